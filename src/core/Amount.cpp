@@ -1,0 +1,112 @@
+#include "core/Amount.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace core {
+
+std::int64_t roundDiv(std::int64_t n, std::int64_t d) {
+    if (d < 0) { n = -n; d = -d; }
+    std::int64_t q = n / d;
+    std::int64_t r = n % d;
+    if (r < 0) r = -r;
+    if (2 * r >= d) q += (n < 0 ? -1 : 1);
+    return q;
+}
+
+Amount Amount::fromDouble(double value) {
+    if (!std::isfinite(value)) return Amount();
+    return Amount(static_cast<std::int64_t>(std::llround(value * kScale)));
+}
+
+Amount Amount::roundedToDollars() const { return Amount(roundDiv(v_, kScale) * kScale); }
+
+Amount Amount::roundedToCents() const { return Amount(roundDiv(v_, 100) * 100); }
+
+Amount Amount::timesRate(double rate) const {
+    // The rate is taken to 9 decimals (exact for every rate the forms use) and the product kept in
+    // integers, so 0.1 * 3 never drifts.
+    const std::int64_t r = std::llround(rate * 1e9);
+    const __int128 p = static_cast<__int128>(v_) * r;
+    const __int128 d = 1000000000;
+    __int128 q = p / d;
+    __int128 rem = p % d;
+    if (rem < 0) rem = -rem;
+    if (2 * rem >= d) q += (p < 0 ? -1 : 1);
+    return Amount(static_cast<std::int64_t>(q));
+}
+
+Amount Amount::timesRate(Amount rate) const {
+    const __int128 p = static_cast<__int128>(v_) * rate.v_;
+    __int128 q = p / kScale;
+    __int128 rem = p % kScale;
+    if (rem < 0) rem = -rem;
+    if (2 * rem >= kScale) q += (p < 0 ? -1 : 1);
+    return Amount(static_cast<std::int64_t>(q));
+}
+
+Amount Amount::dividedBy(std::int64_t count) const {
+    if (count == 0) return Amount();
+    return Amount(roundDiv(v_, count));
+}
+
+std::string Amount::toString() const {
+    const std::int64_t cents = roundDiv(v_, 100);
+    const std::int64_t a = cents < 0 ? -cents : cents;
+    std::string s = std::to_string(a / 100);
+    const int c = static_cast<int>(a % 100);
+    s += '.';
+    s += static_cast<char>('0' + c / 10);
+    s += static_cast<char>('0' + c % 10);
+    return cents < 0 ? "-" + s : s;
+}
+
+bool Amount::parse(const std::string& textIn, Amount& out) {
+    std::string t;
+    for (char c : textIn) {
+        if (c == ',') continue;
+        t += c;
+    }
+    std::size_t b = 0, e = t.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(t[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(t[e - 1]))) --e;
+    t = t.substr(b, e - b);
+    if (t.empty()) return false;
+    bool neg = false;
+    if (t.front() == '(' && t.back() == ')') {
+        neg = true;
+        t = t.substr(1, t.size() - 2);
+    }
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        neg = neg != (t[0] == '-');
+        t = t.substr(1);
+    }
+    if (t.empty()) return false;
+    std::int64_t whole = 0, frac = 0;
+    int fracDigits = 0;
+    bool seenDot = false, anyDigit = false;
+    for (char c : t) {
+        if (c == '.') {
+            if (seenDot) return false;
+            seenDot = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        anyDigit = true;
+        if (seenDot) {
+            if (++fracDigits > 4) return false;
+            frac = frac * 10 + (c - '0');
+        } else {
+            if (whole > 100000000000000LL) return false;
+            whole = whole * 10 + (c - '0');
+        }
+    }
+    if (!anyDigit) return false;
+    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+    std::int64_t v = whole * kScale + frac;
+    out = Amount(neg ? -v : v);
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,184 @@
+#include "core/NumFormat.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace core {
+namespace {
+
+struct Section {
+    std::string prefix, suffix;
+    int minInt = 0;       // '0' placeholders before the point
+    int minDec = 0;       // '0' placeholders after the point
+    int maxDec = 0;       // all placeholders after the point
+    bool thousands = false;
+};
+
+std::vector<std::string> splitSections(const std::string& p) {
+    std::vector<std::string> out(1);
+    char quote = 0;
+    for (char c : p) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            out.back() += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            out.back() += c;
+        } else if (c == ';') {
+            out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+Section parseSection(const std::string& s) {
+    Section sec;
+    int first = -1, last = -1;
+    char quote = 0;
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+        char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"') { quote = c; continue; }
+        if (c == '0' || c == '#' || ((c == '.' || c == ',') && first >= 0)) {
+            if (first < 0) first = i;
+            last = i;
+        } else if (c == '.' && first < 0) {
+            first = i;
+            last = i;
+        }
+    }
+    auto literal = [](const std::string& t) {
+        std::string r;
+        char q = 0;
+        for (char c : t) {
+            if (q) {
+                if (c == q) q = 0; else r += c;
+            } else if (c == '\'' || c == '"') {
+                q = c;
+            } else {
+                r += c;
+            }
+        }
+        return r;
+    };
+    if (first < 0) {
+        sec.prefix = literal(s);
+        return sec;
+    }
+    sec.prefix = literal(s.substr(0, first));
+    sec.suffix = literal(s.substr(last + 1));
+    bool afterPoint = false;
+    for (int i = first; i <= last; ++i) {
+        char c = s[i];
+        if (c == '.') { afterPoint = true; continue; }
+        if (c == ',') { sec.thousands = true; continue; }
+        if (afterPoint) {
+            ++sec.maxDec;
+            if (c == '0') sec.minDec = sec.maxDec;
+        } else if (c == '0') {
+            ++sec.minInt;
+        }
+    }
+    return sec;
+}
+
+// magnitude: non-negative value in units of 10^-scaleDigits.
+std::string render(const Section& sec, std::uint64_t magnitude, int scaleDigits) {
+    // Round to maxDec decimals, half away from zero (magnitude is non-negative).
+    std::uint64_t v = magnitude;
+    int dec = scaleDigits;
+    while (dec > sec.maxDec) {
+        const std::uint64_t r = v % 10;
+        v /= 10;
+        if (r >= 5) ++v;
+        --dec;
+    }
+    std::uint64_t pow = 1;
+    for (int i = 0; i < dec; ++i) pow *= 10;
+    std::uint64_t whole = v / pow, frac = v % pow;
+    std::string fracDigits;
+    if (dec > 0) {
+        fracDigits = std::to_string(frac);
+        fracDigits.insert(0, static_cast<std::size_t>(dec) - fracDigits.size(), '0');
+        // Optional digits are dropped from the right, down to the required ones.
+        while (static_cast<int>(fracDigits.size()) > sec.minDec && !fracDigits.empty() && fracDigits.back() == '0')
+            fracDigits.pop_back();
+    }
+    std::string intDigits = whole == 0 ? std::string() : std::to_string(whole);
+    if (static_cast<int>(intDigits.size()) < sec.minInt)
+        intDigits.insert(0, static_cast<std::size_t>(sec.minInt) - intDigits.size(), '0');
+    if (sec.thousands && intDigits.size() > 3) {
+        std::string g;
+        int n = 0;
+        for (auto it = intDigits.rbegin(); it != intDigits.rend(); ++it) {
+            if (n && n % 3 == 0) g.insert(g.begin(), ',');
+            g.insert(g.begin(), *it);
+            ++n;
+        }
+        intDigits = g;
+    }
+    std::string out = sec.prefix + intDigits;
+    if (!fracDigits.empty()) out += "." + fracDigits;
+    return out + sec.suffix;
+}
+
+bool roundsToZero(std::uint64_t magnitude, int scaleDigits, int maxDec) {
+    std::uint64_t v = magnitude;
+    for (int dec = scaleDigits; dec > maxDec; --dec) {
+        const std::uint64_t r = v % 10;
+        v /= 10;
+        if (r >= 5) ++v;
+    }
+    return v == 0;
+}
+
+std::string formatScaled(std::int64_t scaled, int scaleDigits, const std::string& pattern) {
+    const auto parts = splitSections(pattern);
+    const Section pos = parseSection(parts[0]);
+    const bool neg = scaled < 0;
+    const std::uint64_t mag = neg ? static_cast<std::uint64_t>(-(scaled + 1)) + 1 : static_cast<std::uint64_t>(scaled);
+    if (parts.size() >= 3 && !parts[2].empty() && roundsToZero(mag, scaleDigits, pos.maxDec))
+        return render(parseSection(parts[2]), 0, scaleDigits);
+    if (!neg) return render(pos, mag, scaleDigits);
+    if (parts.size() >= 2 && !parts[1].empty()) {
+        const Section negSec = parseSection(parts[1]);
+        if (roundsToZero(mag, scaleDigits, negSec.maxDec)) return render(pos, 0, scaleDigits);
+        return render(negSec, mag, scaleDigits);
+    }
+    if (roundsToZero(mag, scaleDigits, pos.maxDec)) return render(pos, 0, scaleDigits);
+    return "-" + render(pos, mag, scaleDigits);
+}
+
+}  // namespace
+
+std::string formatNumber(Amount value, const std::string& pattern) {
+    return formatScaled(value.raw(), 4, pattern);
+}
+
+std::string formatNumber(double value, const std::string& pattern) {
+    if (!std::isfinite(value)) return "";
+    // Eight decimals cover every value the tables hold exactly.
+    return formatScaled(static_cast<std::int64_t>(std::llround(value * 1e8)), 8, pattern);
+}
+
+std::string formatNumber(long long value, const std::string& pattern) { return formatScaled(value, 0, pattern); }
+
+std::string formatFixed(Amount value, int decimals) {
+    std::string pat = "0";
+    if (decimals > 0) pat += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return formatNumber(value, pat);
+}
+
+std::string formatFixed(double value, int decimals) {
+    std::string pat = "0";
+    if (decimals > 0) pat += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return formatNumber(value, pat);
+}
+
+}  // namespace core

@@ -1,0 +1,82 @@
+#pragma once
+// The base of every window: a QDialog shown modally, with the hooks the windows fill in.
+//
+// Life of a window: constructed once (FormCreate work in the constructor of the window class), then
+// for each modal opening ShowModal() runs FormShow() and FormActivate() once, hands the window to the
+// Host (QtHost: exec(); ScriptedHost: the test's script), and returns the modal result. Returning
+// from a child window, picker or message does not run FormActivate again. Closing asks
+// FormCloseQuery() (false keeps the window open) and then runs FormClose().
+//
+// Fonts: bold when the screen is wider than 800 pixels or has fewer than 120 pixels per inch.
+// Keys: in edit fields (QLineEdit, QSpinBox-like editors) Enter and "+" move to the next field and the
+// key is swallowed; date pickers made by makeDateEdit() step a day with "+" / "=" and "-".
+
+#include <QDialog>
+#include <string>
+
+#include "platform/ui/Host.h"
+
+class QDateEdit;
+class QWidget;
+
+namespace ui {
+
+// Modal results, with the values of the classic windows toolkit.
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// The bold font rule.
+bool useBoldFont(int screenWidth, int pixelsPerInch);
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(Host& host, QWidget* parent = nullptr);
+    ~Form() override;
+
+    Host& host() const { return *host_; }
+
+    // Runs the window modally (see the class comment) and returns its modal result.
+    int ShowModal();
+    bool isShowingModal() const { return showing_; }
+
+    // Ends the modal run with a result (after FormCloseQuery agrees).
+    void setModalResult(int result);
+    int modalResult() const { return modalResult_; }
+    // Same as the close box: asks FormCloseQuery, then FormClose, then ends with mrCancel.
+    void Close();
+
+    void setCaption(const std::string& text);
+    std::string caption() const;
+
+    // Message shorthands with this window's own title when `title` is empty... uses kAppTitle by default.
+    Answer msg(const std::string& text, MsgKind kind = MsgKind::Information, Buttons buttons = Buttons::Ok,
+               const std::string& title = kAppTitle);
+
+    // Gives Enter / "+" next-field behaviour to an edit field (done automatically for the line
+    // edits that exist when ShowModal runs).
+    void installNextFieldKeys(QWidget* edit);
+    // A date picker with the short date format "MM/dd/yyyy", a calendar pop-up and the day-step keys.
+    static QDateEdit* makeDateEdit(QWidget* parent);
+
+    // --- hooks ---
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+
+    // Used by the hosts: finish the modal run (runs the close hooks).
+    bool tryClose(int result);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int r) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Host* host_;
+    int modalResult_ = mrNone;
+    bool showing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace ui

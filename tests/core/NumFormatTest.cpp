@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/NumFormat.h"
+
+using core::Amount;
+using core::formatNumber;
+
+namespace {
+
+TEST(NumFormat, Patterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* out;
+    };
+    const Case cases[] = {
+        {1234.5, "######0.00;(######0.00)", "1234.50"},
+        {-1234.5, "######0.00;(######0.00)", "(1234.50)"},
+        {0, "######0.00;(######0.00)", "0.00"},
+        {-0.001, "######0.00;(######0.00)", "0.00"},
+        {0.125, "#0.00", "0.13"},
+        {-0.125, "#0.00", "-0.13"},
+        {5, "####0.00", "5.00"},
+        {6.875, "0.0000", "6.8750"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {12.5, "0", "13"},
+        {0.5, "#.##", ".5"},
+        {3, "0.##", "3"},
+        {0, "0.00;(0.00);\"zero\"", "zero"},
+        {7, "$0.00", "$7.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.out) << c.value << " " << c.pattern;
+}
+
+TEST(NumFormat, AmountsAndFixed) {
+    EXPECT_EQ(formatNumber(Amount::fromDouble(-113.8), core::kMoneyPattern), "(113.80)");
+    EXPECT_EQ(core::formatFixed(Amount::fromDouble(-1234.5)), "-1234.50");
+    EXPECT_EQ(core::formatFixed(Amount::fromDouble(0.005)), "0.01");
+    EXPECT_EQ(core::formatFixed(2.5, 0), "3");
+    EXPECT_EQ(formatNumber(42LL, "000"), "042");
+}
+
+}  // namespace

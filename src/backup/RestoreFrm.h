@@ -1,0 +1,65 @@
+#pragma once
+// The restore window: replaces the organization's live tables with the contents of a backup set,
+// all or nothing (see Restore.h for the checker and applier).
+//
+// Created once at start-up and kept for the whole run: its folder-location state and its "stop
+// between files" box keep their values between openings; the location choice and the flag that says
+// whether the user-id file is read are set again at each activation.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace app {
+struct Registry;
+}
+namespace backup {
+class LocationAlias;
+}
+
+class TRestoreFrm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TRestoreFrm(app::Registry& reg, QWidget* parent = nullptr);
+    ~TRestoreFrm() override;
+
+    // Set False by the start-up; kept for the windows that test it.
+    bool mBeenHere = false;
+    bool mDoNext = false;
+    bool mDoNextPart = false;
+
+    // Whether file E (the user-id table) is read: the live settings record's FLAG_3 at activation.
+    bool mReadsE = false;
+
+    QGroupBox* DriveGroup = nullptr;      // "Read from"
+    QRadioButton* DriveDefault = nullptr; // drive + "Ziriviro": the backup folder
+    QRadioButton* DriveOther = nullptr;   // "Another Location"
+    QCheckBox* StopBetweenBtn = nullptr;
+    QPushButton* ReadBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+    int driveIndex() const;
+    void setDriveIndex(int index);
+
+    void FormActivate() override;
+    void FormClose() override;
+    void DriveGroupClick();
+    void StopBetweenBtnClick();
+    void ReadBtnClick();
+    void CancelBtnClick();
+
+    const std::string& chosenFolder() const;
+    backup::LocationAlias& location();
+
+private:
+    app::Registry& reg_;
+    std::unique_ptr<backup::LocationAlias> location_;
+};

@@ -1,0 +1,355 @@
+// The rules of the organization and site records, without windows.
+#include <gtest/gtest.h>
+
+#include "masterdata/SiteRules.h"
+
+using core::Amount;
+using namespace masterdata;
+
+namespace {
+
+Amount A(const char* text) {
+    auto v = parseRate(text);
+    EXPECT_TRUE(v.has_value()) << text;
+    return v.value_or(Amount());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- site numbers
+
+struct SiteCase {
+    const char* typed;
+    bool ok;
+    const char* site;       // when ok
+    const char* message;    // a part of the refusal
+};
+
+class NewSiteNumber : public ::testing::TestWithParam<SiteCase> {};
+
+TEST_P(NewSiteNumber, PaddedOrRefused) {
+    const SiteCase& c = GetParam();
+    const std::vector<std::string> onFile = {"000", "001", "002", "999"};
+    SiteNumberCheck r = checkNewSiteNumber(c.typed, onFile);
+    EXPECT_EQ(r.ok, c.ok) << c.typed;
+    if (c.ok) {
+        EXPECT_EQ(r.site, c.site);
+        EXPECT_TRUE(r.message.empty());
+    } else {
+        EXPECT_TRUE(r.site.empty());
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewSiteNumber,
+    ::testing::Values(SiteCase{"5", true, "005", ""}, SiteCase{" 12 ", true, "012", ""},
+                      SiteCase{"123", true, "123", ""}, SiteCase{"990", true, "990", ""},
+                      SiteCase{"000", false, "", "'000' REPRESENTS ALL SITES."},
+                      SiteCase{"0", false, "", "'000' REPRESENTS ALL SITES."},
+                      SiteCase{"997", false, "", "ARE RESERVED.\n\rTRY USING '990' OR '999'?"},
+                      SiteCase{"998", false, "", "ARE RESERVED."},
+                      SiteCase{"", false, "", "MUST BE A NON-BLANK SITE NUMBER."},
+                      SiteCase{"   ", false, "", "MUST BE A NON-BLANK SITE NUMBER."},
+                      SiteCase{"A1", false, "", "SORRY, PREMISE/SITE MUST BE A NUMBER."},
+                      SiteCase{"-1", false, "", "MUST BE A NUMBER."},
+                      SiteCase{"1234", false, "", "MUST BE A NUMBER."},
+                      // already on file: refused, also when typed without its zeros
+                      SiteCase{"1", false, "", "THE SITE NUMBER '001' IS ALREADY ON FILE."},
+                      SiteCase{"002", false, "", "'002' IS ALREADY ON FILE."},
+                      SiteCase{"999", false, "", "'999' IS ALREADY ON FILE."}));
+
+TEST(NewSiteNumberMessages, AreTheWindowsOwnTexts) {
+    EXPECT_EQ(checkNewSiteNumber("000", {}).message, "THE SITE NUMBER '000' REPRESENTS ALL SITES.");
+    EXPECT_EQ(checkNewSiteNumber("B", {}).message,
+              "SORRY, PREMISE/SITE MUST BE A NUMBER.\n\rUSE '999' FOR AN 'OFF-SITE'?\n\r\rCLICK 'OK' TO CONTINUE.");
+    // A site on file that was stored without its zeros still counts.
+    EXPECT_FALSE(checkNewSiteNumber("007", {"7"}).ok);
+}
+
+struct NextCase {
+    std::vector<std::string> sites;
+    const char* next;
+};
+
+class NextSite : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextSite, Proposal) { EXPECT_EQ(nextSiteNumber(GetParam().sites), GetParam().next); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextSite,
+    ::testing::Values(NextCase{{"000"}, "001"}, NextCase{{"000", "001", "002", "003", "004", "999"}, "005"},
+                      NextCase{{"000", "011"}, "012"}, NextCase{{"000", "098"}, "099"},
+                      NextCase{{"000", "999"}, "001"}, NextCase{{"000", "150", "998", "999"}, "999"},
+                      NextCase{{}, "001"}, NextCase{{"000", "004", ""}, "005"}));
+
+// ---------------------------------------------------------------- phones
+
+struct PhoneCase {
+    const char* typed;
+    const char* shown;
+    bool tooShort;
+};
+
+class Phone : public ::testing::TestWithParam<PhoneCase> {};
+
+TEST_P(Phone, Rewriting) {
+    PhoneCheck r = checkPhone(GetParam().typed);
+    EXPECT_EQ(r.text, GetParam().shown);
+    EXPECT_EQ(r.tooShort, GetParam().tooShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Phone,
+                         ::testing::Values(PhoneCase{"5551234", "555-1234", false},
+                                           PhoneCase{" 5551234 ", "555-1234", false},
+                                           PhoneCase{"555-1234", "555-1234", false},
+                                           PhoneCase{"55512345", "555-12345", false},
+                                           PhoneCase{"555123", "555123", true}, PhoneCase{"5", "5", true},
+                                           PhoneCase{"", "", false}, PhoneCase{"   ", "", false}));
+
+TEST(PreparerNumber, FirstThreeDashNextFour) {
+    EXPECT_EQ(rewritePreparerNumber("5551234"), "555-1234");
+    EXPECT_EQ(rewritePreparerNumber("55512345"), "555-1234");
+    EXPECT_EQ(rewritePreparerNumber("555-1234"), "555-1234");
+    EXPECT_EQ(rewritePreparerNumber(" 55 "), "55-");
+    EXPECT_EQ(rewritePreparerNumber(""), "");
+}
+
+// ---------------------------------------------------------------- numbers
+
+TEST(ParseRate, PlainDecimalsRoundedToFourPlaces) {
+    EXPECT_EQ(parseRate("6.875"), Amount::fromRaw(68750));
+    EXPECT_EQ(parseRate(" 10 "), Amount::fromRaw(100000));
+    EXPECT_EQ(parseRate("+2.5"), Amount::fromRaw(25000));
+    EXPECT_EQ(parseRate("-1"), Amount::fromRaw(-10000));
+    EXPECT_EQ(parseRate(".5"), Amount::fromRaw(5000));
+    EXPECT_EQ(parseRate("7.12345"), Amount::fromRaw(71235));
+    for (const char* bad : {"", "abc", "1,5", "1e3", "inf", "nan", "5%", "1.2.3", "99999999999"})
+        EXPECT_FALSE(parseRate(bad).has_value()) << bad;
+}
+
+// ---------------------------------------------------------------- the site editor's percentages
+
+struct PercentCase {
+    const char* name;
+    RentField field;
+    const char* typed;
+    SiteBoxes boxes;
+    const char* shown;
+    const char* message;  // a part of the last message, or "" for none
+    Focus focus;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewPercent : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(ViewPercent, Exit) {
+    const PercentCase& c = GetParam();
+    FieldExit r = viewPercentExit({c.field, c.typed, A("3"), c.boxes});
+    EXPECT_EQ(r.text, c.shown);
+    EXPECT_EQ(percentText(r.value), c.shown);
+    if (*c.message) {
+        ASSERT_FALSE(r.messages.empty());
+        EXPECT_NE(r.messages.back().find(c.message), std::string::npos) << r.messages.back();
+    } else {
+        EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    }
+    EXPECT_EQ(r.focus, c.focus);
+    EXPECT_EQ(r.thenDispenserCheck, c.field == RentField::Booth && r.focus != Focus::Stay);
+}
+
+const SiteBoxes kNone{};
+const SiteBoxes kBooth{true, false, false, false, false};
+const SiteBoxes kBar{false, true, false, false, false};
+const SiteBoxes kAll{true, true, true, true, true};
+const SiteBoxes kEgBooth{true, false, false, true, false};
+const SiteBoxes kEgBar{false, true, false, true, false};
+const SiteBoxes kEgBoth{true, true, false, true, false};
+const SiteBoxes kEgOnly{false, false, false, true, false};
+const SiteBoxes kBingo{false, false, false, false, true};
+const SiteBoxes kDispBooth{true, false, true, false, false};
+const SiteBoxes kDisp{false, false, true, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewPercent,
+    ::testing::Values(
+        PercentCase{"EmptyIsZero", RentField::Booth, "", kBooth, "0.00", "", Focus::Save},
+        PercentCase{"BoothEight", RentField::Booth, "8", kBooth, "8.00", "", Focus::Save},
+        PercentCase{"BoothHalfIsFraction", RentField::Booth, "0.5", kBooth, "0.00", "SUCH AS 10.0 FOR TEN PERCENT.",
+                    Focus::Save},
+        PercentCase{"BoothLowerBoundIs099", RentField::Booth, "0.99", kBooth, "0.99", "", Focus::Save},
+        PercentCase{"BoothNegativeIsFraction", RentField::Booth, "-5", kBooth, "0.00", "SUCH AS 10.0", Focus::Save},
+        PercentCase{"BoothNotChecked", RentField::Booth, "5", kNone, "0.00", "BOOTH OPERATION IS NOT CHECKED",
+                    Focus::Save},
+        PercentCase{"BoothMax", RentField::Booth, "12", kBooth, "10.00", "MAXIMUM FOR BOOTH OPERATIONS IS 10%",
+                    Focus::Save},
+        PercentCase{"BarMax", RentField::BarOp, "25", kBar, "20.00", "MAXIMUM FOR BAR OPERATIONS IS 20%", Focus::Save},
+        PercentCase{"BarNotChecked", RentField::BarOp, "15", kBooth, "0.00", "BAR OPERATION IS NOT CHECKED",
+                    Focus::Save},
+        PercentCase{"DispenserMax20Always", RentField::Dispenser, "25", kDispBooth, "20.00",
+                    "MAXIMUM FOR DISPENSER PULLTABS IS 20%", Focus::Save},
+        PercentCase{"DispenserNotChecked", RentField::Dispenser, "5", kBooth, "0.00",
+                    "DISPENSER PULLTABs IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r", Focus::Save},
+        PercentCase{"BingoFractionAt099", RentField::Bingo, "0.99", kBingo, "0.00", "SUCH AS 10.0", Focus::Stay},
+        PercentCase{"BingoNegative", RentField::Bingo, "-2", kBingo, "0.00", "SUCH AS 10.0", Focus::Stay},
+        PercentCase{"BingoOne", RentField::Bingo, "1", kBingo, "1.00", "", Focus::Save},
+        PercentCase{"BingoMax", RentField::Bingo, "11", kBingo, "10.00", "THE MAXIMUM FOR BINGO IS 10%.", Focus::Save},
+        PercentCase{"BingoNotChecked", RentField::Bingo, "5", kNone, "0.00", "BINGO IS NOT CHECKED", Focus::Save},
+        PercentCase{"EGamesBoothOnly", RentField::EGames, "25", kEgBooth, "10.00", "FROM A BOOTH ONLY IS 10%",
+                    Focus::Next},
+        PercentCase{"EGamesBar", RentField::EGames, "25", kEgBar, "15.00", "FROM A BAR-OP IS 15%", Focus::Save},
+        PercentCase{"EGamesBoothAndBar", RentField::EGames, "25", kEgBoth, "15.00", "FROM A BAR-OP IS 15%",
+                    Focus::Save},
+        PercentCase{"EGamesNeither", RentField::EGames, "25", kEgOnly, "0.00", "NEITHER BOOTH NOR BAR IS CHECKED",
+                    Focus::Save},
+        PercentCase{"EGamesNeitherEvenAtZero", RentField::EGames, "0", kEgOnly, "0.00", "NEITHER BOOTH NOR BAR",
+                    Focus::Save},
+        PercentCase{"EGamesNotChecked", RentField::EGames, "5", kBooth, "0.00",
+                    "ELECTRONIC GAMES IS NOT CHECKED\n\rSO PROFIT", Focus::Save},
+        PercentCase{"NotANumberKeepsThePrevious", RentField::Booth, "abc", kAll, "3.00", "'abc' IS NOT A NUMBER",
+                    Focus::Stay}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the add window's percentages
+
+class AddPercent : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(AddPercent, Exit) {
+    const PercentCase& c = GetParam();
+    FieldExit r = addPercentExit({c.field, c.typed, A("3"), c.boxes});
+    EXPECT_EQ(r.text, c.shown);
+    if (*c.message) {
+        ASSERT_FALSE(r.messages.empty());
+        EXPECT_NE(r.messages.back().find(c.message), std::string::npos) << r.messages.back();
+    } else {
+        EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    }
+    EXPECT_EQ(r.focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddPercent,
+    ::testing::Values(
+        PercentCase{"BoothEight", RentField::Booth, "8", kBooth, "8.00", "", Focus::Next},
+        PercentCase{"FractionKeptAsTyped", RentField::Booth, "0.5", kBooth, "0.50",
+                    "PLEASE ENTER AS THE PERCENTAGE, NOT AS THE FRACTION.", Focus::Stay},
+        PercentCase{"NegativeBecomesZero", RentField::Booth, "-4", kBooth, "0.00", "NOT AS THE FRACTION", Focus::Stay},
+        PercentCase{"BingoNegativeBecomesZero", RentField::Bingo, "-4", kNone, "0.00", "NOT AS THE FRACTION",
+                    Focus::Stay},
+        PercentCase{"BingoHalfHasNoTest", RentField::Bingo, "0.5", kNone, "0.50", "", Focus::Next},
+        PercentCase{"BingoMax", RentField::Bingo, "15", kNone, "10.00", "THE MAXIMUM FOR STANDARD BINGO IS 10%.",
+                    Focus::Stay},
+        PercentCase{"BoothMax", RentField::Booth, "11", kBooth, "10.00", "BOOTH OPERATIONS IS 10%", Focus::Stay},
+        PercentCase{"BoothNotChecked", RentField::Booth, "5", kNone, "0.00", "BOOTH OPERATION IS NOT CHECKED",
+                    Focus::Next},
+        PercentCase{"BarFifteen", RentField::BarOp, "15", kBar, "15.00", "", Focus::Save},
+        PercentCase{"BarMax", RentField::BarOp, "25", kBar, "20.00", "BAR OPERATIONS IS 20%", Focus::Save},
+        PercentCase{"DispenserWithBooth", RentField::Dispenser, "25", kDispBooth, "10.00", "WITH A BOOTH is 10%",
+                    Focus::Next},
+        PercentCase{"DispenserWithoutBooth", RentField::Dispenser, "25", kDisp, "20.00", "WITHOUT A BOOTH IS 20%",
+                    Focus::Next},
+        PercentCase{"DispenserNotChecked", RentField::Dispenser, "5", kBooth, "0.00",
+                    "DISPENSER PULLTABs IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO.\n\r", Focus::Next},
+        PercentCase{"EGamesMax", RentField::EGames, "25", kEgOnly, "15.00", "ELECTRONIC GAMES IS 15%", Focus::Save},
+        PercentCase{"EGamesNotChecked", RentField::EGames, "5", kBooth, "0.00",
+                    "ELECTRONIC-GAMES IS NOT CHECKED\n\rSO THE PROFIT PERCENTAGE SHOULD BE ZERO.", Focus::Save}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- sales tax
+
+struct TaxCase {
+    const char* typed;
+    const char* viewShown;
+    bool viewRefused;
+    const char* addShown;
+    bool addRefused;
+};
+
+class SalesTax : public ::testing::TestWithParam<TaxCase> {};
+
+TEST_P(SalesTax, BothWindows) {
+    const TaxCase& c = GetParam();
+    FieldExit v = viewSalesTaxExit({c.typed, A("7.5")});
+    EXPECT_EQ(v.text, c.viewShown);
+    EXPECT_EQ(v.focus == Focus::Stay, c.viewRefused);
+    EXPECT_EQ(!v.messages.empty(), c.viewRefused);
+    if (c.viewRefused) {
+        EXPECT_NE(v.messages[0].find("OR WHATEFER IS APPROPRIATE."), std::string::npos);
+    }
+    EXPECT_FALSE(v.value.isNegative());
+
+    FieldExit a = addSalesTaxExit({c.typed, A("7.5")});
+    EXPECT_EQ(a.text, c.addShown);
+    EXPECT_EQ(!a.messages.empty(), c.addRefused);
+    if (c.addRefused) {
+        EXPECT_NE(a.messages[0].find("AS IN 6.875(%)."), std::string::npos);
+        EXPECT_EQ(a.value, kStateSalesTax);  // the emptied field stands for the state rate
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SalesTax,
+                         ::testing::Values(TaxCase{"", "6.8750", false, "6.8750", false},
+                                           TaxCase{"7.125", "7.1250", false, "7.1250", false},
+                                           TaxCase{"6.875", "6.8750", false, "6.8750", false},
+                                           TaxCase{"6.0", "6.8750", true, "", true},
+                                           TaxCase{"0", "0.0000", false, "", true},
+                                           TaxCase{"-7", "6.8750", true, "", true},
+                                           TaxCase{"8.123456", "8.1235", false, "8.1235", false}));
+
+TEST(SalesTaxText, NotANumberKeepsTheValueHeld) {
+    FieldExit v = viewSalesTaxExit({"x7", A("7.5")});
+    EXPECT_EQ(v.value, A("7.5"));
+    EXPECT_EQ(v.text, "7.5000");
+    EXPECT_EQ(v.focus, Focus::Stay);
+    ASSERT_EQ(v.messages.size(), 1u);
+    FieldExit a = addSalesTaxExit({"x7", A("7.5")});
+    EXPECT_EQ(a.value, A("7.5"));
+}
+
+// ---------------------------------------------------------------- county minimums
+
+struct CountyCase {
+    const char* county;
+    const char* tax;
+    const char* viewMinimum;  // "" for no warning
+    const char* addTax;       // the tax after the add window's rule
+};
+
+class County : public ::testing::TestWithParam<CountyCase> {};
+
+TEST_P(County, MinimumsOfBothWindows) {
+    const CountyCase& c = GetParam();
+    const std::string warning = countySalesTaxWarning(c.county, A(c.tax));
+    if (*c.viewMinimum) {
+        EXPECT_EQ(warning, std::string("THE TOTAL SALES TAX SHOULD EQUAL\n\rTHE STATE AND COUNTY (") + c.viewMinimum +
+                               ") PLUS LOCAL TAXES, IF ANY.\n\r\rCLICK 'OK' TO CONTINUE.");
+    } else {
+        EXPECT_EQ(warning, "");
+    }
+    CountyRaise r = raiseToCountyMinimum(c.county, A(c.tax));
+    EXPECT_EQ(salesTaxText(r.salesTax), c.addTax);
+    EXPECT_EQ(r.raised, std::string(c.addTax) != salesTaxText(A(c.tax)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, County,
+                         ::testing::Values(CountyCase{"Cook", "7.5", "7.875", "7.8750"},
+                                           CountyCase{"Cook", "7.0", "7.875", "7.8750"},
+                                           CountyCase{"COOK", "7.875", "", "7.8750"},
+                                           CountyCase{"Anoka", "7.125", "", "7.1250"},
+                                           CountyCase{"Anoka", "7.2", "", "7.2000"},
+                                           CountyCase{"anoka", "7.0", "7.125", "7.1250"},
+                                           CountyCase{"Hennepin", "7.0", "7.375", "7.3750"},
+                                           CountyCase{"St. Louis", "6.875", "7.375", "7.3750"},
+                                           CountyCase{"St.Louis", "6.875", "7.375", "7.3750"},
+                                           CountyCase{"Stearns", "7.4", "", "7.4000"},
+                                           CountyCase{"Aitkin", "7.0", "", "7.0000"},
+                                           CountyCase{"Aitkin", "0", "6.875", "0.0000"},
+                                           CountyCase{"", "6.0", "6.875", "6.0000"},
+                                           CountyCase{"Dak", "6.875", "", "6.8750"}));
+
+TEST(CountyMessage, AddWindowText) {
+    EXPECT_EQ(std::string(kMsgCountyRaised),
+              "THE SALES TAX MUST BE THE TOTAL OF STATE AND ALL LOCAL SALES TAX\n\rABOVE IS THE 6.875% PLUS COUNTY "
+              "TAX.\n\rYOU NEED TO ADD THE CITY TAX IF ANY.\n\r\rCLICK 'OK' TO CONTINUE.");
+}

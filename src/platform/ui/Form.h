@@ -26,6 +26,14 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
 
 // The bold font rule.
 bool useBoldFont(int screenWidth, int pixelsPerInch);
+// The rule applied to the primary screen (width in pixels, logical pixels per inch).
+bool screenWantsBoldFont();
+// Makes a widget's font bold or regular by the rule on the primary screen.
+void applyBoldRule(QWidget* widget);
+
+// Moves the keyboard focus from `from` to the next enabled, visible field of its window in the tab
+// order (what Enter and "+" do in edit fields). Returns the widget that took the focus, or nullptr.
+QWidget* focusNextField(QWidget* from);
 
 class Form : public QDialog {
     Q_OBJECT

@@ -1,0 +1,182 @@
+#include "platform/ui/Form.h"
+
+#include <QAbstractSpinBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "platform/ui/DatePicker.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kNextFieldProperty = "tavrinoNextFieldKeys";
+constexpr const char* kDateStepProperty = "tavrinoDateStepKeys";
+
+// Enter and "+" in an edit field: the key is swallowed and the focus moves on.
+class NextFieldFilter : public QObject {
+public:
+    explicit NextFieldFilter(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Plus) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        // A spin box's inner line edit moves on from the spin box itself.
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) widget = spin;
+        focusNextField(widget);
+        return true;
+    }
+};
+
+bool takesNextFieldKeys(QWidget* w) {
+    if (w->property(kDateStepProperty).toBool()) return false;  // the date picker has its own keys
+    if (qobject_cast<QAbstractSpinBox*>(w)) return true;
+    if (qobject_cast<QLineEdit*>(w)) {
+        // The inner editors of spin boxes and combo boxes belong to their owner.
+        QWidget* owner = w->parentWidget();
+        return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner);
+    }
+    return false;
+}
+
+bool canTakeFocus(QWidget* w, QWidget* window) {
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+           w->isVisibleTo(window) && !w->focusProxy();
+}
+
+}  // namespace
+
+bool useBoldFont(int screenWidth, int pixelsPerInch) { return screenWidth > 800 || pixelsPerInch < 120; }
+
+bool screenWantsBoldFont() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    return useBoldFont(screen->geometry().width(), qRound(screen->logicalDotsPerInch()));
+}
+
+void applyBoldRule(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(screenWantsBoldFont());
+    widget->setFont(font);
+}
+
+QWidget* focusNextField(QWidget* from) {
+    if (!from) return nullptr;
+    QWidget* window = from->window();
+    // The focus chain holds the proxied widget's proxy target; start from the widget itself.
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (canTakeFocus(w, window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+Form::Form(Host& host, QWidget* parent) : QDialog(parent), host_(&host) {
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    applyBoldRule(this);
+}
+
+Form::~Form() = default;
+
+int Form::ShowModal() {
+    modalResult_ = mrNone;
+    showing_ = true;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (takesNextFieldKeys(w)) installNextFieldKeys(w);
+    }
+    FormShow();
+    if (modalResult_ == mrNone) FormActivate();
+    // A window that closed itself while opening (a refusal in FormActivate) is not run.
+    int result = modalResult_;
+    if (result == mrNone) {
+        host_->runModal(*this);
+        result = modalResult_ == mrNone ? mrCancel : modalResult_;
+        modalResult_ = result;
+    }
+    showing_ = false;
+    return result;
+}
+
+void Form::setModalResult(int result) {
+    if (result == mrNone) {
+        modalResult_ = mrNone;
+        return;
+    }
+    tryClose(result);
+}
+
+void Form::Close() { tryClose(mrCancel); }
+
+bool Form::tryClose(int result) {
+    if (closing_) return false;
+    closing_ = true;
+    const bool agreed = FormCloseQuery();
+    if (agreed) {
+        FormClose();
+        modalResult_ = result;
+        if (isVisible()) QDialog::done(result);
+    }
+    closing_ = false;
+    return agreed;
+}
+
+void Form::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+std::string Form::caption() const { return windowTitle().toStdString(); }
+
+Answer Form::msg(const std::string& text, MsgKind kind, Buttons buttons, const std::string& title) {
+    return host_->message(text, title.empty() ? caption() : title, kind, buttons);
+}
+
+void Form::installNextFieldKeys(QWidget* edit) {
+    if (!edit || edit->property(kNextFieldProperty).toBool()) return;
+    edit->setProperty(kNextFieldProperty, true);
+    auto* filter = new NextFieldFilter(edit);
+    edit->installEventFilter(filter);
+    // A spin box hands its keys to its inner line edit, which may hold the focus.
+    if (qobject_cast<QAbstractSpinBox*>(edit)) {
+        if (auto* inner = edit->findChild<QLineEdit*>()) inner->installEventFilter(filter);
+    }
+}
+
+QDateEdit* Form::makeDateEdit(QWidget* parent) {
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(QString::fromLatin1(kShortDateFormat));
+    edit->setCalendarPopup(true);
+    edit->setDate(QDate::currentDate());
+    installDateStepKeys(edit);
+    return edit;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The close box: the window decides in FormCloseQuery; the result is mrCancel.
+    if (closing_ || !showing_) {
+        event->accept();
+        return;
+    }
+    if (tryClose(mrCancel))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::done(int r) {
+    // QDialog's accept()/reject() and Escape arrive here: Accepted is mrOk, Rejected mrCancel.
+    tryClose(r == QDialog::Rejected ? mrCancel : r);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
+
+}  // namespace ui

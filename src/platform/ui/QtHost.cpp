@@ -1,0 +1,168 @@
+#include "platform/ui/QtHost.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "platform/ui/Form.h"
+
+namespace ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon iconOf(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Information: return QMessageBox::Information;
+    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Confirmation: return QMessageBox::Question;
+    case MsgKind::Plain: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The buttons in their order, the first being the default, and the one Escape presses.
+struct ButtonSet {
+    std::vector<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet buttonsOf(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return {{QMessageBox::Ok}, QMessageBox::Ok};
+    case Buttons::OkCancel: return {{QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Cancel};
+    case Buttons::YesNo: return {{QMessageBox::Yes, QMessageBox::No}, QMessageBox::No};
+    case Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel};
+    case Buttons::RetryCancel: return {{QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Cancel};
+    }
+    return {{QMessageBox::Ok}, QMessageBox::Ok};
+}
+
+Answer answerOf(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Cancel;
+    }
+}
+
+// The starting point of a file dialog: the default file name inside the initial folder.
+QString startPath(const FileDialogOptions& o) {
+    if (o.fileName.empty()) return qs(o.folder);
+    if (o.folder.empty()) return qs(o.fileName);
+    return QDir(qs(o.folder)).filePath(qs(o.fileName));
+}
+
+}  // namespace
+
+QWidget* QtHost::parentWindow() const { return parent_ ? parent_ : QApplication::activeWindow(); }
+
+Answer QtHost::message(const std::string& text, const std::string& title, MsgKind kind, Buttons buttons) {
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(qs(title.empty() ? std::string(kAppTitle) : title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qs(normalizeLineBreaks(text)));
+    box.setIcon(iconOf(kind));
+    const ButtonSet set = buttonsOf(buttons);
+    for (auto b : set.buttons) box.addButton(b);
+    box.setDefaultButton(set.buttons.front());
+    box.setEscapeButton(set.escape);
+    box.exec();
+    auto* clicked = box.clickedButton();
+    if (!clicked) return answerOf(set.escape);
+    return answerOf(box.standardButton(clicked));
+}
+
+int QtHost::runModal(Form& form) {
+    form.exec();
+    return form.modalResult();
+}
+
+std::optional<std::string> QtHost::openFileName(const FileDialogOptions& options) {
+    const QString name =
+        QFileDialog::getOpenFileName(parentWindow(), qs(options.title), startPath(options), qs(options.filter));
+    if (name.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(name).toStdString();
+}
+
+std::optional<std::string> QtHost::saveFileName(const FileDialogOptions& options) {
+    QFileDialog dialog(parentWindow(), qs(options.title), qs(options.folder), qs(options.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(qs(options.defaultSuffix));
+    if (!options.fileName.empty()) dialog.selectFile(startPath(options));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+std::optional<std::string> QtHost::folderName(const FileDialogOptions& options) {
+    const QString name = QFileDialog::getExistingDirectory(parentWindow(), qs(options.title), qs(options.folder));
+    if (name.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(name).toStdString();
+}
+
+bool QtHost::printDialog(PrintOptions& options) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(qs(options.title));
+    printer.setCopyCount(options.copies > 0 ? options.copies : 1);
+    if (!options.printerName.empty()) printer.setPrinterName(qs(options.printerName));
+    if (options.fromPage > 0) printer.setFromTo(options.fromPage, options.toPage);
+
+    QPrintDialog dialog(&printer, parentWindow());
+    if (!options.title.empty()) dialog.setWindowTitle(qs(options.title));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return false;
+
+    options.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        options.fromPage = printer.fromPage();
+        options.toPage = printer.toPage();
+    } else {
+        options.fromPage = options.toPage = 0;
+    }
+    options.printerName = printer.printerName().toStdString();
+    options.pdfPath.clear();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        QString file = printer.outputFileName();
+        if (file.isEmpty()) {
+            // Printing to a file without a name: ask for one rather than print nowhere.
+            FileDialogOptions save;
+            save.title = options.title;
+            save.fileName = "print.pdf";
+            save.filter = "PDF files (*.pdf)";
+            save.defaultSuffix = "pdf";
+            auto chosen = saveFileName(save);
+            if (!chosen) return false;
+            file = qs(*chosen);
+        }
+        options.pdfPath = QDir::toNativeSeparators(file).toStdString();
+    }
+    return true;
+}
+
+bool QtHost::openDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
+}
+
+std::optional<std::string> QtHost::inputText(const std::string& title, const std::string& prompt,
+                                             const std::string& initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parentWindow(), qs(title), qs(prompt), QLineEdit::Normal, qs(initial), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+}  // namespace ui

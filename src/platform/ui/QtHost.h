@@ -1,0 +1,38 @@
+#pragma once
+// The host of the running program: real Qt dialogs.
+//
+// Message boxes carry the program's text with its line breaks made plain ("\n\r", "\r\n", "\r\r\n"),
+// the given title (kAppTitle when empty), the icon of the kind (information, warning, error, question,
+// none) and the buttons asked for; the first button is the default, and Escape or the close box
+// answers Cancel (No for Yes/No, OK for a box with OK alone). Modal windows run with QDialog::exec.
+// The print dialog fills PrintOptions, with the PDF file when the person chose to print to a file.
+
+#include "platform/ui/Host.h"
+
+class QWidget;
+
+namespace ui {
+
+class QtHost : public Host {
+public:
+    // `parent`: the window the dialogs belong to; nullptr uses the active window at the time.
+    explicit QtHost(QWidget* parent = nullptr) : parent_(parent) {}
+
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
+    Answer message(const std::string& text, const std::string& title, MsgKind kind, Buttons buttons) override;
+    int runModal(Form& form) override;
+    std::optional<std::string> openFileName(const FileDialogOptions& options) override;
+    std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
+    std::optional<std::string> folderName(const FileDialogOptions& options) override;
+    bool printDialog(PrintOptions& options) override;
+    bool openDocument(const std::string& path) override;
+    std::optional<std::string> inputText(const std::string& title, const std::string& prompt,
+                                         const std::string& initial) override;
+
+private:
+    QWidget* parentWindow() const;
+    QWidget* parent_;
+};
+
+}  // namespace ui

@@ -1,0 +1,313 @@
+// The window base: modal runs through the host, the activation and close hooks, the keys of edit
+// fields and date pickers, and the bold font rule.
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
+#include "support/ScriptedHost.h"
+
+// A small window of the program's shape: two edit fields, a date picker and an OK button.
+class TProbeFrm : public ui::Form {
+public:
+    explicit TProbeFrm(ui::Host& host) : ui::Form(host) {
+        auto* layout = new QVBoxLayout(this);
+        First = new QLineEdit(this);
+        Second = new QLineEdit(this);
+        Count = new QSpinBox(this);
+        Day = makeDateEdit(this);
+        OkBtn = new QPushButton("&OK", this);
+        for (QWidget* w : {static_cast<QWidget*>(First), static_cast<QWidget*>(Second), static_cast<QWidget*>(Count),
+                           static_cast<QWidget*>(Day), static_cast<QWidget*>(OkBtn)})
+            layout->addWidget(w);
+    }
+
+    void FormShow() override { log += "show;"; }
+    void FormActivate() override {
+        ++activations;
+        log += "activate;";
+        First->setText(QString::fromStdString(mStart));
+        if (mRefuseOnOpen) {
+            msg("NOTHING TO SHOW.");
+            Close();
+        }
+    }
+    bool FormCloseQuery() override {
+        log += "query;";
+        return mMayClose;
+    }
+    void FormClose() override { log += "close;"; }
+
+    void OkBtnClick() {
+        mResult = First->text().toStdString();
+        setModalResult(ui::mrOk);
+    }
+    void AskBtnClick() {
+        if (msg("ENTER ANOTHER INVOICE NOW?", ui::MsgKind::Confirmation, ui::Buttons::YesNo) == ui::Answer::Yes)
+            mAnother = true;
+    }
+
+    QLineEdit* First;
+    QLineEdit* Second;
+    QSpinBox* Count;
+    QDateEdit* Day;
+    QPushButton* OkBtn;
+
+    std::string mStart;
+    std::string mResult;
+    bool mAnother = false;
+    bool mMayClose = true;
+    bool mRefuseOnOpen = false;
+    int activations = 0;
+    std::string log;
+};
+
+namespace {
+
+TEST(FormModal, ScriptDrivesTheWindowAndActivationRunsOncePerOpening) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    form.mStart = "00123";
+
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        auto& w = dynamic_cast<TProbeFrm&>(f);
+        EXPECT_EQ(w.First->text(), "00123");  // FormActivate ran before the script
+        EXPECT_TRUE(w.isShowingModal());
+        w.First->setText("04567");
+        w.AskBtnClick();  // a question inside the window does not activate it again
+        w.OkBtnClick();
+        return ui::mrOk;
+    });
+    host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+    EXPECT_EQ(form.mResult, "04567");
+    EXPECT_TRUE(form.mAnother);
+    EXPECT_EQ(form.activations, 1);
+    EXPECT_EQ(form.log, "show;activate;query;close;");
+    EXPECT_FALSE(form.isShowingModal());
+
+    // A second opening activates again; a script that leaves the window open closes it like the
+    // close box, with its close hooks.
+    host.expectModal("TProbeFrm", [](ui::Form&) { return ui::mrCancel; });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(form.activations, 2);
+    EXPECT_EQ(form.log, "show;activate;query;close;show;activate;query;close;");
+    EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TProbeFrm", "TProbeFrm"}));
+}
+
+TEST(FormModal, CloseQueryCanKeepTheWindowOpen) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        auto& w = dynamic_cast<TProbeFrm&>(f);
+        w.mMayClose = false;
+        w.Close();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);  // still open
+        EXPECT_TRUE(w.isVisible());
+        w.mMayClose = true;
+        w.setModalResult(ui::mrYes);
+        return ui::mrYes;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrYes);
+    EXPECT_EQ(form.log, "show;activate;query;query;close;");
+}
+
+TEST(FormModal, CloseBoxAndRejectGiveCancelThroughTheHooks) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        f.close();  // the close box
+        return ui::mrOk;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(form.log, "show;activate;query;close;");
+
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        f.accept();
+        return ui::mrNone;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+}
+
+TEST(FormModal, WindowThatClosesWhileActivatingIsNotRun) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    form.mRefuseOnOpen = true;
+    host.expectMessage("NOTHING TO SHOW.");
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_TRUE(host.modalWindows().empty());
+    EXPECT_EQ(form.log, "show;activate;query;close;");
+}
+
+TEST(FormModal, UnexpectedWindowFailsTheTestAndCancels) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    int result = ui::mrOk;
+    EXPECT_NONFATAL_FAILURE(result = form.ShowModal(), "Unexpected modal window TProbeFrm");
+    EXPECT_EQ(result, ui::mrCancel);
+
+    host.expectModal("TOtherFrm", [](ui::Form&) { return ui::mrOk; });
+    EXPECT_NONFATAL_FAILURE(result = form.ShowModal(), "expected the modal window \"TOtherFrm\"");
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_NONFATAL_FAILURE(host.verifyAllConsumed(), "never shown");
+}
+
+TEST(FormMessages, TitleIsTheProgramsUnlessGiven) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    form.setCaption("Enter Invoice");
+    host.expectMessage("A");
+    host.expectMessage("B");
+    host.expectMessage("C");
+    form.msg("A");
+    form.msg("B", ui::MsgKind::Error, ui::Buttons::Ok, " Please confirm...");
+    form.msg("C", ui::MsgKind::Error, ui::Buttons::Ok, "");  // empty: the window's own caption
+    ASSERT_EQ(host.messages().size(), 3u);
+    EXPECT_EQ(host.messages()[0].title, " Dudarore Vadadod");
+    EXPECT_EQ(host.messages()[1].title, " Please confirm...");
+    EXPECT_EQ(host.messages()[2].title, "Enter Invoice");
+}
+
+// Runs `check` inside a modal opening of the probe window, with the window shown offscreen.
+void insideProbe(const std::function<void(TProbeFrm&)>& check) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    host.expectModal("TProbeFrm", [&](ui::Form& f) {
+        check(dynamic_cast<TProbeFrm&>(f));
+        return ui::mrCancel;
+    });
+    form.ShowModal();
+}
+
+TEST(NextFieldKeys, EnterAndPlusMoveOnAndAreSwallowed) {
+    struct Case {
+        Qt::Key key;
+        const char* name;
+    };
+    for (const Case c : {Case{Qt::Key_Return, "Return"}, Case{Qt::Key_Enter, "Enter"}, Case{Qt::Key_Plus, "Plus"}}) {
+        SCOPED_TRACE(c.name);
+        insideProbe([&](TProbeFrm& w) {
+            w.First->setFocus();
+            w.First->setText("12");
+            QTest::keyClick(w.First, c.key);
+            EXPECT_EQ(w.First->text(), "12");  // no "+" typed
+            EXPECT_EQ(w.focusWidget(), w.Second);
+            QTest::keyClick(w.Second, c.key);
+            EXPECT_EQ(w.focusWidget(), w.Count);
+            EXPECT_EQ(w.modalResult(), ui::mrNone);  // Enter does not close the window
+        });
+    }
+}
+
+TEST(NextFieldKeys, OtherKeysAreTyped) {
+    insideProbe([](TProbeFrm& w) {
+        w.First->setFocus();
+        QTest::keyClicks(w.First, "A-1=");
+        EXPECT_EQ(w.First->text(), "A-1=");
+        EXPECT_EQ(w.focusWidget(), w.First);
+    });
+}
+
+TEST(NextFieldKeys, DisabledAndHiddenFieldsAreSkipped) {
+    insideProbe([](TProbeFrm& w) {
+        w.Second->setEnabled(false);
+        w.Count->hide();
+        w.First->setFocus();
+        QTest::keyClick(w.First, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.Day);
+    });
+}
+
+TEST(NextFieldKeys, SpinBoxMovesOn) {
+    insideProbe([](TProbeFrm& w) {
+        w.Count->setFocus();
+        w.Count->setValue(5);
+        QTest::keyClick(w.Count, Qt::Key_Plus);
+        EXPECT_EQ(w.Count->value(), 5);
+        EXPECT_EQ(w.focusWidget(), w.Day);
+    });
+}
+
+struct DateKeyCase {
+    Qt::Key key;
+    const char* start;
+    const char* expected;
+};
+
+TEST(DateStepKeys, PlusEqualsAndMinusStepADay) {
+    const DateKeyCase cases[] = {
+        {Qt::Key_Plus, "02/28/2024", "02/29/2024"},   // leap day
+        {Qt::Key_Equal, "12/31/2014", "01/01/2015"},  // year end
+        {Qt::Key_Minus, "03/01/2023", "02/28/2023"},
+        {Qt::Key_Minus, "01/02/2000", "01/01/2000"},
+    };
+    insideProbe([&](TProbeFrm& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.start);
+            ui::setPickerDate(w.Day, *core::Date::parse(c.start));
+            w.Day->setFocus();
+            QTest::keyClick(w.Day, c.key);
+            EXPECT_EQ(ui::pickerDate(w.Day).toString(), c.expected);
+            EXPECT_EQ(w.Day->text().toStdString(), c.expected);  // shown as MM/dd/yyyy
+            EXPECT_EQ(w.focusWidget(), w.Day);
+        }
+        // Enter moves on from the picker.
+        QTest::keyClick(w.Day, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.OkBtn);
+    });
+}
+
+TEST(DateStepKeys, KeysReachingTheInnerEditorStepToo) {
+    insideProbe([](TProbeFrm& w) {
+        ui::setPickerDate(w.Day, core::Date::fromYmd(2015, 7, 1));
+        w.Day->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Plus);
+        QTest::keyClick(focused, Qt::Key_Plus);
+        EXPECT_EQ(ui::pickerDate(w.Day), core::Date::fromYmd(2015, 7, 3));
+    });
+}
+
+TEST(DatePicker, ConvertsCoreDates) {
+    EXPECT_EQ(ui::fromQDate(ui::toQDate(core::Date::nullDate())), core::Date::nullDate());
+    EXPECT_FALSE(ui::toQDate(core::Date()).isValid());
+    EXPECT_TRUE(ui::fromQDate(QDate()).isEmpty());
+}
+
+struct BoldCase {
+    int width;
+    int ppi;
+    bool bold;
+};
+
+TEST(BoldFontRule, WideScreensOrLowResolutionGetBold) {
+    const BoldCase cases[] = {
+        {800, 96, true},     // not wider than 800, but under 120 pixels per inch
+        {800, 120, false},   // neither
+        {801, 120, true},    // wider than 800
+        {640, 144, false},
+        {1920, 144, true},
+        {1024, 96, true},
+        {800, 119, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::useBoldFont(c.width, c.ppi), c.bold) << c.width << " px, " << c.ppi << " ppi";
+    }
+}
+
+TEST(BoldFontRule, WindowsFollowTheScreen) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    EXPECT_EQ(form.font().bold(), ui::screenWantsBoldFont());
+    EXPECT_EQ(form.First->font().bold(), ui::screenWantsBoldFont());
+}
+
+}  // namespace

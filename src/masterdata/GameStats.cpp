@@ -1,0 +1,137 @@
+#include "masterdata/GameStats.h"
+
+#include <algorithm>
+
+#include "core/NumFormat.h"
+#include "masterdata/GameFamily.h"
+
+namespace masterdata {
+
+bool isCountedDeal(const GameStatsDeal& deal, int familyIndex) {
+    const auto family = familyFromDealCode(deal.gameType);
+    if (!family || toFamilyIndex(*family) != familyIndex) return false;
+    if (deal.serial == "NEW SITE" || deal.serial == "OPEN-B4") return false;
+    if (isReturnedDealCode(deal.gameType)) return false;
+    return !deal.dateClose.isNull();
+}
+
+GameStatsResult computeGameStats(const GameStatsInput& in) {
+    GameStatsResult r;
+    r.soonest = in.today;
+    r.latest = core::Date::fromYmd(1900, 1, 1);
+    r.lastSerial = "Not Found";
+    r.idealPlays = in.playsDeal;
+    r.pricePlay = in.pricePlay;
+
+    core::Amount firstLastSale;
+    if (!in.deals.empty()) {
+        firstLastSale = in.deals.front().lastSale;
+        r.gameCost = in.deals.front().gameCost;
+    }
+    r.lastSale = firstLastSale;
+    r.idealPrizes = in.stdPrizes + firstLastSale;
+    r.idealProfit = in.stdNet - firstLastSale;
+
+    long long sumDays = 0;
+    long long sumUnsold = 0;
+    core::Amount sumPrizes;
+    core::Amount sumProfit;
+    for (const auto& d : in.deals) {
+        if (!isCountedDeal(d, in.familyIndex)) continue;
+        const int days = d.dateClose.daysSince(d.dateOpen) + 1;
+        const bool first = r.dealCount == 0;
+        ++r.dealCount;
+        r.lastSale = d.lastSale;
+        if (first || d.dateOpen < r.soonest) r.soonest = d.dateOpen;
+        // Among deals opened the same day the one met last in serial order is the last deal.
+        if (first || d.dateOpen >= r.latest) {
+            r.latest = d.dateOpen;
+            r.lastSerial = d.serial;
+            r.gameCost = d.gameCost;
+        }
+        if (first) {
+            r.daysMin = r.daysMax = days;
+            r.unsoldMin = r.unsoldMax = d.unsold;
+            r.prizesMin = r.prizesMax = d.prizes;
+            r.profitMin = r.profitMax = d.profit;
+        } else {
+            r.daysMin = std::min(r.daysMin, days);
+            r.daysMax = std::max(r.daysMax, days);
+            r.unsoldMin = std::min(r.unsoldMin, d.unsold);
+            r.unsoldMax = std::max(r.unsoldMax, d.unsold);
+            r.prizesMin = std::min(r.prizesMin, d.prizes);
+            r.prizesMax = std::max(r.prizesMax, d.prizes);
+            r.profitMin = std::min(r.profitMin, d.profit);
+            r.profitMax = std::max(r.profitMax, d.profit);
+        }
+        sumDays += days;
+        sumUnsold += d.unsold;
+        sumPrizes += d.prizes;
+        sumProfit += d.profit;
+    }
+    if (r.dealCount > 0) {
+        r.avgDaysOpen = static_cast<double>(sumDays) / r.dealCount;
+        r.avgUnsold = core::Amount::fromDollars(sumUnsold).dividedBy(r.dealCount);
+        r.avgPrizes = sumPrizes.dividedBy(r.dealCount);
+        r.avgProfit = sumProfit.dividedBy(r.dealCount);
+    }
+    return r;
+}
+
+namespace {
+
+// part / whole * 100 with one decimal; blank when the whole is 0.
+std::string percentText(core::Amount part, core::Amount whole) {
+    if (whole.isZero()) return {};
+    return core::formatFixed(static_cast<double>(part.raw()) / static_cast<double>(whole.raw()) * 100.0, 1);
+}
+
+std::string money(core::Amount a) { return core::formatFixed(a, 2); }
+
+}  // namespace
+
+GameStatsDisplay gameStatsDisplay(const GameStatsResult& r, const std::string& form, const std::string& name) {
+    GameStatsDisplay d;
+    d.Count = " " + std::to_string(r.dealCount);
+    d.MfgForm = form;
+    d.Name = name;
+    d.DaysOpen = core::formatFixed(r.avgDaysOpen, 1);
+    d.OpenMin = " " + std::to_string(r.daysMin);
+    d.OpenMax = " " + std::to_string(r.daysMax);
+    d.FromDate = r.soonest.toString();
+    d.ToDate = r.latest.toString();
+    d.LastDeal = r.lastSerial;
+    d.GameCost = money(r.gameCost);
+    d.UnsoldMin = std::to_string(r.unsoldMin);
+    d.UnsoldMax = std::to_string(r.unsoldMax);
+    d.PrizesMin = money(r.prizesMin);
+    d.PrizesMax = money(r.prizesMax);
+    d.ProfitMin = money(r.profitMin);
+    d.ProfitMax = money(r.profitMax);
+    d.Unsold = core::formatFixed(r.avgUnsold, 1);
+    d.Prizes = money(r.avgPrizes);
+    d.Profit = money(r.avgProfit);
+
+    const core::Amount idealPlays = core::Amount::fromDollars(r.idealPlays);
+    d.PerUnsold = percentText(r.avgUnsold, idealPlays);
+    d.PerPrizes = percentText(r.avgPrizes, r.idealPrizes);
+    d.PerProfit = percentText(r.avgProfit, r.idealProfit);
+    d.StdPlays = std::to_string(r.idealPlays);
+    d.PerPlay = money(r.pricePlay);
+    d.StdPrizes = money(r.idealPrizes);
+    d.LastSale = money(r.lastSale);
+    d.StdProfit = money(r.idealProfit);
+
+    const core::Amount avgGross = (idealPlays - r.avgUnsold).timesRate(r.pricePlay);
+    const core::Amount idealAvgProfit = avgGross - r.avgPrizes;
+    d.GrossAvg = money(avgGross);
+    d.PrizesAvg = money(r.avgPrizes);
+    d.PerGross = percentText(r.avgPrizes, avgGross);
+    d.ProfitAvg = money(idealAvgProfit);
+    d.ProfitAct = money(r.avgProfit);
+    // Long or short is taken between the two profits as they are shown, to the cent.
+    d.LongShort = money(r.avgProfit.roundedToCents() - idealAvgProfit.roundedToCents());
+    return d;
+}
+
+}  // namespace masterdata

@@ -1,0 +1,225 @@
+// The plain rules of the distributor and game records: families, licences, keys, nick names,
+// price limits and the profit check.
+#include <gtest/gtest.h>
+
+#include "masterdata/DistRules.h"
+#include "masterdata/EntryText.h"
+#include "masterdata/GameFamily.h"
+#include "masterdata/GameRules.h"
+
+using core::Amount;
+using namespace masterdata;
+
+namespace {
+
+Amount money(const char* text) {
+    Amount a;
+    EXPECT_TRUE(Amount::parse(text, a)) << text;
+    return a;
+}
+
+TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
+    struct Row {
+        GameFamily family;
+        int index, menu, gameInfo, dealBase;
+        const char* listItem;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {GameFamily::Pulltabs, 0, 1, 1, 1, "Pulltabs", " Add a new PULLTAB game"},
+        {GameFamily::SportsBoards, 1, 4, 8, 40, "Sports Boards", " Add a new SPORTS BOARD game"},
+        {GameFamily::TipBoards, 2, 2, 2, 2, "TipBoards", " Add a new TIPBOARD game"},
+        {GameFamily::RaffleBoards, 3, 5, 7, 50, "Raffle Boards", " Add a new RAFFLE BOARD game"},
+        {GameFamily::PaddleTickets, 4, 3, 3, 3, "Paddle Tickets", " Add a new PADDLE TICKET game"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.listItem);
+        EXPECT_EQ(toFamilyIndex(r.family), r.index);
+        EXPECT_EQ(familyFromIndex(r.index), r.family);
+        EXPECT_EQ(toMenuGameType(r.family), r.menu);
+        EXPECT_EQ(familyFromMenuGameType(r.menu), r.family);
+        EXPECT_EQ(toEditorBoxItem(r.family), r.menu - 1);
+        EXPECT_EQ(toGameInfoCode(r.family), r.gameInfo);
+        EXPECT_EQ(familyFromGameInfoCode(r.gameInfo), r.family);
+        EXPECT_EQ(dealBaseCode(r.family), r.dealBase);
+        EXPECT_EQ(familyFromDealCode(r.dealBase), r.family);
+        EXPECT_EQ(gameListItem(r.family), r.listItem);
+        EXPECT_EQ(addGameCaption(r.family), r.caption);
+    }
+    // Outside each numbering there is no family; 0 is a game about to be archived.
+    EXPECT_FALSE(familyFromIndex(5));
+    EXPECT_FALSE(familyFromIndex(-1));
+    EXPECT_FALSE(familyFromMenuGameType(0));
+    EXPECT_FALSE(familyFromMenuGameType(6));
+    EXPECT_FALSE(familyFromGameInfoCode(0));
+    EXPECT_FALSE(familyFromGameInfoCode(4));
+    EXPECT_EQ(gameEditorItem(*familyFromEditorBoxItem(2)), "Paddle Tickets");
+    EXPECT_EQ(gameEditorItem(*familyFromEditorBoxItem(3)), "Sports Boards");
+}
+
+TEST(GameFamily, DealCodesMapToTheirFamily) {
+    const std::pair<std::vector<int>, int> groups[] = {
+        {{1, 4, 7, 10, 11, 18, 19, 21}, 0},
+        {{40, 41, 42, 43, 46}, 1},
+        {{2, 5, 8, 12, 20, 22}, 2},
+        {{50, 51, 52, 53, 56}, 3},
+        {{3, 6, 9, 13, 23, 30}, 4},
+    };
+    for (const auto& [codes, index] : groups)
+        for (int code : codes) {
+            ASSERT_TRUE(familyFromDealCode(code)) << code;
+            EXPECT_EQ(toFamilyIndex(*familyFromDealCode(code)), index) << code;
+        }
+    for (int code : {0, 14, 15, 16, 17, 24, 31, 44, 45, 47, 54, 57, 99, -1}) EXPECT_FALSE(familyFromDealCode(code)) << code;
+    for (int code : {7, 8, 9, 46, 56}) EXPECT_TRUE(isReturnedDealCode(code)) << code;
+    for (int code : {1, 4, 18, 19, 43, 53, 6}) EXPECT_FALSE(isReturnedDealCode(code)) << code;
+}
+
+TEST(DistRules, LicencePadding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "0007"}, {"12", "0012"}, {" 123 ", "0123"}, {"1234", "1234"}, {"", ""}, {"   ", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(padLicence(in), out) << in;
+}
+
+TEST(DistRules, CentsWarningOnlyBetweenZeroAndOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0.5", true}, {"0.9999", true}, {"1", false}, {"1.4", false}, {"0", false}, {"-0.5", false}};
+    for (const auto& [text, warn] : cases) EXPECT_EQ(looksLikeDollars(money(text)), warn) << text;
+    EXPECT_EQ(kDefaultCentsPerPlay, money("1.4"));
+}
+
+TEST(DistRules, SaveNeedsNameAndAFreeLicence) {
+    struct Case {
+        const char* licence;
+        const char* name;
+        bool taken;
+        DistSaveProblem problem;
+    };
+    const Case cases[] = {
+        {"0007", "ACME GAMES", false, DistSaveProblem::None},
+        {"0007", "  ", false, DistSaveProblem::EmptyName},
+        {"", "ACME GAMES", false, DistSaveProblem::EmptyLicence},
+        {"0007", "ACME GAMES", true, DistSaveProblem::LicenceTaken},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checkDistributorSave(c.licence, c.name, c.taken), c.problem) << c.licence << "/" << c.name;
+        EXPECT_EQ(distSaveMessage(c.problem).empty(), c.problem == DistSaveProblem::None);
+    }
+    EXPECT_EQ(distSaveMessage(DistSaveProblem::EmptyName), "WE NEED 'NAME' PLEASE.");
+}
+
+TEST(GameRules, NickNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TIC TAC TOE PROGRESSIVE", "T.TAC TO"},
+        {"BINGOBONANZA", "BINGOBON"},
+        {"LUCKY 7S", "LUCKY 7S"},
+        {"  CHERRY  ", "CHERRY"},
+        {"BIG WIN", "BIG WIN"},
+        {"ABCDEFGH", "ABCDEFGH"},
+        {"ABCDEFGHI", "ABCDEFGH"},
+        {"A B", "A B"},
+        {"HOT LOTS OF CASH", "H.LOTS O"},
+        {"", ""},
+    };
+    for (const auto& [name, nick] : cases) EXPECT_EQ(nickNameFor(name), nick) << name;
+    // A name with accented letters is cut between characters.
+    EXPECT_EQ(nickNameFor("CAF\u00C9 CR\u00C8ME BR\u00DBL\u00C9E"), "C.CR\u00C8ME ");
+}
+
+TEST(GameRules, MnSuffixAndKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234MN", "1234-MN"}, {"1234-MN", "1234-MN"}, {" 1234mn ", "1234-mn"}, {"1234", "1234"},
+        {"MN", "MN"}, {"MN12", "MN12"}, {"", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(withMnSuffix(in), out) << in;
+    EXPECT_EQ(buildGameKey(" ab ", " 1234-mn "), "AB-1234-MN");
+    EXPECT_EQ(buildGameKey("GT", "1TW1"), "GT-1TW1");
+}
+
+TEST(GameRules, ListFilterText) {
+    struct Case {
+        int family;
+        PriceClass price;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {0, PriceClass::One, "Game_Type = 1 and Price_Play = 1.00"},
+        {1, PriceClass::Two, "Game_Type = 8 and Price_Play = 2.00"},
+        {2, PriceClass::OverTwo, "Game_Type = 2 and Price_Play > 2.00"},
+        {3, PriceClass::One, "Game_Type = 7 and Price_Play = 1.00"},
+        {4, PriceClass::UnderOne, "Game_Type = 3 and Price_Play < 1.00"},
+        {5, PriceClass::One, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gameListFilter(c.family, c.price), c.filter);
+    EXPECT_EQ(priceClassItem(PriceClass::OverTwo), "> 2.00");
+}
+
+TEST(GameRules, PriceLimitsOfEachWindow) {
+    struct Case {
+        const char* price;
+        bool editorRefuses;
+        bool addRefuses;
+    };
+    const Case cases[] = {
+        {"10.00", false, false}, {"10.01", true, true}, {"10.005", false, true}, {"25", true, true}, {"0.25", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(editorPriceTooHigh(money(c.price)), c.editorRefuses) << c.price;
+        EXPECT_EQ(addPriceTooHigh(money(c.price)), c.addRefuses) << c.price;
+    }
+}
+
+TEST(GameRules, ProfitCheckIsExact) {
+    struct Case {
+        long long plays;
+        const char* price;
+        const char* prizes;
+        const char* profit;
+        bool matches;
+    };
+    const Case cases[] = {
+        {2280, "0.25", "456.20", "113.80", true},
+        {3000, "0.50", "1050", "450", true},
+        {4000, "0.50", "1050", "450", false},  // plays changed after the profit was entered
+        {3000, "0.50", "1500", "0", false},    // a profit of 0 is never accepted
+        {3000, "0.50", "1050", "450.01", false},
+        {2280, "0.35", "604.19", "193.81", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(profitMatches(c.plays, money(c.price), money(c.prizes), money(c.profit)), c.matches)
+            << c.plays << " x " << c.price;
+    EXPECT_EQ(idealGross(2280, money("0.25")), money("570"));
+}
+
+TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
+    struct Case {
+        GameNumbers n;
+        GameSaveProblem editor;
+        GameSaveProblem add;
+    };
+    const Case cases[] = {
+        {{2280, money("0.25"), money("456.20"), money("113.80")}, GameSaveProblem::None, GameSaveProblem::None},
+        {{0, money("0.25"), money("-10"), money("10")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
+        {{-100, money("-1"), money("0"), money("100")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
+        {{100, money("0"), money("-5"), money("5")}, GameSaveProblem::PriceNotPositive, GameSaveProblem::PriceNotPositive},
+        {{100, money("-0.25"), money("-50"), money("25")}, GameSaveProblem::PriceNotPositive, GameSaveProblem::PriceNotPositive},
+        {{100, money("10.01"), money("1"), money("1000")}, GameSaveProblem::PriceTooHigh, GameSaveProblem::PriceTooHigh},
+        {{4000, money("0.50"), money("1050"), money("450")}, GameSaveProblem::ProfitMismatch, GameSaveProblem::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checkEditorSave(c.n), c.editor) << c.n.plays << " x " << c.n.price.toString();
+        EXPECT_EQ(checkAddSave(c.n), c.add) << c.n.plays << " x " << c.n.price.toString();
+    }
+    EXPECT_EQ(gameSaveMessage(GameSaveProblem::PlaysNotPositive), kPlaysNotPositive);
+    EXPECT_EQ(gameSaveMessage(GameSaveProblem::ProfitMismatch), "THE (PRICE * PLAYS - PRIZES) DOES NOT EQUAL PROFIT.");
+}
+
+TEST(EntryText, WholeNumbers) {
+    EXPECT_EQ(parseWhole(" 3000 "), 3000);
+    EXPECT_EQ(parseWhole("-5"), -5);
+    EXPECT_FALSE(parseWhole("30.5"));
+    EXPECT_FALSE(parseWhole("abc"));
+    EXPECT_FALSE(parseWhole(""));
+    EXPECT_FALSE(parseWhole("99999999999999999999"));
+    EXPECT_EQ(upperCased("ab-12mn"), "AB-12MN");
+}
+
+}  // namespace

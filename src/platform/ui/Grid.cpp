@@ -1,0 +1,245 @@
+#include "platform/ui/Grid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+#include "core/NumFormat.h"
+
+namespace ui {
+
+namespace {
+
+bool isNumber(dbf::FieldType t) { return t == dbf::FieldType::Numeric || t == dbf::FieldType::Float; }
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+Qt::Alignment alignmentOf(Alignment a, dbf::FieldType type) {
+    switch (a) {
+    case Alignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::Default: break;
+    }
+    return (isNumber(type) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+std::string displayText(dbf::Table& table, int fieldIndex, const std::string& displayFormat) {
+    dbf::Field f = table.field(fieldIndex);
+    if (f.isNull()) return "";
+    const dbf::FieldDef& def = f.def();
+    switch (def.type) {
+    case dbf::FieldType::Numeric:
+    case dbf::FieldType::Float:
+        if (displayFormat.empty()) return trim(f.asString());
+        if (def.decimals == 0) return core::formatNumber(static_cast<long long>(f.asInteger()), displayFormat);
+        if (def.decimals <= 4) return core::formatNumber(f.asAmount(), displayFormat);
+        return core::formatNumber(f.asFloat(), displayFormat);
+    case dbf::FieldType::Date: return f.asDate().toString();
+    case dbf::FieldType::Logical: return f.asBoolean() ? "True" : "False";
+    case dbf::FieldType::Character: break;
+    }
+    return f.asString();
+}
+
+// ---- DataSource
+
+DataSource::DataSource(dbf::Table& table, std::vector<ColumnInfo> columns, QObject* parent)
+    : QAbstractTableModel(parent), table_(&table), columns_(std::move(columns)) {}
+
+void DataSource::setColumns(std::vector<ColumnInfo> columns) {
+    columns_ = std::move(columns);
+    refresh();
+}
+
+void DataSource::rebuildShown() {
+    shown_.clear();
+    if (columns_.empty()) {
+        if (table_->active())
+            for (const auto& def : table_->fieldDefs()) shown_.push_back({def.name, "", "", Alignment::Default, 0, true});
+    } else {
+        for (const auto& c : columns_)
+            if (c.visible) shown_.push_back(c);
+    }
+}
+
+void DataSource::readRows() {
+    rows_.clear();
+    cells_.clear();
+    align_.clear();
+    dbf::Table& t = *table_;
+    if (!t.active()) return;
+
+    std::vector<int> index;
+    for (const auto& c : shown_) {
+        const int i = t.fieldIndex(c.field);
+        if (i < 0)
+            throw dbf::Error(dbf::ErrorKind::UnknownField, t.filePath(),
+                             "Table " + t.filePath() + " has no field " + c.field + " for its grid.");
+        index.push_back(i);
+        align_.push_back(alignmentOf(c.alignment, t.fieldDefs()[static_cast<std::size_t>(i)].type));
+    }
+
+    const bool hadRecord = !t.isEmpty() && t.recNo() > 0;
+    const dbf::Table::Bookmark here = hadRecord ? t.bookmark() : 0;
+    const bool wasEof = t.eof();
+    for (t.first(); !t.eof(); t.next()) {
+        rows_.push_back(t.bookmark());
+        std::vector<QString> row;
+        row.reserve(index.size());
+        for (std::size_t c = 0; c < index.size(); ++c)
+            row.push_back(QString::fromStdString(displayText(t, index[c], shown_[c].displayFormat)));
+        cells_.push_back(std::move(row));
+    }
+    // Back to where the cursor was (the first record when that record is gone).
+    if (hadRecord && t.bookmarkValid(here) && rowOf(here) >= 0) {
+        t.gotoBookmark(here);
+        if (wasEof) t.next();
+    } else {
+        t.first();
+    }
+}
+
+void DataSource::refresh() {
+    if (table_->active() && table_->state() != dbf::State::Browse) return;
+    beginResetModel();
+    try {
+        rebuildShown();
+        readRows();
+    } catch (...) {
+        rows_.clear();
+        cells_.clear();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+    emit currentRowChanged(currentRow());
+}
+
+void DataSource::syncCurrent() { emit currentRowChanged(currentRow()); }
+
+int DataSource::currentRow() const {
+    if (!table_->active() || table_->recNo() <= 0) return -1;
+    return rowOf(table_->bookmark());
+}
+
+bool DataSource::moveToRow(int row) {
+    if (row < 0 || row >= rowCount()) return false;
+    const auto b = rows_[static_cast<std::size_t>(row)];
+    if (!table_->active() || !table_->bookmarkValid(b)) return false;
+    if (table_->recNo() != b) table_->gotoBookmark(b);
+    emit currentRowChanged(row);
+    return true;
+}
+
+dbf::Table::Bookmark DataSource::bookmarkAt(int row) const {
+    if (row < 0 || row >= rowCount()) return 0;
+    return rows_[static_cast<std::size_t>(row)];
+}
+
+int DataSource::rowOf(dbf::Table::Bookmark bookmark) const {
+    const auto it = std::find(rows_.begin(), rows_.end(), bookmark);
+    return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
+}
+
+std::string DataSource::text(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return "";
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].toStdString();
+}
+
+int DataSource::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int DataSource::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant DataSource::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const auto r = static_cast<std::size_t>(index.row());
+    const auto c = static_cast<std::size_t>(index.column());
+    if (role == Qt::DisplayRole) return cells_[r][c];
+    if (role == Qt::TextAlignmentRole && c < align_.size()) return QVariant::fromValue(align_[c]);
+    return {};
+}
+
+QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) return {};
+    if (section < 0 || section >= columnCount()) return {};
+    const ColumnInfo& c = shown_[static_cast<std::size_t>(section)];
+    return QString::fromStdString(c.label.empty() ? c.field : c.label);
+}
+
+// ---- DBGrid
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void DBGrid::setDataSource(DataSource* source) {
+    if (source_) disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    setModel(source);
+    if (!source) return;
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::onCurrentRowChanged);
+    connect(source, &DataSource::currentRowChanged, this, &DBGrid::showRow);
+    connect(source, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumnWidths);
+    applyColumnWidths();
+    syncToTable();
+}
+
+void DBGrid::syncToTable() {
+    if (source_) showRow(source_->currentRow());
+}
+
+void DBGrid::showRow(int row) {
+    if (!source_ || syncing_) return;
+    syncing_ = true;
+    if (row < 0) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        const QModelIndex idx = source_->index(row, std::max(0, currentIndex().column()));
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    }
+    syncing_ = false;
+}
+
+void DBGrid::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
+    if (!source_ || syncing_ || !current.isValid()) return;
+    syncing_ = true;
+    source_->moveToRow(current.row());
+    syncing_ = false;
+}
+
+void DBGrid::applyColumnWidths() {
+    if (!source_) return;
+    const int charW = fontMetrics().averageCharWidth();
+    const auto& cols = source_->shownColumns();
+    const dbf::Table& t = source_->table();
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+        const ColumnInfo& info = cols[static_cast<std::size_t>(c)];
+        int chars = info.displayWidth;
+        if (chars <= 0) {
+            const int i = t.fieldIndex(info.field);
+            chars = i >= 0 ? std::min(t.fieldDefs()[static_cast<std::size_t>(i)].width, 40) : 10;
+            chars = std::max<int>(chars, static_cast<int>((info.label.empty() ? info.field : info.label).size()));
+        }
+        setColumnWidth(c, chars * charW + 12);
+    }
+}
+
+}  // namespace ui

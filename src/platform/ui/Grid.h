@@ -1,0 +1,104 @@
+#pragma once
+// Grids bound to a table cursor.
+//
+// DataSource is the Qt model of one dbf::Table: one row per record the table shows (its active tag's
+// order and its filter), one column per visible ColumnInfo, each value formatted as the column asks
+// (numbers by their display pattern through core::formatNumber, dates "MM/dd/yyyy", logicals
+// "True"/"False", blank fields empty). The model holds the formatted rows; after the table changes or
+// its order or filter does, the owner calls refresh(), which reads the table afresh and leaves the
+// cursor where it was. A table in Edit or Insert state is not read (moving would post the edit); the
+// refresh is done at the next call.
+//
+// DBGrid is the table view over a DataSource: selecting a row (click, keys) moves the table's cursor to
+// that record through its bookmark; a refresh or syncCurrent() selects the cursor's row again.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/Dbf.h"
+
+namespace ui {
+
+enum class Alignment { Default, Left, Right, Center };  // Default: numbers right, the rest left
+
+struct ColumnInfo {
+    std::string field;          // dBase field name
+    std::string label;          // column title; "" shows the field name
+    std::string displayFormat;  // number pattern ("######0.00;(######0.00)"); "" as stored
+    Alignment alignment = Alignment::Default;
+    int displayWidth = 0;       // in characters; 0 from the field's width
+    bool visible = true;
+};
+
+// The text a grid shows for field `fieldIndex` of the table's current record.
+std::string displayText(dbf::Table& table, int fieldIndex, const std::string& displayFormat);
+
+class DataSource : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // No columns: every field of the table, titled with its name.
+    explicit DataSource(dbf::Table& table, std::vector<ColumnInfo> columns = {}, QObject* parent = nullptr);
+
+    dbf::Table& table() const { return *table_; }
+    void setColumns(std::vector<ColumnInfo> columns);  // refreshes
+    const std::vector<ColumnInfo>& columns() const { return columns_; }
+    // The visible columns, in the grid's order (all fields when no columns were given).
+    const std::vector<ColumnInfo>& shownColumns() const { return shown_; }
+
+    // Reads the table again (see the class comment). A column naming a field the table lacks is an
+    // error of the column list: dbf::Error (UnknownField).
+    void refresh();
+    // Emits currentRowChanged for the table's current record (after code moved the cursor).
+    void syncCurrent();
+
+    // The row of the table's current record; -1 when it has none or it is not shown.
+    int currentRow() const;
+    // Moves the table's cursor to the record of a row; false for a row outside the grid.
+    bool moveToRow(int row);
+    dbf::Table::Bookmark bookmarkAt(int row) const;
+    int rowOf(dbf::Table::Bookmark bookmark) const;
+    std::string text(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    void rebuildShown();
+    void readRows();
+
+    dbf::Table* table_;
+    std::vector<ColumnInfo> columns_;
+    std::vector<ColumnInfo> shown_;
+    std::vector<Qt::Alignment> align_;  // per shown column
+    std::vector<dbf::Table::Bookmark> rows_;
+    std::vector<std::vector<QString>> cells_;
+};
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+
+    // Selects the row of the table's current record.
+    void syncToTable();
+
+private:
+    void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void showRow(int row);
+    void applyColumnWidths();
+
+    DataSource* source_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+// The real host's message boxes and modal runs. Each dialog is answered by a timer that fires inside
+// its event loop, so nothing waits for a person.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/QtHost.h"
+
+namespace {
+
+// Calls `act` with the active modal widget once the next modal loop runs (gives up after a while;
+// then the test fails instead of hanging only if a dialog never appeared, which exec() would not).
+void whenModal(std::function<void(QWidget*)> act, int tries = 200) {
+    QTimer::singleShot(5, [act = std::move(act), tries]() mutable {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            act(w);
+        } else if (tries > 0) {
+            whenModal(std::move(act), tries - 1);
+        }
+    });
+}
+
+struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+BoxSeen answer(QWidget* w, QMessageBox::StandardButton press) {
+    BoxSeen seen;
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box) {
+        ADD_FAILURE() << "no message box";
+        if (w) w->close();
+        return seen;
+    }
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (auto* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
+    if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
+    if (press == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        box->button(press)->click();
+    return seen;
+}
+
+TEST(QtHostMessages, TextTitleIconButtonsAndAnswer) {
+    ui::QtHost host;
+    BoxSeen seen;
+    whenModal([&](QWidget* w) { seen = answer(w, QMessageBox::No); });
+    const auto a = host.message("THIS DEAL IS ALREADY IN THE DATAFILE.\n\rPLEASE CLICK 'OK'.", "",
+                                ui::MsgKind::Confirmation, ui::Buttons::YesNo);
+    EXPECT_EQ(a, ui::Answer::No);
+    EXPECT_EQ(seen.title, " Dudarore Vadadod");
+    EXPECT_EQ(seen.text, "THIS DEAL IS ALREADY IN THE DATAFILE.\nPLEASE CLICK 'OK'.");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons.size(), 2u);
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+}
+
+TEST(QtHostMessages, KindsAndButtonSets) {
+    struct Case {
+        ui::MsgKind kind;
+        ui::Buttons buttons;
+        QMessageBox::StandardButton press;  // NoButton: Escape
+        QMessageBox::Icon icon;
+        std::size_t buttonCount;
+        ui::Answer answer;
+    };
+    const Case cases[] = {
+        {ui::MsgKind::Information, ui::Buttons::Ok, QMessageBox::Ok, QMessageBox::Information, 1, ui::Answer::Ok},
+        {ui::MsgKind::Warning, ui::Buttons::OkCancel, QMessageBox::Cancel, QMessageBox::Warning, 2, ui::Answer::Cancel},
+        {ui::MsgKind::Error, ui::Buttons::RetryCancel, QMessageBox::Retry, QMessageBox::Critical, 2, ui::Answer::Retry},
+        {ui::MsgKind::Confirmation, ui::Buttons::YesNoCancel, QMessageBox::Cancel, QMessageBox::Question, 3,
+         ui::Answer::Cancel},
+        {ui::MsgKind::Plain, ui::Buttons::YesNo, QMessageBox::NoButton, QMessageBox::NoIcon, 2, ui::Answer::No},
+        {ui::MsgKind::Warning, ui::Buttons::OkCancel, QMessageBox::NoButton, QMessageBox::Warning, 2,
+         ui::Answer::Cancel},
+    };
+    ui::QtHost host;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        BoxSeen seen;
+        whenModal([&](QWidget* w) { seen = answer(w, c.press); });
+        EXPECT_EQ(host.message("TEXT", " Please confirm...", c.kind, c.buttons), c.answer);
+        EXPECT_EQ(seen.title, " Please confirm...");
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.buttons.size(), c.buttonCount);
+    }
+}
+
+class TSmallFrm : public ui::Form {
+public:
+    explicit TSmallFrm(ui::Host& host) : ui::Form(host) { Name = new QLineEdit(this); }
+    void FormActivate() override { ++activations; }
+    void FormClose() override { ++closes; }
+    QLineEdit* Name;
+    int activations = 0;
+    int closes = 0;
+};
+
+TEST(QtHostModal, RunsTheWindowUntilItClosesWithItsResult) {
+    ui::QtHost host;
+    TSmallFrm form(host);
+    whenModal([](QWidget* w) { static_cast<ui::Form*>(w)->setModalResult(ui::mrYes); });
+    EXPECT_EQ(form.ShowModal(), ui::mrYes);
+    EXPECT_EQ(form.activations, 1);
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.isVisible());
+
+    // The close box: mrCancel through the close hook.
+    whenModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(form.activations, 2);
+    EXPECT_EQ(form.closes, 2);
+
+    // Escape closes like the close box.
+    whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(form.closes, 3);
+}
+
+}  // namespace

@@ -63,6 +63,8 @@ enum class ErrorKind {
     NoRecord,          // a field read or edit with no current record
     WrongState,        // Post without Edit/Append, Edit of a deleted record, ...
     Io,                // a read, write or rename failed
+    BadFilter,         // a filter text that cannot be read
+    BadDefinition,     // a table definition that cannot be written (field width, key expression)
 };
 
 class Error : public std::runtime_error {
@@ -117,7 +119,9 @@ public:
     const FieldDef& def() const;
     const std::string& name() const { return def().name; }
 
-    std::string asString() const;       // trailing blanks removed; numbers as stored; dates "MM/dd/yyyy"
+    // Text without trailing blanks; numbers as stored (without the leading blanks); dates
+    // "MM/dd/yyyy" ("" when empty); logicals "True" / "False" ("" when empty).
+    std::string asString() const;
     std::int64_t asInteger() const;     // empty -> 0
     double asFloat() const;             // empty -> 0
     core::Amount asAmount() const;      // rounded to the nearest ten-thousandth
@@ -240,6 +244,9 @@ public:
     void emptyTable();         // removes every record (new file + rename), tags emptied
     void pack();               // removes deleted records (new file + rename), rebuilds every tag
     void regenerateIndexes();  // rebuilds every tag from the records and writes the .mdx
+    // Replaces the tags of the open table (exclusive) with these, built from the records, and
+    // writes the .mdx (none when empty). For the index repair when the .mdx cannot tell its tags.
+    void defineTags(const std::vector<TagDef>& tags);
     // Appends every record of `from` (its visible records in its order) copying fields by name;
     // fields missing on either side are skipped. Posts each record.
     void appendFrom(Table& from);

@@ -1,0 +1,239 @@
+#include "platform/dbf/File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/dbf/Dbf.h"
+
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace dbf::io {
+namespace fs = std::filesystem;
+
+namespace {
+[[noreturn]] void ioError(const std::string& path, const std::string& what) {
+    throw Error(ErrorKind::Io, path, what + " " + path + " failed: " + std::strerror(errno));
+}
+}  // namespace
+
+File::~File() { close(); }
+
+File::File(File&& o) noexcept { *this = std::move(o); }
+
+File& File::operator=(File&& o) noexcept {
+    if (this != &o) {
+        close();
+#ifdef _WIN32
+        h_ = o.h_;
+        o.h_ = nullptr;
+#else
+        fd_ = o.fd_;
+        o.fd_ = -1;
+#endif
+        writable_ = o.writable_;
+        path_ = std::move(o.path_);
+    }
+    return *this;
+}
+
+#ifdef _WIN32
+
+void File::open(const std::string& path) {
+    close();
+    path_ = path;
+    const std::wstring w = nativePath(path).wstring();
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE h = CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    writable_ = h != INVALID_HANDLE_VALUE;
+    if (h == INVALID_HANDLE_VALUE)
+        h = CreateFileW(w.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+            throw Error(ErrorKind::NotFound, path, "Table " + path + " does not exist.");
+        throw Error(ErrorKind::Io, path, "Opening " + path + " failed.");
+    }
+    h_ = h;
+}
+
+bool File::lock(bool exclusive) {
+    OVERLAPPED ov{};
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    return LockFileEx(static_cast<HANDLE>(h_), flags, 0, MAXDWORD, MAXDWORD, &ov) != 0;
+}
+
+bool File::isOpen() const { return h_ != nullptr; }
+
+std::vector<char> File::readAll() {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(static_cast<HANDLE>(h_), &size)) ioError(path_, "Reading");
+    std::vector<char> out(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        OVERLAPPED ov{};
+        ov.Offset = static_cast<DWORD>(done & 0xFFFFFFFFu);
+        ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(done) >> 32);
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, 1u << 30));
+        if (!ReadFile(static_cast<HANDLE>(h_), out.data() + done, want, &got, &ov) || got == 0)
+            ioError(path_, "Reading");
+        done += got;
+    }
+    return out;
+}
+
+void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    OVERLAPPED ov{};
+    ov.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
+    ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+    DWORD put = 0;
+    if (!WriteFile(static_cast<HANDLE>(h_), data, static_cast<DWORD>(size), &put, &ov) || put != size)
+        ioError(path_, "Writing");
+}
+
+void File::sync() { FlushFileBuffers(static_cast<HANDLE>(h_)); }
+
+void File::close() {
+    if (h_) {
+        CloseHandle(static_cast<HANDLE>(h_));
+        h_ = nullptr;
+    }
+}
+
+#else
+
+void File::open(const std::string& path) {
+    close();
+    path_ = path;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    writable_ = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw Error(ErrorKind::NotFound, path, "Table " + path + " does not exist.");
+        ioError(path, "Opening");
+    }
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw Error(ErrorKind::NotDbf, path, path + " is not a dBase file.");
+    }
+    fd_ = fd;
+}
+
+bool File::lock(bool exclusive) {
+    while (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool File::isOpen() const { return fd_ >= 0; }
+
+std::vector<char> File::readAll() {
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
+    std::vector<char> out(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) ioError(path_, "Reading");
+        done += static_cast<std::size_t>(got);
+    }
+    return out;
+}
+
+void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(fd_, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) ioError(path_, "Writing");
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void File::sync() { ::fsync(fd_); }
+
+void File::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // releases the lock with the descriptor
+        fd_ = -1;
+    }
+}
+
+#endif
+
+void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size) {
+#ifdef _WIN32
+    std::ofstream out(nativePath(tmpPath), std::ios::binary | std::ios::trunc);
+    if (!out) ioError(tmpPath, "Creating");
+    out.write(bytes, static_cast<std::streamsize>(size));
+    out.flush();
+    if (!out) {
+        out.close();
+        std::error_code ec;
+        fs::remove(nativePath(tmpPath), ec);
+        ioError(tmpPath, "Writing");
+    }
+#else
+    const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) ioError(tmpPath, "Creating");
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, bytes + done, size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int e = errno;
+            ::close(fd);
+            ::unlink(tmpPath.c_str());
+            errno = e;
+            ioError(tmpPath, "Writing");
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(tmpPath.c_str());
+        ioError(tmpPath, "Writing");
+    }
+#endif
+}
+
+bool readFile(const std::string& path, std::vector<char>& out) {
+    std::ifstream in(nativePath(path), std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff n = in.tellg();
+    if (n < 0) return false;
+    in.seekg(0);
+    out.resize(static_cast<std::size_t>(n));
+    in.read(out.data(), n);
+    return static_cast<bool>(in) || n == 0;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(nativePath(path), ec);
+}
+
+void removeFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(nativePath(path), ec);
+}
+
+}  // namespace dbf::io

@@ -1,0 +1,62 @@
+#pragma once
+// The operating-system file under a table: positioned reads and writes and the whole-file lock
+// that keeps a second program (or a second cursor) off a table opened exclusively.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dbf::io {
+
+// A path from the program's UTF-8 text.
+inline std::filesystem::path nativePath(const std::string& utf8) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return std::filesystem::path(utf8);
+#endif
+}
+
+class File {
+public:
+    File() = default;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& o) noexcept;
+    File& operator=(File&& o) noexcept;
+
+    // Opens an existing file for reading and writing, or for reading only when it may not be
+    // written. Throws dbf::Error (NotFound, Io).
+    void open(const std::string& path);
+    // Takes the whole-file lock without waiting: exclusive, or shared with other shared holders.
+    // False when another holder keeps it.
+    bool lock(bool exclusive);
+    bool isOpen() const;
+    bool writable() const { return writable_; }
+    std::vector<char> readAll();
+    void writeAt(std::int64_t offset, const void* data, std::size_t size);
+    void sync();
+    void close();
+    const std::string& path() const { return path_; }
+
+private:
+#ifdef _WIN32
+    void* h_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+    bool writable_ = false;
+    std::string path_;
+};
+
+// Writes `bytes` to a new file `tmpPath` and forces it to the disk. Throws dbf::Error (Io).
+void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size);
+// Reads a whole file; false when it cannot be opened.
+bool readFile(const std::string& path, std::vector<char>& out);
+bool exists(const std::string& path);
+void removeFile(const std::string& path);
+
+}  // namespace dbf::io

@@ -1,0 +1,169 @@
+#include "platform/dbf/Format.h"
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <set>
+
+namespace dbf::format {
+namespace {
+
+unsigned get16(const char* p) {
+    return static_cast<unsigned char>(p[0]) | (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8);
+}
+std::uint32_t get32(const char* p) {
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(p[k]);
+    return v;
+}
+
+[[noreturn]] void notDbf(const std::string& path, const std::string& why) {
+    throw Error(ErrorKind::NotDbf, path, path + " is not a valid dBase table: " + why + ".");
+}
+
+bool knownVersion(unsigned char v) {
+    const unsigned low = v & 0x07u;
+    return low == 3 || low == 4 || low == 5 || v == 0x30 || v == 0x31 || v == 0x32;
+}
+
+}  // namespace
+
+Layout parse(const std::vector<char>& bytes, const std::string& path) {
+    if (bytes.size() < 32) notDbf(path, "the file is shorter than a table header");
+    const char* b = bytes.data();
+    if (!knownVersion(static_cast<unsigned char>(b[0]))) notDbf(path, "the first byte is no dBase version");
+    Layout l;
+    l.count = get32(b + 4);
+    l.headerLength = static_cast<int>(get16(b + 8));
+    l.recordLength = static_cast<int>(get16(b + 10));
+    l.hasMdx = b[kMdxFlagOffset] != 0;
+    if (l.headerLength < 33 || static_cast<std::size_t>(l.headerLength) > bytes.size())
+        notDbf(path, "the header length does not fit the file");
+    if (l.recordLength < 2) notDbf(path, "the record length is not valid");
+    int offset = 1;
+    std::set<std::string> names;
+    for (std::size_t at = 32; at + 32 <= static_cast<std::size_t>(l.headerLength) && b[at] != kTerminator; at += 32) {
+        const char* d = b + at;
+        std::size_t nl = 0;
+        while (nl < 11 && d[nl] != '\0') ++nl;
+        std::string name(d, nl);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (name.empty()) notDbf(path, "a field has no name");
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const char type = d[11];
+        int width = static_cast<unsigned char>(d[16]);
+        int decimals = static_cast<unsigned char>(d[17]);
+        if (type == 'C' && decimals > 0) {  // long text fields keep the high byte of the width here
+            width += decimals * 256;
+            decimals = 0;
+        }
+        if (width < 1) notDbf(path, "the field " + name + " has no width");
+        FieldDef f;
+        f.name = name;
+        f.width = width;
+        f.decimals = decimals;
+        switch (type) {
+            case 'N': f.type = FieldType::Numeric; break;
+            case 'F': f.type = FieldType::Float; break;
+            case 'L': f.type = FieldType::Logical; break;
+            case 'D': f.type = FieldType::Date; break;
+            default: f.type = FieldType::Character; f.decimals = 0; break;
+        }
+        if (offset + width > l.recordLength) notDbf(path, "the fields do not fit the record length");
+        names.insert(name);
+        l.fields.push_back(f);
+        l.offsets.push_back(offset);
+        l.rawTypes.push_back(type);
+        offset += width;
+    }
+    if (l.fields.empty()) notDbf(path, "it has no fields");
+    const std::uint64_t need = static_cast<std::uint64_t>(l.headerLength) +
+                               static_cast<std::uint64_t>(l.count) * static_cast<std::uint64_t>(l.recordLength);
+    if (need > bytes.size())
+        notDbf(path, "the header promises " + std::to_string(l.count) + " records but the file is shorter");
+    return l;
+}
+
+void stampHeader(char* h, std::uint32_t count) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &now);
+#else
+    localtime_r(&now, &tm);
+#endif
+    h[1] = static_cast<char>(tm.tm_year % 256);
+    h[2] = static_cast<char>(tm.tm_mon + 1);
+    h[3] = static_cast<char>(tm.tm_mday);
+    for (int k = 0; k < 4; ++k) h[4 + k] = static_cast<char>((count >> (8 * k)) & 0xFF);
+}
+
+std::vector<FieldDef> checkFields(const std::vector<FieldDef>& in, const std::string& path) {
+    auto bad = [&path](const std::string& why) {
+        throw Error(ErrorKind::BadDefinition, path, "The table " + path + " cannot be created: " + why + ".");
+    };
+    if (in.empty()) bad("it has no fields");
+    std::vector<FieldDef> out = in;
+    std::set<std::string> names;
+    int recordLength = 1;
+    for (FieldDef& f : out) {
+        for (char& c : f.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (f.name.empty() || f.name.size() > 10) bad("the field name \"" + f.name + "\" is not 1 to 10 characters");
+        for (char c : f.name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') bad("the field name " + f.name + " is not valid");
+        if (!names.insert(f.name).second) bad("the field " + f.name + " is there twice");
+        switch (f.type) {
+            case FieldType::Character:
+                if (f.width < 1 || f.width > 254) bad("the text field " + f.name + " is not 1 to 254 wide");
+                f.decimals = 0;
+                break;
+            case FieldType::Numeric:
+            case FieldType::Float:
+                if (f.width < 1 || f.width > 20) bad("the number field " + f.name + " is not 1 to 20 wide");
+                if (f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
+                    bad("the number field " + f.name + " has no room for its decimals");
+                break;
+            case FieldType::Logical: f.width = 1; f.decimals = 0; break;
+            case FieldType::Date: f.width = 8; f.decimals = 0; break;
+        }
+        recordLength += f.width;
+    }
+    if (recordLength > 4000) bad("the record is longer than 4000 bytes");
+    return out;
+}
+
+std::vector<char> makeHeader(const std::vector<FieldDef>& fields, const std::vector<TagDef>& tags,
+                             std::uint32_t count) {
+    const std::size_t headerLength = 32 + 32 * fields.size() + 1;
+    std::vector<char> h(headerLength, '\0');
+    h[0] = 0x03;
+    stampHeader(h.data(), count);
+    h[8] = static_cast<char>(headerLength & 0xFF);
+    h[9] = static_cast<char>(headerLength >> 8);
+    int recordLength = 1;
+    for (const FieldDef& f : fields) recordLength += f.width;
+    h[10] = static_cast<char>(recordLength & 0xFF);
+    h[11] = static_cast<char>(recordLength >> 8);
+    h[kMdxFlagOffset] = tags.empty() ? 0 : 1;
+    h[29] = static_cast<char>(kLanguageAnsi);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        char* d = &h[32 + 32 * i];
+        const FieldDef& f = fields[i];
+        std::memcpy(d, f.name.data(), std::min<std::size_t>(f.name.size(), 10));
+        d[11] = static_cast<char>(f.type);
+        d[16] = static_cast<char>(f.width & 0xFF);
+        d[17] = static_cast<char>(f.decimals);
+        // dBase IV marks a field that is itself the key of a production index tag.
+        for (const TagDef& t : tags) {
+            std::string e = t.expression;
+            for (char& c : e) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            while (!e.empty() && e.back() == ' ') e.pop_back();
+            while (!e.empty() && e.front() == ' ') e.erase(e.begin());
+            if (e == f.name) d[31] = 1;
+        }
+    }
+    h[headerLength - 1] = kTerminator;
+    return h;
+}
+
+}  // namespace dbf::format

@@ -1,0 +1,286 @@
+#include "platform/dbf/Keys.h"
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dbf/Cp1252.h"
+
+namespace dbf::keys {
+namespace {
+
+std::string upperAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int findField(const std::vector<FieldDef>& fields, const std::string& name) {
+    const std::string u = upperAscii(name);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (upperAscii(fields[i].name) == u) return static_cast<int>(i);
+    return -1;
+}
+
+// term := NAME | UPPER '(' terms ')' ; terms := term ('+' term)*
+struct Parser {
+    const std::string& s;
+    const std::vector<FieldDef>& fields;
+    std::string& why;
+    std::size_t i = 0;
+
+    void skip() {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    }
+    std::string ident() {
+        skip();
+        const std::size_t b = i;
+        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+        return s.substr(b, i - b);
+    }
+    bool terms(std::vector<Part>& out, bool upper, int depth) {
+        if (depth > 8) {
+            why = "too deeply nested";
+            return false;
+        }
+        for (;;) {
+            const std::string name = ident();
+            if (name.empty()) {
+                why = "a field name is missing";
+                return false;
+            }
+            skip();
+            if (i < s.size() && s[i] == '(') {
+                if (upperAscii(name) != "UPPER") {
+                    why = "the function " + name + " is not supported";
+                    return false;
+                }
+                ++i;
+                if (!terms(out, true, depth + 1)) return false;
+                skip();
+                if (i >= s.size() || s[i] != ')') {
+                    why = "a closing parenthesis is missing";
+                    return false;
+                }
+                ++i;
+            } else {
+                const int f = findField(fields, name);
+                if (f < 0) {
+                    why = "the field " + name + " does not exist";
+                    return false;
+                }
+                out.push_back({f, upper});
+            }
+            skip();
+            if (i < s.size() && s[i] == '+') {
+                ++i;
+                continue;
+            }
+            return true;
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<Expr> parse(const std::string& expression, const std::vector<FieldDef>& fields,
+                          std::string& why) {
+    Parser p{expression, fields, why};
+    Expr e;
+    if (!p.terms(e.parts, false, 0)) return std::nullopt;
+    p.skip();
+    if (p.i != expression.size()) {
+        why = "unexpected text after the key";
+        return std::nullopt;
+    }
+    const FieldType t0 = fields[static_cast<std::size_t>(e.parts[0].field)].type;
+    const bool numeric = t0 == FieldType::Numeric || t0 == FieldType::Float;
+    if (e.parts.size() == 1 && !e.parts[0].upper && (numeric || t0 == FieldType::Date)) {
+        e.type = numeric ? 'N' : 'D';
+        e.length = 8;
+        e.fileLength = numeric ? 12 : 8;
+        return e;
+    }
+    int len = 0;
+    for (const Part& part : e.parts) {
+        const FieldDef& f = fields[static_cast<std::size_t>(part.field)];
+        if (f.type != FieldType::Character &&
+            (f.type == FieldType::Numeric || f.type == FieldType::Float || f.type == FieldType::Date ||
+             f.type == FieldType::Logical)) {
+            why = "the field " + f.name + " is not a text field";
+            return std::nullopt;
+        }
+        len += f.width;
+    }
+    if (len > 100) {
+        why = "the key is longer than 100 characters";
+        return std::nullopt;
+    }
+    e.type = 'C';
+    e.length = len;
+    e.fileLength = len;
+    return e;
+}
+
+void encodeDouble(double v, char* out8) {
+    if (v == 0.0 || std::isnan(v)) v = 0.0;  // one form for +0, -0 (and no NaN in a key)
+    std::uint64_t b = std::bit_cast<std::uint64_t>(v);
+    b = (b & 0x8000000000000000ull) ? ~b : (b | 0x8000000000000000ull);
+    for (int k = 7; k >= 0; --k) {
+        out8[k] = static_cast<char>(b & 0xFF);
+        b >>= 8;
+    }
+}
+
+double decodeDouble(const char* in8) {
+    std::uint64_t b = 0;
+    for (int k = 0; k < 8; ++k) b = (b << 8) | static_cast<unsigned char>(in8[k]);
+    b = (b & 0x8000000000000000ull) ? (b & ~0x8000000000000000ull) : ~b;
+    return std::bit_cast<double>(b);
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\0')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\0')) --e;
+    if (b == e) return 0.0;
+    char buf[64];
+    if (e - b >= sizeof buf) return std::nullopt;
+    bool digit = false;
+    for (std::size_t k = b; k < e; ++k) {
+        const char c = text[k];
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digit = true;
+        else if (c != '-' && c != '+' && c != '.' && c != 'e' && c != 'E')
+            return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    std::memcpy(buf, text.data() + b, e - b);
+    buf[e - b] = '\0';
+    char* end = nullptr;
+    const double v = std::strtod(buf, &end);
+    if (end != buf + (e - b) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+double julianDay(std::string_view t) {
+    if (t.size() != 8) return 0;
+    int v[8];
+    for (int k = 0; k < 8; ++k) {
+        if (!std::isdigit(static_cast<unsigned char>(t[static_cast<std::size_t>(k)]))) return 0;
+        v[k] = t[static_cast<std::size_t>(k)] - '0';
+    }
+    const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+    const int m = v[4] * 10 + v[5];
+    const int d = v[6] * 10 + v[7];
+    return julianDay(core::Date::fromYmd(y, m, d));
+}
+
+double julianDay(core::Date d) {
+    if (d.isEmpty()) return 0;
+    return static_cast<double>(d.serial() + 2415019);  // 12/30/1899 is Julian day 2415019
+}
+
+void build(const Expr& expr, const char* record, const std::vector<int>& offsets,
+           const std::vector<FieldDef>& fields, char* out) {
+    if (expr.type == 'C') {
+        for (const Part& p : expr.parts) {
+            const auto fi = static_cast<std::size_t>(p.field);
+            const char* src = record + offsets[fi];
+            const int w = fields[fi].width;
+            if (p.upper) {
+                for (int k = 0; k < w; ++k)
+                    out[k] = static_cast<char>(cp1252::upper(static_cast<unsigned char>(src[k])));
+            } else {
+                std::memcpy(out, src, static_cast<std::size_t>(w));
+            }
+            out += w;
+        }
+        return;
+    }
+    const auto fi = static_cast<std::size_t>(expr.parts[0].field);
+    const std::string_view text(record + offsets[fi], static_cast<std::size_t>(fields[fi].width));
+    double v = 0;
+    if (expr.type == 'N')
+        v = parseNumber(text).value_or(0.0);
+    else
+        v = julianDay(text);
+    encodeDouble(v, out);
+}
+
+// dBase IV numeric keys: byte 0 = 0x34 + the count of digits before the decimal point, byte 1 = the
+// count of significant digits times 4 (0x80 added for a negative number), then up to 20 digits as
+// packed decimal, first digit in the high half of byte 2.
+void toFileKey(const Expr& expr, const char* memKey, char* out) {
+    if (expr.type == 'C') {
+        std::memcpy(out, memKey, static_cast<std::size_t>(expr.fileLength));
+        return;
+    }
+    const double v = decodeDouble(memKey);
+    if (expr.type == 'D') {
+        std::uint64_t b = std::bit_cast<std::uint64_t>(v);
+        for (int k = 0; k < 8; ++k) {
+            out[k] = static_cast<char>(b & 0xFF);
+            b >>= 8;
+        }
+        return;
+    }
+    std::memset(out, 0, 12);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15e", std::fabs(v));  // d.ddddddddddddddde+XX
+    std::string digits;
+    digits += buf[0];
+    for (int k = 2; k < 17; ++k) digits += buf[k];
+    const int exp10 = std::atoi(buf + 18);
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (v == 0.0 || digits.empty() || digits == "0") {
+        out[0] = 0x34;
+        out[1] = 0;
+        return;
+    }
+    out[0] = static_cast<char>(0x34 + exp10 + 1);
+    out[1] = static_cast<char>((static_cast<int>(digits.size()) << 2) | (v < 0 ? 0x80 : 0));
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int d = digits[k] - '0';
+        auto& byte = reinterpret_cast<unsigned char&>(out[2 + k / 2]);
+        byte = static_cast<unsigned char>(byte | (k % 2 == 0 ? d << 4 : d));
+    }
+}
+
+bool fromFileKey(const Expr& expr, const char* fileKey, char* outMem) {
+    if (expr.type == 'C') {
+        std::memcpy(outMem, fileKey, static_cast<std::size_t>(expr.length));
+        return true;
+    }
+    if (expr.type == 'D') {
+        std::uint64_t b = 0;
+        for (int k = 7; k >= 0; --k) b = (b << 8) | static_cast<unsigned char>(fileKey[k]);
+        const double v = std::bit_cast<double>(b);
+        if (!std::isfinite(v)) return false;
+        encodeDouble(v, outMem);
+        return true;
+    }
+    const auto* u = reinterpret_cast<const unsigned char*>(fileKey);
+    const int n = (u[1] & 0x7C) >> 2;
+    if (n > 20) return false;
+    if (n == 0) {
+        encodeDouble(0.0, outMem);
+        return true;
+    }
+    std::string text = "0.";
+    for (int k = 0; k < n; ++k) {
+        const int d = (k % 2 == 0) ? (u[2 + k / 2] >> 4) : (u[2 + k / 2] & 0x0F);
+        if (d > 9) return false;
+        text += static_cast<char>('0' + d);
+    }
+    text += "e" + std::to_string(static_cast<int>(u[0]) - 0x34);
+    double v = std::strtod(text.c_str(), nullptr);
+    if (u[1] & 0x80) v = -v;
+    if (!std::isfinite(v)) return false;
+    encodeDouble(v, outMem);
+    return true;
+}
+
+}  // namespace dbf::keys

@@ -1,0 +1,195 @@
+// Locks, failed rewrites, and files that are not what they claim.
+#include "DbfTestSupport.h"
+
+using dbf::ErrorKind;
+using dbftest::TempFolder;
+
+namespace {
+
+class Safety : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        open(t);
+        for (int i = 0; i < 10; ++i)
+            dbftest::addDeal(t, {"AB-1", std::to_string(100 + i), "001", i * 1.0, core::Date(), 1});
+    }
+    void open(dbf::Table& tb) {
+        tb.setDatabaseName(dir.path());
+        tb.setTableName("DEALINFO");
+        tb.setIndexName("SERIAL_NUM");
+        tb.open();
+    }
+    ErrorKind openError(const std::string& name) {
+        dbf::Table u;
+        u.setDatabaseName(dir.path());
+        u.setTableName(name);
+        try {
+            u.open();
+        } catch (const dbf::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            return e.kind();
+        }
+        ADD_FAILURE() << "opened " << name;
+        return ErrorKind::Io;
+    }
+    TempFolder dir;
+    dbf::Table t;
+};
+
+TEST_F(Safety, PostedRecordsAreInTheFileAtOnce) {
+    // Another reader sees the records without the table being closed.
+    EXPECT_EQ(dbf::readFieldDefs(dir.file("DEALINFO.dbf")).size(), 8u);
+    const auto b = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    EXPECT_EQ(b[4], 10);
+    EXPECT_EQ(b.back(), 0x1A);
+}
+
+TEST_F(Safety, SecondExclusiveOpenIsRefused) {
+    dbf::Table second;
+    try {
+        open(second);
+        ADD_FAILURE();
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::InUse);
+        EXPECT_NE(std::string(e.what()).find("in use"), std::string::npos);
+    }
+    t.close();
+    open(second);
+    EXPECT_EQ(second.recordCount(), 10);
+}
+
+TEST_F(Safety, SharedOpensLiveTogether) {
+    t.close();
+    dbf::Table a, b;
+    a.setExclusive(false);
+    b.setExclusive(false);
+    open(a);
+    open(b);
+    EXPECT_EQ(b.recordCount(), 10);
+    dbf::Table c;
+    EXPECT_THROW(open(c), dbf::Error);
+    EXPECT_THROW(a.pack(), dbf::Error);  // packing needs the table alone
+}
+
+struct FailingRename : dbf::Table::FileOps {
+    void rename(const std::string&, const std::string& to) override {
+        throw dbf::Error(ErrorKind::Io, to, "disk full");
+    }
+};
+
+TEST_F(Safety, FailedRenameDuringPackLeavesTheOldTableWhole) {
+    t.first();
+    t.deleteRecord();
+    t.close();
+    const auto before = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    open(t);
+    t.setFileOps(std::make_shared<FailingRename>());
+    EXPECT_THROW(t.pack(), dbf::Error);
+    EXPECT_THROW(t.emptyTable(), dbf::Error);
+    EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.dbf")), before);
+    EXPECT_EQ(t.recordCount(), 9);  // still open and usable
+    EXPECT_TRUE(t.findKey("109"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DEALINFO.dbf.new")));
+    t.setFileOps(nullptr);
+    t.pack();
+    EXPECT_EQ(t.physicalCount(), 9);
+}
+
+TEST_F(Safety, TruncatedAndGarbageFilesAreRefused) {
+    t.close();
+    const auto good = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"EMPTY.dbf", {}});
+    cases.push_back({"SHORT.dbf", std::vector<char>(good.begin(), good.begin() + 20)});
+    cases.push_back({"CUT.dbf", std::vector<char>(good.begin(), good.end() - 40)});
+    cases.push_back({"TEXT.dbf", std::vector<char>(300, 'x')});
+    auto hugeCount = good;
+    hugeCount[7] = 0x7F;
+    cases.push_back({"COUNT.dbf", hugeCount});
+    auto badHeader = good;
+    badHeader[8] = static_cast<char>(0xFF);
+    badHeader[9] = static_cast<char>(0xFF);
+    cases.push_back({"HEADER.dbf", badHeader});
+    auto wideField = good;
+    wideField[32 + 16] = static_cast<char>(250);
+    cases.push_back({"FIELD.dbf", wideField});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbftest::writeBytes(dir.file(c.name), c.bytes);
+        EXPECT_EQ(openError(c.name), ErrorKind::NotDbf);
+    }
+    EXPECT_EQ(openError("NOTHERE.dbf"), ErrorKind::NotFound);
+}
+
+TEST_F(Safety, ForeignFilesReadTolerantly) {
+    t.close();
+    auto b = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    b.pop_back();    // no end mark
+    b[0] = static_cast<char>(0x83);  // another version byte
+    b[28] = 0;       // and no index
+    b[32 + 32 * 6 + 11] = 'X';  // an unknown field type: read as text
+    dbftest::writeBytes(dir.file("FOREIGN.dbf"), b);
+    dbf::Table f;
+    f.setDatabaseName(dir.path());
+    f.setTableName("FOREIGN");
+    f.open();
+    EXPECT_EQ(f.recordCount(), 10);
+    f.first();
+    EXPECT_EQ(f.field("BOX").asString(), "");
+    f.edit();
+    EXPECT_THROW(f.field("BOX").setString("x"), dbf::Error);
+}
+
+TEST_F(Safety, OperationsOnAClosedTableFail) {
+    t.close();
+    try {
+        t.first();
+        ADD_FAILURE();
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::NotOpen);
+    }
+    EXPECT_FALSE(t.active());
+    EXPECT_TRUE(t.eof());
+}
+
+TEST(Files, ResolveFileAndAliases) {
+    TempFolder dir;
+    dbftest::writeBytes(dir.file("FlagNote.dbf"), {'x'});
+    EXPECT_EQ(dbf::resolveFile(dir.path(), "FLAGNOTE.DBF"), dir.file("FlagNote.dbf"));
+    EXPECT_EQ(dbf::resolveFile(dir.path(), "OTHER.dbf"), dir.file("OTHER.dbf"));
+    dbf::Aliases a;
+    a.add("Tavrino", "/x");
+    EXPECT_TRUE(a.has("TAVRINO"));
+    EXPECT_EQ(a.folder("tavrino"), "/x");
+    a.remove("TAVRINO");
+    EXPECT_FALSE(a.folder("tavrino").has_value());
+}
+
+TEST(Files, CreateTableRefusesBadDefinitions) {
+    TempFolder dir;
+    using dbf::FieldType;
+    const std::vector<dbf::TableDef> bad = {
+        {{{"TOOLONGNAME1", FieldType::Character, 5, 0}}, {}},
+        {{{"A", FieldType::Character, 0, 0}}, {}},
+        {{{"A", FieldType::Numeric, 4, 3}}, {}},
+        {{{"A", FieldType::Character, 5, 0}, {"a", FieldType::Character, 5, 0}}, {}},
+        {{{"A", FieldType::Character, 5, 0}}, {{"T", "B"}}},
+        {{{"A", FieldType::Numeric, 5, 0}, {"B", FieldType::Character, 5, 0}}, {{"T", "A+B"}}},
+        {{{"A", FieldType::Character, 5, 0}}, {{"T", "LEFT(A,2)"}}},
+    };
+    for (const auto& def : bad) {
+        try {
+            dbf::createTable(dir.file("BAD.dbf"), def);
+            ADD_FAILURE();
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadDefinition) << e.what();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Field values: what is stored for each type at its edges, and what reads back.
+#include "DbfTestSupport.h"
+
+using dbf::ErrorKind;
+using dbf::FieldType;
+using dbftest::TempFolder;
+
+namespace {
+
+class Values : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbf::TableDef def;
+        def.fields = {{"TEXT", FieldType::Character, 8, 0}, {"AMT", FieldType::Numeric, 8, 2},
+                      {"CNT", FieldType::Numeric, 4, 0},     {"RATE", FieldType::Float, 10, 4},
+                      {"WHEN", FieldType::Date, 8, 0},       {"FLAG", FieldType::Logical, 1, 0}};
+        path = dir.file("VALUES.dbf");
+        dbf::createTable(path, def);
+        t.setDatabaseName(dir.path());
+        t.setTableName("VALUES");
+        t.open();
+    }
+    // Stores through `set`, posts, reopens and returns the field's text as read back.
+    template <class F>
+    std::string roundTrip(const std::string& field, F set) {
+        t.append();
+        set(t.field(field));
+        t.post();
+        t.close();
+        t.open();
+        t.last();
+        return t.field(field).asString();
+    }
+    TempFolder dir;
+    std::string path;
+    dbf::Table t;
+};
+
+TEST_F(Values, TextIsCutToWidthAndKeepsLeadingBlanks) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"ABC", "ABC"},
+        {"ABCDEFGHIJK", "ABCDEFGH"},   // cut to 8 characters
+        {"   12345", "   12345"},      // right-justified serial stays so
+        {"ab  ", "ab"},                // trailing blanks dropped
+        {"Café €5", "Café €5"},        // Windows-1252 characters, one byte each
+        {"ééééééééé", "éééééééé"},     // cut in characters, not bytes
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(roundTrip("TEXT", [&](dbf::Field f) { f.setString(c.in); }), c.out);
+    }
+    // the bytes in the file are Windows-1252
+    const auto bytes = dbftest::readBytes(path);
+    const std::string file(bytes.begin(), bytes.end());
+    EXPECT_NE(file.find("Caf\xE9 \x80" "5"), std::string::npos);
+}
+
+TEST_F(Values, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(roundTrip("TEXT", [](dbf::Field f) { f.setString("a\xE4\xB8\xAD" "b"); }), "a?b");
+}
+
+TEST_F(Values, NumbersRoundTripAndRefuseWhatDoesNotFit) {
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setFloat(-1234.5); }), "-1234.50");
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setAmount(core::Amount::fromRaw(12345)); }), "1.23");
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setAmount(core::Amount::fromRaw(12355)); }), "1.24");
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setAmount(core::Amount::fromRaw(-12355)); }), "-1.24");
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setFloat(-0.001); }), "0.00");
+    EXPECT_EQ(roundTrip("AMT", [](dbf::Field f) { f.setFloat(99999.99); }), "99999.99");
+    EXPECT_EQ(roundTrip("CNT", [](dbf::Field f) { f.setInteger(-999); }), "-999");
+    EXPECT_EQ(roundTrip("RATE", [](dbf::Field f) { f.setString("6.875"); }), "6.8750");
+
+    t.append();
+    struct Case {
+        const char* field;
+        std::function<void(dbf::Field)> set;
+    } bad[] = {
+        {"AMT", [](dbf::Field f) { f.setFloat(100000.0); }},  // 9 characters in 8
+        {"CNT", [](dbf::Field f) { f.setInteger(10000); }},
+        {"CNT", [](dbf::Field f) { f.setInteger(-1000); }},
+        {"AMT", [](dbf::Field f) { f.setAmount(core::Amount::fromDollars(-99999)); }},
+        {"AMT", [](dbf::Field f) { f.setString("12x"); }},
+        {"WHEN", [](dbf::Field f) { f.setString("02/30/2024"); }},
+        {"FLAG", [](dbf::Field f) { f.setString("maybe"); }},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.field);
+        try {
+            c.set(t.field(c.field));
+            ADD_FAILURE() << "no error";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::ValueDoesNotFit);
+            EXPECT_EQ(e.file(), path);
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos);
+        }
+    }
+    t.cancel();
+}
+
+TEST_F(Values, AmountsReadExactly) {
+    roundTrip("AMT", [](dbf::Field f) { f.setString("0.29"); });
+    EXPECT_EQ(t.field("AMT").asAmount(), core::Amount::fromCents(29));
+    EXPECT_DOUBLE_EQ(t.field("AMT").asFloat(), 0.29);
+    roundTrip("RATE", [](dbf::Field f) { f.setAmount(core::Amount::fromRaw(-10001)); });
+    EXPECT_EQ(t.field("RATE").asString(), "-1.0001");
+    EXPECT_EQ(t.field("RATE").asAmount(), core::Amount::fromRaw(-10001));
+}
+
+TEST_F(Values, EmptyFieldsReadAsTheirEmptyValues) {
+    t.append();
+    t.post();
+    EXPECT_EQ(t.field("AMT").asFloat(), 0.0);
+    EXPECT_EQ(t.field("CNT").asInteger(), 0);
+    EXPECT_EQ(t.field("AMT").asAmount(), core::Amount());
+    EXPECT_FALSE(t.field("FLAG").asBoolean());
+    EXPECT_TRUE(t.field("WHEN").asDate().isEmpty());
+    EXPECT_FALSE(t.field("WHEN").asDate().isNull());
+    EXPECT_EQ(t.field("WHEN").asString(), "");
+    EXPECT_TRUE(t.field("TEXT").isNull());
+    EXPECT_EQ(t.field("AMT").asString(), "");
+}
+
+TEST_F(Values, DatesAndLogicalsRoundTrip) {
+    EXPECT_EQ(roundTrip("WHEN", [](dbf::Field f) { f.setDate(core::Date::fromYmd(2024, 2, 29)); }), "02/29/2024");
+    EXPECT_EQ(t.field("WHEN").asDate(), core::Date::fromYmd(2024, 2, 29));
+    EXPECT_EQ(roundTrip("WHEN", [](dbf::Field f) { f.setDate(core::Date::nullDate()); }), "01/01/2000");
+    EXPECT_TRUE(t.field("WHEN").asDate().isNull());
+    EXPECT_EQ(roundTrip("WHEN", [](dbf::Field f) { f.setString("3/7/2023"); }), "03/07/2023");
+    EXPECT_EQ(roundTrip("FLAG", [](dbf::Field f) { f.setBoolean(true); }), "True");
+    EXPECT_TRUE(t.field("FLAG").asBoolean());
+    EXPECT_EQ(roundTrip("FLAG", [](dbf::Field f) { f.setString("F"); }), "False");
+}
+
+TEST_F(Values, FieldNamesIgnoreCaseAndUnknownNamesFail) {
+    t.append();
+    t.field("text").setString("x");
+    t.field("Amt").setFloat(1);
+    EXPECT_EQ(t.fieldIndex("when"), 4);
+    try {
+        t.field("NOPE");
+        ADD_FAILURE();
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::UnknownField);
+        EXPECT_NE(std::string(e.what()).find("VALUES.dbf"), std::string::npos);
+    }
+}
+
+TEST_F(Values, WritingOutsideEditAndReadingWithoutRecordFail) {
+    EXPECT_THROW(t.field("TEXT").asString(), dbf::Error);  // empty table: no current record
+    t.append();
+    t.post();
+    try {
+        t.field("TEXT").setString("x");
+        ADD_FAILURE();
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::WrongState);
+    }
+}
+
+TEST_F(Values, HeaderIsDbaseCompatible) {
+    t.append();
+    t.field("TEXT").setString("A");
+    t.post();
+    const auto b = dbftest::readBytes(path);
+    ASSERT_GT(b.size(), 32u);
+    EXPECT_EQ(b[0], 0x03);
+    EXPECT_EQ(b[4], 1);  // record count
+    const int headerLength = static_cast<unsigned char>(b[8]) | static_cast<unsigned char>(b[9]) << 8;
+    EXPECT_EQ(headerLength, 32 + 6 * 32 + 1);
+    EXPECT_EQ(b[headerLength - 1], 0x0D);
+    EXPECT_EQ(b[29], 0x03);  // Windows ANSI
+    EXPECT_EQ(b[28], 0);     // no production index
+    EXPECT_EQ(b.back(), 0x1A);
+    const int recordLength = static_cast<unsigned char>(b[10]) | static_cast<unsigned char>(b[11]) << 8;
+    EXPECT_EQ(b.size(), static_cast<std::size_t>(headerLength + recordLength + 1));
+    EXPECT_EQ(dbf::readFieldDefs(path).size(), 6u);
+    EXPECT_EQ(dbf::readFieldDefs(path)[3].decimals, 4);
+}
+
+}  // namespace

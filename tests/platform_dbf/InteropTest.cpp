@@ -1,0 +1,225 @@
+// Tables read and written by independent xBase tools: Python's dbfread and dbf packages and Perl's
+// XBase (which also walks the tags of an .mdx). A tool that is not installed skips its test.
+#include <cstdio>
+#include <sstream>
+
+#include "DbfTestSupport.h"
+
+using dbf::FieldType;
+using dbftest::TempFolder;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome run(const std::string& command) {
+    Outcome r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    r.status = pclose(p);
+    return r;
+}
+
+std::string python() {
+    for (const char* p : {"/usr/bin/python3", "python3"})
+        if (run(std::string(p) + " -c 'import dbf, dbfread'").status == 0) return p;
+    return {};
+}
+
+bool havePerlXBase() { return run("perl -MXBase -MXBase::Index -e 1").status == 0; }
+
+std::string script(const TempFolder& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir.file(name);
+    dbftest::writeBytes(path, std::vector<char>(text.begin(), text.end()));
+    return path;
+}
+
+std::vector<std::string> lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// A deal table written by the engine, with a deleted record and characters of Windows-1252.
+class Interop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        t.open();
+        const dbftest::Deal deals[] = {
+            {"Café-1", "     300", "001", 10.5, core::Date::fromYmd(2024, 3, 1), 1},
+            {"ab-200", "     100", "002", -7.25, core::Date::nullDate(), 2},
+            {"AB-100", "     200", "001", 0, core::Date(), 1},
+            {"€uro", "     100", "003", 1234567.89, core::Date::fromYmd(1999, 12, 31), 40},
+            {"gone", "     050", "009", 1, core::Date(), 1},
+        };
+        for (const auto& d : deals) dbftest::addDeal(t, d);
+        t.last();  // "gone" is the last record in record order only without an index
+        t.setIndexName("");
+        t.last();
+        t.deleteRecord();
+        t.close();
+    }
+    TempFolder dir;
+};
+
+TEST_F(Interop, DbfreadReadsWhatTheEngineWrites) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbfread is not installed";
+    const std::string s = script(dir, "read.py", R"(import sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1252')
+print('|'.join(t.field_names))
+for r in t:
+    print('|'.join('' if v is None else str(v) for v in r.values()))
+)");
+    const Outcome r = run(py + " " + s + " " + dir.file("DEALINFO.dbf"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{
+                                "MANF_FORM|SERIAL_NUM|SITE|GAME_COST|DATE_CLOSE|GAME_TYPE|BOX|PAID",
+                                "Café-1|     300|001|10.5|2024-03-01|1||",
+                                "ab-200|     100|002|-7.25|2000-01-01|2||",
+                                "AB-100|     200|001|0.0||1||",
+                                "€uro|     100|003|1234567.89|1999-12-31|40||",
+                            }));
+}
+
+TEST_F(Interop, PerlXBaseReadsTheRecordsAndTheIndexTags) {
+    if (!havePerlXBase()) GTEST_SKIP() << "Perl XBase is not installed";
+    const std::string s = script(dir, "read.pl", R"(use strict; use XBase; use XBase::Index;
+my ($dbf, $mdx) = @ARGV;
+my $t = XBase->new(name => $dbf, ignorememo => 1) or die XBase->errstr;
+for my $i (0 .. $t->last_record) { my @r = $t->get_record($i); print join('|', map { defined $_ ? $_ : '' } @r), "\n"; }
+my $idx = XBase::Index->new($mdx) or die XBase::Index->errstr;
+for my $tag ($idx->tags) {
+  my $ix = XBase::Index->new($mdx, tag => $tag) or die XBase::Index->errstr;
+  $ix->prepare_select;
+  my @recs;
+  while (my ($key, $val) = $ix->fetch) { push @recs, $val; }
+  print "$tag:", join(',', @recs), "\n";
+}
+)");
+    const Outcome r = run("perl " + s + " " + dir.file("DEALINFO.dbf") + " " + dir.file("DEALINFO.mdx"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 10u) << r.out;
+    EXPECT_EQ(got[0], "0|Caf\xE9-1|     300|001|10.5|20240301|1||");
+    EXPECT_EQ(got[4], "1|gone|     050|009|1||1||");  // deleted
+    EXPECT_EQ(got[5], "DATE_CLOSE:3,5,4,2,1");  // tags in name order; the deleted record stays indexed
+    EXPECT_EQ(got[6], "GAME_COST:2,3,5,1,4");
+    EXPECT_EQ(got[7], "MANF_FORM:3,2,1,5,4");  // UPPER: "AB-100" "AB-200" "CAFÉ-1" "GONE" "€URO"
+    EXPECT_EQ(got[8], "SERIAL_NUM:5,2,4,3,1");
+    EXPECT_EQ(got[9], "SITESER:3,1,2,4,5");
+}
+
+TEST_F(Interop, PerlXBaseWalksAManyBlockIndex) {
+    if (!havePerlXBase()) GTEST_SKIP() << "Perl XBase is not installed";
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALINFO");
+    t.setIndexName("SERIAL_NUM");
+    t.open();
+    t.emptyTable();
+    for (int i = 0; i < 2000; ++i)
+        dbftest::addDeal(t, {"F", std::to_string((i * 7919) % 1000), "001", 1, core::Date(), 1});
+    std::string expected = "SERIAL_NUM:";
+    for (t.first(); !t.eof(); t.next()) expected += std::to_string(t.recNo()) + ",";
+    expected.pop_back();
+    t.close();
+    const std::string s = script(dir, "walk.pl", R"(use strict; use XBase::Index;
+my $ix = XBase::Index->new($ARGV[0], tag => 'SERIAL_NUM') or die XBase::Index->errstr;
+$ix->prepare_select;
+my @recs;
+while (my ($key, $val) = $ix->fetch) { push @recs, $val; }
+print "SERIAL_NUM:", join(',', @recs), "\n";
+)");
+    const Outcome r = run("perl " + s + " " + dir.file("DEALINFO.mdx"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lines(r.out).at(0), expected);
+}
+
+TEST_F(Interop, EngineReadsWhatPythonDbfWrites) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbf is not installed";
+    const std::string s = script(dir, "write.py", R"(import sys, datetime, dbf
+t = dbf.Table(sys.argv[1], 'NAME C(12); AMT N(9,2); CNT N(5,0); WHEN D; FLAG L', codepage='cp1252', dbf_type='db3')
+t.open(mode=dbf.READ_WRITE)
+t.append(('Crème brûlée', -12.5, 42, datetime.date(2023, 7, 4), True))
+t.append(('plain', 0, 0, None, False))
+t.append(('€ 5', 99999.99, -9999, datetime.date(2000, 1, 1), None))
+t.close()
+)");
+    const std::string path = dir.file("FROMPY.dbf");
+    const Outcome r = run(py + " " + s + " " + path);
+    ASSERT_EQ(r.status, 0) << r.out;
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("FROMPY");
+    t.open();
+    ASSERT_EQ(t.recordCount(), 3);
+    t.first();
+    EXPECT_EQ(t.field("NAME").asString(), "Crème brûlée");
+    EXPECT_EQ(t.field("AMT").asAmount(), core::Amount::fromCents(-1250));
+    EXPECT_EQ(t.field("CNT").asInteger(), 42);
+    EXPECT_EQ(t.field("WHEN").asDate(), core::Date::fromYmd(2023, 7, 4));
+    EXPECT_TRUE(t.field("FLAG").asBoolean());
+    t.next();
+    EXPECT_EQ(t.field("NAME").asString(), "plain");
+    EXPECT_TRUE(t.field("WHEN").asDate().isEmpty());
+    EXPECT_FALSE(t.field("FLAG").asBoolean());
+    t.next();
+    EXPECT_EQ(t.field("NAME").asString(), "€ 5");
+    EXPECT_EQ(t.field("AMT").asAmount(), core::Amount::fromCents(9999999));
+    EXPECT_EQ(t.field("CNT").asInteger(), -9999);
+    EXPECT_TRUE(t.field("WHEN").asDate().isNull());
+    EXPECT_FALSE(t.field("FLAG").asBoolean());
+    // and the engine can change it
+    t.edit();
+    t.field("NAME").setString("changed");
+    t.post();
+    t.close();
+    const Outcome back = run(py + " -c \"import dbfread; print([r['NAME'] for r in dbfread.DBF('" + path +
+                         "', encoding='cp1252')])\"");
+    EXPECT_NE(back.out.find("'changed'"), std::string::npos) << back.out;
+}
+
+TEST_F(Interop, EngineReadsWhatPerlXBaseWrites) {
+    if (!havePerlXBase()) GTEST_SKIP() << "Perl XBase is not installed";
+    const std::string path = dir.file("FROMPL.dbf");
+    const std::string s = script(dir, "write.pl", R"(use strict; use XBase;
+my $t = XBase->create(name => $ARGV[0], field_names => ['SERIAL', 'COST', 'WHEN', 'OK'],
+  field_types => ['C', 'N', 'D', 'L'], field_lengths => [8, 10, 8, 1], field_decimals => [0, 2, 0, 0]) or die XBase->errstr;
+$t->set_record(0, '     123', 15.75, '20240229', 1);
+$t->set_record(1, 'ABC', -0.5, '', 0);
+$t->delete_record(1);
+$t->set_record(2, 'XYZ', 3, '19991231', undef);
+$t->close;
+)");
+    const Outcome r = run("perl " + s + " " + path);
+    ASSERT_EQ(r.status, 0) << r.out;
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("FROMPL");
+    t.open();
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.physicalCount(), 3);
+    t.first();
+    EXPECT_EQ(t.field("SERIAL").asString(), "     123");
+    EXPECT_EQ(t.field("COST").asAmount(), core::Amount::fromCents(1575));
+    EXPECT_EQ(t.field("WHEN").asDate(), core::Date::fromYmd(2024, 2, 29));
+    EXPECT_TRUE(t.field("OK").asBoolean());
+    t.next();
+    EXPECT_EQ(t.field("SERIAL").asString(), "XYZ");
+    EXPECT_EQ(t.field("WHEN").asString(), "12/31/1999");
+}
+
+}  // namespace

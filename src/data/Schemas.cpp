@@ -1,0 +1,312 @@
+#include "data/Schemas.h"
+
+#include "data/TextCase.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace data {
+
+namespace {
+
+using dbf::FieldType;
+
+std::string upper(std::string_view s) { return upperCase(s); }
+
+// The display attributes a field declaration may give.
+struct Display {
+    const char* format = "";
+    const char* mask = "";
+    const char* label = "";
+    std::optional<Align> align = std::nullopt;
+    int width = 0;
+    double maxValue = 0;
+};
+
+struct FieldSpec {
+    dbf::FieldDef def;
+    Display display;
+};
+
+// Number layouts. Amounts hold four decimals, so an amount read back (rounded to the nearest
+// ten-thousandth) is the amount written; 15 characters reach +-999,999,999.9999.
+constexpr int kAmountWidth = 15;
+constexpr int kAmountDecimals = 4;
+// Percentages (6.875, a rent percent of 10.5) up to +-9999.9999.
+constexpr int kPercentWidth = 9;
+constexpr int kPercentDecimals = 4;
+// Counts of plays, deals and check numbers: whole numbers.
+constexpr int kCountWidth = 10;
+// Small integers (codes, offsets, modes): a signed 16-bit range, -32768 needs six characters.
+constexpr int kSmallIntWidth = 6;
+
+FieldSpec text(const char* name, int width, Display d = {}) {
+    return {{name, FieldType::Character, width, 0}, d};
+}
+FieldSpec date(const char* name, Display d = {}) { return {{name, FieldType::Date, 8, 0}, d}; }
+FieldSpec logical(const char* name, Display d = {}) { return {{name, FieldType::Logical, 1, 0}, d}; }
+FieldSpec smallInt(const char* name, Display d = {}) {
+    return {{name, FieldType::Numeric, kSmallIntWidth, 0}, d};
+}
+FieldSpec amount(const char* name, Display d = {}) {
+    return {{name, FieldType::Numeric, kAmountWidth, kAmountDecimals}, d};
+}
+FieldSpec percent(const char* name, Display d = {}) {
+    return {{name, FieldType::Numeric, kPercentWidth, kPercentDecimals}, d};
+}
+FieldSpec count(const char* name, Display d = {}) { return {{name, FieldType::Numeric, kCountWidth, 0}, d}; }
+// A price in cents per play with four decimals ("0.0000").
+FieldSpec centsPrice(const char* name, Display d = {}) { return {{name, FieldType::Numeric, 10, 4}, d}; }
+
+// Display attributes used more than once.
+constexpr Display kPercentLeft{.format = "#0.00", .align = Align::Left};
+constexpr Display kMoney4{.format = "###0.00"};
+constexpr Display kDateMask{.mask = "!99/99/0000;1;_"};
+
+TableSchema makeTable(const char* name, std::vector<FieldSpec> fields, std::vector<dbf::TagDef> tags = {}) {
+    TableSchema t;
+    t.name = name;
+    t.def.tags = std::move(tags);
+    for (FieldSpec& f : fields) {
+        const bool number = f.def.type == FieldType::Numeric || f.def.type == FieldType::Float;
+        ColumnDisplay c;
+        c.field = f.def.name;
+        c.label = *f.display.label ? f.display.label : f.def.name;
+        c.displayFormat = f.display.format;
+        c.editMask = f.display.mask;
+        c.alignment = f.display.align.value_or(number ? Align::Right : Align::Left);
+        c.displayWidth = f.display.width > 0 ? f.display.width : (number ? 10 : f.def.width);
+        c.maxValue = f.display.maxValue;
+        t.columns.push_back(std::move(c));
+        t.def.fields.push_back(std::move(f.def));
+    }
+    return t;
+}
+
+// A tag keyed on the field of the same name.
+dbf::TagDef tag(const char* field) { return {field, field}; }
+
+std::vector<TableSchema> declare() {
+    std::vector<TableSchema> all;
+
+    all.push_back(makeTable("FLAGNOTE",
+        {text("CHAR_LIC", 5), text("HEADING", 36), date("LAST_IN"), text("BACK_DIR", 36), date("BACK_DATE"),
+         text("QUICK_DIR", 36), logical("FLAG_1"), logical("FLAG_2"), logical("FLAG_3"), logical("FLAG_4"),
+         smallInt("PRT_UPDN"), smallInt("PRT_LTRT"), count("NUMBER"), logical("FINCAL"), logical("FINOUT"),
+         smallInt("CLSDEPOSIT"), logical("CLSOUT"), smallInt("CLSFINDBY"), logical("CLSCAL"),
+         logical("CLSGAMES"), smallInt("PARTMODE"), logical("PARTDEP"), logical("PARTOUT"),
+         logical("PARTDATE"), text("PREPBY", 32), text("PREPFIRM", 32), text("PREPTITLE", 32),
+         text("PREPPHONE", 19), date("RONDATE"), amount("RONBANKS"), text("INVOICEDIR", 36),
+         text("OTHERDIR", 36), logical("TRUEFALSE")}));
+
+    all.push_back(makeTable("SITEINFO",
+        {percent("CITYGAMTAX", kPercentLeft), text("COUNTY", 10), text("CHAR_LIC", 5), text("SITE", 3),
+         text("NAME", 30), text("ADDRESS", 28), text("CITY", 28), text("STATE", 2), text("ZIP", 10),
+         logical("SITE_BINGO"), logical("SITE_ACT"), date("LIC_EXP"), text("AC", 3), text("PHONE", 8),
+         text("BUS_MNGR", 28), text("SITE_MNGR", 28), text("BANK_NAME", 28), text("BANK_ACCT", 15),
+         date("START_DATE"), text("FED_ID", 40), smallInt("SITE_TYPE"), percent("CITYSLSTAX"),
+         logical("BOOTH"), text("LEASEOPT", 1), percent("RENTMIN", kPercentLeft),
+         percent("RENTPER", kPercentLeft), percent("RENTSBINGO", kPercentLeft),
+         percent("RENTBBINGO", kPercentLeft), logical("BAROP"), logical("MACHINE"), logical("TEST1"),
+         logical("TEST2"), logical("TEST3"), text("MINN_ID", 15), text("NEXTCHG", 40),
+         logical("LEASEDSITE")},
+        {tag("SITE")}));
+
+    all.push_back(makeTable("CHECKINF",
+        {text("SITE", 3), count("CHK_NUM"), text("ACCT_NUM", 2), date("CHK_DATE"),
+         amount("CHK_AMT", {.format = "####0.00"}), text("PAY_TO", 30), text("COMMENT", 30),
+         text("CHK_SUB", 1), text("CHAR_LIC", 5), date("CLR_BY")},
+        {tag("CHK_DATE"), tag("CHK_NUM")}));
+
+    all.push_back(makeTable("DEALINFO",
+        {text("MANF_FORM", 18), text("SERIAL_NUM", 8), text("DIST_LIC", 4), text("INVOICE", 9),
+         amount("ADD_PRIZES", {.format = "####0.00"}), text("CHAR_LIC", 5), text("SITE", 3),
+         date("DATE_SITE"), date("DATE_OPEN"), date("DATE_CLOSE"), amount("TAX_PRIZES"),
+         count("UNSOLD_TIC"), date("DATE_DEPOS"), amount("AMOUNT_DEP", {.format = "#####0.00"}),
+         amount("GAME_COST", {.format = "###0.00"}), smallInt("GAME_TYPE", {.width = 2}), text("BOX", 5),
+         text("INITIAL", 5)},
+        {tag("SERIAL_NUM")}));
+
+    all.push_back(makeTable("DISTINFO",
+        {text("DIST_LIC", 4, {.mask = "0000;1;_", .label = "License", .align = Align::Center}),
+         text("NAME", 24, {.label = "Distributor Name"}), text("ADDRESS", 24),
+         text("CITY", 24, {.mask = ">A<>ccccccccccccccccccccccc;1;_"}), text("STATE", 2, {.mask = ">AA;1;_"}),
+         text("ZIP", 10), text("AC", 3, {.mask = "999;1;_", .label = "Area", .align = Align::Center}),
+         text("PHONE", 8, {.mask = "999-9999;1;_", .label = "Phone", .align = Align::Center}),
+         text("PO_CONTACT", 24, {.label = "Contact"}), text("INVOICE_CT", 24),
+         centsPrice("GAME_PRICE", {.format = "0.0000"}), text("COMMENT", 24, {.label = "Notes"})},
+        {tag("DIST_LIC")}));
+
+    all.push_back(makeTable("GAMEINFO",
+        {text("MANF_FORM", 18), text("GAME_NAME", 26), smallInt("GAME_TYPE"), date("LAST_BUY"),
+         amount("PRICE_PLAY", kMoney4), count("PLAYS_DEAL"), amount("STD_PRIZES", kMoney4),
+         amount("STD_NET", kMoney4), text("NICK_NAME", 8)},
+        {tag("MANF_FORM"), {"Game_Name", "GAME_NAME"}}));
+
+    all.push_back(makeTable("INV_INFO",
+        {date("INV_DATE", kDateMask), text("DIST_LIC", 4, {.mask = "0000;1;_"}),
+         text("INVOICE", 9, {.mask = ">ACCCCCCCC;1;_"}), text("CHAR_LIC", 5), logical("BING_INV"),
+         amount("GAME_DUE", kMoney4), amount("SLS_TAX", kMoney4), amount("OTHER", kMoney4),
+         amount("GAME_TAX", kMoney4), count("CHK_NUM", {.maxValue = 999999}), text("CUST_PO", 11),
+         text("COMMENT", 30), text("SITE", 3)},
+        {tag("INV_DATE"), tag("INVOICE")}));
+
+    const auto reportFields = [](const char* amountFormat, Display site, Display okDate, Display mOrF) {
+        return std::vector<FieldSpec>{
+            text("CHAR_LIC", 5), text("SITE", 3, site), date("CHK_DATE"), count("CHK_NUM"),
+            text("CHK_SUB", 1), amount("CHK_AMT", {.format = amountFormat}), text("STATE_CODE", 6),
+            text("PAY_TO", 30), text("COMMENT1", 30), text("COMMENT2", 30), date("OK_DATE", okDate),
+            date("STATE_DATE"), text("M_OR_F", 1, mOrF), logical("TRC_ACCT")};
+    };
+    all.push_back(makeTable("REPORT_C", reportFields("######0.00", {}, {}, {}),
+                            {tag("CHK_DATE"), tag("CHK_NUM")}));
+    all.push_back(makeTable("REPORT_D",
+                            reportFields("####0.00", {.mask = ">AAA;1;_"}, kDateMask, {.mask = ">L;1;_"}),
+                            {tag("CHK_DATE")}));
+
+    {
+        std::vector<FieldSpec> f{text("CHAR_LIC", 5), text("FORW", 1), date("MONTHEND")};
+        for (const char* n : {"F01", "F02", "F04", "F06", "F06A", "F08", "F09", "F10", "F10A", "F11", "F11A",
+                              "F11B", "F11C", "F11D", "F11E", "F14", "F14A", "F15", "F16", "F18", "F18A",
+                              "F18B", "F18C", "F22"})
+            f.push_back(amount(n));
+        f.push_back(text("FNOTE1", 37));
+        f.push_back(text("FNOTE2", 37, {.width = 37}));
+        f.push_back(text("SITE", 3));
+        for (const char* n : {"F23", "F24", "F25", "F26", "F27", "F28", "F29", "F30", "F07", "F12", "F13",
+                              "F15A", "F15B", "F17", "F19", "F20", "F21"})
+            f.push_back(amount(n));
+        f.push_back(date("RECDATE"));
+        all.push_back(makeTable("FANDWORK", std::move(f), {tag("MONTHEND")}));
+    }
+
+    all.push_back(makeTable("PREV_PAY",
+        {text("PAY_TO", 30), text("CHAR_LIC", 5), text("USELINE", 2), text("SITE", 3)}, {tag("PAY_TO")}));
+
+    all.push_back(makeTable("QUICKCAT", {text("CHAR_LIC", 5), text("ACCT_SUB", 32), text("LINE_SITE", 3)},
+                            {tag("ACCT_SUB")}));
+
+    all.push_back(makeTable("WAY_IN", {text("F1", 252)}));
+
+    // WAYOUT's game type shows as the plain code: a pattern without digit placeholders would show
+    // the pattern's own text in every row.
+    all.push_back(makeTable("WAYOUT",
+        {text("MANF_FORM", 18, {.label = " ID-Form/Part#"}),
+         text("SERIAL_NUM", 8, {.label = " Serial #", .align = Align::Center}),
+         text("DIST_LIC", 4, {.label = " Dist.Lic", .align = Align::Center}),
+         text("INVOICE", 9, {.label = " Invoice #", .align = Align::Center}),
+         amount("ADD_PRIZES", {.format = "####0.00", .label = "Last Sale", .align = Align::Center}),
+         text("CHAR_LIC", 5), text("SITE", 3, {.label = "Site", .align = Align::Center}),
+         date("DATE_SITE", {.label = " Received", .align = Align::Center}),
+         date("DATE_OPEN", {.label = "Date Opened", .align = Align::Center}),
+         date("DATE_CLOSE", {.label = "Date Closed", .align = Align::Center}),
+         amount("TAX_PRIZES", {.format = "####0.00", .label = "Total Prizes", .align = Align::Center}),
+         count("UNSOLD_TIC", {.format = "####0", .label = "UnSold", .align = Align::Center}),
+         date("DATE_DEPOS", {.label = "Deposit Date", .align = Align::Center}),
+         amount("AMOUNT_DEP", {.format = "####0.00", .label = "Deposit", .align = Align::Center}),
+         amount("GAME_COST", {.format = "####0.00", .label = " Cost", .align = Align::Center}),
+         smallInt("GAME_TYPE", {.format = "0", .label = "Game Type", .align = Align::Center}),
+         text("BOX", 3, {.label = "Box", .align = Align::Center})},
+        {{"WAYHERE", "DATE_SITE"}, {"WAYFORM", "MANF_FORM"}}));
+
+    all.push_back(makeTable("DISKPOST",
+        {text("GNAME", 20), text("MFCID", 2), text("DIST_ID", 4), text("PARTNO", 15), smallInt("GTYPE"),
+         text("SERNO", 8), amount("GCOST"), text("SITENO", 11), text("INV_NUM", 8), amount("PLCOST"),
+         count("PLNOS"), amount("IDLGRS"), amount("IDLPRZ"), date("DPURCH"), text("POSTED", 1),
+         smallInt("LASTSALE"), text("DBASELOCK", 16)},
+        {tag("INV_NUM")}));
+
+    {
+        std::vector<FieldSpec> f{text("CHAR_LIC", 5), date("MONTH"), smallInt("SITES"), count("GAMES")};
+        for (const char* n :
+             {"M1A", "M1B", "M1C", "M2A", "M2B", "M2C", "M3A", "M3B", "M3C", "M4A", "M4B", "M4C", "M5A", "M5B",
+              "M5C", "M6A", "M6B", "M6C", "M7A", "M7B", "M7C", "M8A", "M8B", "M8C", "M9A", "M9B", "M9C", "M10A",
+              "M10B", "M10C", "M11", "M12", "M13", "M14", "M15", "M16", "M17", "M18", "M19", "M20", "M21",
+              "M22", "M23", "M24", "M25", "M26", "M27", "M28", "M29", "M30", "M31", "M32", "M33", "M34", "M35",
+              "M36", "M37", "M38", "M39", "M40", "M41", "M42", "M43", "M44", "M45", "M46", "M47", "M48", "M49",
+              "M50", "m9", "mBeg", "mAdded", "mAvail", "mEnd", "mUsed", "mA", "mB", "mC", "mD", "mE", "mF",
+              "mG", "mH", "mI", "mJ", "m10"})
+            f.push_back(amount(n));
+        f.push_back(date("RECDATE"));
+        f.push_back(amount("M23B"));
+        f.push_back(amount("m23A"));
+        f.push_back(logical("mSchedER"));
+        f.push_back(logical("mSchedNRL"));
+        f.push_back(logical("mLINKED"));
+        all.push_back(makeTable("SPREADER", std::move(f), {tag("MONTH")}));
+    }
+
+    all.push_back(makeTable("CHECKREG",
+        {count("CHKNUM", {.width = 6}), text("SUB", 1), date("DATE", {.mask = "!99/99/00;1;_"}),
+         text("ACCT", 2), text("SITE", 3), text("CHECK", 10), text("DEPOSIT", 10), text("DESCRIP", 30)},
+        {tag("DATE")}));
+
+    all.push_back(makeTable("USERID", {text("USERID", 10)}, {{"UserID", "USERID"}}));
+
+    return all;
+}
+
+}  // namespace
+
+const ColumnDisplay* TableSchema::column(std::string_view field) const {
+    const std::string key = upper(field);
+    for (const ColumnDisplay& c : columns)
+        if (upper(c.field) == key) return &c;
+    return nullptr;
+}
+
+const std::vector<TableSchema>& allSchemas() {
+    static const std::vector<TableSchema> all = declare();
+    return all;
+}
+
+const TableSchema& schema(std::string_view tableName) {
+    const std::string key = upper(tableName);
+    for (const TableSchema& t : allSchemas())
+        if (t.name == key) return t;
+    throw std::out_of_range("no table " + std::string(tableName));
+}
+
+const dbf::TableDef& tableDef(std::string_view tableName) { return schema(tableName).def; }
+
+const std::vector<std::string>& baseFileNames() {
+    static const std::vector<std::string> names{
+        "SiteInfo.dbf", "SiteInfo.mdx", "CheckInf.dbf", "CheckInf.mdx", "GameInfo.dbf", "GameInfo.mdx",
+        "DealInfo.dbf", "DealInfo.mdx", "Inv_Info.dbf", "Inv_Info.mdx", "DistInfo.dbf", "DistInfo.mdx",
+        "Report_C.dbf", "Report_C.mdx", "Report_D.dbf", "Report_D.mdx", "QuickCat.dbf", "QuickCat.mdx",
+        "Way_In.dbf",   "WayOut.dbf",   "FandWork.dbf", "FandWork.mdx", "Spreader.dbf", "Spreader.mdx",
+        "DiskPost.dbf", "DiskPost.mdx", "Prev_Pay.dbf", "Prev_Pay.mdx", "FlagNote.dbf", "CheckReg.dbf",
+        "CheckReg.mdx", "USERID.dbf",   "USERID.mdx"};
+    return names;
+}
+
+std::vector<std::string> baseFolderFiles() {
+    std::vector<std::string> files = baseFileNames();
+    files.push_back(kWayOutIndexFile);
+    return files;
+}
+
+const TableSchema* schemaOfFile(std::string_view fileName) {
+    std::string stem = upper(fileName);
+    if (stem.size() > 4 && stem.substr(stem.size() - 4) == ".DBF") stem.resize(stem.size() - 4);
+    for (const TableSchema& t : allSchemas())
+        if (t.name == stem) return &t;
+    return nullptr;
+}
+
+std::string tableOfBaseFile(std::string_view fileName) {
+    const std::string name = upper(fileName);
+    if (name.size() <= 4 || name.substr(name.size() - 4) != ".DBF") return {};
+    const TableSchema* t = schemaOfFile(name);
+    return t ? t->name : std::string();
+}
+
+void writeBaseFiles(const std::string& folder) {
+    for (const std::string& file : baseFileNames()) {
+        const std::string table = tableOfBaseFile(file);
+        if (!table.empty()) dbf::createTable(folder + "/" + file, tableDef(table));
+    }
+}
+
+}  // namespace data

@@ -1,0 +1,193 @@
+#include "data/dmForm.h"
+
+#include <exception>
+
+#include "data/Schemas.h"
+#include "platform/ui/Host.h"
+
+namespace {
+
+constexpr const char* kAlias = "TAVRINO";
+constexpr const char* kFixedMessage = "Found Database Error, Fixed.  Please try again.";
+
+// How the module configures one table object: file, active index, exclusive, schema for its columns.
+struct TableConfig {
+    dbf::Table TdmForm::*table;
+    const char* file;
+    const char* index;  // "" none
+    bool exclusive;
+};
+
+const TableConfig kTables[] = {
+    {&TdmForm::FromTo, "FLAGNOTE", "", true},
+    {&TdmForm::FlagNote, "FLAGNOTE.dbf", "", true},
+    {&TdmForm::SiteInfo, "SITEINFO.dbf", "SITE", true},
+    {&TdmForm::CheckInfo, "CHECKINF.dbf", "CHK_DATE", true},
+    {&TdmForm::DealInfo, "DEALINFO.dbf", "SERIAL_NUM", true},
+    {&TdmForm::DistInfo, "DISTINFO.dbf", "DIST_LIC", true},
+    {&TdmForm::GameInfo, "GAMEINFO.dbf", "MANF_FORM", true},
+    {&TdmForm::Inv_Info, "INV_INFO.dbf", "INV_DATE", true},
+    {&TdmForm::Report_C, "REPORT_C.dbf", "CHK_DATE", true},
+    {&TdmForm::Report_D, "REPORT_D.dbf", "CHK_DATE", true},
+    {&TdmForm::FandWork, "FANDWORK.dbf", "MONTHEND", true},
+    {&TdmForm::Prev_Pay, "PREV_PAY.dbf", "PAY_TO", true},
+    {&TdmForm::QuickCat, "QUICKCAT.dbf", "ACCT_SUB", true},
+    {&TdmForm::Way_In, "WAY_IN.dbf", "", true},
+    {&TdmForm::WayOut, "WAYOUT.dbf", "WAYHERE", true},
+    {&TdmForm::DiskPost, "DISKPOST.DBF", "", true},
+    {&TdmForm::Spreader, "SPREADER", "MONTH", true},
+    {&TdmForm::CheckReg, "CHECKREG.dbf", "DATE", false},
+    {&TdmForm::UserID, "USERID.dbf", "UserID", true},
+};
+
+// The grid columns of a table, from its schema.
+std::vector<ui::ColumnInfo> columnsOf(const char* tableName) {
+    std::vector<ui::ColumnInfo> cols;
+    for (const data::ColumnDisplay& c : data::schema(tableName).columns) {
+        ui::ColumnInfo info;
+        info.field = c.field;
+        info.label = c.label;
+        info.displayFormat = c.displayFormat;
+        info.alignment = c.alignment == data::Align::Right    ? ui::Alignment::Right
+                         : c.alignment == data::Align::Center ? ui::Alignment::Center
+                                                              : ui::Alignment::Left;
+        info.displayWidth = c.displayWidth;
+        info.visible = c.visible;
+        cols.push_back(std::move(info));
+    }
+    return cols;
+}
+
+}  // namespace
+
+TdmForm::TdmForm(ui::Host& host)
+    : aliases(std::make_shared<dbf::Aliases>()),
+      dsFlagNote(FlagNote, columnsOf("FLAGNOTE")),
+      dsSiteInfo(SiteInfo, columnsOf("SITEINFO")),
+      dsCheckInfo(CheckInfo, columnsOf("CHECKINF")),
+      dsDealInfo(DealInfo, columnsOf("DEALINFO")),
+      dsDistInfo(DistInfo, columnsOf("DISTINFO")),
+      dsGameInfo(GameInfo, columnsOf("GAMEINFO")),
+      dsInv_Info(Inv_Info, columnsOf("INV_INFO")),
+      dsReport_C(Report_C, columnsOf("REPORT_C")),
+      dsReport_D(Report_D, columnsOf("REPORT_D")),
+      dsFandWork(FandWork, columnsOf("FANDWORK")),
+      dsPrev_Pay(Prev_Pay, columnsOf("PREV_PAY")),
+      dsQuickCat(QuickCat, columnsOf("QUICKCAT")),
+      dsWay_In(Way_In, columnsOf("WAY_IN")),
+      dsWayOut(WayOut, columnsOf("WAYOUT")),
+      dsDiskPost(DiskPost, columnsOf("DISKPOST")),
+      dsSpreader(Spreader, columnsOf("SPREADER")),
+      dsCheckReg(CheckReg, columnsOf("CHECKREG")),
+      dsUSERID(UserID, columnsOf("USERID")),
+      host_(host) {
+    for (const TableConfig& c : kTables) {
+        dbf::Table& t = this->*c.table;
+        t.setAliases(aliases);
+        t.setDatabaseName(kAlias);
+        t.setTableName(c.file);
+        t.setIndexName(c.index);
+        t.setExclusive(c.exclusive);
+    }
+    SiteInfo.setOnFilterRecord([this](dbf::Table& t) { return SiteInfoFilterRecord(t); });
+    DealInfo.setOnFilterRecord([this](dbf::Table& t) { return DealInfoFilterRecord(t); });
+    CheckInfo.setOnFilterRecord([this](dbf::Table& t) { return CheckInfoFilterRecord(t); });
+    Inv_Info.setOnFilterRecord([this](dbf::Table& t) { return Inv_InfoFilterRecord(t); });
+    Report_C.setOnFilterRecord([this](dbf::Table& t) { return Report_CFilterRecord(t); });
+    Report_D.setOnFilterRecord([this](dbf::Table& t) { return Report_DFilterRecord(t); });
+    FandWork.setOnFilterRecord([this](dbf::Table& t) { return FandWorkFilterRecord(t); });
+    DiskPost.setOnFilterRecord([this](dbf::Table& t) { return DiskPostFilterRecord(t); });
+    dmFormCreate();
+}
+
+void TdmForm::dmFormCreate() {
+    // The short date format of the program is fixed ("MM/dd/yyyy"), so the text always reads as
+    // 1 January 2000.
+    NullDate = core::Date::parse("01/01/2000").value_or(core::Date::nullDate());
+}
+
+void TdmForm::PackTable(dbf::Table& mTable) {
+    try {
+        mTable.pack();
+    } catch (const dbf::Error&) {
+        mTable.regenerateIndexes();
+    }
+}
+
+void TdmForm::SafeOpenTable(dbf::Table& mTable) {
+    try {
+        mTable.open();
+        return;
+    } catch (const dbf::Error& e) {
+        if (!e.isIndexError()) throw;
+    }
+
+    // Repair: open the data file alone, exclusively, pack it and rebuild its indexes. The table's
+    // active index and exclusive setting are put back whether the repair succeeds or not, so a
+    // failed repair never leaves the table to be opened later in record order.
+    mTable.close();
+    const std::string index = mTable.indexName();
+    const bool exclusive = mTable.exclusive();
+    mTable.setIndexName("");
+    mTable.setExclusive(true);
+    try {
+        mTable.openWithoutIndex();
+        // An index file that is missing or unreadable cannot tell its tags: the table's declaration does.
+        if (mTable.tags().empty())
+            if (const data::TableSchema* s = data::schemaOfFile(mTable.tableName()); s && !s->def.tags.empty())
+                mTable.defineTags(s->def.tags);
+        mTable.pack();
+        mTable.regenerateIndexes();
+        mTable.flush();
+        mTable.close();
+    } catch (...) {
+        try {
+            mTable.close();
+        } catch (...) {
+            // the repair's own failure is the one to report
+        }
+        mTable.setExclusive(exclusive);
+        mTable.setIndexName(index);
+        throw;
+    }
+    mTable.setExclusive(exclusive);
+    mTable.setIndexName(index);
+    mTable.open();
+    ui::showMessage(host_, kFixedMessage);
+}
+
+bool TdmForm::SiteInfoFilterRecord(dbf::Table& DataSet) { return data::siteInfoAccepts(*this, DataSet); }
+bool TdmForm::DealInfoFilterRecord(dbf::Table& DataSet) { return data::dealInfoAccepts(*this, DataSet); }
+bool TdmForm::CheckInfoFilterRecord(dbf::Table& DataSet) { return data::checkInfoAccepts(*this, DataSet); }
+bool TdmForm::Report_CFilterRecord(dbf::Table& DataSet) { return data::report_CAccepts(*this, DataSet); }
+bool TdmForm::Report_DFilterRecord(dbf::Table& DataSet) { return data::report_DAccepts(*this, DataSet); }
+bool TdmForm::FandWorkFilterRecord(dbf::Table& DataSet) { return data::fandWorkAccepts(*this, DataSet); }
+bool TdmForm::DiskPostFilterRecord(dbf::Table& DataSet) { return data::diskPostAccepts(*this, DataSet); }
+
+bool TdmForm::Inv_InfoFilterRecord(dbf::Table& DataSet) {
+    // Invoices to archive (mode 5) are those no deal refers to: search DEALINFO for each one; a deal
+    // found becomes DEALINFO's current record.
+    return data::invInfoAccepts(*this, DataSet, [this](const std::string& invoice) {
+        DealInfo.open();
+        return DealInfo.locate("INVOICE", invoice);
+    });
+}
+
+std::vector<dbf::Table*> TdmForm::allTables() {
+    std::vector<dbf::Table*> tables;
+    for (const TableConfig& c : kTables) tables.push_back(&(this->*c.table));
+    return tables;
+}
+
+void TdmForm::closeAll() {
+    std::exception_ptr first;
+    for (dbf::Table* t : allTables()) {
+        try {
+            t->setFiltered(false);
+            t->close();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}

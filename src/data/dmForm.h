@@ -1,0 +1,80 @@
+#pragma once
+// The data module: owns every table object of the program, one data source per table for the bound
+// grids, the record filters with their parameter fields, the null date, and the two table operations
+// used everywhere (PackTable, SafeOpenTable).
+//
+// Created once, second at program start, and alive for the whole run. All tables start closed; their
+// database name is the run-time alias "TAVRINO", which the start-up registers in `aliases` on the
+// organization's data folder. Each window opens the tables it needs and closes them, with filtering
+// off, when it closes. `FromTo` has no table of its own: the backup, restore, archive and
+// distributor-file windows point it at a file of their choosing.
+//
+// Filters: a window sets mTestType and the parameters (inherited from data::FilterParams), sets the
+// table's filter on, walks it and sets it off. One mode serves every table, so two tables filtered at
+// once both follow the current mode.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Date.h"
+#include "data/Filters.h"
+#include "platform/dbf/Dbf.h"
+#include "platform/ui/Grid.h"
+
+namespace ui {
+class Host;
+}
+
+class TdmForm : public data::FilterParams {
+public:
+    explicit TdmForm(ui::Host& host);
+    TdmForm(const TdmForm&) = delete;
+    TdmForm& operator=(const TdmForm&) = delete;
+
+    // Run-time aliases shared by every table: "TAVRINO" = the organization's data folder (set at
+    // start-up), and the aliases the file windows add for their folders.
+    std::shared_ptr<dbf::Aliases> aliases;
+
+    // The table objects, in the order of the module.
+    dbf::Table FromTo, FlagNote, SiteInfo, CheckInfo, DealInfo, DistInfo, GameInfo, Inv_Info, Report_C,
+        Report_D, FandWork, Prev_Pay, QuickCat, Way_In, WayOut, DiskPost, Spreader, CheckReg, UserID;
+
+    // Their data sources, with the column display of the table's schema.
+    ui::DataSource dsFlagNote, dsSiteInfo, dsCheckInfo, dsDealInfo, dsDistInfo, dsGameInfo, dsInv_Info,
+        dsReport_C, dsReport_D, dsFandWork, dsPrev_Pay, dsQuickCat, dsWay_In, dsWayOut, dsDiskPost, dsSpreader,
+        dsCheckReg, dsUSERID;
+
+    // The null date 01/01/2000: no date (not opened, not closed, not deposited, not cleared).
+    core::Date NullDate;
+
+    // Creation handler: sets the null date (run by the constructor).
+    void dmFormCreate();
+
+    // Removes the records marked deleted and rebuilds every index of the table (open, exclusive).
+    // When the pack fails with an engine error, only the indexes are rebuilt; other errors pass on.
+    void PackTable(dbf::Table& mTable);
+
+    // Opens the table (closed). A missing, damaged or out-of-date index is repaired (pack and index
+    // rebuild in exclusive mode), the table opened again, and the user told "Found Database Error,
+    // Fixed.  Please try again."; every other error passes to the caller.
+    void SafeOpenTable(dbf::Table& mTable);
+
+    // The record filter handlers (called by the engine for each record it examines while filtered).
+    bool SiteInfoFilterRecord(dbf::Table& DataSet);
+    bool DealInfoFilterRecord(dbf::Table& DataSet);
+    bool CheckInfoFilterRecord(dbf::Table& DataSet);
+    bool Inv_InfoFilterRecord(dbf::Table& DataSet);
+    bool Report_CFilterRecord(dbf::Table& DataSet);
+    bool Report_DFilterRecord(dbf::Table& DataSet);
+    bool FandWorkFilterRecord(dbf::Table& DataSet);
+    bool DiskPostFilterRecord(dbf::Table& DataSet);
+
+    // Every table object, FromTo first, in the order of the module (for the start-up and shut-down).
+    std::vector<dbf::Table*> allTables();
+    // Closes every table (filters off first).
+    void closeAll();
+
+private:
+    ui::Host& host_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// A data module over a temporary data folder holding fresh base files, and helpers to fill tables.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Schemas.h"
+#include "data/dmForm.h"
+#include "support/ScriptedHost.h"
+
+namespace datatest {
+
+// Field name and value as text: dates "MM/dd/yyyy", logicals "T"/"F", numbers "12.50".
+using Record = std::vector<std::pair<std::string, std::string>>;
+
+// Appends and posts one record, setting each field by its type.
+inline void appendRecord(dbf::Table& t, const Record& r) {
+    t.append();
+    for (const auto& [name, value] : r) {
+        dbf::Field f = t.field(name);
+        switch (f.def().type) {
+            case dbf::FieldType::Date: {
+                const auto d = core::Date::parse(value);
+                if (!d) throw std::invalid_argument("bad date " + value);
+                f.setDate(*d);
+                break;
+            }
+            case dbf::FieldType::Logical: f.setBoolean(value == "T"); break;
+            case dbf::FieldType::Numeric:
+            case dbf::FieldType::Float: {
+                core::Amount a;
+                if (!core::Amount::parse(value, a)) throw std::invalid_argument("bad number " + value);
+                f.setAmount(a);
+                break;
+            }
+            case dbf::FieldType::Character: f.setString(value); break;
+        }
+    }
+    t.post();
+}
+
+// The physical record numbers of the visible records, in the table's order.
+inline std::vector<std::int64_t> visibleRecords(dbf::Table& t) {
+    std::vector<std::int64_t> seen;
+    for (t.first(); !t.eof(); t.next()) seen.push_back(t.recNo());
+    return seen;
+}
+
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        folder = dir_.path().toStdString() + "/data";
+        std::filesystem::create_directories(folder);
+        data::writeBaseFiles(folder);
+        dm = std::make_unique<TdmForm>(host);
+        dm->aliases->add("TAVRINO", folder);
+    }
+    void TearDown() override {
+        if (dm) dm->closeAll();
+        host.verifyAllConsumed();
+    }
+
+    // The path of a file of the data folder, found without regard to case.
+    std::string dataFile(const std::string& name) const { return dbf::resolveFile(folder, name); }
+
+    QTemporaryDir dir_;
+    std::string folder;
+    test::ScriptedHost host;
+    std::unique_ptr<TdmForm> dm;
+};
+
+}  // namespace datatest

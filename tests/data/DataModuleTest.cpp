@@ -1,0 +1,208 @@
+// The data module's tables, the null date, SafeOpenTable and PackTable.
+
+#include <filesystem>
+#include <fstream>
+
+#include "DataFixture.h"
+#include "data/TextCase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using datatest::DataFixture;
+
+class DataModuleTest : public DataFixture {
+protected:
+    // Three deals in DEALINFO, the table left closed.
+    void threeDeals() {
+        dm->DealInfo.open();
+        for (const char* serial : {"     300", "     100", "     200"})
+            datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", serial}, {"SITE", "001"}, {"GAME_COST", "12.5"}});
+        dm->DealInfo.close();
+    }
+    std::vector<std::string> serials() {
+        std::vector<std::string> s;
+        for (dm->DealInfo.first(); !dm->DealInfo.eof(); dm->DealInfo.next())
+            s.push_back(dm->DealInfo.field("SERIAL_NUM").asString());
+        return s;
+    }
+};
+
+TEST_F(DataModuleTest, EveryTableOpensOnTheBaseFilesWithItsActiveIndex) {
+    for (dbf::Table* t : dm->allTables()) {
+        SCOPED_TRACE(t->tableName());
+        EXPECT_EQ(t->databaseName(), "TAVRINO");
+        ASSERT_NO_THROW(t->open());
+        EXPECT_TRUE(t->isEmpty());
+        if (!t->indexName().empty()) {
+            bool found = false;
+            for (const dbf::TagDef& tag : t->tags())
+                found = found || data::upperCase(tag.name) == data::upperCase(t->indexName());
+            EXPECT_TRUE(found) << "active index " << t->indexName();
+        }
+        t->close();
+    }
+    EXPECT_EQ(dm->allTables().size(), 19u);
+    EXPECT_FALSE(dm->CheckReg.exclusive());
+    EXPECT_TRUE(dm->DealInfo.exclusive());
+}
+
+TEST_F(DataModuleTest, EveryDataSourceShowsItsTableWithTheDeclaredColumns) {
+    const std::vector<std::pair<ui::DataSource*, dbf::Table*>> sources{
+        {&dm->dsFlagNote, &dm->FlagNote}, {&dm->dsSiteInfo, &dm->SiteInfo},   {&dm->dsCheckInfo, &dm->CheckInfo},
+        {&dm->dsDealInfo, &dm->DealInfo}, {&dm->dsDistInfo, &dm->DistInfo},   {&dm->dsGameInfo, &dm->GameInfo},
+        {&dm->dsInv_Info, &dm->Inv_Info}, {&dm->dsReport_C, &dm->Report_C},   {&dm->dsReport_D, &dm->Report_D},
+        {&dm->dsFandWork, &dm->FandWork}, {&dm->dsPrev_Pay, &dm->Prev_Pay},   {&dm->dsQuickCat, &dm->QuickCat},
+        {&dm->dsWay_In, &dm->Way_In},     {&dm->dsWayOut, &dm->WayOut},       {&dm->dsDiskPost, &dm->DiskPost},
+        {&dm->dsSpreader, &dm->Spreader}, {&dm->dsCheckReg, &dm->CheckReg},   {&dm->dsUSERID, &dm->UserID}};
+    for (auto [ds, table] : sources) {
+        SCOPED_TRACE(table->tableName());
+        EXPECT_EQ(&ds->table(), table);
+        table->open();
+        EXPECT_NO_THROW(ds->refresh());
+        EXPECT_EQ(ds->columnCount(), static_cast<int>(table->fieldDefs().size()));
+    }
+
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "    1234"}, {"GAME_TYPE", "43"}, {"GAME_COST", "-12.5"}});
+    dm->dsWayOut.refresh();
+    const auto column = [&](const char* label) {
+        for (int c = 0; c < dm->dsWayOut.columnCount(); ++c)
+            if (dm->dsWayOut.headerData(c, Qt::Horizontal).toString().toStdString() == label) return c;
+        return -1;
+    };
+    ASSERT_GE(column("Game Type"), 0);
+    EXPECT_EQ(dm->dsWayOut.text(0, column("Game Type")), "43");
+    EXPECT_EQ(dm->dsWayOut.text(0, column(" Cost")), "-12.50");
+}
+
+TEST_F(DataModuleTest, NullDateIsTheFirstOfJanuary2000) {
+    EXPECT_EQ(dm->NullDate, core::Date::fromYmd(2000, 1, 1));
+    EXPECT_TRUE(dm->NullDate.isNull());
+}
+
+TEST_F(DataModuleTest, SafeOpenRepairsAnOutOfDateIndexAndSaysSoOnce) {
+    const std::string mdx = dataFile("DealInfo.mdx");
+    const std::string emptyIndex = folder + "/empty.mdx.keep";
+    fs::copy_file(mdx, emptyIndex);
+    threeDeals();
+    // The index of an empty table holds no entry for the three deals now in the file.
+    fs::copy_file(emptyIndex, mdx, fs::copy_options::overwrite_existing);
+
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dm->SafeOpenTable(dm->DealInfo);
+    ASSERT_TRUE(dm->DealInfo.active());
+    EXPECT_EQ(dm->DealInfo.indexName(), "SERIAL_NUM");
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+    EXPECT_TRUE(dm->DealInfo.findKey("     200"));
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "Found Database Error, Fixed.  Please try again.");
+
+    dm->DealInfo.close();
+    dm->SafeOpenTable(dm->DealInfo);  // sound now: no second message
+    EXPECT_EQ(host.messages().size(), 1u);
+}
+
+TEST_F(DataModuleTest, SafeOpenRebuildsAMissingIndexFileFromTheDeclaration) {
+    threeDeals();
+    fs::remove(dataFile("DealInfo.mdx"));
+
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dm->SafeOpenTable(dm->DealInfo);
+    ASSERT_TRUE(dm->DealInfo.active());
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+    EXPECT_TRUE(fs::exists(folder + "/DEALINFO.mdx") || fs::exists(folder + "/DealInfo.mdx"));
+}
+
+TEST_F(DataModuleTest, SafeOpenRepairsADamagedIndexFile) {
+    threeDeals();
+    std::ofstream(dataFile("DealInfo.mdx"), std::ios::binary | std::ios::trunc) << "not an index";
+
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dm->SafeOpenTable(dm->DealInfo);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+}
+
+TEST_F(DataModuleTest, SafeOpenPassesAMissingDataFileOnWithoutAMessage) {
+    fs::remove(dataFile("DealInfo.dbf"));
+    try {
+        dm->SafeOpenTable(dm->DealInfo);
+        FAIL() << "no error";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), dbf::ErrorKind::NotFound);
+    }
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_EQ(dm->DealInfo.indexName(), "SERIAL_NUM");
+}
+
+TEST_F(DataModuleTest, PackRemovesDeletedRecordsAndKeepsTheIndex) {
+    threeDeals();
+    dm->DealInfo.open();
+    ASSERT_TRUE(dm->DealInfo.findKey("     200"));
+    dm->DealInfo.deleteRecord();
+    dm->PackTable(dm->DealInfo);
+    EXPECT_EQ(dm->DealInfo.physicalCount(), 2);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     300"}));
+    EXPECT_TRUE(dm->DealInfo.findKey("     300"));
+    EXPECT_FALSE(dm->DealInfo.findKey("     200"));
+}
+
+TEST_F(DataModuleTest, PackWithoutDeletedRecordsLeavesThemUnchanged) {
+    threeDeals();
+    dm->DealInfo.open();
+    dm->PackTable(dm->DealInfo);
+    EXPECT_EQ(dm->DealInfo.physicalCount(), 3);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+    dm->DealInfo.findKey("     300");
+    EXPECT_EQ(dm->DealInfo.field("GAME_COST").asAmount(), core::Amount::fromCents(1250));
+}
+
+// The shared work table CHECKREG cannot be packed (packing needs the table for this program alone):
+// its indexes are rebuilt instead and nothing is reported.
+TEST_F(DataModuleTest, PackOfASharedTableOnlyRebuildsItsIndexes) {
+    dm->CheckReg.open();
+    for (const char* date : {"03/05/2024", "03/01/2024", "03/03/2024"})
+        datatest::appendRecord(dm->CheckReg, {{"DATE", date}, {"DESCRIP", date}});
+    ASSERT_TRUE(dm->CheckReg.findKey(*core::Date::parse("03/03/2024")));
+    dm->CheckReg.deleteRecord();
+    EXPECT_NO_THROW(dm->PackTable(dm->CheckReg));
+    std::vector<std::string> seen;
+    for (dm->CheckReg.first(); !dm->CheckReg.eof(); dm->CheckReg.next())
+        seen.push_back(dm->CheckReg.field("DESCRIP").asString());
+    EXPECT_EQ(seen, (std::vector<std::string>{"03/01/2024", "03/05/2024"}));
+    EXPECT_EQ(dm->CheckReg.physicalCount(), 3) << "the deleted record stays in the file, hidden";
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// A rename that always fails, as on a full or read-only disk.
+struct FailingRename : dbf::Table::FileOps {
+    void rename(const std::string& from, const std::string&) override {
+        throw dbf::Error(dbf::ErrorKind::Io, from, "rename failed");
+    }
+};
+
+TEST_F(DataModuleTest, PackThatCannotWriteRaisesTheErrorAndLosesNothing) {
+    threeDeals();
+    dm->DealInfo.open();
+    ASSERT_TRUE(dm->DealInfo.findKey("     100"));
+    dm->DealInfo.deleteRecord();
+    dm->DealInfo.setFileOps(std::make_shared<FailingRename>());
+    EXPECT_THROW(dm->PackTable(dm->DealInfo), dbf::Error);
+    dm->DealInfo.setFileOps(nullptr);
+    dm->DealInfo.close();
+    dm->SafeOpenTable(dm->DealInfo);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     200", "     300"}));
+}
+
+TEST_F(DataModuleTest, CloseAllClosesEveryTableAndSwitchesFiltersOff) {
+    dm->DealInfo.open();
+    dm->SiteInfo.open();
+    dm->SiteInfo.setFiltered(true);
+    dm->closeAll();
+    for (dbf::Table* t : dm->allTables()) {
+        EXPECT_FALSE(t->active()) << t->tableName();
+        EXPECT_FALSE(t->filtered()) << t->tableName();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "backup/FileSystem.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace backup {
+
+void FileSystem::rename(const std::string& from, const std::string& to) { fs::rename(fs::path(from), fs::path(to)); }
+
+void FileSystem::remove(const std::string& path) { fs::remove(fs::path(path)); }
+
+void FileSystem::removeFolder(const std::string& path) noexcept {
+    std::error_code ec;
+    fs::remove_all(fs::path(path), ec);
+}
+
+void FileSystem::makeFolder(const std::string& path) { fs::create_directories(fs::path(path)); }
+
+bool FileSystem::exists(const std::string& path) const {
+    std::error_code ec;
+    return fs::exists(fs::path(path), ec);
+}
+
+bool FileSystem::isFile(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(path), ec);
+}
+
+}  // namespace backup

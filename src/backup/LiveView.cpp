@@ -1,0 +1,26 @@
+#include "backup/LiveView.h"
+
+#include "platform/dbf/Dbf.h"
+
+namespace backup {
+
+LiveView::LiveView(dbf::Table& table)
+    : table_(table), wasActive_(table.active()), wasFiltered_(table.filtered()), index_(table.indexName()) {
+    if (!wasActive_) table_.open();
+    // A pending edit of the live table is kept: it is part of what the person sees as the data.
+    if (table_.state() == dbf::State::Edit || table_.state() == dbf::State::Insert) table_.post();
+    table_.setFiltered(false);
+    table_.setIndexName("");
+}
+
+LiveView::~LiveView() {
+    try {
+        table_.setIndexName(index_);
+        table_.setFiltered(wasFiltered_);
+        if (!wasActive_) table_.close();
+    } catch (...) {
+        // Putting the view back cannot change data; the next opening of the table sets it again.
+    }
+}
+
+}  // namespace backup

@@ -1,0 +1,351 @@
+#include "backup/Restore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "platform/dbf/Dbf.h"
+#include "platform/shell/Paths.h"
+
+namespace backup {
+namespace {
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string describe(const std::exception& e) {
+    if (auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return f->code().message();
+    return e.what();
+}
+
+std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+std::string stemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+bool numeric(dbf::FieldType t) { return t == dbf::FieldType::Numeric || t == dbf::FieldType::Float; }
+
+const char* typeName(dbf::FieldType t) {
+    switch (t) {
+        case dbf::FieldType::Character: return "TEXT";
+        case dbf::FieldType::Numeric:
+        case dbf::FieldType::Float: return "NUMBER";
+        case dbf::FieldType::Logical: return "LOGICAL";
+        case dbf::FieldType::Date: return "DATE";
+    }
+    return "UNKNOWN";
+}
+
+void closeQuietly(dbf::Table& t) noexcept {
+    try {
+        t.close();
+    } catch (...) {
+    }
+}
+
+// The fields of a set file against those of its live table, by name.
+void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>& file,
+                   const std::vector<dbf::FieldDef>& live) {
+    auto find = [](const std::vector<dbf::FieldDef>& defs, const std::string& name) -> const dbf::FieldDef* {
+        for (const dbf::FieldDef& d : defs)
+            if (upper(d.name) == upper(name)) return &d;
+        return nullptr;
+    };
+    for (const dbf::FieldDef& l : live) {
+        const dbf::FieldDef* f = find(file, l.name);
+        if (!f) throw RestoreError(fileName, "THE FILE " + fileName + " HAS NO FIELD " + upper(l.name) + ".");
+        if (f->type != l.type && !(numeric(f->type) && numeric(l.type)))
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) + " IS A " +
+                                             typeName(f->type) + " FIELD, NOT A " + typeName(l.type) + " FIELD.");
+        if (l.type == dbf::FieldType::Character && f->width > l.width)
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) + " IS WIDER (" +
+                                             std::to_string(f->width) + ") THAN IN YOUR TABLE (" +
+                                             std::to_string(l.width) + ").");
+    }
+    for (const dbf::FieldDef& f : file)
+        if (!find(live, f.name))
+            throw RestoreError(fileName, "THE FILE " + fileName + " HAS A FIELD " + upper(f.name) +
+                                             " THAT YOUR TABLE DOES NOT HAVE.");
+}
+
+std::vector<dbf::FieldDef> liveFields(dbf::Table& live) {
+    if (live.active()) return live.fieldDefs();
+    return dbf::readFieldDefs(live.filePath());
+}
+
+// One live table to be replaced.
+struct Job {
+    std::string table;
+    char letter = 0;  // the set file it is built from; 0: FLAGNOTE from the live record
+    dbf::Table* live = nullptr;
+    dbf::TableDef def;
+    std::string livePath;  // the live data file as found
+    std::string fileName;  // its name
+    std::string asidePath;
+    std::string workPath;
+};
+
+class Applier {
+public:
+    Applier(const RestoreRequest& r, dbf::Table& fromTo, const LiveTables& live, FileSystem& files,
+            const std::function<void()>& step)
+        : req_(r), fromTo_(fromTo), liveTables_(live), files_(files), step_(step) {}
+
+    ~Applier() {
+        if (!work_.empty()) files_.removeFolder(work_);
+    }
+
+    RestoreReport run() {
+        prepareJobs();
+        copyAside();
+        buildAll();
+        swapAll();
+        RestoreReport report;
+        for (const Job& j : jobs_) report.tables.push_back(j.table);
+        report.asideFolder = aside_;
+        return report;
+    }
+
+private:
+    void step() {
+        if (step_) step_();
+    }
+
+    void prepareJobs() {
+        auto add = [&](const std::string& table, char letter) {
+            Job j;
+            j.table = table;
+            j.letter = letter;
+            j.live = &liveTables_(table);
+            jobs_.push_back(std::move(j));
+        };
+        const bool readsZ = std::find(req_.letters.begin(), req_.letters.end(), 'Z') != req_.letters.end();
+        for (char letter : req_.letters)
+            if (letter != 'Z') add(setFile(letter).table, letter);
+        add("FLAGNOTE", readsZ ? 'Z' : 0);
+        for (Job& j : jobs_) {
+            try {
+                dbf::Table& t = *j.live;
+                if (t.state() == dbf::State::Edit || t.state() == dbf::State::Insert) t.cancel();
+                t.setFiltered(false);
+                t.open();
+                j.def = dbf::TableDef{t.fieldDefs(), t.tags()};
+                j.livePath = t.filePath();
+                j.fileName = baseName(j.livePath);
+                t.close();
+            } catch (const std::exception& e) {
+                throw RestoreError(j.table, "YOUR TABLE " + j.table + " COULD NOT BE OPENED: " + describe(e) +
+                                                "\n\rNOTHING WAS CHANGED.");
+            }
+        }
+        dataFolder_ = folderOf(jobs_.front().livePath);
+    }
+
+    void copyAside() {
+        std::string folder = paths::join(req_.asideRoot, "pre-restore " + req_.stamp);
+        for (int n = 2; files_.exists(folder); ++n)
+            folder = paths::join(req_.asideRoot, "pre-restore " + req_.stamp + " (" + std::to_string(n) + ")");
+        try {
+            files_.makeFolder(folder);
+            for (Job& j : jobs_) {
+                j.asidePath = paths::join(folder, j.fileName);
+                dbf::copyTable(j.livePath, j.asidePath);
+            }
+        } catch (const std::exception& e) {
+            files_.removeFolder(folder);
+            throw RestoreError(folder, "YOUR TABLES COULD NOT BE COPIED TO " + folder +
+                                           " BEFORE THE RESTORE: " + describe(e) + "\n\rNOTHING WAS CHANGED.");
+        }
+        aside_ = folder;
+    }
+
+    void buildAll() {
+        work_ = paths::join(dataFolder_, "restore-work " + req_.stamp);
+        try {
+            files_.removeFolder(work_);
+            files_.makeFolder(work_);
+        } catch (const std::exception& e) {
+            throw RestoreError(work_, "THE WORK FOLDER " + work_ + " COULD NOT BE MADE: " + describe(e) +
+                                          "\n\rNOTHING WAS CHANGED.");
+        }
+        for (Job& j : jobs_) {
+            step();
+            build(j);
+            step();
+        }
+    }
+
+    void build(Job& j) {
+        const std::string source = j.letter ? setFileName(req_.licence, j.letter) : j.fileName;
+        j.workPath = paths::join(work_, j.fileName);
+        dbf::Table fresh;
+        try {
+            dbf::createTable(j.workPath, j.def);
+            fresh.setDatabaseName(work_);
+            fresh.setTableName(j.fileName);
+            fresh.setExclusive(true);
+            fresh.open();
+            std::int64_t expected = 0;
+            if (j.letter) {
+                fromTo_.close();
+                fromTo_.setTableName(source);
+                fromTo_.openWithoutIndex();
+                fresh.appendFrom(fromTo_);
+                expected = fromTo_.recordCount();
+                fromTo_.close();
+            } else {
+                dbf::Table& t = *j.live;
+                t.open();
+                t.setFiltered(false);
+                t.setIndexName("");
+                fresh.appendFrom(t);
+                expected = t.recordCount();
+                t.close();
+            }
+            if (fresh.recordCount() != expected)
+                throw RestoreError(source, "ONLY " + std::to_string(fresh.recordCount()) + " OF " +
+                                               std::to_string(expected) + " RECORDS OF " + source + " WERE READ.");
+            if (j.table == "FLAGNOTE") {
+                fresh.first();
+                if (fresh.isEmpty())
+                    fresh.append();
+                else
+                    fresh.edit();
+                fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(req_.setFolder);
+                fresh.field("FLAG_1").setBoolean(req_.stopBetween);
+                fresh.post();
+            }
+            fresh.close();
+        } catch (const std::exception& e) {
+            closeQuietly(fresh);
+            closeQuietly(fromTo_);
+            closeQuietly(*j.live);
+            const std::string why = dynamic_cast<const RestoreError*>(&e) ? std::string(e.what()) : describe(e);
+            throw RestoreError(source, "READING " + source + " INTO " + j.table + " FAILED: " + why +
+                                           "\n\rNOTHING WAS CHANGED.");
+        }
+    }
+
+    void swapAll() {
+        std::string current;
+        try {
+            for (Job& j : jobs_) {
+                current = j.table;
+                const std::string workMdx = paths::join(work_, stemOf(j.fileName) + ".mdx");
+                std::string liveMdx;
+                if (files_.exists(workMdx)) {
+                    std::optional<std::string> found = paths::findFile(dataFolder_, stemOf(j.fileName) + ".mdx");
+                    liveMdx = found ? *found : paths::join(dataFolder_, stemOf(j.fileName) + ".mdx");
+                }
+                files_.rename(j.workPath, j.livePath);
+                if (!liveMdx.empty()) files_.rename(workMdx, liveMdx);
+            }
+        } catch (const std::exception& e) {
+            std::string failed;
+            for (Job& j : jobs_) {
+                try {
+                    dbf::copyTable(j.asidePath, j.livePath);
+                } catch (const std::exception& back) {
+                    failed += "\n\r" + j.table + ": " + describe(back);
+                }
+            }
+            std::string text = "REPLACING " + current + " FAILED: " + describe(e) + "\n\r";
+            if (failed.empty())
+                text += "EVERY TABLE WAS PUT BACK AS IT WAS BEFORE THE RESTORE.";
+            else
+                text += "THESE TABLES COULD NOT BE PUT BACK:" + failed + "\n\rCOPIES OF ALL YOUR TABLES AS THEY "
+                        "WERE BEFORE THE RESTORE ARE IN " + aside_ + ".";
+            throw RestoreError(current, text);
+        }
+    }
+
+    const RestoreRequest& req_;
+    dbf::Table& fromTo_;
+    const LiveTables& liveTables_;
+    FileSystem& files_;
+    const std::function<void()>& step_;
+    std::vector<Job> jobs_;
+    std::string dataFolder_;
+    std::string aside_;
+    std::string work_;
+};
+
+}  // namespace
+
+std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
+                          dbf::Table& live, bool needsRecord) {
+    const std::optional<std::string> path = paths::findFile(folder, fileName);
+    if (!path || !paths::fileExists(*path))
+        throw RestoreError(fileName, "THE FILE " + fileName + " IS NOT IN " + folder + ".");
+    std::vector<dbf::FieldDef> fileDefs;
+    try {
+        fileDefs = dbf::readFieldDefs(*path);
+    } catch (const std::exception& e) {
+        throw RestoreError(fileName, "THE FILE " + fileName + " IS NOT A READABLE DBASE FILE: " + describe(e));
+    }
+    std::vector<dbf::FieldDef> liveDefs;
+    try {
+        liveDefs = liveFields(live);
+    } catch (const std::exception& e) {
+        throw RestoreError(live.tableName(), "YOUR TABLE " + live.tableName() + " COULD NOT BE READ: " + describe(e));
+    }
+    compareFields(fileName, fileDefs, liveDefs);
+    // Every value of every record must read: a file cut short or damaged inside is found now,
+    // before anything is changed.
+    std::int64_t count = 0;
+    try {
+        fromTo.close();
+        fromTo.setTableName(baseName(*path));
+        fromTo.openWithoutIndex();
+        for (fromTo.first(); !fromTo.eof(); fromTo.next()) {
+            for (int i = 0; i < static_cast<int>(fromTo.fieldDefs().size()); ++i) {
+                dbf::Field f = fromTo.field(i);
+                switch (f.def().type) {
+                    case dbf::FieldType::Character: (void)f.asString(); break;
+                    case dbf::FieldType::Numeric:
+                    case dbf::FieldType::Float: (void)f.asFloat(); break;
+                    case dbf::FieldType::Logical: (void)f.asBoolean(); break;
+                    case dbf::FieldType::Date: (void)f.asDate(); break;
+                }
+            }
+            ++count;
+        }
+        if (count != fromTo.recordCount())
+            throw RestoreError(fileName, "THE FILE " + fileName + " HOLDS FEWER RECORDS THAN ITS HEADER SAYS.");
+        fromTo.close();
+    } catch (const RestoreError&) {
+        closeQuietly(fromTo);
+        throw;
+    } catch (const std::exception& e) {
+        closeQuietly(fromTo);
+        throw RestoreError(fileName, "THE FILE " + fileName + " IS DAMAGED: " + describe(e));
+    }
+    if (needsRecord && count == 0)
+        throw RestoreError(fileName, "THE FILE " + fileName + " HOLDS NO SETTINGS RECORD.");
+    return count;
+}
+
+RestoreReport applyRestore(const RestoreRequest& request, dbf::Table& fromTo, const LiveTables& live,
+                           FileSystem& files, const std::function<void()>& step) {
+    Applier applier(request, fromTo, live, files, step);
+    return applier.run();
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+    return text;
+}
+
+}  // namespace backup

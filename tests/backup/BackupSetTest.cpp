@@ -1,0 +1,261 @@
+// The backup-set writer: the files it writes, the overwrite question, skipped files, and the rule
+// that a failed run keeps the previous set whole and the backup date unchanged.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "Fixture.h"
+#include "backup/BackupSet.h"
+#include "backup/SetFiles.h"
+#include "platform/shell/Paths.h"
+
+namespace fs = std::filesystem;
+using namespace backuptest;
+
+namespace {
+
+const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
+
+// Fails the n-th rename (1-based), as a disk that fills up or a file held by another program.
+class FailingRenames : public backup::FileSystem {
+public:
+    explicit FailingRenames(int failAt) : failAt_(failAt) {}
+    void rename(const std::string& from, const std::string& to) override {
+        if (++count_ == failAt_)
+            throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));
+        backup::FileSystem::rename(from, to);
+    }
+
+private:
+    int failAt_;
+    int count_ = 0;
+};
+
+class BackupSetTest : public ::testing::Test {
+protected:
+    backup::BackupResult write(const std::string& folder, backup::BackupPrompts prompts = {},
+                               backup::FileSystem* files = nullptr) {
+        org.attach(folder);
+        backup::BackupRequest r;
+        r.folder = folder;
+        r.licence = kLicence;
+        r.today = kToday;
+        r.otherLocation = folder != org.backFolder;
+        r.stopBetween = false;
+        if (!prompts.confirmOverwrite) prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
+        return backup::writeBackupSet(r, org.FromTo, org.live(), prompts, files ? *files : real);
+    }
+
+    core::Date liveBackDate() {
+        dbf::Table& t = org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        const core::Date d = t.field("BACK_DATE").asDate();
+        t.close();
+        return d;
+    }
+
+    Organization org;
+    backup::FileSystem real;
+};
+
+TEST_F(BackupSetTest, WritesThirteenFilesWithEveryRecordAndNoIndex) {
+    int steps = 0;
+    backup::BackupPrompts prompts;
+    prompts.step = [&] { ++steps; };
+    const auto before = org.snapshotAll();
+    const backup::BackupResult result = write(org.backFolder, prompts);
+
+    EXPECT_EQ(result.outcome, backup::BackupOutcome::Written);
+    EXPECT_EQ(std::string(result.written.begin(), result.written.end()), "SDIRGCXLEWPQZ");
+    EXPECT_EQ(steps, 26);
+    const auto files = Organization::folderBytes(org.backFolder);
+    EXPECT_EQ(files.size(), 13u) << "only the set's .dbf files, no index or temporary file";
+    for (const backup::SetFile& f : backup::setFiles()) {
+        const std::string name = backup::setFileName(kLicence, f.letter);
+        ASSERT_TRUE(files.count(name)) << name;
+        EXPECT_EQ(dbf::readFieldDefs(org.backFolder + name).size(),
+                  dbf::readFieldDefs(org.table(f.table).filePath()).size());
+        if (f.letter == 'Z') continue;
+        org.attach(org.backFolder);
+        org.FromTo.setTableName(name);
+        org.FromTo.open();
+        EXPECT_EQ(org.FromTo.recordCount(), static_cast<std::int64_t>(before.at(f.table).size())) << name;
+        org.FromTo.close();
+    }
+}
+
+TEST_F(BackupSetTest, SettingsFileAndLiveRecordCarryThisBackup) {
+    write(org.backFolder);
+    EXPECT_EQ(liveBackDate(), kToday);
+    org.attach(org.backFolder);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
+    org.FromTo.open();
+    org.FromTo.first();
+    EXPECT_EQ(org.FromTo.field("BACK_DATE").asDate(), kToday);
+    EXPECT_TRUE(org.FromTo.field("FLAG_3").asBoolean());
+    EXPECT_FALSE(org.FromTo.field("FLAG_4").asBoolean());
+    EXPECT_EQ(org.FromTo.field("NUMBER").asInteger(), 0);
+    EXPECT_EQ(org.FromTo.field("BACK_DIR").asString(), org.backFolder.substr(0, 36));
+    org.FromTo.close();
+}
+
+TEST_F(BackupSetTest, AnotherLocationGoesToOtherDir) {
+    const std::string other = org.folder("Stick");
+    write(other);
+    dbf::Table& t = org.table("FLAGNOTE");
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field("OTHERDIR").asString(), other.substr(0, 36));
+    EXPECT_NE(t.field("BACK_DIR").asString(), other.substr(0, 36));
+    t.close();
+}
+
+TEST_F(BackupSetTest, OverwriteQuestionIsAskedOnceAtTheFirstExistingFile) {
+    struct Case {
+        std::string existing;  // letters of older files already in the folder
+        char askedAt;          // 0: no question
+    };
+    const Case cases[] = {{"", 0}, {"I", 'I'}, {"SDIRGCXLEWPQZ", 'S'}, {"DQ", 'D'}, {"Z", 'Z'}};
+    for (const Case& c : cases) {
+        Organization o;
+        for (char letter : c.existing)
+            o.drive.writeFile("BackUp12345/" + backup::setFileName(kLicence, letter), "old");
+        std::string asked;
+        backup::BackupPrompts prompts;
+        prompts.confirmOverwrite = [&](const backup::SetFile& f) {
+            asked += f.letter;
+            return true;
+        };
+        o.attach(o.backFolder);
+        backup::BackupRequest r{o.backFolder, kLicence, false, false, kToday};
+        backup::FileSystem files;
+        const auto result = backup::writeBackupSet(r, o.FromTo, o.live(), prompts, files);
+        EXPECT_EQ(result.outcome, backup::BackupOutcome::Written) << c.existing;
+        EXPECT_EQ(asked, c.askedAt ? std::string(1, c.askedAt) : std::string()) << c.existing;
+        EXPECT_EQ(Organization::folderBytes(o.backFolder).size(), 13u) << c.existing;
+    }
+    EXPECT_STREQ(backup::setFile('I').overwriteText, "IS IT OK TO WRITE OVER THE PREVIOUS BACKUP FILES?");
+    EXPECT_STREQ(backup::setFile('S').overwriteTitle, " Please Confirm...");
+}
+
+TEST_F(BackupSetTest, CancelAtTheOverwriteQuestionWritesNothing) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    org.changeEverything();
+    backup::BackupPrompts prompts;
+    prompts.confirmOverwrite = [](const backup::SetFile&) { return false; };
+    const core::Date date = liveBackDate();
+    EXPECT_EQ(write(org.backFolder, prompts).outcome, backup::BackupOutcome::Cancelled);
+    EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
+    EXPECT_EQ(liveBackDate(), date);
+}
+
+TEST_F(BackupSetTest, OnlyAnOlderInvoiceFileAndCancelLeavesTheFolderAsItWas) {
+    org.drive.writeFile("BackUp12345/" + backup::setFileName(kLicence, 'I'), "older");
+    backup::BackupPrompts prompts;
+    prompts.confirmOverwrite = [](const backup::SetFile&) { return false; };
+    write(org.backFolder, prompts);
+    const auto files = Organization::folderBytes(org.backFolder);
+    ASSERT_EQ(files.size(), 1u) << "no file written before the question";
+    EXPECT_EQ(files.begin()->second, "older");
+}
+
+TEST_F(BackupSetTest, IgnoredFileKeepsTheOlderFileAndSettingsFilesAreNeverAsked) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    org.changeEverything();
+    std::string asked;
+    backup::BackupPrompts prompts;
+    prompts.writeFile = [&](const backup::SetFile& f) {
+        asked += f.letter;
+        return f.letter != 'R';
+    };
+    const auto result = write(org.backFolder, prompts);
+    EXPECT_EQ(asked, "SDIRGCXLWPQ");
+    EXPECT_EQ(std::string(result.written.begin(), result.written.end()), "SDIGCXLEWPQZ");
+    const auto newSet = Organization::folderBytes(org.backFolder);
+    const std::string r = backup::setFileName(kLicence, 'R');
+    EXPECT_EQ(newSet.at(r), oldSet.at(r));
+    EXPECT_NE(newSet.at(backup::setFileName(kLicence, 'S')), oldSet.at(backup::setFileName(kLicence, 'S')));
+}
+
+TEST_F(BackupSetTest, FailedRenamesKeepTheOldSetWholeAndTheDateUnchanged) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    // Make the live date differ from what a new backup would stamp.
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    flags.first();
+    flags.edit();
+    flags.field("BACK_DATE").setDate(core::Date::fromYmd(2026, 1, 2));
+    flags.post();
+    flags.close();
+    org.changeEverything();
+    // 13 renames move the old files aside, 13 put the new ones in place: fail in both halves.
+    for (int failAt : {1, 7, 13, 14, 20, 26}) {
+        FailingRenames files(failAt);
+        EXPECT_THROW(write(org.backFolder, {}, &files), backup::BackupError) << failAt;
+        EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet) << "fail at rename " << failAt;
+        EXPECT_EQ(liveBackDate(), core::Date::fromYmd(2026, 1, 2)) << failAt;
+    }
+}
+
+TEST_F(BackupSetTest, FailureWhileWritingRemovesTheNewFilesAndKeepsTheOldSet) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    // The live game table cannot be read: the run stops at file G after S, D, I and R are written.
+    fs::remove(org.table("GAMEINFO").filePath());
+    try {
+        write(org.backFolder);
+        FAIL() << "no error";
+    } catch (const backup::BackupError& e) {
+        EXPECT_NE(std::string(e.what()).find("GAMEINFO"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
+}
+
+TEST_F(BackupSetTest, ANameTakenByAFolderStopsTheRunBeforeWriting) {
+    for (const std::string& taken : {backup::setFileName(kLicence, 'R'), std::string("B12345Q.new.dbf")}) {
+        Organization o;
+        o.attach(o.backFolder);
+        backup::BackupRequest r{o.backFolder, kLicence, false, false, kToday};
+        backup::FileSystem files;
+        backup::BackupPrompts prompts;
+        prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
+        backup::writeBackupSet(r, o.FromTo, o.live(), prompts, files);
+        const auto oldSet = Organization::folderBytes(o.backFolder);
+        fs::remove(o.backFolder + taken);
+        fs::create_directory(o.backFolder + taken);
+        const auto withoutIt = Organization::folderBytes(o.backFolder);
+        o.changeEverything();
+        EXPECT_THROW(backup::writeBackupSet(r, o.FromTo, o.live(), prompts, files), backup::BackupError) << taken;
+        EXPECT_EQ(Organization::folderBytes(o.backFolder), withoutIt) << taken;
+        EXPECT_TRUE(fs::is_directory(o.backFolder + taken));
+    }
+}
+
+TEST_F(BackupSetTest, OlderFilesInCapitalsAreReplacedNotDoubled) {
+    write(org.backFolder);
+    for (const backup::SetFile& f : backup::setFiles()) {
+        const std::string name = backup::setFileName(kLicence, f.letter);
+        std::string up = name;
+        for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        fs::rename(org.backFolder + name, org.backFolder + up);
+    }
+    std::string asked;
+    backup::BackupPrompts prompts;
+    prompts.confirmOverwrite = [&](const backup::SetFile& f) {
+        asked += f.letter;
+        return true;
+    };
+    write(org.backFolder, prompts);
+    EXPECT_EQ(asked, "S");
+    const auto files = Organization::folderBytes(org.backFolder);
+    EXPECT_EQ(files.size(), 13u);
+    EXPECT_TRUE(files.count(backup::setFileName(kLicence, 'S')));
+}
+
+}  // namespace

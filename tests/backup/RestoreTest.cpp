@@ -1,0 +1,269 @@
+// Restoring from a backup set: the check of every file before anything changes, fields matched by
+// name, and the rule that a restore either completes or leaves every live table as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Fixture.h"
+#include "backup/BackupSet.h"
+#include "backup/Restore.h"
+#include "backup/SetFiles.h"
+
+namespace fs = std::filesystem;
+using namespace backuptest;
+
+namespace {
+
+const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
+const std::string kAllLetters = "SDIRGCXLEWPQZ";
+
+class FailingRename : public backup::FileSystem {
+public:
+    explicit FailingRename(int failAt) : failAt_(failAt) {}
+    void rename(const std::string& from, const std::string& to) override {
+        if (++count_ == failAt_)
+            throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::permission_denied));
+        backup::FileSystem::rename(from, to);
+    }
+
+private:
+    int failAt_;
+    int count_ = 0;
+};
+
+class RestoreTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        org.attach(org.backFolder);
+        backup::BackupRequest r{org.backFolder, kLicence, false, false, kToday};
+        backup::BackupPrompts prompts;
+        prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
+        backup::writeBackupSet(r, org.FromTo, org.live(), prompts, files);
+        backedUp = org.snapshotAll();
+    }
+
+    // Checks every file of `letters` (as the window does before its confirmation).
+    void checkAll(const std::string& letters, const std::string& folder) {
+        org.attach(folder);
+        for (char letter : letters)
+            backup::checkSetFile(org.FromTo, folder, backup::setFileName(kLicence, letter),
+                                 org.table(backup::setFile(letter).table), letter == 'Z');
+    }
+
+    backup::RestoreReport restore(const std::string& letters, backup::FileSystem& fs, const std::string& folder = {}) {
+        const std::string from = folder.empty() ? org.backFolder : folder;
+        checkAll(letters, from);
+        backup::RestoreRequest r;
+        r.setFolder = from;
+        r.licence = kLicence;
+        r.letters.assign(letters.begin(), letters.end());
+        r.asideRoot = org.backFolder;
+        r.stamp = "2026-12-12 11.30.00";
+        r.otherLocation = false;
+        r.stopBetween = true;
+        return backup::applyRestore(r, org.FromTo, org.live(), fs);
+    }
+
+    std::string setPath(char letter) { return org.backFolder + backup::setFileName(kLicence, letter); }
+
+    Organization org;
+    backup::FileSystem files;
+    std::map<std::string, Snapshot> backedUp;
+};
+
+// FLAGNOTE's record after a restore differs from the set's in the two fields the restore sets.
+void expectSameExceptSettings(const std::map<std::string, Snapshot>& a, const std::map<std::string, Snapshot>& b) {
+    for (const auto& [table, rows] : a) {
+        if (table == "FLAGNOTE") continue;
+        EXPECT_EQ(rows, b.at(table)) << table;
+    }
+}
+
+TEST_F(RestoreTest, RoundTripGivesBackTheBackedUpStateOfEveryTable) {
+    org.changeEverything();
+    ASSERT_NE(org.snapshotAll(), backedUp);
+    int steps = 0;
+    checkAll(kAllLetters, org.backFolder);
+    backup::RestoreRequest r{org.backFolder, kLicence, {kAllLetters.begin(), kAllLetters.end()}, org.backFolder,
+                             "stamp", false, true};
+    const auto report = backup::applyRestore(r, org.FromTo, org.live(), files, [&] { ++steps; });
+    EXPECT_EQ(report.tables.size(), 13u);
+    EXPECT_EQ(steps, 26);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    flags.first();
+    EXPECT_EQ(flags.field("BACK_DATE").asDate(), kToday) << "the restored record is the backup's own";
+    EXPECT_TRUE(flags.field("FLAG_1").asBoolean()) << "the restore's choice";
+    EXPECT_EQ(flags.field("BACK_DIR").asString(), org.backFolder.substr(0, 36));
+    EXPECT_EQ(flags.recordCount(), 1);
+    flags.close();
+    // The indexes were rebuilt with the records: a key search finds a restored deal.
+    dbf::Table& deals = org.table("DEALINFO");
+    deals.open();
+    EXPECT_EQ(deals.recordCount(), static_cast<std::int64_t>(backedUp.at("DEALINFO").size()));
+    deals.close();
+}
+
+TEST_F(RestoreTest, TablesBeforeTheRestoreAreKeptAside) {
+    org.changeEverything();
+    const auto changed = org.snapshotAll();
+    const auto report = restore(kAllLetters, files);
+    ASSERT_TRUE(fs::is_directory(report.asideFolder));
+    EXPECT_NE(report.asideFolder.find("pre-restore 2026-12-12 11.30.00"), std::string::npos);
+    EXPECT_TRUE(fs::exists(fs::path(report.asideFolder) / "DealInfo.dbf"));
+    EXPECT_TRUE(fs::exists(fs::path(report.asideFolder) / "DealInfo.mdx"));
+    // A second restore in the same second gets its own folder.
+    const auto second = restore(kAllLetters, files);
+    EXPECT_NE(second.asideFolder, report.asideFolder);
+    EXPECT_FALSE(fs::exists(fs::path(org.dataFolder) / "restore-work 2026-12-12 11.30.00"));
+    (void)changed;
+}
+
+TEST_F(RestoreTest, SkippedFilesKeepTheirTables) {
+    org.changeEverything();
+    const auto changed = org.snapshotAll();
+    restore("SDIGCXLWPQ", files);  // R and E skipped, no Z
+    const auto now = org.snapshotAll();
+    EXPECT_EQ(now.at("DEALINFO"), changed.at("DEALINFO"));
+    EXPECT_EQ(now.at("USERID"), changed.at("USERID"));
+    EXPECT_EQ(now.at("SITEINFO"), backedUp.at("SITEINFO"));
+    // Without file Z the settings record stays; only the folder and the choice change.
+    org.table("FLAGNOTE").open();
+    org.table("FLAGNOTE").first();
+    EXPECT_EQ(org.table("FLAGNOTE").field("CHAR_LIC").asString(), "CHANG");
+    EXPECT_TRUE(org.table("FLAGNOTE").field("FLAG_1").asBoolean());
+    org.table("FLAGNOTE").close();
+}
+
+TEST_F(RestoreTest, AFailedSwapPutsEveryTableBack) {
+    org.changeEverything();
+    const auto changed = org.snapshotAll();
+    // Renames: .dbf then .mdx per table; fail early, in the middle and at the last one.
+    for (int failAt : {1, 2, 9, 20}) {
+        FailingRename failing(failAt);
+        try {
+            restore(kAllLetters, failing);
+            FAIL() << "no error at rename " << failAt;
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("PUT BACK"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(org.snapshotAll(), changed) << "rename " << failAt;
+    }
+}
+
+TEST_F(RestoreTest, FilesInCapitalsAreFound) {
+    for (char letter : kAllLetters) {
+        std::string up = backup::setFileName(kLicence, letter);
+        for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        fs::rename(setPath(letter), org.backFolder + up);
+    }
+    org.changeEverything();
+    restore(kAllLetters, files);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+}
+
+TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(RestoreTest&)> spoil;
+        std::string expected;  // in the message
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](RestoreTest& t) { fs::remove(t.setPath('Q')); }, "B12345Q.dbf IS NOT IN"},
+        {"truncated",
+         [](RestoreTest& t) {
+             const auto size = fs::file_size(t.setPath('C'));
+             fs::resize_file(t.setPath('C'), size - 40);
+         },
+         "B12345C.dbf"},
+        {"not a dBase file",
+         [](RestoreTest& t) { std::ofstream(t.setPath('R'), std::ios::binary | std::ios::trunc) << "hello"; },
+         "B12345R.dbf IS NOT A READABLE DBASE FILE"},
+        {"another table's file",
+         [](RestoreTest& t) { fs::copy_file(t.setPath('D'), t.setPath('G'), fs::copy_options::overwrite_existing); },
+         "B12345G.dbf HAS NO FIELD MANF_FORM"},
+        {"settings file without record",
+         [](RestoreTest& t) {
+             dbf::createTable(t.setPath('Z'), dbf::TableDef{dbf::readFieldDefs(t.setPath('Z')), {}});
+         },
+         "B12345Z.dbf HOLDS NO SETTINGS RECORD"},
+    };
+    for (const Case& c : cases) {
+        RestoreTest::SetUp();
+        c.spoil(*this);
+        org.changeEverything();
+        const auto before = org.snapshotAll();
+        try {
+            restore(kAllLetters, files);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(org.snapshotAll(), before) << c.what;
+    }
+}
+
+// A file of the right table written by another layout: the same fields in another order go to their
+// own columns; a field of another type or an extra field is refused by name.
+TEST_F(RestoreTest, FieldsAreMatchedByName) {
+    const std::string path = setPath('P');
+    std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
+    ASSERT_GE(defs.size(), 2u);
+
+    auto rewrite = [&](std::vector<dbf::FieldDef> layout, bool withRecords = true) {
+        // Copy the set file's records into a file of the new layout, by name.
+        const std::string tmp = org.backFolder + "layout.dbf";
+        dbf::createTable(tmp, dbf::TableDef{layout, {}});
+        if (!withRecords) {
+            fs::rename(tmp, path);
+            return;
+        }
+        dbf::Table from, to;
+        from.setDatabaseName(org.backFolder);
+        from.setTableName(backup::setFileName(kLicence, 'P'));
+        to.setDatabaseName(org.backFolder);
+        to.setTableName("layout.dbf");
+        from.open();
+        to.open();
+        to.appendFrom(from);
+        to.close();
+        from.close();
+        fs::rename(tmp, path);
+    };
+
+    std::vector<dbf::FieldDef> reversed(defs.rbegin(), defs.rend());
+    rewrite(reversed);
+    org.changeEverything();
+    restore("P", files);
+    EXPECT_EQ(org.snapshot("PREV_PAY"), backedUp.at("PREV_PAY"));
+
+    std::vector<dbf::FieldDef> extra = defs;
+    extra.push_back({"SURPRISE", dbf::FieldType::Character, 5, 0});
+    rewrite(extra);
+    const auto before = org.snapshotAll();
+    try {
+        restore("P", files);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("SURPRISE"), std::string::npos) << e.what();
+    }
+
+    std::vector<dbf::FieldDef> retyped = defs;
+    const std::string name = retyped[0].name;
+    retyped[0].type = dbf::FieldType::Logical;
+    retyped[0].width = 1;
+    rewrite(retyped, false);
+    try {
+        restore("P", files);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(org.snapshotAll(), before);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "platform/dbf/Format.h"
 #include "platform/dbf/Keys.h"
 #include "platform/dbf/Mdx.h"
+#include "platform/dbf/Order.h"
 
 namespace dbf {
 namespace fs = std::filesystem;
@@ -265,7 +266,7 @@ struct Table::Impl {
     io::File file;
     std::vector<char> header;  // the header bytes as read (descriptors and terminator)
     format::Layout layout;
-    std::vector<char> data;    // every record, flag byte first
+    detail::Bytes data;        // every record, flag byte first
     std::int64_t count = 0;
     std::int64_t deleted = 0;
     std::size_t recLen = 0;
@@ -274,7 +275,7 @@ struct Table::Impl {
         TagDef def;
         keys::Expr expr;
         std::vector<char> keys;             // expr.length bytes per record, by record
-        std::vector<std::uint32_t> order;   // record indexes in key order, ties by record
+        detail::OrderList order;            // record indexes in key order, ties by record
     };
     std::vector<Tag> tags;
     std::vector<TagDef> tagDefs;
@@ -308,7 +309,7 @@ struct Table::Impl {
     char* record(std::int64_t rec) { return data.data() + static_cast<std::size_t>(rec) * recLen; }
     bool isDeleted(std::int64_t rec) const { return *record(rec) == '*'; }
     std::int64_t recAt(std::int64_t p) const {
-        return activeTag < 0 ? p : static_cast<std::int64_t>(tags[static_cast<std::size_t>(activeTag)].order[static_cast<std::size_t>(p)]);
+        return activeTag < 0 ? p : static_cast<std::int64_t>(tags[static_cast<std::size_t>(activeTag)].order.at(static_cast<std::size_t>(p)));
     }
     const char* keyOf(const Tag& t, std::uint32_t rec) const {
         return t.keys.data() + static_cast<std::size_t>(rec) * static_cast<std::size_t>(t.expr.length);
@@ -316,11 +317,10 @@ struct Table::Impl {
     // Position of (key, rec) in a tag's order: the first entry not less than it.
     std::size_t lowerPos(const Tag& t, const char* key, std::uint32_t rec) const {
         const auto len = static_cast<std::size_t>(t.expr.length);
-        auto it = std::lower_bound(t.order.begin(), t.order.end(), rec, [&](std::uint32_t a, std::uint32_t r) {
+        return t.order.lowerBound([&](std::uint32_t a) {
             const int c = std::memcmp(keyOf(t, a), key, len);
-            return c < 0 || (c == 0 && a < r);
+            return c < 0 || (c == 0 && a < rec);
         });
-        return static_cast<std::size_t>(it - t.order.begin());
     }
     std::int64_t posOf(std::int64_t rec) const {
         if (activeTag < 0) return rec;
@@ -380,12 +380,13 @@ struct Table::Impl {
             keys::build(t.expr, record(r) + 0, layout.offsets, layout.fields, t.keys.data() + static_cast<std::size_t>(r) * len);
     }
     void sortTag(Tag& t) {
-        t.order.resize(static_cast<std::size_t>(count));
-        for (std::size_t r = 0; r < t.order.size(); ++r) t.order[r] = static_cast<std::uint32_t>(r);
+        std::vector<std::uint32_t> all(static_cast<std::size_t>(count));
+        for (std::size_t r = 0; r < all.size(); ++r) all[r] = static_cast<std::uint32_t>(r);
         const auto len = static_cast<std::size_t>(t.expr.length);
-        std::stable_sort(t.order.begin(), t.order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        std::stable_sort(all.begin(), all.end(), [&](std::uint32_t a, std::uint32_t b) {
             return std::memcmp(keyOf(t, a), keyOf(t, b), len) < 0;
         });
+        t.order.assign(all);
     }
     void rebuildTags() {
         for (Tag& t : tags) {
@@ -413,10 +414,10 @@ struct Table::Impl {
             exprs.push_back(t.expr);
             std::vector<char> fk(t.order.size() * static_cast<std::size_t>(t.expr.fileLength));
             std::vector<std::uint32_t> rn(t.order.size());
-            for (std::size_t i = 0; i < t.order.size(); ++i) {
-                rn[i] = t.order[i] + 1;
-                keys::toFileKey(t.expr, keyOf(t, t.order[i]), fk.data() + i * static_cast<std::size_t>(t.expr.fileLength));
-            }
+            t.order.forEach([&](std::size_t i, std::uint32_t r) {
+                rn[i] = r + 1;
+                keys::toFileKey(t.expr, keyOf(t, r), fk.data() + i * static_cast<std::size_t>(t.expr.fileLength));
+            });
             fileKeys.push_back(std::move(fk));
             recNos.push_back(std::move(rn));
         }
@@ -477,7 +478,7 @@ struct Table::Impl {
         const auto flen = static_cast<std::size_t>(in.keyLength);
         std::vector<char> seen(static_cast<std::size_t>(count), 0);
         std::vector<char> mem(len);
-        t.order.resize(static_cast<std::size_t>(count));
+        std::vector<std::uint32_t> order(static_cast<std::size_t>(count));
         bool tiesInRecordOrder = true;
         for (std::size_t i = 0; i < in.recNos.size(); ++i) {
             const std::uint32_t rn = in.recNos[i];
@@ -485,14 +486,17 @@ struct Table::Impl {
             seen[rn - 1] = 1;
             if (!keys::fromFileKey(t.expr, in.keys.data() + i * flen, mem.data())) return false;
             if (std::memcmp(mem.data(), keyOf(t, rn - 1), len) != 0) return false;
-            t.order[i] = rn - 1;
+            order[i] = rn - 1;
             if (i > 0) {
-                const int c = std::memcmp(keyOf(t, t.order[i - 1]), keyOf(t, rn - 1), len);
+                const int c = std::memcmp(keyOf(t, order[i - 1]), keyOf(t, rn - 1), len);
                 if (c > 0) return false;
-                if (c == 0 && t.order[i - 1] > rn - 1) tiesInRecordOrder = false;
+                if (c == 0 && order[i - 1] > rn - 1) tiesInRecordOrder = false;
             }
         }
-        if (!tiesInRecordOrder) sortTag(t);
+        if (tiesInRecordOrder)
+            t.order.assign(order);
+        else
+            sortTag(t);
         return true;
     }
 
@@ -503,15 +507,23 @@ struct Table::Impl {
             file.open(path);
             if (!file.lock(exclusive))
                 fail(ErrorKind::InUse, "Table " + path + " is in use by another program.");
-            std::vector<char> bytes = file.readAll();
-            layout = format::parse(bytes, path);
+            // The header first, then the records straight into the record buffer.
+            const std::uint64_t fileSize = file.size();
+            std::vector<char> head(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 32)));
+            file.readAt(0, head.data(), head.size());
+            if (head.size() >= 12) {
+                const std::size_t declared = static_cast<unsigned char>(head[8]) | static_cast<std::size_t>(static_cast<unsigned char>(head[9])) << 8;
+                if (declared > head.size() && declared <= fileSize) {
+                    head.resize(declared);
+                    file.readAt(32, head.data() + 32, declared - 32);
+                }
+            }
+            layout = format::parse(head, fileSize, path);
             recLen = static_cast<std::size_t>(layout.recordLength);
             count = layout.count;
-            header.assign(bytes.begin(), bytes.begin() + layout.headerLength);
-            data.assign(bytes.begin() + layout.headerLength,
-                        bytes.begin() + layout.headerLength + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(count) * recLen));
-            bytes.clear();
-            bytes.shrink_to_fit();
+            header.assign(head.begin(), head.begin() + layout.headerLength);
+            data.resize(static_cast<std::size_t>(count) * recLen);
+            file.readAt(layout.headerLength, data.data(), data.size());
             deleted = 0;
             for (std::int64_t r = 0; r < count; ++r)
                 if (isDeleted(r)) ++deleted;
@@ -530,7 +542,7 @@ struct Table::Impl {
         } catch (...) {
             file.close();
             tags.clear();
-            data.clear();
+            data.release();
             header.clear();
             throw;
         }
@@ -613,11 +625,11 @@ struct Table::Impl {
 
     void removeFromTag(Tag& t, std::uint32_t rec) {
         const std::size_t p = lowerPos(t, keyOf(t, rec), rec);
-        if (p < t.order.size() && t.order[p] == rec) t.order.erase(t.order.begin() + static_cast<std::ptrdiff_t>(p));
+        if (p < t.order.size() && t.order.at(p) == rec) t.order.erase(p);
     }
     void insertIntoTag(Tag& t, std::uint32_t rec) {
         const std::size_t p = lowerPos(t, keyOf(t, rec), rec);
-        t.order.insert(t.order.begin() + static_cast<std::ptrdiff_t>(p), rec);
+        t.order.insert(p, rec);
     }
 
     void post() {
@@ -630,7 +642,7 @@ struct Table::Impl {
             std::vector<char> out(buf);
             out.push_back(format::kEndMark);
             file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), out.data(), out.size());
-            data.insert(data.end(), buf.begin(), buf.end());
+            data.append(buf.data(), buf.size());
             ++count;
             writeHeaderStamp();
             for (Tag& t : tags) {
@@ -675,13 +687,12 @@ struct Table::Impl {
     }
 
     // Replaces the data file with these records (new file and rename) and takes them as the table's.
-    void rewrite(std::vector<char> records, std::int64_t newCount) {
-        std::vector<char> bytes(header);
-        format::stampHeader(bytes.data(), static_cast<std::uint32_t>(newCount));
-        bytes.insert(bytes.end(), records.begin(), records.end());
-        bytes.push_back(format::kEndMark);
+    void rewrite(detail::Bytes records, std::int64_t newCount) {
+        std::vector<char> head(header);
+        format::stampHeader(head.data(), static_cast<std::uint32_t>(newCount));
+        const char end = format::kEndMark;
         const std::string tmp = tmpPathFor(path);
-        io::writeNewFile(tmp, bytes.data(), bytes.size());
+        io::writeNewFile(tmp, {{head.data(), head.size()}, {records.data(), records.size()}, {&end, 1}});
 #ifdef _WIN32
         file.close();  // Windows renames over a file only when nobody holds it open
         try {
@@ -712,7 +723,7 @@ struct Table::Impl {
         }
         file = std::move(fresh);
 #endif
-        std::memcpy(header.data() + 1, bytes.data() + 1, 7);
+        std::memcpy(header.data() + 1, head.data() + 1, 7);
         data = std::move(records);
         count = newCount;
         deleted = 0;
@@ -779,8 +790,7 @@ void Table::close() {
     d.file.close();
     d.active = false;
     d.state = State::Inactive;
-    d.data.clear();
-    d.data.shrink_to_fit();
+    d.data.release();
     d.tags.clear();
     d.tagDefs.clear();
     d.activeTag = -1;
@@ -939,17 +949,14 @@ std::int64_t seek(Table::Impl& d, const std::string& key) {
     if (d.activeTag < 0) d.fail(ErrorKind::WrongState, "Table " + d.path + " has no active index to search.");
     const auto& t = d.tags[static_cast<std::size_t>(d.activeTag)];
     const std::size_t n = key.size();
-    auto it = std::lower_bound(t.order.begin(), t.order.end(), 0, [&](std::uint32_t a, int) {
-        return std::memcmp(d.keyOf(t, a), key.data(), n) < 0;
-    });
-    return it - t.order.begin();
+    return static_cast<std::int64_t>(t.order.lowerBound([&](std::uint32_t a) { return std::memcmp(d.keyOf(t, a), key.data(), n) < 0; }));
 }
 
 bool findKeyBytes(Table::Impl& d, const std::string& key) {
     std::int64_t p = seek(d, key);
     const auto& t = d.tags[static_cast<std::size_t>(d.activeTag)];
     for (; p < d.count; ++p) {
-        const std::uint32_t rec = t.order[static_cast<std::size_t>(p)];
+        const std::uint32_t rec = t.order.at(static_cast<std::size_t>(p));
         if (std::memcmp(d.keyOf(t, rec), key.data(), key.size()) != 0) return false;
         if (d.visible(rec)) {
             d.moveTo(p);
@@ -1191,7 +1198,7 @@ void Table::emptyTable() {
     d.checkActive();
     d.cancel();
     d.requireExclusive("empty it");
-    d.rewrite({}, 0);
+    d.rewrite(detail::Bytes(), 0);
     for (auto& t : d.tags) {
         t.keys.clear();
         t.order.clear();
@@ -1205,10 +1212,10 @@ void Table::pack() {
     d.checkActive();
     d.postPending();
     d.requireExclusive("pack it");
-    std::vector<char> kept;
+    detail::Bytes kept;
     kept.reserve(static_cast<std::size_t>(d.count - d.deleted) * d.recLen);
     for (std::int64_t r = 0; r < d.count; ++r)
-        if (!d.isDeleted(r)) kept.insert(kept.end(), d.record(r), d.record(r) + d.recLen);
+        if (!d.isDeleted(r)) kept.append(d.record(r), d.recLen);
     const std::int64_t n = d.count - d.deleted;
     d.rewrite(std::move(kept), n);
     d.rebuildTags();
@@ -1317,7 +1324,7 @@ void Table::appendFrom(Table& from) {
     std::vector<char> out(added);
     out.push_back(format::kEndMark);
     d.file.writeAt(d.layout.headerLength + d.count * static_cast<std::int64_t>(d.recLen), out.data(), out.size());
-    d.data.insert(d.data.end(), added.begin(), added.end());
+    d.data.append(added.data(), added.size());
     d.count += n;
     for (std::int64_t r = d.count - n; r < d.count; ++r)
         if (d.isDeleted(r)) ++d.deleted;

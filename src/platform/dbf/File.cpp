@@ -95,6 +95,26 @@ std::vector<char> File::readAll() {
     return out;
 }
 
+std::uint64_t File::size() {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(static_cast<HANDLE>(h_), &size)) ioError(path_, "Reading");
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+void File::readAt(std::int64_t offset, char* dst, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        OVERLAPPED ov{};
+        const auto at = static_cast<std::uint64_t>(offset) + done;
+        ov.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+        ov.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        if (!ReadFile(static_cast<HANDLE>(h_), dst + done, want, &got, &ov) || got == 0) ioError(path_, "Reading");
+        done += got;
+    }
+}
+
 void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
     OVERLAPPED ov{};
     ov.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
@@ -157,6 +177,22 @@ std::vector<char> File::readAll() {
     return out;
 }
 
+std::uint64_t File::size() {
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+void File::readAt(std::int64_t offset, char* dst, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, dst + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) ioError(path_, "Reading");
+        done += static_cast<std::size_t>(got);
+    }
+}
+
 void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
     std::size_t done = 0;
@@ -180,10 +216,14 @@ void File::close() {
 #endif
 
 void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size) {
+    writeNewFile(tmpPath, std::vector<Piece>{{bytes, size}});
+}
+
+void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces) {
 #ifdef _WIN32
     std::ofstream out(nativePath(tmpPath), std::ios::binary | std::ios::trunc);
     if (!out) ioError(tmpPath, "Creating");
-    out.write(bytes, static_cast<std::streamsize>(size));
+    for (const Piece& piece : pieces) out.write(piece.data, static_cast<std::streamsize>(piece.size));
     out.flush();
     if (!out) {
         out.close();
@@ -194,18 +234,20 @@ void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t siz
 #else
     const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) ioError(tmpPath, "Creating");
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd, bytes + done, size - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            const int e = errno;
-            ::close(fd);
-            ::unlink(tmpPath.c_str());
-            errno = e;
-            ioError(tmpPath, "Writing");
+    for (const Piece& piece : pieces) {
+        std::size_t done = 0;
+        while (done < piece.size) {
+            const ssize_t put = ::write(fd, piece.data + done, piece.size - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                const int e = errno;
+                ::close(fd);
+                ::unlink(tmpPath.c_str());
+                errno = e;
+                ioError(tmpPath, "Writing");
+            }
+            done += static_cast<std::size_t>(put);
         }
-        done += static_cast<std::size_t>(put);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmpPath.c_str());

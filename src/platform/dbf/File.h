@@ -37,6 +37,9 @@ public:
     bool isOpen() const;
     bool writable() const { return writable_; }
     std::vector<char> readAll();
+    std::uint64_t size();
+    // Reads exactly `size` bytes at `offset`; throws dbf::Error (Io) when the file is shorter.
+    void readAt(std::int64_t offset, char* dst, std::size_t size);
     void writeAt(std::int64_t offset, const void* data, std::size_t size);
     void sync();
     void close();
@@ -54,6 +57,11 @@ private:
 
 // Writes `bytes` to a new file `tmpPath` and forces it to the disk. Throws dbf::Error (Io).
 void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size);
+struct Piece {
+    const char* data;
+    std::size_t size;
+};
+void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces);
 // Reads a whole file; false when it cannot be opened.
 bool readFile(const std::string& path, std::vector<char>& out);
 bool exists(const std::string& path);

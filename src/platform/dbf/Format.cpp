@@ -28,8 +28,10 @@ bool knownVersion(unsigned char v) {
 
 }  // namespace
 
-Layout parse(const std::vector<char>& bytes, const std::string& path) {
-    if (bytes.size() < 32) notDbf(path, "the file is shorter than a table header");
+Layout parse(const std::vector<char>& bytes, const std::string& path) { return parse(bytes, bytes.size(), path); }
+
+Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::string& path) {
+    if (bytes.size() < 32 || fileSize < bytes.size()) notDbf(path, "the file is shorter than a table header");
     const char* b = bytes.data();
     if (!knownVersion(static_cast<unsigned char>(b[0]))) notDbf(path, "the first byte is no dBase version");
     Layout l;
@@ -37,7 +39,8 @@ Layout parse(const std::vector<char>& bytes, const std::string& path) {
     l.headerLength = static_cast<int>(get16(b + 8));
     l.recordLength = static_cast<int>(get16(b + 10));
     l.hasMdx = b[kMdxFlagOffset] != 0;
-    if (l.headerLength < 33 || static_cast<std::size_t>(l.headerLength) > bytes.size())
+    if (l.headerLength < 33 || static_cast<std::uint64_t>(l.headerLength) > fileSize ||
+        static_cast<std::size_t>(l.headerLength) > bytes.size())
         notDbf(path, "the header length does not fit the file");
     if (l.recordLength < 2) notDbf(path, "the record length is not valid");
     int offset = 1;
@@ -79,7 +82,7 @@ Layout parse(const std::vector<char>& bytes, const std::string& path) {
     if (l.fields.empty()) notDbf(path, "it has no fields");
     const std::uint64_t need = static_cast<std::uint64_t>(l.headerLength) +
                                static_cast<std::uint64_t>(l.count) * static_cast<std::uint64_t>(l.recordLength);
-    if (need > bytes.size())
+    if (need > fileSize)
         notDbf(path, "the header promises " + std::to_string(l.count) + " records but the file is shorter");
     return l;
 }

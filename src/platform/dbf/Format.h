@@ -27,6 +27,9 @@ struct Layout {
 // Reads the header of a file's bytes. Throws Error(NotDbf) naming `path` when the bytes are not a
 // dBase table or the header does not fit the size.
 Layout parse(const std::vector<char>& bytes, const std::string& path);
+// The same from the first bytes of a file of `fileSize` bytes (at least the header's length when
+// the file is that long).
+Layout parse(const std::vector<char>& head, std::uint64_t fileSize, const std::string& path);
 
 // A new header (with the terminator) for these fields.
 std::vector<char> makeHeader(const std::vector<FieldDef>& fields, const std::vector<TagDef>& tags,

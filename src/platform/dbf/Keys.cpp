@@ -275,7 +275,8 @@ bool fromFileKey(const Expr& expr, const char* fileKey, char* outMem) {
         if (d > 9) return false;
         text += static_cast<char>('0' + d);
     }
-    text += "e" + std::to_string(static_cast<int>(u[0]) - 0x34);
+    text += 'e';
+    text += std::to_string(static_cast<int>(u[0]) - 0x34);
     double v = std::strtod(text.c_str(), nullptr);
     if (u[1] & 0x80) v = -v;
     if (!std::isfinite(v)) return false;

@@ -165,11 +165,16 @@ bool TdmForm::FandWorkFilterRecord(dbf::Table& DataSet) { return data::fandWorkA
 bool TdmForm::DiskPostFilterRecord(dbf::Table& DataSet) { return data::diskPostAccepts(*this, DataSet); }
 
 bool TdmForm::Inv_InfoFilterRecord(dbf::Table& DataSet) {
-    // Invoices to archive (mode 5) are those no deal refers to: search DEALINFO for each one; a deal
-    // found becomes DEALINFO's current record.
+    // Invoices to archive (mode 5) are those no deal refers to: search every deal for each one, also
+    // when DEALINFO is left filtered (a hidden deal still holds its invoice); a deal found becomes
+    // DEALINFO's current record.
     return data::invInfoAccepts(*this, DataSet, [this](const std::string& invoice) {
         DealInfo.open();
-        return DealInfo.locate("INVOICE", invoice);
+        const bool filtered = DealInfo.filtered();
+        if (filtered) DealInfo.setFiltered(false);
+        const bool found = DealInfo.locate("INVOICE", invoice);
+        if (filtered) DealInfo.setFiltered(true);
+        return found;
     });
 }
 

@@ -302,6 +302,22 @@ TEST_F(FilterSideEffects, InvoiceArchiveModeSearchesTheDeals) {
     EXPECT_FALSE(dm->mINVOICE.empty()) << "the handler hands the invoice to the search";
 }
 
+// An invoice whose only deal is hidden by a filter left on DEALINFO still has a deal: it must not be
+// offered for archiving (and deletion).
+TEST_F(FilterSideEffects, InvoiceArchiveModeSeesDealsHiddenByAFilter) {
+    fillAll();
+    datatest::appendRecord(dm->DealInfo, deal("     111", "001", "02/15/2024", "02/16/2024", "02/20/2024", "02/21/2024",
+                                              "1", "5.00", {{"DIST_LIC", "0456"}, {"INVOICE", "INV9"}}));
+    dm->mSiteDate = d("12/31/2099");
+    dm->mTestType = 5;  // DEALINFO: not closed before the date, so the closed deal of INV9 is hidden
+    dm->DealInfo.setFiltered(true);
+    dm->mEndDate = d("03/01/2024");
+    dm->Inv_Info.setFiltered(true);
+    std::vector<std::int64_t> seen = datatest::visibleRecords(dm->Inv_Info);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{4}));
+    EXPECT_TRUE(dm->DealInfo.filtered()) << "DEALINFO stays filtered";
+}
+
 TEST_F(FilterSideEffects, AFilteredTableFollowsTheModeAtTheNextMove) {
     fillAll();
     dm->mTestType = 9;

@@ -253,6 +253,27 @@ TEST_F(StoredValues, FieldNamesAreFoundWithoutRegardToCase) {
     EXPECT_NE(data::schema("spreader").column("MSCHEDER"), nullptr);
 }
 
+// The listing of WAYOUT by received date keeps rows of one day in the order they were written, also
+// after the index is rebuilt; grouped by game, likewise.
+TEST_F(StoredValues, EqualKeysStayInRecordOrder) {
+    dbf::Table& w = dm->WayOut;
+    w.open();
+    const char* rows[][3] = {{"     3", "03/02/2024", "ZZ-1"}, {"     1", "03/02/2024", "AA-1"},
+                             {"     2", "03/01/2024", "ZZ-1"}, {"     0", "03/02/2024", "ZZ-1"}};
+    for (const auto& r : rows)
+        datatest::appendRecord(w, {{"SERIAL_NUM", r[0]}, {"DATE_SITE", r[1]}, {"MANF_FORM", r[2]}});
+    const auto order = [&] {
+        std::string s;
+        for (w.first(); !w.eof(); w.next()) s += w.field("SERIAL_NUM").asString().back();
+        return s;
+    };
+    EXPECT_EQ(order(), "2310");
+    dm->PackTable(w);
+    EXPECT_EQ(order(), "2310");
+    w.setIndexName("WAYFORM");
+    EXPECT_EQ(order(), "1320");
+}
+
 TEST(Schemas, GridColumnsFollowTheDeclarations) {
     const data::ColumnDisplay* lic = data::schema("DISTINFO").column("DIST_LIC");
     ASSERT_NE(lic, nullptr);

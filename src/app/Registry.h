@@ -4,6 +4,11 @@
 // reads its result fields). Tests build a fresh registry each, so no state leaks between tests.
 //
 // A member is null until its window is created; windows of later subsystems add their member here.
+// app::Program (Program.h) creates the windows in order and owns them; the registry only points.
+//
+// Windows that the menu also creates on demand (TNoSiteFrm, TBing909Frm, TCompareSitesFrm): while an
+// on-demand instance is open, its member points at that instance, and afterwards at the long-lived
+// one again (TMainFrm::openOnDemandShared does the swap).
 
 namespace ui {
 class Host;
@@ -11,6 +16,22 @@ class Host;
 class TdmForm;
 class TMainFrm;
 class TSelSiteNumFrm;
+class TRestoreFrm;
+class TBackUpFrm;
+class TSchedG1Frm;
+class TSchedG3Frm;
+class TSchedA1Frm;
+class TSchedA2Frm;
+class THlpContactFrm;
+class TRptDateFrm;
+class THelpGuideFrm;
+class TViewDistFrm;
+class TEditDistFrm;
+class TAddDistFrm;
+class TViewGameFrm;
+class TEditGameFrm;
+class TAddGameFrm;
+class TRptDisplayFrm;
 
 namespace app {
 
@@ -23,7 +44,23 @@ struct Registry {
 
     TMainFrm* MainFrm = nullptr;
     TdmForm* dmForm = nullptr;
+    TRestoreFrm* RestoreFrm = nullptr;
+    TBackUpFrm* BackUpFrm = nullptr;
+    TSchedG1Frm* SchedG1Frm = nullptr;
+    TSchedG3Frm* SchedG3Frm = nullptr;
+    TSchedA1Frm* SchedA1Frm = nullptr;
+    TSchedA2Frm* SchedA2Frm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;
+    THlpContactFrm* HlpContactFrm = nullptr;
+    TRptDateFrm* RptDateFrm = nullptr;
+    THelpGuideFrm* HelpGuideFrm = nullptr;
+    TViewDistFrm* ViewDistFrm = nullptr;
+    TEditDistFrm* EditDistFrm = nullptr;
+    TAddDistFrm* AddDistFrm = nullptr;
+    TViewGameFrm* ViewGameFrm = nullptr;
+    TEditGameFrm* EditGameFrm = nullptr;
+    TAddGameFrm* AddGameFrm = nullptr;
+    TRptDisplayFrm* RptDisplayFrm = nullptr;
 };
 
 }  // namespace app

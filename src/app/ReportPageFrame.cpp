@@ -90,6 +90,24 @@ std::unique_ptr<ReportPageFrame> ReportPageFrame::open(Registry& reg, const Fram
 
 void ReportPageFrame::tellComplete(ui::Host& host) { ui::showMessage(host, kPrintComplete); }
 
+bool ReportPageFrame::run(Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
+                          const std::function<void(ReportPageFrame&)>& heading, const std::string& done) {
+    try {
+        std::unique_ptr<ReportPageFrame> frame = open(reg, layout);
+        if (!frame) return false;
+        if (heading) frame->setHeadingBlock(heading);
+        frame->begin();
+        body(*frame);
+        frame->end();
+    } catch (const print::Error& e) {
+        ui::showMessage(reg.host, std::string("NOTHING WAS PRINTED.\n\r") + e.what(), ui::kAppTitle,
+                        ui::MsgKind::Error);
+        return false;
+    }
+    if (!done.empty()) ui::showMessage(reg.host, done);
+    return true;
+}
+
 void ReportPageFrame::begin() {
     if (layout_.copies > 0) printer_->setCopies(layout_.copies);
     printer_->setOrientation(layout_.orientation);

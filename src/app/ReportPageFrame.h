@@ -25,6 +25,9 @@
 // right-aligned or centred by their width in the printer font. Each report decides itself when a
 // page breaks (pastBottom / reachedBottom, then newPage, which repeats the heading block).
 //
+// Or in one call, which also turns a printer fault into a message naming the printer or file:
+//   app::ReportPageFrame::run(reg, layout, [&](ReportPageFrame& f) { ... draw the pages ... });
+//
 // Errors: a printer that cannot be opened makes begin() throw print::Error; open() catches nothing.
 
 #include <cstdint>
@@ -101,6 +104,13 @@ public:
     static std::unique_ptr<ReportPageFrame> open(Registry& reg, const FrameLayout& layout = {});
     // Tells kPrintComplete.
     static void tellComplete(ui::Host& host);
+    // open, begin, `body` (which draws the pages; the frame is begun and y is the top, after the
+    // heading block when `heading` is given), end, and then `done` (kPrintComplete by default; "" for
+    // none). A cancelled dialog returns false and tells nothing. A printer fault (print::Error) is
+    // told as an error message, the job is withdrawn and false returned; other errors pass on.
+    static bool run(Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
+                    const std::function<void(ReportPageFrame&)>& heading = {},
+                    const std::string& done = kPrintComplete);
 
     print::Printer& printer() const { return *printer_; }
     const PrinterMetrics& metrics() const { return metrics_; }

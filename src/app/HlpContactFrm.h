@@ -1,0 +1,18 @@
+#pragma once
+// "  CONTACT US AT  ...": the maker's contact details. Long-lived, closed with its close box.
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+
+namespace app {
+struct Registry;
+}
+
+class THlpContactFrm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit THlpContactFrm(app::Registry& reg, QWidget* parent = nullptr);
+
+    QLabel* ContactLab = nullptr;
+};

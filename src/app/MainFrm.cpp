@@ -1,0 +1,465 @@
+#include "app/MainFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <vector>
+
+#include "app/GetLicFrm.h"
+#include "app/HelpGuide.h"
+#include "app/MainMenu.h"
+#include "app/OrgSetup.h"
+#include "app/Registry.h"
+#include "app/StartupRules.h"
+#include "backup/BackUpFrm.h"
+#include "backup/RestoreFrm.h"
+#include "data/dmForm.h"
+#include "gcb/SchedA1Frm.h"
+#include "gcb/SchedA2Frm.h"
+#include "platform/shell/Paths.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
+#include "taxreturn/SchedG1Frm.h"
+#include "taxreturn/SchedG3Frm.h"
+
+namespace {
+
+constexpr int kClientWidth = 973;
+constexpr int kClientHeight = 547;
+
+QPixmap makePicture(int w, int h) {
+    QPixmap pix(w, h);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(20, 60, 120));
+    g.setColorAt(1, QColor(120, 170, 220));
+    p.fillRect(pix.rect(), g);
+    // A few pull-tab tickets fanned out.
+    for (int i = 0; i < 5; ++i) {
+        p.save();
+        p.translate(w * 0.5, h * 0.95);
+        p.rotate(-40 + i * 20);
+        p.setBrush(QColor::fromHsv(30 + i * 60, 160, 240));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(QRectF(-w * 0.07, -h * 0.8, w * 0.14, h * 0.55), 6, 6);
+        p.restore();
+    }
+    QFont f("Times New Roman", 20, QFont::Bold);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 8, w, 40), Qt::AlignHCenter, "Lawful Gambling");
+    return pix;
+}
+
+}  // namespace
+
+TMainFrm::TMainFrm(app::Registry& reg) : QMainWindow(nullptr), reg_(reg) {
+    programFolder_ = QCoreApplication::applicationDirPath().toStdString();
+    setObjectName("MainFrm");
+    buildWindow();
+    buildMenu();
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::buildWindow() {
+    setWindowTitle(app::kMainDesignCaption);
+    auto* client = new QWidget(this);
+    client->setObjectName("MainClient");
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    Image = new QLabel(client);
+    Image->setObjectName("Image");
+    Image->setScaledContents(true);
+    Image->setPixmap(makePicture(420, 300));
+    Image->setGeometry(24, 120, 420, 300);
+
+    const QFont labelFont("Tahoma", 12, QFont::Bold, true);
+    ImageLab2 = new QLabel("Vizadeviz Orazazazod Uvozerar", client);
+    ImageLab2->setObjectName("ImageLab2");
+    ImageLab2->setFont(labelFont);
+    ImageLab2->setGeometry(24, 428, 560, 24);
+    ImageLab = new QLabel(client);
+    ImageLab->setObjectName("ImageLab");
+    ImageLab->setFont(labelFont);
+    ImageLab->setGeometry(24, 456, 560, 24);
+
+    const QFont helpFont("Times New Roman", 11, QFont::Bold);
+    HelpLab = new QLabel(QString("Help: ") + app::kMakerPhone, client);
+    HelpLab->setObjectName("HelpLab");
+    HelpLab->setFont(helpFont);
+    HelpLab->setAlignment(Qt::AlignRight);
+    HelpLab->setGeometry(kClientWidth - 404, 470, 380, 22);
+    EmailLab = new QLabel(QString("E-mail: ") + app::kMakerEmail, client);
+    EmailLab->setObjectName("EmailLab");
+    EmailLab->setFont(helpFont);
+    EmailLab->setAlignment(Qt::AlignRight);
+    EmailLab->setGeometry(kClientWidth - 404, 494, 380, 22);
+
+    NetShareLab = new QLabel("Internet Sharing Available", client);
+    NetShareLab->setObjectName("NetShareLab");
+    NetShareLab->setFont(QFont("Tahoma", 10, QFont::Normal, true));
+    NetShareLab->setGeometry(8, 8, 300, 20);
+    NetShareLab->hide();
+
+    MainStatus = statusBar();
+    MainStatus->setObjectName("MainStatus");
+    MainStatus->setSizeGripEnabled(false);
+}
+
+void TMainFrm::buildMenu() {
+    std::vector<QMenu*> stack;
+    const std::string root = paths::driveRoot();
+    for (const app::MenuEntry& e : app::mainMenuEntries()) {
+        const QString caption = QString::fromUtf8(e.caption);
+        const QString hint = QString::fromStdString(app::shownHint(e.hint, root));
+        switch (e.row) {
+        case app::MenuRow::Top: {
+            stack.clear();
+            QMenu* m = menuBar()->addMenu(caption);
+            m->menuAction()->setObjectName(e.name);
+            m->menuAction()->setStatusTip(hint);
+            m->setToolTipsVisible(false);
+            stack.push_back(m);
+            break;
+        }
+        case app::MenuRow::Sub: {
+            QMenu* m = stack.back()->addMenu(caption);
+            m->menuAction()->setObjectName(e.name);
+            m->menuAction()->setStatusTip(hint);
+            stack.push_back(m);
+            break;
+        }
+        case app::MenuRow::End: stack.pop_back(); break;
+        case app::MenuRow::Separator: {
+            QAction* s = stack.back()->addSeparator();
+            s->setObjectName(e.name);
+            if (std::string(e.name) == "BarOne") BarOne = s;
+            break;
+        }
+        case app::MenuRow::Item: {
+            QAction* a = stack.back()->addAction(caption);
+            a->setObjectName(e.name);
+            a->setStatusTip(hint);
+            if (*e.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
+            if (e.handler) {
+                const auto handler = e.handler;
+                connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            } else {
+                a->setEnabled(false);
+            }
+            break;
+        }
+        }
+    }
+    Allocation = menuItem("Allocation");
+    MenuHlpEmailBackup = menuItem("MenuHlpEmailBackup");
+    // No command before the start-up has prepared the organization.
+    menuBar()->setEnabled(false);
+}
+
+QAction* TMainFrm::menuItem(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    const QString n = QString::fromStdString(name);
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == n) return a;
+    return nullptr;
+}
+
+void TMainFrm::FormCreate() {
+    // The client area is fixed by the central widget; the window takes the size that needs.
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        mScreenWidth = screen->geometry().width();
+        mScreenHeight = screen->geometry().height();
+        mPixelsPerInch = static_cast<int>(screen->logicalDotsPerInch());
+        const QRect avail = screen->availableGeometry();
+        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+    }
+    mMonitor = static_cast<std::uint16_t>(mPixelsPerInch);
+    mMainHeight = height();
+    ImageLab->setText("");
+    mOrgLic = app::kNoOrganization;
+    mAcctgUser1 = false;
+    mAcctgUser2 = false;
+    mOneTime = true;
+    mFromMain = false;
+    mPassR = mPassC = mPassG = mPassI = 1;
+    recordPictureTops();
+}
+
+void TMainFrm::recordPictureTops() {
+    imageTop_ = Image->y();
+    imageLab2Top_ = ImageLab2->y();
+    imageLabTop_ = ImageLab->y();
+    helpLabTop_ = HelpLab->y();
+    emailLabTop_ = EmailLab->y();
+}
+
+void TMainFrm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The start-up runs once the window is on screen, from the message loop.
+    if (!activated_) QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMainFrm::FormActivate() {
+    if (activated_) return;
+    activated_ = true;
+
+    NetShareLab->hide();
+    recordPictureTops();
+    ImageLab->setText(QString::fromStdString(app::dateLine(core::Date::today())));
+
+    if (reg_.SchedG1Frm) reg_.SchedG1Frm->mDoNext = false;
+    if (reg_.SchedG3Frm) reg_.SchedG3Frm->mDoNext = false;
+    if (reg_.SchedA1Frm) reg_.SchedA1Frm->mDoNextPart = false;
+    if (reg_.SchedA2Frm) reg_.SchedA2Frm->mDoNextPart = false;
+    if (reg_.BackUpFrm) reg_.BackUpFrm->mBeenHere = false;
+    if (reg_.RestoreFrm) reg_.RestoreFrm->mBeenHere = false;
+    mStoreDeals = false;
+
+    if (mOneTime) {
+        TGetLicFrm getLic(reg_, this);
+        getLic.ShowModal();
+    }
+    if (mOrgLic == app::kNoOrganization) {
+        ui::showMessage(reg_.host, "NO ORGANIZATION INDICATED, SO QUITTING ....");
+        removeAlias();
+        close();
+        return;
+    }
+    setWindowTitle(QString::fromStdString(app::licenceCaption(mOrgLic)));
+
+    if (!prepareOrganization()) return;
+
+    if (MenuHlpEmailBackup)
+        MenuHlpEmailBackup->setStatusTip(QString::fromStdString(" | attach the files in " + mBackPath));
+
+    try {
+        RefreshCaption();
+        RefreshAllocationItem();
+    } catch (const dbf::Error& e) {
+        failStartup(app::startupFailureText("A TABLE COULD NOT BE OPENED", e.file(), app::describeTableError(e)));
+        return;
+    }
+
+    Image->show();
+    ImageLab->show();
+    ImageLab2->show();
+
+    try {
+        showBackupReminder();
+    } catch (const dbf::Error& e) {
+        failStartup(app::startupFailureText("THE SETTINGS FILE COULD NOT BE READ", e.file(), app::describeTableError(e)));
+        return;
+    }
+    startupDone_ = true;
+    menuBar()->setEnabled(true);
+}
+
+bool TMainFrm::prepareOrganization() {
+    const std::string root = paths::driveRoot();
+    const app::OrgPaths p = app::orgPaths(root, mOrgLic, app::findBaseFolder(root, programFolder_));
+    mLocalDisk = p.localDisk;
+    mBasePath = p.basePath;
+    mSessPath = p.sessPath;
+    mSessName = app::kAliasName;
+    mBackPath = p.backPath;
+    mOtherDriveR = mOtherDriveC = mOtherDriveG = mOtherDriveI = mBackPath;
+
+    app::PrepareResult result;
+    try {
+        result = app::prepareOrganization(p, core::Date::today());
+    } catch (const app::StartupError& e) {
+        failStartup(e.what());
+        return false;
+    }
+
+    // The alias names the data folder for every table of the data module.
+    if (reg_.dmForm) {
+        TdmForm& dm = *reg_.dmForm;
+        dm.closeAll();
+        dm.aliases->add(app::kAliasName, mSessPath);
+        for (dbf::Table* t : dm.allTables()) {
+            if (t == &dm.FromTo) continue;  // pointed elsewhere by its users; takes the alias as a default
+            t->setAliases(dm.aliases);
+            t->setDatabaseName(app::kAliasName);
+        }
+        dm.FromTo.setAliases(dm.aliases);
+        dm.FromTo.setDatabaseName(app::kAliasName);
+    }
+    mOneTime = false;
+    mDORPath = p.dorPath;
+    mGCBPath = p.gcbPath;
+    mAUDITPath = p.auditPath;
+
+    if (result.settingsRemade) ui::showMessage(reg_.host, app::settingsRemadeText(p), ui::kAppTitle, ui::MsgKind::Warning);
+    return true;
+}
+
+void TMainFrm::RefreshCaption() {
+    if (!reg_.dmForm) return;
+    dbf::Table& site = reg_.dmForm->SiteInfo;
+    site.open();
+    site.first();
+    if (!site.isEmpty() && !site.eof())
+        setWindowTitle(QString::fromStdString(app::organizationCaption(site.field("NAME").asString(), mOrgLic)));
+}
+
+void TMainFrm::RefreshAllocationItem() {
+    if (!reg_.dmForm || !Allocation) return;
+    dbf::Table& site = reg_.dmForm->SiteInfo;
+    site.open();
+    int active = 0;
+    site.first();
+    if (!site.eof()) site.next();  // the organization record does not count
+    for (; !site.eof(); site.next())
+        if (site.field("SITE_ACT").asBoolean()) ++active;
+    Allocation->setVisible(active >= 2);
+}
+
+void TMainFrm::showBackupReminder() {
+    if (!reg_.dmForm) return;
+    dbf::Table& flag = reg_.dmForm->FlagNote;
+    flag.open();
+    flag.first();
+    const core::Date backDate = (flag.isEmpty() || flag.eof()) ? core::Date() : flag.field("BACK_DATE").asDate();
+    if (app::backupReminderDue(core::Date::today(), backDate))
+        ui::showMessage(reg_.host, app::backupReminderText(backDate));
+}
+
+void TMainFrm::failStartup(const std::string& message) {
+    ui::showMessage(reg_.host, message, ui::kAppTitle, ui::MsgKind::Error);
+    close();
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TMainFrm::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    mTop = y();
+    mLeft = x();
+    if (mOrgLic == app::kNoOrganization) {
+        removeAlias();
+        terminate();
+        return;
+    }
+    // The settings record is stamped only after a complete start-up: a failed one leaves it alone.
+    if (startupDone_) stampLastIn();
+    closeTables();
+    removeAlias();
+    terminate();
+}
+
+void TMainFrm::stampLastIn() {
+    if (!reg_.dmForm) return;
+    dbf::Table& flag = reg_.dmForm->FlagNote;
+    try {
+        flag.open();
+        flag.first();
+        if (!flag.isEmpty() && !flag.eof()) {
+            flag.edit();
+            flag.field("LAST_IN").setDate(core::Date::today());
+            flag.post();
+        }
+        flag.close();
+    } catch (const dbf::Error& e) {
+        ui::showMessage(reg_.host,
+                        "THE DATE OF THIS USE COULD NOT BE WRITTEN INTO THE SETTINGS FILE\n\r" + e.file() + "\n\r" +
+                            app::describeTableError(e) + "\n\r\rCLICK 'OK' TO CONTINUE.",
+                        ui::kAppTitle, ui::MsgKind::Warning);
+    }
+}
+
+void TMainFrm::closeTables() {
+    if (!reg_.dmForm) return;
+    TdmForm& dm = *reg_.dmForm;
+    try {
+        dm.closeAll();
+        dm.Inv_Info.setIndexName("INV_DATE");
+    } catch (const dbf::Error& e) {
+        ui::showMessage(reg_.host,
+                        "A TABLE COULD NOT BE CLOSED PROPERLY\n\r" + e.file() + "\n\r" + app::describeTableError(e) +
+                            "\n\r\rCLICK 'OK' TO CONTINUE.",
+                        ui::kAppTitle, ui::MsgKind::Warning);
+    }
+}
+
+void TMainFrm::removeAlias() {
+    if (reg_.dmForm && reg_.dmForm->aliases) reg_.dmForm->aliases->remove(app::kAliasName);
+}
+
+void TMainFrm::terminate() {
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+int TMainFrm::openModal(ui::Form& form) { return form.ShowModal(); }
+
+int TMainFrm::openFromMain(ui::Form& form) {
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{mFromMain};
+    mFromMain = true;
+    return form.ShowModal();
+}
+
+void TMainFrm::FormResize() {
+    const int shift = app::pictureShift(y(), mScreenHeight, mMainHeight);
+    if (y() < 10 && y() != 5 && !isMaximized() && !isFullScreen()) move(x(), 5);
+    Image->move(Image->x(), imageTop_ + shift);
+    ImageLab2->move(ImageLab2->x(), imageLab2Top_ + shift);
+    ImageLab->move(ImageLab->x(), imageLabTop_ + shift);
+    HelpLab->move(HelpLab->x(), helpLabTop_ + shift);
+    EmailLab->move(EmailLab->x(), emailLabTop_ + shift);
+}
+
+void TMainFrm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainFrm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FormResize();
+}
+
+void TMainFrm::keyPressEvent(QKeyEvent* event) {
+    const int k = event->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Plus) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TMainFrm::mouseDoubleClickEvent(QMouseEvent* event) {
+    ImageDblClick();
+    event->accept();
+}
+
+void TMainFrm::ImageDblClick() {
+    const bool show = Image->isHidden();
+    Image->setVisible(show);
+    ImageLab->setVisible(show);
+    ImageLab2->setVisible(show);
+}

@@ -1,0 +1,271 @@
+#pragma once
+// The main window: the picture, the date line, the help lines and the status bar under the main
+// menu, and the values every window shares while the program runs (the public fields below).
+//
+// Life: constructed first at program start (FormCreate work in the constructor); the start-up proper
+// (FormActivate) runs exactly once, when the window is first shown and before any menu command (the
+// menu bar stays disabled until it has finished); closing the window is the shut-down (FormClose).
+// A failed start-up shows the program's own message naming the file or folder and the cause, and ends
+// the program without stamping the settings record.
+//
+// The menu is built from one table (MainMenu.cpp): see there how a command is enabled.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#ifndef Q_MOC_RUN  // moc cannot parse the C++20 library headers these pull in
+#include "core/Amount.h"
+#endif
+
+class QAction;
+class QLabel;
+class QStatusBar;
+
+namespace app {
+struct Registry;
+}
+namespace print {
+class Printer;
+}
+namespace ui {
+class Form;
+}
+
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainFrm(app::Registry& reg);
+    ~TMainFrm() override;
+
+    app::Registry& registry() const { return reg_; }
+
+    // --- values shared with the other windows ---
+    std::string mOrgLic = "00000";  // the organization's licence; "00000" no organization
+    bool mFromMain = false;         // a window runs as opened from its main-menu command
+    int mGameType = 0;              // kind of game to add: 1 pull-tabs, 2 tip boards, 3 paddle, 4 sports, 5 raffle
+    int mChgsType = 0;              // inventory-change report: 1 all changes and activity, 0 perpetual (LG844)
+    bool mStoreDeals = false;       // the storage-box command has the deal editor open
+    std::int32_t mTop = 0;          // the main window's position, saved by the commands that create
+    std::int32_t mLeft = 0;         //   their window on demand and at shut-down
+    int mScreenWidth = 0;
+    int mScreenHeight = 0;
+    int mPixelsPerInch = 0;         // screen pixels per inch
+    std::uint16_t mMonitor = 0;     // the same value, under the name some windows use
+    int mMainHeight = 0;            // the main window's height at creation (resize rule)
+
+    std::string mLocalDisk;  // the data root: drive root + "ZIRIVIRO" + separator
+    std::string mSessPath;   // the organization's data folder (no closing separator)
+    std::string mSessName;   // the run-time alias of the data folder, "TAVRINO"
+    std::string mBasePath;   // the base files folder
+    std::string mBackPath;   // the default backup folder (closing separator)
+    std::string mDORPath, mGCBPath, mAUDITPath;  // e-file and audit folders (closing separator)
+    // Last other folders of the archive windows and their file-location alias counters.
+    std::string mOtherDriveR, mOtherDriveC, mOtherDriveG, mOtherDriveI, mOtherDriveRL, mOtherDriveRL2;
+    std::int32_t mPassR = 1, mPassC = 1, mPassG = 1, mPassI = 1, mPassRL = 0, mPassRL2 = 0;
+    bool mAcctgUser1 = false, mAcctgUser2 = false;  // the restore window's two optional read choices
+    core::Amount mBanks;  // bank-statement total from the reconciliation to the LG100F
+    // Printer metrics, set by SetPrinter.
+    std::uint16_t Line6 = 0, Line8 = 0, CharW = 0, OneInch = 0, PageWidth = 0;
+    bool mOneTime = true;  // True until the start-up has prepared the organization's data
+
+    // Prepares a printer for a report (body in PrinterSetup.cpp).
+    void SetPrinter(print::Printer& printer);
+
+    // --- components ---
+    QLabel* Image = nullptr;        // the picture; double-click toggles it
+    QLabel* ImageLab = nullptr;     // the date line
+    QLabel* ImageLab2 = nullptr;
+    QLabel* HelpLab = nullptr;
+    QLabel* EmailLab = nullptr;
+    QLabel* NetShareLab = nullptr;  // "Internet Sharing Available" (shown by backup and restore)
+    QStatusBar* MainStatus = nullptr;
+    QAction* Allocation = nullptr;          // "Multi-Site ALLOCATION %"
+    QAction* BarOne = nullptr;              // the separator above it
+    QAction* MenuHlpEmailBackup = nullptr;  // "&E-mail 'BACKUP FILES' to Us"
+    // A menu item, submenu or separator by its component name (the handler name without "Click");
+    // nullptr when there is none.
+    QAction* menuItem(const std::string& name) const;
+
+    // --- life ---
+    void FormActivate();  // the start-up (once per run)
+    void FormClose();     // the shut-down (runs once)
+    void FormResize();    // the resize rule
+    void ImageDblClick();  // shows or hides the picture and its two labels
+    bool startupDone() const { return startupDone_; }
+    bool terminated() const { return terminated_; }
+    // The folder the base files are looked for in when the drive root has none (the program's folder).
+    void setProgramFolder(const std::string& folder) { programFolder_ = folder; }
+
+    // Caption from the organization record and the allocation item from the active sites; used by
+    // the start-up and again by the commands (and the restore window) that change them.
+    void RefreshCaption();
+    void RefreshAllocationItem();
+
+    // --- menu commands (MainMenu.cpp). A command whose window is not built yet has no body and its
+    // item stays disabled. ---
+    // FILE
+    void MenuBackUpClick();
+    void MenuRestoreClick();
+    void MenuEditLicClick();
+    void MenuAddSiteClick();
+    void MenuEditDistClick();
+    void MenuAddDistClick();
+    void MenuEditGameClick();
+    void MenuNewPTClick();
+    void ElectronicPulltab1Click();
+    void MenuNewTBClick();
+    void SportsBoard1Click();
+    void MenuNewPADClick();
+    void MenuRptHeadClick();
+    void PrinterAlignmentClick();
+    void RemoveArchiveOldRecords1Click();
+    void Close1Click();
+    // INVENTORY
+    void MenuEditInvoiceClick();
+    void MenuAddInvoiceClick();
+    void MenuEnterDealsClick();
+    void MenuEditDealClick();
+    void MenuReturnDealClick();
+    void MenuDeleteDealClick();
+    void SitePhysicalClick();
+    void SiteSummaryClick();
+    void SitePerpetualClick();
+    void SiteChangesClick();
+    void MenuStatusClick();
+    void DealsToFromClick();
+    void FindMovedDealsbasedonCost1Click();
+    void DealsNotSiteClick();
+    void DealsToBoxesClick();
+    void FindDealsAssignedtoBoxes1Click();
+    // ACTIVITY
+    void MenuClosedClick();
+    void MenuCorrectDealClick();
+    void VIEWEDITDEALRecords1Click();
+    void PrintActivityForms1Click();
+    void MenuAuditDealClick();
+    void REPORTeBINGOActivity1Click();
+    void MenuPartialClick();
+    void MenuBingoSessionClick();
+    void CalculateGoodsUsed1Click();
+    void MenuBingoSumClick();
+    void MenuGetLG909Click();
+    // FINANCIAL
+    void MenuEditFinClick();
+    void MenuAddFinClick();
+    void MenuUpdateAcctsClick();
+    void MenuOutstandingClick();
+    void MenuRegisterClick();
+    void MenuLedgerClick();
+    void MenuSiteAcctsClick();
+    void MenuReadQNClick();
+    void MenuReadQBClick();
+    void MenuQtableClick();
+    void MenuOpenDepositsClick();
+    void AllocationClick();
+    // TAX RETURN
+    void MenuG1Click();
+    void MenuSchedBClick();
+    void MenuSchedAClick();
+    void ReviewCurrentitems1Click();
+    void ReportHistoricalitems1Click();
+    void MenuSchedFClick();
+    void MenuSchedEClick();
+    void WriteRevFilesClick();
+    void SelectFormsClick();
+    void MenuCashShortClick();
+    void GCBRatingClick();
+    // MANAGEMENT
+    void MenuSummaryGClick();
+    void MenuSummaryFClick();
+    void SitePerformance1Click();
+    void SiteCOMPARISONsReportMonth1Click();
+    void SiteRentClick();
+    void PrintLG100SummaryYTD1Click();
+    void SiteInvoiceSummaryAnnualClick();
+    // TESTS
+    void MenuCheckAmtsClick();
+    void MenuInvoiceChecksClick();
+    void AuditanOpenDeal1Click();
+    // HELP
+    void MenuHlpCodesClick();
+    void MenuHlpOverClick();
+    void MenuHlpGetUsClick();
+    void MenuHlpEmailBackupClick();
+    void About1Click();
+
+    // --- what the command bodies are made of ---
+    // Opens a long-lived window modally.
+    int openModal(ui::Form& form);
+    // Opens it with mFromMain True, and False again afterwards (also when it throws).
+    int openFromMain(ui::Form& form);
+    // Creates a window of class W, lets `before` set its fields, shows it modally and destroys it.
+    // The main window's position is saved in mTop/mLeft first unless `savePosition` is false.
+    template <class W>
+    int openOnDemand(bool savePosition = true, const std::function<void(W&)>& before = {});
+    // The same for a class that also has a long-lived instance: while the fresh window is open,
+    // `shared` (its registry member) points at it; afterwards at the long-lived instance again.
+    template <class W>
+    int openOnDemandShared(W*& shared, const std::function<void(W&)>& before = {});
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildWindow();
+    void buildMenu();
+    void recordPictureTops();
+    bool prepareOrganization();
+    void showBackupReminder();
+    void failStartup(const std::string& message);
+    void stampLastIn();
+    void closeTables();
+    void removeAlias();
+    void terminate();
+
+    app::Registry& reg_;
+    std::string programFolder_;
+    bool activated_ = false;
+    bool startupDone_ = false;
+    bool closed_ = false;
+    bool terminated_ = false;
+    // Tops of the picture and the four labels recorded at start-up (the resize rule restores them).
+    int imageTop_ = 0, imageLabTop_ = 0, imageLab2Top_ = 0, helpLabTop_ = 0, emailLabTop_ = 0;
+};
+
+template <class W>
+int TMainFrm::openOnDemand(bool savePosition, const std::function<void(W&)>& before) {
+    if (savePosition) {
+        mTop = y();
+        mLeft = x();
+    }
+    W window(reg_, this);
+    if (before) before(window);
+    return window.ShowModal();
+}
+
+template <class W>
+int TMainFrm::openOnDemandShared(W*& shared, const std::function<void(W&)>& before) {
+    mTop = y();
+    mLeft = x();
+    W* const longLived = shared;
+    W window(reg_, this);
+    // Declared after the window, so the reference is back on the long-lived instance before the
+    // fresh window is destroyed (also when the window throws).
+    struct Restore {
+        W*& ref;
+        W* value;
+        ~Restore() { ref = value; }
+    } restore{shared, longLived};
+    shared = &window;
+    if (before) before(window);
+    return window.ShowModal();
+}

@@ -1,0 +1,210 @@
+// The main menu table and the bodies of its commands.
+//
+// HOW TO ENABLE A COMMAND (one place, this file): when the window a command opens exists,
+//   1. include its header below ("// windows of the commands"),
+//   2. write the handler body at the end of this file (the Part of the window says what the command
+//      sets before and after; use openModal / openFromMain for long-lived windows from the registry,
+//      openOnDemand<TXxxFrm>() for windows created for one use, openOnDemandShared for TNoSiteFrm,
+//      TBing909Frm and TCompareSitesFrm),
+//   3. replace `nullptr` by `&TMainFrm::TheHandlerClick` in the command's row of the table,
+//   4. if the window's library is not linked into tavrino_app yet, add it to APP_WINDOW_LIBS in
+//      src/app/CMakeLists.txt, and if the window is long-lived make sure app::Program creates it.
+// Rows with a null handler are shown disabled, never with a placeholder window.
+
+#include "app/MainMenu.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "app/HelpGuide.h"
+#include "app/HelpGuideFrm.h"
+#include "app/HlpContactFrm.h"
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "app/VersionFrm.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
+
+// windows of the commands
+
+namespace app {
+
+namespace {
+
+using M = TMainFrm;
+constexpr MenuRow Top = MenuRow::Top, Sub = MenuRow::Sub, End = MenuRow::End, Sep = MenuRow::Separator,
+                  Item = MenuRow::Item;
+
+}  // namespace
+
+const std::vector<MenuEntry>& mainMenuEntries() {
+    // clang-format off
+    static const std::vector<MenuEntry> entries = {
+        {Top, "MenuFile", "  &FILE           ", "", ""},
+        {Item, "MenuBackUp", "&BACKUP/SAVE all data files", "  Write all your data records to disk files...", "", nullptr},
+        {Item, "MenuRestore", "&RESTORE/RELOAD from Backup files", "  Read/Replace your data records from a previously written set of files...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Sub, "MenuLicense", "Organization/Site &LICENSE INFORMATION", "  The organization's State license information...", ""},
+        {Item, "MenuEditLic", "&View/Edit Information", "  Edit information: Site active/inactive, rent facts, etc. ...", "", nullptr},
+        {Item, "MenuAddSite", "&Add a New License/Site ", "  Every organization has at least one site...", "", nullptr},
+        {End, "", "", "", ""},
+        {Sub, "MenuDist", "DISTRIBUTOR &Information", "  Who might you buy from...", ""},
+        {Item, "MenuEditDist", "&View/Edit Information", "  License number and Name are important...", "", nullptr},
+        {Item, "MenuAddDist", "&Add a New Distributor", "  Need the license number...", "", nullptr},
+        {End, "", "", "", ""},
+        {Sub, "MenuGame", "&Manufacturer GAME INFORMATION", "  Game: Manufacturer and Part/Form# information (Game: one / Deals: many)...", ""},
+        {Item, "MenuEditGame", "&View/Edit Information", "  List all games  or edit/correct the number of plays, profit, etc....", "", nullptr},
+        {Sub, "MenuNewGame", "&Add a New Game", "  Add here (or from a distributor disk) the Mfg-Part#, plays, price, payout, profit, etc...", ""},
+        {Item, "MenuNewPT", "Pulltabs", "", "", nullptr},
+        {Item, "ElectronicPulltab1", "Sports Boards", "", "", nullptr},
+        {Item, "MenuNewTB", "Tip Boards", "", "", nullptr},
+        {Item, "SportsBoard1", "RaffleBoards", "", "", nullptr},
+        {Item, "MenuNewPAD", "Paddle Tickets", "", "", nullptr},
+        {End, "", "", "", ""},
+        {End, "", "", "", ""},
+        {Sep, "", "", "", ""},
+        {Item, "MenuRptHead", "SET/Change REPORT HEADING", "  Create your own 'Heading' for general printed reports....", "", nullptr},
+        {Item, "PrinterAlignment", "PRINTER Page &Alignment", "  Change the left margin or top line positions ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "RemoveArchiveOldRecords1", "REMOVE/Archive OUT-OF-DATE Records", "", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "Close1", "E&XIT ... Leave Dudarore Vadadod", "  Leave/Exit the program...", "", &M::Close1Click},
+
+        {Top, "MenuInventory", "&INVENTORY      ", "", ""},
+        {Item, "MenuEditInvoice", "VIEW/EDIT &Invoices", "  Identify by date or invoice number...", "", nullptr},
+        {Item, "MenuAddInvoice", "&ADD A NEW Invoice", "  With a copy of the invoce (or credit-memo) in hand...", "", nullptr},
+        {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", nullptr},
+        {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", nullptr},
+        {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", nullptr},
+        {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", nullptr},
+        {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", nullptr},
+        {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", nullptr},
+        {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", nullptr},
+        {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", nullptr},
+        {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", nullptr},
+
+        {Top, "MenuActivity", "&ACTIVITY       ", "", ""},
+        {Item, "MenuClosed", "&ENTER CLOSED DEAL Results", " with the open & closed dates, unsold plays, payout and deposit amount & date...", "", nullptr},
+        {Item, "MenuCorrectDeal", "EDIT/&CORRECT Entry Errors", " To correct dates, deal results or deposit amount...", "", nullptr},
+        {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", nullptr},
+        {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", nullptr},
+        {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuPartial", "Enter &PARTIAL RESULTS for Deals", "  Record the \"partial\" results (unsold, prizes, deposit) of deals still \"in play\"...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Sub, "MenuBingo", "&ALL BINGO Activity", " |  Identify the session date and the time and attendance...", ""},
+        {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", nullptr},
+        {Item, "CalculateGoodsUsed1", "Inventory / &GOODS USED", " When you have LG903 Ending Inventory ($) ...", "", nullptr},
+        {Item, "MenuBingoSum", "GET &SUMMARY Report", "  For all of the sessions like an LG911 report ...", "", nullptr},
+        {Item, "MenuGetLG909", "Print &PREVIOUS LG909/920", "  Re-create the form from the information recorded...", "", nullptr},
+        {End, "", "", "", ""},
+
+        {Top, "MenuFinancial", "FINAN&CIAL      ", "", ""},
+        {Item, "MenuEditFin", "&VIEW/EDIT Records", "  Find and correct \"checks\", \"deposits\" and other \"financial records\"...", "", nullptr},
+        {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", nullptr},
+        {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", nullptr},
+        {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
+        {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuReadQN", "Read/Import &QUICKEN file", "  You write an export QIF file in Quicken and read it here..", "", nullptr},
+        {Item, "MenuReadQB", "Read/Import QUICK&BOOKS file", "  You write an export file in QuickBooks and read it here....", "", nullptr},
+        {Item, "MenuQtable", "TRANSLATION &TABLE View/Edit", "  To equate accounts/categories to Tax Return line numbers and Premises...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuOpenDeposits", "Find OPEN DEALS with Deposits", "  Find any deals with deposits recorded but not closed yet...", "", nullptr},
+        {Sep, "BarOne", "", "", ""},
+        {Item, "Allocation", "Multi-Site ALLOCATION %", "", "", nullptr},
+
+        {Top, "MenuTaxReturn", "TAX &RETURN     ", "", ""},
+        {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", nullptr},
+        {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", nullptr},
+        {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
+        {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
+        {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", nullptr},
+        {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", nullptr},
+        {End, "", "", "", ""},
+        {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", nullptr},
+        {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SelectForms", "&PRINT Standard Forms", "  Pick the forms to print: G1 & Schedules ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuCashShort", "Cash &Shortage WORKSHEET", "  The \"cash shortage\" worksheet of each site, month by month for the fiscal year...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "GCBRating", "STAR RATING Worksheet", "", "", nullptr},
+
+        {Top, "MenuManagement", "&MANAGEMENT     ", "", ""},
+        {Item, "MenuSummaryG", "Print: TAX RETURN-G1  (6 MONTHS in Columns)", "  Print six month summary of Tax Return activity ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "MenuSummaryF", "Print: LG100 F               (6 MONTHS in Columns)", "  Print six months cash results and funds reconciliation...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SitePerformance1", "SITE  PERFORMANCE  Report    (Month && From for YTD)", "", "", nullptr},
+        {Item, "SiteCOMPARISONsReportMonth1", "SITE  COMPARISONS  Report    (Month with All Sites)", "", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SiteRent", "Site  RENT Calculation       (Based on LG215)", " Calculate rent using License info and Activity ...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "PrintLG100SummaryYTD1", "Print: LG100 SUMMARY    (Month && GCB Fiscal YTD)", "", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "SiteInvoiceSummaryAnnual", "SITE INVOICE SUMMARY (Annual)", "", "", nullptr},
+
+        {Top, "MenuTests", "&TESTS          ", "", ""},
+        {Item, "MenuCheckAmts", "Test Check &AMOUNTS vs INVOICES", "  Find checks that paid invoices then find the invoices ...", "", nullptr},
+        {Item, "MenuInvoiceChecks", "Test Check &NUMBERS IN INVOICES", "  Look at invoices then find the paid-by check number in the check register...", "", nullptr},
+        {Sep, "", "", "", ""},
+        {Item, "AuditanOpenDeal1", "AUDIT an OPEN Deal", "", "", nullptr},
+        {Sep, "", "", "", ""},
+
+        {Top, "MenuHelp", "&HELP           ", "| User's Guide in C:\\ZerureroDizaz", ""},
+        {Item, "MenuHlpCodes", "VIEW USER'S GUIDE &Contents", " User's Guide pick the subject ...", "", &M::MenuHlpCodesClick},
+        {Item, "MenuHlpOver", "USER'S GUIDE &Location", " In C:\\ZerureroDizaz on your hard drive ...", "", &M::MenuHlpOverClick},
+        {Item, "MenuHlpGetUs", "CONTACT &US", "  Call (651) 555-0142 or write to help@tavrino.example ... \"we are glad to help\"", "", &M::MenuHlpGetUsClick},
+        // The hint is set at start-up: " | attach the files in " + the backup folder.
+        {Item, "MenuHlpEmailBackup", "&E-mail 'BACKUP FILES' to Us", "", "", nullptr},
+        {Item, "About1", "About", "", "", &M::About1Click},
+    };
+    // clang-format on
+    return entries;
+}
+
+std::string shownHint(const std::string& hint, const std::string& driveRoot) {
+    const std::string windowsFolder = "C:\\ZerureroDizaz";
+    std::string shown = hint;
+    const std::size_t at = shown.find(windowsFolder);
+    if (at != std::string::npos) shown.replace(at, windowsFolder.size(), guideFolderShown(driveRoot));
+    return shown;
+}
+
+}  // namespace app
+
+// ---------------------------------------------------------------------------------------------------
+// Command bodies.
+
+void TMainFrm::Close1Click() { close(); }
+
+void TMainFrm::MenuHlpCodesClick() {
+    if (reg_.HelpGuideFrm) openModal(*reg_.HelpGuideFrm);
+}
+
+void TMainFrm::MenuHlpOverClick() { openOnDemand<TVersionFrm>(); }
+
+void TMainFrm::MenuHlpGetUsClick() {
+    if (reg_.HlpContactFrm) openModal(*reg_.HlpContactFrm);
+}
+
+void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }

@@ -1,0 +1,82 @@
+#pragma once
+// Preparing an organization's folders and tables at start-up, apart from any window.
+//
+// Call order: orgPaths() derives the folders from the drive root and the licence; prepareOrganization()
+// then, in this order, creates the data and backup folders, gives a new organization its base files and
+// its first settings record, replaces missing index files (rebuilt from the records) and missing work
+// files, and creates the two e-file folders. The audit folder is only named (its writers create it).
+//
+// Soundness rules of this step:
+//  - A base file is copied only where its target is missing; an existing table is never overwritten.
+//    When FLAGNOTE is missing but other tables are there, FLAGNOTE is made with its first record, every
+//    other file is kept, and the result says so (settingsRemade) so the caller tells the person.
+//  - An index copied beside an existing data file is rebuilt from that file's records at once.
+//  - FLAGNOTE is written under a temporary name and renamed into place last, so a settings file that
+//    exists is always complete: an organization folder is taken as complete only when it is.
+//  - On any failure every file and empty folder made by this run is removed again and a StartupError
+//    is thrown whose message names the file or folder and the cause; nothing half-made is left.
+//
+// Nothing here shows a window; the caller shows StartupError::what() and ends the program.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Date.h"
+
+namespace dbf {
+class Error;
+}
+
+namespace app {
+
+struct OrgPaths {
+    std::string driveRoot;
+    std::string licence;
+    std::string localDisk;  // drive root + "ZIRIVIRO" + separator
+    std::string sessPath;   // localDisk + licence, no closing separator
+    std::string basePath;   // the folder of the base files, with a closing separator
+    std::string backPath;   // localDisk + "BackUp" + licence + separator
+    std::string dorPath;    // localDisk + "For-DOR-eFiling-" + licence + separator
+    std::string gcbPath;    // localDisk + "For-GCB-eFiling-" + licence + separator
+    std::string auditPath;  // localDisk + "For-AUDIT-" + licence + separator
+};
+
+inline constexpr const char* kDataRootName = "ZIRIVIRO";
+inline constexpr const char* kAliasName = "TAVRINO";
+
+// The base folder: "Tavrino-BaseFiles" at the drive root when there is one (found without regard to
+// case), else the one the build makes beside the program (in `programFolder`).
+std::string findBaseFolder(const std::string& driveRoot, const std::string& programFolder);
+
+OrgPaths orgPaths(const std::string& driveRoot, const std::string& licence, const std::string& baseFolder);
+
+// A start-up step failed; what() is the message for the person (names the file or folder and cause).
+class StartupError : public std::runtime_error {
+public:
+    StartupError(const std::string& message, std::string path)
+        : std::runtime_error(message), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The program's message for a failed start-up step: what failed, on which file or folder, and why.
+std::string startupFailureText(const std::string& what, const std::string& path, const std::string& cause);
+// The cause of an engine error in plain words.
+std::string describeTableError(const dbf::Error& e);
+
+struct PrepareResult {
+    bool newOrganization = false;  // FLAGNOTE was missing and has been made
+    bool settingsRemade = false;   // ... while other tables of the organization were kept
+    std::vector<std::string> copied;     // base files copied, as named in the base folder
+    std::vector<std::string> reindexed;  // tables whose index file was replaced and rebuilt
+};
+
+PrepareResult prepareOrganization(const OrgPaths& p, core::Date today);
+
+// The message telling the person that FLAGNOTE was made again.
+std::string settingsRemadeText(const OrgPaths& p);
+
+}  // namespace app

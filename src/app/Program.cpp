@@ -1,0 +1,66 @@
+#include "app/Program.h"
+
+#include "app/HelpGuideFrm.h"
+#include "app/HlpContactFrm.h"
+#include "app/MainFrm.h"
+#include "app/RptDateFrm.h"
+#include "data/dmForm.h"
+#include "gcb/SchedA1Frm.h"
+#include "gcb/SchedA2Frm.h"
+#include "platform/ui/Form.h"
+#include "taxreturn/SchedG1Frm.h"
+#include "taxreturn/SchedG3Frm.h"
+
+namespace app {
+
+template <class W>
+W* Program::create(W*& member) {
+    auto window = std::make_unique<W>(reg_, mainFrm_.get());
+    member = window.get();
+    windows_.push_back(std::move(window));
+    return member;
+}
+
+Program::Program(ui::Host& host) : reg_(host) {
+    // The order of creation. A window not yet built is listed as a comment in its place.
+    mainFrm_ = std::make_unique<TMainFrm>(reg_);
+    reg_.MainFrm = mainFrm_.get();
+    dmForm_ = std::make_unique<TdmForm>(host);
+    reg_.dmForm = dmForm_.get();
+    // TRestoreFrm, TBackUpFrm, TViewGameFrm, TEditGameFrm, TAddGameFrm, TViewSiteFrm, TAddSiteFrm,
+    // TViewDistFrm, TEditDistFrm, TAddDistFrm, TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
+    // TEachDealFrm, TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
+    // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
+    // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
+    // TSchedEFrm, TSchedFFrm
+    create(reg_.SchedG1Frm);
+    create(reg_.SchedG3Frm);
+    // TSchedB2Frm
+    create(reg_.SchedA1Frm);
+    create(reg_.SchedA2Frm);
+    // TEditRptCFrm, TEditRptDFrm, TSelSiteNumFrm, TResultClsFrm, TResultNowFrm, TSchedE1Frm,
+    // TSchedF1Frm, TQuickTFrm, TQuickinFrm, TUpCheckFrm, TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
+    // TAuditFrm, TUpOpenDepFrm, TUpOutstandFrm, TQCheckFrm, TQDepositFrm, TQPaycheckFrm, TQuickQinFrm,
+    // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
+    // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
+    create(reg_.HlpContactFrm);
+    // TAddInvDskFrm, TInBoxFrm, TInBox2Frm, TUnPaidInvFrm, TBing909Frm, TBingGoodsFrm
+    create(reg_.RptDateFrm);
+    // TRptDisplayFrm
+    create(reg_.HelpGuideFrm);
+    // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm, TEmailFrm, TEditFinShortFrm, TGCBrate2Frm,
+    // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
+    // TNoSiteFrm, TFindMovRecFrm, TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
+    // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm,
+    // TSummaryInvAnnualFrm
+}
+
+Program::~Program() {
+    while (!windows_.empty()) windows_.pop_back();
+    dmForm_.reset();
+    reg_.dmForm = nullptr;
+    mainFrm_.reset();
+    reg_.MainFrm = nullptr;
+}
+
+}  // namespace app

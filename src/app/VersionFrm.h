@@ -1,0 +1,21 @@
+#pragma once
+// " TAVRINO PROGRAM": tells where the user's guide lies. Created on demand by "USER'S GUIDE
+// &Location", closed with its close box.
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+
+namespace app {
+struct Registry;
+}
+
+class TVersionFrm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TVersionFrm(app::Registry& reg, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;  // "The USER's GUIDE is located in " + the folder
+    QLabel* Label2 = nullptr;  // " on the hard-drive/local-disk of this computer."
+    QLabel* Label3 = nullptr;  // the section files it holds
+};

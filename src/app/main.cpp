@@ -1,0 +1,25 @@
+// The program entry: the splash window, the application title, the long-lived windows in their
+// order, then the window message loop. The start-up proper runs when the main window is first shown.
+#include <QApplication>
+
+#include "app/MainFrm.h"
+#include "app/Program.h"
+#include "app/SplashFrm.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/QtHost.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    auto splash = std::make_unique<TSplashFrm>();
+    splash->showNow();
+    QApplication::setApplicationName(ui::kApplicationTitle);
+
+    ui::QtHost host;
+    app::Program program(host);
+    host.setParentWindow(&program.mainFrm());
+
+    splash->hide();
+    splash.reset();
+    program.mainFrm().show();
+    return QApplication::exec();
+}

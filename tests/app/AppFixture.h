@@ -1,0 +1,54 @@
+#pragma once
+// A temporary drive with freshly written base files, a scripted host and the program's windows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/Program.h"
+#include "core/Date.h"
+#include "platform/dbf/Dbf.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDrive.h"
+
+namespace apptest {
+
+class AppFixture : public ::testing::Test {
+public:
+    AppFixture();
+    ~AppFixture() override;
+
+    // The program's windows, made on first use (after the drive is in place).
+    app::Program& program();
+    TMainFrm& mainFrm() { return program().mainFrm(); }
+    // Ends this run's windows (as the end of the process would) so a second start can be made.
+    void endRun();
+
+    // Scripts the organization window to take `licence` with "Use this one".
+    void expectLicence(const std::string& licence);
+    // A whole start-up with that licence, expecting these messages (substrings) after the licence.
+    void start(const std::string& licence, const std::vector<std::string>& messages = {});
+
+    std::string baseFolder() const;
+    std::string dataFolder(const std::string& licence = "12345") const;
+    // A table of the organization opened directly on its folder (exclusive, closed by the caller's scope).
+    std::unique_ptr<dbf::Table> openTable(const std::string& file, const std::string& licence = "12345",
+                                          const std::string& tag = "");
+
+    test::TempDrive drive;
+    test::ScriptedHost host;
+
+private:
+    std::unique_ptr<app::Program> program_;
+};
+
+// Appends deals with these serial numbers to DEALINFO of the folder.
+void addDeals(const std::string& folder, const std::vector<std::string>& serials);
+// Appends SITEINFO records: the organization record "000" and sites "001".. with the given active flags.
+void addSites(const std::string& folder, const std::string& orgName, bool orgActive, const std::vector<bool>& siteActive);
+// The number of files in a folder.
+int fileCount(const std::string& folder);
+
+}  // namespace apptest

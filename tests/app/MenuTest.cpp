@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "AppFixture.h"
+#include "app/HelpGuide.h"
+#include "app/HelpGuideFrm.h"
+#include "app/MainMenu.h"
+#include "app/Registry.h"
+#include "app/VersionFrm.h"
+#include "data/Settings.h"
+#include "data/dmForm.h"
+#include "platform/shell/Paths.h"
+
+namespace {
+
+using apptest::AppFixture;
+
+class MenuTest : public AppFixture {};
+
+// A window for the dispatch helpers: records what it saw while it was open.
+class TProbeFrm : public ui::Form {
+public:
+    TProbeFrm(app::Registry& reg, QWidget* parent = nullptr) : ui::Form(reg.host, parent), reg_(reg) {}
+    void FormActivate() override { fromMainSeen = reg_.MainFrm->mFromMain; }
+    bool fromMainSeen = false;
+    int mValue = 0;
+
+private:
+    app::Registry& reg_;
+};
+
+TEST_F(MenuTest, EightMenusWithTheirCaptionsAndAccessKeys) {
+    QStringList captions;
+    for (QAction* a : mainFrm().menuBar()->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"  &FILE           ", "&INVENTORY      ", "&ACTIVITY       ", "FINAN&CIAL      ",
+                                     "TAX &RETURN     ", "&MANAGEMENT     ", "&TESTS          ", "&HELP           "}));
+    // Submenus nest as the table says: the game kinds under "Add a New Game".
+    QAction* newGame = mainFrm().menuItem("MenuNewGame");
+    ASSERT_TRUE(newGame && newGame->menu());
+    QStringList kinds;
+    for (QAction* a : newGame->menu()->actions()) kinds << a->text();
+    EXPECT_EQ(kinds, (QStringList{"Pulltabs", "Sports Boards", "Tip Boards", "RaffleBoards", "Paddle Tickets"}));
+    // The allocation item follows the separator BarOne at the end of FINANCIAL.
+    QAction* financial = mainFrm().menuBar()->actions()[3];
+    const QList<QAction*> items = financial->menu()->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.back(), mainFrm().Allocation);
+    EXPECT_EQ(items[items.size() - 2], mainFrm().BarOne);
+    EXPECT_TRUE(mainFrm().BarOne->isSeparator());
+}
+
+TEST_F(MenuTest, EveryRowIsBuiltWithItsHintAndOnlyWiredCommandsAreEnabled) {
+    int items = 0;
+    for (const app::MenuEntry& e : app::mainMenuEntries()) {
+        if (e.row != app::MenuRow::Item) continue;
+        ++items;
+        QAction* a = mainFrm().menuItem(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text().toStdString(), e.caption);
+        if (std::string(e.name) != "MenuHlpEmailBackup") {
+            EXPECT_EQ(a->statusTip().toStdString(), app::shownHint(e.hint, paths::driveRoot())) << e.name;
+        }
+        EXPECT_EQ(a->isEnabled(), e.handler != nullptr) << e.name;
+    }
+    EXPECT_GT(items, 80);
+    // A few texts exactly as the user reads them.
+    EXPECT_EQ(mainFrm().menuItem("SiteChanges")->text(), "All &CHANGES && ACTIVITY Report");
+    EXPECT_EQ(mainFrm().menuItem("MenuBackUp")->statusTip(), "  Write all your data records to disk files...");
+    EXPECT_EQ(mainFrm().menuItem("MenuSchedC")->statusTip(), "  Lawful Purpose expenditures for LG1010 ...");
+    EXPECT_EQ(mainFrm().menuItem("SiteSummary")->statusTip(), " Each/all of the game types for each Site ...");
+    // The help texts name the real guide folder.
+    EXPECT_EQ(mainFrm().menuItem("MenuHelp")->statusTip().toStdString(),
+              "| User's Guide in " + app::guideFolderShown(paths::driveRoot()));
+    EXPECT_EQ(mainFrm().menuItem("MenuHlpOver")->statusTip().toStdString(),
+              " In " + app::guideFolderShown(paths::driveRoot()) + " on your hard drive ...");
+}
+
+TEST_F(MenuTest, HelpCommandsOpenTheirWindows) {
+    start("12345");
+    host.expectModal("THelpGuideFrm", [](ui::Form&) { return ui::mrCancel; });
+    mainFrm().menuItem("MenuHlpCodes")->trigger();
+
+    mainFrm().move(30, 70);
+    std::string shownText;
+    host.expectModal("TVersionFrm", [&](ui::Form& f) {
+        shownText = static_cast<TVersionFrm&>(f).Label1->text().toStdString();
+        return ui::mrCancel;
+    });
+    mainFrm().menuItem("MenuHlpOver")->trigger();
+    EXPECT_EQ(shownText, "The USER's GUIDE is located in " + app::guideFolderShown(paths::driveRoot()));
+    EXPECT_EQ(mainFrm().mLeft, mainFrm().x());
+    EXPECT_EQ(mainFrm().mTop, mainFrm().y());
+
+    host.expectModal("THlpContactFrm", [](ui::Form&) { return ui::mrCancel; });
+    mainFrm().menuItem("MenuHlpGetUs")->trigger();
+
+    host.expectMessage("Version 4.5.0.4");
+    mainFrm().menuItem("About1")->trigger();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TGetLicFrm", "THelpGuideFrm", "TVersionFrm", "THlpContactFrm"}));
+}
+
+TEST_F(MenuTest, ExitStampsTheSettingsAndEnds) {
+    start("12345");
+    endRun();
+    {
+        auto t = openTable("FlagNote.dbf");
+        t->first();
+        t->edit();
+        t->field("LAST_IN").setDate(core::Date::fromYmd(2025, 3, 4));
+        t->post();
+    }
+    start("12345");
+    mainFrm().menuItem("Close1")->trigger();
+    EXPECT_TRUE(mainFrm().terminated());
+    EXPECT_FALSE(program().dmForm().aliases->has("TAVRINO"));
+    endRun();
+    auto t = openTable("FlagNote.dbf");
+    EXPECT_EQ(data::readSettings(*t).LAST_IN, core::Date::today());
+}
+
+TEST_F(MenuTest, FromMainIsTrueOnlyWhileTheWindowIsOpen) {
+    TProbeFrm probe(program().registry());
+    host.expectModal("TProbeFrm", [](ui::Form&) { return ui::mrOk; });
+    mainFrm().openFromMain(probe);
+    EXPECT_TRUE(probe.fromMainSeen);
+    EXPECT_FALSE(mainFrm().mFromMain);
+}
+
+TEST_F(MenuTest, OnDemandWindowTakesTheSharedReferenceWhileOpen) {
+    TProbeFrm longLived(program().registry());
+    TProbeFrm* shared = &longLived;
+    TProbeFrm* seenInside = nullptr;
+    host.expectModal("TProbeFrm", [&](ui::Form& f) {
+        seenInside = shared;
+        EXPECT_EQ(&f, shared);
+        EXPECT_EQ(static_cast<TProbeFrm&>(f).mValue, 7);  // set by the command before it is shown
+        return ui::mrOk;
+    });
+    mainFrm().openOnDemandShared<TProbeFrm>(shared, [](TProbeFrm& w) { w.mValue = 7; });
+    EXPECT_NE(seenInside, &longLived);
+    EXPECT_EQ(shared, &longLived);
+}
+
+}  // namespace

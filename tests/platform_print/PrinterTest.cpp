@@ -10,22 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "RunCommand.h"
+
 #include "platform/print/Printer.h"
 #include "platform/ui/Host.h"
 
 namespace {
 
-// Output of a command line ("" when it cannot run).
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
+using printtest::runCommand;
 
 // A host answering only the print dialog.
 class DialogHost : public ui::Host {
@@ -247,12 +239,12 @@ TEST(QtPrinter, PrintsPagesToAPdfFile) {
     p.textOut(600, 600, "SECOND PAGE");
     p.endDoc();
 
-    const std::string text = run("pdftotext -layout '" + options.pdfPath + "' -");
+    const std::string text = runCommand("pdftotext -layout '" + options.pdfPath + "' -");
     const auto ff = text.find('\f');
     ASSERT_NE(ff, std::string::npos) << text;
     EXPECT_NE(text.substr(0, ff).find("FIRST PAGE TEXT"), std::string::npos) << text;
     EXPECT_NE(text.substr(ff).find("SECOND PAGE"), std::string::npos) << text;
-    const std::string info = run("pdfinfo '" + options.pdfPath + "'");
+    const std::string info = runCommand("pdfinfo '" + options.pdfPath + "'");
     EXPECT_NE(info.find("Tavrino Print"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;  // letter

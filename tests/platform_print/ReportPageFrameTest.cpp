@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RunCommand.h"
+
 #include "PrintFixture.h"
 #include "app/ReportPageFrame.h"
 
@@ -260,19 +262,38 @@ TEST_F(RecordingFrame, LandscapeReportsMeasureTheTurnedPage) {
     EXPECT_EQ(main->PageWidth, 6300);
 }
 
+TEST_F(RecordingFrame, RunPrintsTellsAndStopsOnCancel) {
+    host.expectPrint(std::string("x.pdf"));
+    host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+    const bool printed = ReportPageFrame::run(
+        reg, FrameLayout{},
+        [](ReportPageFrame& f) {
+            f.text(0, "row");
+            f.newPage();
+        },
+        [](ReportPageFrame& f) {
+            f.headingLine();
+            f.lines(1);
+        });
+    EXPECT_TRUE(printed);
+    ASSERT_NE(host.lastJob(), nullptr);
+    EXPECT_EQ(host.lastJob()->pageCount(), 2);
+    EXPECT_EQ(host.lastJob()->documentsEnded(), 1);
+    const print::GridOptions grid{0, 0, 250, 200, false};
+    EXPECT_EQ(host.lastJob()->pageText(0, grid), "BINGO HALL OF FAME\nrow\n");
+    EXPECT_EQ(host.lastJob()->pageText(1, grid), "BINGO HALL OF FAME\n");
+
+    host.expectPrint(std::nullopt);
+    bool drawn = false;
+    EXPECT_FALSE(ReportPageFrame::run(reg, FrameLayout{}, [&](ReportPageFrame&) { drawn = true; }));
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(host.messages().size(), 1u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The Qt backend puts on paper what the recording backend records.
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
+using printtest::runCommand;
 
 struct Word {
     double xMin, yMin;
@@ -282,7 +303,7 @@ struct Word {
 
 // The words of a PDF with their boxes in points, from pdftotext -bbox.
 std::vector<Word> pdfWords(const std::string& pdf) {
-    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    const std::string html = runCommand("pdftotext -bbox '" + pdf + "' -");
     std::vector<Word> words;
     int page = -1;
     std::istringstream in(html);
@@ -353,10 +374,21 @@ TEST_F(PdfFrame, ThePdfHoldsTheRecordedRunsAtTheirPlaces) {
         }
     }
     EXPECT_EQ(checked, 8);
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = runCommand("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("BINGO HALL OF FAME"), std::string::npos) << text;
     EXPECT_NE(text.find("Open Deals with Deposits"), std::string::npos) << text;
     EXPECT_NE(text.find("Qvd 07/01"), std::string::npos) << text;
+}
+
+TEST_F(PdfFrame, AFileThatCannotBeWrittenIsToldAndNothingIsClaimed) {
+    host.expectPrint(std::string("/nonexistent-folder/sub/report.pdf"));
+    host.expectMessage("NOTHING WAS PRINTED.");
+    bool drawn = false;
+    EXPECT_FALSE(ReportPageFrame::run(reg, FrameLayout{}, [&](ReportPageFrame&) { drawn = true; }));
+    EXPECT_FALSE(drawn);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_NE(host.messages()[0].text.find("/nonexistent-folder/sub/report.pdf"), std::string::npos);
+    EXPECT_EQ(host.messages()[0].kind, ui::MsgKind::Error);
 }
 
 }  // namespace

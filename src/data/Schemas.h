@@ -4,7 +4,7 @@
 // Each table has its dBase layout (fields with type, width and decimals; the tags of its production
 // index with their key expressions) and the way grids and data-aware controls show its fields
 // (label, display format, edit mask, alignment, width). The build makes the empty base files of a new
-// organization from these declarations (tools/makebasefiles), so the base files, the schemas and the
+// organization from these declarations (src/data/tools/MakeBaseFiles.cpp), so the base files, the schemas and the
 // code that reads fields by name cannot disagree.
 //
 // Number fields are wide enough and carry enough decimals that every value the program writes reads

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DataFixture.h"
+#include "data/TextCase.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ struct FilterCase {
     std::function<void(TdmForm&)> params;
     std::vector<std::int64_t> seen;  // record numbers, in any order
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 void period(TdmForm& dm) {
     dm.mBegDate = d("03/01/2024");
@@ -331,6 +334,18 @@ TEST_F(FilterSideEffects, AFilteredTableFollowsTheModeAtTheNextMove) {
         << "SERIAL_NUM order, the new site";
     dm->mTestType = 1;  // another table's mode changes what both show
     EXPECT_EQ(dm->SiteInfo.recordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Payees and game keys are compared in capitals, accented letters included.
+TEST(TextCase, CapitalsAndLowerCaseOfTheProgramsTexts) {
+    EXPECT_EQ(data::upperCase("café crème ab-12"), "CAFÉ CRÈME AB-12");
+    EXPECT_EQ(data::lowerCase("CAFÉ FOODSH"), "café foodsh");
+    EXPECT_EQ(data::upperCase("straße ÷ ×"), "STRAßE ÷ ×") << "no capital sharp s; signs stay";
+    EXPECT_EQ(data::lowerCase("× ÷"), "× ÷");
 }
 
 }  // namespace

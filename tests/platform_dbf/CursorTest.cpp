@@ -1,4 +1,6 @@
 // Moving, searching, filtering and changing records through a cursor.
+#include <map>
+
 #include "DbfTestSupport.h"
 
 using dbf::ErrorKind;
@@ -280,6 +282,86 @@ TEST_F(Cursor, AppendFromStopsWholeWhenAValueDoesNotFit) {
     s.open();
     EXPECT_THROW(s.appendFrom(t), dbf::Error);  // 100.00 needs six characters
     EXPECT_EQ(s.physicalCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Thousands of posts and edits keep every tag in (key, record number) order, across blocks.
+TEST(ManyRecords, OrderStaysSortedThroughPostsEditsAndPack) {
+    TempFolder dir;
+    dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALINFO");
+    t.setIndexName("SERIAL_NUM");
+    t.open();
+    std::mt19937 rng(11);
+    std::map<std::int64_t, std::string> serials;  // record number -> serial
+    for (int i = 0; i < 5000; ++i) {
+        const std::string s = std::to_string(rng() % 3000);
+        dbftest::addDeal(t, {"F", s, "001", 1, core::Date(), 1});
+        serials[t.recNo()] = s;
+    }
+    for (int i = 0; i < 1500; ++i) {  // change keys of records found by record number
+        const auto rec = static_cast<std::int64_t>(1 + rng() % 5000);
+        t.gotoBookmark(rec);
+        t.edit();
+        const std::string s = std::to_string(rng() % 3000);
+        t.field("SERIAL_NUM").setString(s);
+        t.post();
+        serials[rec] = s;
+    }
+    auto expected = [&serials] {
+        std::vector<std::pair<std::string, std::int64_t>> v;
+        for (const auto& [rec, s] : serials) v.emplace_back(s + std::string(8 - s.size(), ' '), rec);
+        std::sort(v.begin(), v.end());
+        std::vector<std::int64_t> recs;
+        for (const auto& e : v) recs.push_back(e.second);
+        return recs;
+    };
+    auto actual = [&t] {
+        std::vector<std::int64_t> recs;
+        for (t.first(); !t.eof(); t.next()) recs.push_back(t.recNo());
+        return recs;
+    };
+    EXPECT_EQ(actual(), expected());
+    t.close();
+    t.open();  // and the index file written at close reads back the same
+    EXPECT_EQ(actual(), expected());
+
+    for (int i = 0; i < 1000; ++i) {
+        const auto rec = static_cast<std::int64_t>(1 + rng() % 5000);
+        if (!t.bookmarkValid(rec)) continue;
+        t.gotoBookmark(rec);
+        t.deleteRecord();
+        serials.erase(rec);
+    }
+    t.pack();
+    std::map<std::int64_t, std::string> renumbered;
+    std::int64_t n = 0;
+    for (const auto& [rec, s] : serials) renumbered[++n] = s;
+    serials = renumbered;
+    EXPECT_EQ(actual(), expected());
+    for (const auto& [rec, s] : serials) {
+        ASSERT_TRUE(t.findKey(s + std::string(8 - s.size(), ' ')));
+        EXPECT_EQ(t.field("SERIAL_NUM").asString(), s);
+        break;
+    }
+}
+
+TEST(FilterCallback, SeesTheRecordItJudges) {
+    TempFolder dir;
+    dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALINFO");
+    t.open();
+    for (int i = 0; i < 6; ++i) dbftest::addDeal(t, {"F", std::to_string(i), "001", 1, core::Date(), 1});
+    t.setOnFilterRecord([](dbf::Table& tb) { return tb.recNo() % 2 == 0; });
+    t.setFiltered(true);
+    EXPECT_EQ(column(t, "SERIAL_NUM"), (std::vector<std::string>{"1", "3", "5"}));
 }
 
 }  // namespace

@@ -117,6 +117,12 @@ unsigned char upper(unsigned char c) {
     }
 }
 
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
 std::string upperUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -14,5 +14,7 @@ std::string toUtf8(std::string_view bytes);
 unsigned char upper(unsigned char c);
 // Capitals of a UTF-8 text, through the code page (characters outside it are kept as they are).
 std::string upperUtf8(std::string_view utf8);
+// Capitals of the ASCII letters only: field, tag and alias names.
+std::string upperAscii(std::string s);
 
 }  // namespace dbf::cp1252

@@ -22,10 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using cp1252::upperAscii;
 
 std::string trimBoth(std::string_view v) {
     std::size_t b = 0, e = v.size();
@@ -568,26 +565,19 @@ struct Table::Impl {
         }
     }
 
-    void first() {
-        const std::int64_t p = scanForward(0);
+    // First and Last: the end reached is flagged (Bof after First, Eof after Last).
+    void moveToEnd(bool atLast) {
+        const std::int64_t p = atLast ? scanBackward(count - 1) : scanForward(0);
         if (p < 0) {
             setEmpty();
             return;
         }
         moveTo(p);
-        bof = true;
-        eof = false;
+        bof = !atLast;
+        eof = atLast;
     }
-    void last() {
-        const std::int64_t p = scanBackward(count - 1);
-        if (p < 0) {
-            setEmpty();
-            return;
-        }
-        moveTo(p);
-        eof = true;
-        bof = false;
-    }
+    void first() { moveToEnd(false); }
+    void last() { moveToEnd(true); }
     bool next() {
         if (cur < 0) {
             first();
@@ -882,6 +872,7 @@ bool Table::isEmpty() const {
     return d_->scanForward(0) < 0;
 }
 std::int64_t Table::recNo() const {
+    if (d_->active && d_->probe >= 0) return d_->probe + 1;  // asked by the filter callback
     if (!d_->active || d_->state == State::Insert || d_->cur < 0) return 0;
     return d_->cur + 1;
 }

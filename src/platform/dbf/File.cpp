@@ -1,5 +1,6 @@
 #include "platform/dbf/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,18 @@ namespace dbf::io {
 namespace fs = std::filesystem;
 
 namespace {
+#ifndef _WIN32
+// The fuzz build skips the disk flush: it rewrites small files thousands of times a second.
+int forceToDisk(int fd) {
+#ifdef TAVRINO_FUZZ_NO_SYNC
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd);
+#endif
+}
+#endif
+
 [[noreturn]] void ioError(const std::string& path, const std::string& what) {
     throw Error(ErrorKind::Io, path, what + " " + path + " failed: " + std::strerror(errno));
 }
@@ -76,24 +89,6 @@ bool File::lock(bool exclusive) {
 }
 
 bool File::isOpen() const { return h_ != nullptr; }
-
-std::vector<char> File::readAll() {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(static_cast<HANDLE>(h_), &size)) ioError(path_, "Reading");
-    std::vector<char> out(static_cast<std::size_t>(size.QuadPart));
-    std::size_t done = 0;
-    while (done < out.size()) {
-        OVERLAPPED ov{};
-        ov.Offset = static_cast<DWORD>(done & 0xFFFFFFFFu);
-        ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(done) >> 32);
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, 1u << 30));
-        if (!ReadFile(static_cast<HANDLE>(h_), out.data() + done, want, &got, &ov) || got == 0)
-            ioError(path_, "Reading");
-        done += got;
-    }
-    return out;
-}
 
 std::uint64_t File::size() {
     LARGE_INTEGER size{};
@@ -163,20 +158,6 @@ bool File::lock(bool exclusive) {
 
 bool File::isOpen() const { return fd_ >= 0; }
 
-std::vector<char> File::readAll() {
-    struct stat st {};
-    if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
-    std::vector<char> out(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) ioError(path_, "Reading");
-        done += static_cast<std::size_t>(got);
-    }
-    return out;
-}
-
 std::uint64_t File::size() {
     struct stat st {};
     if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
@@ -204,7 +185,7 @@ void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
     }
 }
 
-void File::sync() { ::fsync(fd_); }
+void File::sync() { forceToDisk(fd_); }
 
 void File::close() {
     if (fd_ >= 0) {
@@ -214,6 +195,12 @@ void File::close() {
 }
 
 #endif
+
+std::vector<char> File::readAll() {
+    std::vector<char> out(static_cast<std::size_t>(size()));
+    readAt(0, out.data(), out.size());
+    return out;
+}
 
 void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size) {
     writeNewFile(tmpPath, std::vector<Piece>{{bytes, size}});
@@ -249,7 +236,7 @@ void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces) 
             done += static_cast<std::size_t>(put);
         }
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (forceToDisk(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmpPath.c_str());
         ioError(tmpPath, "Writing");
     }

@@ -26,10 +26,7 @@ struct Node {
 
 namespace {
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using cp1252::upperAscii;
 
 struct Parser {
     const std::string& s;

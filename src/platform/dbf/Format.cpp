@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <ctime>
 #include <set>
 
 namespace dbf::format {
@@ -88,16 +87,10 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
 }
 
 void stampHeader(char* h, std::uint32_t count) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &now);
-#else
-    localtime_r(&now, &tm);
-#endif
-    h[1] = static_cast<char>(tm.tm_year % 256);
-    h[2] = static_cast<char>(tm.tm_mon + 1);
-    h[3] = static_cast<char>(tm.tm_mday);
+    const core::Date today = core::Date::today();
+    h[1] = static_cast<char>((today.year() - 1900) % 256);
+    h[2] = static_cast<char>(today.month());
+    h[3] = static_cast<char>(today.day());
     for (int k = 0; k < 4; ++k) h[4 + k] = static_cast<char>((count >> (8 * k)) & 0xFF);
 }
 

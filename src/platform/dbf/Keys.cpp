@@ -12,10 +12,7 @@
 namespace dbf::keys {
 namespace {
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using cp1252::upperAscii;
 
 int findField(const std::vector<FieldDef>& fields, const std::string& name) {
     const std::string u = upperAscii(name);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
+#include "core/Date.h"
 #include <functional>
 
 namespace dbf::mdx {
@@ -30,16 +30,10 @@ std::uint32_t get32(const char* p) {
 }
 
 void putToday(char* p) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &now);
-#else
-    localtime_r(&now, &tm);
-#endif
-    p[0] = static_cast<char>(tm.tm_year % 256);
-    p[1] = static_cast<char>(tm.tm_mon + 1);
-    p[2] = static_cast<char>(tm.tm_mday);
+    const core::Date today = core::Date::today();
+    p[0] = static_cast<char>((today.year() - 1900) % 256);
+    p[1] = static_cast<char>(today.month());
+    p[2] = static_cast<char>(today.day());
 }
 
 int itemLength(int keyLength) { return 4 + (keyLength + 3) / 4 * 4; }

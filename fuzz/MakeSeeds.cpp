@@ -1,0 +1,57 @@
+// Writes the first inputs of the fuzzer: small tables with and without an index, made by the engine.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "FuzzInput.h"
+
+namespace fs = std::filesystem;
+
+static std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    const fs::path work = fs::temp_directory_path() / "tavrino-fuzz-seeds";
+    fs::create_directories(work);
+    using dbf::FieldType;
+    const dbf::TableDef defs[] = {
+        {{{"SERIAL_NUM", FieldType::Character, 8, 0}, {"COST", FieldType::Numeric, 8, 2},
+          {"CLOSED", FieldType::Date, 8, 0}, {"OK", FieldType::Logical, 1, 0}, {"RATE", FieldType::Float, 6, 3}},
+         {{"SERIAL_NUM", "SERIAL_NUM"}, {"COST", "COST"}, {"CLOSED", "CLOSED"}, {"UP", "UPPER(SERIAL_NUM)+SERIAL_NUM"}}},
+        {{{"NAME", FieldType::Character, 20, 0}, {"N", FieldType::Numeric, 4, 0}}, {}},
+    };
+    int seed = 0;
+    for (const auto& def : defs) {
+        for (int records : {0, 3, 60}) {
+            const fs::path dbfPath = work / "FUZZ.dbf";
+            dbf::createTable(dbfPath.string(), def);
+            dbf::Table t;
+            t.setDatabaseName(work.string());
+            t.setTableName("FUZZ");
+            t.open();
+            for (int i = 0; i < records; ++i) {
+                t.append();
+                t.field(0).setString(std::to_string(i * 37 % 11) + "x\xC3\xA9");
+                t.field(1).setInteger(i % 7 - 3);
+                if (t.fieldDefs().size() > 2) {
+                    t.field(2).setDate(i % 3 ? core::Date::fromYmd(2020, 1 + i % 12, 1) : core::Date());
+                    t.field(3).setBoolean(i % 2);
+                }
+                t.post();
+                if (i % 5 == 0) t.deleteRecord();
+            }
+            t.close();
+            const fs::path mdxPath = work / "FUZZ.mdx";
+            const std::string mdx = fs::exists(mdxPath) ? slurp(mdxPath) : std::string();
+            std::ofstream(out / ("seed" + std::to_string(seed++)), std::ios::binary) << fuzzinput::join(slurp(dbfPath), mdx);
+        }
+    }
+    fs::remove_all(work);
+    return 0;
+}

@@ -26,6 +26,8 @@
 #include "platform/ui/Host.h"
 
 // windows of the commands
+#include "app/HeadFrm.h"
+#include "app/PrtSpaceFrm.h"
 
 namespace app {
 
@@ -63,8 +65,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {End, "", "", "", ""},
         {End, "", "", "", ""},
         {Sep, "", "", "", ""},
-        {Item, "MenuRptHead", "SET/Change REPORT HEADING", "  Create your own 'Heading' for general printed reports....", "", nullptr},
-        {Item, "PrinterAlignment", "PRINTER Page &Alignment", "  Change the left margin or top line positions ...", "", nullptr},
+        {Item, "MenuRptHead", "SET/Change REPORT HEADING", "  Create your own 'Heading' for general printed reports....", "", &M::MenuRptHeadClick},
+        {Item, "PrinterAlignment", "PRINTER Page &Alignment", "  Change the left margin or top line positions ...", "", &M::PrinterAlignmentClick},
         {Sep, "", "", "", ""},
         {Item, "RemoveArchiveOldRecords1", "REMOVE/Archive OUT-OF-DATE Records", "", "", nullptr},
         {Sep, "", "", "", ""},
@@ -195,7 +197,17 @@ std::string shownHint(const std::string& hint, const std::string& driveRoot) {
 // ---------------------------------------------------------------------------------------------------
 // Command bodies.
 
+// FILE
+
+// The heading and printer-alignment windows are made for one use; the main window's position is
+// not saved for them.
+void TMainFrm::MenuRptHeadClick() { openOnDemand<THeadFrm>(false); }
+
+void TMainFrm::PrinterAlignmentClick() { openOnDemand<TPrtSpaceFrm>(false); }
+
 void TMainFrm::Close1Click() { close(); }
+
+// HELP
 
 void TMainFrm::MenuHlpCodesClick() {
     if (reg_.HelpGuideFrm) openModal(*reg_.HelpGuideFrm);

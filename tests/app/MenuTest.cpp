@@ -103,6 +103,19 @@ TEST_F(MenuTest, HelpCommandsOpenTheirWindows) {
     EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TGetLicFrm", "THelpGuideFrm", "TVersionFrm", "THlpContactFrm"}));
 }
 
+TEST_F(MenuTest, HeadingAndAlignmentWindowsAreMadeForOneUseWithoutSavingThePosition) {
+    start("12345");
+    mainFrm().mTop = -1;
+    mainFrm().mLeft = -1;
+    host.expectModal("THeadFrm", [](ui::Form&) { return ui::mrCancel; });
+    mainFrm().menuItem("MenuRptHead")->trigger();
+    host.expectModal("TPrtSpaceFrm", [](ui::Form&) { return ui::mrCancel; });
+    mainFrm().menuItem("PrinterAlignment")->trigger();
+    host.verifyAllConsumed();
+    EXPECT_EQ(mainFrm().mTop, -1);
+    EXPECT_EQ(mainFrm().mLeft, -1);
+}
+
 TEST_F(MenuTest, ExitStampsTheSettingsAndEnds) {
     start("12345");
     endRun();

@@ -647,7 +647,6 @@ struct Table::Impl {
             const auto rec = static_cast<std::uint32_t>(cur);
             if (std::memcmp(buf.data(), record(rec), recLen) != 0) {
                 file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), buf.data(), recLen);
-                std::vector<char> old(record(rec), record(rec) + recLen);
                 std::memcpy(record(rec), buf.data(), recLen);
                 writeHeaderStamp();
                 std::vector<char> key;

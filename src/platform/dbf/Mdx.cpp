@@ -161,7 +161,9 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
         return false;
     }
     const char* f = file.data();
-    const std::size_t block = get16(f + 22);
+    // Block size in bytes at 22, in pages at 20 (some writers fill only one of them).
+    std::size_t block = get16(f + 22);
+    if (block < kPage || block % kPage != 0) block = get16(f + 20) * kPage;
     if (block < kPage || block > 32768 || block % kPage != 0) {
         why = "the block size is not valid";
         return false;

@@ -166,6 +166,7 @@ void TMainFrm::buildMenu() {
         }
     }
     Allocation = menuItem("Allocation");
+    Allocation->setVisible(false);  // shown by the start-up with two or more active sites
     MenuHlpEmailBackup = menuItem("MenuHlpEmailBackup");
     // No command before the start-up has prepared the organization.
     menuBar()->setEnabled(false);

@@ -126,3 +126,22 @@ TEST_F(IndexFile, IndexFileFoundWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading a table without its index (a backup set, a distributor's file) leaves its files as they
+// were, also where they cannot be written.
+TEST_F(IndexFile, OpeningWithoutIndexOnlyToReadChangesNothing) {
+    const auto dbfBefore = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    const auto mdxBefore = dbftest::readBytes(dir.file("DEALINFO.mdx"));
+    t.setIndexName("");
+    t.openWithoutIndex();
+    EXPECT_EQ(t.tags().size(), 5u);  // read from the index file, built from the records
+    t.setIndexName("SERIAL_NUM");
+    EXPECT_TRUE(t.findKey("851"));
+    t.close();
+    EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.dbf")), dbfBefore);
+    EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.mdx")), mdxBefore);
+}
+
+}  // namespace

@@ -463,7 +463,6 @@ struct Table::Impl {
             if (!useIndex) sortTag(t);
             tags.push_back(std::move(t));
         }
-        if (!useIndex) indexDirty = true;
     }
 
     // Takes a tag's order from the file when its entries are exactly the records' keys; false when

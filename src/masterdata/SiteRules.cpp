@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/NumFormat.h"
+#include "masterdata/EntryText.h"
 
 namespace masterdata {
 
@@ -17,12 +18,6 @@ constexpr Amount pct(std::int64_t hundredths) { return Amount::fromRaw(hundredth
 
 bool allDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 // ---- the site editor's messages ----
@@ -125,7 +120,7 @@ const std::array<CountyRow, 3>& countyRows() {
     return rows;
 }
 
-std::string countyKey(const std::string& county) { return upperAscii(county.substr(0, 4)); }
+std::string countyKey(const std::string& county) { return upperCased(county.substr(0, 4)); }
 
 bool rowApplies(const CountyRow& row, const std::string& key) {
     return std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();

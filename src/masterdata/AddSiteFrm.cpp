@@ -1,0 +1,459 @@
+#include "masterdata/AddSiteFrm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "data/dmForm.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/SiteWidgets.h"
+
+using namespace masterdata;
+using core::Amount;
+
+namespace {
+
+constexpr const char* kOrgNameLabel = "Organization Name and Address (Tax Return)";
+constexpr const char* kSiteNameLabel = "Site Name for Schedule-B2s & LG100A";
+constexpr const char* kMsgNeedName = "WE NEED A NAME FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kMsgOrgSaved = "THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kMsgSiteSaved =
+    "BE SURE TO REVIEW YOUR 'SITE INFORMATION' \r\nBEFORE DOING ANY RENT CALCULATION.\r\r\nCLICK 'OK' TO CONTINUE";
+
+}  // namespace
+
+TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+    setCaption(" NEW SITE/LICENSE INFORMATION");
+    auto* g = new QGridLayout(this);
+    int row = 0;
+    auto put = [&](QWidget* w, int r, int c, int span = 1) { g->addWidget(w, r, c, 1, span); };
+
+    put(makeLabel(this, "License #"), row, 0);
+    put(mOrgLic = makeEdit(this, 5), row, 1);
+    mOrgLic->setReadOnly(true);
+    put(SiteLab = makeLabel(this, "Premise #"), row, 2);
+    put(mSite = makeEdit(this, 3, true), row, 3);
+    ++row;
+    put(ActiveBox = makeBox(this, "Active Site"), row, 2);
+    put(BingoBox = makeBox(this, "Bingo Site"), row, 3);
+    ++row;
+    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2);
+    put(mName = makeEdit(this, 30), row, 2, 2);
+    ++row;
+    put(makeLabel(this, "Street"), row, 0);
+    put(mAddress = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(makeLabel(this, "City"), row, 0);
+    put(mCity = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(makeLabel(this, "State and Zip Code"), row, 0);
+    put(mState = makeEdit(this, 2, true), row, 1);
+    put(mZIP = makeEdit(this, 10), row, 2);
+    ++row;
+    put(makeLabel(this, "County"), row, 0);
+    put(mCounty = makeEdit(this, 10), row, 1);
+    ++row;
+    put(PhoneLab = makeLabel(this, "Gam.Mgr's Phone"), row, 0);
+    put(mAreaCode = makeEdit(this, 3, true), row, 1);
+    put(mPhone = makeEdit(this, 8, true), row, 2);
+    ++row;
+    put(BusMgrLab = makeLabel(this, "Organization CEO"), row, 0);
+    put(mBusMgr = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(SiteMgrLab = makeLabel(this, "Organization Gambling Manager"), row, 0);
+    put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
+    put(PrepTitle = makeEdit(this, 12), row, 1);
+    ++row;
+    put(EmailLab = makeLabel(this, "E-mail Address"), row, 0);
+    put(Email = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(FEDtaxID = makeEdit(this, 15), row, 0);
+    put(FEDtaxIDLab = makeLabel(this, "Fed-ID #"), row, 1);
+    put(MNtaxID = makeEdit(this, 15), row, 2);
+    put(MNtaxIDLab = makeLabel(this, "Minn-ID #"), row, 3);
+    ++row;
+    put(PrepHead = makeLabel(this, "Prepared-By for Form-G1  ------------------"), row, 0, 4);
+    ++row;
+    put(PrepNameLab = makeLabel(this, "Name"), row, 0);
+    put(PrepName = makeEdit(this, 32), row, 1, 3);
+    ++row;
+    put(PrepFirmLab = makeLabel(this, "Firm"), row, 0);
+    put(PrepFirm = makeEdit(this, 32), row, 1, 3);
+    ++row;
+    put(PrepPhoneLab = makeLabel(this, "Phone"), row, 0);
+    put(PrepAc = makeEdit(this, 3), row, 1);
+    put(PrepNumber = makeEdit(this, 8), row, 2);
+    ++row;
+    put(PrepNote = makeLabel(this, "[Use blank to be ignored in 'Prepared-By'.]"), row, 0, 4);
+    ++row;
+    put(SalesTax = makeEdit(this), row, 0);
+    put(SalesTaxLab = makeLabel(this, "% (Total:  State + Local Sales Tax)"), row, 1, 3);
+    ++row;
+    put(LeasedSiteBox = makeBox(this, "Site is Leased"), row, 0, 2);
+    ++row;
+    put(RentHead = makeLabel(this, "Operations/Rent Information -----------"), row, 0, 4);
+    ++row;
+    put(BoothBox = makeBox(this, "There is a Booth at this Site."), row, 0, 2);
+    put(BarBox = makeBox(this, "There is a Bar operation."), row, 2, 2);
+    ++row;
+    put(MachineBox = makeBox(this, "There is at least one Pulltab Dispenser."), row, 0, 2);
+    put(EPTBox = makeBox(this, "There are Electronic-Games at this Site."), row, 2, 2);
+    ++row;
+    put(EinBooth = makeBox(this, "Booth"), row, 2);
+    put(EinBarOp = makeBox(this, "BarOp"), row, 3);
+    ++row;
+    put(BoothPercent = makeEdit(this, 3), row, 0);
+    put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
+    put(BarOpPercent = makeEdit(this, 5), row, 2);
+    put(BarOpPercentLab = makeLabel(this, "% of Profit on Bar-Op"), row, 3);
+    ++row;
+    put(DispenserPercent = makeEdit(this), row, 0);
+    put(DispenserPercentLab = makeLabel(this, "% of Profit on Dispenser Pulltabs"), row, 1);
+    put(EbingoPercent = makeEdit(this), row, 2);
+    put(EbingoPercentLab = makeLabel(this, "% of Profit on BarOp Electronic-Games"), row, 3);
+    ++row;
+    put(RentBBingo = makeEdit(this), row, 0);
+    put(RentBBingoLab = makeLabel(this, "% for Bingo (less Bar) Profit"), row, 1);
+    ++row;
+    put(SaveBtn = makeButton(this, "&Save"), row, 2);
+    put(CancelBtn = makeButton(this, "&Cancel"), row, 3);
+
+    // The Tab key passes over these.
+    for (QWidget* w : std::initializer_list<QWidget*>{mOrgLic, mSite, ActiveBox, BingoBox, SaveBtn, CancelBtn})
+        w->setFocusPolicy(Qt::ClickFocus);
+
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    onExit(mSite, CancelBtn, [this] { mSiteExit(); });
+    onExit(mPhone, CancelBtn, [this] { mPhoneExit(); });
+    onExit(PrepNumber, CancelBtn, [this] { PrepNumberExit(); });
+    onExit(SalesTax, CancelBtn, [this] { SalesTaxExit(); });
+    onExit(BoothPercent, CancelBtn, [this] { BoothPercentExit(); });
+    onExit(BarOpPercent, CancelBtn, [this] { BarOpPercentExit(); });
+    onExit(DispenserPercent, CancelBtn, [this] { DispenserPercentExit(); });
+    onExit(EbingoPercent, CancelBtn, [this] { EbingoPercentExit(); });
+    onExit(RentBBingo, CancelBtn, [this] { RentBBingoExit(); });
+    connect(BoothBox, &QCheckBox::clicked, this, [this] { BoothBoxClick(); });
+    connect(BarBox, &QCheckBox::clicked, this, [this] { BarBoxClick(); });
+    connect(MachineBox, &QCheckBox::clicked, this, [this] { MachineBoxClick(); });
+    connect(EPTBox, &QCheckBox::clicked, this, [this] { EPTBoxClick(); });
+    connect(EinBooth, &QCheckBox::clicked, this, [this] { EinBoothClick(); });
+    connect(EinBarOp, &QCheckBox::clicked, this, [this] { EinBarOpClick(); });
+    FormCreate();
+}
+
+void TAddSiteFrm::FormCreate() { ui::applyBoldRule(this); }
+
+std::vector<std::string> TAddSiteFrm::sitesOnFile() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    std::vector<std::string> sites;
+    for (t.first(); !t.eof(); t.next()) sites.push_back(t.field("SITE").asString());
+    return sites;
+}
+
+void TAddSiteFrm::FormActivate() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.open();
+    t.first();
+    mOrgMode = t.isEmpty() || t.field("SITE").asString() != "000";
+    mSalesTax = kStateSalesTax;
+    setMode();
+    for (QLineEdit* e : {mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone}) e->clear();
+    mName->setFocus();
+}
+
+void TAddSiteFrm::setMode() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    const bool org = mOrgMode;
+    const std::vector<QWidget*> orgOnly = {Email, EmailLab, FEDtaxID, FEDtaxIDLab, MNtaxID, MNtaxIDLab,
+                                           PrepTitle, PrepTitleLab, PrepHead, PrepNote, PrepName, PrepNameLab,
+                                           PrepFirm, PrepFirmLab, PrepAc, PrepNumber, PrepPhoneLab};
+    const std::vector<QWidget*> siteOnly = {
+        mSite, SiteLab, ActiveBox, BingoBox, SalesTax, SalesTaxLab, LeasedSiteBox, RentHead, BoothBox, BarBox,
+        MachineBox, EPTBox, BoothPercent, BoothPercentLab, BarOpPercent, BarOpPercentLab, DispenserPercent,
+        DispenserPercentLab, EbingoPercent, EbingoPercentLab, RentBBingo, RentBBingoLab};
+    for (QWidget* w : orgOnly) showIf(w, org);
+    for (QWidget* w : siteOnly) showIf(w, !org);
+    showIf(EinBooth, false);
+    showIf(EinBarOp, false);
+    for (QCheckBox* b : {BoothBox, BarBox, MachineBox, EPTBox, EinBooth, EinBarOp, LeasedSiteBox})
+        b->setChecked(false);
+    ActiveBox->setChecked(true);
+    BingoBox->setChecked(false);
+
+    NameLab->setText(org ? kOrgNameLabel : kSiteNameLabel);
+    PhoneLab->setText(org ? "Gam.Mgr's Phone" : "Contact Phone");
+    BusMgrLab->setText(org ? "Organization CEO" : "Site Contact");
+    SiteMgrLab->setText(org ? "Organization Gambling Manager" : "Site Gambling Manager");
+
+    if (org) {
+        setTextOf(mOrgLic, reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string());
+        setTextOf(mSite, "000");
+        for (QLineEdit* e : {PrepName, PrepFirm, PrepAc, PrepNumber, PrepTitle}) e->clear();
+        return;
+    }
+    const std::string next = nextSiteNumber(sitesOnFile());
+    t.last();
+    setTextOf(mOrgLic, t.field("CHAR_LIC").asString());
+    setTextOf(mSite, next);
+    setTextOf(SalesTax, salesTaxText(mSalesTax));
+    mBoothPct = mBarOpPct = mDispenserPct = mEbingoPct = mBingoPct = Amount();
+    for (QLineEdit* e : {BoothPercent, BarOpPercent, DispenserPercent, EbingoPercent, RentBBingo})
+        setTextOf(e, percentText(Amount()));
+}
+
+// ---------------------------------------------------------------- field exits
+
+void TAddSiteFrm::mSiteExit() {
+    if (inExit_) return;
+    inExit_ = true;
+    const SiteNumberCheck c = checkNewSiteNumber(textOf(mSite), sitesOnFile());
+    if (c.ok) {
+        setTextOf(mSite, c.site);
+    } else {
+        msg(c.message, ui::MsgKind::Error);
+        mSite->clear();
+        mSite->setFocus();
+    }
+    inExit_ = false;
+}
+
+void TAddSiteFrm::mPhoneExit() {
+    if (inExit_) return;
+    inExit_ = true;
+    const PhoneCheck c = checkPhone(textOf(mPhone));
+    setTextOf(mPhone, c.text);
+    if (c.tooShort) {
+        msg(kMsgPhoneShort);
+        mPhone->setFocus();
+    }
+    inExit_ = false;
+}
+
+void TAddSiteFrm::PrepNumberExit() { setTextOf(PrepNumber, rewritePreparerNumber(textOf(PrepNumber))); }
+
+void TAddSiteFrm::SalesTaxExit() {
+    if (inExit_) return;
+    inExit_ = true;
+    const FieldExit r = addSalesTaxExit({textOf(SalesTax), mSalesTax});
+    mSalesTax = r.value;
+    setTextOf(SalesTax, r.text);
+    for (const auto& m : r.messages) msg(m);
+    if (r.focus == Focus::Stay) SalesTax->setFocus();
+    inExit_ = false;
+}
+
+void TAddSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
+    if (inExit_) return;
+    inExit_ = true;
+    PercentInput in;
+    in.field = static_cast<RentField>(field);
+    in.text = textOf(edit);
+    in.previous = value;
+    in.boxes = {BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                BingoBox->isChecked()};
+    const FieldExit r = addPercentExit(in);
+    value = r.value;
+    setTextOf(edit, r.text);
+    for (const auto& m : r.messages) msg(m);
+    if (r.focus == Focus::Stay) edit->setFocus();
+    if (r.focus == Focus::Save) SaveBtn->setFocus();
+    inExit_ = false;
+    if (r.thenDispenserCheck) DispenserPercentExit();
+}
+
+void TAddSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }
+void TAddSiteFrm::BarOpPercentExit() { percentExit(int(RentField::BarOp), BarOpPercent, mBarOpPct); }
+void TAddSiteFrm::DispenserPercentExit() {
+    percentExit(int(RentField::Dispenser), DispenserPercent, mDispenserPct);
+}
+void TAddSiteFrm::EbingoPercentExit() { percentExit(int(RentField::EGames), EbingoPercent, mEbingoPct); }
+void TAddSiteFrm::RentBBingoExit() { percentExit(int(RentField::Bingo), RentBBingo, mBingoPct); }
+
+// ---------------------------------------------------------------- boxes
+
+void TAddSiteFrm::BoothBoxClick() {
+    if (BoothBox->isChecked()) {
+        BoothPercent->setFocus();
+        return;
+    }
+    setTextOf(BoothPercent, percentText(Amount()));
+    mBoothPct = Amount();
+    BoothPercentExit();
+}
+
+void TAddSiteFrm::BarBoxClick() {
+    if (BarBox->isChecked()) {
+        BarOpPercent->setFocus();
+        return;
+    }
+    setTextOf(BarOpPercent, percentText(Amount()));
+    mBarOpPct = Amount();
+    BarOpPercentExit();
+}
+
+void TAddSiteFrm::MachineBoxClick() {
+    if (MachineBox->isChecked()) {
+        DispenserPercent->setFocus();
+        return;
+    }
+    setTextOf(DispenserPercent, percentText(Amount()));
+    mDispenserPct = Amount();
+    DispenserPercentExit();
+}
+
+void TAddSiteFrm::EPTBoxClick() {
+    if (EPTBox->isChecked()) {
+        showIf(EinBooth, true);
+        showIf(EinBarOp, true);
+        EbingoPercent->setFocus();
+        return;
+    }
+    setTextOf(EbingoPercent, percentText(Amount()));
+    mEbingoPct = Amount();
+    EbingoPercentExit();
+    showIf(EinBooth, false);
+    showIf(EinBarOp, false);
+}
+
+void TAddSiteFrm::EinBoothClick() {
+    if (EinBooth->isChecked()) EinBarOp->setChecked(false);
+}
+
+void TAddSiteFrm::EinBarOpClick() {
+    if (EinBarOp->isChecked()) EinBooth->setChecked(false);
+}
+
+// ---------------------------------------------------------------- save and cancel
+
+void TAddSiteFrm::SaveBtnClick() {
+    TdmForm& dm = *reg_.dmForm;
+    dbf::Table& t = dm.SiteInfo;
+    if (!mOrgMode) {
+        // A number refused or already on file is never stored: two records of one site would mix
+        // that site's deals and reports with another's.
+        const SiteNumberCheck c = checkNewSiteNumber(textOf(mSite), sitesOnFile());
+        if (!c.ok) {
+            msg(c.message, ui::MsgKind::Error);
+            mSite->clear();
+            mSite->setFocus();
+            return;
+        }
+        setTextOf(mSite, c.site);
+        const CountyRaise raise = raiseToCountyMinimum(textOf(mCounty), mSalesTax);
+        if (raise.raised) {
+            mSalesTax = raise.salesTax;
+            setTextOf(SalesTax, salesTaxText(mSalesTax));
+            msg(kMsgCountyRaised);
+            SalesTax->setFocus();
+            return;
+        }
+    }
+    if (trimmed(textOf(mName)).empty()) {
+        msg(kMsgNeedName);
+        mName->setFocus();
+        return;
+    }
+
+    if (mOrgMode) {
+        t.first();
+        if (t.isEmpty())
+            t.append();
+        else
+            t.edit();
+    } else {
+        t.append();
+    }
+    storeRecord();
+    t.post();
+    if (mOrgMode) storePreparer();
+    t.first();
+
+    if (mOrgMode) {
+        msg(kMsgOrgSaved);
+        for (QLineEdit* e : {mOrgLic, mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone, mBusMgr,
+                             mSiteMgr, MNtaxID})
+            e->clear();
+        setTextOf(mSite, "001");
+        ActiveBox->setChecked(false);
+        BingoBox->setChecked(false);
+        FormActivate();
+        return;
+    }
+    msg(kMsgSiteSaved);
+    setModalResult(ui::mrOk);
+}
+
+void TAddSiteFrm::storeRecord() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    auto set = [&](const char* field, const std::string& value) { t.field(field).setString(value); };
+    const bool org = mOrgMode;
+    set("CHAR_LIC", textOf(mOrgLic));
+    set("SITE", org ? std::string("000") : textOf(mSite));
+    set("NAME", textOf(mName));
+    set("ADDRESS", textOf(mAddress));
+    set("CITY", textOf(mCity));
+    set("STATE", textOf(mState));
+    set("ZIP", textOf(mZIP));
+    set("COUNTY", textOf(mCounty));
+    set("AC", textOf(mAreaCode));
+    set("PHONE", textOf(mPhone));
+    set("BUS_MNGR", textOf(mBusMgr));
+    set("SITE_MNGR", textOf(mSiteMgr));
+    set("BANK_ACCT", org ? textOf(MNtaxID) : std::string());
+    set("MINN_ID", org ? textOf(FEDtaxID) : std::string());
+    set("FED_ID", org ? textOf(Email) : std::string());
+    set("NEXTCHG", "");
+    t.field("CITYSLSTAX").setAmount(org ? kStateSalesTax : mSalesTax);
+    t.field("START_DATE").setDate(core::Date::today());
+    t.field("SITE_ACT").setBoolean(org ? true : ActiveBox->isChecked());
+    t.field("SITE_BINGO").setBoolean(!org && BingoBox->isChecked());
+    t.field("TEST1").setBoolean(false);
+    t.field("LEASEDSITE").setBoolean(!org && LeasedSiteBox->isChecked());
+    t.field("SITE_TYPE").setInteger(0);
+    t.field("BOOTH").setBoolean(!org && BoothBox->isChecked());
+    t.field("BAROP").setBoolean(!org && BarBox->isChecked());
+    t.field("MACHINE").setBoolean(!org && MachineBox->isChecked());
+    t.field("TEST2").setBoolean(!org && EPTBox->isChecked());
+    t.field("TEST3").setBoolean(!org && EPTBox->isChecked() && EinBooth->isChecked());
+    if (!org) {
+        t.field("RENTPER").setAmount(mBoothPct);
+        t.field("RENTMIN").setAmount(mBarOpPct);
+        t.field("RENTSBINGO").setAmount(mDispenserPct);
+        t.field("CITYGAMTAX").setAmount(mEbingoPct);
+        t.field("RENTBBINGO").setAmount(mBingoPct);
+    }
+}
+
+void TAddSiteFrm::storePreparer() {
+    dbf::Table& f = reg_.dmForm->FlagNote;
+    f.open();
+    f.first();
+    // The start-up makes the settings record; should it be missing, the block is not lost.
+    if (f.isEmpty())
+        f.append();
+    else
+        f.edit();
+    f.field("PREPBY").setString(textOf(PrepName));
+    f.field("PREPFIRM").setString(textOf(PrepFirm));
+    f.field("PREPTITLE").setString(textOf(PrepTitle));
+    // A blank preparer phone stays blank, so the forms leave it out.
+    const std::string ac = trimmed(textOf(PrepAc)), number = trimmed(textOf(PrepNumber));
+    f.field("PREPPHONE").setString(ac.empty() && number.empty() ? std::string() : ac + "-" + number);
+    f.post();
+}
+
+void TAddSiteFrm::CancelBtnClick() {
+    mOrgLic->clear();
+    mSite->clear();
+    ActiveBox->setChecked(false);
+    BingoBox->setChecked(false);
+    Close();
+}

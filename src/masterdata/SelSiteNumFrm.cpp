@@ -1,0 +1,141 @@
+#include "masterdata/SelSiteNumFrm.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "data/dmForm.h"
+#include "masterdata/SiteWidgets.h"
+#include "platform/ui/Grid.h"
+
+using namespace masterdata;
+
+namespace {
+enum Nav { First, Prior, Next, Last };
+// Filter mode of SITEINFO: the active records.
+constexpr int kActiveSites = 1;
+}  // namespace
+
+TSelSiteNumFrm::TSelSiteNumFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+    setCaption(" HIGHLIGHT AND SELECT A SITE ...");
+    auto* v = new QVBoxLayout(this);
+
+    auto* nav = new QHBoxLayout();
+    const std::pair<QPushButton**, QStyle::StandardPixmap> navButtons[] = {
+        {&NavFirst, QStyle::SP_MediaSkipBackward},
+        {&NavPrior, QStyle::SP_MediaSeekBackward},
+        {&NavNext, QStyle::SP_MediaSeekForward},
+        {&NavLast, QStyle::SP_MediaSkipForward}};
+    int how = First;
+    for (const auto& [button, icon] : navButtons) {
+        *button = makeButton(this, "");
+        (*button)->setIcon(style()->standardIcon(icon));
+        nav->addWidget(*button);
+        connect(*button, &QPushButton::clicked, this, [this, how] { navigate(how); });
+        ++how;
+    }
+    nav->addStretch();
+    v->addLayout(nav);
+
+    SiteSource = new ui::DataSource(reg.dmForm->SiteInfo,
+                                    {{"SITE", "xxx", "", ui::Alignment::Center, 0, true},
+                                     {"NAME", "Name", "", ui::Alignment::Default, 0, true}},
+                                    this);
+    SiteGrid = new ui::DBGrid(this);
+    SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SiteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SiteGrid->setToolTip(QStringLiteral(" double-click to select ..."));
+    SiteGrid->horizontalHeader()->setStretchLastSection(true);
+    SiteGrid->setDataSource(SiteSource);
+    SiteGrid->installEventFilter(this);
+    connect(SiteGrid, &QAbstractItemView::doubleClicked, this, [this] { SelectBtnClick(); });
+    v->addWidget(SiteGrid);
+
+    auto* buttons = new QHBoxLayout();
+    SelectBtn = makeButton(this, "OK &Site", "Select the highlighted Site");
+    CancelBtn = makeButton(this, "E&xit", "Exit without a selection");
+    buttons->addStretch();
+    buttons->addWidget(SelectBtn);
+    buttons->addWidget(CancelBtn);
+    v->addLayout(buttons);
+    connect(SelectBtn, &QPushButton::clicked, this, [this] { SelectBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
+}
+
+TSelSiteNumFrm::~TSelSiteNumFrm() = default;
+
+void TSelSiteNumFrm::FormCreate() { ui::applyBoldRule(this); }
+
+void TSelSiteNumFrm::FormActivate() {
+    TdmForm& dm = *reg_.dmForm;
+    dbf::Table& t = dm.SiteInfo;
+    if (reg_.MainFrm) {
+        // Centred on the main window.
+        const QRect main = reg_.MainFrm->frameGeometry();
+        move(main.center() - rect().center());
+    }
+    t.setIndexName("SITE");
+    t.open();
+    dm.mTestType = kActiveSites;
+    t.setFiltered(true);
+    if (!t.locate("SITE", mTheSite)) t.first();
+    SiteSource->refresh();
+    SiteGrid->syncToTable();
+    SiteGrid->setFocus();
+}
+
+void TSelSiteNumFrm::navigate(int how) {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (!t.active()) return;
+    switch (how) {
+        case First: t.first(); break;
+        case Prior: t.prior(); break;
+        case Next: t.next(); break;
+        case Last: t.last(); break;
+        default: break;
+    }
+    SiteGrid->syncToTable();
+}
+
+void TSelSiteNumFrm::SelectBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (t.active() && !t.isEmpty()) {
+        mTheSite = t.field("SITE").asString();
+        mSiteName = t.field("NAME").asString();
+    } else {
+        // No active site to choose: no choice.
+        mTheSite.clear();
+        mSiteName.clear();
+    }
+    setModalResult(ui::mrOk);
+}
+
+bool TSelSiteNumFrm::SiteGridKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    SelectBtnClick();
+    return true;
+}
+
+void TSelSiteNumFrm::CancelBtnClick() {
+    mTheSite.clear();
+    mSiteName.clear();
+    setModalResult(ui::mrCancel);
+}
+
+void TSelSiteNumFrm::FormClose() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.close();
+}
+
+bool TSelSiteNumFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SiteGrid && event->type() == QEvent::KeyPress)
+        return SiteGridKeyPress(static_cast<QKeyEvent*>(event)->key());
+    return ui::Form::eventFilter(watched, event);
+}

@@ -1,0 +1,81 @@
+#include "masterdata/SiteWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace masterdata {
+
+namespace {
+
+// Turns what is typed into capitals as it is typed.
+class UpperValidator : public QValidator {
+public:
+    explicit UpperValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+class ExitFilter : public QObject {
+public:
+    ExitFilter(QObject* parent, QWidget* unlessTo, std::function<void()> handler)
+        : QObject(parent), unlessTo_(unlessTo), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
+        if (unlessTo_ && QApplication::focusWidget() == unlessTo_) return false;
+        handler_();
+        return false;
+    }
+
+private:
+    QWidget* unlessTo_;
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+void onExit(QWidget* edit, QWidget* unlessTo, std::function<void()> handler) {
+    edit->installEventFilter(new ExitFilter(edit, unlessTo, std::move(handler)));
+}
+
+QLineEdit* makeEdit(QWidget* parent, int maxLength, bool upper) {
+    auto* e = new QLineEdit(parent);
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    if (upper) e->setValidator(new UpperValidator(e));
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const std::string& text) {
+    return new QLabel(QString::fromStdString(text), parent);
+}
+
+QCheckBox* makeBox(QWidget* parent, const std::string& text) {
+    return new QCheckBox(QString::fromStdString(text), parent);
+}
+
+QPushButton* makeButton(QWidget* parent, const std::string& text, const std::string& hint) {
+    auto* b = new QPushButton(QString::fromStdString(text), parent);
+    b->setAutoDefault(false);
+    if (!hint.empty()) b->setToolTip(QString::fromStdString(hint));
+    return b;
+}
+
+std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void setTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
+
+void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }
+
+}  // namespace masterdata

@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces the site windows build their pages from.
+
+#include <functional>
+#include <string>
+
+#include "core/Amount.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace masterdata {
+
+// A line edit with a width limit in characters (0: none); `upper` turns typing into capitals.
+QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
+QLabel* makeLabel(QWidget* parent, const std::string& text);
+QCheckBox* makeBox(QWidget* parent, const std::string& text);
+QPushButton* makeButton(QWidget* parent, const std::string& text, const std::string& hint = {});
+
+// The text of a line edit, as UTF-8.
+std::string textOf(const QLineEdit* edit);
+void setTextOf(QLineEdit* edit, const std::string& text);
+
+// Runs `handler` when the keyboard focus leaves `edit` for another field of its window (Tab, Enter,
+// a click, or the program moving it), as a field's exit check wants. Not when the window itself loses
+// the focus (another program, the window closing) and not when the focus goes to `unlessTo` (the
+// button that leaves the window without storing anything).
+void onExit(QWidget* edit, QWidget* unlessTo, std::function<void()> handler);
+
+// Shows or hides a control (the windows hide what a page does not use).
+void showIf(QWidget* widget, bool shown);
+
+}  // namespace masterdata

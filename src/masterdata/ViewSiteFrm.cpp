@@ -1,0 +1,523 @@
+#include "masterdata/ViewSiteFrm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Registry.h"
+#include "data/dmForm.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/SiteWidgets.h"
+
+using namespace masterdata;
+using core::Amount;
+
+namespace {
+
+constexpr const char* kOrgNameLabel = "Organization Name and Address (Tax Return)";
+constexpr const char* kSiteNameLabel = "Site Name for Schedule-B2s & LG100A";
+constexpr const char* kAskDelete = "WE SHOULD DELETE THIS RECORD?";
+constexpr const char* kConfirmTitle = " Please Confirm...";
+
+}  // namespace
+
+TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+    setCaption(" SITE/LICENSE INFORMATION");
+    auto* g = new QGridLayout(this);
+    int row = 0;
+    auto put = [&](QWidget* w, int r, int c, int span = 1) { g->addWidget(w, r, c, 1, span); };
+
+    put(makeLabel(this, "License  #"), row, 0);
+    put(mOrgLic = makeEdit(this, 5), row, 1);
+    mOrgLic->setReadOnly(true);
+    put(SiteLab = makeLabel(this, "Premise #"), row, 2);
+    put(mSite = makeEdit(this, 3), row, 3);
+    mSite->setReadOnly(true);
+    ++row;
+    put(ActiveBox = makeBox(this, "Active Site"), row, 0);
+    put(BingoBox = makeBox(this, "Bingo Site"), row, 1);
+    put(ExcludeBox = makeBox(this, "Site-Specfic expense only"), row, 2, 2);
+    ExcludeBox->setToolTip(QStringLiteral(" USE 'SITE' NOT '000' ..."));
+    ++row;
+    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2);
+    put(mName = makeEdit(this, 30), row, 2, 2);
+    ++row;
+    put(mAddress = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(makeLabel(this, "City"), row, 0);
+    put(mCity = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(makeLabel(this, "State and  Zip Code"), row, 0);
+    put(mState = makeEdit(this, 2), row, 1);
+    put(mZip = makeEdit(this, 10), row, 2);
+    ++row;
+    put(makeLabel(this, "County"), row, 0);
+    put(mCounty = makeEdit(this, 10), row, 1);
+    ++row;
+    put(PhoneLab = makeLabel(this, "Gam. Mgr's Phone"), row, 0);
+    put(mAreaCode = makeEdit(this, 3), row, 1);
+    put(mPhone = makeEdit(this, 8), row, 2);
+    ++row;
+    put(BusMgrLab = makeLabel(this, "Organization CEO"), row, 0);
+    put(mBusMgr = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(SiteMgrLab = makeLabel(this, "Organization Gambling Manager"), row, 0);
+    put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
+    ++row;
+    put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
+    put(PrepTitle = makeEdit(this, 32), row, 1);
+    ++row;
+    put(EmailLab = makeLabel(this, "E-mail Address"), row, 0);
+    put(mEmail = makeEdit(this, 40), row, 1, 3);
+    ++row;
+    put(mFEDID = makeEdit(this, 15), row, 0);
+    put(FEDIDLab = makeLabel(this, "Minn-ID#"), row, 1);
+    put(mTaxID = makeEdit(this, 15), row, 2);
+    put(TaxIDLab = makeLabel(this, "Fed-ID#"), row, 3);
+    ++row;
+    put(PrepHead = makeLabel(this, "Prepared-By for Form G1"), row, 0, 4);
+    ++row;
+    put(PrepNameLab = makeLabel(this, "Name"), row, 0);
+    put(PrepName = makeEdit(this, 32), row, 1, 3);
+    ++row;
+    put(PrepFirmLab = makeLabel(this, "Firm"), row, 0);
+    put(PrepFirm = makeEdit(this, 32), row, 1, 3);
+    ++row;
+    put(PrepPhoneLab = makeLabel(this, "Phone"), row, 0);
+    put(PrepPhone = makeEdit(this, 12), row, 1);
+    ++row;
+    put(PrepNote = makeLabel(this, "[Use blank to be ignored in 'Prepared-By'.]"), row, 0, 4);
+    ++row;
+    put(SalesTax = makeEdit(this), row, 0);
+    put(SalesTaxLab = makeLabel(this, "% (State+County+Local tax)"), row, 1, 2);
+    put(LeasedSiteBox = makeBox(this, "Site is Leased"), row, 3);
+    ++row;
+    put(RentHead = makeLabel(this, "Operations/Rent Information ----------------"), row, 0, 4);
+    ++row;
+    put(BoothBox = makeBox(this, " There is a Booth at this Site."), row, 0, 2);
+    put(BarBox = makeBox(this, " There is a BarOp at this Site."), row, 2, 2);
+    ++row;
+    put(BarBoxBank = makeBox(this, "Bar Start-Bank(s) provided by the Bar."), row, 2, 2);
+    ++row;
+    put(PrizeLab = makeLabel(this, "Merchandise Prizes for"), row, 0);
+    put(TBPrizeBox = makeBox(this, "TBs"), row, 1);
+    put(PadPrizeBox = makeBox(this, "PaddleWheel."), row, 2);
+    ++row;
+    put(MachineBox = makeBox(this, " There is at least one Pulltab Dispenser."), row, 0, 2);
+    put(EPTBox = makeBox(this, " There are Electronic Games at this Site."), row, 2, 2);
+    ++row;
+    put(EinBooth = makeBox(this, "in Booth"), row, 2);
+    put(EinBarOp = makeBox(this, "in BarOp"), row, 3);
+    ++row;
+    put(BoothPercent = makeEdit(this), row, 0);
+    put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
+    put(BarOpPercent = makeEdit(this), row, 2);
+    put(BarOpPercentLab = makeLabel(this, "% of Profit on Bar-Op"), row, 3);
+    ++row;
+    put(DispenserPercent = makeEdit(this), row, 0);
+    put(DispenserPercentLab = makeLabel(this, "% of Profit on Dispenser Pulltabs"), row, 1);
+    put(EBingoPercent = makeEdit(this), row, 2);
+    put(EBingoPercentLab = makeLabel(this, "% of Profit on Electronic-Games"), row, 3);
+    ++row;
+    put(RentBBingo = makeEdit(this), row, 0);
+    put(RentBBingoLab = makeLabel(this, "% of Bingo (less Bar) Profit"), row, 1);
+    ++row;
+    put(PageUpBtn = makeButton(this, "", "Save 'as is' and next..."), row, 0);
+    PageUpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    put(PageDnBtn = makeButton(this, "", "Save 'as is' and next..."), row, 1);
+    PageDnBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    put(SavedLab = makeLabel(this, "Saved"), row, 2);
+    put(DeleteBtn = makeButton(this, "Delete Record"), row, 3);
+    ++row;
+    put(ApplyBtn = makeButton(this, "&Save", "Save any changes and quit..."), row, 2);
+    put(CancelBtn = makeButton(this, "Exit", "Cancel any changes and quit..."), row, 3);
+
+    connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(PageUpBtn, &QPushButton::clicked, this, [this] { PageUpBtnClick(); });
+    connect(PageDnBtn, &QPushButton::clicked, this, [this] { PageDnBtnClick(); });
+    connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
+    onExit(SalesTax, CancelBtn, [this] { SalesTaxExit(); });
+    onExit(BoothPercent, CancelBtn, [this] { BoothPercentExit(); });
+    onExit(BarOpPercent, CancelBtn, [this] { BarOpPercentExit(); });
+    onExit(DispenserPercent, CancelBtn, [this] { DispenserPercentExit(); });
+    onExit(EBingoPercent, CancelBtn, [this] { EBingoPercentExit(); });
+    onExit(RentBBingo, CancelBtn, [this] { RentBBingoExit(); });
+    connect(BoothBox, &QCheckBox::clicked, this, [this] { BoothBoxClick(); });
+    connect(BarBox, &QCheckBox::clicked, this, [this] { BarBoxClick(); });
+    connect(BarBoxBank, &QCheckBox::clicked, this, [this] { BarBoxBankClick(); });
+    connect(MachineBox, &QCheckBox::clicked, this, [this] { MachineBoxClick(); });
+    connect(EPTBox, &QCheckBox::clicked, this, [this] { EPTBoxClick(); });
+    connect(EinBooth, &QCheckBox::clicked, this, [this] { EinBoothClick(); });
+    connect(EinBarOp, &QCheckBox::clicked, this, [this] { EinBarOpClick(); });
+    connect(TBPrizeBox, &QCheckBox::clicked, this, [this] { TBPrizeBoxClick(); });
+    connect(PadPrizeBox, &QCheckBox::clicked, this, [this] { PadPrizeBoxClick(); });
+    connect(LeasedSiteBox, &QCheckBox::clicked, this, [this] { LeasedSiteBoxClick(); });
+    FormCreate();
+}
+
+void TViewSiteFrm::FormCreate() { ui::applyBoldRule(this); }
+
+void TViewSiteFrm::FormActivate() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.open();
+    t.first();
+    SavedLab->hide();
+    DisPlayOrg();
+    CancelBtn->setFocus();
+}
+
+void TViewSiteFrm::FormClose() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.close();
+}
+
+void TViewSiteFrm::showPage(bool org) {
+    mOrgPage = org;
+    const std::vector<QWidget*> orgOnly = {mEmail, EmailLab, mFEDID, FEDIDLab, mTaxID, TaxIDLab, PrepTitle,
+                                           PrepTitleLab, PrepHead, PrepName, PrepNameLab, PrepFirm, PrepFirmLab,
+                                           PrepPhone, PrepPhoneLab, PrepNote};
+    const std::vector<QWidget*> siteOnly = {
+        mSite, SiteLab, ActiveBox, BingoBox, ExcludeBox, DeleteBtn, SalesTax, SalesTaxLab, LeasedSiteBox,
+        RentHead, BoothBox, BarBox, PrizeLab, TBPrizeBox, PadPrizeBox, MachineBox, EPTBox, BoothPercent,
+        BoothPercentLab, BarOpPercent, BarOpPercentLab, DispenserPercent, DispenserPercentLab, EBingoPercent,
+        EBingoPercentLab, RentBBingo, RentBBingoLab};
+    for (QWidget* w : orgOnly) showIf(w, org);
+    for (QWidget* w : siteOnly) showIf(w, !org);
+    if (org) {
+        for (QWidget* w : std::initializer_list<QWidget*>{BarBoxBank, EinBooth, EinBarOp}) w->hide();
+    }
+    NameLab->setText(org ? kOrgNameLabel : kSiteNameLabel);
+    PhoneLab->setText(org ? "Gam. Mgr's Phone" : "Contact Phone");
+    BusMgrLab->setText(org ? "Organization CEO" : "Site Contact");
+    SiteMgrLab->setText(org ? "Organization Gambling Manager" : "Site Gambling Manager");
+}
+
+namespace {
+
+void fillCommon(dbf::Table& t, TViewSiteFrm& w) {
+    auto get = [&](const char* f) { return t.field(f).asString(); };
+    setTextOf(w.mSite, get("SITE"));
+    setTextOf(w.mOrgLic, get("CHAR_LIC"));
+    setTextOf(w.mName, get("NAME"));
+    setTextOf(w.mAddress, get("ADDRESS"));
+    setTextOf(w.mCity, get("CITY"));
+    setTextOf(w.mState, get("STATE"));
+    setTextOf(w.mZip, get("ZIP"));
+    setTextOf(w.mCounty, get("COUNTY"));
+    setTextOf(w.mAreaCode, get("AC"));
+    setTextOf(w.mPhone, get("PHONE"));
+    setTextOf(w.mBusMgr, get("BUS_MNGR"));
+    setTextOf(w.mSiteMgr, get("SITE_MNGR"));
+}
+
+}  // namespace
+
+void TViewSiteFrm::DisPlayOrg() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    SavedLab->hide();
+    showPage(true);
+    if (t.isEmpty()) return;
+    fillCommon(t, *this);
+    setTextOf(mEmail, t.field("FED_ID").asString());
+    setTextOf(mTaxID, t.field("MINN_ID").asString());
+    setTextOf(mFEDID, t.field("BANK_ACCT").asString());
+    dbf::Table& f = reg_.dmForm->FlagNote;
+    f.open();
+    f.first();
+    const bool any = !f.isEmpty();
+    setTextOf(PrepName, any ? f.field("PREPBY").asString() : std::string());
+    setTextOf(PrepFirm, any ? f.field("PREPFIRM").asString() : std::string());
+    setTextOf(PrepPhone, any ? f.field("PREPPHONE").asString() : std::string());
+    setTextOf(PrepTitle, any ? f.field("PREPTITLE").asString() : std::string());
+}
+
+void TViewSiteFrm::DisPlaySite() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    showPage(false);
+    fillCommon(t, *this);
+    mBankName = t.field("BANK_NAME").asString();
+
+    mSalesTax = t.field("CITYSLSTAX").asAmount();
+    setTextOf(SalesTax, salesTaxText(mSalesTax));
+
+    ActiveBox->setChecked(t.field("SITE_ACT").asBoolean());
+    BingoBox->setChecked(t.field("SITE_BINGO").asBoolean());
+    ExcludeBox->setChecked(t.field("TEST1").asBoolean());
+    BoothBox->setChecked(t.field("BOOTH").asBoolean());
+    TBPrizeBox->setChecked(t.field("NEXTCHG").asString() == "Yes");
+    PadPrizeBox->setChecked(t.field("MINN_ID").asString() == "Yes");
+    BarBox->setChecked(t.field("BAROP").asBoolean());
+    showIf(BarBoxBank, BarBox->isChecked());
+    BarBoxBank->setChecked(BarBox->isChecked() && mBankName == "YES");
+    MachineBox->setChecked(t.field("MACHINE").asBoolean());
+    EPTBox->setChecked(t.field("TEST2").asBoolean());
+    LeasedSiteBox->setChecked(t.field("LEASEDSITE").asBoolean());
+
+    EinBooth->setChecked(false);
+    EinBarOp->setChecked(false);
+    showIf(EinBooth, EPTBox->isChecked());
+    showIf(EinBarOp, EPTBox->isChecked());
+    if (EPTBox->isChecked()) setEGamesPlace(t.field("TEST3").asBoolean());
+
+    mBoothPct = t.field("RENTPER").asAmount();
+    mBarOpPct = t.field("RENTMIN").asAmount();
+    mDispenserPct = t.field("RENTSBINGO").asAmount();
+    mEBingoPct = t.field("CITYGAMTAX").asAmount();
+    mBingoPct = t.field("RENTBBINGO").asAmount();
+    setTextOf(BoothPercent, percentText(mBoothPct));
+    setTextOf(BarOpPercent, percentText(mBarOpPct));
+    setTextOf(DispenserPercent, percentText(mDispenserPct));
+    setTextOf(EBingoPercent, percentText(mEBingoPct));
+    setTextOf(RentBBingo, percentText(mBingoPct));
+    CancelBtn->setFocus();
+}
+
+// "in Booth" or "in BarOp", never both; games run by the bar operation mean there is one.
+void TViewSiteFrm::setEGamesPlace(bool inBooth) {
+    EinBooth->setChecked(inBooth);
+    EinBarOp->setChecked(!inBooth);
+    if (!inBooth) {
+        BarBox->setChecked(true);
+        BarBoxBank->show();
+        BarBoxBank->setChecked(mBankName == "YES");
+    }
+}
+
+void TViewSiteFrm::showByRecord() {
+    if (reg_.dmForm->SiteInfo.field("SITE").asString() == "000")
+        DisPlayOrg();
+    else
+        DisPlaySite();
+}
+
+// ---------------------------------------------------------------- paging
+
+void TViewSiteFrm::PageDnBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    SavedLab->hide();
+    if (t.isEmpty()) return;
+    t.next();
+    if (!t.eof()) DisPlaySite();
+}
+
+void TViewSiteFrm::PageUpBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    SavedLab->hide();
+    if (t.isEmpty()) return;
+    t.prior();
+    showByRecord();
+}
+
+// ---------------------------------------------------------------- boxes that write at once
+
+void TViewSiteFrm::writeAtOnce(const char* field, const std::string& value) {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (t.isEmpty()) return;
+    t.edit();
+    t.field(field).setString(value);
+    t.post();
+}
+
+void TViewSiteFrm::BarBoxBankClick() {
+    mBankName = BarBoxBank->isChecked() ? "YES" : "NO";
+    writeAtOnce("BANK_NAME", mBankName);
+}
+
+void TViewSiteFrm::TBPrizeBoxClick() { writeAtOnce("NEXTCHG", TBPrizeBox->isChecked() ? "Yes" : "No"); }
+
+void TViewSiteFrm::PadPrizeBoxClick() { writeAtOnce("MINN_ID", PadPrizeBox->isChecked() ? "Yes" : "No"); }
+
+void TViewSiteFrm::BarBoxClick() {
+    if (BarBox->isChecked()) {
+        BarBoxBank->show();
+        BarBoxBank->setChecked(mBankName == "YES");
+        BarOpPercent->setFocus();
+        return;
+    }
+    BarBoxBank->hide();
+    mBankName = "NO";
+    writeAtOnce("BANK_NAME", mBankName);
+    mBarOpPct = Amount();
+    setTextOf(BarOpPercent, percentText(mBarOpPct));
+}
+
+void TViewSiteFrm::BoothBoxClick() {
+    if (BoothBox->isChecked()) {
+        BoothPercent->setFocus();
+        return;
+    }
+    mBoothPct = Amount();
+    setTextOf(BoothPercent, percentText(mBoothPct));
+    BoothPercentExit();
+}
+
+void TViewSiteFrm::MachineBoxClick() {
+    if (MachineBox->isChecked()) {
+        DispenserPercent->setFocus();
+        return;
+    }
+    mDispenserPct = Amount();
+    setTextOf(DispenserPercent, percentText(mDispenserPct));
+}
+
+void TViewSiteFrm::EPTBoxClick() {
+    mEBingoPct = Amount();
+    setTextOf(EBingoPercent, percentText(mEBingoPct));
+    EinBooth->setChecked(false);
+    EinBarOp->setChecked(false);
+    const bool on = EPTBox->isChecked();
+    showIf(EinBooth, on);
+    showIf(EinBarOp, on);
+    if (!on) return;
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    setEGamesPlace(!t.isEmpty() && t.field("TEST3").asBoolean());
+    EBingoPercent->setFocus();
+}
+
+void TViewSiteFrm::EinBoothClick() {
+    if (EinBooth->isChecked()) EinBarOp->setChecked(false);
+    ApplyBtn->setFocus();
+}
+
+void TViewSiteFrm::EinBarOpClick() {
+    if (EinBarOp->isChecked()) {
+        EinBooth->setChecked(false);
+        BarBox->setChecked(true);
+        BarBoxBank->show();
+        BarBoxBank->setChecked(mBankName == "YES");
+    }
+    ApplyBtn->setFocus();
+}
+
+void TViewSiteFrm::LeasedSiteBoxClick() { ApplyBtn->setFocus(); }
+
+// ---------------------------------------------------------------- field exits
+
+void TViewSiteFrm::SalesTaxExit() {
+    if (inExit_) return;
+    inExit_ = true;
+    const FieldExit r = viewSalesTaxExit({textOf(SalesTax), mSalesTax});
+    mSalesTax = r.value;
+    setTextOf(SalesTax, r.text);
+    for (const auto& m : r.messages) msg(m);
+    if (r.focus == Focus::Stay) SalesTax->setFocus();
+    inExit_ = false;
+}
+
+void TViewSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
+    if (inExit_) return;
+    inExit_ = true;
+    PercentInput in;
+    in.field = static_cast<RentField>(field);
+    in.text = textOf(edit);
+    in.previous = value;
+    in.boxes = {BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                BingoBox->isChecked()};
+    const FieldExit r = viewPercentExit(in);
+    value = r.value;
+    setTextOf(edit, r.text);
+    for (const auto& m : r.messages) msg(m);
+    if (r.focus == Focus::Stay) edit->setFocus();
+    if (r.focus == Focus::Save) ApplyBtn->setFocus();
+    inExit_ = false;
+    if (r.thenDispenserCheck) DispenserPercentExit();
+}
+
+void TViewSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }
+void TViewSiteFrm::BarOpPercentExit() { percentExit(int(RentField::BarOp), BarOpPercent, mBarOpPct); }
+void TViewSiteFrm::DispenserPercentExit() {
+    percentExit(int(RentField::Dispenser), DispenserPercent, mDispenserPct);
+}
+void TViewSiteFrm::EBingoPercentExit() { percentExit(int(RentField::EGames), EBingoPercent, mEBingoPct); }
+void TViewSiteFrm::RentBBingoExit() { percentExit(int(RentField::Bingo), RentBBingo, mBingoPct); }
+
+// ---------------------------------------------------------------- save, exit, delete
+
+void TViewSiteFrm::countyWarning() {
+    const std::string warning = countySalesTaxWarning(textOf(mCounty), mSalesTax);
+    if (!warning.empty()) msg(warning);
+}
+
+void TViewSiteFrm::ApplyBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (t.isEmpty()) return;
+    if (!mOrgPage) countyWarning();
+    auto set = [&](const char* field, const QLineEdit* e) { t.field(field).setString(textOf(e)); };
+    t.edit();
+    set("NAME", mName);
+    set("ADDRESS", mAddress);
+    set("CITY", mCity);
+    set("STATE", mState);
+    set("ZIP", mZip);
+    set("COUNTY", mCounty);
+    set("AC", mAreaCode);
+    set("PHONE", mPhone);
+    set("BUS_MNGR", mBusMgr);
+    set("SITE_MNGR", mSiteMgr);
+    if (mOrgPage) {
+        set("FED_ID", mEmail);
+        set("MINN_ID", mTaxID);
+        set("BANK_ACCT", mFEDID);
+        if (t.field("SITE").asString() == "000") t.field("SITE_ACT").setBoolean(true);
+    } else {
+        t.field("BANK_NAME").setString(mBankName);
+        t.field("SITE_ACT").setBoolean(ActiveBox->isChecked());
+        t.field("SITE_BINGO").setBoolean(BingoBox->isChecked());
+        t.field("TEST1").setBoolean(ExcludeBox->isChecked());
+        t.field("CITYSLSTAX").setAmount(mSalesTax);
+        t.field("LEASEDSITE").setBoolean(LeasedSiteBox->isChecked());
+        t.field("BOOTH").setBoolean(BoothBox->isChecked());
+        t.field("BAROP").setBoolean(BarBox->isChecked());
+        t.field("MACHINE").setBoolean(MachineBox->isChecked());
+        t.field("TEST2").setBoolean(EPTBox->isChecked());
+        t.field("NEXTCHG").setString(TBPrizeBox->isChecked() ? "Yes" : "No");
+        t.field("MINN_ID").setString(PadPrizeBox->isChecked() ? "Yes" : "No");
+        t.field("TEST3").setBoolean(!EinBooth->isHidden() && EinBooth->isChecked());
+        t.field("RENTPER").setAmount(mBoothPct);
+        t.field("RENTMIN").setAmount(mBarOpPct);
+        t.field("RENTSBINGO").setAmount(mDispenserPct);
+        t.field("CITYGAMTAX").setAmount(mEBingoPct);
+        t.field("RENTBBINGO").setAmount(mBingoPct);
+    }
+    t.post();
+    SavedLab->show();
+    if (mOrgPage) {
+        dbf::Table& f = reg_.dmForm->FlagNote;
+        f.open();
+        f.first();
+        if (f.isEmpty())
+            f.append();
+        else
+            f.edit();
+        f.field("PREPBY").setString(textOf(PrepName));
+        f.field("PREPFIRM").setString(textOf(PrepFirm));
+        f.field("PREPTITLE").setString(textOf(PrepTitle));
+        f.field("PREPPHONE").setString(textOf(PrepPhone));
+        f.post();
+    }
+    CancelBtn->setFocus();
+}
+
+void TViewSiteFrm::CancelBtnClick() {
+    if (!mOrgPage) countyWarning();
+    Close();
+}
+
+void TViewSiteFrm::DeleteBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (mOrgPage || t.isEmpty()) return;
+    if (host().message(kAskDelete, kConfirmTitle, ui::MsgKind::Confirmation, ui::Buttons::OkCancel) ==
+        ui::Answer::Ok) {
+        t.deleteRecord();
+        reg_.dmForm->PackTable(t);
+        t.first();
+        showByRecord();
+    }
+    CancelBtn->setFocus();
+}

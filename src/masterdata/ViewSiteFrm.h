@@ -1,0 +1,89 @@
+#pragma once
+// The editor of the organization and site records: pages through SITEINFO (the organization page
+// for site "000", a site page for every other record), saves the shown page, deletes sites, and
+// keeps the preparer block of the settings record on the organization page.
+//
+// Typed fields reach the record only on Save; the few boxes that write at once (bar operation off,
+// bar start bank, merchandise prizes on tip boards and paddle wheels) post the record immediately and
+// stay written after Exit. Percentage and sales-tax fields are checked as they are left and correct
+// themselves; the county sales-tax minimum only warns (Save and Exit). A deletion asks first, is
+// physical and is followed by a pack; no other table is touched.
+
+#include <string>
+
+#include "core/Amount.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace app {
+struct Registry;
+}
+
+class TViewSiteFrm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TViewSiteFrm(app::Registry& reg, QWidget* parent = nullptr);
+
+    // --- controls ---
+    QLineEdit *mOrgLic, *mSite, *mName, *mAddress, *mCity, *mState, *mZip, *mCounty, *mAreaCode, *mPhone,
+        *mBusMgr, *mSiteMgr;
+    QLineEdit *PrepTitle, *mEmail, *mFEDID, *mTaxID, *PrepName, *PrepFirm, *PrepPhone;
+    QLineEdit *SalesTax, *BoothPercent, *BarOpPercent, *DispenserPercent, *EBingoPercent, *RentBBingo;
+    QCheckBox *ActiveBox, *BingoBox, *ExcludeBox, *LeasedSiteBox, *BoothBox, *BarBox, *BarBoxBank, *TBPrizeBox,
+        *PadPrizeBox, *MachineBox, *EPTBox, *EinBooth, *EinBarOp;
+    QPushButton *ApplyBtn, *CancelBtn, *PageUpBtn, *PageDnBtn, *DeleteBtn;
+    QLabel* SavedLab;
+    // Labels whose text follows the page, and the captions of the page-only fields.
+    QLabel *SiteLab, *NameLab, *PhoneLab, *BusMgrLab, *SiteMgrLab, *PrepTitleLab, *EmailLab, *FEDIDLab, *TaxIDLab,
+        *PrepHead, *PrepNameLab, *PrepFirmLab, *PrepPhoneLab, *PrepNote, *SalesTaxLab, *RentHead, *PrizeLab,
+        *BoothPercentLab, *BarOpPercentLab, *DispenserPercentLab, *EBingoPercentLab, *RentBBingoLab;
+
+    // --- values of the shown page ---
+    bool mOrgPage = true;
+    core::Amount mSalesTax;
+    core::Amount mBoothPct, mBarOpPct, mDispenserPct, mEBingoPct, mBingoPct;
+    std::string mBankName;  // the bar start-bank text, "YES" or "NO"
+
+    // --- handlers ---
+    void FormCreate();
+    void FormActivate() override;
+    void FormClose() override;
+    void DisPlayOrg();
+    void DisPlaySite();
+    void ApplyBtnClick();
+    void CancelBtnClick();
+    void PageUpBtnClick();
+    void PageDnBtnClick();
+    void DeleteBtnClick();
+    void SalesTaxExit();
+    void BoothPercentExit();
+    void BarOpPercentExit();
+    void DispenserPercentExit();
+    void EBingoPercentExit();
+    void RentBBingoExit();
+    void BoothBoxClick();
+    void BarBoxClick();
+    void BarBoxBankClick();
+    void MachineBoxClick();
+    void EPTBoxClick();
+    void EinBoothClick();
+    void EinBarOpClick();
+    void TBPrizeBoxClick();
+    void PadPrizeBoxClick();
+    void LeasedSiteBoxClick();
+
+private:
+    void showPage(bool org);
+    void showByRecord();
+    void countyWarning();
+    void writeAtOnce(const char* field, const std::string& value);
+    void setEGamesPlace(bool inBooth);
+    void percentExit(int field, QLineEdit* edit, core::Amount& value);
+
+    app::Registry& reg_;
+    bool inExit_ = false;
+};

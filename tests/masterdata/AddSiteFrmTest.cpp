@@ -1,0 +1,337 @@
+// Adding the organization record and the sites.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "masterdata/AddSiteFrm.h"
+#include "SiteFixture.h"
+
+using namespace sitetest;
+using core::Amount;
+
+namespace {
+
+constexpr const char* kSiteSaved = "BE SURE TO REVIEW YOUR 'SITE INFORMATION' \r\nBEFORE DOING ANY RENT CALCULATION.";
+
+class AddSite : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        w = std::make_unique<TAddSiteFrm>(reg);
+    }
+    void TearDown() override {
+        w.reset();
+        SiteFixture::TearDown();
+    }
+    // Opens the window and runs `drive` inside it; a window still open afterwards is closed.
+    void run(const std::function<void()>& drive) {
+        host.expectModal("TAddSiteFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        w->ShowModal();
+    }
+    void addOrgAndSites(const std::vector<std::string>& sites) {
+        addSites({{{"SITE", "000"}, {"NAME", "Org"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}}});
+        for (const auto& s : sites) addSites({{{"SITE", s}, {"NAME", "Site " + s}, {"CHAR_LIC", "12345"}}});
+    }
+    std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    int siteCount() {
+        dbf::Table& t = dm->SiteInfo;
+        t.setFiltered(false);
+        t.open();
+        return static_cast<int>(t.recordCount());
+    }
+
+    std::unique_ptr<TAddSiteFrm> w;
+};
+
+}  // namespace
+
+TEST_F(AddSite, EmptyTableMakesTheOrganizationThenGoesOnWithSite001) {
+    run([&] {
+        EXPECT_TRUE(w->mOrgMode);
+        EXPECT_EQ(shown(w->mOrgLic), "12345");
+        EXPECT_TRUE(w->mSite->isHidden());
+        EXPECT_TRUE(w->SalesTax->isHidden());
+        EXPECT_FALSE(w->PrepName->isHidden());
+        EXPECT_EQ(shown(w->PrepName), "");  // the preparer fields start empty
+        EXPECT_EQ(w->PhoneLab->text().toStdString(), "Gam.Mgr's Phone");
+        w->mName->setText("Lakeside Lions");
+        w->mCounty->setText("Cook");
+        w->mBusMgr->setText("Chris CEO");
+        w->mSiteMgr->setText("Morgan Manager");
+        w->Email->setText("lions@example.org");
+        w->FEDtaxID->setText("41-1234567");
+        w->MNtaxID->setText("7654321");
+        w->PrepName->setText("Pat Preparer");
+        w->PrepFirm->setText("Pat & Co");
+        w->PrepTitle->setText("612-555-0000");
+        w->PrepAc->setText("651");
+        w->PrepNumber->setText("5551111");
+        w->PrepNumberExit();
+        EXPECT_EQ(shown(w->PrepNumber), "555-1111");
+        host.expectMessage("THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.");
+        w->SaveBtnClick();
+
+        // Now in site mode in the same opening.
+        EXPECT_FALSE(w->mOrgMode);
+        EXPECT_EQ(shown(w->mSite), "001");
+        EXPECT_EQ(shown(w->mOrgLic), "12345");
+        EXPECT_EQ(shown(w->SalesTax), "6.8750");
+        EXPECT_TRUE(w->ActiveBox->isChecked());
+        EXPECT_TRUE(w->PrepName->isHidden());
+        EXPECT_EQ(shown(w->mName), "");
+        EXPECT_EQ(w->PhoneLab->text().toStdString(), "Contact Phone");
+
+        w->mName->setText("Corner Bar");
+        w->mCounty->setText("Aitkin");
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(siteCount(), 2);
+    EXPECT_EQ(text("000", "CHAR_LIC"), "12345");
+    EXPECT_EQ(text("000", "NAME"), "Lakeside Lions");
+    EXPECT_TRUE(flag("000", "SITE_ACT"));
+    EXPECT_EQ(amount("000", "CITYSLSTAX"), amt("6.875"));
+    EXPECT_EQ(text("000", "FED_ID"), "lions@example.org");
+    EXPECT_EQ(text("000", "MINN_ID"), "41-1234567");
+    EXPECT_EQ(text("000", "BANK_ACCT"), "7654321");
+    EXPECT_EQ(siteRecord("000").field("START_DATE").asDate(), core::Date::today());
+    const data::SettingsRecord s = data::readSettings(dm->FlagNote);
+    EXPECT_EQ(s.PREPBY, "Pat Preparer");
+    EXPECT_EQ(s.PREPFIRM, "Pat & Co");
+    EXPECT_EQ(s.PREPTITLE, "612-555-0000");
+    EXPECT_EQ(s.PREPPHONE, "651-555-1111");
+
+    // The new site holds none of the organization's ids.
+    EXPECT_EQ(text("001", "CHAR_LIC"), "12345");
+    EXPECT_EQ(text("001", "MINN_ID"), "");
+    EXPECT_EQ(text("001", "BANK_ACCT"), "");
+    EXPECT_EQ(text("001", "FED_ID"), "");
+    EXPECT_TRUE(flag("001", "SITE_ACT"));
+    EXPECT_EQ(text("001", "BUS_MNGR"), "");  // emptied after the organization was saved
+    EXPECT_EQ(amount("001", "CITYSLSTAX"), amt("6.875"));
+}
+
+TEST_F(AddSite, ABlankFirstRecordIsOverwrittenByTheOrganization) {
+    addSites({{{"SITE", ""}, {"NAME", ""}}});
+    run([&] {
+        EXPECT_TRUE(w->mOrgMode);
+        w->mName->setText("Org");
+        w->PrepName->setText("");
+        host.expectMessage("THANKS.");
+        w->SaveBtnClick();
+        EXPECT_FALSE(w->mOrgMode);
+    });
+    EXPECT_EQ(siteCount(), 1);
+    EXPECT_EQ(text("000", "NAME"), "Org");
+    // Blank preparer fields stay blank, the phone included.
+    EXPECT_EQ(data::readSettings(dm->FlagNote).PREPPHONE, "");
+}
+
+TEST_F(AddSite, ProposesTheNextNumberPastAnOffSitePremises) {
+    addOrgAndSites({"001", "002", "003", "004", "999"});
+    run([&] {
+        EXPECT_FALSE(w->mOrgMode);
+        EXPECT_EQ(shown(w->mSite), "005");
+    });
+}
+
+struct RefusedCase {
+    const char* typed;
+    const char* message;
+};
+
+class AddSiteNumber : public AddSite, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(AddSiteNumber, RefusedWhenTheFieldIsLeftAndAgainAtSave) {
+    addOrgAndSites({"001", "002"});
+    const RefusedCase& c = GetParam();
+    run([&] {
+        w->mSite->setText(c.typed);
+        host.expectMessage(c.message);
+        w->mSiteExit();
+        EXPECT_EQ(shown(w->mSite), "");
+
+        // Save checks the number again, before anything is stored.
+        w->mName->setText("Another Bar");
+        w->mSite->setText(c.typed);
+        host.expectMessage(c.message);
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->mSite), "");
+    });
+    EXPECT_EQ(host.messages().front().kind, ui::MsgKind::Error);
+    EXPECT_EQ(siteCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddSiteNumber,
+                         ::testing::Values(RefusedCase{"000", "THE SITE NUMBER '000' REPRESENTS ALL SITES."},
+                                           RefusedCase{"997", "THE SITE NUMBERS '997' AND '998' ARE RESERVED."},
+                                           RefusedCase{"998", "ARE RESERVED."},
+                                           RefusedCase{"", "MUST BE A NON-BLANK SITE NUMBER."},
+                                           RefusedCase{"A1", "SORRY, PREMISE/SITE MUST BE A NUMBER."},
+                                           RefusedCase{"2", "THE SITE NUMBER '002' IS ALREADY ON FILE."},
+                                           RefusedCase{"001", "'001' IS ALREADY ON FILE."}));
+
+TEST_F(AddSite, ATypedNumberIsPaddedAndStored) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mSite->setText("5");
+        w->mSiteExit();
+        EXPECT_EQ(shown(w->mSite), "005");
+        w->mName->setText("Five");
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(text("005", "NAME"), "Five");
+}
+
+TEST_F(AddSite, CountyMinimumRaisesTheTaxAndStoresNothingUntilTheSecondSave) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mName->setText("Cook Site");
+        w->mCounty->setText("Cook");
+        w->SalesTax->setText("7.0");
+        w->SalesTaxExit();
+        host.expectMessage("THE SALES TAX MUST BE THE TOTAL OF STATE AND ALL LOCAL SALES TAX");
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->SalesTax), "7.8750");
+        EXPECT_EQ(siteCount(), 2);
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(amount("002", "CITYSLSTAX"), amt("7.875"));
+}
+
+TEST_F(AddSite, AnAnokaSiteAbove7125IsStoredWithoutAMessage) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mName->setText("Anoka Site");
+        w->mCounty->setText("Anoka");
+        w->SalesTax->setText("7.2");
+        w->SalesTaxExit();
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(amount("002", "CITYSLSTAX"), amt("7.2"));
+}
+
+TEST_F(AddSite, SalesTaxBelowTheStateRateIsRefusedInTheField) {
+    addOrgAndSites({"001"});
+    run([&] {
+        for (const char* typed : {"0", "6.5", "-1"}) {
+            w->SalesTax->setText(typed);
+            host.expectMessage("PLEASE ENTER THE TOTAL TAX AS A PERCENT AS IN 6.875(%).");
+            w->SalesTaxExit();
+            EXPECT_EQ(shown(w->SalesTax), "");
+            EXPECT_EQ(w->mSalesTax, amt("6.875"));
+        }
+        w->SalesTaxExit();  // the empty field stands for the state rate
+        EXPECT_EQ(shown(w->SalesTax), "6.8750");
+    });
+}
+
+TEST_F(AddSite, SiteAddKeepsThePreparerBlockAndStoresThePercentages) {
+    addOrgAndSites({"001"});
+    const data::SettingsRecord before = data::readSettings(dm->FlagNote);
+    run([&] {
+        w->mName->setText("Busy Bar");
+        w->BoothBox->click();
+        w->BoothPercent->setText("8");
+        w->BoothPercentExit();
+        w->BarBox->click();
+        w->BarOpPercent->setText("15");
+        w->BarOpPercentExit();
+        w->BingoBox->setChecked(true);
+        w->RentBBingo->setText("5");
+        w->RentBBingoExit();
+        w->MachineBox->click();
+        w->DispenserPercent->setText("25");
+        host.expectMessage("THE MAXIMUM FOR DISPENSER PULLTABS\n\rWITH A BOOTH is 10%.");
+        w->DispenserPercentExit();
+        EXPECT_EQ(shown(w->DispenserPercent), "10.00");
+        w->EPTBox->click();
+        EXPECT_FALSE(w->EinBooth->isHidden());
+        w->EinBooth->click();
+        w->EbingoPercent->setText("12");
+        w->EbingoPercentExit();
+        w->LeasedSiteBox->setChecked(true);
+        w->mPhone->setText("5551234");
+        w->mPhoneExit();
+        EXPECT_EQ(shown(w->mPhone), "555-1234");
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(data::readSettings(dm->FlagNote), before);
+    EXPECT_EQ(amount("002", "RENTPER"), amt("8"));
+    EXPECT_EQ(amount("002", "RENTMIN"), amt("15"));
+    EXPECT_EQ(amount("002", "RENTBBINGO"), amt("5"));
+    EXPECT_EQ(amount("002", "RENTSBINGO"), amt("10"));
+    EXPECT_EQ(amount("002", "CITYGAMTAX"), amt("12"));
+    EXPECT_TRUE(flag("002", "BOOTH"));
+    EXPECT_TRUE(flag("002", "BAROP"));
+    EXPECT_TRUE(flag("002", "MACHINE"));
+    EXPECT_TRUE(flag("002", "TEST2"));
+    EXPECT_TRUE(flag("002", "TEST3"));
+    EXPECT_TRUE(flag("002", "SITE_BINGO"));
+    EXPECT_TRUE(flag("002", "LEASEDSITE"));
+    EXPECT_FALSE(flag("002", "TEST1"));
+    EXPECT_EQ(text("002", "PHONE"), "555-1234");
+}
+
+TEST_F(AddSite, DispenserMaximumWithoutABoothAndUncheckedBoxesZeroTheirPercentage) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->MachineBox->click();
+        w->DispenserPercent->setText("25");
+        host.expectMessage("WITHOUT A BOOTH IS 20%.");
+        w->DispenserPercentExit();
+        EXPECT_EQ(shown(w->DispenserPercent), "20.00");
+        w->MachineBox->click();  // unchecked: 0.00 and its check runs quietly
+        EXPECT_EQ(shown(w->DispenserPercent), "0.00");
+        EXPECT_EQ(w->mDispenserPct, Amount());
+        w->mPhone->setText("555");
+        host.expectMessage("SORRY, WE NEED MORE FOR A PHONE NUMBER.");
+        w->mPhoneExit();
+        w->CancelBtnClick();
+    });
+    EXPECT_EQ(siteCount(), 2);
+}
+
+TEST_F(AddSite, ANameTypedAndErasedIsRefusedAndCancelStoresNothing) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mName->setText("Something");
+        w->mName->setText("   ");
+        host.expectMessage("WE NEED A NAME FIRST.");
+        w->SaveBtnClick();
+        w->CancelBtnClick();
+        EXPECT_EQ(shown(w->mOrgLic), "");
+        EXPECT_EQ(shown(w->mSite), "");
+    });
+    EXPECT_EQ(siteCount(), 2);
+}
+
+TEST_F(AddSite, ANewOpeningStartsAfreshButKeepsTheContactFields) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mName->setText("Old");
+        w->mBusMgr->setText("Contact Kept");
+        w->EPTBox->click();
+        w->BoothBox->click();
+        w->EbingoPercent->setText("9");
+        w->EbingoPercentExit();
+        w->CancelBtnClick();
+    });
+    run([&] {
+        EXPECT_EQ(shown(w->mName), "");
+        EXPECT_EQ(shown(w->mBusMgr), "Contact Kept");
+        EXPECT_EQ(shown(w->SalesTax), "6.8750");
+        EXPECT_FALSE(w->EPTBox->isChecked());
+        EXPECT_TRUE(w->EinBooth->isHidden());
+        EXPECT_EQ(w->mEbingoPct, Amount());  // no percentage left over from the last opening
+    });
+}

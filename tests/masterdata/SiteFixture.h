@@ -1,0 +1,76 @@
+#pragma once
+// A data module over fresh base files with a registry and a main window, for the site windows.
+
+#include <memory>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "data/DataFixture.h"
+#include "data/Settings.h"
+
+namespace sitetest {
+
+using datatest::Record;
+
+class SiteFixture : public datatest::DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        reg.dmForm = dm.get();
+        main = std::make_unique<TMainFrm>(reg);
+        main->mOrgLic = "12345";
+        reg.MainFrm = main.get();
+        data::SettingsRecord s = data::firstSettings("12345", "/backup/", core::Date::today());
+        s.PREPBY = "Pat Preparer";
+        s.PREPFIRM = "Pat & Co";
+        s.PREPTITLE = "612-555-0000";
+        s.PREPPHONE = "651-555-1111";
+        data::createSettingsRecord(dm->FlagNote, s);
+    }
+    void TearDown() override {
+        DataFixture::TearDown();
+        reg.MainFrm = nullptr;
+        main.reset();
+    }
+
+    // Appends SITEINFO records (the table is opened when closed and left open).
+    void addSites(const std::vector<Record>& records) {
+        dm->SiteInfo.open();
+        for (const auto& r : records) datatest::appendRecord(dm->SiteInfo, r);
+    }
+    // The organization record and three sites: 001 active, 002 inactive, 003 active bingo.
+    void addStandardSites(bool orgActive = true) {
+        addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"},
+                   {"SITE_ACT", orgActive ? "T" : "F"}, {"FED_ID", "lions@example.org"},
+                   {"MINN_ID", "41-1234567"}, {"BANK_ACCT", "7654321"}, {"CITYSLSTAX", "6.875"}},
+                  {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}},
+                  {{"SITE", "002"}, {"NAME", "Closed Tavern"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "F"}},
+                  {{"SITE", "003"}, {"NAME", "Bingo Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"SITE_BINGO", "T"}}});
+    }
+    // The SITEINFO record of a site, read afresh (the table is left open on it).
+    dbf::Table& siteRecord(const std::string& site) {
+        dbf::Table& t = dm->SiteInfo;
+        t.setFiltered(false);
+        t.open();
+        EXPECT_TRUE(t.locate("SITE", site)) << site;
+        return t;
+    }
+    std::string text(const std::string& site, const char* field) { return siteRecord(site).field(field).asString(); }
+    core::Amount amount(const std::string& site, const char* field) {
+        return siteRecord(site).field(field).asAmount();
+    }
+    bool flag(const std::string& site, const char* field) { return siteRecord(site).field(field).asBoolean(); }
+
+    app::Registry reg{host};
+    std::unique_ptr<TMainFrm> main;
+};
+
+inline core::Amount amt(const char* text) {
+    core::Amount a;
+    EXPECT_TRUE(core::Amount::parse(text, a)) << text;
+    return a;
+}
+
+}  // namespace sitetest

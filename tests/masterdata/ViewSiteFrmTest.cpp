@@ -1,0 +1,332 @@
+// The organization and site editor, driven as a person would.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "masterdata/ViewSiteFrm.h"
+#include "SiteFixture.h"
+
+using namespace sitetest;
+using core::Amount;
+
+namespace {
+
+class ViewSite : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"FED_ID", "lions@example.org"}, {"MINN_ID", "41-1234567"}, {"BANK_ACCT", "7654321"}},
+                  {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"COUNTY", "Cook"}, {"CITYSLSTAX", "7.5"}, {"BAROP", "T"}, {"BANK_NAME", "YES"},
+                   {"RENTMIN", "15"}, {"TEST1", "T"}, {"NEXTCHG", "No"}, {"MINN_ID", "Yes"}},
+                  {{"SITE", "002"}, {"NAME", "Anoka Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"COUNTY", "Anoka"}, {"CITYSLSTAX", "7.125"}, {"BOOTH", "T"}, {"RENTPER", "8"},
+                   {"TEST2", "T"}, {"TEST3", "T"}, {"CITYGAMTAX", "5"}}});
+        w = std::make_unique<TViewSiteFrm>(reg);
+    }
+    void TearDown() override {
+        w.reset();
+        SiteFixture::TearDown();
+    }
+    // Opens the window and runs `drive` inside it; the window is then closed with the close box.
+    void run(const std::function<void()>& drive) {
+        host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        w->ShowModal();
+    }
+    std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+
+    std::unique_ptr<TViewSiteFrm> w;
+};
+
+}  // namespace
+
+TEST_F(ViewSite, OpensOnTheOrganizationPageAndSavesItWithThePreparerBlock) {
+    run([&] {
+        EXPECT_TRUE(w->mOrgPage);
+        EXPECT_EQ(shown(w->mName), "Lakeside Lions");
+        EXPECT_EQ(shown(w->mOrgLic), "12345");
+        EXPECT_EQ(shown(w->mEmail), "lions@example.org");
+        EXPECT_EQ(shown(w->mTaxID), "41-1234567");  // "Fed-ID#": MINN_ID
+        EXPECT_EQ(shown(w->mFEDID), "7654321");     // "Minn-ID#": BANK_ACCT
+        EXPECT_EQ(shown(w->PrepName), "Pat Preparer");
+        EXPECT_EQ(shown(w->PrepTitle), "612-555-0000");
+        EXPECT_TRUE(w->DeleteBtn->isHidden());
+        EXPECT_TRUE(w->SalesTax->isHidden());
+        EXPECT_FALSE(w->PrepFirm->isHidden());
+        EXPECT_EQ(w->NameLab->text().toStdString(), "Organization Name and Address (Tax Return)");
+
+        w->mName->setText("Lakeside Lions Club");
+        w->mEmail->setText("club@example.org");
+        w->mTaxID->setText("41-7654321");
+        w->mFEDID->setText("1112223");
+        w->PrepName->setText("");
+        w->PrepPhone->setText("651-555-2222");
+        w->ApplyBtnClick();
+        EXPECT_FALSE(w->SavedLab->isHidden());
+    });
+    EXPECT_EQ(text("000", "NAME"), "Lakeside Lions Club");
+    EXPECT_EQ(text("000", "FED_ID"), "club@example.org");
+    EXPECT_EQ(text("000", "MINN_ID"), "41-7654321");
+    EXPECT_EQ(text("000", "BANK_ACCT"), "1112223");
+    EXPECT_TRUE(flag("000", "SITE_ACT"));
+    const data::SettingsRecord s = data::readSettings(dm->FlagNote);
+    EXPECT_EQ(s.PREPBY, "");
+    EXPECT_EQ(s.PREPFIRM, "Pat & Co");
+    EXPECT_EQ(s.PREPPHONE, "651-555-2222");
+    EXPECT_EQ(s.PREPTITLE, "612-555-0000");
+}
+
+TEST_F(ViewSite, PagesThroughTheSites) {
+    run([&] {
+        w->PageUpBtnClick();  // up from the organization page shows it again
+        EXPECT_TRUE(w->mOrgPage);
+        EXPECT_EQ(shown(w->mName), "Lakeside Lions");
+
+        w->PageDnBtnClick();
+        EXPECT_FALSE(w->mOrgPage);
+        EXPECT_EQ(shown(w->mSite), "001");
+        EXPECT_EQ(w->NameLab->text().toStdString(), "Site Name for Schedule-B2s & LG100A");
+        EXPECT_EQ(shown(w->SalesTax), "7.5000");
+        EXPECT_EQ(shown(w->BarOpPercent), "15.00");
+        EXPECT_TRUE(w->ExcludeBox->isChecked());
+        EXPECT_TRUE(w->BarBox->isChecked());
+        EXPECT_FALSE(w->BarBoxBank->isHidden());
+        EXPECT_TRUE(w->BarBoxBank->isChecked());
+        EXPECT_FALSE(w->TBPrizeBox->isChecked());
+        EXPECT_TRUE(w->PadPrizeBox->isChecked());
+        EXPECT_TRUE(w->EinBooth->isHidden());
+        EXPECT_TRUE(w->PrepName->isHidden());
+
+        w->PageDnBtnClick();
+        EXPECT_EQ(shown(w->mSite), "002");
+        EXPECT_FALSE(w->EinBooth->isHidden());
+        EXPECT_TRUE(w->EinBooth->isChecked());
+        EXPECT_FALSE(w->EinBarOp->isChecked());
+        EXPECT_TRUE(w->BarBoxBank->isHidden());
+
+        w->PageDnBtnClick();  // the last site: nothing changes
+        EXPECT_EQ(shown(w->mSite), "002");
+        EXPECT_EQ(shown(w->mName), "Anoka Hall");
+
+        w->PageUpBtnClick();
+        w->PageUpBtnClick();
+        EXPECT_TRUE(w->mOrgPage);
+    });
+}
+
+TEST_F(ViewSite, SavingASiteKeepsSpecificExpensesAndWarnsOnTheCountyMinimum) {
+    run([&] {
+        w->PageDnBtnClick();  // 001, Cook, 7.5
+        host.expectMessage("THE TOTAL SALES TAX SHOULD EQUAL\n\rTHE STATE AND COUNTY (7.875) PLUS LOCAL TAXES");
+        w->ApplyBtnClick();
+        w->PageDnBtnClick();  // 002, Anoka, 7.125: no warning
+        w->BoothPercent->setText("9");
+        w->BoothPercentExit();
+        w->ApplyBtnClick();
+    });
+    EXPECT_TRUE(flag("001", "TEST1"));
+    EXPECT_EQ(amount("001", "CITYSLSTAX"), amt("7.5"));  // stored as entered
+    EXPECT_EQ(amount("001", "RENTMIN"), amt("15"));
+    EXPECT_EQ(text("001", "BANK_NAME"), "YES");
+    EXPECT_EQ(text("001", "CHAR_LIC"), "12345");
+    EXPECT_EQ(amount("002", "RENTPER"), amt("9"));
+    EXPECT_TRUE(flag("002", "TEST3"));
+    EXPECT_EQ(text("002", "NEXTCHG"), "No");
+}
+
+TEST_F(ViewSite, SalesTaxFieldAndTheWarningForZero) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->PageDnBtnClick();  // 002, Anoka
+        w->mCounty->setText("Aitkin");
+        w->SalesTax->setText("6.0");
+        host.expectMessage("PLEASE ENTER THE TOTAL TAX AS A PERCENT\n\rSUCH AS IN 6.8750 (%)");
+        w->SalesTaxExit();
+        EXPECT_EQ(shown(w->SalesTax), "6.8750");
+        EXPECT_EQ(w->mSalesTax, amt("6.875"));
+
+        w->SalesTax->setText("-7");  // below zero: refused as the field's invalid entry
+        host.expectMessage("PLEASE ENTER THE TOTAL TAX AS A PERCENT");
+        w->SalesTaxExit();
+        EXPECT_EQ(w->mSalesTax, amt("6.875"));
+
+        w->SalesTax->setText("0");  // passes the field ...
+        w->SalesTaxExit();
+        EXPECT_EQ(shown(w->SalesTax), "0.0000");
+        // ... and is only warned about at Save, with the state rate for a county outside the table.
+        host.expectMessage("THE STATE AND COUNTY (6.875) PLUS LOCAL TAXES, IF ANY.");
+        w->ApplyBtnClick();
+    });
+    EXPECT_EQ(amount("002", "CITYSLSTAX"), Amount());
+    EXPECT_EQ(text("002", "COUNTY"), "Aitkin");
+}
+
+TEST_F(ViewSite, TypedFieldsAreDroppedWithoutSave) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->mName->setText("Not Saved");
+        w->BoothBox->setChecked(true);
+        w->BoothPercent->setText("5");
+        w->BoothPercentExit();
+        w->PageDnBtnClick();
+        w->PageUpBtnClick();
+        EXPECT_EQ(shown(w->mName), "Corner Bar");
+        EXPECT_EQ(shown(w->BoothPercent), "0.00");
+        host.expectMessage("(7.875)");  // Exit runs the county warning first
+        w->CancelBtnClick();
+    });
+    EXPECT_EQ(text("001", "NAME"), "Corner Bar");
+    EXPECT_FALSE(flag("001", "BOOTH"));
+}
+
+TEST_F(ViewSite, BoxesThatWriteAtOnceKeepTheirChangeAfterExit) {
+    run([&] {
+        w->PageDnBtnClick();  // 001 with a bar operation, bar start bank YES
+        w->BarBox->click();   // unchecked: BANK_NAME "NO" at once, percentage 0.00
+        EXPECT_TRUE(w->BarBoxBank->isHidden());
+        EXPECT_EQ(shown(w->BarOpPercent), "0.00");
+        w->TBPrizeBox->click();   // "Yes" at once
+        w->PadPrizeBox->click();  // "No" at once
+        w->mName->setText("Typed, not saved");
+        host.expectMessage("(7.875)");
+        w->CancelBtnClick();
+    });
+    EXPECT_EQ(text("001", "BANK_NAME"), "NO");
+    EXPECT_EQ(text("001", "NEXTCHG"), "Yes");
+    EXPECT_EQ(text("001", "MINN_ID"), "No");
+    EXPECT_EQ(text("001", "NAME"), "Corner Bar");
+    EXPECT_TRUE(flag("001", "BAROP"));  // the box itself is stored only by Save
+    EXPECT_EQ(amount("001", "RENTMIN"), amt("15"));
+}
+
+TEST_F(ViewSite, BarStartBankBoxWritesAtOnce) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->BarBoxBank->click();
+        EXPECT_EQ(w->mBankName, "NO");
+    });
+    EXPECT_EQ(text("001", "BANK_NAME"), "NO");
+}
+
+TEST_F(ViewSite, PercentagesCorrectThemselvesInTheWindow) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->PageDnBtnClick();  // 002: booth and electronic games in the booth, no bar
+        w->BoothPercent->setText("0.5");
+        host.expectMessage("PLEASE ENTER AS THE PERCENTAGE\n\rSUCH AS 10.0 FOR TEN PERCENT.");
+        w->BoothPercentExit();
+        EXPECT_EQ(shown(w->BoothPercent), "0.00");
+
+        w->BoothPercent->setText("-3");
+        host.expectMessage("SUCH AS 10.0 FOR TEN PERCENT.");
+        w->BoothPercentExit();
+        EXPECT_EQ(w->mBoothPct, Amount());
+
+        // The booth field hands on to the dispenser check: no dispenser box, so 5 becomes 0.
+        w->DispenserPercent->setText("5");
+        w->BoothPercent->setText("0.99");
+        host.expectMessage("DISPENSER PULLTABs IS NOT CHECKED");
+        w->BoothPercentExit();
+        EXPECT_EQ(shown(w->BoothPercent), "0.99");
+        EXPECT_EQ(shown(w->DispenserPercent), "0.00");
+
+        w->EBingoPercent->setText("25");
+        host.expectMessage("FROM A BOOTH ONLY IS 10%");
+        w->EBingoPercentExit();
+        EXPECT_EQ(shown(w->EBingoPercent), "10.00");
+
+        w->EinBarOp->click();  // in BarOp: unchecks in Booth and checks the bar box
+        EXPECT_FALSE(w->EinBooth->isChecked());
+        EXPECT_TRUE(w->BarBox->isChecked());
+        EXPECT_FALSE(w->BarBoxBank->isHidden());
+        w->EBingoPercent->setText("25");
+        host.expectMessage("FROM A BAR-OP IS 15%");
+        w->EBingoPercentExit();
+        EXPECT_EQ(shown(w->EBingoPercent), "15.00");
+
+        w->RentBBingo->setText("x");
+        host.expectMessage("'x' IS NOT A NUMBER.");
+        w->RentBBingoExit();
+        EXPECT_EQ(shown(w->RentBBingo), "0.00");
+        w->ApplyBtnClick();
+    });
+    EXPECT_EQ(amount("002", "RENTPER"), amt("0.99"));
+    EXPECT_EQ(amount("002", "CITYGAMTAX"), amt("15"));
+    EXPECT_TRUE(flag("002", "BAROP"));
+    EXPECT_FALSE(flag("002", "TEST3"));
+}
+
+TEST_F(ViewSite, ElectronicGamesBoxResetsItsPercentageAndPlace) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->PageDnBtnClick();  // 002, TEST3 stored True
+        w->EPTBox->click();   // off
+        EXPECT_TRUE(w->EinBooth->isHidden());
+        EXPECT_EQ(shown(w->EBingoPercent), "0.00");
+        w->EPTBox->click();   // on again: the place comes from the record
+        EXPECT_FALSE(w->EinBooth->isHidden());
+        EXPECT_TRUE(w->EinBooth->isChecked());
+        EXPECT_FALSE(w->EinBarOp->isChecked());
+        w->ApplyBtnClick();
+    });
+    EXPECT_EQ(amount("002", "CITYGAMTAX"), Amount());
+    EXPECT_TRUE(flag("002", "TEST2"));
+    EXPECT_TRUE(flag("002", "TEST3"));
+}
+
+TEST_F(ViewSite, DeletingASiteAsksThenDeletesAndPacks) {
+    run([&] {
+        w->PageDnBtnClick();
+        w->PageDnBtnClick();  // 002
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Cancel);
+        w->DeleteBtnClick();
+        EXPECT_EQ(shown(w->mSite), "002");
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        w->DeleteBtnClick();
+        EXPECT_TRUE(w->mOrgPage);  // back on the first record
+        EXPECT_EQ(shown(w->mName), "Lakeside Lions");
+    });
+    const auto& m = host.messages();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0].title, " Please Confirm...");
+    EXPECT_EQ(m[0].kind, ui::MsgKind::Confirmation);
+    EXPECT_EQ(m[0].buttons, ui::Buttons::OkCancel);
+    dbf::Table& t = dm->SiteInfo;
+    t.open();
+    EXPECT_EQ(t.physicalCount(), 2);  // packed: the deleted record is gone from the file
+    EXPECT_FALSE(t.locate("SITE", "002"));
+}
+
+TEST_F(SiteFixture, ViewSiteShowsABlankFirstRecordAsTheOrganizationThenAsASiteToDelete) {
+    addSites({{{"SITE", ""}, {"NAME", ""}},
+              {{"SITE", "000"}, {"NAME", "Org"}, {"SITE_ACT", "T"}},
+              {{"SITE", "001"}, {"NAME", "Site"}, {"SITE_ACT", "T"}}});
+    TViewSiteFrm w(reg);
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        EXPECT_TRUE(w.mOrgPage);  // the opening shows the first record as the organization
+        EXPECT_TRUE(w.DeleteBtn->isHidden());
+        w.PageDnBtnClick();
+        w.PageUpBtnClick();  // reached by paging, the blank record is a site page
+        EXPECT_FALSE(w.mOrgPage);
+        EXPECT_EQ(w.mSite->text(), "");
+        EXPECT_FALSE(w.DeleteBtn->isHidden());
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        w.DeleteBtnClick();
+        EXPECT_TRUE(w.mOrgPage);
+        EXPECT_EQ(w.mName->text(), "Org");
+        return ui::mrCancel;
+    });
+    w.ShowModal();
+    dbf::Table& t = dm->SiteInfo;
+    t.open();
+    EXPECT_EQ(t.physicalCount(), 2);
+    t.first();
+    EXPECT_EQ(t.field("SITE").asString(), "000");
+}

@@ -98,8 +98,8 @@ bool Amount::parse(const std::string& textIn, Amount& out) {
             if (++fracDigits > 4) return false;
             frac = frac * 10 + (c - '0');
         } else {
-            if (whole > 100000000000000LL) return false;
             whole = whole * 10 + (c - '0');
+            if (whole > 922337203685476LL) return false;  // whole * kScale + frac must fit
         }
     }
     if (!anyDigit) return false;

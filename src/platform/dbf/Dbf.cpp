@@ -1403,7 +1403,9 @@ core::Amount Field::asAmount() const {
         core::Amount a;
         if (t.find_first_of(",()") == std::string::npos && core::Amount::parse(t, a)) return a;
     }
-    return core::Amount::fromDouble(asFloat());
+    const double v = asFloat();
+    if (!(std::fabs(v) < 9.2e14)) badValue(d, def(), "The number is too large for an amount");
+    return core::Amount::fromDouble(v);
 }
 
 core::Date Field::asDate() const {

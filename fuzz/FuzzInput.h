@@ -49,14 +49,25 @@ inline void exercise(const std::string& folder) {
     auto readAll = [&t]() {
         int steps = 0;
         for (t.first(); !t.eof() && steps < 5000; t.next(), ++steps) {
-            for (int i = 0; i < static_cast<int>(t.fieldDefs().size()); ++i) {
+            const int fields = static_cast<int>(t.fieldDefs().size());
+            for (int i = 0; i < fields; ++i) {
                 dbf::Field f = t.field(i);
                 (void)f.asString();
                 (void)f.isNull();
-                try { (void)f.asFloat(); } catch (const dbf::Error&) {}
-                try { (void)f.asAmount(); } catch (const dbf::Error&) {}
-                try { (void)f.asDate(); } catch (const dbf::Error&) {}
-                try { (void)f.asBoolean(); } catch (const dbf::Error&) {}
+                // The reads of the field's own type; the others only now and then (they throw).
+                const dbf::FieldType type = f.def().type;
+                const bool all = steps % 16 == 0;
+                if (all || type == dbf::FieldType::Numeric || type == dbf::FieldType::Float) {
+                    try { (void)f.asFloat(); } catch (const dbf::Error&) {}
+                    try { (void)f.asAmount(); } catch (const dbf::Error&) {}
+                    try { (void)f.asInteger(); } catch (const dbf::Error&) {}
+                }
+                if (all || type == dbf::FieldType::Date) {
+                    try { (void)f.asDate(); } catch (const dbf::Error&) {}
+                }
+                if (all || type == dbf::FieldType::Logical) {
+                    try { (void)f.asBoolean(); } catch (const dbf::Error&) {}
+                }
             }
         }
         for (t.last(); !t.bof() && steps < 10000; t.prior(), ++steps) {

@@ -193,3 +193,60 @@ TEST(Files, CreateTableRefusesBadDefinitions) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A program that stops with the table open loses nothing it posted; its index is found out of date
+// at the next open, and the other program was kept out while it ran.
+TEST(ProgramStops, PostedRecordsSurviveAndTheIndexIsOutOfDate) {
+    TempFolder dir;
+    dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        t.open();
+        for (int i = 0; i < 3; ++i) dbftest::addDeal(t, {"AB-1", std::to_string(7 - i), "001", 1, core::Date(), 1});
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        sleep(1);  // holds the table while the parent tries it
+        _exit(0);  // stops without closing
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALINFO");
+    try {
+        t.open();
+        ADD_FAILURE() << "opened while the other program holds it";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::InUse);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    try {
+        t.open();
+        ADD_FAILURE() << "the stale index was taken";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::IndexOutOfDate);
+    }
+    t.openWithoutIndex();
+    t.regenerateIndexes();
+    EXPECT_EQ(t.recordCount(), 3);
+    t.setIndexName("SERIAL_NUM");
+    EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), (std::vector<std::string>{"5", "6", "7"}));
+}
+
+}  // namespace
+#endif

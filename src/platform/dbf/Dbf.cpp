@@ -710,6 +710,7 @@ struct Table::Impl {
             throw;
         }
         file = std::move(fresh);
+        file.renamed(path);
 #endif
         std::memcpy(header.data() + 1, head.data() + 1, 7);
         data = std::move(records);

@@ -44,6 +44,8 @@ public:
     void sync();
     void close();
     const std::string& path() const { return path_; }
+    // The file now has this name (renamed while open).
+    void renamed(const std::string& path) { path_ = path; }
 
 private:
 #ifdef _WIN32

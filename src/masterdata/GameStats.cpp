@@ -10,9 +10,13 @@ namespace masterdata {
 bool isCountedDeal(const GameStatsDeal& deal, int familyIndex) {
     const auto family = familyFromDealCode(deal.gameType);
     if (!family || toFamilyIndex(*family) != familyIndex) return false;
-    if (deal.serial == "NEW SITE" || deal.serial == "OPEN-B4") return false;
+    // Serials are right-justified; the two markers are compared without the padding.
+    const auto b = deal.serial.find_first_not_of(' ');
+    const std::string serial = b == std::string::npos ? std::string() : deal.serial.substr(b);
+    if (serial == "NEW SITE" || serial == "OPEN-B4") return false;
     if (isReturnedDealCode(deal.gameType)) return false;
-    return !deal.dateClose.isNull();
+    // An open deal has the null date (a blank date is no closing either).
+    return deal.dateClose.isSet();
 }
 
 GameStatsResult computeGameStats(const GameStatsInput& in) {

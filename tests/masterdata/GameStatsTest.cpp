@@ -70,12 +70,14 @@ TEST(GameStats, WhichDealsAreCounted) {
         {deal("     204", 7, open, close, 0, "1", "1"), false},   // returned to the distributor
         {deal("NEW SITE", 4, open, close, 0, "1", "1"), false},   // move record
         {deal("OPEN-B4", 1, open, close, 0, "1", "1"), false},
+        {deal(" OPEN-B4", 1, open, close, 0, "1", "1"), false},   // as the serial windows store it
+        {deal("     208", 1, open, Date(), 0, "1", "1"), false},  // a blank closing date
         {deal("     205", 1, open, Date::nullDate(), 0, "1", "1"), false},  // still open
         {deal("     206", 40, open, close, 0, "1", "1"), false},  // another family
         {deal("     207", 99, open, close, 0, "1", "1"), false},  // no family
     };
     for (const auto& c : cases) EXPECT_EQ(isCountedDeal(c.d, 0), c.counted) << c.d.serial << " " << c.d.gameType;
-    EXPECT_TRUE(isCountedDeal(cases[7].d, 1));
+    EXPECT_TRUE(isCountedDeal(cases[9].d, 1));
     EXPECT_FALSE(isCountedDeal(cases[0].d, 1));  // sports boards chosen for a pull-tab form
 }
 

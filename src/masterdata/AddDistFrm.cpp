@@ -1,0 +1,183 @@
+#include "masterdata/AddDistFrm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "core/NumFormat.h"
+#include "data/dmForm.h"
+#include "masterdata/DistRules.h"
+#include "masterdata/FormHelpers.h"
+#include "masterdata/MasterTables.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/SiteWidgets.h"
+
+using namespace masterdata;
+
+TAddDistFrm::TAddDistFrm(app::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {
+    FormCreate();
+}
+
+void TAddDistFrm::FormCreate() {
+    setCaption(" ADD A NEW DISTRIBUTOR");
+    mDistLic = makeEdit(this, 4);
+    mName = makeEdit(this, 24);
+    mArea = makeEdit(this, 3);
+    mPhone = makeEdit(this, 8);
+    mAddress = makeEdit(this, 24);
+    mCity = makeEdit(this, 24);
+    mState = makeEdit(this, 2, true);
+    setTextOf(mState, "MN");
+    mZip = makeEdit(this, 10);
+    mContact = makeEdit(this, 24);
+    mAlternate = makeEdit(this, 24);
+    mComment = makeEdit(this, 24);
+    mPrice = makeEdit(this, 7);
+    SaveBtn = makeButton(this, "&Save");
+    CancelBtn = makeButton(this, "&Cancel");
+    installNextFieldKeys(SaveBtn);
+    installNextFieldKeys(CancelBtn);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto add = [&](const char* label, QWidget* w) {
+        grid->addWidget(makeLabel(this, label), row, 0);
+        grid->addWidget(w, row++, 1);
+    };
+    add("License", mDistLic);
+    add("Distributor Name", mName);
+    grid->addWidget(makeLabel(this, "(xxx)  xxx - xxxx"), row++, 1);
+    auto* phoneRow = new QHBoxLayout;
+    phoneRow->addWidget(mArea);
+    phoneRow->addWidget(mPhone);
+    grid->addLayout(phoneRow, row++, 1);
+    add("Street", mAddress);
+    add("City", mCity);
+    add("State", mState);
+    add("Zip Code", mZip);
+    add("Usual Contact Person", mContact);
+    add("Alternative Contact", mAlternate);
+    add("Notes or Comment", mComment);
+    auto* priceRow = new QHBoxLayout;
+    priceRow->addWidget(makeLabel(this, "Pulltabs"));
+    priceRow->addWidget(mPrice);
+    grid->addWidget(makeLabel(this, "Standard Price in CENTS per play."), row, 0);
+    grid->addLayout(priceRow, row++, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SaveBtn);
+    buttons->addWidget(CancelBtn);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(grid);
+    box->addLayout(buttons);
+
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    onFieldFocus(mDistLic, nullptr, [this] { mDistLicExit(); });
+    onFieldFocus(mName, nullptr, [this] { mNameExit(); });
+    onFieldFocus(mPrice, nullptr, [this] { mPriceExit(); });
+}
+
+void TAddDistFrm::FormActivate() {
+    try {
+        if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
+    mNameFlag = false;
+    for (QLineEdit* e : {mDistLic, mName, mArea, mPhone, mAddress, mCity, mZip, mContact, mAlternate, mComment})
+        e->clear();
+    mGamePrice = kDefaultCentsPerPlay;
+    setTextOf(mPrice, kDefaultCentsText);
+    if (main_.mFromMain) {
+        mDistLic->setFocus();
+    } else {
+        setTextOf(mDistLic, mFromInvLic);
+        mName->setFocus();
+    }
+}
+
+void TAddDistFrm::FormClose() {
+    dbf::Table& t = dm_.DistInfo;
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    t.close();
+}
+
+void TAddDistFrm::mDistLicExit() {
+    const std::string licence = padLicence(textOf(mDistLic));
+    setTextOf(mDistLic, licence);
+    if (licence.empty()) {
+        msg(kNoLicenceQuestion, ui::MsgKind::Warning);
+        CancelBtn->setFocus();
+        return;
+    }
+    if (licenceHeldByAnother(dm_.DistInfo, licence, 0)) {
+        msg(kLicenceOnFileMessage, ui::MsgKind::Error);
+        mDistLic->clear();
+        mDistLic->setFocus();
+    }
+}
+
+void TAddDistFrm::mNameExit() { mNameFlag = !trimmed(textOf(mName)).empty(); }
+
+void TAddDistFrm::mPriceExit() {
+    std::string text = trimmed(textOf(mPrice));
+    if (text.empty()) text = "0";
+    const auto v = parseRate(text);
+    if (!v) {
+        msg(notANumberMessage(text), ui::MsgKind::Error);
+        setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
+        mPrice->setFocus();
+        return;
+    }
+    mGamePrice = *v;
+    if (looksLikeDollars(mGamePrice)) {
+        msg(kCentsMessage, ui::MsgKind::Warning);
+        mPrice->setFocus();
+    }
+    setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
+}
+
+void TAddDistFrm::SaveBtnClick() {
+    dbf::Table& t = dm_.DistInfo;
+    const std::string licence = padLicence(textOf(mDistLic));
+    setTextOf(mDistLic, licence);
+    const auto problem = checkDistributorSave(licence, textOf(mName), licenceHeldByAnother(t, licence, 0));
+    if (problem != DistSaveProblem::None) {
+        msg(problem == DistSaveProblem::LicenceTaken ? std::string(kLicenceOnFileMessage) : distSaveMessage(problem),
+            ui::MsgKind::Error);
+        mDistLic->setFocus();
+        return;
+    }
+    try {
+        t.append();
+        t.field("DIST_LIC").setString(licence);
+        t.field("NAME").setString(trimmed(textOf(mName)));
+        t.field("ADDRESS").setString(trimmed(textOf(mAddress)));
+        t.field("CITY").setString(trimmed(textOf(mCity)));
+        t.field("STATE").setString(trimmed(textOf(mState)));
+        t.field("ZIP").setString(trimmed(textOf(mZip)));
+        t.field("AC").setString(trimmed(textOf(mArea)));
+        t.field("PHONE").setString(trimmed(textOf(mPhone)));
+        t.field("PO_CONTACT").setString(trimmed(textOf(mContact)));
+        t.field("INVOICE_CT").setString(trimmed(textOf(mAlternate)));
+        t.field("GAME_PRICE").setAmount(mGamePrice);
+        t.field("COMMENT").setString(textOf(mComment));
+        t.post();
+    } catch (const dbf::Error& e) {
+        if (t.state() != dbf::State::Browse) t.cancel();
+        msg(e.what(), ui::MsgKind::Error);
+        return;
+    }
+    setModalResult(ui::mrOk);
+}
+
+void TAddDistFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }

@@ -1,0 +1,233 @@
+#include "masterdata/EditDistFrm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Registry.h"
+#include "core/NumFormat.h"
+#include "data/dmForm.h"
+#include "masterdata/DistRules.h"
+#include "masterdata/FormHelpers.h"
+#include "masterdata/MasterTables.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/SiteWidgets.h"
+
+using namespace masterdata;
+
+TEditDistFrm::TEditDistFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+    FormCreate();
+}
+
+void TEditDistFrm::FormCreate() {
+    setCaption(" DISTRIBUTOR DETAILS");
+    DistLic = makeEdit(this, 4);
+    NAME = makeEdit(this, 24);
+    Area = makeEdit(this, 3);
+    Phone = makeEdit(this, 8);
+    Address = makeEdit(this, 24);
+    City = makeEdit(this, 24);
+    State = makeEdit(this, 2, true);
+    Zip = makeEdit(this, 10);
+    Contact = makeEdit(this, 24);
+    Alternate = makeEdit(this, 24);
+    Comment = makeEdit(this, 24);
+    Price = makeEdit(this, 9);
+    ApplyBtn = makeButton(this, "&Save");
+    CancelBtn = makeButton(this, "&Cancel");
+    DeleteBtn = makeButton(this, "Delete Record");
+    installNextFieldKeys(ApplyBtn);
+    installNextFieldKeys(CancelBtn);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto add = [&](const char* label, QWidget* w) {
+        grid->addWidget(makeLabel(this, label), row, 0);
+        grid->addWidget(w, row++, 1);
+    };
+    add("License", DistLic);
+    add("Distributor Name", NAME);
+    auto* phoneRow = new QHBoxLayout;
+    phoneRow->addWidget(Area);
+    phoneRow->addWidget(Phone);
+    grid->addWidget(makeLabel(this, "Phone   Number"), row, 0);
+    grid->addLayout(phoneRow, row++, 1);
+    add("", Address);
+    add("City", City);
+    add("State", State);
+    add("Zip Code", Zip);
+    add("Usual Contact Person", Contact);
+    add("Alternative Contact ", Alternate);
+    add("Note or Comment", Comment);
+    auto* priceRow = new QHBoxLayout;
+    priceRow->addWidget(makeLabel(this, "Pulltabs"));
+    priceRow->addWidget(Price);
+    grid->addWidget(makeLabel(this, "Standard Price in CENTS  per play."), row, 0);
+    grid->addLayout(priceRow, row++, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ApplyBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    buttons->addWidget(DeleteBtn);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(grid);
+    box->addLayout(buttons);
+
+    connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
+    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
+    onFieldFocus(NAME, [this] { NAMEEnter(); }, [this] { NAMEExit(); });
+    onFieldFocus(Area, [this] { AreaEnter(); }, [this] { AreaExit(); });
+    onFieldFocus(Phone, [this] { PhoneEnter(); }, [this] { PhoneExit(); });
+    onFieldFocus(Address, [this] { AddressEnter(); }, [this] { AddressExit(); });
+    onFieldFocus(City, [this] { CityEnter(); }, [this] { CityExit(); });
+    onFieldFocus(State, [this] { StateEnter(); }, [this] { StateExit(); });
+    onFieldFocus(Zip, [this] { ZipEnter(); }, [this] { ZipExit(); });
+    onFieldFocus(Contact, [this] { ContactEnter(); }, [this] { ContactExit(); });
+    onFieldFocus(Alternate, [this] { AlternateEnter(); }, [this] { AlternateExit(); });
+    onFieldFocus(Comment, [this] { CommentEnter(); }, [this] { CommentExit(); });
+    onFieldFocus(Price, [this] { PriceEnter(); }, [this] { PriceExit(); });
+}
+
+void TEditDistFrm::FormActivate() {
+    try {
+        if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
+    fillFromRecord();
+    CancelBtn->setFocus();
+}
+
+void TEditDistFrm::fillFromRecord() {
+    dbf::Table& t = dm_.DistInfo;
+    const bool has = t.active() && !t.isEmpty();
+    auto text = [&](const char* field) { return has ? t.field(field).asString() : std::string(); };
+    setTextOf(DistLic, text("DIST_LIC"));
+    setTextOf(NAME, text("NAME"));
+    setTextOf(Area, text("AC"));
+    setTextOf(Phone, text("PHONE"));
+    setTextOf(Address, text("ADDRESS"));
+    setTextOf(City, text("CITY"));
+    setTextOf(State, text("STATE"));
+    setTextOf(Zip, text("ZIP"));
+    setTextOf(Contact, text("PO_CONTACT"));
+    setTextOf(Alternate, text("INVOICE_CT"));
+    setTextOf(Comment, text("COMMENT"));
+    mPrice = has ? t.field("GAME_PRICE").asAmount() : core::Amount();
+    setTextOf(Price, core::formatFixed(mPrice, 4));
+}
+
+void TEditDistFrm::FormClose() {
+    // The list owns DISTINFO; an edit left unposted is dropped.
+    dbf::Table& t = dm_.DistInfo;
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+}
+
+void TEditDistFrm::rememberText(QLineEdit* field) { mOldText = textOf(field); }
+
+void TEditDistFrm::restoreIfEmptied(QLineEdit* field, bool trim) {
+    if (trimmed(textOf(field)).empty()) setTextOf(field, mOldText);
+    if (trim) setTextOf(field, trimmed(textOf(field)));
+}
+
+void TEditDistFrm::DistLicEnter() { rememberText(DistLic); }
+void TEditDistFrm::DistLicExit() {
+    restoreIfEmptied(DistLic, true);
+    setTextOf(DistLic, padLicence(textOf(DistLic)));
+}
+void TEditDistFrm::NAMEEnter() { rememberText(NAME); }
+void TEditDistFrm::NAMEExit() { restoreIfEmptied(NAME, true); }
+void TEditDistFrm::AreaEnter() { rememberText(Area); }
+void TEditDistFrm::AreaExit() { restoreIfEmptied(Area, true); }
+void TEditDistFrm::PhoneEnter() { rememberText(Phone); }
+void TEditDistFrm::PhoneExit() { restoreIfEmptied(Phone, true); }
+void TEditDistFrm::AddressEnter() { rememberText(Address); }
+void TEditDistFrm::AddressExit() { restoreIfEmptied(Address, true); }
+void TEditDistFrm::CityEnter() { rememberText(City); }
+void TEditDistFrm::CityExit() { restoreIfEmptied(City, true); }
+void TEditDistFrm::StateEnter() { rememberText(State); }
+void TEditDistFrm::StateExit() { restoreIfEmptied(State, true); }
+void TEditDistFrm::ZipEnter() { rememberText(Zip); }
+void TEditDistFrm::ZipExit() { restoreIfEmptied(Zip, true); }
+void TEditDistFrm::ContactEnter() { rememberText(Contact); }
+void TEditDistFrm::ContactExit() { restoreIfEmptied(Contact, true); }
+void TEditDistFrm::AlternateEnter() { rememberText(Alternate); }
+void TEditDistFrm::AlternateExit() { restoreIfEmptied(Alternate, true); }
+void TEditDistFrm::CommentEnter() { rememberText(Comment); }
+void TEditDistFrm::CommentExit() { restoreIfEmptied(Comment, false); }
+void TEditDistFrm::PriceEnter() { rememberText(Price); }
+void TEditDistFrm::PriceExit() {
+    restoreIfEmptied(Price, true);
+    if (auto v = parseRate(textOf(Price))) {
+        mPrice = *v;
+    } else {
+        msg(notANumberMessage(textOf(Price)), ui::MsgKind::Error);
+    }
+    setTextOf(Price, core::formatFixed(mPrice, 4));
+}
+
+void TEditDistFrm::ApplyBtnClick() {
+    dbf::Table& t = dm_.DistInfo;
+    if (!t.active() || t.isEmpty()) {
+        CancelBtn->setFocus();
+        return;
+    }
+    const std::string licence = padLicence(textOf(DistLic));
+    setTextOf(DistLic, licence);
+    const auto problem = checkDistributorSave(licence, textOf(NAME), licenceHeldByAnother(t, licence, t.recNo()));
+    if (problem != DistSaveProblem::None) {
+        msg(distSaveMessage(problem), ui::MsgKind::Error);
+        DistLic->setFocus();
+        return;
+    }
+    try {
+        t.edit();
+        t.field("DIST_LIC").setString(licence);
+        t.field("NAME").setString(trimmed(textOf(NAME)));
+        t.field("AC").setString(trimmed(textOf(Area)));
+        t.field("PHONE").setString(trimmed(textOf(Phone)));
+        t.field("ADDRESS").setString(trimmed(textOf(Address)));
+        t.field("CITY").setString(trimmed(textOf(City)));
+        t.field("STATE").setString(trimmed(textOf(State)));
+        t.field("ZIP").setString(trimmed(textOf(Zip)));
+        t.field("PO_CONTACT").setString(trimmed(textOf(Contact)));
+        t.field("INVOICE_CT").setString(trimmed(textOf(Alternate)));
+        t.field("COMMENT").setString(textOf(Comment));
+        t.field("GAME_PRICE").setAmount(mPrice);
+        t.post();
+    } catch (const dbf::Error& e) {
+        if (t.state() != dbf::State::Browse) t.cancel();
+        msg(e.what(), ui::MsgKind::Error);
+    }
+    CancelBtn->setFocus();
+}
+
+void TEditDistFrm::CancelBtnClick() {
+    dbf::Table& t = dm_.DistInfo;
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    setModalResult(ui::mrCancel);
+}
+
+void TEditDistFrm::DeleteBtnClick() {
+    dbf::Table& t = dm_.DistInfo;
+    if (t.active() && !t.isEmpty() &&
+        ui::askOkCancel(host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation)) {
+        try {
+            t.deleteRecord();
+            dm_.PackTable(t);
+            t.first();
+        } catch (const dbf::Error& e) {
+            msg(e.what(), ui::MsgKind::Error);
+        }
+        fillFromRecord();
+    }
+    CancelBtn->setFocus();
+}

@@ -1,0 +1,252 @@
+#include "masterdata/EditGameFrm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Registry.h"
+#include "core/NumFormat.h"
+#include "data/dmForm.h"
+#include "masterdata/EntryText.h"
+#include "masterdata/FormHelpers.h"
+#include "masterdata/GameFamily.h"
+#include "masterdata/GameRules.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/SiteWidgets.h"
+
+using namespace masterdata;
+
+TEditGameFrm::TEditGameFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+    FormCreate();
+}
+
+void TEditGameFrm::FormCreate() {
+    setCaption(" MANUFACTURER GAME DETAILS");
+    GAMENAME = makeEdit(this, 32);
+    NICKNAME = makeEdit(this, 7);
+    MANFFORM = makeEdit(this, 15, true);
+    MANFFORM->setReadOnly(true);
+    GameTypeBox = new QComboBox(this);
+    for (int item = 0; item < kFamilyCount; ++item)
+        GameTypeBox->addItem(QString::fromStdString(gameEditorItem(*familyFromEditorBoxItem(item))));
+    Plays = makeEdit(this, 6);
+    Price = makeEdit(this, 6);
+    StdPrizes = makeEdit(this, 9);
+    StdNet = makeEdit(this, 9);
+    mGross = makeEdit(this, 10);
+    mGross->setReadOnly(true);
+    SavedLab = makeLabel(this, "Saved");
+    SavedLab->hide();
+    ApplyBtn = makeButton(this, "&Save");
+    CancelBtn = makeButton(this, "&Cancel");
+    DeleteBtn = makeButton(this, "Delete Game");
+    installNextFieldKeys(ApplyBtn);
+    installNextFieldKeys(CancelBtn);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto add = [&](const char* label, QWidget* w) {
+        grid->addWidget(makeLabel(this, label), row, 0);
+        grid->addWidget(w, row++, 1);
+    };
+    add("Game Name", GAMENAME);
+    add("Nick Name", NICKNAME);
+    add("Mfg ID-Form/Part#", MANFFORM);
+    add("Game Type", GameTypeBox);
+    add("Plays", Plays);
+    add("Price per Play", Price);
+    add("Ideal Gross", mGross);
+    add("Standard Prizes", StdPrizes);
+    add("Standard Profit", StdNet);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ApplyBtn);
+    buttons->addWidget(SavedLab);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    buttons->addWidget(DeleteBtn);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(grid);
+    box->addLayout(buttons);
+
+    connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
+    connect(GameTypeBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameTypeBoxChange(); });
+    onFieldFocus(GAMENAME, nullptr, [this] { GAMENAMEExit(); });
+    onFieldFocus(NICKNAME, nullptr, [this] { NICKNAMEExit(); });
+    onFieldFocus(Plays, nullptr, [this] { PlaysExit(); });
+    onFieldFocus(Price, nullptr, [this] { PriceExit(); });
+    onFieldFocus(StdPrizes, nullptr, [this] { StdPrizesExit(); });
+    onFieldFocus(StdNet, nullptr, [this] { StdNetExit(); });
+    onFieldFocus(MANFFORM, [this] { MANFFORMEnter(); }, nullptr);
+    onFieldFocus(mGross, [this] { mGrossEnter(); }, nullptr);
+    // Every key typed in a field hides "Saved".
+    for (QLineEdit* e : {GAMENAME, NICKNAME, Plays, Price, StdPrizes, StdNet})
+        connect(e, &QLineEdit::textEdited, this, [this] { GAMENAMEKeyPress(); });
+}
+
+void TEditGameFrm::FormActivate() {
+    fillFromRecord();
+    SavedLab->hide();
+    CancelBtn->setFocus();
+}
+
+void TEditGameFrm::fillFromRecord() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active() || t.isEmpty()) {
+        for (QLineEdit* e : {GAMENAME, NICKNAME, MANFFORM, Plays, Price, StdPrizes, StdNet, mGross}) e->clear();
+        mPlays = 0;
+        mPrice = mPrizes = mProfit = core::Amount();
+        return;
+    }
+    setTextOf(GAMENAME, t.field("GAME_NAME").asString());
+    setTextOf(NICKNAME, t.field("NICK_NAME").asString());
+    setTextOf(MANFFORM, t.field("MANF_FORM").asString());
+    mGameType = static_cast<int>(t.field("GAME_TYPE").asInteger());
+    // A code of no family (0: about to be archived) leaves the box as it was and is kept.
+    if (const auto family = familyFromGameInfoCode(mGameType)) GameTypeBox->setCurrentIndex(toEditorBoxItem(*family));
+    mPlays = t.field("PLAYS_DEAL").asInteger();
+    mPrice = t.field("PRICE_PLAY").asAmount();
+    mPrizes = t.field("STD_PRIZES").asAmount();
+    mProfit = t.field("STD_NET").asAmount();
+    setTextOf(Plays, std::to_string(mPlays));
+    setTextOf(Price, core::formatFixed(mPrice, 2));
+    setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
+    setTextOf(StdNet, core::formatFixed(mProfit, 2));
+    showGross();
+}
+
+void TEditGameFrm::showGross() { setTextOf(mGross, core::formatFixed(idealGross(mPlays, mPrice), 2)); }
+
+void TEditGameFrm::FormClose() {
+    dbf::Table& t = dm_.GameInfo;
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+}
+
+bool TEditGameFrm::readAmount(QLineEdit* field, core::Amount& held) {
+    std::string text = trimmed(textOf(field));
+    if (text.empty()) text = "0.00";
+    const auto v = parseRate(text);
+    if (!v) {
+        msg(notANumberMessage(text), ui::MsgKind::Error);
+        setTextOf(field, core::formatFixed(held, 2));
+        return false;
+    }
+    held = *v;
+    setTextOf(field, core::formatFixed(held, 2));
+    return true;
+}
+
+void TEditGameFrm::GAMENAMEExit() { SavedLab->hide(); }
+void TEditGameFrm::NICKNAMEExit() { SavedLab->hide(); }
+
+void TEditGameFrm::PlaysExit() {
+    SavedLab->hide();
+    std::string text = trimmed(textOf(Plays));
+    if (text.empty()) text = "0";
+    if (const auto v = parseWhole(text)) {
+        mPlays = *v;
+    } else {
+        msg(notANumberMessage(text), ui::MsgKind::Error);
+    }
+    setTextOf(Plays, std::to_string(mPlays));
+    showGross();
+}
+
+void TEditGameFrm::PriceExit() {
+    SavedLab->hide();
+    if (!readAmount(Price, mPrice)) return;
+    if (editorPriceTooHigh(mPrice)) {
+        msg(kEditorPriceTooHigh, ui::MsgKind::Error);
+        Price->setFocus();
+        return;
+    }
+    showGross();
+}
+
+void TEditGameFrm::StdPrizesExit() {
+    SavedLab->hide();
+    if (!readAmount(StdPrizes, mPrizes)) return;
+    mProfit = idealGross(mPlays, mPrice) - mPrizes;
+    setTextOf(StdNet, core::formatFixed(mProfit, 2));
+}
+
+void TEditGameFrm::StdNetExit() {
+    SavedLab->hide();
+    if (!readAmount(StdNet, mProfit)) return;
+    mPrizes = idealGross(mPlays, mPrice) - mProfit;
+    setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
+}
+
+void TEditGameFrm::GameTypeBoxChange() {
+    SavedLab->hide();
+    if (const auto family = familyFromEditorBoxItem(GameTypeBox->currentIndex())) mGameType = toGameInfoCode(*family);
+    ApplyBtn->setFocus();
+}
+
+void TEditGameFrm::MANFFORMEnter() {
+    msg("THE MANUFACTURER/FORM-PART# MAY NOT BE CHANGED.\n\rClick 'OK' to continue.");
+    CancelBtn->setFocus();
+}
+
+void TEditGameFrm::mGrossEnter() {
+    msg("TO CHSANGE THE GROSS\n\rCHANGE THE PLAYS PLAYS OR CHANGE THE PRICE.\n\r\rCLICK 'OK' TO CONTINUE.");
+    CancelBtn->setFocus();
+}
+
+void TEditGameFrm::GAMENAMEKeyPress() { SavedLab->hide(); }
+
+void TEditGameFrm::ApplyBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active() || t.isEmpty()) return;
+    const auto problem = checkEditorSave({mPlays, mPrice, mPrizes, mProfit});
+    if (problem != GameSaveProblem::None) {
+        msg(gameSaveMessage(problem), ui::MsgKind::Error);
+        if (problem == GameSaveProblem::PlaysNotPositive) Plays->setFocus();
+        if (problem == GameSaveProblem::PriceNotPositive || problem == GameSaveProblem::PriceTooHigh) Price->setFocus();
+        return;
+    }
+    try {
+        t.edit();
+        t.field("MANF_FORM").setString(upperCased(textOf(MANFFORM)));
+        t.field("GAME_NAME").setString(textOf(GAMENAME));
+        t.field("NICK_NAME").setString(textOf(NICKNAME));
+        t.field("PRICE_PLAY").setAmount(mPrice);
+        t.field("PLAYS_DEAL").setInteger(mPlays);
+        t.field("STD_PRIZES").setAmount(mPrizes);
+        t.field("STD_NET").setAmount(mProfit);
+        t.field("GAME_TYPE").setInteger(mGameType);
+        t.post();
+    } catch (const dbf::Error& e) {
+        if (t.state() != dbf::State::Browse) t.cancel();
+        msg(e.what(), ui::MsgKind::Error);
+        return;
+    }
+    SavedLab->show();
+}
+
+void TEditGameFrm::CancelBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    setModalResult(ui::mrCancel);
+}
+
+void TEditGameFrm::DeleteBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (t.active() && !t.isEmpty() &&
+        ui::askOkCancel(host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation)) {
+        try {
+            t.deleteRecord();
+            dm_.PackTable(t);
+            t.first();
+        } catch (const dbf::Error& e) {
+            msg(e.what(), ui::MsgKind::Error);
+        }
+        fillFromRecord();
+    }
+    CancelBtn->setFocus();
+}

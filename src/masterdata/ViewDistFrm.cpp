@@ -1,0 +1,110 @@
+#include "masterdata/ViewDistFrm.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "data/dmForm.h"
+#include "masterdata/EditDistFrm.h"
+#include "masterdata/FormHelpers.h"
+#include "masterdata/SiteWidgets.h"
+#include "platform/ui/Grid.h"
+
+using namespace masterdata;
+
+TViewDistFrm::TViewDistFrm(app::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
+    FormCreate();
+}
+
+TViewDistFrm::~TViewDistFrm() = default;
+
+void TViewDistFrm::FormCreate() {
+    setCaption(" VIEW/EDIT DISTRIBUTOR INFORMATION");
+    ds_ = std::make_unique<ui::DataSource>(dm_.DistInfo,
+                                           std::vector<ui::ColumnInfo>{
+                                               gridColumn("DIST_LIC", "License", "", ui::Alignment::Center),
+                                               gridColumn("NAME", "Distributor Name"),
+                                               gridColumn("AC", "Area", "", ui::Alignment::Center),
+                                               gridColumn("PHONE", "Phone", "", ui::Alignment::Center),
+                                               gridColumn("PO_CONTACT", "Contact"),
+                                               gridColumn("COMMENT", "Notes"),
+                                           });
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->setDataSource(ds_.get());
+    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid->setMinimumWidth(640);
+    EditBtn = makeButton(this, "&Edit Distibutor Details");
+    ExitBtn = makeButton(this, "E&xit (or Select)");
+    installNextFieldKeys(EditBtn);
+    installNextFieldKeys(ExitBtn);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(EditBtn);
+    buttons->addStretch();
+    buttons->addWidget(ExitBtn);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(DBGrid);
+    box->addLayout(buttons);
+
+    connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
+}
+
+void TViewDistFrm::setColumnWidths() {
+    // Widths as parts of the grid's width: 1/14, 1/3, 1/16, 1/7, 1/7, 1/5.
+    const int w = DBGrid->viewport()->width();
+    const int parts[] = {14, 3, 16, 7, 7, 5};
+    for (int c = 0; c < 6 && c < ds_->columnCount(); ++c) DBGrid->setColumnWidth(c, w / parts[c]);
+}
+
+void TViewDistFrm::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    setColumnWidths();
+}
+
+void TViewDistFrm::FormActivate() {
+    try {
+        dbf::Table& t = dm_.DistInfo;
+        if (!t.active()) dm_.SafeOpenTable(t);
+        t.first();
+        ds_->refresh();
+        DBGrid->syncToTable();
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
+    setColumnWidths();
+    DBGrid->setFocus();
+}
+
+void TViewDistFrm::FormClose() { dm_.DistInfo.close(); }
+
+void TViewDistFrm::EditBtnClick() {
+    if (!reg_.EditDistFrm) return;
+    reg_.EditDistFrm->ShowModal();
+    // The editor may have changed, renumbered or deleted the record: read the table again.
+    ds_->refresh();
+    DBGrid->syncToTable();
+}
+
+void TViewDistFrm::ExitBtnClick() {
+    dbf::Table& t = dm_.DistInfo;
+    mDistLic = t.active() && !t.isEmpty() ? t.field("DIST_LIC").asString() : std::string();
+    setModalResult(ui::mrOk);
+}
+
+void TViewDistFrm::DBGridDblClick() {
+    if (reg_.MainFrm && reg_.MainFrm->mFromMain) {
+        EditBtnClick();
+    } else {
+        ExitBtnClick();
+    }
+}

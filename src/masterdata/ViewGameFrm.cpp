@@ -1,0 +1,303 @@
+#include "masterdata/ViewGameFrm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "data/dmForm.h"
+#include "masterdata/EditGameFrm.h"
+#include "masterdata/EntryText.h"
+#include "masterdata/GameFamily.h"
+#include "masterdata/GameRules.h"
+#include "masterdata/MasterTables.h"
+#include "masterdata/RptDisplayFrm.h"
+#include "masterdata/FormHelpers.h"
+#include "masterdata/SiteWidgets.h"
+#include "platform/ui/Grid.h"
+
+using namespace masterdata;
+
+namespace {
+constexpr int kPageRows = 11;
+}
+
+TViewGameFrm::TViewGameFrm(app::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
+    FormCreate();
+}
+
+TViewGameFrm::~TViewGameFrm() = default;
+
+void TViewGameFrm::FormCreate() {
+    setCaption(" VIEW/EDIT GAME INFORMATION");
+    GameBox = new QComboBox(this);
+    for (int i = 0; i < kFamilyCount; ++i) GameBox->addItem(QString::fromStdString(gameListItem(*familyFromIndex(i))));
+    PriceBox = new QComboBox(this);
+    for (int i = 0; i < kPriceClassCount; ++i)
+        PriceBox->addItem(QString::fromStdString(priceClassItem(static_cast<PriceClass>(i))));
+    ListBox = new QComboBox(this);
+    ListBox->addItem(QStringLiteral("Game Name"));
+    ListBox->addItem(QStringLiteral("Manufacturer"));
+
+    ds_ = std::make_unique<ui::DataSource>(dm_.GameInfo,
+                                           std::vector<ui::ColumnInfo>{
+                                               gridColumn("GAME_NAME", "Game Name"),
+                                               gridColumn("PRICE_PLAY", "Per Play", "###0.00"),
+                                               gridColumn("PLAYS_DEAL", "Plays", "####0"),
+                                               gridColumn("STD_NET", "Std. Net", "###0.00"),
+                                               gridColumn("MANF_FORM", " ID Form/Part#"),
+                                               gridColumn("LAST_BUY", "Last Buy"),
+                                           });
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->setDataSource(ds_.get());
+    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid->setMinimumWidth(680);
+
+    NavFirst = makeButton(this, "|<");
+    NavPrior = makeButton(this, "<");
+    NavNext = makeButton(this, ">");
+    NavLast = makeButton(this, ">|");
+    UpBtn = makeButton(this, "Page&Up");
+    DownBtn = makeButton(this, "Page&Dn");
+    EditBtn = makeButton(this, "&Edit Game Details");
+    ReportBtn = makeButton(this, "Activity History");
+    ExitBtn = makeButton(this, "E&xit (or Select)");
+    for (QPushButton* b : {UpBtn, DownBtn, EditBtn, ReportBtn, ExitBtn}) installNextFieldKeys(b);
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(makeLabel(this, "Game Type"), 0, 0);
+    boxes->addWidget(GameBox, 1, 0);
+    boxes->addWidget(makeLabel(this, "Price/Play"), 0, 1);
+    boxes->addWidget(PriceBox, 1, 1);
+    boxes->addWidget(makeLabel(this, "List by"), 0, 2);
+    boxes->addWidget(ListBox, 1, 2);
+    auto* nav = new QVBoxLayout;
+    for (QPushButton* b : {NavFirst, NavPrior, NavNext, NavLast}) nav->addWidget(b);
+    nav->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(DBGrid, 1);
+    middle->addLayout(nav);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {UpBtn, DownBtn, EditBtn, ReportBtn}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(ExitBtn);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(boxes);
+    box->addLayout(middle);
+    box->addLayout(buttons);
+
+    connect(GameBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameBoxClick(); });
+    connect(ListBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameBoxClick(); });
+    connect(PriceBox, qOverload<int>(&QComboBox::activated), this, [this](int) { PriceBoxClick(); });
+    connect(UpBtn, &QPushButton::clicked, this, [this] { UpBtnClick(); });
+    connect(DownBtn, &QPushButton::clicked, this, [this] { DownBtnClick(); });
+    connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
+    connect(ReportBtn, &QPushButton::clicked, this, [this] { DisplayReport(); });
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    connect(NavFirst, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.first(); afterMove(); } });
+    connect(NavPrior, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.prior(); afterMove(); } });
+    connect(NavNext, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.next(); afterMove(); } });
+    connect(NavLast, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.last(); afterMove(); } });
+    connect(DBGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGridCellClick(); });
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
+}
+
+void TViewGameFrm::setColumnWidths() {
+    // Widths as parts of the grid's width: 1/4, 1/10, 1/11, 1/9, 1/5, 1/6.
+    const int w = DBGrid->viewport()->width();
+    const int parts[] = {4, 10, 11, 9, 5, 6};
+    for (int c = 0; c < 6 && c < ds_->columnCount(); ++c) DBGrid->setColumnWidth(c, w / parts[c]);
+}
+
+void TViewGameFrm::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    setColumnWidths();
+}
+
+void TViewGameFrm::FormActivate() {
+    try {
+        if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
+    PriceBox->setCurrentIndex(static_cast<int>(PriceClass::One));
+    applySelection();
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.isEmpty()) {
+        mFORM = t.field("MANF_FORM").asString();
+        mNAME = t.field("GAME_NAME").asString();
+    }
+    setColumnWidths();
+    DBGrid->setFocus();
+}
+
+void TViewGameFrm::applySelection() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active()) return;
+    t.setIndexName(ListBox->currentIndex() == 1 ? "MANF_FORM" : "Game_Name");
+    t.setFilter(gameListFilter(GameBox->currentIndex(), static_cast<PriceClass>(PriceBox->currentIndex())));
+    t.setFiltered(true);
+    t.first();
+    ds_->refresh();
+    DBGrid->syncToTable();
+    mViewGameType = GameBox->currentIndex();
+    if (t.isEmpty()) msg("NO GAMES OF THIS TYPE WERE FOUND.");
+}
+
+void TViewGameFrm::PriceBoxClick() { applySelection(); }
+void TViewGameFrm::GameBoxClick() { applySelection(); }
+
+void TViewGameFrm::afterMove() {
+    ds_->syncCurrent();
+    DBGrid->syncToTable();
+}
+
+void TViewGameFrm::UpBtnClick() {
+    if (!dm_.GameInfo.active()) return;
+    dm_.GameInfo.moveBy(-kPageRows);
+    afterMove();
+}
+
+void TViewGameFrm::DownBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active()) return;
+    t.moveBy(kPageRows);  // stops at the last game
+    afterMove();
+}
+
+void TViewGameFrm::DBGridCellClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active() || t.isEmpty()) return;
+    mFORM = t.field("MANF_FORM").asString();
+    mNAME = t.field("GAME_NAME").asString();
+}
+
+void TViewGameFrm::EditBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    if (!t.active() || t.isEmpty()) {
+        msg("NO GAME AVAILABLE TO EDIT.");
+        return;
+    }
+    if (!reg_.EditGameFrm) return;
+    reg_.EditGameFrm->ShowModal();
+    ds_->refresh();
+    DBGrid->syncToTable();
+}
+
+void TViewGameFrm::ExitBtnClick() {
+    dbf::Table& t = dm_.GameInfo;
+    mNewForm = t.active() && !t.isEmpty() ? t.field("MANF_FORM").asString() : std::string();
+    setModalResult(ui::mrOk);
+}
+
+void TViewGameFrm::DBGridDblClick() {
+    if (reg_.MainFrm && reg_.MainFrm->mFromMain) {
+        EditBtnClick();
+    } else {
+        ExitBtnClick();
+    }
+}
+
+void TViewGameFrm::FormClose() {
+    for (dbf::Table* t : {&dm_.GameInfo, &dm_.DealInfo}) {
+        t->setFiltered(false);
+        t->close();
+    }
+}
+
+void TViewGameFrm::ReportGame() {
+    GameStatsInput in;
+    in.familyIndex = mViewGameType;
+    in.today = core::Date::today();
+    dbf::Table& g = dm_.GameInfo;
+    if (g.active() && !g.isEmpty()) {
+        in.playsDeal = g.field("PLAYS_DEAL").asInteger();
+        in.pricePlay = g.field("PRICE_PLAY").asAmount();
+        in.stdNet = g.field("STD_NET").asAmount();
+        in.stdPrizes = g.field("STD_PRIZES").asAmount();
+    }
+    dm_.mFORM = upperCased(mFORM);
+    dm_.mTestType = 12;
+    dbf::Table& d = dm_.DealInfo;
+    try {
+        d.close();
+        d.setFiltered(true);
+        dm_.SafeOpenTable(d);
+        in.deals = readStatsDeals(d);
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+    }
+    const GameStatsResult r = computeGameStats(in);
+    mDealCount = r.dealCount;
+    mSoonest = r.soonest;
+    mLatest = r.latest;
+    mLastSERIAL = r.lastSerial;
+    mGameCost = r.gameCost;
+    mDaysMin = r.daysMin;
+    mDaysMax = r.daysMax;
+    mAvgDaysOpen = r.avgDaysOpen;
+    mUnsoldMin = r.unsoldMin;
+    mUnsoldMax = r.unsoldMax;
+    mAvgUnsold = r.avgUnsold;
+    mPrizesMin = r.prizesMin;
+    mPrizesMax = r.prizesMax;
+    mAvgPrizes = r.avgPrizes;
+    mProfitMin = r.profitMin;
+    mProfitMax = r.profitMax;
+    mAvgProfit = r.avgProfit;
+    mIdealPlays = r.idealPlays;
+    mPricePlay = r.pricePlay;
+    mIdealPrizes = r.idealPrizes;
+    mIdealProfit = r.idealProfit;
+    mLastSale = r.lastSale;
+}
+
+GameStatsResult TViewGameFrm::statsFields() const {
+    GameStatsResult r;
+    r.dealCount = mDealCount;
+    r.soonest = mSoonest;
+    r.latest = mLatest;
+    r.lastSerial = mLastSERIAL;
+    r.gameCost = mGameCost;
+    r.daysMin = mDaysMin;
+    r.daysMax = mDaysMax;
+    r.avgDaysOpen = mAvgDaysOpen;
+    r.unsoldMin = mUnsoldMin;
+    r.unsoldMax = mUnsoldMax;
+    r.avgUnsold = mAvgUnsold;
+    r.prizesMin = mPrizesMin;
+    r.prizesMax = mPrizesMax;
+    r.avgPrizes = mAvgPrizes;
+    r.profitMin = mProfitMin;
+    r.profitMax = mProfitMax;
+    r.avgProfit = mAvgProfit;
+    r.idealPlays = mIdealPlays;
+    r.pricePlay = mPricePlay;
+    r.idealPrizes = mIdealPrizes;
+    r.idealProfit = mIdealProfit;
+    r.lastSale = mLastSale;
+    return r;
+}
+
+void TViewGameFrm::DisplayReport() {
+    dbf::Table& g = dm_.GameInfo;
+    if (g.active() && !g.isEmpty()) {
+        mFORM = g.field("MANF_FORM").asString();
+        mNAME = g.field("GAME_NAME").asString();
+    }
+    ReportGame();
+    if (mDealCount == 0) {
+        msg("NONE FOUND. DEALS PROBABLY ARCHIVED/REMOVED?\n\r\rCLICK 'OK' TO CONTINUE.");
+        return;
+    }
+    if (reg_.RptDisplayFrm) reg_.RptDisplayFrm->ShowModal();
+}

@@ -1,0 +1,286 @@
+// The distributor list, editor and add window, driven as a person would.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "masterdata/AddDistFrm.h"
+#include "masterdata/EditDistFrm.h"
+#include "masterdata/ViewDistFrm.h"
+#include "platform/ui/Grid.h"
+#include "SiteFixture.h"
+
+using namespace sitetest;
+
+namespace {
+
+class DistWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        view = std::make_unique<TViewDistFrm>(reg);
+        edit = std::make_unique<TEditDistFrm>(reg);
+        add = std::make_unique<TAddDistFrm>(reg);
+        reg.ViewDistFrm = view.get();
+        reg.EditDistFrm = edit.get();
+        reg.AddDistFrm = add.get();
+    }
+    void TearDown() override {
+        reg.ViewDistFrm = nullptr;
+        reg.EditDistFrm = nullptr;
+        reg.AddDistFrm = nullptr;
+        add.reset();
+        edit.reset();
+        view.reset();
+        SiteFixture::TearDown();
+    }
+
+    void addDistributors() {
+        dm->DistInfo.open();
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0100"}, {"NAME", "NORTH GAMES"}, {"GAME_PRICE", "1.4"}});
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0200"}, {"NAME", "SOUTH TABS"}, {"GAME_PRICE", "1.2"}});
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0300"}, {"NAME", "WEST BOARDS"}, {"GAME_PRICE", "1.1"}});
+        dm->DistInfo.close();
+    }
+    // The DISTINFO records as "licence name", in licence order.
+    std::vector<std::string> distributors() {
+        dbf::Table& t = dm->DistInfo;
+        t.open();
+        std::vector<std::string> out;
+        for (t.first(); !t.eof(); t.next())
+            out.push_back(t.field("DIST_LIC").asString() + " " + t.field("NAME").asString());
+        t.close();
+        return out;
+    }
+    core::Amount priceOf(const std::string& licence) {
+        dbf::Table& t = dm->DistInfo;
+        t.open();
+        EXPECT_TRUE(t.locate("DIST_LIC", licence)) << licence;
+        const core::Amount a = t.field("GAME_PRICE").asAmount();
+        t.close();
+        return a;
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+
+    // Opens the add window from the main menu and drives it.
+    void runAdd(const std::function<void()>& drive, bool fromMain = true) {
+        main->mFromMain = fromMain;
+        host.expectModal("TAddDistFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        add->ShowModal();
+        main->mFromMain = false;
+    }
+    // Opens the list from the main menu; `drive` runs inside it.
+    void runList(const std::function<void()>& drive, bool fromMain = true) {
+        main->mFromMain = fromMain;
+        host.expectModal("TViewDistFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        view->ShowModal();
+        main->mFromMain = false;
+    }
+    // Puts the list's cursor on a licence (as a click on its row would).
+    void select(const std::string& licence) {
+        ASSERT_TRUE(dm->DistInfo.locate("DIST_LIC", licence)) << licence;
+        view->dataSource().syncCurrent();
+    }
+
+    std::unique_ptr<TViewDistFrm> view;
+    std::unique_ptr<TEditDistFrm> edit;
+    std::unique_ptr<TAddDistFrm> add;
+};
+
+TEST_F(DistWindows, AddPadsTheLicenceAndKeepsTheDefaultPrice) {
+    runAdd([&] {
+        EXPECT_EQ(shown(add->mPrice), "1.400");
+        EXPECT_EQ(shown(add->mState), "MN");
+        add->mDistLic->setText("7");
+        add->mDistLicExit();
+        EXPECT_EQ(shown(add->mDistLic), "0007");
+        add->mName->setText("  LUCKY DISTRIBUTING ");
+        add->mCity->setText("DULUTH");
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrOk);
+    });
+    EXPECT_EQ(distributors(), std::vector<std::string>{"0007 LUCKY DISTRIBUTING"});
+    EXPECT_EQ(priceOf("0007"), amt("1.4"));
+}
+
+TEST_F(DistWindows, AddRefusesALicenceOnFileAtOnceAndAtSave) {
+    addDistributors();
+    runAdd([&] {
+        host.expectMessage("THIS LICENSE IS ALREADY ON FILE, Check VIEW/EDIT.");
+        add->mDistLic->setText("200");
+        add->mDistLicExit();
+        EXPECT_EQ(shown(add->mDistLic), "");
+        // Typed again without leaving the field: Save refuses it too.
+        add->mDistLic->setText("0200");
+        add->mName->setText("COPY CAT");
+        host.expectMessage("THIS LICENSE IS ALREADY ON FILE, Check VIEW/EDIT.");
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrNone);
+    });
+    EXPECT_EQ(distributors().size(), 3u);
+    EXPECT_EQ(host.messages().front().kind, ui::MsgKind::Error);
+}
+
+TEST_F(DistWindows, AddRefusesAnEmptyLicenceOrName) {
+    runAdd([&] {
+        host.expectMessage("NO LICENSE, ARE YOU EXITING?");
+        add->mDistLicExit();
+        add->mName->setText("NO LICENCE INC");
+        host.expectMessage("WE NEED THE 'LICENSE' NUMBER PLEASE.");
+        add->SaveBtnClick();
+        add->mDistLic->setText("55");
+        add->mName->setText("   ");
+        host.expectMessage("WE NEED 'NAME' PLEASE.");
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrNone);
+    });
+    EXPECT_TRUE(distributors().empty());
+}
+
+TEST_F(DistWindows, AddWarnsOfDollarsButStoresWhatWasTyped) {
+    runAdd([&] {
+        add->mDistLic->setText("9");
+        add->mName->setText("HALF CENT");
+        add->mPrice->setText("0.5");
+        host.expectMessage("PlEASE USE 'CENTS' PER PLAY, USUALLY GREATER THAN 1.000");
+        add->mPriceExit();
+        EXPECT_EQ(shown(add->mPrice), "0.5000");
+        host.expectMessage("IS NOT A", ui::Answer::Ok);
+        add->mPrice->setText("abc");
+        add->mPriceExit();
+        EXPECT_EQ(shown(add->mPrice), "0.5000");  // the value held before stays
+        add->SaveBtnClick();
+    });
+    EXPECT_EQ(priceOf("0009"), amt("0.5"));
+}
+
+TEST_F(DistWindows, AddFromTheInvoiceTakesItsLicence) {
+    add->mFromInvLic = "0042";
+    runAdd(
+        [&] {
+            EXPECT_EQ(shown(add->mDistLic), "0042");
+            add->mName->setText("FROM INVOICE");
+            add->SaveBtnClick();
+        },
+        false);
+    EXPECT_EQ(distributors(), std::vector<std::string>{"0042 FROM INVOICE"});
+}
+
+TEST_F(DistWindows, EditorRestoresEmptiedFieldsAndPadsTheLicence) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->NAME), "SOUTH TABS");
+            EXPECT_EQ(shown(edit->Price), "1.2000");
+            edit->NAMEEnter();
+            edit->NAME->setText("  ");
+            edit->NAMEExit();
+            EXPECT_EQ(shown(edit->NAME), "SOUTH TABS");
+            edit->DistLicEnter();
+            edit->DistLic->setText("12");
+            edit->DistLicExit();
+            EXPECT_EQ(shown(edit->DistLic), "0012");
+            edit->Comment->setText(" keep blanks ");
+            edit->CommentExit();
+            edit->Price->setText("1.23456");
+            edit->PriceExit();
+            EXPECT_EQ(shown(edit->Price), "1.2346");
+            edit->ApplyBtnClick();
+            EXPECT_EQ(edit->modalResult(), ui::mrNone);  // Save stays in the window
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        EXPECT_EQ(view->dataSource().rowCount(), 3);
+    });
+    EXPECT_EQ(distributors(), (std::vector<std::string>{"0012 SOUTH TABS", "0100 NORTH GAMES", "0300 WEST BOARDS"}));
+    EXPECT_EQ(priceOf("0012"), amt("1.2346"));
+}
+
+TEST_F(DistWindows, EditorRefusesALicenceAnotherDistributorHas) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            edit->DistLic->setText("100");
+            host.expectMessage("THIS LICENSE IS ALREADY ON FILE FOR ANOTHER DISTRIBUTOR");
+            edit->ApplyBtnClick();
+            edit->DistLic->setText("");
+            host.expectMessage("WE NEED THE 'LICENSE' NUMBER PLEASE.");
+            edit->ApplyBtnClick();
+            // Its own licence is no conflict.
+            edit->DistLic->setText("0200");
+            edit->NAME->setText("SOUTH TABS INC");
+            edit->ApplyBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(distributors(),
+              (std::vector<std::string>{"0100 NORTH GAMES", "0200 SOUTH TABS INC", "0300 WEST BOARDS"}));
+}
+
+TEST_F(DistWindows, EditorDeleteAsksThenShowsTheFirstDistributor) {
+    addDistributors();
+    runList([&] {
+        select("0300");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Cancel);
+            edit->DeleteBtnClick();
+            EXPECT_EQ(shown(edit->NAME), "WEST BOARDS");
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            EXPECT_EQ(shown(edit->DistLic), "0100");
+            EXPECT_EQ(shown(edit->NAME), "NORTH GAMES");
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        EXPECT_EQ(view->dataSource().rowCount(), 2);
+    });
+    EXPECT_EQ(distributors(), (std::vector<std::string>{"0100 NORTH GAMES", "0200 SOUTH TABS"}));
+    EXPECT_EQ(host.messages().front().title, " Please Confirm...");
+    dm->DistInfo.open();
+    EXPECT_EQ(dm->DistInfo.physicalCount(), 2);  // packed
+    dm->DistInfo.close();
+}
+
+TEST_F(DistWindows, PickerHandsBackTheHighlightedLicence) {
+    addDistributors();
+    // Exit (or Select) in picker mode.
+    runList(
+        [&] {
+            select("0200");
+            view->ExitBtnClick();
+        },
+        false);
+    EXPECT_EQ(view->mDistLic, "0200");
+    // The close box keeps the earlier choice.
+    runList([&] { select("0300"); }, false);
+    EXPECT_EQ(view->mDistLic, "0200");
+    // A double-click selects in picker mode ...
+    runList(
+        [&] {
+            select("0100");
+            view->DBGridDblClick();
+        },
+        false);
+    EXPECT_EQ(view->mDistLic, "0100");
+    // ... and opens the editor from the main menu.
+    runList([&] {
+        select("0300");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->NAME), "WEST BOARDS");
+            return ui::mrCancel;
+        });
+        view->DBGridDblClick();
+    });
+    EXPECT_EQ(view->mDistLic, "0100");
+    EXPECT_FALSE(dm->DistInfo.active());  // the list closes DISTINFO
+}
+
+}  // namespace

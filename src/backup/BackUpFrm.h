@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "backup/FileSystem.h"
+#include "backup/LocationAlias.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -19,9 +20,6 @@ class QGroupBox;
 
 namespace app {
 struct Registry;
-}
-namespace backup {
-class LocationAlias;
 }
 
 class TBackUpFrm : public ui::Form {
@@ -54,10 +52,16 @@ public:
     void CancelBtnClick();
 
     // The folder of the last completed or attempted run (ends with the separator).
-    const std::string& chosenFolder() const;
-    backup::LocationAlias& location();
+    const std::string& chosenFolder() const { return location_.chosenFolder(); }
+    // The window's folder-location state (counter and last other folder) for the program run.
+    const backup::LocationState& locationState() const { return locationState_; }
+    // The file operations of the writer (a test may replace them with failing ones).
+    void setFileSystem(backup::FileSystem* files) { files_ = files ? files : &realFiles_; }
 
 private:
     app::Registry& reg_;
-    std::unique_ptr<backup::LocationAlias> location_;
+    backup::LocationState locationState_;
+    backup::LocationAlias location_;
+    backup::FileSystem realFiles_;
+    backup::FileSystem* files_ = &realFiles_;
 };

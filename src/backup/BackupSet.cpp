@@ -205,7 +205,7 @@ private:
             if (!wasActive) flagNote.close();
         } catch (const std::exception& e) {
             throw BackupError(flagNote.filePath(), "THE BACKUP FILES ARE WRITTEN, BUT THE DATE OF THIS BACKUP "
-                                                   "COULD NOT BE KEPT IN YOUR SETTINGS: " + describe(e));
+                                                   "COULD NOT BE KEPT IN YOUR SETTINGS: " + describe(e), true);
         }
     }
 

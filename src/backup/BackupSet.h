@@ -36,12 +36,17 @@ using LiveTables = std::function<dbf::Table&(const std::string& table)>;
 
 class BackupError : public std::runtime_error {
 public:
-    BackupError(std::string file, const std::string& message) : std::runtime_error(message), file_(std::move(file)) {}
+    BackupError(std::string file, const std::string& message, bool setWritten = false)
+        : std::runtime_error(message), file_(std::move(file)), setWritten_(setWritten) {}
     // The file the failure concerns (a set file or a live table); may be empty.
     const std::string& file() const { return file_; }
+    // True only when the new set is complete and just the settings record could not be stamped;
+    // otherwise the folder holds the previous set as it was.
+    bool setWritten() const { return setWritten_; }
 
 private:
     std::string file_;
+    bool setWritten_;
 };
 
 struct BackupRequest {

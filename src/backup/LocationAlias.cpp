@@ -17,6 +17,21 @@ Attachment::Attachment(Attachment&& o) noexcept
     : owner_(std::exchange(o.owner_, nullptr)), fromTo_(o.fromTo_), aliases_(o.aliases_),
       folder_(std::move(o.folder_)), other_(o.other_), alias_(std::move(o.alias_)) {}
 
+Attachment& Attachment::operator=(Attachment&& o) noexcept {
+    if (this == &o) return *this;
+    try {
+        detach();
+    } catch (...) {
+    }
+    owner_ = std::exchange(o.owner_, nullptr);
+    fromTo_ = o.fromTo_;
+    aliases_ = o.aliases_;
+    folder_ = std::move(o.folder_);
+    other_ = o.other_;
+    alias_ = std::move(o.alias_);
+    return *this;
+}
+
 Attachment::~Attachment() {
     try {
         detach();

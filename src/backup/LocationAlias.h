@@ -58,7 +58,8 @@ class LocationAlias;
 class Attachment {
 public:
     Attachment(Attachment&& other) noexcept;
-    Attachment& operator=(Attachment&&) = delete;
+    // Detaches this attachment first, then takes over the other one.
+    Attachment& operator=(Attachment&& other) noexcept;
     Attachment(const Attachment&) = delete;
     ~Attachment();
     // Detaches now (what the destructor would do); safe to call more than once.

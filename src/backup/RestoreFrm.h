@@ -7,8 +7,12 @@
 // whether the user-id file is read are set again at each activation.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "backup/FileSystem.h"
+#include "backup/LocationAlias.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -19,9 +23,6 @@ class QGroupBox;
 
 namespace app {
 struct Registry;
-}
-namespace backup {
-class LocationAlias;
 }
 
 class TRestoreFrm : public ui::Form {
@@ -56,10 +57,22 @@ public:
     void ReadBtnClick();
     void CancelBtnClick();
 
-    const std::string& chosenFolder() const;
-    backup::LocationAlias& location();
+    const std::string& chosenFolder() const { return location_.chosenFolder(); }
+    const backup::LocationState& locationState() const { return locationState_; }
+    // Where the tables as they were before the last completed restore are kept.
+    const std::string& lastAsideFolder() const { return lastAside_; }
+    void setFileSystem(backup::FileSystem* files) { files_ = files ? files : &realFiles_; }
 
 private:
+    // Asks the per-file questions, waits for missing files and checks every file to be read; the
+    // letters to read, or nullopt when the run ends (Cancel, or a file refused).
+    std::optional<std::vector<char>> chooseAndCheckFiles(const std::string& folder);
+    void countActiveSites();
+
     app::Registry& reg_;
-    std::unique_ptr<backup::LocationAlias> location_;
+    backup::LocationState locationState_;
+    backup::LocationAlias location_;
+    backup::FileSystem realFiles_;
+    backup::FileSystem* files_ = &realFiles_;
+    std::string lastAside_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The backup mail note: tells the person where the backup set lies so its thirteen files can be
+// attached to an e-mail by hand, and offers the backup window. It sends nothing.
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace app {
+struct Registry;
+}
+
+class TEmailFrm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TEmailFrm(app::Registry& reg, QWidget* parent = nullptr);
+    ~TEmailFrm() override;
+
+    QLabel* TheNote = nullptr;
+    QPushButton* BackupBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;  // "E&xit"
+
+    void FormActivate() override;
+    void BackupBtnClick();
+    void CancelBtnClick();
+
+    // The note's text for a backup folder.
+    static std::string noteText(const std::string& backPath);
+
+private:
+    app::Registry& reg_;
+};

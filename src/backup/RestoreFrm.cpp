@@ -1,0 +1,252 @@
+#include "backup/RestoreFrm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "backup/Restore.h"
+#include "backup/SetFiles.h"
+#include "backup/WindowSupport.h"
+#include "data/dmForm.h"
+#include "platform/dbf/Dbf.h"
+#include "platform/shell/Paths.h"
+
+namespace {
+
+const char* kLimitMessage =
+    "PLEASE EXIT THE PROGRAM ENTIRELY AND\n\rRE-ENTER TO USE A DIFFERENT FILE LOCATION.";
+const char* kConfirm =
+    "DO YOU NEED TO SAVE THE CURRENT FILES FIRST?\n\rIf 'YES' THEN CANCEL AND BACKUP TO ANOTHER PLACE FIRST.\n\r\r"
+    "ARE YOU SURE IT IS 'OK' TO WRITE-OVER/REPLACE\n\rTHE INFORMATION YOU HAVE NOW?\n\r\rTHE CURRENT INFORMATION "
+    "WILL BE GONE\n\r(UNLESS YOU HAVE A SEPARATE BACKUP).\n\r\rIF THERE IS ANY DOUBT, GET HELP.";
+const char* kConfirmTitle = " PLEASE CONFIRM...";
+const char* kComplete = "THE RESTORING OF DATA FILES IS COMPLETE.";
+
+backup::LocationConfig restoreLocation() {
+    return {"RESTOREC", {"OTHERONE", "OTHERONE1", "OTHERONE2", "OTHERONE3"}, false, "Read from ...", kLimitMessage};
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TRestoreFrm::TRestoreFrm(app::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), reg_(reg), location_(restoreLocation(), locationState_) {
+    setObjectName("RestoreFrm");
+    setCaption("  RESTORE DATA FILES FROM BACKUP");
+
+    auto* layout = new QVBoxLayout(this);
+    DriveGroup = new QGroupBox("Read from", this);
+    auto* groupLayout = new QVBoxLayout(DriveGroup);
+    DriveDefault = new QRadioButton("C:\\Ziriviro", DriveGroup);
+    DriveOther = new QRadioButton("Another Location", DriveGroup);
+    groupLayout->addWidget(DriveDefault);
+    groupLayout->addWidget(DriveOther);
+    DriveOther->setChecked(true);
+    layout->addWidget(DriveGroup);
+
+    StopBetweenBtn = new QCheckBox("Stop before/between reading files", this);
+    layout->addWidget(StopBetweenBtn);
+
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setRange(0, 300);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->hide();
+    layout->addWidget(ProgressBar);
+
+    auto* buttons = new QHBoxLayout;
+    ReadBtn = new QPushButton("Start Reading", this);
+    ReadBtn->setToolTip(" with the drive ready ...");
+    CancelBtn = new QPushButton("&Cancel Restore", this);
+    buttons->addWidget(ReadBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons);
+
+    connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
+    connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
+    connect(StopBetweenBtn, &QCheckBox::clicked, this, [this] { StopBetweenBtnClick(); });
+    connect(ReadBtn, &QPushButton::clicked, this, [this] { ReadBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+}
+
+TRestoreFrm::~TRestoreFrm() = default;
+
+int TRestoreFrm::driveIndex() const { return DriveOther->isChecked() ? 1 : 0; }
+
+void TRestoreFrm::setDriveIndex(int index) { (index == 1 ? DriveOther : DriveDefault)->setChecked(true); }
+
+void TRestoreFrm::FormActivate() {
+    TdmForm& dm = *reg_.dmForm;
+    dm.FlagNote.close();
+    dm.SiteInfo.setFiltered(false);
+    dm.SiteInfo.close();
+    CancelBtn->setEnabled(true);
+    ProgressBar->hide();
+    DriveDefault->setText(q(reg_.MainFrm->mBackPath.substr(0, 3) + "Ziriviro"));
+    DriveOther->setText("Another Location");
+    mReadsE = false;
+    if (backup::openSettings(dm)) {
+        if (dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
+        mReadsE = dm.FlagNote.field("FLAG_3").asBoolean();
+    }
+    dm.FlagNote.close();
+    setDriveIndex(1);
+    DriveGroupClick();
+}
+
+void TRestoreFrm::FormClose() {
+    backup::normalCursor();
+    ProgressBar->hide();
+}
+
+void TRestoreFrm::DriveGroupClick() {
+    if (driveIndex() == 0) {
+        const QString hint = q(" will read from " + reg_.MainFrm->mBackPath + "...");
+        DriveGroup->setToolTip(hint);
+        ReadBtn->setToolTip(hint);
+        ReadBtn->setText("Start Reading");
+    } else {
+        const QString hint = " will read from the device/location you select ...";
+        DriveGroup->setToolTip(hint);
+        ReadBtn->setToolTip(hint);
+        ReadBtn->setText("Read from/Open");
+    }
+    ReadBtn->setFocus();
+}
+
+void TRestoreFrm::StopBetweenBtnClick() { ReadBtn->setFocus(); }
+
+void TRestoreFrm::CancelBtnClick() { Close(); }
+
+std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::string& folder) {
+    TdmForm& dm = *reg_.dmForm;
+    const std::string& licence = reg_.MainFrm->mOrgLic;
+    const backup::LiveTables live = backup::liveTablesOf(dm);
+    std::vector<char> letters;
+    for (const backup::SetFile& f : backup::setFiles()) {
+        if (f.letter == 'Z') break;
+        if (f.letter == 'E' && !mReadsE) continue;
+        const std::string name = backup::setFileName(licence, f.letter);
+        if (StopBetweenBtn->isChecked()) {
+            if (f.letter != 'S') ProgressBar->hide();
+            backup::normalCursor();
+            // Yes reads the file; No stands for Ignore: the table keeps its records.
+            if (host().message(f.readQuestion, ui::kAppTitle, ui::MsgKind::Confirmation, ui::Buttons::YesNo) !=
+                ui::Answer::Yes)
+                continue;
+        }
+        while (!paths::findFile(folder, name)) {
+            ProgressBar->hide();
+            backup::normalCursor();
+            if (host().message(f.missingText, f.missingTitle, ui::MsgKind::Confirmation, ui::Buttons::RetryCancel) !=
+                ui::Answer::Retry)
+                return std::nullopt;
+        }
+        backup::checkSetFile(dm.FromTo, folder, name, live(f.table));
+        letters.push_back(f.letter);
+    }
+    // File Z: read when the set has it, passed over silently when not.
+    const std::string z = backup::setFileName(licence, 'Z');
+    if (paths::findFile(folder, z)) {
+        backup::checkSetFile(dm.FromTo, folder, z, dm.FlagNote, true);
+        letters.push_back('Z');
+    }
+    return letters;
+}
+
+void TRestoreFrm::countActiveSites() {
+    TdmForm& dm = *reg_.dmForm;
+    TMainFrm& main = *reg_.MainFrm;
+    dm.mTestType = 1;
+    dm.SiteInfo.open();
+    dm.SiteInfo.setFiltered(true);
+    int active = 0;
+    for (dm.SiteInfo.first(); !dm.SiteInfo.eof(); dm.SiteInfo.next()) ++active;
+    dm.SiteInfo.setFiltered(false);
+    dm.SiteInfo.close();
+    // The organization record counts once among the active records.
+    const bool several = active - 1 >= 2;
+    if (main.Allocation) main.Allocation->setVisible(several);
+    if (main.BarOne) main.BarOne->setVisible(several);
+}
+
+void TRestoreFrm::ReadBtnClick() {
+    TdmForm& dm = *reg_.dmForm;
+    TMainFrm& main = *reg_.MainFrm;
+    ProgressBar->setValue(2);
+
+    enum class Stage { Checking, Restoring, Restored } stage = Stage::Checking;
+    std::optional<backup::Attachment> attached;
+    try {
+        if (driveIndex() == 0) {
+            attached.emplace(location_.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath));
+        } else {
+            std::string initial = main.mBackPath;
+            if (backup::openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
+                initial = dm.FlagNote.field("OTHERDIR").asString();
+            dm.FlagNote.close();
+            attached = location_.attachOther(host(), dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
+            if (!attached) {
+                backup::normalCursor();
+                return;
+            }
+        }
+        const std::string folder = attached->folder();
+
+        const std::optional<std::vector<char>> letters = chooseAndCheckFiles(folder);
+        if (!letters) return;
+
+        if (host().message(kConfirm, kConfirmTitle, ui::MsgKind::Confirmation, ui::Buttons::OkCancel) !=
+            ui::Answer::Ok)
+            return;
+
+        backup::RestoreRequest request;
+        request.setFolder = folder;
+        request.licence = main.mOrgLic;
+        request.letters = *letters;
+        request.asideRoot = main.mBackPath;
+        request.stamp = backup::timeStamp();
+        request.otherLocation = attached->other();
+        request.stopBetween = StopBetweenBtn->isChecked();
+
+        ProgressBar->show();
+        CancelBtn->setEnabled(false);
+        stage = Stage::Restoring;
+        const backup::RestoreReport report = backup::applyRestore(
+            request, dm.FromTo, backup::liveTablesOf(dm), *files_,
+            [this] { ProgressBar->setValue(std::min(ProgressBar->maximum(), ProgressBar->value() + 10)); });
+        CancelBtn->setEnabled(true);
+        lastAside_ = report.asideFolder;
+        stage = Stage::Restored;
+
+        countActiveSites();
+        dm.SiteInfo.open();
+        dm.SiteInfo.first();
+
+        ProgressBar->hide();
+        backup::normalCursor();
+        attached->detach();
+        backup::showNetShare(&main, folder);
+        msg(kComplete, ui::MsgKind::Information);
+        Close();
+    } catch (const std::exception& e) {
+        CancelBtn->setEnabled(true);
+        ProgressBar->hide();
+        backup::normalCursor();
+        std::string text;
+        if (stage == Stage::Restored)
+            text = "YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r" + std::string(e.what());
+        else if (stage == Stage::Restoring)
+            text = "THE RESTORE WAS NOT DONE.\n\r\r" + std::string(e.what());  // says what was put back
+        else
+            text = "THE RESTORE WAS NOT DONE.\n\r\r" + std::string(e.what()) + "\n\r\rNOTHING WAS CHANGED.";
+        msg(text + "\n\r\rCLICK 'OK' TO CONTINUE.", ui::MsgKind::Error);
+    }
+}

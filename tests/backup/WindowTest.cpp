@@ -1,0 +1,319 @@
+// The backup, restore and mail-note windows driven as a person would: the location choice, the
+// questions, the messages, and what the main window shows afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "Fixture.h"
+#include "app/MainFrm.h"
+#include "app/Registry.h"
+#include "backup/BackUpFrm.h"
+#include "backup/EmailFrm.h"
+#include "backup/RestoreFrm.h"
+#include "backup/SetFiles.h"
+#include "data/dmForm.h"
+#include "support/ScriptedHost.h"
+
+namespace fs = std::filesystem;
+using namespace backuptest;
+
+namespace {
+
+const char* kBackupDone = "THE BACKUP OF THE DATA FILES IS COMPLETE.";
+const char* kRestoreDone = "THE RESTORING OF DATA FILES IS COMPLETE.";
+const char* kConfirm = "DO YOU NEED TO SAVE THE CURRENT FILES FIRST?";
+
+class WindowTest : public ::testing::Test {
+public:
+    WindowTest() : reg(host), main(reg), dm(host) {
+        reg.MainFrm = &main;
+        reg.dmForm = &dm;
+        main.mOrgLic = kLicence;
+        main.mBackPath = org.backFolder;
+        dm.aliases->add("TAVRINO", org.dataFolder);
+        backUp = std::make_unique<TBackUpFrm>(reg);
+        restore = std::make_unique<TRestoreFrm>(reg);
+        reg.BackUpFrm = backUp.get();
+        reg.RestoreFrm = restore.get();
+    }
+    ~WindowTest() override { dm.closeAll(); }
+
+    // The tables as the person sees them (the data module's tables closed first).
+    std::map<std::string, Snapshot> data() {
+        dm.closeAll();
+        return org.snapshotAll();
+    }
+    core::Date backDate() {
+        dm.closeAll();
+        dbf::Table& t = org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        const core::Date d = t.field("BACK_DATE").asDate();
+        t.close();
+        return d;
+    }
+    void setFlag(const char* field, bool value) {
+        dm.closeAll();
+        dbf::Table& t = org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        t.edit();
+        t.field(field).setBoolean(value);
+        t.post();
+        t.close();
+    }
+    void backupToDefault() {
+        backUp->FormActivate();
+        backUp->setDriveIndex(0);
+        backUp->DriveGroupClick();
+        host.expectMessage(kBackupDone);
+        backUp->WriteBtnClick();
+        host.verifyAllConsumed();
+        dm.closeAll();
+        firstMessage = host.messages().size();
+    }
+    std::size_t firstMessage = 0;  // the first message after backupToDefault()
+
+    Organization org;
+    test::ScriptedHost host;
+    app::Registry reg;
+    TMainFrm main;
+    TdmForm dm;
+    std::unique_ptr<TBackUpFrm> backUp;
+    std::unique_ptr<TRestoreFrm> restore;
+};
+
+TEST_F(WindowTest, BackupToTheDefaultFolder) {
+    backUp->FormActivate();
+    EXPECT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
+    EXPECT_EQ(backUp->DriveGroup->toolTip().toStdString(), " will write to " + org.backFolder + "...");
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+
+    EXPECT_EQ(Organization::folderBytes(org.backFolder).size(), 13u);
+    EXPECT_EQ(backDate(), core::Date::today());
+    EXPECT_EQ(backUp->CancelBtn->text(), "E&xit");
+    EXPECT_TRUE(backUp->CancelBtn->isEnabled());
+    EXPECT_TRUE(backUp->ProgressBar->isHidden());
+    EXPECT_EQ(main.menuItem("MenuFile")->statusTip().toStdString(),
+              " The last Backup was " + core::Date::today().toString());
+    EXPECT_TRUE(main.NetShareLab->isHidden());
+    EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
+    EXPECT_FALSE(dm.aliases->has("BACKUPC"));
+    // Opening the window again shows the cancel caption again.
+    backUp->FormActivate();
+    EXPECT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
+}
+
+TEST_F(WindowTest, BackupToAnotherLocationInADropboxFolder) {
+    const std::string other = org.folder("Dropbox/set");
+    backUp->FormActivate();
+    backUp->setDriveIndex(1);
+    backUp->DriveGroupClick();
+    EXPECT_EQ(backUp->WriteBtn->text(), "Write to/Save");
+    host.expectSaveFile(other + "B12345S.dbf");
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    ASSERT_FALSE(host.fileDialogs().empty());
+    EXPECT_EQ(host.fileDialogs()[0].title, "Backup to ...");
+    EXPECT_EQ(host.fileDialogs()[0].fileName, "B12345S");
+    EXPECT_EQ(Organization::folderBytes(other).size(), 13u);
+    EXPECT_FALSE(main.NetShareLab->isHidden());
+    EXPECT_EQ(backUp->locationState().counter, 2);
+}
+
+TEST_F(WindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
+    setFlag("FLAG_1", true);
+    backUp->FormActivate();
+    EXPECT_TRUE(backUp->StopBetweenBtn->isChecked());
+    std::string order;
+    for (const backup::SetFile& f : backup::setFiles())
+        if (f.writeQuestion) host.expectMessage(f.writeQuestion, f.letter == 'R' ? ui::Answer::No : ui::Answer::Yes);
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    const auto files = Organization::folderBytes(org.backFolder);
+    EXPECT_EQ(files.size(), 12u);
+    EXPECT_FALSE(files.count(backup::setFileName(kLicence, 'R')));
+}
+
+TEST_F(WindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
+    backupToDefault();
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    dm.closeAll();
+    org.changeEverything();
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    flags.first();
+    flags.edit();
+    flags.field("BACK_DATE").setDate(core::Date::fromYmd(2025, 3, 4));
+    flags.post();
+    flags.close();
+    backUp->FormActivate();
+    host.expectMessage("IS IT OK TO WRITE OVER (REPLACE) THE", ui::Answer::Cancel);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages().back().title, " Please Confirm...");
+    EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
+    EXPECT_EQ(backDate(), core::Date::fromYmd(2025, 3, 4));
+    EXPECT_FALSE(dm.aliases->has("BACKUPC"));
+}
+
+TEST_F(WindowTest, FailedBackupSaysSoAndTheWindowStaysUsable) {
+    backupToDefault();
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    dm.closeAll();
+    fs::create_directory(org.backFolder + "B12345X.new.dbf");
+    backUp->FormActivate();
+    host.expectMessage("THE BACKUP WAS NOT COMPLETED.");
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_NE(host.messages().back().text.find("B12345X.new.dbf"), std::string::npos);
+    fs::remove(org.backFolder + "B12345X.new.dbf");
+    EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
+    // The next run works: the names of the failed run were deleted.
+    host.expectMessage("IS IT OK TO WRITE OVER", ui::Answer::Ok);
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+}
+
+TEST_F(WindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) {
+    backupToDefault();
+    const auto backedUp = data();
+    org.changeEverything();
+    ASSERT_NE(data(), backedUp);
+
+    restore->FormActivate();
+    EXPECT_EQ(restore->driveIndex(), 1) << "the window opens on another location";
+    EXPECT_EQ(restore->ReadBtn->text(), "Read from/Open");
+    restore->setDriveIndex(0);
+    restore->DriveGroupClick();
+    EXPECT_EQ(restore->ReadBtn->text(), "Start Reading");
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage(kRestoreDone);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages()[firstMessage].title, " PLEASE CONFIRM...");
+
+    auto now = data();
+    for (auto& [table, rows] : now) {
+        if (table == "FLAGNOTE") continue;
+        EXPECT_EQ(rows, backedUp.at(table)) << table;
+    }
+    EXPECT_TRUE(fs::is_directory(restore->lastAsideFolder()));
+    EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
+}
+
+TEST_F(WindowTest, MissingFileRetryThenCancelChangesNothing) {
+    backupToDefault();
+    fs::remove(org.backFolder + backup::setFileName(kLicence, 'Q'));
+    org.changeEverything();
+    const auto before = data();
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    host.expectMessage("CHANGE THE LOCATION (or Disk) FROM WHICH", ui::Answer::Retry);
+    host.expectMessage("CHANGE THE LOCATION (or Disk) FROM WHICH", ui::Answer::Cancel);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages()[firstMessage].title, "   MISSING THE QUICKBOOKS TRANSLATION FILE.");
+    EXPECT_EQ(data(), before);
+}
+
+TEST_F(WindowTest, ASetOfAnotherOrganizationIsMissingAtTheFirstFile) {
+    backupToDefault();
+    for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder)) {
+        std::string other = name;
+        other.replace(1, 5, "54321");
+        fs::rename(org.backFolder + name, org.backFolder + other);
+    }
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    host.expectMessage("CHANGE THE LOCATION", ui::Answer::Cancel);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages()[firstMessage].title, "   MISSING THE LICENSE INFORMATION FILE.");
+}
+
+TEST_F(WindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
+    backupToDefault();
+    org.changeEverything();
+    const auto before = data();
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    host.expectMessage(kConfirm, ui::Answer::Cancel);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(data(), before);
+
+    // A deal file that is really the distributors' file.
+    fs::copy_file(org.backFolder + "B12345D.dbf", org.backFolder + "B12345R.dbf", fs::copy_options::overwrite_existing);
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    host.expectMessage("THE RESTORE WAS NOT DONE.");
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_NE(host.messages().back().text.find("B12345R.dbf"), std::string::npos);
+    EXPECT_NE(host.messages().back().text.find("NOTHING WAS CHANGED"), std::string::npos);
+    EXPECT_EQ(data(), before);
+}
+
+TEST_F(WindowTest, UserIdFileIsReadOnlyWhenTheSettingsSayBackupsCarryIt) {
+    backupToDefault();
+    setFlag("FLAG_3", false);
+    org.changeEverything();
+    const auto changedUsers = data().at("USERID");
+    setFlag("FLAG_1", true);
+    restore->FormActivate();
+    EXPECT_FALSE(restore->mReadsE);
+    restore->setDriveIndex(0);
+    for (const backup::SetFile& f : backup::setFiles())
+        if (f.readQuestion && f.letter != 'E') host.expectMessage(f.readQuestion, ui::Answer::Yes);
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage(kRestoreDone);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(data().at("USERID"), changedUsers);
+}
+
+TEST_F(WindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
+    backupToDefault();
+    const char* limit = "PLEASE EXIT THE PROGRAM ENTIRELY AND\n\rRE-ENTER TO USE A DIFFERENT FILE LOCATION.";
+    for (const char* folder : {"A", "B", "C"}) {
+        restore->FormActivate();
+        host.expectOpenFile(org.folder(folder) + "B12345S.dbf");
+        host.expectMessage("CHANGE THE LOCATION", ui::Answer::Cancel);
+        restore->ReadBtnClick();
+    }
+    restore->FormActivate();
+    host.expectOpenFile(org.folder("D") + "B12345S.dbf");
+    host.expectMessage(limit);
+    restore->ReadBtnClick();
+    restore->FormActivate();
+    host.expectMessage(limit);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(restore->locationState().counter, 5);
+    EXPECT_EQ(backUp->locationState().counter, 1);
+}
+
+TEST_F(WindowTest, MailNoteNamesTheBackupFolder) {
+    TEmailFrm note(reg);
+    note.FormActivate();
+    const std::string text = note.TheNote->text().toStdString();
+    EXPECT_NE(text.find("FILES ARE IN " + org.backFolder + "."), std::string::npos);
+    EXPECT_NE(text.find("THERE ARE 13 INDIVIDUAL FILES."), std::string::npos);
+    EXPECT_EQ(note.BackupBtn->text().toStdString(), "BACKUP TO " + org.backFolder.substr(0, 2) + "\\ZIRIVIRO");
+    EXPECT_EQ(note.BackupBtn->toolTip().toStdString(), " WILL WRITE TO " + org.backFolder + " ...");
+}
+
+}  // namespace

@@ -1,4 +1,9 @@
 // Locks, failed rewrites, and files that are not what they claim.
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "DbfTestSupport.h"
 
 using dbf::ErrorKind;
@@ -195,9 +200,6 @@ TEST(Files, CreateTableRefusesBadDefinitions) {
 }  // namespace
 
 #ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 // A program that stops with the table open loses nothing it posted; its index is found out of date
@@ -250,3 +252,26 @@ TEST(ProgramStops, PostedRecordsSurviveAndTheIndexIsOutOfDate) {
 
 }  // namespace
 #endif
+
+namespace {
+
+TEST_F(Safety, AnOpenTableIsNotReplacedUnderItsCursor) {
+    dbf::createTable(dir.file("OTHER.dbf"), dbftest::dealDef());
+    for (auto replace : std::vector<std::function<void()>>{
+             [&] { dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef()); },
+             [&] { dbf::copyTable(dir.file("OTHER.dbf"), dir.file("dealinfo.DBF")); }}) {
+        try {
+            replace();
+            ADD_FAILURE();
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::InUse);
+        }
+    }
+    EXPECT_EQ(t.recordCount(), 10);
+    t.close();
+    dbf::copyTable(dir.file("OTHER.dbf"), dir.file("DEALINFO.dbf"));
+    open(t);
+    EXPECT_EQ(t.recordCount(), 0);
+}
+
+}  // namespace

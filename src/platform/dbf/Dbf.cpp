@@ -78,6 +78,15 @@ void replaceWhole(const std::string& path, const std::vector<char>& bytes, Table
     }
 }
 
+// A table that a cursor (here or in another program) holds open is not replaced under it.
+void refuseIfInUse(const std::string& dbfPath) {
+    if (!io::exists(dbfPath)) return;
+    io::File f;
+    f.open(dbfPath);
+    if (!f.lock(true))
+        throw Error(ErrorKind::InUse, dbfPath, "Table " + dbfPath + " is in use and cannot be replaced.");
+}
+
 bool parseBool(const std::string& text, bool& out) {
     const std::string u = upperAscii(trimBoth(text));
     if (u == "T" || u == "TRUE" || u == "Y" || u == "YES") {
@@ -200,6 +209,7 @@ void createTable(const std::string& dbfPath, const TableDef& def) {
     const std::vector<keys::Expr> exprs = parseTags(def.tags, fields, dbfPath);
     std::vector<char> bytes = format::makeHeader(fields, def.tags, 0);
     bytes.push_back(format::kEndMark);
+    refuseIfInUse(resolveFile(folderOf(dbfPath), io::nativePath(dbfPath).filename().string()));
     replaceWhole(dbfPath, bytes, nullptr);
     const std::string oldMdx = mdxPathFor(dbfPath);
     if (def.tags.empty()) {
@@ -225,6 +235,7 @@ void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath) {
     const bool withMdx = layout.hasMdx && io::exists(fromMdx);
     if (withMdx && !io::readFile(fromMdx, mdxBytes))
         throw Error(ErrorKind::Io, fromMdx, "Reading " + fromMdx + " failed.");
+    refuseIfInUse(resolveFile(folderOf(toDbfPath), io::nativePath(toDbfPath).filename().string()));
     replaceWhole(toDbfPath, bytes, nullptr);
     const std::string oldMdx = mdxPathFor(toDbfPath);
     io::removeFile(oldMdx);

@@ -1,6 +1,5 @@
 #include "masterdata/AddDistFrm.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,37 +43,31 @@ void TAddDistFrm::FormCreate() {
     installNextFieldKeys(SaveBtn);
     installNextFieldKeys(CancelBtn);
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* w) {
-        grid->addWidget(makeLabel(this, label), row, 0);
-        grid->addWidget(w, row++, 1);
-    };
-    add("License", mDistLic);
-    add("Distributor Name", mName);
-    grid->addWidget(makeLabel(this, "(xxx)  xxx - xxxx"), row++, 1);
+    FieldGrid grid(this);
+    grid.add("License", mDistLic);
+    grid.add("Distributor Name", mName);
+    grid.note("(xxx)  xxx - xxxx");
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(mArea);
     phoneRow->addWidget(mPhone);
-    grid->addLayout(phoneRow, row++, 1);
-    add("Street", mAddress);
-    add("City", mCity);
-    add("State", mState);
-    add("Zip Code", mZip);
-    add("Usual Contact Person", mContact);
-    add("Alternative Contact", mAlternate);
-    add("Notes or Comment", mComment);
+    grid.add("", phoneRow);
+    grid.add("Street", mAddress);
+    grid.add("City", mCity);
+    grid.add("State", mState);
+    grid.add("Zip Code", mZip);
+    grid.add("Usual Contact Person", mContact);
+    grid.add("Alternative Contact", mAlternate);
+    grid.add("Notes or Comment", mComment);
     auto* priceRow = new QHBoxLayout;
     priceRow->addWidget(makeLabel(this, "Pulltabs"));
     priceRow->addWidget(mPrice);
-    grid->addWidget(makeLabel(this, "Standard Price in CENTS per play."), row, 0);
-    grid->addLayout(priceRow, row++, 1);
+    grid.add("Standard Price in CENTS per play.", priceRow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SaveBtn);
     buttons->addWidget(CancelBtn);
     auto* box = new QVBoxLayout(this);
-    box->addLayout(grid);
+    box->addLayout(grid.layout());
     box->addLayout(buttons);
 
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
@@ -159,21 +152,11 @@ void TAddDistFrm::SaveBtnClick() {
     }
     try {
         t.append();
-        t.field("DIST_LIC").setString(licence);
-        t.field("NAME").setString(trimmed(textOf(mName)));
-        t.field("ADDRESS").setString(trimmed(textOf(mAddress)));
-        t.field("CITY").setString(trimmed(textOf(mCity)));
-        t.field("STATE").setString(trimmed(textOf(mState)));
-        t.field("ZIP").setString(trimmed(textOf(mZip)));
-        t.field("AC").setString(trimmed(textOf(mArea)));
-        t.field("PHONE").setString(trimmed(textOf(mPhone)));
-        t.field("PO_CONTACT").setString(trimmed(textOf(mContact)));
-        t.field("INVOICE_CT").setString(trimmed(textOf(mAlternate)));
-        t.field("GAME_PRICE").setAmount(mGamePrice);
-        t.field("COMMENT").setString(textOf(mComment));
-        t.post();
+        postDistributor(t, {licence, trimmed(textOf(mName)), trimmed(textOf(mAddress)), trimmed(textOf(mCity)),
+                            trimmed(textOf(mState)), trimmed(textOf(mZip)), trimmed(textOf(mArea)),
+                            trimmed(textOf(mPhone)), trimmed(textOf(mContact)), trimmed(textOf(mAlternate)),
+                            textOf(mComment), mGamePrice});
     } catch (const dbf::Error& e) {
-        if (t.state() != dbf::State::Browse) t.cancel();
         msg(e.what(), ui::MsgKind::Error);
         return;
     }

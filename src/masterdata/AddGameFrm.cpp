@@ -1,6 +1,5 @@
 #include "masterdata/AddGameFrm.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,26 +60,21 @@ void TAddGameFrm::FormCreate() {
     installNextFieldKeys(OkBtn);
     installNextFieldKeys(CancelBtn);
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* w) {
-        grid->addWidget(makeLabel(this, label), row, 0);
-        grid->addWidget(w, row++, 1);
-    };
-    add("Mfg ID", MfgID);
-    add("Form/Part#", MfgForm);
-    add("Game Name", mGameName);
-    add("Nick Name", mNickName);
-    add("Plays", mPlays);
-    add("Price per Play", mPrice);
-    add("Ideal Gross", mGross);
-    add("Standard Profit", mStdNet);
-    add("Standard Payout", mStdPayout);
+    FieldGrid grid(this);
+    grid.add("Mfg ID", MfgID);
+    grid.add("Form/Part#", MfgForm);
+    grid.add("Game Name", mGameName);
+    grid.add("Nick Name", mNickName);
+    grid.add("Plays", mPlays);
+    grid.add("Price per Play", mPrice);
+    grid.add("Ideal Gross", mGross);
+    grid.add("Standard Profit", mStdNet);
+    grid.add("Standard Payout", mStdPayout);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OkBtn);
     buttons->addWidget(CancelBtn);
     auto* box = new QVBoxLayout(this);
-    box->addLayout(grid);
+    box->addLayout(grid.layout());
     box->addLayout(buttons);
     resetFields();
 

@@ -1,6 +1,5 @@
 #include "masterdata/EditDistFrm.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,31 +41,24 @@ void TEditDistFrm::FormCreate() {
     installNextFieldKeys(ApplyBtn);
     installNextFieldKeys(CancelBtn);
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* w) {
-        grid->addWidget(makeLabel(this, label), row, 0);
-        grid->addWidget(w, row++, 1);
-    };
-    add("License", DistLic);
-    add("Distributor Name", NAME);
+    FieldGrid grid(this);
+    grid.add("License", DistLic);
+    grid.add("Distributor Name", NAME);
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(Area);
     phoneRow->addWidget(Phone);
-    grid->addWidget(makeLabel(this, "Phone   Number"), row, 0);
-    grid->addLayout(phoneRow, row++, 1);
-    add("", Address);
-    add("City", City);
-    add("State", State);
-    add("Zip Code", Zip);
-    add("Usual Contact Person", Contact);
-    add("Alternative Contact ", Alternate);
-    add("Note or Comment", Comment);
+    grid.add("Phone   Number", phoneRow);
+    grid.add("", Address);
+    grid.add("City", City);
+    grid.add("State", State);
+    grid.add("Zip Code", Zip);
+    grid.add("Usual Contact Person", Contact);
+    grid.add("Alternative Contact ", Alternate);
+    grid.add("Note or Comment", Comment);
     auto* priceRow = new QHBoxLayout;
     priceRow->addWidget(makeLabel(this, "Pulltabs"));
     priceRow->addWidget(Price);
-    grid->addWidget(makeLabel(this, "Standard Price in CENTS  per play."), row, 0);
-    grid->addLayout(priceRow, row++, 1);
+    grid.add("Standard Price in CENTS  per play.", priceRow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ApplyBtn);
@@ -74,7 +66,7 @@ void TEditDistFrm::FormCreate() {
     buttons->addStretch();
     buttons->addWidget(DeleteBtn);
     auto* box = new QVBoxLayout(this);
-    box->addLayout(grid);
+    box->addLayout(grid.layout());
     box->addLayout(buttons);
 
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
@@ -190,21 +182,11 @@ void TEditDistFrm::ApplyBtnClick() {
     }
     try {
         t.edit();
-        t.field("DIST_LIC").setString(licence);
-        t.field("NAME").setString(trimmed(textOf(NAME)));
-        t.field("AC").setString(trimmed(textOf(Area)));
-        t.field("PHONE").setString(trimmed(textOf(Phone)));
-        t.field("ADDRESS").setString(trimmed(textOf(Address)));
-        t.field("CITY").setString(trimmed(textOf(City)));
-        t.field("STATE").setString(trimmed(textOf(State)));
-        t.field("ZIP").setString(trimmed(textOf(Zip)));
-        t.field("PO_CONTACT").setString(trimmed(textOf(Contact)));
-        t.field("INVOICE_CT").setString(trimmed(textOf(Alternate)));
-        t.field("COMMENT").setString(textOf(Comment));
-        t.field("GAME_PRICE").setAmount(mPrice);
-        t.post();
+        postDistributor(t, {licence, trimmed(textOf(NAME)), trimmed(textOf(Address)), trimmed(textOf(City)),
+                            trimmed(textOf(State)), trimmed(textOf(Zip)), trimmed(textOf(Area)),
+                            trimmed(textOf(Phone)), trimmed(textOf(Contact)), trimmed(textOf(Alternate)),
+                            textOf(Comment), mPrice});
     } catch (const dbf::Error& e) {
-        if (t.state() != dbf::State::Browse) t.cancel();
         msg(e.what(), ui::MsgKind::Error);
     }
     CancelBtn->setFocus();
@@ -217,17 +199,6 @@ void TEditDistFrm::CancelBtnClick() {
 }
 
 void TEditDistFrm::DeleteBtnClick() {
-    dbf::Table& t = dm_.DistInfo;
-    if (t.active() && !t.isEmpty() &&
-        ui::askOkCancel(host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation)) {
-        try {
-            t.deleteRecord();
-            dm_.PackTable(t);
-            t.first();
-        } catch (const dbf::Error& e) {
-            msg(e.what(), ui::MsgKind::Error);
-        }
-        fillFromRecord();
-    }
+    if (askAndDeleteCurrent(*this, dm_, dm_.DistInfo)) fillFromRecord();
     CancelBtn->setFocus();
 }

@@ -1,7 +1,6 @@
 #include "masterdata/EditGameFrm.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,21 +46,16 @@ void TEditGameFrm::FormCreate() {
     installNextFieldKeys(ApplyBtn);
     installNextFieldKeys(CancelBtn);
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* w) {
-        grid->addWidget(makeLabel(this, label), row, 0);
-        grid->addWidget(w, row++, 1);
-    };
-    add("Game Name", GAMENAME);
-    add("Nick Name", NICKNAME);
-    add("Mfg ID-Form/Part#", MANFFORM);
-    add("Game Type", GameTypeBox);
-    add("Plays", Plays);
-    add("Price per Play", Price);
-    add("Ideal Gross", mGross);
-    add("Standard Prizes", StdPrizes);
-    add("Standard Profit", StdNet);
+    FieldGrid grid(this);
+    grid.add("Game Name", GAMENAME);
+    grid.add("Nick Name", NICKNAME);
+    grid.add("Mfg ID-Form/Part#", MANFFORM);
+    grid.add("Game Type", GameTypeBox);
+    grid.add("Plays", Plays);
+    grid.add("Price per Play", Price);
+    grid.add("Ideal Gross", mGross);
+    grid.add("Standard Prizes", StdPrizes);
+    grid.add("Standard Profit", StdNet);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ApplyBtn);
     buttons->addWidget(SavedLab);
@@ -69,7 +63,7 @@ void TEditGameFrm::FormCreate() {
     buttons->addStretch();
     buttons->addWidget(DeleteBtn);
     auto* box = new QVBoxLayout(this);
-    box->addLayout(grid);
+    box->addLayout(grid.layout());
     box->addLayout(buttons);
 
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
@@ -236,17 +230,6 @@ void TEditGameFrm::CancelBtnClick() {
 }
 
 void TEditGameFrm::DeleteBtnClick() {
-    dbf::Table& t = dm_.GameInfo;
-    if (t.active() && !t.isEmpty() &&
-        ui::askOkCancel(host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation)) {
-        try {
-            t.deleteRecord();
-            dm_.PackTable(t);
-            t.first();
-        } catch (const dbf::Error& e) {
-            msg(e.what(), ui::MsgKind::Error);
-        }
-        fillFromRecord();
-    }
+    if (askAndDeleteCurrent(*this, dm_, dm_.GameInfo)) fillFromRecord();
     CancelBtn->setFocus();
 }

@@ -10,11 +10,41 @@
 
 #include "platform/ui/Grid.h"
 
+class QGridLayout;
+class QLayout;
 class QWidget;
+class TdmForm;
+namespace dbf {
+class Table;
+}
+namespace ui {
+class Form;
+}
 
 namespace masterdata {
 
 void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit);
+
+// The label-and-field rows of an edit window, one under the other.
+class FieldGrid {
+public:
+    explicit FieldGrid(QWidget* parent);
+    void add(const char* label, QWidget* field);
+    void add(const char* label, QLayout* fields);
+    // A line of text in the field column.
+    void note(const char* text);
+    QGridLayout* layout() const { return grid_; }
+
+private:
+    QWidget* parent_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+// "Delete" of a master-data editor: asks "WE SHOULD DELETE THIS RECORD?" (" Please Confirm...", OK and
+// Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine
+// errors are told. True when the record was deleted.
+bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& table);
 
 // A grid column of a list window.
 ui::ColumnInfo gridColumn(const char* field, const char* label, const char* format = "",

@@ -35,6 +35,27 @@ bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std:
     return false;
 }
 
+void postDistributor(dbf::Table& t, const DistributorRecord& r) {
+    try {
+        t.field("DIST_LIC").setString(r.licence);
+        t.field("NAME").setString(r.name);
+        t.field("ADDRESS").setString(r.address);
+        t.field("CITY").setString(r.city);
+        t.field("STATE").setString(r.state);
+        t.field("ZIP").setString(r.zip);
+        t.field("AC").setString(r.areaCode);
+        t.field("PHONE").setString(r.phone);
+        t.field("PO_CONTACT").setString(r.contact);
+        t.field("INVOICE_CT").setString(r.alternate);
+        t.field("GAME_PRICE").setAmount(r.centsPerPlay);
+        t.field("COMMENT").setString(r.comment);
+        t.post();
+    } catch (const dbf::Error&) {
+        if (t.state() != dbf::State::Browse) t.cancel();
+        throw;
+    }
+}
+
 bool gameKeyOnFile(dbf::Table& gameInfo, const std::string& key) {
     KeepPosition keep(gameInfo);
     for (gameInfo.first(); !gameInfo.eof(); gameInfo.next()) {

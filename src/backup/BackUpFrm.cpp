@@ -2,12 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "app/MainFrm.h"
 #include "app/Registry.h"
@@ -38,33 +35,18 @@ TBackUpFrm::TBackUpFrm(app::Registry& reg, QWidget* parent)
     setObjectName("BackUpFrm");
     setCaption("  BACKUP DATE FILES");
 
-    auto* layout = new QVBoxLayout(this);
-    DriveGroup = new QGroupBox(" Write to", this);
-    auto* groupLayout = new QVBoxLayout(DriveGroup);
-    DriveDefault = new QRadioButton("C:\\Ziriviro", DriveGroup);
-    DriveOther = new QRadioButton("Another Location", DriveGroup);
-    groupLayout->addWidget(DriveDefault);
-    groupLayout->addWidget(DriveOther);
+    const backup::RunControls c =
+        backup::buildRunControls(*this, " Write to", "Stop before/between writing files", 84, "Start Writing",
+                                 " with the drive ready ...", "&Cancel Backup");
+    DriveGroup = c.group;
+    DriveDefault = c.defaultFolder;
+    DriveOther = c.otherFolder;
+    StopBetweenBtn = c.stopBetween;
+    ProgressBar = c.progress;
+    WriteBtn = c.start;
+    CancelBtn = c.cancel;
     DriveDefault->setChecked(true);
-    layout->addWidget(DriveGroup);
-
-    StopBetweenBtn = new QCheckBox("Stop before/between writing files", this);
     StopBetweenBtn->setToolTip("when writing 2 or more disks ...");
-    layout->addWidget(StopBetweenBtn);
-
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setRange(0, 84);
-    ProgressBar->setTextVisible(false);
-    ProgressBar->hide();
-    layout->addWidget(ProgressBar);
-
-    auto* buttons = new QHBoxLayout;
-    WriteBtn = new QPushButton("Start Writing", this);
-    WriteBtn->setToolTip(" with the drive ready ...");
-    CancelBtn = new QPushButton("&Cancel Backup", this);
-    buttons->addWidget(WriteBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons);
 
     connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
@@ -118,18 +100,8 @@ void TBackUpFrm::WriteBtnClick() {
 
     std::optional<backup::Attachment> attached;
     try {
-        if (driveIndex() == 0) {
-            attached.emplace(location_.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath));
-        } else {
-            std::string initial = main.mBackPath;
-            if (backup::openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
-                initial = dm.FlagNote.field("OTHERDIR").asString();
-            attached = location_.attachOther(host(), dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
-            if (!attached) {
-                backup::normalCursor();
-                return;
-            }
-        }
+        attached = backup::attachChosen(location_, driveIndex() == 1, dm, main, host());
+        if (!attached) return;
 
         backup::BackupRequest request;
         request.folder = attached->folder();

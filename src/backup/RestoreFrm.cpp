@@ -2,12 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "app/MainFrm.h"
 #include "app/Registry.h"
@@ -42,32 +39,17 @@ TRestoreFrm::TRestoreFrm(app::Registry& reg, QWidget* parent)
     setObjectName("RestoreFrm");
     setCaption("  RESTORE DATA FILES FROM BACKUP");
 
-    auto* layout = new QVBoxLayout(this);
-    DriveGroup = new QGroupBox("Read from", this);
-    auto* groupLayout = new QVBoxLayout(DriveGroup);
-    DriveDefault = new QRadioButton("C:\\Ziriviro", DriveGroup);
-    DriveOther = new QRadioButton("Another Location", DriveGroup);
-    groupLayout->addWidget(DriveDefault);
-    groupLayout->addWidget(DriveOther);
+    const backup::RunControls c =
+        backup::buildRunControls(*this, "Read from", "Stop before/between reading files", 300, "Start Reading",
+                                 " with the drive ready ...", "&Cancel Restore");
+    DriveGroup = c.group;
+    DriveDefault = c.defaultFolder;
+    DriveOther = c.otherFolder;
+    StopBetweenBtn = c.stopBetween;
+    ProgressBar = c.progress;
+    ReadBtn = c.start;
+    CancelBtn = c.cancel;
     DriveOther->setChecked(true);
-    layout->addWidget(DriveGroup);
-
-    StopBetweenBtn = new QCheckBox("Stop before/between reading files", this);
-    layout->addWidget(StopBetweenBtn);
-
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setRange(0, 300);
-    ProgressBar->setTextVisible(false);
-    ProgressBar->hide();
-    layout->addWidget(ProgressBar);
-
-    auto* buttons = new QHBoxLayout;
-    ReadBtn = new QPushButton("Start Reading", this);
-    ReadBtn->setToolTip(" with the drive ready ...");
-    CancelBtn = new QPushButton("&Cancel Restore", this);
-    buttons->addWidget(ReadBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons);
 
     connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
@@ -185,19 +167,9 @@ void TRestoreFrm::ReadBtnClick() {
     enum class Stage { Checking, Restoring, Restored } stage = Stage::Checking;
     std::optional<backup::Attachment> attached;
     try {
-        if (driveIndex() == 0) {
-            attached.emplace(location_.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath));
-        } else {
-            std::string initial = main.mBackPath;
-            if (backup::openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
-                initial = dm.FlagNote.field("OTHERDIR").asString();
-            dm.FlagNote.close();
-            attached = location_.attachOther(host(), dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
-            if (!attached) {
-                backup::normalCursor();
-                return;
-            }
-        }
+        attached = backup::attachChosen(location_, driveIndex() == 1, dm, main, host());
+        if (!attached) return;
+        dm.FlagNote.close();
         const std::string folder = attached->folder();
 
         const std::optional<std::vector<char>> letters = chooseAndCheckFiles(folder);

@@ -2,12 +2,22 @@
 // What the backup and restore windows share: the live tables of the data module by name, the first
 // record of the settings table, and the main window's "Internet Sharing Available" label.
 
+#include <optional>
 #include <string>
 
 #include "backup/BackupSet.h"
+#include "backup/LocationAlias.h"
 
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 class TdmForm;
 class TMainFrm;
+namespace ui {
+class Form;
+}
 
 namespace backup {
 
@@ -18,6 +28,26 @@ bool openSettings(TdmForm& dm);
 
 // The label shows when the folder's path holds "Dropbox" (letter case counts), else it is hidden.
 void showNetShare(TMainFrm* main, const std::string& folder);
+
+// The controls both windows are made of, laid out on `form`: the location choice (the default folder
+// first, "Another Location" second), the "stop between files" box, the hidden progress bar and the
+// two buttons.
+struct RunControls {
+    QGroupBox* group;
+    QRadioButton* defaultFolder;
+    QRadioButton* otherFolder;
+    QCheckBox* stopBetween;
+    QProgressBar* progress;
+    QPushButton* start;
+    QPushButton* cancel;
+};
+RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char* stopText, int progressMax,
+                             const char* startText, const char* startHint, const char* cancelText);
+
+// Attaches FromTo to the backup folder or, for another location, to the folder picked in the
+// window's dialog (opened on FLAGNOTE.OTHERDIR); nullopt when the run is over (see LocationAlias).
+std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, TMainFrm& main,
+                                       ui::Host& host);
 
 // Sets the mouse cursor back to the normal arrow (a run may have set the wait cursor).
 void normalCursor();

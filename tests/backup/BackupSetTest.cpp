@@ -18,21 +18,6 @@ namespace {
 
 const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
 
-// Fails the n-th rename (1-based), as a disk that fills up or a file held by another program.
-class FailingRenames : public backup::FileSystem {
-public:
-    explicit FailingRenames(int failAt) : failAt_(failAt) {}
-    void rename(const std::string& from, const std::string& to) override {
-        if (++count_ == failAt_)
-            throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));
-        backup::FileSystem::rename(from, to);
-    }
-
-private:
-    int failAt_;
-    int count_ = 0;
-};
-
 class BackupSetTest : public ::testing::Test {
 protected:
     backup::BackupResult write(const std::string& folder, backup::BackupPrompts prompts = {},
@@ -46,15 +31,6 @@ protected:
         r.stopBetween = false;
         if (!prompts.confirmOverwrite) prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
         return backup::writeBackupSet(r, org.FromTo, org.live(), prompts, files ? *files : real);
-    }
-
-    core::Date liveBackDate() {
-        dbf::Table& t = org.table("FLAGNOTE");
-        t.open();
-        t.first();
-        const core::Date d = t.field("BACK_DATE").asDate();
-        t.close();
-        return d;
     }
 
     Organization org;
@@ -89,7 +65,7 @@ TEST_F(BackupSetTest, WritesThirteenFilesWithEveryRecordAndNoIndex) {
 
 TEST_F(BackupSetTest, SettingsFileAndLiveRecordCarryThisBackup) {
     write(org.backFolder);
-    EXPECT_EQ(liveBackDate(), kToday);
+    EXPECT_EQ(org.backDate(), kToday);
     org.attach(org.backFolder);
     org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
     org.FromTo.open();
@@ -147,10 +123,10 @@ TEST_F(BackupSetTest, CancelAtTheOverwriteQuestionWritesNothing) {
     org.changeEverything();
     backup::BackupPrompts prompts;
     prompts.confirmOverwrite = [](const backup::SetFile&) { return false; };
-    const core::Date date = liveBackDate();
+    const core::Date date = org.backDate();
     EXPECT_EQ(write(org.backFolder, prompts).outcome, backup::BackupOutcome::Cancelled);
     EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
-    EXPECT_EQ(liveBackDate(), date);
+    EXPECT_EQ(org.backDate(), date);
 }
 
 TEST_F(BackupSetTest, OnlyAnOlderInvoiceFileAndCancelLeavesTheFolderAsItWas) {
@@ -186,20 +162,14 @@ TEST_F(BackupSetTest, FailedRenamesKeepTheOldSetWholeAndTheDateUnchanged) {
     write(org.backFolder);
     const auto oldSet = Organization::folderBytes(org.backFolder);
     // Make the live date differ from what a new backup would stamp.
-    dbf::Table& flags = org.table("FLAGNOTE");
-    flags.open();
-    flags.first();
-    flags.edit();
-    flags.field("BACK_DATE").setDate(core::Date::fromYmd(2026, 1, 2));
-    flags.post();
-    flags.close();
+    org.setSetting("BACK_DATE", core::Date::fromYmd(2026, 1, 2));
     org.changeEverything();
     // 13 renames move the old files aside, 13 put the new ones in place: fail in both halves.
     for (int failAt : {1, 7, 13, 14, 20, 26}) {
-        FailingRenames files(failAt);
+        FailingRename files(failAt);
         EXPECT_THROW(write(org.backFolder, {}, &files), backup::BackupError) << failAt;
         EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet) << "fail at rename " << failAt;
-        EXPECT_EQ(liveBackDate(), core::Date::fromYmd(2026, 1, 2)) << failAt;
+        EXPECT_EQ(org.backDate(), core::Date::fromYmd(2026, 1, 2)) << failAt;
     }
 }
 

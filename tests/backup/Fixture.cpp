@@ -134,6 +134,41 @@ void Organization::changeEverything() {
     }
 }
 
+core::Date Organization::backDate() {
+    dbf::Table& t = table("FLAGNOTE");
+    t.open();
+    t.first();
+    const core::Date d = t.field("BACK_DATE").asDate();
+    t.close();
+    return d;
+}
+
+void Organization::setSetting(const std::string& field, core::Date value) {
+    dbf::Table& t = table("FLAGNOTE");
+    t.open();
+    t.first();
+    t.edit();
+    t.field(field).setDate(value);
+    t.post();
+    t.close();
+}
+
+void Organization::setSetting(const std::string& field, bool value) {
+    dbf::Table& t = table("FLAGNOTE");
+    t.open();
+    t.first();
+    t.edit();
+    t.field(field).setBoolean(value);
+    t.post();
+    t.close();
+}
+
+void FailingRename::rename(const std::string& from, const std::string& to) {
+    if (++count_ == failAt_)
+        throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));
+    backup::FileSystem::rename(from, to);
+}
+
 std::map<std::string, std::string> Organization::folderBytes(const std::string& folder) {
     std::map<std::string, std::string> bytes;
     for (const auto& e : fs::directory_iterator(folder)) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "backup/BackupSet.h"
+#include "backup/FileSystem.h"
+#include "core/Date.h"
 #include "platform/dbf/Dbf.h"
 #include "support/TempDrive.h"
 
@@ -44,12 +46,29 @@ public:
     // Attaches FromTo to a folder through an alias, as the location alias does.
     void attach(const std::string& folder);
 
+    // FLAGNOTE.BACK_DATE of the live settings record (the table must be closed).
+    core::Date backDate();
+    // Sets a field of the live settings record (the table must be closed).
+    void setSetting(const std::string& field, core::Date value);
+    void setSetting(const std::string& field, bool value);
+
     // The bytes of every file in a folder (name -> bytes).
     static std::map<std::string, std::string> folderBytes(const std::string& folder);
 
 private:
     std::map<std::string, std::unique_ptr<dbf::Table>> tables_;
     int filled_ = 0;
+};
+
+// Fails the n-th rename (1-based), as a full disk or a file held by another program would.
+class FailingRename : public backup::FileSystem {
+public:
+    explicit FailingRename(int failAt) : failAt_(failAt) {}
+    void rename(const std::string& from, const std::string& to) override;
+
+private:
+    int failAt_;
+    int count_ = 0;
 };
 
 }  // namespace backuptest

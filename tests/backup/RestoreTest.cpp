@@ -19,20 +19,6 @@ namespace {
 const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
 const std::string kAllLetters = "SDIRGCXLEWPQZ";
 
-class FailingRename : public backup::FileSystem {
-public:
-    explicit FailingRename(int failAt) : failAt_(failAt) {}
-    void rename(const std::string& from, const std::string& to) override {
-        if (++count_ == failAt_)
-            throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::permission_denied));
-        backup::FileSystem::rename(from, to);
-    }
-
-private:
-    int failAt_;
-    int count_ = 0;
-};
-
 class RestoreTest : public ::testing::Test {
 public:
     void SetUp() override {

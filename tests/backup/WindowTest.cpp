@@ -52,22 +52,11 @@ public:
     }
     core::Date backDate() {
         dm.closeAll();
-        dbf::Table& t = org.table("FLAGNOTE");
-        t.open();
-        t.first();
-        const core::Date d = t.field("BACK_DATE").asDate();
-        t.close();
-        return d;
+        return org.backDate();
     }
     void setFlag(const char* field, bool value) {
         dm.closeAll();
-        dbf::Table& t = org.table("FLAGNOTE");
-        t.open();
-        t.first();
-        t.edit();
-        t.field(field).setBoolean(value);
-        t.post();
-        t.close();
+        org.setSetting(field, value);
     }
     void backupToDefault() {
         backUp->FormActivate();
@@ -149,15 +138,8 @@ TEST_F(WindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
 TEST_F(WindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
     backupToDefault();
     const auto oldSet = Organization::folderBytes(org.backFolder);
-    dm.closeAll();
     org.changeEverything();
-    dbf::Table& flags = org.table("FLAGNOTE");
-    flags.open();
-    flags.first();
-    flags.edit();
-    flags.field("BACK_DATE").setDate(core::Date::fromYmd(2025, 3, 4));
-    flags.post();
-    flags.close();
+    org.setSetting("BACK_DATE", core::Date::fromYmd(2025, 3, 4));
     backUp->FormActivate();
     host.expectMessage("IS IT OK TO WRITE OVER (REPLACE) THE", ui::Answer::Cancel);
     backUp->WriteBtnClick();

@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers of the distributor and game windows.
 //
-// onFieldFocus: enter and exit handlers of a window's fields, run when the person moves the focus (Tab, Backtab,
-// a click, a shortcut, Enter or "+"). A focus change made by the program itself, or by a message box
-// taking the window's activation, runs neither, so a handler that moves the focus or shows a message
-// never sets off another field's handler.
+// onFieldFocus: enter and exit handlers of a window's fields, run when the person moves the focus
+// (Tab, Backtab, a click, a shortcut, Enter or "+"). A focus change made by the program itself, or by
+// a message box taking the window's activation, runs neither, so a handler that moves the focus or
+// shows a message never sets off another field's handler.
 
 #include <functional>
 

@@ -24,7 +24,9 @@ void TRptDisplayFrm::FormCreate() {
         QLineEdit* e = makeEdit(this);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(width, QLatin1Char('0'))) + 12);
+        const int pixels = e->fontMetrics().horizontalAdvance(QString(width, QLatin1Char('0'))) + 12;
+        e->setMinimumWidth(pixels);
+        e->setMaximumWidth(pixels);
         return e;
     };
     Count = box(6);

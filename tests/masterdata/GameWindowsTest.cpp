@@ -570,6 +570,20 @@ TEST_F(GameStatistics, ActivityHistoryShowsTheDisplay) {
     EXPECT_FALSE(dm->DealInfo.active());
 }
 
+TEST_F(GameStatistics, DisplayReportWorksWithoutTheList) {
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "PT-100"));
+    view->mViewGameType = 0;
+    host.expectModal("TRptDisplayFrm", [&](ui::Form&) {
+        EXPECT_EQ(shown(display->Count), " 2");
+        EXPECT_EQ(shown(display->Name), "LUCKY SEVENS");
+        return ui::mrCancel;
+    });
+    view->DisplayReport();
+    EXPECT_EQ(view->mFORM, "PT-100");
+    dm->DealInfo.setFiltered(false);
+}
+
 TEST_F(GameStatistics, NoCountedDealSaysNoneFound) {
     // A pull-tab game whose only deal is still open.
     addGames({game("PT-300", "NEVER CLOSED", 1, "1.00", "100", "80", "20")});

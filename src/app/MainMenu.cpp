@@ -26,6 +26,9 @@
 #include "platform/ui/Host.h"
 
 // windows of the commands
+#include "data/dmForm.h"
+#include "masterdata/AddSiteFrm.h"
+#include "masterdata/ViewSiteFrm.h"
 #include "app/HeadFrm.h"
 #include "app/PrtSpaceFrm.h"
 
@@ -47,8 +50,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuRestore", "&RESTORE/RELOAD from Backup files", "  Read/Replace your data records from a previously written set of files...", "", nullptr},
         {Sep, "", "", "", ""},
         {Sub, "MenuLicense", "Organization/Site &LICENSE INFORMATION", "  The organization's State license information...", ""},
-        {Item, "MenuEditLic", "&View/Edit Information", "  Edit information: Site active/inactive, rent facts, etc. ...", "", nullptr},
-        {Item, "MenuAddSite", "&Add a New License/Site ", "  Every organization has at least one site...", "", nullptr},
+        {Item, "MenuEditLic", "&View/Edit Information", "  Edit information: Site active/inactive, rent facts, etc. ...", "", &M::MenuEditLicClick},
+        {Item, "MenuAddSite", "&Add a New License/Site ", "  Every organization has at least one site...", "", &M::MenuAddSiteClick},
         {End, "", "", "", ""},
         {Sub, "MenuDist", "DISTRIBUTOR &Information", "  Who might you buy from...", ""},
         {Item, "MenuEditDist", "&View/Edit Information", "  License number and Name are important...", "", nullptr},
@@ -206,6 +209,30 @@ void TMainFrm::MenuRptHeadClick() { openOnDemand<THeadFrm>(false); }
 void TMainFrm::PrinterAlignmentClick() { openOnDemand<TPrtSpaceFrm>(false); }
 
 void TMainFrm::Close1Click() { close(); }
+
+// The site editor; a missing or blank organization record is sent to the add window first.
+void TMainFrm::MenuEditLicClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.open();
+    t.first();
+    if (t.isEmpty() || t.field("NAME").asString().empty()) {
+        if (ui::askYesNo(reg_.host, "STARTING A NEW ORGANIZATION?\n\r\rWANT TO ENTER LICENSE INFORMATION NOW?")) {
+            ui::showMessage(reg_.host, "PLEASE USE 'ADD A NEW LICENSE/SITE' \n\r\rCLICK 'OK' TO CONTINUE.");
+            return;
+        }
+        ui::showMessage(reg_.host,
+                        "BE SURE TO 'DELETE' THE PROBLEM/BLANK RECORD BY DOING THE FOLLOWING:\n\r\r(YOU MIGHT MAKE A "
+                        "NOTE OF THIS)\n\r\r1) AFTER CLICKING 'OK' ...\n\r2) DO 'DOWN ARROW' THEN ...\n\r3) Do 'UP "
+                        "ARROW' THEN ...\n\r4) DELETE THE BLANK RECORD ...\n\r5) THEN EXIT AND DO A "
+                        "'SAVE/BACKUP'.\n\r\rCLICK 'OK' TO CONTINUE.");
+    }
+    if (reg_.ViewSiteFrm) openModal(*reg_.ViewSiteFrm);
+}
+
+void TMainFrm::MenuAddSiteClick() {
+    if (reg_.AddSiteFrm) openModal(*reg_.AddSiteFrm);
+}
 
 // HELP
 

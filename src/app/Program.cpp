@@ -7,6 +7,9 @@
 #include "data/dmForm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
+#include "masterdata/AddSiteFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/ViewSiteFrm.h"
 #include "platform/ui/Form.h"
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedG3Frm.h"
@@ -27,7 +30,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     reg_.MainFrm = mainFrm_.get();
     dmForm_ = std::make_unique<TdmForm>(host);
     reg_.dmForm = dmForm_.get();
-    // TRestoreFrm, TBackUpFrm, TViewGameFrm, TEditGameFrm, TAddGameFrm, TViewSiteFrm, TAddSiteFrm,
+    // TRestoreFrm, TBackUpFrm, TViewGameFrm, TEditGameFrm, TAddGameFrm
+    create(reg_.ViewSiteFrm);
+    create(reg_.AddSiteFrm);
     // TViewDistFrm, TEditDistFrm, TAddDistFrm, TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
     // TEachDealFrm, TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
@@ -38,8 +43,10 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TSchedB2Frm
     create(reg_.SchedA1Frm);
     create(reg_.SchedA2Frm);
-    // TEditRptCFrm, TEditRptDFrm, TSelSiteNumFrm, TResultClsFrm, TResultNowFrm, TSchedE1Frm,
-    // TSchedF1Frm, TQuickTFrm, TQuickinFrm, TUpCheckFrm, TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
+    // TEditRptCFrm, TEditRptDFrm
+    create(reg_.SelSiteNumFrm);
+    // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm, TQuickTFrm, TQuickinFrm, TUpCheckFrm,
+    // TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
     // TAuditFrm, TUpOpenDepFrm, TUpOutstandFrm, TQCheckFrm, TQDepositFrm, TQPaycheckFrm, TQuickQinFrm,
     // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm

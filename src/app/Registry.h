@@ -16,6 +16,8 @@ class Host;
 class TdmForm;
 class TMainFrm;
 class TSelSiteNumFrm;
+class TViewSiteFrm;
+class TAddSiteFrm;
 class TRestoreFrm;
 class TBackUpFrm;
 class TSchedG1Frm;
@@ -51,6 +53,8 @@ struct Registry {
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;
+    TViewSiteFrm* ViewSiteFrm = nullptr;
+    TAddSiteFrm* AddSiteFrm = nullptr;
     THlpContactFrm* HlpContactFrm = nullptr;
     TRptDateFrm* RptDateFrm = nullptr;
     THelpGuideFrm* HelpGuideFrm = nullptr;

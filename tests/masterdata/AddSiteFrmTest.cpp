@@ -335,3 +335,13 @@ TEST_F(AddSite, ANewOpeningStartsAfreshButKeepsTheContactFields) {
         EXPECT_EQ(w->mEbingoPct, Amount());  // no percentage left over from the last opening
     });
 }
+
+TEST_F(AddSite, TheMenuCommandOpensTheWindow) {
+    reg.AddSiteFrm = w.get();
+    host.expectModal("TAddSiteFrm", [&](ui::Form&) {
+        EXPECT_TRUE(w->mOrgMode);
+        return ui::mrCancel;
+    });
+    main->MenuAddSiteClick();
+    reg.AddSiteFrm = nullptr;
+}

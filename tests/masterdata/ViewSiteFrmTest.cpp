@@ -330,3 +330,36 @@ TEST_F(SiteFixture, ViewSiteShowsABlankFirstRecordAsTheOrganizationThenAsASiteTo
     t.first();
     EXPECT_EQ(t.field("SITE").asString(), "000");
 }
+
+// The menu command of the editor: a blank organization record is sent to the add window first.
+TEST_F(SiteFixture, EditCommandWithABlankOrganizationRecord) {
+    TViewSiteFrm view(reg);
+    reg.ViewSiteFrm = &view;
+
+    host.expectMessage("STARTING A NEW ORGANIZATION?\n\r\rWANT TO ENTER LICENSE INFORMATION NOW?", ui::Answer::Yes);
+    host.expectMessage("PLEASE USE 'ADD A NEW LICENSE/SITE' ");
+    main->MenuEditLicClick();
+    EXPECT_TRUE(host.allConsumed());
+
+    addSites({{{"SITE", ""}, {"NAME", ""}}});
+    host.expectMessage("STARTING A NEW ORGANIZATION?", ui::Answer::No);
+    host.expectMessage("BE SURE TO 'DELETE' THE PROBLEM/BLANK RECORD BY DOING THE FOLLOWING:");
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        EXPECT_TRUE(view.mOrgPage);
+        return ui::mrCancel;
+    });
+    main->MenuEditLicClick();
+    reg.ViewSiteFrm = nullptr;
+}
+
+TEST_F(SiteFixture, EditCommandOpensTheEditorForAnOrganizationOnFile) {
+    addStandardSites();
+    TViewSiteFrm view(reg);
+    reg.ViewSiteFrm = &view;
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        EXPECT_EQ(view.mName->text(), "Lakeside Lions");
+        return ui::mrCancel;
+    });
+    main->MenuEditLicClick();
+    reg.ViewSiteFrm = nullptr;
+}

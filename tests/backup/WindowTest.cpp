@@ -288,6 +288,44 @@ TEST_F(WindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
     EXPECT_EQ(backUp->locationState().counter, 1);
 }
 
+// The restored sites decide whether the allocation item of the FINANCIAL menu shows.
+TEST_F(WindowTest, AllocationItemFollowsTheRestoredActiveSites) {
+    struct Case {
+        std::vector<bool> active;  // SITE_ACT of the organization record and the two sites
+        bool shown;
+    };
+    bool first = true;
+    for (const Case& c : {Case{{true, true, true}, true}, Case{{true, true, false}, false},
+                          Case{{false, true, true}, false}}) {
+        dm.closeAll();
+        dbf::Table& sites = org.table("SITEINFO");
+        sites.open();
+        sites.setIndexName("");
+        std::size_t i = 0;
+        for (sites.first(); !sites.eof(); sites.next()) {
+            sites.edit();
+            sites.field("SITE_ACT").setBoolean(c.active.at(i++));
+            sites.post();
+        }
+        sites.close();
+        if (!first) host.expectMessage("IS IT OK TO WRITE OVER", ui::Answer::Ok);
+        host.expectMessage(kBackupDone);
+        first = false;
+        backUp->FormActivate();
+        backUp->setDriveIndex(0);
+        backUp->WriteBtnClick();
+        main.Allocation->setVisible(!c.shown);
+        restore->FormActivate();
+        restore->setDriveIndex(0);
+        host.expectMessage(kConfirm, ui::Answer::Ok);
+        host.expectMessage(kRestoreDone);
+        restore->ReadBtnClick();
+        EXPECT_EQ(main.Allocation->isVisible(), c.shown);
+        EXPECT_EQ(main.BarOne->isVisible(), c.shown);
+        host.verifyAllConsumed();
+    }
+}
+
 TEST_F(WindowTest, MailNoteNamesTheBackupFolder) {
     TEmailFrm note(reg);
     note.FormActivate();

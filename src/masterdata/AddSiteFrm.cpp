@@ -363,8 +363,10 @@ void TAddSiteFrm::SaveBtnClick() {
     }
 
     if (mOrgMode) {
+        // The organization takes the place of a blank first record; a real site that happens to be
+        // first (no organization record on file) is kept, and the new "000" record sorts before it.
         t.first();
-        if (t.isEmpty())
+        if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
             t.append();
         else
             t.edit();

@@ -132,6 +132,20 @@ TEST_F(AddSite, ABlankFirstRecordIsOverwrittenByTheOrganization) {
     EXPECT_EQ(data::readSettings(dm->FlagNote).PREPPHONE, "");
 }
 
+TEST_F(AddSite, ASiteOnFileWithoutAnOrganizationRecordIsKept) {
+    addSites({{{"SITE", "001"}, {"NAME", "Corner Bar"}, {"SITE_ACT", "T"}}});
+    run([&] {
+        EXPECT_TRUE(w->mOrgMode);
+        w->mName->setText("Org");
+        host.expectMessage("THANKS.");
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->mSite), "002");
+    });
+    EXPECT_EQ(siteCount(), 2);
+    EXPECT_EQ(text("000", "NAME"), "Org");
+    EXPECT_EQ(text("001", "NAME"), "Corner Bar");
+}
+
 TEST_F(AddSite, ProposesTheNextNumberPastAnOffSitePremises) {
     addOrgAndSites({"001", "002", "003", "004", "999"});
     run([&] {

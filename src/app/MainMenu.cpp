@@ -31,6 +31,9 @@
 #include "masterdata/ViewSiteFrm.h"
 #include "app/HeadFrm.h"
 #include "app/PrtSpaceFrm.h"
+#include "backup/BackUpFrm.h"
+#include "backup/EmailFrm.h"
+#include "backup/RestoreFrm.h"
 
 namespace app {
 
@@ -46,8 +49,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
     // clang-format off
     static const std::vector<MenuEntry> entries = {
         {Top, "MenuFile", "  &FILE           ", "", ""},
-        {Item, "MenuBackUp", "&BACKUP/SAVE all data files", "  Write all your data records to disk files...", "", nullptr},
-        {Item, "MenuRestore", "&RESTORE/RELOAD from Backup files", "  Read/Replace your data records from a previously written set of files...", "", nullptr},
+        {Item, "MenuBackUp", "&BACKUP/SAVE all data files", "  Write all your data records to disk files...", "", &M::MenuBackUpClick},
+        {Item, "MenuRestore", "&RESTORE/RELOAD from Backup files", "  Read/Replace your data records from a previously written set of files...", "", &M::MenuRestoreClick},
         {Sep, "", "", "", ""},
         {Sub, "MenuLicense", "Organization/Site &LICENSE INFORMATION", "  The organization's State license information...", ""},
         {Item, "MenuEditLic", "&View/Edit Information", "  Edit information: Site active/inactive, rent facts, etc. ...", "", &M::MenuEditLicClick},
@@ -180,7 +183,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuHlpOver", "USER'S GUIDE &Location", " In C:\\ZerureroDizaz on your hard drive ...", "", &M::MenuHlpOverClick},
         {Item, "MenuHlpGetUs", "CONTACT &US", "  Call (651) 555-0142 or write to help@tavrino.example ... \"we are glad to help\"", "", &M::MenuHlpGetUsClick},
         // The hint is set at start-up: " | attach the files in " + the backup folder.
-        {Item, "MenuHlpEmailBackup", "&E-mail 'BACKUP FILES' to Us", "", "", nullptr},
+        {Item, "MenuHlpEmailBackup", "&E-mail 'BACKUP FILES' to Us", "", "", &M::MenuHlpEmailBackupClick},
         {Item, "About1", "About", "", "", &M::About1Click},
     };
     // clang-format on
@@ -207,6 +210,17 @@ std::string shownHint(const std::string& hint, const std::string& driveRoot) {
 void TMainFrm::MenuRptHeadClick() { openOnDemand<THeadFrm>(false); }
 
 void TMainFrm::PrinterAlignmentClick() { openOnDemand<TPrtSpaceFrm>(false); }
+
+// Backup and restore: the long-lived windows; after a restore, whether or not it ran, the caption is
+// rebuilt from the organization record.
+void TMainFrm::MenuBackUpClick() {
+    if (reg_.BackUpFrm) openModal(*reg_.BackUpFrm);
+}
+
+void TMainFrm::MenuRestoreClick() {
+    if (reg_.RestoreFrm) openModal(*reg_.RestoreFrm);
+    RefreshCaption();
+}
 
 void TMainFrm::Close1Click() { close(); }
 
@@ -244,6 +258,10 @@ void TMainFrm::MenuHlpOverClick() { openOnDemand<TVersionFrm>(); }
 
 void TMainFrm::MenuHlpGetUsClick() {
     if (reg_.HlpContactFrm) openModal(*reg_.HlpContactFrm);
+}
+
+void TMainFrm::MenuHlpEmailBackupClick() {
+    if (reg_.EmailFrm) openModal(*reg_.EmailFrm);
 }
 
 void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }

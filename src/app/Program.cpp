@@ -4,6 +4,9 @@
 #include "app/HlpContactFrm.h"
 #include "app/MainFrm.h"
 #include "app/RptDateFrm.h"
+#include "backup/BackUpFrm.h"
+#include "backup/EmailFrm.h"
+#include "backup/RestoreFrm.h"
 #include "data/dmForm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
@@ -30,7 +33,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     reg_.MainFrm = mainFrm_.get();
     dmForm_ = std::make_unique<TdmForm>(host);
     reg_.dmForm = dmForm_.get();
-    // TRestoreFrm, TBackUpFrm, TViewGameFrm, TEditGameFrm, TAddGameFrm
+    create(reg_.RestoreFrm);
+    create(reg_.BackUpFrm);
+    // TViewGameFrm, TEditGameFrm, TAddGameFrm
     create(reg_.ViewSiteFrm);
     create(reg_.AddSiteFrm);
     // TViewDistFrm, TEditDistFrm, TAddDistFrm, TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
@@ -55,7 +60,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.RptDateFrm);
     // TRptDisplayFrm
     create(reg_.HelpGuideFrm);
-    // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm, TEmailFrm, TEditFinShortFrm, TGCBrate2Frm,
+    // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm
+    create(reg_.EmailFrm);
+    // TEditFinShortFrm, TGCBrate2Frm,
     // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
     // TNoSiteFrm, TFindMovRecFrm, TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
     // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm,

@@ -20,6 +20,7 @@ class TViewSiteFrm;
 class TAddSiteFrm;
 class TRestoreFrm;
 class TBackUpFrm;
+class TEmailFrm;
 class TSchedG1Frm;
 class TSchedG3Frm;
 class TSchedA1Frm;
@@ -48,6 +49,7 @@ struct Registry {
     TdmForm* dmForm = nullptr;
     TRestoreFrm* RestoreFrm = nullptr;
     TBackUpFrm* BackUpFrm = nullptr;
+    TEmailFrm* EmailFrm = nullptr;
     TSchedG1Frm* SchedG1Frm = nullptr;
     TSchedG3Frm* SchedG3Frm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;

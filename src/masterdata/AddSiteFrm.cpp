@@ -242,29 +242,17 @@ void TAddSiteFrm::PrepNumberExit() { setTextOf(PrepNumber, rewritePreparerNumber
 void TAddSiteFrm::SalesTaxExit() {
     if (inExit_) return;
     inExit_ = true;
-    const FieldExit r = addSalesTaxExit({textOf(SalesTax), mSalesTax});
-    mSalesTax = r.value;
-    setTextOf(SalesTax, r.text);
-    for (const auto& m : r.messages) msg(m);
-    if (r.focus == Focus::Stay) SalesTax->setFocus();
+    applyFieldExit(*this, SalesTax, SaveBtn, addSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
     inExit_ = false;
 }
 
 void TAddSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
     if (inExit_) return;
     inExit_ = true;
-    PercentInput in;
-    in.field = static_cast<RentField>(field);
-    in.text = textOf(edit);
-    in.previous = value;
-    in.boxes = {BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                BingoBox->isChecked()};
-    const FieldExit r = addPercentExit(in);
-    value = r.value;
-    setTextOf(edit, r.text);
-    for (const auto& m : r.messages) msg(m);
-    if (r.focus == Focus::Stay) edit->setFocus();
-    if (r.focus == Focus::Save) SaveBtn->setFocus();
+    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                          BingoBox->isChecked()};
+    const FieldExit r = addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
+    applyFieldExit(*this, edit, SaveBtn, r, value);
     inExit_ = false;
     if (r.thenDispenserCheck) DispenserPercentExit();
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "platform/ui/Form.h"
+
 namespace masterdata {
 
 namespace {
@@ -75,6 +77,15 @@ QPushButton* makeButton(QWidget* parent, const std::string& text, const std::str
 std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 void setTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
+
+void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
+                    core::Amount& value) {
+    value = result.value;
+    setTextOf(edit, result.text);
+    for (const auto& m : result.messages) form.msg(m);
+    if (result.focus == Focus::Stay) edit->setFocus();
+    if (result.focus == Focus::Save) saveButton->setFocus();
+}
 
 void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }
 

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "core/Amount.h"
+#include "masterdata/SiteRules.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+namespace ui {
+class Form;
+}
 
 namespace masterdata {
 
@@ -29,6 +33,11 @@ void setTextOf(QLineEdit* edit, const std::string& text);
 // the focus (another program, the window closing) and not when the focus goes to `unlessTo` (the
 // button that leaves the window without storing anything).
 void onExit(QWidget* edit, QWidget* unlessTo, std::function<void()> handler);
+
+// Puts the result of a field's exit check into its window: the value held, the field's text, the
+// messages in order, and the focus (back to the field, or to the window's Save button).
+void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
+                    core::Amount& value);
 
 // Shows or hides a control (the windows hide what a page does not use).
 void showIf(QWidget* widget, bool shown);

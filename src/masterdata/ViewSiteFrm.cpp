@@ -402,29 +402,17 @@ void TViewSiteFrm::LeasedSiteBoxClick() { ApplyBtn->setFocus(); }
 void TViewSiteFrm::SalesTaxExit() {
     if (inExit_) return;
     inExit_ = true;
-    const FieldExit r = viewSalesTaxExit({textOf(SalesTax), mSalesTax});
-    mSalesTax = r.value;
-    setTextOf(SalesTax, r.text);
-    for (const auto& m : r.messages) msg(m);
-    if (r.focus == Focus::Stay) SalesTax->setFocus();
+    applyFieldExit(*this, SalesTax, ApplyBtn, viewSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
     inExit_ = false;
 }
 
 void TViewSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
     if (inExit_) return;
     inExit_ = true;
-    PercentInput in;
-    in.field = static_cast<RentField>(field);
-    in.text = textOf(edit);
-    in.previous = value;
-    in.boxes = {BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                BingoBox->isChecked()};
-    const FieldExit r = viewPercentExit(in);
-    value = r.value;
-    setTextOf(edit, r.text);
-    for (const auto& m : r.messages) msg(m);
-    if (r.focus == Focus::Stay) edit->setFocus();
-    if (r.focus == Focus::Save) ApplyBtn->setFocus();
+    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                          BingoBox->isChecked()};
+    const FieldExit r = viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
+    applyFieldExit(*this, edit, ApplyBtn, r, value);
     inExit_ = false;
     if (r.thenDispenserCheck) DispenserPercentExit();
 }

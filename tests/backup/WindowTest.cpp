@@ -326,6 +326,35 @@ TEST_F(WindowTest, AllocationItemFollowsTheRestoredActiveSites) {
     }
 }
 
+// The menu command: after the restore window closes, the caption comes from the restored
+// organization record.
+TEST_F(WindowTest, RestoreCommandRebuildsTheCaption) {
+    backupToDefault();
+    dm.closeAll();
+    dbf::Table& sites = org.table("SITEINFO");
+    sites.open();
+    sites.setIndexName("SITE");
+    sites.first();
+    const std::string orgName = sites.field("NAME").asString();
+    sites.edit();
+    sites.field("NAME").setString("Changed after the backup");
+    sites.post();
+    sites.close();
+    host.expectModal("TRestoreFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TRestoreFrm&>(f);
+        w.setDriveIndex(0);
+        host.expectMessage(kConfirm, ui::Answer::Ok);
+        host.expectMessage(kRestoreDone);
+        w.ReadBtnClick();
+        return ui::mrOk;
+    });
+    main.MenuRestoreClick();
+    host.verifyAllConsumed();
+    std::string upper = orgName;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(main.windowTitle().toStdString(), " GAMBLING RECORDS for " + upper + " ( 12345 )");
+}
+
 TEST_F(WindowTest, MailNoteNamesTheBackupFolder) {
     TEmailFrm note(reg);
     note.FormActivate();

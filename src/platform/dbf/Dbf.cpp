@@ -588,36 +588,25 @@ struct Table::Impl {
     }
     void first() { moveToEnd(false); }
     void last() { moveToEnd(true); }
-    bool next() {
+    // Next (forward) and Prior: false with the end flagged when there is no visible record that way.
+    bool step(bool forward) {
+        bool& end = forward ? eof : bof;
         if (cur < 0) {
-            first();
-            eof = true;
+            moveToEnd(!forward);
+            end = true;
             return false;
         }
-        const std::int64_t p = scanForward(pos + 1);
+        const std::int64_t p = forward ? scanForward(pos + 1) : scanBackward(pos - 1);
         if (p < 0) {
-            eof = true;
+            end = true;
             return false;
         }
         moveTo(p);
         eof = bof = false;
         return true;
     }
-    bool prior() {
-        if (cur < 0) {
-            last();
-            bof = true;
-            return false;
-        }
-        const std::int64_t p = scanBackward(pos - 1);
-        if (p < 0) {
-            bof = true;
-            return false;
-        }
-        moveTo(p);
-        eof = bof = false;
-        return true;
-    }
+    bool next() { return step(true); }
+    bool prior() { return step(false); }
 
     void postPending() {
         if (state == State::Edit || state == State::Insert) post();

@@ -4,17 +4,13 @@
 #include <cstring>
 #include <set>
 
+#include "platform/dbf/LittleEndian.h"
+
 namespace dbf::format {
 namespace {
 
-unsigned get16(const char* p) {
-    return static_cast<unsigned char>(p[0]) | (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8);
-}
-std::uint32_t get32(const char* p) {
-    std::uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(p[k]);
-    return v;
-}
+using le::get16;
+using le::get32;
 
 [[noreturn]] void notDbf(const std::string& path, const std::string& why) {
     throw Error(ErrorKind::NotDbf, path, path + " is not a valid dBase table: " + why + ".");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include "core/Date.h"
 #include <functional>
+
+#include "core/Date.h"
+#include "platform/dbf/LittleEndian.h"
 
 namespace dbf::mdx {
 namespace {
@@ -13,21 +15,10 @@ constexpr std::size_t kBlock = 1024;
 constexpr std::size_t kHeaderBytes = 2048;  // header (544) and a tag table of 47 entries
 constexpr int kMaxTags = 47;
 
-void put16(char* p, unsigned v) {
-    p[0] = static_cast<char>(v & 0xFF);
-    p[1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(char* p, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-}
-unsigned get16(const char* p) {
-    return static_cast<unsigned char>(p[0]) | (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8);
-}
-std::uint32_t get32(const char* p) {
-    std::uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(p[k]);
-    return v;
-}
+using le::get16;
+using le::get32;
+using le::put16;
+using le::put32;
 
 void putToday(char* p) {
     const core::Date today = core::Date::today();

@@ -34,6 +34,10 @@
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
+#include "masterdata/AddDistFrm.h"
+#include "masterdata/AddGameFrm.h"
+#include "masterdata/ViewDistFrm.h"
+#include "masterdata/ViewGameFrm.h"
 
 namespace app {
 
@@ -57,17 +61,17 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuAddSite", "&Add a New License/Site ", "  Every organization has at least one site...", "", &M::MenuAddSiteClick},
         {End, "", "", "", ""},
         {Sub, "MenuDist", "DISTRIBUTOR &Information", "  Who might you buy from...", ""},
-        {Item, "MenuEditDist", "&View/Edit Information", "  License number and Name are important...", "", nullptr},
-        {Item, "MenuAddDist", "&Add a New Distributor", "  Need the license number...", "", nullptr},
+        {Item, "MenuEditDist", "&View/Edit Information", "  License number and Name are important...", "", &M::MenuEditDistClick},
+        {Item, "MenuAddDist", "&Add a New Distributor", "  Need the license number...", "", &M::MenuAddDistClick},
         {End, "", "", "", ""},
         {Sub, "MenuGame", "&Manufacturer GAME INFORMATION", "  Game: Manufacturer and Part/Form# information (Game: one / Deals: many)...", ""},
-        {Item, "MenuEditGame", "&View/Edit Information", "  List all games  or edit/correct the number of plays, profit, etc....", "", nullptr},
+        {Item, "MenuEditGame", "&View/Edit Information", "  List all games  or edit/correct the number of plays, profit, etc....", "", &M::MenuEditGameClick},
         {Sub, "MenuNewGame", "&Add a New Game", "  Add here (or from a distributor disk) the Mfg-Part#, plays, price, payout, profit, etc...", ""},
-        {Item, "MenuNewPT", "Pulltabs", "", "", nullptr},
-        {Item, "ElectronicPulltab1", "Sports Boards", "", "", nullptr},
-        {Item, "MenuNewTB", "Tip Boards", "", "", nullptr},
-        {Item, "SportsBoard1", "RaffleBoards", "", "", nullptr},
-        {Item, "MenuNewPAD", "Paddle Tickets", "", "", nullptr},
+        {Item, "MenuNewPT", "Pulltabs", "", "", &M::MenuNewPTClick},
+        {Item, "ElectronicPulltab1", "Sports Boards", "", "", &M::ElectronicPulltab1Click},
+        {Item, "MenuNewTB", "Tip Boards", "", "", &M::MenuNewTBClick},
+        {Item, "SportsBoard1", "RaffleBoards", "", "", &M::SportsBoard1Click},
+        {Item, "MenuNewPAD", "Paddle Tickets", "", "", &M::MenuNewPADClick},
         {End, "", "", "", ""},
         {End, "", "", "", ""},
         {Sep, "", "", "", ""},
@@ -223,6 +227,31 @@ void TMainFrm::MenuRestoreClick() {
 }
 
 void TMainFrm::Close1Click() { close(); }
+
+// Distributors and games: the lists and add windows run as the editor's (mFromMain True while open).
+void TMainFrm::MenuEditDistClick() {
+    if (reg_.ViewDistFrm) openFromMain(*reg_.ViewDistFrm);
+}
+
+void TMainFrm::MenuAddDistClick() {
+    if (reg_.AddDistFrm) openFromMain(*reg_.AddDistFrm);
+}
+
+void TMainFrm::MenuEditGameClick() {
+    if (reg_.ViewGameFrm) openFromMain(*reg_.ViewGameFrm);
+}
+
+// The add-game commands choose the family (mGameType): 1 pull-tabs, 2 tip boards, 3 paddle tickets,
+// 4 sports boards, 5 raffle boards.
+static void openAddGame(TMainFrm& main, int gameType) {
+    main.mGameType = gameType;
+    if (TAddGameFrm* w = main.registry().AddGameFrm) main.openFromMain(*w);
+}
+void TMainFrm::MenuNewPTClick() { openAddGame(*this, 1); }
+void TMainFrm::ElectronicPulltab1Click() { openAddGame(*this, 4); }
+void TMainFrm::MenuNewTBClick() { openAddGame(*this, 2); }
+void TMainFrm::SportsBoard1Click() { openAddGame(*this, 5); }
+void TMainFrm::MenuNewPADClick() { openAddGame(*this, 3); }
 
 // The site editor; a missing or blank organization record is sent to the add window first.
 void TMainFrm::MenuEditLicClick() {

@@ -10,8 +10,15 @@
 #include "data/dmForm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
+#include "masterdata/AddDistFrm.h"
+#include "masterdata/AddGameFrm.h"
 #include "masterdata/AddSiteFrm.h"
+#include "masterdata/EditDistFrm.h"
+#include "masterdata/EditGameFrm.h"
+#include "masterdata/RptDisplayFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/ViewDistFrm.h"
+#include "masterdata/ViewGameFrm.h"
 #include "masterdata/ViewSiteFrm.h"
 #include "platform/ui/Form.h"
 #include "taxreturn/SchedG1Frm.h"
@@ -35,10 +42,15 @@ Program::Program(ui::Host& host) : reg_(host) {
     reg_.dmForm = dmForm_.get();
     create(reg_.RestoreFrm);
     create(reg_.BackUpFrm);
-    // TViewGameFrm, TEditGameFrm, TAddGameFrm
+    create(reg_.ViewGameFrm);
+    create(reg_.EditGameFrm);
+    create(reg_.AddGameFrm);
     create(reg_.ViewSiteFrm);
     create(reg_.AddSiteFrm);
-    // TViewDistFrm, TEditDistFrm, TAddDistFrm, TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
+    create(reg_.ViewDistFrm);
+    create(reg_.EditDistFrm);
+    create(reg_.AddDistFrm);
+    // TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
     // TEachDealFrm, TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
@@ -58,7 +70,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.HlpContactFrm);
     // TAddInvDskFrm, TInBoxFrm, TInBox2Frm, TUnPaidInvFrm, TBing909Frm, TBingGoodsFrm
     create(reg_.RptDateFrm);
-    // TRptDisplayFrm
+    create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);
     // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm
     create(reg_.EmailFrm);

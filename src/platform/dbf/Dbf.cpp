@@ -628,9 +628,14 @@ struct Table::Impl {
         if (state == State::Insert) {
             const auto rec = static_cast<std::uint32_t>(count);
             if (count >= 0xFFFFFFFELL) fail(ErrorKind::Io, "Table " + path + " is full.");
-            std::vector<char> out(buf);
-            out.push_back(format::kEndMark);
-            file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), out.data(), out.size());
+            buf.push_back(format::kEndMark);  // the record and the end mark in one write
+            try {
+                file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), buf.data(), buf.size());
+            } catch (...) {
+                buf.pop_back();
+                throw;
+            }
+            buf.pop_back();
             data.append(buf.data(), buf.size());
             ++count;
             writeHeaderStamp();

@@ -123,6 +123,9 @@ TEST_F(Safety, TruncatedAndGarbageFilesAreRefused) {
     auto wideField = good;
     wideField[32 + 16] = static_cast<char>(250);
     cases.push_back({"FIELD.dbf", wideField});
+    auto encrypted = good;
+    encrypted[15] = 1;
+    cases.push_back({"CRYPT.dbf", encrypted});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dbftest::writeBytes(dir.file(c.name), c.bytes);

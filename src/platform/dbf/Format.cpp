@@ -29,6 +29,7 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
     if (bytes.size() < 32 || fileSize < bytes.size()) notDbf(path, "the file is shorter than a table header");
     const char* b = bytes.data();
     if (!knownVersion(static_cast<unsigned char>(b[0]))) notDbf(path, "the first byte is no dBase version");
+    if (b[15] != 0) notDbf(path, "it is encrypted");
     Layout l;
     l.count = get32(b + 4);
     l.headerLength = static_cast<int>(get16(b + 8));

@@ -212,6 +212,9 @@ void TViewGameFrm::FormClose() {
         t->setFiltered(false);
         t->close();
     }
+    // The other windows find games by key: leave GAMEINFO in key order with no filter text.
+    dm_.GameInfo.setFilter("");
+    dm_.GameInfo.setIndexName("MANF_FORM");
 }
 
 void TViewGameFrm::ReportGame() {

@@ -442,6 +442,7 @@ TEST_F(GameWindows, ListSelectsByFamilyAndPriceClass) {
         EXPECT_EQ(view->dataSource().text(0, 0), "QUARTER PADDLE");
     });
     EXPECT_FALSE(dm->GameInfo.active());
+    EXPECT_EQ(dm->GameInfo.indexName(), "MANF_FORM");  // as the other windows expect it
     // The family is kept, the price class starts again at "1.00".
     host.expectMessage("NO GAMES OF THIS TYPE WERE FOUND.");
     runList([&] {

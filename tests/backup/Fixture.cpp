@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -143,24 +144,25 @@ core::Date Organization::backDate() {
     return d;
 }
 
-void Organization::setSetting(const std::string& field, core::Date value) {
-    dbf::Table& t = table("FLAGNOTE");
+namespace {
+
+void editSettings(dbf::Table& t, const std::function<void(dbf::Table&)>& change) {
     t.open();
     t.first();
     t.edit();
-    t.field(field).setDate(value);
+    change(t);
     t.post();
     t.close();
 }
 
+}  // namespace
+
+void Organization::setSetting(const std::string& field, core::Date value) {
+    editSettings(table("FLAGNOTE"), [&](dbf::Table& t) { t.field(field).setDate(value); });
+}
+
 void Organization::setSetting(const std::string& field, bool value) {
-    dbf::Table& t = table("FLAGNOTE");
-    t.open();
-    t.first();
-    t.edit();
-    t.field(field).setBoolean(value);
-    t.post();
-    t.close();
+    editSettings(table("FLAGNOTE"), [&](dbf::Table& t) { t.field(field).setBoolean(value); });
 }
 
 void FailingRename::rename(const std::string& from, const std::string& to) {

@@ -1,6 +1,7 @@
 // The distributor list, editor and add window, driven as a person would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "masterdata/AddDistFrm.h"
@@ -106,6 +107,23 @@ TEST_F(DistWindows, AddPadsTheLicenceAndKeepsTheDefaultPrice) {
     });
     EXPECT_EQ(distributors(), std::vector<std::string>{"0007 LUCKY DISTRIBUTING"});
     EXPECT_EQ(priceOf("0007"), amt("1.4"));
+}
+
+TEST_F(DistWindows, LeavingAFieldWithTheKeyboardRunsItsExitCheck) {
+    runAdd([&] {
+        add->activateWindow();
+        add->mDistLic->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!add->mDistLic->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+        add->mDistLic->setText("7");
+        ui::focusNextField(add->mDistLic);  // what Enter, "+" and Tab do
+        EXPECT_EQ(shown(add->mDistLic), "0007");
+        // The program moving the focus runs no check.
+        add->mDistLic->setFocus(Qt::OtherFocusReason);
+        add->mDistLic->setText("8");
+        add->mName->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(shown(add->mDistLic), "8");
+    });
 }
 
 TEST_F(DistWindows, AddRefusesALicenceOnFileAtOnceAndAtSave) {

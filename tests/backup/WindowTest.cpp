@@ -355,6 +355,27 @@ TEST_F(WindowTest, RestoreCommandRebuildsTheCaption) {
     EXPECT_EQ(main.windowTitle().toStdString(), " GAMBLING RECORDS for " + upper + " ( 12345 )");
 }
 
+// A cancelled file dialog ends either run before anything is read or written.
+TEST_F(WindowTest, CancelledDialogsChangeNothing) {
+    setFlag("TRUEFALSE", false);  // every backup run clears it first; nothing reads it
+    const auto before = data();
+    const core::Date date = backDate();
+    backUp->FormActivate();
+    backUp->setDriveIndex(1);
+    host.expectSaveFile(std::nullopt);
+    backUp->WriteBtnClick();
+    restore->FormActivate();
+    host.expectOpenFile(std::nullopt);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder).empty());
+    EXPECT_EQ(data(), before);
+    EXPECT_EQ(backDate(), date);
+    EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
+    EXPECT_EQ(backUp->locationState().counter, 1);
+}
+
 TEST_F(WindowTest, MailNoteNamesTheBackupFolder) {
     TEmailFrm note(reg);
     note.FormActivate();

@@ -152,10 +152,10 @@ void TAddDistFrm::SaveBtnClick() {
     }
     try {
         t.append();
-        postDistributor(t, {licence, trimmed(textOf(mName)), trimmed(textOf(mAddress)), trimmed(textOf(mCity)),
-                            trimmed(textOf(mState)), trimmed(textOf(mZip)), trimmed(textOf(mArea)),
-                            trimmed(textOf(mPhone)), trimmed(textOf(mContact)), trimmed(textOf(mAlternate)),
-                            textOf(mComment), mGamePrice});
+        postDistributor(
+            t, {licence, trimmed(textOf(mName)), trimmed(textOf(mAddress)), trimmed(textOf(mCity)),
+                trimmed(textOf(mState)), trimmed(textOf(mZip)), trimmed(textOf(mArea)), trimmed(textOf(mPhone)),
+                trimmed(textOf(mContact)), trimmed(textOf(mAlternate)), textOf(mComment), mGamePrice});
     } catch (const dbf::Error& e) {
         msg(e.what(), ui::MsgKind::Error);
         return;

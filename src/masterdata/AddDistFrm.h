@@ -25,20 +25,20 @@ class TAddDistFrm : public ui::Form {
 public:
     explicit TAddDistFrm(app::Registry& reg, QWidget* parent = nullptr);
 
-    QLineEdit* mDistLic = nullptr;    // "License", 4
-    QLineEdit* mName = nullptr;       // "Distributor Name", 24
-    QLineEdit* mArea = nullptr;       // "(xxx)  xxx - xxxx" above area code and phone
+    QLineEdit* mDistLic = nullptr;  // "License", 4
+    QLineEdit* mName = nullptr;     // "Distributor Name", 24
+    QLineEdit* mArea = nullptr;     // "(xxx)  xxx - xxxx" above area code and phone
     QLineEdit* mPhone = nullptr;
-    QLineEdit* mAddress = nullptr;    // "Street"
+    QLineEdit* mAddress = nullptr;  // "Street"
     QLineEdit* mCity = nullptr;
-    QLineEdit* mState = nullptr;      // 2 in capitals, kept between openings
+    QLineEdit* mState = nullptr;  // 2 in capitals, kept between openings
     QLineEdit* mZip = nullptr;
-    QLineEdit* mContact = nullptr;    // "Usual Contact Person"
-    QLineEdit* mAlternate = nullptr;  // "Alternative Contact"
-    QLineEdit* mComment = nullptr;    // "Notes or Comment"
-    QLineEdit* mPrice = nullptr;      // "Standard Price in CENTS per play.", 7
-    QPushButton* SaveBtn = nullptr;   // "&Save"
-    QPushButton* CancelBtn = nullptr; // "&Cancel"
+    QLineEdit* mContact = nullptr;     // "Usual Contact Person"
+    QLineEdit* mAlternate = nullptr;   // "Alternative Contact"
+    QLineEdit* mComment = nullptr;     // "Notes or Comment"
+    QLineEdit* mPrice = nullptr;       // "Standard Price in CENTS per play.", 7
+    QPushButton* SaveBtn = nullptr;    // "&Save"
+    QPushButton* CancelBtn = nullptr;  // "&Cancel"
 
     // In: the licence of the new-invoice window (TAddInvFrm.DistLic) when opened from there.
     std::string mFromInvLic;

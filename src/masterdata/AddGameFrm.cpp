@@ -80,12 +80,17 @@ void TAddGameFrm::FormCreate() {
 
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(MfgForm, [this] { MfgFormEnter(); }, [this] { MfgFormExit(); });
-    onFieldFocus(mGameName, [this] { mGameNameEnter(); }, nullptr);
-    onFieldFocus(mNickName, [this] { mNickNameEnter(); }, nullptr);
-    onFieldFocus(mPlays, [this] { mPlaysEnter(); }, [this] { mPlaysExit(); });
+    onFieldFocus(
+        MfgForm, [this] { MfgFormEnter(); }, [this] { MfgFormExit(); });
+    onFieldFocus(
+        mGameName, [this] { mGameNameEnter(); }, nullptr);
+    onFieldFocus(
+        mNickName, [this] { mNickNameEnter(); }, nullptr);
+    onFieldFocus(
+        mPlays, [this] { mPlaysEnter(); }, [this] { mPlaysExit(); });
     onFieldFocus(mPrice, nullptr, [this] { mPriceExit(); });
-    onFieldFocus(mStdNet, [this] { mStdNetEnter(); }, [this] { mStdNetExit(); });
+    onFieldFocus(
+        mStdNet, [this] { mStdNetEnter(); }, [this] { mStdNetExit(); });
     onFieldFocus(mStdPayout, nullptr, [this] { mStdPayoutExit(); });
 }
 

@@ -34,17 +34,17 @@ class TAddGameFrm : public ui::Form {
 public:
     explicit TAddGameFrm(app::Registry& reg, QWidget* parent = nullptr);
 
-    QLineEdit* MfgID = nullptr;       // maker id, 2
-    QLineEdit* MfgForm = nullptr;     // form number, 15
-    QLineEdit* mGameName = nullptr;   // 26
-    QLineEdit* mNickName = nullptr;   // 8
-    QLineEdit* mPlays = nullptr;      // 5
-    QLineEdit* mPrice = nullptr;      // 5
-    QLineEdit* mStdNet = nullptr;     // standard profit, 7
-    QLineEdit* mGross = nullptr;      // ideal gross, read-only
-    QLineEdit* mStdPayout = nullptr;  // standard payout (skipped by Tab)
-    QPushButton* OkBtn = nullptr;     // "&Save"
-    QPushButton* CancelBtn = nullptr; // "&Cancel"
+    QLineEdit* MfgID = nullptr;        // maker id, 2
+    QLineEdit* MfgForm = nullptr;      // form number, 15
+    QLineEdit* mGameName = nullptr;    // 26
+    QLineEdit* mNickName = nullptr;    // 8
+    QLineEdit* mPlays = nullptr;       // 5
+    QLineEdit* mPrice = nullptr;       // 5
+    QLineEdit* mStdNet = nullptr;      // standard profit, 7
+    QLineEdit* mGross = nullptr;       // ideal gross, read-only
+    QLineEdit* mStdPayout = nullptr;   // standard payout (skipped by Tab)
+    QPushButton* OkBtn = nullptr;      // "&Save"
+    QPushButton* CancelBtn = nullptr;  // "&Cancel"
 
     // In, from the deal-entry window (TEachDealFrm.MfgID, .MfgForm, .mGType).
     std::string mFromDealMfgID;
@@ -52,14 +52,14 @@ public:
     int mFromDealGType = 1;
 
     // The values held.
-    int mGameTypeCode = 1;   // GAMEINFO.GAME_TYPE of the games added
-    std::string mKey;        // the key built last
+    int mGameTypeCode = 1;  // GAMEINFO.GAME_TYPE of the games added
+    std::string mKey;       // the key built last
     long long mPlaysValue = 0;
     core::Amount mPriceValue;
     core::Amount mGrossValue;
     core::Amount mProfitValue;
     core::Amount mPayoutValue;
-    core::Date mLastBuy;     // the null date: added by hand
+    core::Date mLastBuy;  // the null date: added by hand
     bool mComplete = false;
 
     void FormCreate();

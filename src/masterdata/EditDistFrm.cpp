@@ -72,18 +72,30 @@ void TEditDistFrm::FormCreate() {
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
-    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
-    onFieldFocus(NAME, [this] { NAMEEnter(); }, [this] { NAMEExit(); });
-    onFieldFocus(Area, [this] { AreaEnter(); }, [this] { AreaExit(); });
-    onFieldFocus(Phone, [this] { PhoneEnter(); }, [this] { PhoneExit(); });
-    onFieldFocus(Address, [this] { AddressEnter(); }, [this] { AddressExit(); });
-    onFieldFocus(City, [this] { CityEnter(); }, [this] { CityExit(); });
-    onFieldFocus(State, [this] { StateEnter(); }, [this] { StateExit(); });
-    onFieldFocus(Zip, [this] { ZipEnter(); }, [this] { ZipExit(); });
-    onFieldFocus(Contact, [this] { ContactEnter(); }, [this] { ContactExit(); });
-    onFieldFocus(Alternate, [this] { AlternateEnter(); }, [this] { AlternateExit(); });
-    onFieldFocus(Comment, [this] { CommentEnter(); }, [this] { CommentExit(); });
-    onFieldFocus(Price, [this] { PriceEnter(); }, [this] { PriceExit(); });
+    onFieldFocus(
+        DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
+    onFieldFocus(
+        NAME, [this] { NAMEEnter(); }, [this] { NAMEExit(); });
+    onFieldFocus(
+        Area, [this] { AreaEnter(); }, [this] { AreaExit(); });
+    onFieldFocus(
+        Phone, [this] { PhoneEnter(); }, [this] { PhoneExit(); });
+    onFieldFocus(
+        Address, [this] { AddressEnter(); }, [this] { AddressExit(); });
+    onFieldFocus(
+        City, [this] { CityEnter(); }, [this] { CityExit(); });
+    onFieldFocus(
+        State, [this] { StateEnter(); }, [this] { StateExit(); });
+    onFieldFocus(
+        Zip, [this] { ZipEnter(); }, [this] { ZipExit(); });
+    onFieldFocus(
+        Contact, [this] { ContactEnter(); }, [this] { ContactExit(); });
+    onFieldFocus(
+        Alternate, [this] { AlternateEnter(); }, [this] { AlternateExit(); });
+    onFieldFocus(
+        Comment, [this] { CommentEnter(); }, [this] { CommentExit(); });
+    onFieldFocus(
+        Price, [this] { PriceEnter(); }, [this] { PriceExit(); });
 }
 
 void TEditDistFrm::FormActivate() {
@@ -183,9 +195,8 @@ void TEditDistFrm::ApplyBtnClick() {
     try {
         t.edit();
         postDistributor(t, {licence, trimmed(textOf(NAME)), trimmed(textOf(Address)), trimmed(textOf(City)),
-                            trimmed(textOf(State)), trimmed(textOf(Zip)), trimmed(textOf(Area)),
-                            trimmed(textOf(Phone)), trimmed(textOf(Contact)), trimmed(textOf(Alternate)),
-                            textOf(Comment), mPrice});
+                            trimmed(textOf(State)), trimmed(textOf(Zip)), trimmed(textOf(Area)), trimmed(textOf(Phone)),
+                            trimmed(textOf(Contact)), trimmed(textOf(Alternate)), textOf(Comment), mPrice});
     } catch (const dbf::Error& e) {
         msg(e.what(), ui::MsgKind::Error);
     }

@@ -28,18 +28,18 @@ class TEditDistFrm : public ui::Form {
 public:
     explicit TEditDistFrm(app::Registry& reg, QWidget* parent = nullptr);
 
-    QLineEdit* DistLic = nullptr;    // "License", 4
-    QLineEdit* NAME = nullptr;       // "Distributor Name", 24
-    QLineEdit* Area = nullptr;       // area code, 3
-    QLineEdit* Phone = nullptr;      // "Phone   Number", 8
-    QLineEdit* Address = nullptr;    // 24
-    QLineEdit* City = nullptr;       // "City", 24
-    QLineEdit* State = nullptr;      // "State", 2 in capitals
-    QLineEdit* Zip = nullptr;        // "Zip Code", 10
-    QLineEdit* Contact = nullptr;    // "Usual Contact Person", 24
-    QLineEdit* Alternate = nullptr;  // "Alternative Contact ", 24
-    QLineEdit* Comment = nullptr;    // "Note or Comment", 24
-    QLineEdit* Price = nullptr;      // "Standard Price in CENTS  per play."
+    QLineEdit* DistLic = nullptr;      // "License", 4
+    QLineEdit* NAME = nullptr;         // "Distributor Name", 24
+    QLineEdit* Area = nullptr;         // area code, 3
+    QLineEdit* Phone = nullptr;        // "Phone   Number", 8
+    QLineEdit* Address = nullptr;      // 24
+    QLineEdit* City = nullptr;         // "City", 24
+    QLineEdit* State = nullptr;        // "State", 2 in capitals
+    QLineEdit* Zip = nullptr;          // "Zip Code", 10
+    QLineEdit* Contact = nullptr;      // "Usual Contact Person", 24
+    QLineEdit* Alternate = nullptr;    // "Alternative Contact ", 24
+    QLineEdit* Comment = nullptr;      // "Note or Comment", 24
+    QLineEdit* Price = nullptr;        // "Standard Price in CENTS  per play."
     QPushButton* ApplyBtn = nullptr;   // "&Save"
     QPushButton* CancelBtn = nullptr;  // "&Cancel"
     QPushButton* DeleteBtn = nullptr;  // "Delete Record"

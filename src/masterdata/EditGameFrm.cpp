@@ -76,8 +76,10 @@ void TEditGameFrm::FormCreate() {
     onFieldFocus(Price, nullptr, [this] { PriceExit(); });
     onFieldFocus(StdPrizes, nullptr, [this] { StdPrizesExit(); });
     onFieldFocus(StdNet, nullptr, [this] { StdNetExit(); });
-    onFieldFocus(MANFFORM, [this] { MANFFORMEnter(); }, nullptr);
-    onFieldFocus(mGross, [this] { mGrossEnter(); }, nullptr);
+    onFieldFocus(
+        MANFFORM, [this] { MANFFORMEnter(); }, nullptr);
+    onFieldFocus(
+        mGross, [this] { mGrossEnter(); }, nullptr);
     // Every key typed in a field hides "Saved".
     for (QLineEdit* e : {GAMENAME, NICKNAME, Plays, Price, StdPrizes, StdNet})
         connect(e, &QLineEdit::textEdited, this, [this] { GAMENAMEKeyPress(); });

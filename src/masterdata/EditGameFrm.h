@@ -29,16 +29,16 @@ class TEditGameFrm : public ui::Form {
 public:
     explicit TEditGameFrm(app::Registry& reg, QWidget* parent = nullptr);
 
-    QLineEdit* GAMENAME = nullptr;   // 32
-    QLineEdit* NICKNAME = nullptr;   // 7
-    QLineEdit* MANFFORM = nullptr;   // the key, 15, read-only
+    QLineEdit* GAMENAME = nullptr;     // 32
+    QLineEdit* NICKNAME = nullptr;     // 7
+    QLineEdit* MANFFORM = nullptr;     // the key, 15, read-only
     QComboBox* GameTypeBox = nullptr;  // "Pulltabs", "TipBoards", "Paddle Tickets", "Sports Boards", "Raffle Boards"
     QLineEdit* Plays = nullptr;
     QLineEdit* Price = nullptr;
     QLineEdit* StdPrizes = nullptr;
     QLineEdit* StdNet = nullptr;
-    QLineEdit* mGross = nullptr;     // plays times price, read-only
-    QLabel* SavedLab = nullptr;      // "Saved"
+    QLineEdit* mGross = nullptr;       // plays times price, read-only
+    QLabel* SavedLab = nullptr;        // "Saved"
     QPushButton* ApplyBtn = nullptr;   // "&Save"
     QPushButton* CancelBtn = nullptr;  // "&Cancel"
     QPushButton* DeleteBtn = nullptr;  // "Delete Game"

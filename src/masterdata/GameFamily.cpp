@@ -1,6 +1,9 @@
 #include "masterdata/GameFamily.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace masterdata {
 
@@ -56,20 +59,17 @@ std::optional<GameFamily> familyFromGameInfoCode(int code) {
 }
 
 std::optional<GameFamily> familyFromDealCode(int dealCode) {
-    switch (dealCode) {
-        case 1: case 4: case 7: case 10: case 11: case 18: case 19: case 21:
-            return GameFamily::Pulltabs;
-        case 40: case 41: case 42: case 43: case 46:
-            return GameFamily::SportsBoards;
-        case 2: case 5: case 8: case 12: case 20: case 22:
-            return GameFamily::TipBoards;
-        case 50: case 51: case 52: case 53: case 56:
-            return GameFamily::RaffleBoards;
-        case 3: case 6: case 9: case 13: case 23: case 30:
-            return GameFamily::PaddleTickets;
-        default:
-            return std::nullopt;
-    }
+    // Base code, where played, move record, returned, fund loss and destroyed, electronic games.
+    static const std::array<std::pair<GameFamily, std::vector<int>>, kFamilyCount> codes = {{
+        {GameFamily::Pulltabs, {1, 4, 7, 10, 11, 18, 19, 21}},
+        {GameFamily::SportsBoards, {40, 41, 42, 43, 46}},
+        {GameFamily::TipBoards, {2, 5, 8, 12, 20, 22}},
+        {GameFamily::RaffleBoards, {50, 51, 52, 53, 56}},
+        {GameFamily::PaddleTickets, {3, 6, 9, 13, 23, 30}},
+    }};
+    for (const auto& [family, list] : codes)
+        if (std::find(list.begin(), list.end(), dealCode) != list.end()) return family;
+    return std::nullopt;
 }
 
 int dealBaseCode(GameFamily family) { return row(family).dealBase; }

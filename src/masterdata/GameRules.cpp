@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "masterdata/EntryText.h"
-#include "masterdata/SiteRules.h"
 #include "masterdata/GameFamily.h"
+#include "masterdata/SiteRules.h"
 
 namespace masterdata {
 
@@ -55,10 +55,14 @@ std::string buildGameKey(const std::string& makerId, const std::string& formNumb
 
 std::string priceClassItem(PriceClass priceClass) {
     switch (priceClass) {
-        case PriceClass::One: return "1.00";
-        case PriceClass::Two: return "2.00";
-        case PriceClass::OverTwo: return "> 2.00";
-        case PriceClass::UnderOne: return "< 1.00";
+        case PriceClass::One:
+            return "1.00";
+        case PriceClass::Two:
+            return "2.00";
+        case PriceClass::OverTwo:
+            return "> 2.00";
+        case PriceClass::UnderOne:
+            return "< 1.00";
     }
     return {};
 }
@@ -66,13 +70,9 @@ std::string priceClassItem(PriceClass priceClass) {
 std::string gameListFilter(int familyIndex, PriceClass priceClass) {
     const auto family = familyFromIndex(familyIndex);
     if (!family) return {};
-    std::string condition;
-    switch (priceClass) {
-        case PriceClass::One: condition = "= 1.00"; break;
-        case PriceClass::Two: condition = "= 2.00"; break;
-        case PriceClass::OverTwo: condition = "> 2.00"; break;
-        case PriceClass::UnderOne: condition = "< 1.00"; break;
-    }
+    // "1.00" and "2.00" are equalities; the other two items are conditions already.
+    const bool exact = priceClass == PriceClass::One || priceClass == PriceClass::Two;
+    const std::string condition = (exact ? "= " : "") + priceClassItem(priceClass);
     return "Game_Type = " + std::to_string(toGameInfoCode(*family)) + " and Price_Play " + condition;
 }
 
@@ -102,11 +102,16 @@ GameSaveProblem checkAddSave(const GameNumbers& n) {
 
 std::string gameSaveMessage(GameSaveProblem problem) {
     switch (problem) {
-        case GameSaveProblem::None: return {};
-        case GameSaveProblem::PlaysNotPositive: return kPlaysNotPositive;
-        case GameSaveProblem::PriceNotPositive: return kPriceNotPositive;
-        case GameSaveProblem::PriceTooHigh: return kEditorPriceTooHigh;
-        case GameSaveProblem::ProfitMismatch: return kProfitMismatch;
+        case GameSaveProblem::None:
+            return {};
+        case GameSaveProblem::PlaysNotPositive:
+            return kPlaysNotPositive;
+        case GameSaveProblem::PriceNotPositive:
+            return kPriceNotPositive;
+        case GameSaveProblem::PriceTooHigh:
+            return kEditorPriceTooHigh;
+        case GameSaveProblem::ProfitMismatch:
+            return kProfitMismatch;
     }
     return {};
 }

@@ -59,7 +59,8 @@ std::string gameSaveMessage(GameSaveProblem problem);
 // Message texts of the game windows.
 inline constexpr const char* kPlaysNotPositive = "NUMBER OF PLAYS MUST BE > 0\n\r\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kTooManyPlays = "MORE THAN TWENTY-ONE THOUSAND PLAYS?\n\r\rCLICK 'OK' TO CONTINUE.";
-inline constexpr const char* kPriceNotPositive = "PRICE PER PLAY MUST BE GREATER THAN $0.00\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kPriceNotPositive =
+    "PRICE PER PLAY MUST BE GREATER THAN $0.00\n\r\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kAddPriceTooHigh =
     "PRICE PER PLAY 'NOT ALLOWED' GREATER THAN $10.00\n\r\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kEditorPriceTooHigh = "PRICE PER PLAY LIMIT IS $10.00.";

@@ -21,45 +21,45 @@
 namespace masterdata {
 
 struct GameStatsDeal {
-    std::string serial;      // SERIAL_NUM as stored (right-justified)
-    int gameType = 0;        // DEALINFO.GAME_TYPE
+    std::string serial;  // SERIAL_NUM as stored (right-justified)
+    int gameType = 0;    // DEALINFO.GAME_TYPE
     core::Date dateOpen;
     core::Date dateClose;
-    long long unsold = 0;    // UNSOLD_TIC
-    core::Amount prizes;     // TAX_PRIZES
-    core::Amount profit;     // AMOUNT_DEP: the deposit is the deal's profit
-    core::Amount gameCost;   // GAME_COST
-    core::Amount lastSale;   // ADD_PRIZES: the last-sale prize the distributor added
+    long long unsold = 0;   // UNSOLD_TIC
+    core::Amount prizes;    // TAX_PRIZES
+    core::Amount profit;    // AMOUNT_DEP: the deposit is the deal's profit
+    core::Amount gameCost;  // GAME_COST
+    core::Amount lastSale;  // ADD_PRIZES: the last-sale prize the distributor added
 };
 
 struct GameStatsInput {
-    int familyIndex = 0;     // 0 pull-tabs, 1 sports boards, 2 tip boards, 3 raffle boards, 4 paddle tickets
+    int familyIndex = 0;  // 0 pull-tabs, 1 sports boards, 2 tip boards, 3 raffle boards, 4 paddle tickets
     // From the GAMEINFO record.
     long long playsDeal = 0;
     core::Amount pricePlay;
     core::Amount stdNet;
     core::Amount stdPrizes;
     std::vector<GameStatsDeal> deals;  // in serial order
-    core::Date today;                   // the start of "first open" when nothing is counted
+    core::Date today;                  // the start of "first open" when nothing is counted
 };
 
 struct GameStatsResult {
     int dealCount = 0;
-    core::Date soonest;            // earliest DATE_OPEN (today with none)
-    core::Date latest;             // latest DATE_OPEN (01/01/1900 with none)
-    std::string lastSerial;        // serial of the deal with the latest DATE_OPEN ("Not Found")
-    core::Amount gameCost;         // its GAME_COST (the first deal's with none counted)
+    core::Date soonest;      // earliest DATE_OPEN (today with none)
+    core::Date latest;       // latest DATE_OPEN (01/01/1900 with none)
+    std::string lastSerial;  // serial of the deal with the latest DATE_OPEN ("Not Found")
+    core::Amount gameCost;   // its GAME_COST (the first deal's with none counted)
     int daysMin = 0, daysMax = 0;
     double avgDaysOpen = 0;
     long long unsoldMin = 0, unsoldMax = 0;
-    core::Amount avgUnsold;        // plays, to four decimals
+    core::Amount avgUnsold;  // plays, to four decimals
     core::Amount prizesMin, prizesMax, avgPrizes;
     core::Amount profitMin, profitMax, avgProfit;
     long long idealPlays = 0;
     core::Amount pricePlay;
-    core::Amount idealPrizes;      // STD_PRIZES plus the first deal's last-sale prize
-    core::Amount idealProfit;      // STD_NET less that prize
-    core::Amount lastSale;         // last-sale prize of the last counted deal (the first deal's with none)
+    core::Amount idealPrizes;  // STD_PRIZES plus the first deal's last-sale prize
+    core::Amount idealProfit;  // STD_NET less that prize
+    core::Amount lastSale;     // last-sale prize of the last counted deal (the first deal's with none)
 };
 
 // Whether a deal of the walk is counted for the family.

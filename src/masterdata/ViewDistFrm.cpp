@@ -24,15 +24,15 @@ TViewDistFrm::~TViewDistFrm() = default;
 
 void TViewDistFrm::FormCreate() {
     setCaption(" VIEW/EDIT DISTRIBUTOR INFORMATION");
-    ds_ = std::make_unique<ui::DataSource>(dm_.DistInfo,
-                                           std::vector<ui::ColumnInfo>{
-                                               gridColumn("DIST_LIC", "License", "", ui::Alignment::Center),
-                                               gridColumn("NAME", "Distributor Name"),
-                                               gridColumn("AC", "Area", "", ui::Alignment::Center),
-                                               gridColumn("PHONE", "Phone", "", ui::Alignment::Center),
-                                               gridColumn("PO_CONTACT", "Contact"),
-                                               gridColumn("COMMENT", "Notes"),
-                                           });
+    ds_ =
+        std::make_unique<ui::DataSource>(dm_.DistInfo, std::vector<ui::ColumnInfo>{
+                                                           gridColumn("DIST_LIC", "License", "", ui::Alignment::Center),
+                                                           gridColumn("NAME", "Distributor Name"),
+                                                           gridColumn("AC", "Area", "", ui::Alignment::Center),
+                                                           gridColumn("PHONE", "Phone", "", ui::Alignment::Center),
+                                                           gridColumn("PO_CONTACT", "Contact"),
+                                                           gridColumn("COMMENT", "Notes"),
+                                                       });
     DBGrid = new ui::DBGrid(this);
     DBGrid->setDataSource(ds_.get());
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

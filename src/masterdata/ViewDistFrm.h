@@ -20,7 +20,7 @@ struct Registry;
 namespace ui {
 class DataSource;
 class DBGrid;
-}
+}  // namespace ui
 
 class TViewDistFrm : public ui::Form {
     Q_OBJECT

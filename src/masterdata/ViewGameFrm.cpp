@@ -12,11 +12,11 @@
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
+#include "masterdata/FormHelpers.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/RptDisplayFrm.h"
-#include "masterdata/FormHelpers.h"
 #include "masterdata/SiteWidgets.h"
 #include "platform/ui/Grid.h"
 
@@ -44,15 +44,14 @@ void TViewGameFrm::FormCreate() {
     ListBox->addItem(QStringLiteral("Game Name"));
     ListBox->addItem(QStringLiteral("Manufacturer"));
 
-    ds_ = std::make_unique<ui::DataSource>(dm_.GameInfo,
-                                           std::vector<ui::ColumnInfo>{
-                                               gridColumn("GAME_NAME", "Game Name"),
-                                               gridColumn("PRICE_PLAY", "Per Play", "###0.00"),
-                                               gridColumn("PLAYS_DEAL", "Plays", "####0"),
-                                               gridColumn("STD_NET", "Std. Net", "###0.00"),
-                                               gridColumn("MANF_FORM", " ID Form/Part#"),
-                                               gridColumn("LAST_BUY", "Last Buy"),
-                                           });
+    ds_ = std::make_unique<ui::DataSource>(dm_.GameInfo, std::vector<ui::ColumnInfo>{
+                                                             gridColumn("GAME_NAME", "Game Name"),
+                                                             gridColumn("PRICE_PLAY", "Per Play", "###0.00"),
+                                                             gridColumn("PLAYS_DEAL", "Plays", "####0"),
+                                                             gridColumn("STD_NET", "Std. Net", "###0.00"),
+                                                             gridColumn("MANF_FORM", " ID Form/Part#"),
+                                                             gridColumn("LAST_BUY", "Last Buy"),
+                                                         });
     DBGrid = new ui::DBGrid(this);
     DBGrid->setDataSource(ds_.get());
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,10 +100,30 @@ void TViewGameFrm::FormCreate() {
     connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
     connect(ReportBtn, &QPushButton::clicked, this, [this] { DisplayReport(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    connect(NavFirst, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.first(); afterMove(); } });
-    connect(NavPrior, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.prior(); afterMove(); } });
-    connect(NavNext, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.next(); afterMove(); } });
-    connect(NavLast, &QPushButton::clicked, this, [this] { if (dm_.GameInfo.active()) { dm_.GameInfo.last(); afterMove(); } });
+    connect(NavFirst, &QPushButton::clicked, this, [this] {
+        if (dm_.GameInfo.active()) {
+            dm_.GameInfo.first();
+            afterMove();
+        }
+    });
+    connect(NavPrior, &QPushButton::clicked, this, [this] {
+        if (dm_.GameInfo.active()) {
+            dm_.GameInfo.prior();
+            afterMove();
+        }
+    });
+    connect(NavNext, &QPushButton::clicked, this, [this] {
+        if (dm_.GameInfo.active()) {
+            dm_.GameInfo.next();
+            afterMove();
+        }
+    });
+    connect(NavLast, &QPushButton::clicked, this, [this] {
+        if (dm_.GameInfo.active()) {
+            dm_.GameInfo.last();
+            afterMove();
+        }
+    });
     connect(DBGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGridCellClick(); });
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
 }

@@ -29,7 +29,7 @@ struct Registry;
 namespace ui {
 class DataSource;
 class DBGrid;
-}
+}  // namespace ui
 
 class TViewGameFrm : public ui::Form {
     Q_OBJECT

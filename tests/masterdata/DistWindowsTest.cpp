@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "SiteFixture.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/ViewDistFrm.h"
 #include "platform/ui/Grid.h"
-#include "SiteFixture.h"
 
 using namespace sitetest;
 

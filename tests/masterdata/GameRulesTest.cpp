@@ -59,31 +59,29 @@ TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
 
 TEST(GameFamily, DealCodesMapToTheirFamily) {
     const std::pair<std::vector<int>, int> groups[] = {
-        {{1, 4, 7, 10, 11, 18, 19, 21}, 0},
-        {{40, 41, 42, 43, 46}, 1},
-        {{2, 5, 8, 12, 20, 22}, 2},
-        {{50, 51, 52, 53, 56}, 3},
-        {{3, 6, 9, 13, 23, 30}, 4},
+        {{1, 4, 7, 10, 11, 18, 19, 21}, 0}, {{40, 41, 42, 43, 46}, 1},  {{2, 5, 8, 12, 20, 22}, 2},
+        {{50, 51, 52, 53, 56}, 3},          {{3, 6, 9, 13, 23, 30}, 4},
     };
     for (const auto& [codes, index] : groups)
         for (int code : codes) {
             ASSERT_TRUE(familyFromDealCode(code)) << code;
             EXPECT_EQ(toFamilyIndex(*familyFromDealCode(code)), index) << code;
         }
-    for (int code : {0, 14, 15, 16, 17, 24, 31, 44, 45, 47, 54, 57, 99, -1}) EXPECT_FALSE(familyFromDealCode(code)) << code;
+    for (int code : {0, 14, 15, 16, 17, 24, 31, 44, 45, 47, 54, 57, 99, -1})
+        EXPECT_FALSE(familyFromDealCode(code)) << code;
     for (int code : {7, 8, 9, 46, 56}) EXPECT_TRUE(isReturnedDealCode(code)) << code;
     for (int code : {1, 4, 18, 19, 43, 53, 6}) EXPECT_FALSE(isReturnedDealCode(code)) << code;
 }
 
 TEST(DistRules, LicencePadding) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"7", "0007"}, {"12", "0012"}, {" 123 ", "0123"}, {"1234", "1234"}, {"", ""}, {"   ", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"7", "0007"},    {"12", "0012"}, {" 123 ", "0123"},
+                                                         {"1234", "1234"}, {"", ""},       {"   ", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(padLicence(in), out) << in;
 }
 
 TEST(DistRules, CentsWarningOnlyBetweenZeroAndOne) {
-    const std::pair<const char*, bool> cases[] = {
-        {"0.5", true}, {"0.9999", true}, {"1", false}, {"1.4", false}, {"0", false}, {"-0.5", false}};
+    const std::pair<const char*, bool> cases[] = {{"0.5", true},  {"0.9999", true}, {"1", false},
+                                                  {"1.4", false}, {"0", false},     {"-0.5", false}};
     for (const auto& [text, warn] : cases) EXPECT_EQ(looksLikeDollars(money(text)), warn) << text;
     EXPECT_EQ(kDefaultCentsPerPlay, money("1.4"));
 }
@@ -127,9 +125,13 @@ TEST(GameRules, NickNames) {
 }
 
 TEST(GameRules, MnSuffixAndKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1234MN", "1234-MN"}, {"1234-MN", "1234-MN"}, {" 1234mn ", "1234-mn"}, {"1234", "1234"},
-        {"MN", "MN"}, {"MN12", "MN12"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"1234MN", "1234-MN"},
+                                                         {"1234-MN", "1234-MN"},
+                                                         {" 1234mn ", "1234-mn"},
+                                                         {"1234", "1234"},
+                                                         {"MN", "MN"},
+                                                         {"MN12", "MN12"},
+                                                         {"", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(withMnSuffix(in), out) << in;
     EXPECT_EQ(buildGameKey(" ab ", " 1234-mn "), "AB-1234-MN");
     EXPECT_EQ(buildGameKey("GT", "1TW1"), "GT-1TW1");
@@ -159,8 +161,11 @@ TEST(GameRules, PriceLimitsOfEachWindow) {
         bool editorRefuses;
         bool addRefuses;
     };
-    const Case cases[] = {
-        {"10.00", false, false}, {"10.01", true, true}, {"10.005", false, true}, {"25", true, true}, {"0.25", false, false}};
+    const Case cases[] = {{"10.00", false, false},
+                          {"10.01", true, true},
+                          {"10.005", false, true},
+                          {"25", true, true},
+                          {"0.25", false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(editorPriceTooHigh(money(c.price)), c.editorRefuses) << c.price;
         EXPECT_EQ(addPriceTooHigh(money(c.price)), c.addRefuses) << c.price;
@@ -176,12 +181,10 @@ TEST(GameRules, ProfitCheckIsExact) {
         bool matches;
     };
     const Case cases[] = {
-        {2280, "0.25", "456.20", "113.80", true},
-        {3000, "0.50", "1050", "450", true},
+        {2280, "0.25", "456.20", "113.80", true}, {3000, "0.50", "1050", "450", true},
         {4000, "0.50", "1050", "450", false},  // plays changed after the profit was entered
         {3000, "0.50", "1500", "0", false},    // a profit of 0 is never accepted
-        {3000, "0.50", "1050", "450.01", false},
-        {2280, "0.35", "604.19", "193.81", true},
+        {3000, "0.50", "1050", "450.01", false},  {2280, "0.35", "604.19", "193.81", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(profitMatches(c.plays, money(c.price), money(c.prizes), money(c.profit)), c.matches)
@@ -197,11 +200,21 @@ TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
     };
     const Case cases[] = {
         {{2280, money("0.25"), money("456.20"), money("113.80")}, GameSaveProblem::None, GameSaveProblem::None},
-        {{0, money("0.25"), money("-10"), money("10")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
-        {{-100, money("-1"), money("0"), money("100")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
-        {{100, money("0"), money("-5"), money("5")}, GameSaveProblem::PriceNotPositive, GameSaveProblem::PriceNotPositive},
-        {{100, money("-0.25"), money("-50"), money("25")}, GameSaveProblem::PriceNotPositive, GameSaveProblem::PriceNotPositive},
-        {{100, money("10.01"), money("1"), money("1000")}, GameSaveProblem::PriceTooHigh, GameSaveProblem::PriceTooHigh},
+        {{0, money("0.25"), money("-10"), money("10")},
+         GameSaveProblem::PlaysNotPositive,
+         GameSaveProblem::PlaysNotPositive},
+        {{-100, money("-1"), money("0"), money("100")},
+         GameSaveProblem::PlaysNotPositive,
+         GameSaveProblem::PlaysNotPositive},
+        {{100, money("0"), money("-5"), money("5")},
+         GameSaveProblem::PriceNotPositive,
+         GameSaveProblem::PriceNotPositive},
+        {{100, money("-0.25"), money("-50"), money("25")},
+         GameSaveProblem::PriceNotPositive,
+         GameSaveProblem::PriceNotPositive},
+        {{100, money("10.01"), money("1"), money("1000")},
+         GameSaveProblem::PriceTooHigh,
+         GameSaveProblem::PriceTooHigh},
         {{4000, money("0.50"), money("1050"), money("450")}, GameSaveProblem::ProfitMismatch, GameSaveProblem::None},
     };
     for (const auto& c : cases) {

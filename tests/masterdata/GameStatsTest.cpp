@@ -65,16 +65,16 @@ TEST(GameStats, WhichDealsAreCounted) {
     };
     const Case cases[] = {
         {deal("     201", 1, open, close, 0, "1", "1"), true},
-        {deal("     202", 18, open, close, 0, "1", "1"), true},   // fund loss is still a pull-tab deal
-        {deal("     203", 19, open, close, 0, "1", "1"), true},   // destroyed with approval
-        {deal("     204", 7, open, close, 0, "1", "1"), false},   // returned to the distributor
-        {deal("NEW SITE", 4, open, close, 0, "1", "1"), false},   // move record
+        {deal("     202", 18, open, close, 0, "1", "1"), true},  // fund loss is still a pull-tab deal
+        {deal("     203", 19, open, close, 0, "1", "1"), true},  // destroyed with approval
+        {deal("     204", 7, open, close, 0, "1", "1"), false},  // returned to the distributor
+        {deal("NEW SITE", 4, open, close, 0, "1", "1"), false},  // move record
         {deal("OPEN-B4", 1, open, close, 0, "1", "1"), false},
-        {deal(" OPEN-B4", 1, open, close, 0, "1", "1"), false},   // as the serial windows store it
-        {deal("     208", 1, open, Date(), 0, "1", "1"), false},  // a blank closing date
+        {deal(" OPEN-B4", 1, open, close, 0, "1", "1"), false},             // as the serial windows store it
+        {deal("     208", 1, open, Date(), 0, "1", "1"), false},            // a blank closing date
         {deal("     205", 1, open, Date::nullDate(), 0, "1", "1"), false},  // still open
-        {deal("     206", 40, open, close, 0, "1", "1"), false},  // another family
-        {deal("     207", 99, open, close, 0, "1", "1"), false},  // no family
+        {deal("     206", 40, open, close, 0, "1", "1"), false},            // another family
+        {deal("     207", 99, open, close, 0, "1", "1"), false},            // no family
     };
     for (const auto& c : cases) EXPECT_EQ(isCountedDeal(c.d, 0), c.counted) << c.d.serial << " " << c.d.gameType;
     EXPECT_TRUE(isCountedDeal(cases[9].d, 1));
@@ -155,9 +155,9 @@ TEST(GameStatsDisplay, BoxesOfAnExample) {
     EXPECT_EQ(d.GameCost, "42.50");
     EXPECT_EQ(d.UnsoldMin, "60");
     EXPECT_EQ(d.ProfitMax, "95.00");
-    EXPECT_EQ(d.PerUnsold, "3.5");   // 80 / 2280
-    EXPECT_EQ(d.PerPrizes, "100.8"); // 460 / 456.20
-    EXPECT_EQ(d.PerProfit, "76.9");  // 87.50 / 113.80
+    EXPECT_EQ(d.PerUnsold, "3.5");    // 80 / 2280
+    EXPECT_EQ(d.PerPrizes, "100.8");  // 460 / 456.20
+    EXPECT_EQ(d.PerProfit, "76.9");   // 87.50 / 113.80
     EXPECT_EQ(d.StdPlays, "2280");
     EXPECT_EQ(d.PerPlay, "0.25");
     EXPECT_EQ(d.GrossAvg, "550.00");  // (2280 - 80) * 0.25

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "SiteFixture.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/GameRules.h"
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
-#include "SiteFixture.h"
 
 using namespace sitetest;
 using datatest::Record;
@@ -52,9 +52,9 @@ protected:
     }
     static Record game(const char* key, const char* name, int type, const char* price, const char* plays,
                        const char* prizes, const char* net) {
-        return {{"MANF_FORM", key}, {"GAME_NAME", name},     {"GAME_TYPE", std::to_string(type)},
+        return {{"MANF_FORM", key},    {"GAME_NAME", name},   {"GAME_TYPE", std::to_string(type)},
                 {"PRICE_PLAY", price}, {"PLAYS_DEAL", plays}, {"STD_PRIZES", prizes},
-                {"STD_NET", net},   {"NICK_NAME", "NICK"},   {"LAST_BUY", "01/01/2000"}};
+                {"STD_NET", net},      {"NICK_NAME", "NICK"}, {"LAST_BUY", "01/01/2000"}};
     }
     void addDeals(const std::vector<Record>& deals) {
         dm->DealInfo.open();
@@ -64,10 +64,10 @@ protected:
     static Record deal(const char* serial, const char* key, int type, const char* open, const char* close,
                        const char* unsold, const char* prizes, const char* deposit, const char* cost,
                        const char* lastSale = "0") {
-        return {{"SERIAL_NUM", serial}, {"MANF_FORM", key},  {"GAME_TYPE", std::to_string(type)},
-                {"DATE_OPEN", open},    {"DATE_CLOSE", close}, {"UNSOLD_TIC", unsold},
-                {"TAX_PRIZES", prizes}, {"AMOUNT_DEP", deposit}, {"GAME_COST", cost},
-                {"ADD_PRIZES", lastSale}, {"SITE", "001"}, {"CHAR_LIC", "12345"}};
+        return {{"SERIAL_NUM", serial},   {"MANF_FORM", key},      {"GAME_TYPE", std::to_string(type)},
+                {"DATE_OPEN", open},      {"DATE_CLOSE", close},   {"UNSOLD_TIC", unsold},
+                {"TAX_PRIZES", prizes},   {"AMOUNT_DEP", deposit}, {"GAME_COST", cost},
+                {"ADD_PRIZES", lastSale}, {"SITE", "001"},         {"CHAR_LIC", "12345"}};
     }
     // A GAMEINFO record by key, read afresh; nullopt-like empty map when missing.
     std::map<std::string, std::string> gameRecord(const std::string& key) {
@@ -177,8 +177,10 @@ TEST_F(GameWindows, AddCaptionAndCodeFollowTheFamily) {
         const char* caption;
         const char* code;
     };
-    const Case cases[] = {{1, " Add a new PULLTAB game", "1"},     {2, " Add a new TIPBOARD game", "2"},
-                          {3, " Add a new PADDLE TICKET game", "3"}, {4, " Add a new SPORTS BOARD game", "8"},
+    const Case cases[] = {{1, " Add a new PULLTAB game", "1"},
+                          {2, " Add a new TIPBOARD game", "2"},
+                          {3, " Add a new PADDLE TICKET game", "3"},
+                          {4, " Add a new SPORTS BOARD game", "8"},
                           {5, " Add a new RAFFLE BOARD game", "7"}};
     for (const auto& c : cases) {
         const std::string form = "F" + std::to_string(c.menuType);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include "SiteFixture.h"
 #include "app/MainFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -12,7 +13,6 @@
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewDistFrm.h"
 #include "masterdata/ViewGameFrm.h"
-#include "SiteFixture.h"
 
 using namespace sitetest;
 

@@ -30,9 +30,9 @@ const char* kBackupDone = "THE BACKUP OF THE DATA FILES IS COMPLETE.";
 const char* kRestoreDone = "THE RESTORING OF DATA FILES IS COMPLETE.";
 const char* kConfirm = "DO YOU NEED TO SAVE THE CURRENT FILES FIRST?";
 
-class WindowTest : public ::testing::Test {
+class BackupWindowTest : public ::testing::Test {
 public:
-    WindowTest() : reg(host), main(reg), dm(host) {
+    BackupWindowTest() : reg(host), main(reg), dm(host) {
         reg.MainFrm = &main;
         reg.dmForm = &dm;
         main.mOrgLic = kLicence;
@@ -43,7 +43,7 @@ public:
         reg.BackUpFrm = backUp.get();
         reg.RestoreFrm = restore.get();
     }
-    ~WindowTest() override { dm.closeAll(); }
+    ~BackupWindowTest() override { dm.closeAll(); }
 
     // The tables as the person sees them (the data module's tables closed first).
     std::map<std::string, Snapshot> data() {
@@ -79,7 +79,7 @@ public:
     std::unique_ptr<TRestoreFrm> restore;
 };
 
-TEST_F(WindowTest, BackupToTheDefaultFolder) {
+TEST_F(BackupWindowTest, BackupToTheDefaultFolder) {
     backUp->FormActivate();
     EXPECT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
     EXPECT_EQ(backUp->DriveGroup->toolTip().toStdString(), " will write to " + org.backFolder + "...");
@@ -102,7 +102,7 @@ TEST_F(WindowTest, BackupToTheDefaultFolder) {
     EXPECT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
 }
 
-TEST_F(WindowTest, BackupToAnotherLocationInADropboxFolder) {
+TEST_F(BackupWindowTest, BackupToAnotherLocationInADropboxFolder) {
     const std::string other = org.folder("Dropbox/set");
     backUp->FormActivate();
     backUp->setDriveIndex(1);
@@ -120,7 +120,7 @@ TEST_F(WindowTest, BackupToAnotherLocationInADropboxFolder) {
     EXPECT_EQ(backUp->locationState().counter, 2);
 }
 
-TEST_F(WindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
+TEST_F(BackupWindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
     setFlag("FLAG_1", true);
     backUp->FormActivate();
     EXPECT_TRUE(backUp->StopBetweenBtn->isChecked());
@@ -135,7 +135,7 @@ TEST_F(WindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
     EXPECT_FALSE(files.count(backup::setFileName(kLicence, 'R')));
 }
 
-TEST_F(WindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
+TEST_F(BackupWindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
     backupToDefault();
     const auto oldSet = Organization::folderBytes(org.backFolder);
     org.changeEverything();
@@ -150,7 +150,7 @@ TEST_F(WindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
     EXPECT_FALSE(dm.aliases->has("BACKUPC"));
 }
 
-TEST_F(WindowTest, FailedBackupSaysSoAndTheWindowStaysUsable) {
+TEST_F(BackupWindowTest, FailedBackupSaysSoAndTheWindowStaysUsable) {
     backupToDefault();
     const auto oldSet = Organization::folderBytes(org.backFolder);
     dm.closeAll();
@@ -169,7 +169,7 @@ TEST_F(WindowTest, FailedBackupSaysSoAndTheWindowStaysUsable) {
     host.verifyAllConsumed();
 }
 
-TEST_F(WindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) {
+TEST_F(BackupWindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) {
     backupToDefault();
     const auto backedUp = data();
     org.changeEverything();
@@ -196,7 +196,7 @@ TEST_F(WindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) {
     EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
 }
 
-TEST_F(WindowTest, MissingFileRetryThenCancelChangesNothing) {
+TEST_F(BackupWindowTest, MissingFileRetryThenCancelChangesNothing) {
     backupToDefault();
     fs::remove(org.backFolder + backup::setFileName(kLicence, 'Q'));
     org.changeEverything();
@@ -211,7 +211,7 @@ TEST_F(WindowTest, MissingFileRetryThenCancelChangesNothing) {
     EXPECT_EQ(data(), before);
 }
 
-TEST_F(WindowTest, ASetOfAnotherOrganizationIsMissingAtTheFirstFile) {
+TEST_F(BackupWindowTest, ASetOfAnotherOrganizationIsMissingAtTheFirstFile) {
     backupToDefault();
     for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder)) {
         std::string other = name;
@@ -226,7 +226,7 @@ TEST_F(WindowTest, ASetOfAnotherOrganizationIsMissingAtTheFirstFile) {
     EXPECT_EQ(host.messages()[firstMessage].title, "   MISSING THE LICENSE INFORMATION FILE.");
 }
 
-TEST_F(WindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
+TEST_F(BackupWindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
     backupToDefault();
     org.changeEverything();
     const auto before = data();
@@ -249,7 +249,7 @@ TEST_F(WindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
     EXPECT_EQ(data(), before);
 }
 
-TEST_F(WindowTest, UserIdFileIsReadOnlyWhenTheSettingsSayBackupsCarryIt) {
+TEST_F(BackupWindowTest, UserIdFileIsReadOnlyWhenTheSettingsSayBackupsCarryIt) {
     backupToDefault();
     setFlag("FLAG_3", false);
     org.changeEverything();
@@ -267,7 +267,7 @@ TEST_F(WindowTest, UserIdFileIsReadOnlyWhenTheSettingsSayBackupsCarryIt) {
     EXPECT_EQ(data().at("USERID"), changedUsers);
 }
 
-TEST_F(WindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
+TEST_F(BackupWindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
     backupToDefault();
     const char* limit = "PLEASE EXIT THE PROGRAM ENTIRELY AND\n\rRE-ENTER TO USE A DIFFERENT FILE LOCATION.";
     for (const char* folder : {"A", "B", "C"}) {
@@ -289,7 +289,7 @@ TEST_F(WindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
 }
 
 // The restored sites decide whether the allocation item of the FINANCIAL menu shows.
-TEST_F(WindowTest, AllocationItemFollowsTheRestoredActiveSites) {
+TEST_F(BackupWindowTest, AllocationItemFollowsTheRestoredActiveSites) {
     struct Case {
         std::vector<bool> active;  // SITE_ACT of the organization record and the two sites
         bool shown;
@@ -328,7 +328,7 @@ TEST_F(WindowTest, AllocationItemFollowsTheRestoredActiveSites) {
 
 // The menu command: after the restore window closes, the caption comes from the restored
 // organization record.
-TEST_F(WindowTest, RestoreCommandRebuildsTheCaption) {
+TEST_F(BackupWindowTest, RestoreCommandRebuildsTheCaption) {
     backupToDefault();
     dm.closeAll();
     dbf::Table& sites = org.table("SITEINFO");
@@ -356,7 +356,7 @@ TEST_F(WindowTest, RestoreCommandRebuildsTheCaption) {
 }
 
 // A cancelled file dialog ends either run before anything is read or written.
-TEST_F(WindowTest, CancelledDialogsChangeNothing) {
+TEST_F(BackupWindowTest, CancelledDialogsChangeNothing) {
     setFlag("TRUEFALSE", false);  // every backup run clears it first; nothing reads it
     const auto before = data();
     const core::Date date = backDate();
@@ -376,7 +376,7 @@ TEST_F(WindowTest, CancelledDialogsChangeNothing) {
     EXPECT_EQ(backUp->locationState().counter, 1);
 }
 
-TEST_F(WindowTest, MailNoteNamesTheBackupFolder) {
+TEST_F(BackupWindowTest, MailNoteNamesTheBackupFolder) {
     TEmailFrm note(reg);
     note.FormActivate();
     const std::string text = note.TheNote->text().toStdString();

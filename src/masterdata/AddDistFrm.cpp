@@ -100,7 +100,7 @@ void TAddDistFrm::FormActivate() {
 
 void TAddDistFrm::FormClose() {
     dbf::Table& t = dm_.DistInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
     t.close();
 }
 

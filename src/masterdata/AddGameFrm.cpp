@@ -149,7 +149,7 @@ void TAddGameFrm::startEntry() {
 void TAddGameFrm::FormClose() {
     resetFields();
     dbf::Table& t = dm_.GameInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
     t.close();
 }
 
@@ -350,7 +350,7 @@ void TAddGameFrm::OkBtnClick() {
         t.field("LAST_BUY").setDate(mLastBuy);
         t.post();
     } catch (const dbf::Error& e) {
-        if (t.state() != dbf::State::Browse) t.cancel();
+        dropPendingEdit(t);
         msg(e.what(), ui::MsgKind::Error);
         return;
     }

@@ -132,7 +132,7 @@ void TEditDistFrm::fillFromRecord() {
 void TEditDistFrm::FormClose() {
     // The list owns DISTINFO; an edit left unposted is dropped.
     dbf::Table& t = dm_.DistInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
 }
 
 void TEditDistFrm::rememberText(QLineEdit* field) { mOldText = textOf(field); }
@@ -205,7 +205,7 @@ void TEditDistFrm::ApplyBtnClick() {
 
 void TEditDistFrm::CancelBtnClick() {
     dbf::Table& t = dm_.DistInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
     setModalResult(ui::mrCancel);
 }
 

@@ -14,6 +14,7 @@
 #include "masterdata/FormHelpers.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/SiteWidgets.h"
 
@@ -120,7 +121,7 @@ void TEditGameFrm::showGross() { setTextOf(mGross, core::formatFixed(idealGross(
 
 void TEditGameFrm::FormClose() {
     dbf::Table& t = dm_.GameInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
 }
 
 bool TEditGameFrm::readAmount(QLineEdit* field, core::Amount& held) {
@@ -218,7 +219,7 @@ void TEditGameFrm::ApplyBtnClick() {
         t.field("GAME_TYPE").setInteger(mGameType);
         t.post();
     } catch (const dbf::Error& e) {
-        if (t.state() != dbf::State::Browse) t.cancel();
+        dropPendingEdit(t);
         msg(e.what(), ui::MsgKind::Error);
         return;
     }
@@ -227,7 +228,7 @@ void TEditGameFrm::ApplyBtnClick() {
 
 void TEditGameFrm::CancelBtnClick() {
     dbf::Table& t = dm_.GameInfo;
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+    dropPendingEdit(t);
     setModalResult(ui::mrCancel);
 }
 

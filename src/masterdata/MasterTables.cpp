@@ -27,6 +27,10 @@ private:
 
 }  // namespace
 
+void dropPendingEdit(dbf::Table& t) {
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+}
+
 bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std::int64_t ownRecNo) {
     KeepPosition keep(distInfo);
     for (distInfo.first(); !distInfo.eof(); distInfo.next()) {
@@ -51,7 +55,7 @@ void postDistributor(dbf::Table& t, const DistributorRecord& r) {
         t.field("COMMENT").setString(r.comment);
         t.post();
     } catch (const dbf::Error&) {
-        if (t.state() != dbf::State::Browse) t.cancel();
+        dropPendingEdit(t);
         throw;
     }
 }

@@ -11,6 +11,9 @@
 
 namespace masterdata {
 
+// Drops an edit or append not yet posted (nothing when the table is closed or browsing).
+void dropPendingEdit(dbf::Table& table);
+
 // Whether a DISTINFO record other than the physical record `ownRecNo` (0: none) has the licence.
 bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std::int64_t ownRecNo);
 

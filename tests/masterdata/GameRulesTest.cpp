@@ -2,6 +2,7 @@
 // price limits and the profit check.
 #include <gtest/gtest.h>
 
+#include "SiteFixture.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
@@ -12,11 +13,7 @@ using namespace masterdata;
 
 namespace {
 
-Amount money(const char* text) {
-    Amount a;
-    EXPECT_TRUE(Amount::parse(text, a)) << text;
-    return a;
-}
+using sitetest::amt;
 
 TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
     struct Row {
@@ -82,8 +79,8 @@ TEST(DistRules, LicencePadding) {
 TEST(DistRules, CentsWarningOnlyBetweenZeroAndOne) {
     const std::pair<const char*, bool> cases[] = {{"0.5", true},  {"0.9999", true}, {"1", false},
                                                   {"1.4", false}, {"0", false},     {"-0.5", false}};
-    for (const auto& [text, warn] : cases) EXPECT_EQ(looksLikeDollars(money(text)), warn) << text;
-    EXPECT_EQ(kDefaultCentsPerPlay, money("1.4"));
+    for (const auto& [text, warn] : cases) EXPECT_EQ(looksLikeDollars(amt(text)), warn) << text;
+    EXPECT_EQ(kDefaultCentsPerPlay, amt("1.4"));
 }
 
 TEST(DistRules, SaveNeedsNameAndAFreeLicence) {
@@ -167,8 +164,8 @@ TEST(GameRules, PriceLimitsOfEachWindow) {
                           {"25", true, true},
                           {"0.25", false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(editorPriceTooHigh(money(c.price)), c.editorRefuses) << c.price;
-        EXPECT_EQ(addPriceTooHigh(money(c.price)), c.addRefuses) << c.price;
+        EXPECT_EQ(editorPriceTooHigh(amt(c.price)), c.editorRefuses) << c.price;
+        EXPECT_EQ(addPriceTooHigh(amt(c.price)), c.addRefuses) << c.price;
     }
 }
 
@@ -187,9 +184,9 @@ TEST(GameRules, ProfitCheckIsExact) {
         {3000, "0.50", "1050", "450.01", false},  {2280, "0.35", "604.19", "193.81", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(profitMatches(c.plays, money(c.price), money(c.prizes), money(c.profit)), c.matches)
+        EXPECT_EQ(profitMatches(c.plays, amt(c.price), amt(c.prizes), amt(c.profit)), c.matches)
             << c.plays << " x " << c.price;
-    EXPECT_EQ(idealGross(2280, money("0.25")), money("570"));
+    EXPECT_EQ(idealGross(2280, amt("0.25")), amt("570"));
 }
 
 TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
@@ -199,23 +196,15 @@ TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
         GameSaveProblem add;
     };
     const Case cases[] = {
-        {{2280, money("0.25"), money("456.20"), money("113.80")}, GameSaveProblem::None, GameSaveProblem::None},
-        {{0, money("0.25"), money("-10"), money("10")},
-         GameSaveProblem::PlaysNotPositive,
-         GameSaveProblem::PlaysNotPositive},
-        {{-100, money("-1"), money("0"), money("100")},
-         GameSaveProblem::PlaysNotPositive,
-         GameSaveProblem::PlaysNotPositive},
-        {{100, money("0"), money("-5"), money("5")},
+        {{2280, amt("0.25"), amt("456.20"), amt("113.80")}, GameSaveProblem::None, GameSaveProblem::None},
+        {{0, amt("0.25"), amt("-10"), amt("10")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
+        {{-100, amt("-1"), amt("0"), amt("100")}, GameSaveProblem::PlaysNotPositive, GameSaveProblem::PlaysNotPositive},
+        {{100, amt("0"), amt("-5"), amt("5")}, GameSaveProblem::PriceNotPositive, GameSaveProblem::PriceNotPositive},
+        {{100, amt("-0.25"), amt("-50"), amt("25")},
          GameSaveProblem::PriceNotPositive,
          GameSaveProblem::PriceNotPositive},
-        {{100, money("-0.25"), money("-50"), money("25")},
-         GameSaveProblem::PriceNotPositive,
-         GameSaveProblem::PriceNotPositive},
-        {{100, money("10.01"), money("1"), money("1000")},
-         GameSaveProblem::PriceTooHigh,
-         GameSaveProblem::PriceTooHigh},
-        {{4000, money("0.50"), money("1050"), money("450")}, GameSaveProblem::ProfitMismatch, GameSaveProblem::None},
+        {{100, amt("10.01"), amt("1"), amt("1000")}, GameSaveProblem::PriceTooHigh, GameSaveProblem::PriceTooHigh},
+        {{4000, amt("0.50"), amt("1050"), amt("450")}, GameSaveProblem::ProfitMismatch, GameSaveProblem::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checkEditorSave(c.n), c.editor) << c.n.plays << " x " << c.n.price.toString();

@@ -1,6 +1,7 @@
 // The game statistics calculator and its display texts.
 #include <gtest/gtest.h>
 
+#include "SiteFixture.h"
 #include "masterdata/GameStats.h"
 
 using core::Amount;
@@ -9,26 +10,22 @@ using namespace masterdata;
 
 namespace {
 
-Amount money(const char* text) {
-    Amount a;
-    EXPECT_TRUE(Amount::parse(text, a)) << text;
-    return a;
-}
+using sitetest::amt;
 
 Date day(int m, int d, int y = 2024) { return Date::fromYmd(y, m, d); }
 
 GameStatsDeal deal(const char* serial, int type, Date open, Date close, long long unsold, const char* prizes,
                    const char* profit, const char* cost = "50.00", const char* lastSale = "0") {
-    return {serial, type, open, close, unsold, money(prizes), money(profit), money(cost), money(lastSale)};
+    return {serial, type, open, close, unsold, amt(prizes), amt(profit), amt(cost), amt(lastSale)};
 }
 
 GameStatsInput pulltabGame() {
     GameStatsInput in;
     in.familyIndex = 0;
     in.playsDeal = 2280;
-    in.pricePlay = money("0.25");
-    in.stdPrizes = money("456.20");
-    in.stdNet = money("113.80");
+    in.pricePlay = amt("0.25");
+    in.stdPrizes = amt("456.20");
+    in.stdNet = amt("113.80");
     in.today = day(12, 12, 2026);
     return in;
 }
@@ -45,16 +42,16 @@ TEST(GameStats, TwoClosedDeals) {
     EXPECT_EQ(r.soonest, day(3, 1));
     EXPECT_EQ(r.latest, day(3, 10));
     EXPECT_EQ(r.lastSerial, "     102");
-    EXPECT_EQ(r.gameCost, money("42.50"));
+    EXPECT_EQ(r.gameCost, amt("42.50"));
     EXPECT_EQ(r.unsoldMin, 60);
     EXPECT_EQ(r.unsoldMax, 100);
-    EXPECT_EQ(r.avgUnsold, money("80"));
-    EXPECT_EQ(r.prizesMin, money("450"));
-    EXPECT_EQ(r.prizesMax, money("470"));
-    EXPECT_EQ(r.avgPrizes, money("460"));
-    EXPECT_EQ(r.profitMin, money("80"));
-    EXPECT_EQ(r.profitMax, money("95"));
-    EXPECT_EQ(r.avgProfit, money("87.50"));
+    EXPECT_EQ(r.avgUnsold, amt("80"));
+    EXPECT_EQ(r.prizesMin, amt("450"));
+    EXPECT_EQ(r.prizesMax, amt("470"));
+    EXPECT_EQ(r.avgPrizes, amt("460"));
+    EXPECT_EQ(r.profitMin, amt("80"));
+    EXPECT_EQ(r.profitMax, amt("95"));
+    EXPECT_EQ(r.avgProfit, amt("87.50"));
 }
 
 TEST(GameStats, WhichDealsAreCounted) {
@@ -89,7 +86,7 @@ TEST(GameStats, SameDayDealsAndOneDayOpen) {
     EXPECT_EQ(r.daysMin, 1);  // opened and closed the same day
     EXPECT_EQ(r.daysMax, 8);
     EXPECT_EQ(r.lastSerial, "     302");  // the later one in serial order wins the tie
-    EXPECT_EQ(r.gameCost, money("31.00"));
+    EXPECT_EQ(r.gameCost, amt("31.00"));
 }
 
 TEST(GameStats, MinimaAndMaximaComeFromTheDealsEvenWhenAllLost) {
@@ -97,10 +94,10 @@ TEST(GameStats, MinimaAndMaximaComeFromTheDealsEvenWhenAllLost) {
     in.deals = {deal("     401", 1, day(5, 1), day(5, 3), 200000, "200000.00", "-20.00"),
                 deal("     402", 1, day(5, 4), day(5, 6), 150000, "150000.00", "-5.00")};
     const auto r = computeGameStats(in);
-    EXPECT_EQ(r.profitMax, money("-5.00"));
-    EXPECT_EQ(r.profitMin, money("-20.00"));
+    EXPECT_EQ(r.profitMax, amt("-5.00"));
+    EXPECT_EQ(r.profitMin, amt("-20.00"));
     EXPECT_EQ(r.unsoldMin, 150000);  // above the old start value of 100000
-    EXPECT_EQ(r.prizesMin, money("150000"));
+    EXPECT_EQ(r.prizesMin, amt("150000"));
 }
 
 TEST(GameStats, IdealsTakeTheFirstDealsLastSalePrize) {
@@ -111,10 +108,10 @@ TEST(GameStats, IdealsTakeTheFirstDealsLastSalePrize) {
                 deal("     501", 1, day(6, 1), Date::nullDate(), 0, "0", "0", "12.00", "30.00")};
     auto r = computeGameStats(in);
     EXPECT_EQ(r.dealCount, 0);
-    EXPECT_EQ(r.idealPrizes, money("481.20"));
-    EXPECT_EQ(r.idealProfit, money("88.80"));
-    EXPECT_EQ(r.lastSale, money("25.00"));
-    EXPECT_EQ(r.gameCost, money("11.00"));
+    EXPECT_EQ(r.idealPrizes, amt("481.20"));
+    EXPECT_EQ(r.idealProfit, amt("88.80"));
+    EXPECT_EQ(r.lastSale, amt("25.00"));
+    EXPECT_EQ(r.gameCost, amt("11.00"));
     EXPECT_EQ(r.lastSerial, "Not Found");
     EXPECT_EQ(r.soonest, in.today);
     EXPECT_EQ(r.latest, Date::fromYmd(1900, 1, 1));
@@ -123,8 +120,8 @@ TEST(GameStats, IdealsTakeTheFirstDealsLastSalePrize) {
 
     in.deals.push_back(deal("     502", 1, day(6, 2), day(6, 4), 0, "0", "0", "12.00", "35.00"));
     r = computeGameStats(in);
-    EXPECT_EQ(r.lastSale, money("35.00"));  // the last counted deal's
-    EXPECT_EQ(r.idealPrizes, money("481.20"));
+    EXPECT_EQ(r.lastSale, amt("35.00"));  // the last counted deal's
+    EXPECT_EQ(r.idealPrizes, amt("481.20"));
 }
 
 TEST(GameStats, AveragesRoundToFourDecimals) {

@@ -10,6 +10,8 @@
 
 #include "AppFixture.h"
 #include "app/GetLicFrm.h"
+#include "backup/BackUpFrm.h"
+#include "backup/RestoreFrm.h"
 #include "app/Registry.h"
 #include "app/StartupRules.h"
 #include "data/Settings.h"
@@ -134,6 +136,9 @@ TEST_F(StartupTest, FirstStartPreparesTheOrganization) {
     reg.SchedG3Frm->mDoNext = true;
     reg.SchedA1Frm->mDoNextPart = true;
     reg.SchedA2Frm->mDoNextPart = true;
+    ASSERT_TRUE(reg.BackUpFrm && reg.RestoreFrm);
+    reg.BackUpFrm->mBeenHere = true;
+    reg.RestoreFrm->mBeenHere = true;
     mainFrm().mStoreDeals = true;
     EXPECT_FALSE(mainFrm().menuBar()->isEnabled());
 
@@ -148,6 +153,8 @@ TEST_F(StartupTest, FirstStartPreparesTheOrganization) {
     EXPECT_FALSE(reg.SchedG3Frm->mDoNext);
     EXPECT_FALSE(reg.SchedA1Frm->mDoNextPart);
     EXPECT_FALSE(reg.SchedA2Frm->mDoNextPart);
+    EXPECT_FALSE(reg.BackUpFrm->mBeenHere);
+    EXPECT_FALSE(reg.RestoreFrm->mBeenHere);
     EXPECT_FALSE(mainFrm().mStoreDeals);
 
     EXPECT_EQ(mainFrm().mSessPath, dataFolder());

@@ -42,14 +42,16 @@ GameStatsResult computeGameStats(const GameStatsInput& in) {
     core::Amount sumProfit;
     for (const auto& d : in.deals) {
         if (!isCountedDeal(d, in.familyIndex)) continue;
-        const int days = d.dateClose.daysSince(d.dateOpen) + 1;
+        // A blank opening date reads as the program's "no date".
+        const core::Date opened = d.dateOpen.isEmpty() ? core::Date::nullDate() : d.dateOpen;
+        const int days = d.dateClose.daysSince(opened) + 1;
         const bool first = r.dealCount == 0;
         ++r.dealCount;
         r.lastSale = d.lastSale;
-        if (first || d.dateOpen < r.soonest) r.soonest = d.dateOpen;
+        if (first || opened < r.soonest) r.soonest = opened;
         // Among deals opened the same day the one met last in serial order is the last deal.
-        if (first || d.dateOpen >= r.latest) {
-            r.latest = d.dateOpen;
+        if (first || opened >= r.latest) {
+            r.latest = opened;
             r.lastSerial = d.serial;
             r.gameCost = d.gameCost;
         }

@@ -258,6 +258,15 @@ void TViewGameFrm::ReportGame() {
     } catch (const dbf::Error& e) {
         msg(e.what(), ui::MsgKind::Error);
     }
+    if (!in.deals.empty()) {
+        const GameStatsDeal& d = in.deals.back();
+        mTestSerial = d.serial;
+        mGameType = d.gameType;
+        mDaysOpen = d.dateOpen.isEmpty() || d.dateClose.isEmpty() ? 0 : d.dateClose.daysSince(d.dateOpen) + 1;
+        mUnsold = d.unsold;
+        mPrizes = d.prizes;
+        mProfit = d.profit;
+    }
     const GameStatsResult r = computeGameStats(in);
     mDealCount = r.dealCount;
     mSoonest = r.soonest;

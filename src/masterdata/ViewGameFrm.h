@@ -75,6 +75,12 @@ public:
     core::Amount mIdealPrizes;
     core::Amount mIdealProfit;
     core::Amount mLastSale;
+    // Working fields of ReportGame: the last deal of the walk.
+    std::string mTestSerial;
+    int mGameType = 0;
+    int mDaysOpen = 0;
+    long long mUnsold = 0;
+    core::Amount mPrizes, mProfit;
 
     void FormCreate();
     void FormActivate() override;

@@ -124,6 +124,14 @@ TEST(GameStats, IdealsTakeTheFirstDealsLastSalePrize) {
     EXPECT_EQ(r.idealPrizes, amt("481.20"));
 }
 
+TEST(GameStats, ABlankOpeningDateCountsFromTheNullDate) {
+    auto in = pulltabGame();
+    in.deals = {deal("     601", 1, Date(), Date::fromYmd(2000, 1, 10), 0, "1", "1")};
+    const auto r = computeGameStats(in);
+    EXPECT_EQ(r.daysMax, 10);
+    EXPECT_EQ(r.soonest, Date::nullDate());
+}
+
 TEST(GameStats, AveragesRoundToFourDecimals) {
     auto in = pulltabGame();
     in.deals = {deal("       1", 1, day(1, 1), day(1, 1), 1, "10.00", "10.00"),

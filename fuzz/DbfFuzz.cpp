@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes opened as a .dbf with its .mdx (scripts/fuzz builds and runs it).
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,10 @@ const std::string& folder() {
     static const std::string dir = [] {
         const auto p = std::filesystem::temp_directory_path() / ("tavrino-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(p);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("tavrino-fuzz-" + std::to_string(getpid())), ec);
+        });
         return p.string();
     }();
     return dir;

@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "app/SettingsFolders.h"
+#include "data/SettingsFolders.h"
 #include "data/Schemas.h"
 #include "data/Settings.h"
 #include "platform/dbf/Dbf.h"
@@ -191,10 +191,10 @@ private:
             throw StartupError(startupFailureText("THE SETTINGS FILE COULD NOT BE MADE", settings, ec.message()), settings);
         journal_.fileMade(temp);
 
-        const auto folderText = settingsFolderText(p_.backPath, p_.driveRoot);
+        const auto folderText = data::settingsFolderText(p_.backPath, p_.driveRoot);
         if (!folderText)
             throw StartupError(startupFailureText("THE BACKUP FOLDER CANNOT BE KEPT IN THE SETTINGS RECORD", p_.backPath,
-                                                  "ITS NAME IS LONGER THAN " + std::to_string(kSettingsFolderWidth) +
+                                                  "ITS NAME IS LONGER THAN " + std::to_string(data::kSettingsFolderWidth) +
                                                       " CHARACTERS BELOW THE DRIVE FOLDER."),
                                p_.backPath);
         {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backup/LiveView.h"
+#include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
 
@@ -19,10 +20,11 @@ std::string asideName(const std::string& licence, char letter) {
 }
 
 // The settings of this backup, on the current record of a FLAGNOTE table in Edit or Insert state.
-void stampSettings(dbf::Table& t, const BackupRequest& request) {
+// `folderText` is the folder as the settings record keeps it (relative to the drive root).
+void stampSettings(dbf::Table& t, const BackupRequest& request, const std::string& folderText) {
     t.field("BACK_DATE").setDate(request.today);
     t.field("FLAG_3").setBoolean(true);
-    t.field(request.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(request.folder);
+    t.field(request.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(folderText);
     t.field("FLAG_1").setBoolean(request.stopBetween);
     // Fields nothing reads; reset by every backup where the layout has them.
     if (t.hasField("FLAG_4")) t.field("FLAG_4").setBoolean(false);
@@ -58,6 +60,10 @@ public:
     }
 
     BackupResult run() {
+        // The folder must fit the settings record before anything is written; it is never cut.
+        const std::optional<std::string> folderText = data::settingsFolderText(req_.folder, paths::driveRoot());
+        if (!folderText) throw BackupError(req_.folder, data::folderTooLongMessage(req_.folder));
+        folderText_ = *folderText;
         checkNothingInTheWay();
         if (const SetFile* first = firstExistingFile(req_.folder, req_.licence)) {
             if (prompts_.confirmOverwrite && !prompts_.confirmOverwrite(*first)) return {BackupOutcome::Cancelled, {}};
@@ -124,7 +130,7 @@ private:
                     fromTo_.append();
                 else
                     fromTo_.edit();
-                stampSettings(fromTo_, req_);
+                stampSettings(fromTo_, req_, folderText_);
                 fromTo_.post();
             }
             const std::int64_t written = fromTo_.recordCount();
@@ -199,7 +205,7 @@ private:
             flagNote.first();
             if (!flagNote.isEmpty()) {
                 flagNote.edit();
-                stampSettings(flagNote, req_);
+                stampSettings(flagNote, req_, folderText_);
                 flagNote.post();
             }
             if (!wasActive) flagNote.close();
@@ -215,6 +221,7 @@ private:
     const BackupPrompts& prompts_;
     FileSystem& files_;
     std::vector<Pending> pending_;
+    std::string folderText_;  // the folder as the settings record keeps it
     bool committed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
 
@@ -100,6 +101,10 @@ public:
     }
 
     RestoreReport run() {
+        // The set's folder must fit the settings record before anything changes; it is never cut.
+        const std::optional<std::string> folderText = data::settingsFolderText(req_.setFolder, paths::driveRoot());
+        if (!folderText) throw RestoreError(req_.setFolder, data::folderTooLongMessage(req_.setFolder));
+        folderText_ = *folderText;
         prepareJobs();
         copyAside();
         buildAll();
@@ -215,7 +220,7 @@ private:
                     fresh.append();
                 else
                     fresh.edit();
-                fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(req_.setFolder);
+                fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(folderText_);
                 fresh.field("FLAG_1").setBoolean(req_.stopBetween);
                 fresh.post();
             }
@@ -272,6 +277,7 @@ private:
     std::string dataFolder_;
     std::string aside_;
     std::string work_;
+    std::string folderText_;  // the set's folder as the settings record keeps it
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "backup/WindowSupport.h"
 
+#include "data/SettingsFolders.h"
+#include "platform/shell/Paths.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -83,7 +86,7 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
     if (!otherLocation) return location.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath);
     std::string initial = main.mBackPath;
     if (openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
-        initial = dm.FlagNote.field("OTHERDIR").asString();
+        initial = data::folderFromSettings(dm.FlagNote.field("OTHERDIR").asString(), paths::driveRoot());
     std::optional<Attachment> attached =
         location.attachOther(host, dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
     if (!attached) normalCursor();

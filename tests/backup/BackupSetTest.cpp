@@ -9,6 +9,7 @@
 #include "Fixture.h"
 #include "backup/BackupSet.h"
 #include "backup/SetFiles.h"
+#include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,9 @@ using namespace backuptest;
 namespace {
 
 const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
+
+// A folder as the settings record keeps it.
+std::string stored(const std::string& folder) { return data::settingsFolderText(folder, paths::driveRoot()).value(); }
 
 class BackupSetTest : public ::testing::Test {
 protected:
@@ -74,8 +78,27 @@ TEST_F(BackupSetTest, SettingsFileAndLiveRecordCarryThisBackup) {
     EXPECT_TRUE(org.FromTo.field("FLAG_3").asBoolean());
     EXPECT_FALSE(org.FromTo.field("FLAG_4").asBoolean());
     EXPECT_EQ(org.FromTo.field("NUMBER").asInteger(), 0);
-    EXPECT_EQ(org.FromTo.field("BACK_DIR").asString(), org.backFolder.substr(0, 36));
+    EXPECT_EQ(org.FromTo.field("BACK_DIR").asString(), stored(org.backFolder));
     org.FromTo.close();
+}
+
+TEST_F(BackupSetTest, SettingsKeepTheFolderRelativeToTheDriveRoot) {
+    write(org.backFolder);
+    dbf::Table& t = org.table("FLAGNOTE");
+    t.open();
+    t.first();
+    const std::string kept = t.field("BACK_DIR").asString();
+    t.close();
+    EXPECT_EQ(kept.front(), '\\');
+    EXPECT_EQ(fs::path(data::folderFromSettings(kept, paths::driveRoot())).lexically_normal(),
+              (fs::path(org.backFolder) / "").lexically_normal());
+}
+
+TEST_F(BackupSetTest, AFolderTooLongForTheSettingsRecordIsRefusedBeforeWriting) {
+    const std::string deep = org.folder(std::string(40, 'x'));
+    EXPECT_THROW(write(deep), backup::BackupError);
+    EXPECT_FALSE(backup::firstExistingFile(deep, kLicence));
+    EXPECT_NE(org.backDate(), kToday);
 }
 
 TEST_F(BackupSetTest, AnotherLocationGoesToOtherDir) {
@@ -84,8 +107,8 @@ TEST_F(BackupSetTest, AnotherLocationGoesToOtherDir) {
     dbf::Table& t = org.table("FLAGNOTE");
     t.open();
     t.first();
-    EXPECT_EQ(t.field("OTHERDIR").asString(), other.substr(0, 36));
-    EXPECT_NE(t.field("BACK_DIR").asString(), other.substr(0, 36));
+    EXPECT_EQ(t.field("OTHERDIR").asString(), stored(other));
+    EXPECT_NE(t.field("BACK_DIR").asString(), stored(other));
     t.close();
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "Fixture.h"
+#include "data/SettingsFolders.h"
+#include "platform/shell/Paths.h"
 #include "backup/BackupSet.h"
 #include "backup/Restore.h"
 #include "backup/SetFiles.h"
@@ -84,7 +86,7 @@ TEST_F(RestoreTest, RoundTripGivesBackTheBackedUpStateOfEveryTable) {
     flags.first();
     EXPECT_EQ(flags.field("BACK_DATE").asDate(), kToday) << "the restored record is the backup's own";
     EXPECT_TRUE(flags.field("FLAG_1").asBoolean()) << "the restore's choice";
-    EXPECT_EQ(flags.field("BACK_DIR").asString(), org.backFolder.substr(0, 36));
+    EXPECT_EQ(flags.field("BACK_DIR").asString(), data::settingsFolderText(org.backFolder, paths::driveRoot()).value());
     EXPECT_EQ(flags.recordCount(), 1);
     flags.close();
     // The indexes were rebuilt with the records: a key search finds a restored deal.

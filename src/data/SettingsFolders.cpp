@@ -1,10 +1,10 @@
-#include "app/SettingsFolders.h"
+#include "data/SettingsFolders.h"
 
 #include <vector>
 
 #include "platform/shell/Paths.h"
 
-namespace app {
+namespace data {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string folderTooLongMessage(const std::string& folder, int width) {
            "CONTINUE.";
 }
 
-}  // namespace app
+}  // namespace data

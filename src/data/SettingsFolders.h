@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace data {
 
 inline constexpr int kSettingsFolderWidth = 36;
 
@@ -31,4 +31,4 @@ std::string folderFromSettings(const std::string& stored, const std::string& dri
 // "THE FOLDER ... IS TOO LONG ..." naming the folder and the limit.
 std::string folderTooLongMessage(const std::string& folder, int width = kSettingsFolderWidth);
 
-}  // namespace app
+}  // namespace data

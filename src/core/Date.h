@@ -15,6 +15,10 @@
 
 namespace core {
 
+// The short date format of the program, the one text form of a day in windows, reports and files.
+// Date::toString and Date::parse implement it; the date pickers display it.
+inline constexpr const char* kShortDateFormat = "MM/dd/yyyy";
+
 class Date {
 public:
     // The empty date.

@@ -110,6 +110,10 @@ std::string render(const Section& sec, std::uint64_t magnitude, int scaleDigits)
         while (static_cast<int>(fracDigits.size()) > sec.minDec && !fracDigits.empty() && fracDigits.back() == '0')
             fracDigits.pop_back();
     }
+    // A value with fewer decimals than the pattern requires (a whole number under "0.00") is exact:
+    // the required places are zeros.
+    if (static_cast<int>(fracDigits.size()) < sec.minDec)
+        fracDigits.append(static_cast<std::size_t>(sec.minDec) - fracDigits.size(), '0');
     std::string intDigits = whole == 0 ? std::string() : std::to_string(whole);
     if (static_cast<int>(intDigits.size()) < sec.minInt)
         intDigits.insert(0, static_cast<std::size_t>(sec.minInt) - intDigits.size(), '0');
@@ -138,7 +142,11 @@ bool roundsToZero(std::uint64_t magnitude, int scaleDigits, int maxDec) {
     return v == 0;
 }
 
-std::string formatScaled(std::int64_t scaled, int scaleDigits, const std::string& pattern) {
+std::string formatScaled(std::int64_t scaled, int scaleDigits, const std::string& patternIn) {
+    // No pattern: the value as it stands, with the decimals it has.
+    const std::string pattern =
+        patternIn.empty() ? (scaleDigits > 0 ? "0." + std::string(static_cast<std::size_t>(scaleDigits), '#') : "0")
+                          : patternIn;
     const auto parts = splitSections(pattern);
     const Section pos = parseSection(parts[0]);
     const bool neg = scaled < 0;
@@ -163,8 +171,16 @@ std::string formatNumber(Amount value, const std::string& pattern) {
 
 std::string formatNumber(double value, const std::string& pattern) {
     if (!std::isfinite(value)) return "";
-    // Eight decimals cover every value the tables hold exactly.
-    return formatScaled(static_cast<std::int64_t>(std::llround(value * 1e8)), 8, pattern);
+    // Eight decimals cover every value the tables hold exactly; a value too large for eight keeps
+    // as many as fit in 64 bits rather than wrapping around.
+    int digits = 8;
+    double scaled = value * 1e8;
+    while (std::fabs(scaled) >= 9.0e18) {
+        if (digits == 0) return "";
+        --digits;
+        scaled = value * std::pow(10.0, digits);
+    }
+    return formatScaled(static_cast<std::int64_t>(std::llround(scaled)), digits, pattern);
 }
 
 std::string formatNumber(long long value, const std::string& pattern) { return formatScaled(value, 0, pattern); }

@@ -6,7 +6,8 @@
 // digits) asks for thousands separators; text before the first and after the last placeholder is kept
 // as it stands ("(" and ")" in "######0.00;(######0.00)"). With a negative section the magnitude is
 // written in it; without one, a "-" leads. Rounding is to the pattern's decimals, half away from zero,
-// and a value that rounds to zero never shows a sign.
+// and a value that rounds to zero never shows a sign. A whole number under a pattern with decimals
+// shows them as zeros ("5.00"); an empty pattern shows the value with the decimals it has.
 
 #include <string>
 

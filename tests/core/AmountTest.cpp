@@ -30,13 +30,53 @@ TEST(Amount, ArithmeticIsExact) {
     EXPECT_LT(Amount::fromDouble(-1), Amount());
 }
 
+// Sums and differences that drift in floating point come out exact, and convert back to the very
+// double the literal gives (so a stored 113.80 is 113.80, not 113.80000000000001).
+TEST(Amount, SumsAndDifferencesAreExactTable) {
+    struct Case {
+        double a, b;
+        char op;
+        const char* result;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {570.00, 456.20, '-', "113.80", 113.80}, {0.1, 0.2, '+', "0.30", 0.3},
+        {1.15, 1.0, '-', "0.15", 0.15},           {-456.20, 570.00, '+', "113.80", 113.80},
+        {100.0, 100.01, '-', "-0.01", -0.01},     {0.3, 0.1, '-', "0.20", 0.2},
+        {1234567.89, 0.01, '+', "1234567.90", 1234567.90},
+    };
+    for (const auto& c : cases) {
+        const Amount a = Amount::fromDouble(c.a), b = Amount::fromDouble(c.b);
+        const Amount r = c.op == '+' ? a + b : a - b;
+        EXPECT_EQ(r.toString(), c.result) << c.a << c.op << c.b;
+        EXPECT_EQ(r.toDouble(), c.asDouble) << c.a << c.op << c.b;
+        EXPECT_EQ(r, Amount::fromDouble(c.asDouble)) << c.a << c.op << c.b;
+    }
+}
+
 TEST(Amount, TimesRateRoundsToNearest) {
     EXPECT_EQ(Amount::fromDouble(1000).timesRate(0.0875).raw(), 875000);
     EXPECT_EQ(Amount::fromRaw(1).timesRate(0.5).raw(), 1);      // half away from zero
     EXPECT_EQ(Amount::fromRaw(-1).timesRate(0.5).raw(), -1);
     EXPECT_EQ(Amount::fromRaw(3).timesRate(0.1).raw(), 0);
     EXPECT_EQ(Amount::fromDouble(200).timesRate(Amount::fromDouble(6.875)).toString(), "1375.00");
+    // Ties of the fifth decimal go away from zero, for both signs and both kinds of rate.
+    struct RateCase {
+        std::int64_t raw;
+        double rate;
+        std::int64_t product;
+    };
+    const RateCase rateCases[] = {{5, 0.5, 3},          {-5, 0.5, -3},     {15, 0.1, 2},   {-15, 0.1, -2},
+                                  {14, 0.1, 1},         {1000000, 0.0875, 87500},          {125000, 0.09, 11250},
+                                  {3333, 3, 9999},      {-12345, -1, 12345}};
+    for (const auto& c : rateCases) {
+        EXPECT_EQ(Amount::fromRaw(c.raw).timesRate(c.rate).raw(), c.product) << c.raw << " x " << c.rate;
+        EXPECT_EQ(Amount::fromRaw(c.raw).timesRate(Amount::fromDouble(c.rate)).raw(), c.product)
+            << c.raw << " x " << c.rate;
+    }
     EXPECT_EQ(Amount::fromDouble(10).dividedBy(3).raw(), 33333);
+    EXPECT_EQ(Amount::fromRaw(5).dividedBy(2).raw(), 3);
+    EXPECT_EQ(Amount::fromRaw(-5).dividedBy(2).raw(), -3);
     EXPECT_EQ(Amount::fromDouble(10).dividedBy(0), Amount());
 }
 

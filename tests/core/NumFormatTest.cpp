@@ -41,4 +41,25 @@ TEST(NumFormat, AmountsAndFixed) {
     EXPECT_EQ(formatNumber(42LL, "000"), "042");
 }
 
+// Values held with fewer decimals than the pattern asks for (whole-number fields, counts) still show
+// the pattern's places; large values never wrap around.
+TEST(NumFormat, RequiredDecimalsAndLargeValues) {
+    EXPECT_EQ(formatNumber(5LL, "0.00"), "5.00");
+    EXPECT_EQ(formatNumber(-5LL, core::kMoneyPattern), "(5.00)");
+    EXPECT_EQ(formatNumber(1234LL, "####0.00"), "1234.00");
+    EXPECT_EQ(formatNumber(7LL, "0.##"), "7");
+    EXPECT_EQ(formatNumber(Amount::fromRaw(12345), "0.000000"), "1.234500");
+    EXPECT_EQ(formatNumber(1e12, "0.00"), "1000000000000.00");
+    EXPECT_EQ(formatNumber(-2.5e13, "#,##0.00"), "-25,000,000,000,000.00");
+    EXPECT_EQ(core::formatFixed(1e11), "100000000000.00");
+}
+
+TEST(NumFormat, EmptyPatternShowsTheValueAsItIs) {
+    EXPECT_EQ(formatNumber(-1.0, ""), "-1");
+    EXPECT_EQ(formatNumber(12.5, ""), "12.5");
+    EXPECT_EQ(formatNumber(Amount::fromRaw(-1234567), ""), "-123.4567");
+    EXPECT_EQ(formatNumber(0.0, ""), "0");
+    EXPECT_EQ(formatNumber(42LL, ""), "42");
+}
+
 }  // namespace

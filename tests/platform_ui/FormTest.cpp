@@ -235,6 +235,35 @@ TEST(NextFieldKeys, SpinBoxMovesOn) {
     });
 }
 
+// A window that makes its fields when it first activates (fields depending on the caller's mode).
+class TLateFrm : public ui::Form {
+public:
+    explicit TLateFrm(ui::Host& host) : ui::Form(host) { new QVBoxLayout(this); }
+    void FormActivate() override {
+        if (Name) return;
+        Name = new QLineEdit(this);
+        Amount = new QLineEdit(this);
+        layout()->addWidget(Name);
+        layout()->addWidget(Amount);
+    }
+    QLineEdit* Name = nullptr;
+    QLineEdit* Amount = nullptr;
+};
+
+TEST(NextFieldKeys, FieldsMadeWhileOpeningTakeTheKeys) {
+    test::ScriptedHost host;
+    TLateFrm form(host);
+    host.expectModal("TLateFrm", [](ui::Form& f) {
+        auto& w = dynamic_cast<TLateFrm&>(f);
+        w.Name->setFocus();
+        QTest::keyClick(w.Name, Qt::Key_Plus);
+        EXPECT_EQ(w.Name->text(), "");
+        EXPECT_EQ(w.focusWidget(), w.Amount);
+        return ui::mrCancel;
+    });
+    form.ShowModal();
+}
+
 struct DateKeyCase {
     Qt::Key key;
     const char* start;
@@ -280,6 +309,11 @@ TEST(DatePicker, ConvertsCoreDates) {
     EXPECT_EQ(ui::fromQDate(ui::toQDate(core::Date::nullDate())), core::Date::nullDate());
     EXPECT_FALSE(ui::toQDate(core::Date()).isValid());
     EXPECT_TRUE(ui::fromQDate(QDate()).isEmpty());
+    // The picker shows a day exactly as the program writes it.
+    const core::Date days[] = {core::Date::nullDate(), core::Date::fromYmd(2024, 2, 29),
+                               core::Date::fromYmd(2015, 12, 31)};
+    for (const core::Date d : days)
+        EXPECT_EQ(ui::toQDate(d).toString(QString::fromLatin1(ui::kShortDateFormat)).toStdString(), d.toString());
 }
 
 struct BoldCase {

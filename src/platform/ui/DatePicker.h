@@ -15,7 +15,7 @@ class QDateEdit;
 
 namespace ui {
 
-inline constexpr const char* kShortDateFormat = "MM/dd/yyyy";
+inline constexpr const char* kShortDateFormat = core::kShortDateFormat;
 
 QDate toQDate(core::Date date);       // the empty date gives an invalid QDate
 core::Date fromQDate(const QDate& d);  // an invalid QDate gives the empty date

@@ -93,14 +93,19 @@ Form::~Form() = default;
 int Form::ShowModal() {
     modalResult_ = mrNone;
     showing_ = true;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (takesNextFieldKeys(w)) installNextFieldKeys(w);
-    }
+    const auto giveNextFieldKeys = [this] {
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (takesNextFieldKeys(w)) installNextFieldKeys(w);
+        }
+    };
+    giveNextFieldKeys();
     FormShow();
     if (modalResult_ == mrNone) FormActivate();
     // A window that closed itself while opening (a refusal in FormActivate) is not run.
     int result = modalResult_;
     if (result == mrNone) {
+        // Fields the opening hooks made take the keys as well.
+        giveNextFieldKeys();
         host_->runModal(*this);
         result = modalResult_ == mrNone ? mrCancel : modalResult_;
         modalResult_ = result;

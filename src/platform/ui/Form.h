@@ -56,12 +56,13 @@ public:
     void setCaption(const std::string& text);
     std::string caption() const;
 
-    // Message shorthands with this window's own title when `title` is empty... uses kAppTitle by default.
+    // A message box of this window: titled kAppTitle unless another title is given; an empty title
+    // gives the window's own caption.
     Answer msg(const std::string& text, MsgKind kind = MsgKind::Information, Buttons buttons = Buttons::Ok,
                const std::string& title = kAppTitle);
 
-    // Gives Enter / "+" next-field behaviour to an edit field (done automatically for the line
-    // edits that exist when ShowModal runs).
+    // Gives Enter / "+" next-field behaviour to an edit field (done automatically for the line edits
+    // and spin boxes that exist when ShowModal runs or that FormShow / FormActivate made).
     void installNextFieldKeys(QWidget* edit);
     // A date picker with the short date format "MM/dd/yyyy", a calendar pop-up and the day-step keys.
     static QDateEdit* makeDateEdit(QWidget* parent);

@@ -22,8 +22,25 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// The first n bytes of s (all of s when shorter).
-std::string leading(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+// The first n characters of s (all of s when shorter). Texts are UTF-8: an accented letter is one
+// character of two bytes, and is never split.
+std::string leading(const std::string& s, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < s.size(); ++chars) {
+        if (chars == n) break;
+        ++end;
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+    }
+    return s.substr(0, end);
+}
+
+// The number of characters of a UTF-8 text.
+std::size_t length(const std::string& s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
 
 bool isMoveOrReturnCode(std::int64_t gameType) { return gameType >= 4 && gameType <= 9; }
 
@@ -94,7 +111,7 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
 
 bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
     p.mPAYNUM = upperCase(p.mPAYNUM);
-    const std::size_t L = p.mPAYNUM.size();
+    const std::size_t L = length(p.mPAYNUM);
     const auto acct = [&] { return text(t, "ACCT_NUM"); };
     const auto site = [&] { return text(t, "SITE"); };
     const auto oneOf = [](const std::string& v, std::initializer_list<const char*> codes) {

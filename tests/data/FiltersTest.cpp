@@ -321,6 +321,47 @@ TEST_F(FilterSideEffects, InvoiceArchiveModeSeesDealsHiddenByAFilter) {
     EXPECT_TRUE(dm->DealInfo.filtered()) << "DEALINFO stays filtered";
 }
 
+// Initials, payees and purpose codes with accented letters are compared by characters, not bytes.
+TEST_F(FilterSideEffects, AccentedTextsCountInCharacters) {
+    fillAll();
+    datatest::appendRecord(dm->DealInfo, deal("     120", "003", "02/01/2024", "02/02/2024", "03/05/2024", "03/06/2024",
+                                              "1", "5.00", {{"INITIAL", " JÖS"}}));
+    dm->mTestType = 10;
+    period(*dm);
+    dm->mSITE = "003";
+    dm->mID = "JÖ";
+    dm->mIDlen = 2;
+    dm->DealInfo.setFiltered(true);
+    EXPECT_EQ(datatest::visibleRecords(dm->DealInfo), (std::vector<std::int64_t>{11}));
+    dm->mID = "J";
+    dm->mIDlen = 1;
+    EXPECT_EQ(datatest::visibleRecords(dm->DealInfo), (std::vector<std::int64_t>{11}));
+    dm->mID = "JÖS";
+    dm->mIDlen = 2;
+    EXPECT_TRUE(datatest::visibleRecords(dm->DealInfo).empty());
+    dm->DealInfo.setFiltered(false);
+
+    datatest::appendRecord(dm->CheckInfo, check("000", "1006", " A", "03/06/2024", "5.00", "Éric's Café", "", "", kNull));
+    dm->mTestType = 7;
+    dm->mPAYNUM = "éric's c";
+    dm->CheckInfo.setFiltered(true);
+    EXPECT_EQ(datatest::visibleRecords(dm->CheckInfo), (std::vector<std::int64_t>{6}));
+    EXPECT_EQ(dm->mPAYNUM, "ÉRIC'S C");
+    dm->CheckInfo.setFiltered(false);
+
+    for (dbf::Table* t : {&dm->Report_C, &dm->Report_D})
+        datatest::appendRecord(*t, {{"CHK_DATE", "03/07/2024"}, {"STATE_CODE", "CAFÉS1"}});
+    dm->mFromDate = d("03/01/2024");
+    dm->mToDate = d("04/01/2024");
+    dm->mTestType = 2;
+    dm->mSTATECODE = "cafés1";
+    dm->Report_C.setFiltered(true);
+    EXPECT_EQ(datatest::visibleRecords(dm->Report_C), (std::vector<std::int64_t>{5}));
+    dm->mSTATECODE = "CAFÉS12";  // REPORT_D compares the first six characters of the sought code
+    dm->Report_D.setFiltered(true);
+    EXPECT_EQ(datatest::visibleRecords(dm->Report_D), (std::vector<std::int64_t>{5}));
+}
+
 TEST_F(FilterSideEffects, AFilteredTableFollowsTheModeAtTheNextMove) {
     fillAll();
     dm->mTestType = 9;

@@ -81,6 +81,131 @@ TEST(BaseFolder, EngineReadsTheDeclaredLayouts) {
     }
 }
 
+// The field lists of the tables as the organization database defines them, written out here on their
+// own: name, then C and the width for text, N number, I small integer, D date, L logical.
+struct Layout {
+    const char* file;
+    const char* fields;
+};
+
+const Layout kLayouts[] = {
+    {"SiteInfo.dbf",
+     "CITYGAMTAX N, COUNTY C10, CHAR_LIC C5, SITE C3, NAME C30, ADDRESS C28, CITY C28, STATE C2, ZIP C10, "
+     "SITE_BINGO L, SITE_ACT L, LIC_EXP D, AC C3, PHONE C8, BUS_MNGR C28, SITE_MNGR C28, BANK_NAME C28, "
+     "BANK_ACCT C15, START_DATE D, FED_ID C40, SITE_TYPE I, CITYSLSTAX N, BOOTH L, LEASEOPT C1, RENTMIN N, "
+     "RENTPER N, RENTSBINGO N, RENTBBINGO N, BAROP L, MACHINE L, TEST1 L, TEST2 L, TEST3 L, MINN_ID C15, "
+     "NEXTCHG C40, LEASEDSITE L"},
+    {"DealInfo.dbf",
+     "MANF_FORM C18, SERIAL_NUM C8, DIST_LIC C4, INVOICE C9, ADD_PRIZES N, CHAR_LIC C5, SITE C3, DATE_SITE D, "
+     "DATE_OPEN D, DATE_CLOSE D, TAX_PRIZES N, UNSOLD_TIC N, DATE_DEPOS D, AMOUNT_DEP N, GAME_COST N, "
+     "GAME_TYPE I, BOX C5, INITIAL C5"},
+    {"GameInfo.dbf",
+     "MANF_FORM C18, GAME_NAME C26, GAME_TYPE I, LAST_BUY D, PRICE_PLAY N, PLAYS_DEAL N, STD_PRIZES N, "
+     "STD_NET N, NICK_NAME C8"},
+    {"DistInfo.dbf",
+     "DIST_LIC C4, NAME C24, ADDRESS C24, CITY C24, STATE C2, ZIP C10, AC C3, PHONE C8, PO_CONTACT C24, "
+     "INVOICE_CT C24, GAME_PRICE N, COMMENT C24"},
+    {"Inv_Info.dbf",
+     "INV_DATE D, DIST_LIC C4, INVOICE C9, CHAR_LIC C5, BING_INV L, GAME_DUE N, SLS_TAX N, OTHER N, "
+     "GAME_TAX N, CHK_NUM N, CUST_PO C11, COMMENT C30, SITE C3"},
+    {"CheckInf.dbf",
+     "SITE C3, CHK_NUM N, ACCT_NUM C2, CHK_DATE D, CHK_AMT N, PAY_TO C30, COMMENT C30, CHK_SUB C1, "
+     "CHAR_LIC C5, CLR_BY D"},
+    {"Report_C.dbf",
+     "CHAR_LIC C5, SITE C3, CHK_DATE D, CHK_NUM N, CHK_SUB C1, CHK_AMT N, STATE_CODE C6, PAY_TO C30, "
+     "COMMENT1 C30, COMMENT2 C30, OK_DATE D, STATE_DATE D, M_OR_F C1, TRC_ACCT L"},
+    {"Report_D.dbf",
+     "CHAR_LIC C5, SITE C3, CHK_DATE D, CHK_NUM N, CHK_SUB C1, CHK_AMT N, STATE_CODE C6, PAY_TO C30, "
+     "COMMENT1 C30, COMMENT2 C30, OK_DATE D, STATE_DATE D, M_OR_F C1, TRC_ACCT L"},
+    {"Prev_Pay.dbf", "PAY_TO C30, CHAR_LIC C5, USELINE C2, SITE C3"},
+    {"QuickCat.dbf", "CHAR_LIC C5, ACCT_SUB C32, LINE_SITE C3"},
+    {"FlagNote.dbf",
+     "CHAR_LIC C5, HEADING C36, LAST_IN D, BACK_DIR C36, BACK_DATE D, QUICK_DIR C36, FLAG_1 L, FLAG_2 L, "
+     "FLAG_3 L, FLAG_4 L, PRT_UPDN I, PRT_LTRT I, NUMBER N, FINCAL L, FINOUT L, CLSDEPOSIT I, CLSOUT L, "
+     "CLSFINDBY I, CLSCAL L, CLSGAMES L, PARTMODE I, PARTDEP L, PARTOUT L, PARTDATE L, PREPBY C32, "
+     "PREPFIRM C32, PREPTITLE C32, PREPPHONE C19, RONDATE D, RONBANKS N, INVOICEDIR C36, OTHERDIR C36, "
+     "TRUEFALSE L"},
+    {"FandWork.dbf",
+     "CHAR_LIC C5, FORW C1, MONTHEND D, F01 N, F02 N, F04 N, F06 N, F06A N, F08 N, F09 N, F10 N, F10A N, "
+     "F11 N, F11A N, F11B N, F11C N, F11D N, F11E N, F14 N, F14A N, F15 N, F16 N, F18 N, F18A N, F18B N, "
+     "F18C N, F22 N, FNOTE1 C37, FNOTE2 C37, SITE C3, F23 N, F24 N, F25 N, F26 N, F27 N, F28 N, F29 N, "
+     "F30 N, F07 N, F12 N, F13 N, F15A N, F15B N, F17 N, F19 N, F20 N, F21 N, RECDATE D"},
+    {"Spreader.dbf",
+     "CHAR_LIC C5, MONTH D, SITES I, GAMES N, M1A N, M1B N, M1C N, M2A N, M2B N, M2C N, M3A N, M3B N, "
+     "M3C N, M4A N, M4B N, M4C N, M5A N, M5B N, M5C N, M6A N, M6B N, M6C N, M7A N, M7B N, M7C N, M8A N, "
+     "M8B N, M8C N, M9A N, M9B N, M9C N, M10A N, M10B N, M10C N, M11 N, M12 N, M13 N, M14 N, M15 N, "
+     "M16 N, M17 N, M18 N, M19 N, M20 N, M21 N, M22 N, M23 N, M24 N, M25 N, M26 N, M27 N, M28 N, M29 N, "
+     "M30 N, M31 N, M32 N, M33 N, M34 N, M35 N, M36 N, M37 N, M38 N, M39 N, M40 N, M41 N, M42 N, M43 N, "
+     "M44 N, M45 N, M46 N, M47 N, M48 N, M49 N, M50 N, m9 N, mBeg N, mAdded N, mAvail N, mEnd N, mUsed N, "
+     "mA N, mB N, mC N, mD N, mE N, mF N, mG N, mH N, mI N, mJ N, m10 N, RECDATE D, M23B N, m23A N, "
+     "mSchedER L, mSchedNRL L, mLINKED L"},
+    {"WayOut.dbf",
+     "MANF_FORM C18, SERIAL_NUM C8, DIST_LIC C4, INVOICE C9, ADD_PRIZES N, CHAR_LIC C5, SITE C3, "
+     "DATE_SITE D, DATE_OPEN D, DATE_CLOSE D, TAX_PRIZES N, UNSOLD_TIC N, DATE_DEPOS D, AMOUNT_DEP N, "
+     "GAME_COST N, GAME_TYPE I, BOX C3"},
+    {"Way_In.dbf", "F1 C252"},
+    {"DiskPost.dbf",
+     "GNAME C20, MFCID C2, DIST_ID C4, PARTNO C15, GTYPE I, SERNO C8, GCOST N, SITENO C11, INV_NUM C8, "
+     "PLCOST N, PLNOS N, IDLGRS N, IDLPRZ N, DPURCH D, POSTED C1, LASTSALE I, DBASELOCK C16"},
+    {"CheckReg.dbf",
+     "CHKNUM N, SUB C1, DATE D, ACCT C2, SITE C3, CHECK C10, DEPOSIT C10, DESCRIP C30"},
+    {"USERID.dbf", "USERID C10"},
+};
+
+// Every base data file, opened through the engine, has the fields of its table in order, with their
+// types and text widths; small integers are whole numbers wide enough for -32768.
+TEST(BaseFolder, EngineReadsTheFieldsOfEveryTable) {
+    const std::string folder = builtBaseFolder();
+    std::set<std::string> checked;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.file);
+        std::vector<std::string> expected;
+        std::istringstream in(layout.fields);
+        for (std::string item; std::getline(in, item, ',');) expected.push_back(item.substr(item.find_first_not_of(' ')));
+
+        dbf::Table t;
+        t.setDatabaseName(folder);
+        t.setTableName(layout.file);
+        t.setExclusive(false);
+        t.open();
+        const std::vector<dbf::FieldDef>& read = t.fieldDefs();
+        ASSERT_EQ(read.size(), expected.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const std::string name = expected[i].substr(0, expected[i].find(' '));
+            const std::string type = expected[i].substr(expected[i].find(' ') + 1);
+            const dbf::FieldDef& f = read[i];
+            SCOPED_TRACE(name);
+            EXPECT_EQ(f.name, upper(name));
+            EXPECT_GE(t.fieldIndex(name), 0) << "found by its name as spelled";
+            EXPECT_EQ(upper(data::tableDef(data::tableOfBaseFile(layout.file)).fields[i].name), upper(name));
+            switch (type[0]) {
+                case 'C':
+                    EXPECT_EQ(f.type, dbf::FieldType::Character);
+                    EXPECT_EQ(f.width, std::stoi(type.substr(1)));
+                    break;
+                case 'D': EXPECT_EQ(f.type, dbf::FieldType::Date); break;
+                case 'L': EXPECT_EQ(f.type, dbf::FieldType::Logical); break;
+                case 'I':
+                    EXPECT_EQ(f.type, dbf::FieldType::Numeric);
+                    EXPECT_EQ(f.decimals, 0);
+                    EXPECT_GE(f.width, 6);
+                    break;
+                case 'N':
+                    EXPECT_EQ(f.type, dbf::FieldType::Numeric);
+                    break;
+                default: ADD_FAILURE() << "bad layout " << expected[i];
+            }
+        }
+        EXPECT_EQ(t.physicalCount(), 0);
+        t.close();
+        checked.insert(layout.file);
+    }
+    std::set<std::string> dataFiles;
+    for (const std::string& f : data::baseFileNames())
+        if (!data::tableOfBaseFile(f).empty()) dataFiles.insert(f);
+    EXPECT_EQ(checked, dataFiles) << "every table of the base set";
+}
+
 // --- the independent xBase readers (Python dbfread for the tables, Perl XBase for the indexes) ---
 
 std::optional<QString> pythonWithDbfread() {

@@ -147,7 +147,7 @@ void TPrtSpaceFrm::SaveBtnClick() {
         if (!v) {
             OkSaved->hide();
             msg("THE " + std::string(b.name) + " VALUE \"" + b.edit->text().toStdString() +
-                    "\" IS NOT A WHOLE NUMBER FROM -12 TO 12.\n\rNOTHING WAS SAVED.",
+                    "\" IS NOT A WHOLE NUMBER FROM -12 TO 12.\n\rNOTHING WAS SAVED.\n\r\rCLICK 'OK' TO CONTINUE.",
                 ui::MsgKind::Warning);
             b.edit->setFocus();
             b.edit->selectAll();

@@ -6,7 +6,6 @@
 
 #include "app/MainFrm.h"
 #include "app/Registry.h"
-#include "app/StartupRules.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/ui/Host.h"
@@ -50,7 +49,7 @@ FrameSettings readFrameSettings(TdmForm& dm) {
     const data::SettingsRecord rec = data::readSettings(dm.FlagNote);
     if (!wasOpen) dm.FlagNote.close();
     FrameSettings s;
-    s.heading = trimBlanks(rec.HEADING);
+    s.heading = rec.HEADING;
     s.upDown = std::clamp(rec.PRT_UPDN, kMinOffset, kMaxOffset);
     s.leftRight = std::clamp(rec.PRT_LTRT, kMinOffset, kMaxOffset);
     return s;

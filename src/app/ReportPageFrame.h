@@ -72,7 +72,7 @@ void preparePrinter(print::Printer& printer);
 
 // The settings every report reads from the first FLAGNOTE record.
 struct FrameSettings {
-    std::string heading;  // HEADING, trimmed of blanks at both ends
+    std::string heading;  // HEADING as stored (the heading window stores it trimmed)
     int upDown = 0;       // PRT_UPDN, quarter lines down
     int leftRight = 0;    // PRT_LTRT, half columns right
 };

@@ -250,6 +250,47 @@ TEST(QtPrinter, PrintsPagesToAPdfFile) {
     EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;  // letter
 }
 
+// The print dialog's "pages from .. to": only those pages reach the paper, each on a sheet of its own.
+TEST(QtPrinter, OnlyThePagesChosenInTheDialogArePrinted) {
+    struct Case {
+        int from, to;
+        const char* pages;  // the pages found in the PDF, in order
+    };
+    const Case cases[] = {{0, 0, "1234"}, {2, 3, "23"}, {1, 1, "1"}, {4, 9, "4"}, {3, 3, "3"}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ui::PrintOptions options;
+        options.pdfPath = dir.filePath("range.pdf").toStdString();
+        options.fromPage = c.from;
+        options.toPage = c.to;
+        print::QtPrinter p(options, 300);
+        p.beginDoc();
+        for (int page = 1; page <= 4; ++page) {
+            if (page > 1) p.newPage();
+            EXPECT_EQ(p.pageNumber(), page);
+            p.textOut(300, 300, "PAGE" + std::to_string(page) + "OF4");
+            p.line(300, 500, 900, 500);
+        }
+        p.endDoc();
+        const std::string text = runCommand("pdftotext '" + options.pdfPath + "' -");
+        std::string found;
+        int sheets = 0;
+        std::istringstream in(text);
+        for (std::string part; std::getline(in, part, '\f');) {
+            if (part.find_first_not_of(" \n") == std::string::npos) continue;
+            ++sheets;
+            const auto at = part.find("PAGE");
+            ASSERT_NE(at, std::string::npos) << part;
+            found += part.substr(at + 4, 1);
+        }
+        EXPECT_EQ(found, c.pages) << c.from << "-" << c.to;
+        const std::string info = runCommand("pdfinfo '" + options.pdfPath + "'");
+        EXPECT_NE(info.find("Pages:           " + std::to_string(std::string(c.pages).size()) + "\n"),
+                  std::string::npos)
+            << c.from << "-" << c.to << "\n" << info;
+    }
+}
+
 TEST(QtPrinter, AnUnwritableFileIsReportedAtTheStart) {
     ui::PrintOptions options;
     options.pdfPath = "/nonexistent-folder/x/out.pdf";

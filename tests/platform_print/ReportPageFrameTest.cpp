@@ -214,7 +214,7 @@ using RecordingFrame = printtest::RegistryFixture<printtest::PrintHost>;
 
 TEST_F(RecordingFrame, OpenReadsTheSettingsAndSetsUpThePrinter) {
     setSettings([](data::SettingsRecord& r) {
-        r.HEADING = "  SPACED HEADING ";
+        r.HEADING = "  INDENTED HEADING";  // not written by the heading window, which trims
         r.PRT_UPDN = 4;
         r.PRT_LTRT = -2;
     });
@@ -222,7 +222,7 @@ TEST_F(RecordingFrame, OpenReadsTheSettingsAndSetsUpThePrinter) {
     auto frame = ReportPageFrame::open(reg);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(host.printJobs().at(0).title, "Tavrino Print");
-    EXPECT_EQ(frame->settings().heading, "SPACED HEADING");
+    EXPECT_EQ(frame->settings().heading, "  INDENTED HEADING");
     EXPECT_EQ(main->Line6, 100);
     EXPECT_EQ(main->Line8, 75);
     EXPECT_EQ(main->CharW, 50);
@@ -241,7 +241,7 @@ TEST_F(RecordingFrame, OpenReadsTheSettingsAndSetsUpThePrinter) {
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->title(), "Tavrino Print");
     EXPECT_EQ(job->copies(), 1);
-    EXPECT_EQ(job->pageText(0), "\n\n\n    SPACED HEADING\n");
+    EXPECT_EQ(job->pageText(0), "\n\n\n      INDENTED HEADING\n");
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "INFORMATION TO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
 }

@@ -136,6 +136,8 @@ public:
     // The printer named in `options` (the default printer when none), or a PDF file when
     // options.pdfPath is set; title and copies from the options. `resolution` > 0 asks the device
     // for that many dots per inch (PDF output honours it; a real printer may keep its own).
+    // When the options name a page range, only those pages of the document reach the paper; the
+    // others are drawn on nothing (pageNumber() still counts every page of the document).
     explicit QtPrinter(const ui::PrintOptions& options, int resolution = 0);
     ~QtPrinter() override;
 

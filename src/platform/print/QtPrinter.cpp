@@ -16,6 +16,13 @@ struct QtPrinter::Impl {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     std::string pdfPath;
+    // The pages chosen in the print dialog (0, 0: all). QPrinter leaves the choice to the program:
+    // pages outside it are drawn on nothing, and the first page inside it takes the sheet that
+    // beginDoc() opened.
+    int fromPage = 0, toPage = 0;
+    bool sheetUsed = false;  // the open sheet holds a page of the range
+
+    bool wanted(int page) const { return fromPage == 0 || (page >= fromPage && page <= toPage); }
 };
 
 QtPrinter::QtPrinter(const ui::PrintOptions& options, int resolution) : d_(std::make_unique<Impl>()) {
@@ -31,7 +38,10 @@ QtPrinter::QtPrinter(const ui::PrintOptions& options, int resolution) : d_(std::
         p.setPrinterName(QString::fromStdString(options.printerName));
     }
     if (resolution > 0) p.setResolution(resolution);
-    if (options.fromPage > 0 && options.toPage >= options.fromPage) p.setFromTo(options.fromPage, options.toPage);
+    if (options.fromPage > 0 && options.toPage >= options.fromPage) {
+        d_->fromPage = options.fromPage;
+        d_->toPage = options.toPage;
+    }
     setTitle(options.title);
     setCopies(options.copies);
 }
@@ -70,12 +80,15 @@ void QtPrinter::beginDoc() {
     d_->painter.setBackgroundMode(Qt::OpaqueMode);
     printing_ = true;
     pageNumber_ = 1;
+    d_->sheetUsed = d_->wanted(1);
 }
 
 void QtPrinter::newPage() {
     requirePrinting("a new page");
-    if (!d_->printer.newPage()) throw Error("printing: the printer refused a new page");
     ++pageNumber_;
+    if (!d_->wanted(pageNumber_)) return;
+    if (d_->sheetUsed && !d_->printer.newPage()) throw Error("printing: the printer refused a new page");
+    d_->sheetUsed = true;
 }
 
 void QtPrinter::endDoc() {
@@ -86,6 +99,7 @@ void QtPrinter::endDoc() {
 
 void QtPrinter::textOut(int x, int y, const std::string& text) {
     requirePrinting("text");
+    if (!d_->wanted(pageNumber_)) return;
     const QFont f = toQFont(font());
     QPainter& g = d_->painter;
     g.setFont(f);
@@ -104,6 +118,7 @@ int QtPrinter::textHeight(const std::string&) const {
 
 void QtPrinter::line(int x1, int y1, int x2, int y2) {
     requirePrinting("a line");
+    if (!d_->wanted(pageNumber_)) return;
     QPainter& g = d_->painter;
     g.setPen(QPen(Qt::black, penWidth(), Qt::SolidLine, Qt::FlatCap));
     g.drawLine(x1, y1, x2, y2);
@@ -111,6 +126,7 @@ void QtPrinter::line(int x1, int y1, int x2, int y2) {
 
 void QtPrinter::rectangle(int x1, int y1, int x2, int y2) {
     requirePrinting("a rectangle");
+    if (!d_->wanted(pageNumber_)) return;
     QPainter& g = d_->painter;
     g.setPen(QPen(Qt::black, penWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     g.setBrush(Qt::NoBrush);

@@ -1,7 +1,10 @@
 // Locks, failed rewrites, and files that are not what they claim.
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include "DbfTestSupport.h"
@@ -99,6 +102,30 @@ TEST_F(Safety, FailedRenameDuringPackLeavesTheOldTableWhole) {
     t.setFileOps(nullptr);
     t.pack();
     EXPECT_EQ(t.physicalCount(), 9);
+}
+
+// The data file is packed but its index cannot be replaced: the index stays to be written, and the
+// close writes it, so the table opens with its index afterwards.
+struct FailingIndexRename : dbf::Table::FileOps {
+    void rename(const std::string& from, const std::string& to) override {
+        if (to.size() > 4 && to.substr(to.size() - 4) == ".mdx") throw dbf::Error(ErrorKind::Io, to, "disk full");
+        dbf::Table::FileOps::rename(from, to);
+    }
+};
+
+TEST_F(Safety, IndexNotWrittenAtPackIsWrittenAtClose) {
+    t.close();
+    open(t);
+    t.first();
+    t.deleteRecord();
+    t.setFileOps(std::make_shared<FailingIndexRename>());
+    EXPECT_THROW(t.pack(), dbf::Error);
+    EXPECT_EQ(t.physicalCount(), 9);
+    t.setFileOps(nullptr);
+    t.close();
+    open(t);
+    EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"),
+              (std::vector<std::string>{"101", "102", "103", "104", "105", "106", "107", "108", "109"}));
 }
 
 TEST_F(Safety, TruncatedAndGarbageFilesAreRefused) {
@@ -251,6 +278,40 @@ TEST(ProgramStops, PostedRecordsSurviveAndTheIndexIsOutOfDate) {
     EXPECT_EQ(t.recordCount(), 3);
     t.setIndexName("SERIAL_NUM");
     EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), (std::vector<std::string>{"5", "6", "7"}));
+}
+
+// A disk that fills up while a pack writes the new file: the pack fails, the old table stays
+// whole and usable, and no part-written file is left. (A file size limit stands in for the full
+// disk, in a child process so that nothing else is limited.)
+TEST_F(Safety, FullDiskDuringPackLeavesTheOldTableWhole) {
+    t.first();
+    t.deleteRecord();
+    const auto before = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(before.size() / 2);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 0;
+        try {
+            t.pack();
+            code = 1;  // the pack claimed success
+        } catch (const dbf::Error& e) {
+            if (e.kind() != ErrorKind::Io) code = 2;
+        }
+        if (code == 0 && (t.recordCount() != 9 || !t.findKey("109"))) code = 3;
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.dbf")), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DEALINFO.dbf.new")));
+    t.pack();
+    EXPECT_EQ(t.physicalCount(), 9);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // Field values: what is stored for each type at its edges, and what reads back.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "DbfTestSupport.h"
 
 using dbf::ErrorKind;
@@ -97,6 +101,77 @@ TEST_F(Values, NumbersRoundTripAndRefuseWhatDoesNotFit) {
         }
     }
     t.cancel();
+}
+
+// Field texts as other programs store them, put straight into the file: numbers read as the C
+// library reads them, dates checked.
+TEST(ForeignValues, NumberAndDateTextsReadExactly) {
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"NUM", FieldType::Numeric, 20, 4}, {"WHEN", FieldType::Date, 8, 0}};
+    const std::string path = dir.file("RAW.dbf");
+    dbf::createTable(path, def);
+    struct Case {
+        std::string num, when;
+    } cases[] = {
+        {"0.1", "20240229"},          {"-1234.56", "19991231"},   {"123456789012.345", "        "},
+        {"12345678901234567", "00000000"}, {".5", "20000101"},   {"1.", "18991230"},
+        {"+3", "20991231"},          {"-0.29", "20230229"},      {"1e3", "2024 1 1"},
+        {"0.000000000000001", "2024013x"}, {"999999999999999", "20241301"},
+    };
+    {
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("RAW");
+        t.open();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            t.append();
+            t.post();
+        }
+    }
+    auto bytes = dbftest::readBytes(path);
+    const std::size_t header = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        char* rec = bytes.data() + header + i * 29;
+        std::memcpy(rec + 1 + 20 - cases[i].num.size(), cases[i].num.data(), cases[i].num.size());
+        std::memcpy(rec + 21, cases[i].when.data(), 8);
+    }
+    dbftest::writeBytes(path, bytes);
+
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("RAW");
+    t.open();
+    t.first();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num + " / " + c.when);
+        EXPECT_EQ(t.field("NUM").asFloat(), std::strtod(c.num.c_str(), nullptr));  // bit for bit
+        const bool blank = c.when.find_first_not_of(' ') == std::string::npos || c.when == "00000000";
+        int y = 0, m = 0, d = 0;
+        const bool valid = std::sscanf(c.when.c_str(), "%4d%2d%2d", &y, &m, &d) == 3 &&
+                           c.when.find_first_not_of("0123456789") == std::string::npos &&
+                           core::Date::isValidYmd(y, m, d);
+        if (blank) {
+            EXPECT_TRUE(t.field("WHEN").asDate().isEmpty());
+            EXPECT_EQ(t.field("WHEN").asString(), "");
+        } else if (valid) {
+            EXPECT_EQ(t.field("WHEN").asDate(), core::Date::fromYmd(y, m, d));
+        } else {
+            try {
+                t.field("WHEN").asDate();
+                ADD_FAILURE() << "read as a date";
+            } catch (const dbf::Error& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::ValueDoesNotFit);
+            }
+            EXPECT_EQ(t.field("WHEN").asString(), c.when);  // shown as it stands
+        }
+        t.next();
+    }
+    // and exact amounts from the same texts
+    t.first();
+    EXPECT_EQ(t.field("NUM").asAmount(), core::Amount::fromRaw(1000));
+    t.moveBy(7);
+    EXPECT_EQ(t.field("NUM").asAmount(), core::Amount::fromCents(-29));
 }
 
 TEST_F(Values, AmountsReadExactly) {

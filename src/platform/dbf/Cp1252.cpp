@@ -93,9 +93,13 @@ std::string fromUtf8(std::string_view utf8) {
 }
 
 std::string toUtf8(std::string_view bytes) {
+    std::size_t ascii = 0;  // most texts are ASCII throughout: copied whole
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii == bytes.size()) return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
+    out.reserve(bytes.size() + 8);
+    out.append(bytes.substr(0, ascii));
+    for (char ch : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
             out += ch;

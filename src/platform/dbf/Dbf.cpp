@@ -413,6 +413,7 @@ struct Table::Impl {
             indexDirty = false;
             return;
         }
+        indexDirty = true;  // stays so when the write fails: flush and close try again
         std::vector<TagDef> defs;
         std::vector<keys::Expr> exprs;
         std::vector<std::vector<char>> fileKeys;
@@ -1367,9 +1368,9 @@ std::string Field::asString() const {
         case FieldType::Numeric:
         case FieldType::Float: return trimBoth(raw);
         case FieldType::Date: {
-            if (isBlank(raw) || raw == "00000000") return "";
-            const auto date = core::Date::fromDbf(std::string(raw));
-            return date ? date->toString() : cp1252::toUtf8(trimBoth(raw));
+            const auto date = keys::dateOf(raw);
+            if (!date) return cp1252::toUtf8(trimBoth(raw));
+            return date->isEmpty() ? std::string() : date->toString();
         }
         case FieldType::Logical: {
             const char c = raw[0];
@@ -1419,8 +1420,7 @@ core::Date Field::asDate() const {
     const std::string_view raw = rawOf(d, i_, d.row());
     if (isBlank(raw)) return core::Date();
     if (def().type == FieldType::Date) {
-        if (raw == "00000000") return core::Date();
-        const auto date = core::Date::fromDbf(std::string(raw));
+        const auto date = keys::dateOf(raw);
         if (!date) badValue(d, def(), "\"" + cp1252::toUtf8(trimBoth(raw)) + "\" is not a date");
         return *date;
     }

@@ -143,6 +143,37 @@ std::optional<double> parseNumber(std::string_view text) {
     while (b < e && (text[b] == ' ' || text[b] == '\0')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\0')) --e;
     if (b == e) return 0.0;
+    // The usual field text, [-]digits[.digits] with at most 15 digits, without strtod: the digits
+    // and the power of ten are both exact doubles, so one division gives the correctly rounded
+    // value, the same that strtod gives.
+    {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::size_t k = b;
+        const bool negative = text[k] == '-';
+        if (text[k] == '-' || text[k] == '+') ++k;
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int decimals = -1;  // -1 until the decimal point
+        bool plain = k < e;
+        for (; k < e && plain; ++k) {
+            const char c = text[k];
+            if (c >= '0' && c <= '9') {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                if (++digits > 15) plain = false;
+                if (decimals >= 0) ++decimals;
+            } else if (c == '.' && decimals < 0) {
+                decimals = 0;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && digits > 0) {
+            double v = static_cast<double>(mantissa);
+            if (decimals > 0) v /= kPow10[decimals];
+            return negative ? -v : v;
+        }
+    }
     char buf[64];
     if (e - b >= sizeof buf) return std::nullopt;
     bool digit = false;
@@ -162,18 +193,25 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
-double julianDay(std::string_view t) {
-    if (t.size() != 8) return 0;
+std::optional<core::Date> dateOf(std::string_view t) {
+    bool blank = true;
+    for (char c : t)
+        if (c != ' ' && c != '\0') blank = false;
+    if (blank || t == "00000000") return core::Date();
+    if (t.size() != 8) return std::nullopt;
     int v[8];
     for (int k = 0; k < 8; ++k) {
-        if (!std::isdigit(static_cast<unsigned char>(t[static_cast<std::size_t>(k)]))) return 0;
+        if (!std::isdigit(static_cast<unsigned char>(t[static_cast<std::size_t>(k)]))) return std::nullopt;
         v[k] = t[static_cast<std::size_t>(k)] - '0';
     }
     const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
     const int m = v[4] * 10 + v[5];
     const int d = v[6] * 10 + v[7];
-    return julianDay(core::Date::fromYmd(y, m, d));
+    if (!core::Date::isValidYmd(y, m, d)) return std::nullopt;
+    return core::Date::fromYmd(y, m, d);
 }
+
+double julianDay(std::string_view t) { return julianDay(dateOf(t).value_or(core::Date())); }
 
 double julianDay(core::Date d) {
     if (d.isEmpty()) return 0;

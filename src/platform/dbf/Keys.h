@@ -42,6 +42,9 @@ double decodeDouble(const char* in8);
 
 // The number of a numeric field's text (blank -> 0); nullopt for text that is no number.
 std::optional<double> parseNumber(std::string_view text);
+// The date of a "yyyymmdd" date field: the empty date when blank (or all zeros), nullopt when the
+// text is no date.
+std::optional<core::Date> dateOf(std::string_view yyyymmdd);
 // Julian day number of a "yyyymmdd" date field (blank or bad -> 0).
 double julianDay(std::string_view yyyymmdd);
 double julianDay(core::Date d);

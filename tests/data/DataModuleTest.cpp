@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DataFixture.h"
 #include "data/TextCase.h"
@@ -111,6 +112,34 @@ TEST_F(DataModuleTest, SafeOpenRebuildsAMissingIndexFileFromTheDeclaration) {
     ASSERT_TRUE(dm->DealInfo.active());
     EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
     EXPECT_TRUE(fs::exists(folder + "/DEALINFO.mdx") || fs::exists(folder + "/DealInfo.mdx"));
+}
+
+// Every table kept with an index file gets its declared tags back, whatever its file name's spelling
+// ("SPREADER" without extension, "Quickcat.mdx"), and opens on its active index.
+TEST_F(DataModuleTest, SafeOpenRebuildsTheIndexOfEveryIndexedTable) {
+    for (dbf::Table* t : dm->allTables()) {
+        if (t == &dm->FromTo || t->indexName().empty()) continue;
+        SCOPED_TRACE(t->tableName());
+        t->open();
+        t->append();
+        t->post();
+        t->close();
+        const std::string dbfPath = t->filePath();
+        fs::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx");
+
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        ASSERT_NO_THROW(dm->SafeOpenTable(*t));
+        EXPECT_TRUE(t->active());
+        EXPECT_EQ(t->recordCount(), 1);
+        std::set<std::string> tags, declared;
+        for (const dbf::TagDef& tag : t->tags()) tags.insert(data::upperCase(tag.name));
+        for (const dbf::TagDef& tag : data::schemaOfFile(t->tableName())->def.tags)
+            declared.insert(data::upperCase(tag.name));
+        EXPECT_EQ(tags, declared);
+        EXPECT_TRUE(tags.count(data::upperCase(t->indexName())));
+        t->close();
+    }
+    EXPECT_EQ(host.messages().size(), 15u);
 }
 
 TEST_F(DataModuleTest, SafeOpenRepairsADamagedIndexFile) {

@@ -86,6 +86,10 @@ TEST(QtHostMessages, KindsAndButtonSets) {
         {ui::MsgKind::Plain, ui::Buttons::YesNo, QMessageBox::NoButton, QMessageBox::NoIcon, 2, ui::Answer::No},
         {ui::MsgKind::Warning, ui::Buttons::OkCancel, QMessageBox::NoButton, QMessageBox::Warning, 2,
          ui::Answer::Cancel},
+        {ui::MsgKind::Confirmation, ui::Buttons::YesIgnore, QMessageBox::Ignore, QMessageBox::Question, 2,
+         ui::Answer::Ignore},
+        {ui::MsgKind::Confirmation, ui::Buttons::YesIgnore, QMessageBox::NoButton, QMessageBox::Question, 2,
+         ui::Answer::Ignore},
     };
     ui::QtHost host;
     for (const auto& c : cases) {

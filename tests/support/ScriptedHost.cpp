@@ -19,6 +19,7 @@ const char* answerName(ui::Answer a) {
     case ui::Answer::Yes: return "Yes";
     case ui::Answer::No: return "No";
     case ui::Answer::Retry: return "Retry";
+    case ui::Answer::Ignore: return "Ignore";
     }
     return "?";
 }
@@ -30,6 +31,7 @@ bool offers(ui::Buttons b, ui::Answer a) {
     case ui::Buttons::YesNo: return a == ui::Answer::Yes || a == ui::Answer::No;
     case ui::Buttons::YesNoCancel: return a == ui::Answer::Yes || a == ui::Answer::No || a == ui::Answer::Cancel;
     case ui::Buttons::RetryCancel: return a == ui::Answer::Retry || a == ui::Answer::Cancel;
+    case ui::Buttons::YesIgnore: return a == ui::Answer::Yes || a == ui::Answer::Ignore;
     }
     return false;
 }
@@ -39,6 +41,7 @@ ui::Answer escapeAnswer(ui::Buttons b) {
     switch (b) {
     case ui::Buttons::Ok: return ui::Answer::Ok;
     case ui::Buttons::YesNo: return ui::Answer::No;
+    case ui::Buttons::YesIgnore: return ui::Answer::Ignore;
     default: return ui::Answer::Cancel;
     }
 }

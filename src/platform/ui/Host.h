@@ -13,9 +13,10 @@ namespace ui {
 class Form;
 
 enum class MsgKind { Information, Warning, Error, Confirmation, Plain };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesIgnore: a question whose second answer passes the matter over (Escape answers Ignore).
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesIgnore };
 // The answer to a message box (the close box / Escape counts as Cancel, or No for Yes/No).
-enum class Answer { Ok, Cancel, Yes, No, Retry };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore };
 
 // The title the program's message boxes carry unless a window gives its own.
 inline constexpr const char* kAppTitle = " Dudarore Vadadod";

@@ -43,6 +43,7 @@ ButtonSet buttonsOf(Buttons b) {
     case Buttons::YesNoCancel:
         return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel};
     case Buttons::RetryCancel: return {{QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Cancel};
+    case Buttons::YesIgnore: return {{QMessageBox::Yes, QMessageBox::Ignore}, QMessageBox::Ignore};
     }
     return {{QMessageBox::Ok}, QMessageBox::Ok};
 }
@@ -53,6 +54,7 @@ Answer answerOf(QMessageBox::StandardButton b) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
     default: return Answer::Cancel;
     }
 }

@@ -91,7 +91,8 @@ void TBackUpFrm::WriteBtnClick() {
     try {
         backup::markBackupStarted(dm.FlagNote);
     } catch (const std::exception& e) {
-        msg("THE SETTINGS FILE COULD NOT BE READ:\n\r" + std::string(e.what()) + "\n\r\rCLICK 'OK' TO CONTINUE.",
+        msg("THE SETTINGS FILE COULD NOT BE READ:\n\r" + backup::withoutClosingOk(e.what()) +
+                "\n\r\rCLICK 'OK' TO CONTINUE.",
             ui::MsgKind::Error);
         return;
     }
@@ -116,12 +117,12 @@ void TBackUpFrm::WriteBtnClick() {
                                   ui::Buttons::OkCancel) == ui::Answer::Ok;
         };
         if (StopBetweenBtn->isChecked()) {
-            // Yes writes the file; No stands for Ignore: the folder's file of that name stays.
+            // Yes writes the file; Ignore leaves the folder's file of that name as it is.
             prompts.writeFile = [this](const backup::SetFile& f) {
                 ProgressBar->hide();
                 backup::normalCursor();
                 const bool write = host().message(f.writeQuestion, ui::kAppTitle, ui::MsgKind::Confirmation,
-                                                  ui::Buttons::YesNo) == ui::Answer::Yes;
+                                                  ui::Buttons::YesIgnore) == ui::Answer::Yes;
                 if (f.letter != 'S') ProgressBar->show();
                 return write;
             };
@@ -150,14 +151,14 @@ void TBackUpFrm::WriteBtnClick() {
         CancelBtn->setEnabled(true);
         ProgressBar->hide();
         backup::normalCursor();
-        std::string text = "THE BACKUP WAS NOT COMPLETED.\n\r\r" + std::string(e.what());
+        std::string text = "THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what());
         if (!e.setWritten()) text += "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.";
         msg(text + "\n\r\rCLICK 'OK' TO CONTINUE.", ui::MsgKind::Error);
     } catch (const std::exception& e) {
         CancelBtn->setEnabled(true);
         ProgressBar->hide();
         backup::normalCursor();
-        msg("THE BACKUP WAS NOT COMPLETED.\n\r\r" + std::string(e.what()) +
+        msg("THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what()) +
                 "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.\n\r\rCLICK 'OK' TO CONTINUE.",
             ui::MsgKind::Error);
     }

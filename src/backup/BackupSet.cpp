@@ -135,6 +135,9 @@ private:
             }
             const std::int64_t written = fromTo_.recordCount();
             const std::int64_t expected = table.recordCount();
+            // On the disk before it can replace a file of the previous set (a drive pulled or the
+            // power lost right after the renames must not leave an empty file under the set's name).
+            fromTo_.flush();
             fromTo_.close();
             if (written != expected && !(f.letter == 'Z' && expected == 0))
                 throw BackupError(p.final, "THE FILE " + setFileName(req_.licence, f.letter) + " RECEIVED " +

@@ -66,6 +66,11 @@ void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>
             throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) + " IS WIDER (" +
                                              std::to_string(f->width) + ") THAN IN YOUR TABLE (" +
                                              std::to_string(l.width) + ").");
+        // More decimals than the table keeps would be rounded away without a word.
+        if (numeric(l.type) && f->decimals > l.decimals)
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) +
+                                             " HAS MORE DECIMALS (" + std::to_string(f->decimals) +
+                                             ") THAN IN YOUR TABLE (" + std::to_string(l.decimals) + ").");
     }
     for (const dbf::FieldDef& f : file)
         if (!find(live, f.name))
@@ -199,6 +204,8 @@ private:
                 fromTo_.close();
                 fromTo_.setTableName(source);
                 fromTo_.openWithoutIndex();
+                // The file may have been changed since it was checked: its fields again, by name.
+                compareFields(source, fromTo_.fieldDefs(), j.def.fields);
                 fresh.appendFrom(fromTo_);
                 expected = fromTo_.recordCount();
                 fromTo_.close();
@@ -224,6 +231,8 @@ private:
                 fresh.field("FLAG_1").setBoolean(req_.stopBetween);
                 fresh.post();
             }
+            // On the disk before it replaces the live table.
+            fresh.flush();
             fresh.close();
         } catch (const std::exception& e) {
             closeQuietly(fresh);

@@ -119,8 +119,8 @@ std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::str
         if (StopBetweenBtn->isChecked()) {
             if (f.letter != 'S') ProgressBar->hide();
             backup::normalCursor();
-            // Yes reads the file; No stands for Ignore: the table keeps its records.
-            if (host().message(f.readQuestion, ui::kAppTitle, ui::MsgKind::Confirmation, ui::Buttons::YesNo) !=
+            // Yes reads the file; Ignore leaves the table with its records.
+            if (host().message(f.readQuestion, ui::kAppTitle, ui::MsgKind::Confirmation, ui::Buttons::YesIgnore) !=
                 ui::Answer::Yes)
                 continue;
         }
@@ -214,11 +214,12 @@ void TRestoreFrm::ReadBtnClick() {
         backup::normalCursor();
         std::string text;
         if (stage == Stage::Restored)
-            text = "YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r" + std::string(e.what());
+            text = "YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r" + backup::withoutClosingOk(e.what());
         else if (stage == Stage::Restoring)
-            text = "THE RESTORE WAS NOT DONE.\n\r\r" + std::string(e.what());  // says what was put back
+            text = "THE RESTORE WAS NOT DONE.\n\r\r" + backup::withoutClosingOk(e.what());  // says what was put back
         else
-            text = "THE RESTORE WAS NOT DONE.\n\r\r" + std::string(e.what()) + "\n\r\rNOTHING WAS CHANGED.";
+            text = "THE RESTORE WAS NOT DONE.\n\r\r" + backup::withoutClosingOk(e.what()) +
+                   "\n\r\rNOTHING WAS CHANGED.";
         msg(text + "\n\r\rCLICK 'OK' TO CONTINUE.", ui::MsgKind::Error);
     }
 }

@@ -97,4 +97,14 @@ void normalCursor() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
+std::string withoutClosingOk(std::string text) {
+    for (const std::string tail : {"\n\r\rCLICK 'OK' TO CONTINUE.", "CLICK 'OK' TO CONTINUE."}) {
+        if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            text.erase(text.size() - tail.size());
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace backup

@@ -52,4 +52,8 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
 // Sets the mouse cursor back to the normal arrow (a run may have set the wait cursor).
 void normalCursor();
 
+// The text of a failure without its own closing "CLICK 'OK' TO CONTINUE." (the window's box adds
+// that line once, after what it says about the files).
+std::string withoutClosingOk(std::string text);
+
 }  // namespace backup

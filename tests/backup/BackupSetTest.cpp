@@ -199,6 +199,7 @@ TEST_F(BackupSetTest, FailedRenamesKeepTheOldSetWholeAndTheDateUnchanged) {
 TEST_F(BackupSetTest, FailureWhileWritingRemovesTheNewFilesAndKeepsTheOldSet) {
     write(org.backFolder);
     const auto oldSet = Organization::folderBytes(org.backFolder);
+    org.setSetting("BACK_DATE", core::Date::fromYmd(2026, 1, 2));
     // The live game table cannot be read: the run stops at file G after S, D, I and R are written.
     fs::remove(org.table("GAMEINFO").filePath());
     try {
@@ -208,6 +209,7 @@ TEST_F(BackupSetTest, FailureWhileWritingRemovesTheNewFilesAndKeepsTheOldSet) {
         EXPECT_NE(std::string(e.what()).find("GAMEINFO"), std::string::npos) << e.what();
     }
     EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
+    EXPECT_EQ(org.backDate(), core::Date::fromYmd(2026, 1, 2));
 }
 
 TEST_F(BackupSetTest, ANameTakenByAFolderStopsTheRunBeforeWriting) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
 
 #include "Fixture.h"
@@ -252,6 +253,70 @@ TEST_F(RestoreTest, FieldsAreMatchedByName) {
         EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
     EXPECT_EQ(org.snapshotAll(), before);
+}
+
+// An amount field of another size in file C. Wider with a value too large for the table: the file
+// passes the check but fails while it is read, after the tables were copied aside; more decimals
+// than the table keeps: refused by the check, naming the field. Either way every table stays as it
+// was and no work folder is left in the data folder.
+TEST_F(RestoreTest, AnAmountFieldOfAnotherSizeLeavesEveryTableAsItWas) {
+    struct Case {
+        const char* what;
+        int moreWidth, moreDecimals;
+        bool tooLarge;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"too large", 3, 0, true, "NOTHING WAS CHANGED"},
+        {"more decimals", 2, 2, false, "CHK_AMT HAS MORE DECIMALS"},
+    };
+    for (const Case& c : cases) {
+        RestoreTest::SetUp();
+        const std::string path = setPath('C');
+        std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
+        int liveWidth = 0, liveDecimals = 0;
+        for (dbf::FieldDef& d : defs)
+            if (d.name == "CHK_AMT") {
+                liveWidth = d.width;
+                liveDecimals = d.decimals;
+                d.width += c.moreWidth;
+                d.decimals += c.moreDecimals;
+            }
+        ASSERT_GT(liveWidth, 0);
+        const std::string tmp = org.backFolder + "other.dbf";
+        dbf::createTable(tmp, dbf::TableDef{defs, {}});
+        {
+            dbf::Table from, to;
+            from.setDatabaseName(org.backFolder);
+            from.setTableName(backup::setFileName(kLicence, 'C'));
+            to.setDatabaseName(org.backFolder);
+            to.setTableName("other.dbf");
+            from.open();
+            to.open();
+            to.appendFrom(from);
+            if (c.tooLarge) {
+                to.last();
+                to.edit();
+                to.field("CHK_AMT").setFloat(std::pow(10.0, liveWidth - liveDecimals));
+                to.post();
+            }
+            to.close();
+            from.close();
+        }
+        fs::rename(tmp, path);
+        org.changeEverything();
+        const auto before = org.snapshotAll();
+        try {
+            restore(kAllLetters, files);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("B12345C.dbf"), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(org.snapshotAll(), before) << c.what;
+        for (const auto& e : fs::directory_iterator(org.dataFolder))
+            EXPECT_NE(e.path().filename().string().rfind("restore-work", 0), 0u) << e.path();
+    }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(BackupWindowTest, StopBetweenFilesAsksEachFileButUserIdAndSettings) {
     EXPECT_TRUE(backUp->StopBetweenBtn->isChecked());
     std::string order;
     for (const backup::SetFile& f : backup::setFiles())
-        if (f.writeQuestion) host.expectMessage(f.writeQuestion, f.letter == 'R' ? ui::Answer::No : ui::Answer::Yes);
+        if (f.writeQuestion) host.expectMessage(f.writeQuestion, f.letter == 'R' ? ui::Answer::Ignore : ui::Answer::Yes);
     host.expectMessage(kBackupDone);
     backUp->WriteBtnClick();
     host.verifyAllConsumed();
@@ -249,22 +249,30 @@ TEST_F(BackupWindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
     EXPECT_EQ(data(), before);
 }
 
+// File E is passed over without a question when the settings say backups do not carry it; Ignore
+// at the deal records question keeps the live deals.
 TEST_F(BackupWindowTest, UserIdFileIsReadOnlyWhenTheSettingsSayBackupsCarryIt) {
     backupToDefault();
+    const auto backedUp = data();
     setFlag("FLAG_3", false);
     org.changeEverything();
-    const auto changedUsers = data().at("USERID");
+    const auto changed = data();
     setFlag("FLAG_1", true);
     restore->FormActivate();
     EXPECT_FALSE(restore->mReadsE);
     restore->setDriveIndex(0);
     for (const backup::SetFile& f : backup::setFiles())
-        if (f.readQuestion && f.letter != 'E') host.expectMessage(f.readQuestion, ui::Answer::Yes);
+        if (f.readQuestion && f.letter != 'E')
+            host.expectMessage(f.readQuestion, f.letter == 'R' ? ui::Answer::Ignore : ui::Answer::Yes);
     host.expectMessage(kConfirm, ui::Answer::Ok);
     host.expectMessage(kRestoreDone);
     restore->ReadBtnClick();
     host.verifyAllConsumed();
-    EXPECT_EQ(data().at("USERID"), changedUsers);
+    EXPECT_EQ(host.messages()[firstMessage].buttons, ui::Buttons::YesIgnore);
+    const auto now = data();
+    EXPECT_EQ(now.at("USERID"), changed.at("USERID"));
+    EXPECT_EQ(now.at("DEALINFO"), changed.at("DEALINFO"));
+    EXPECT_EQ(now.at("GAMEINFO"), backedUp.at("GAMEINFO"));
 }
 
 TEST_F(BackupWindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
@@ -286,6 +294,33 @@ TEST_F(BackupWindowTest, RestoreLimitMessageAfterFourDifferentFolders) {
     host.verifyAllConsumed();
     EXPECT_EQ(restore->locationState().counter, 5);
     EXPECT_EQ(backUp->locationState().counter, 1);
+}
+
+TEST_F(BackupWindowTest, BackupLimitMessageAfterFourDifferentFolders) {
+    const char* limit =
+        "PLEASE EXIT THE PROGRAM ENTIRELY AND\n\rRE-ENTER TO USE A NEW/CHANGED FILE LOCATION.\n\r\rCLICK 'OK' TO CONTINUE.";
+    backUp->FormActivate();
+    backUp->setDriveIndex(1);
+    for (const char* folder : {"A", "B", "C"}) {
+        host.expectSaveFile(org.folder(folder) + "B12345S.dbf");
+        host.expectMessage(kBackupDone);
+        backUp->WriteBtnClick();
+    }
+    host.expectSaveFile(org.folder("D") + "B12345S.dbf");
+    host.expectMessage(limit);
+    backUp->WriteBtnClick();
+    host.expectMessage(limit);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages().back().buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(Organization::folderBytes(org.folder("D")).empty());
+    EXPECT_EQ(backUp->locationState().counter, 5);
+    EXPECT_EQ(restore->locationState().counter, 1);
+    // The backup folder itself stays available.
+    backUp->setDriveIndex(0);
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
 }
 
 // The restored sites decide whether the allocation item of the FINANCIAL menu shows.

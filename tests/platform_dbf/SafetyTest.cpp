@@ -80,6 +80,50 @@ TEST_F(Safety, SharedOpensLiveTogether) {
     EXPECT_THROW(a.pack(), dbf::Error);  // packing needs the table alone
 }
 
+// A work table opened shared (the check register's) is emptied while closed: alone for the time of
+// the emptying, and refused while another cursor has it open.
+TEST_F(Safety, AClosedSharedTableIsEmptiedAlone) {
+    t.close();
+    dbf::Table w;
+    w.setExclusive(false);
+    w.setDatabaseName(dir.path());
+    w.setTableName("DEALINFO");
+    w.setIndexName("SERIAL_NUM");
+    dbf::Table reader;
+    reader.setExclusive(false);
+    open(reader);
+    try {
+        w.emptyTable();
+        ADD_FAILURE() << "emptied under another cursor";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::InUse);
+    }
+    EXPECT_EQ(reader.recordCount(), 10);
+    reader.close();
+    w.emptyTable();
+    EXPECT_FALSE(w.active());
+    EXPECT_FALSE(w.exclusive());
+    w.open();
+    EXPECT_EQ(w.physicalCount(), 0);
+    EXPECT_EQ(w.tags().size(), 5u);
+    dbftest::addDeal(w, {"AB-1", "1", "001", 1, core::Date(), 1});
+    EXPECT_TRUE(w.findKey("1"));
+}
+
+// A backup copies the files of a table the program holds open: after a flush the copy's index
+// matches its records.
+TEST_F(Safety, FlushBringsTheIndexFileUpToDate) {
+    t.flush();
+    dbf::copyTable(dir.file("DEALINFO.dbf"), dir.file("BACKUP.dbf"));
+    dbf::Table copy;
+    copy.setDatabaseName(dir.path());
+    copy.setTableName("BACKUP");
+    copy.setIndexName("SERIAL_NUM");
+    copy.open();
+    EXPECT_EQ(copy.recordCount(), 10);
+    EXPECT_TRUE(copy.findKey("105"));
+}
+
 struct FailingRename : dbf::Table::FileOps {
     void rename(const std::string&, const std::string& to) override {
         throw dbf::Error(ErrorKind::Io, to, "disk full");

@@ -1191,7 +1191,28 @@ void Table::deleteRecord() {
 
 void Table::emptyTable() {
     Impl& d = *d_;
-    d.checkActive();
+    if (!d.active) {
+        // A closed work table is emptied whole: opened alone for it and closed again.
+        struct Restore {
+            Impl& d;
+            bool exclusive;
+            ~Restore() { d.exclusive = exclusive; }
+        } restore{d, d.exclusive};
+        d.exclusive = true;
+        d.openTable(true);
+        try {
+            emptyTable();
+        } catch (...) {
+            try {
+                close();
+            } catch (...) {
+                // the emptying's own failure is the one to report
+            }
+            throw;
+        }
+        close();
+        return;
+    }
     d.cancel();
     d.requireExclusive("empty it");
     d.rewrite(detail::Bytes(), 0);

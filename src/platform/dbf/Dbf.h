@@ -241,7 +241,9 @@ public:
     void post();               // writes through to the file and updates the tags
     void cancel();
     void deleteRecord();       // marks the current record deleted (it disappears from view)
-    void emptyTable();         // removes every record (new file + rename), tags emptied
+    // Removes every record (new file + rename), tags emptied. A closed table is opened exclusively
+    // for it and closed again; an open one must be open exclusively.
+    void emptyTable();
     void pack();               // removes deleted records (new file + rename), rebuilds every tag
     void regenerateIndexes();  // rebuilds every tag from the records and writes the .mdx
     // Replaces the tags of the open table (exclusive) with these, built from the records, and

@@ -358,6 +358,22 @@ TEST_F(Safety, FullDiskDuringPackLeavesTheOldTableWhole) {
     EXPECT_EQ(t.physicalCount(), 9);
 }
 
+// A pack replaces the files with new ones that keep the rights of the old (a folder shared by a
+// group stays writable for the group).
+TEST_F(Safety, PackKeepsTheFilesAccessRights) {
+    namespace fs = std::filesystem;
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read;
+    t.flush();
+    fs::permissions(dir.file("DEALINFO.dbf"), rights);
+    fs::permissions(dir.file("DEALINFO.mdx"), rights);
+    t.first();
+    t.deleteRecord();
+    t.pack();
+    EXPECT_EQ(fs::status(dir.file("DEALINFO.dbf")).permissions(), rights);
+    EXPECT_EQ(fs::status(dir.file("DEALINFO.mdx")).permissions(), rights);
+}
+
 }  // namespace
 #endif
 

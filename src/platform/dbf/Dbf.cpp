@@ -64,9 +64,17 @@ void defaultRename(const std::string& from, const std::string& to) {
 
 // Writes bytes to a new file beside `path` and renames it over `path`. The old file stays whole when
 // anything fails.
+// The new file of a rewrite gets the access rights of the file it replaces.
+void keepPermissions(const std::string& tmp, const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(io::nativePath(path), ec);
+    if (!ec && fs::exists(st)) fs::permissions(io::nativePath(tmp), st.permissions(), ec);
+}
+
 void replaceWhole(const std::string& path, const std::vector<char>& bytes, Table::FileOps* ops) {
     const std::string tmp = tmpPathFor(path);
     io::writeNewFile(tmp, bytes.data(), bytes.size());
+    keepPermissions(tmp, path);
     try {
         if (ops)
             ops->rename(tmp, path);
@@ -682,11 +690,13 @@ struct Table::Impl {
 
     // Replaces the data file with these records (new file and rename) and takes them as the table's.
     void rewrite(detail::Bytes records, std::int64_t newCount) {
+        if (!file.writable()) fail(ErrorKind::Io, "Table " + path + " is read-only.");
         std::vector<char> head(header);
         format::stampHeader(head.data(), static_cast<std::uint32_t>(newCount));
         const char end = format::kEndMark;
         const std::string tmp = tmpPathFor(path);
         io::writeNewFile(tmp, {{head.data(), head.size()}, {records.data(), records.size()}, {&end, 1}});
+        keepPermissions(tmp, path);
 #ifdef _WIN32
         file.close();  // Windows renames over a file only when nobody holds it open
         try {

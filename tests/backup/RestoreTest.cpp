@@ -255,6 +255,23 @@ TEST_F(RestoreTest, FieldsAreMatchedByName) {
     EXPECT_EQ(org.snapshotAll(), before);
 }
 
+// A set in a folder too long for the settings record is refused before anything is copied or changed.
+TEST_F(RestoreTest, AFolderTooLongForTheSettingsRecordChangesNothing) {
+    const std::string deep = org.folder(std::string(40, 'x'));
+    for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder))
+        fs::copy_file(org.backFolder + name, deep + name);
+    org.changeEverything();
+    const auto before = org.snapshotAll();
+    try {
+        restore(kAllLetters, files, deep);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("TOO LONG"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(org.snapshotAll(), before);
+    for (const auto& e : fs::directory_iterator(org.backFolder)) EXPECT_FALSE(e.is_directory()) << e.path();
+}
+
 // An amount field of another size in file C. Wider with a value too large for the table: the file
 // passes the check but fails while it is read, after the tables were copied aside; more decimals
 // than the table keeps: refused by the check, naming the field. Either way every table stays as it

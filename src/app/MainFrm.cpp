@@ -203,11 +203,12 @@ void TMainFrm::FormCreate() {
 }
 
 void TMainFrm::recordPictureTops() {
-    imageTop_ = Image->y();
-    imageLab2Top_ = ImageLab2->y();
-    imageLabTop_ = ImageLab->y();
-    helpLabTop_ = HelpLab->y();
-    emailLabTop_ = EmailLab->y();
+    // The tops without the shift of the resize rule, so a shift already applied is not counted twice.
+    imageTop_ = Image->y() - appliedShift_;
+    imageLab2Top_ = ImageLab2->y() - appliedShift_;
+    imageLabTop_ = ImageLab->y() - appliedShift_;
+    helpLabTop_ = HelpLab->y() - appliedShift_;
+    emailLabTop_ = EmailLab->y() - appliedShift_;
 }
 
 void TMainFrm::showEvent(QShowEvent* event) {
@@ -431,16 +432,15 @@ void TMainFrm::FormResize() {
     ImageLab->move(ImageLab->x(), imageLabTop_ + shift);
     HelpLab->move(HelpLab->x(), helpLabTop_ + shift);
     EmailLab->move(EmailLab->x(), emailLabTop_ + shift);
+    appliedShift_ = shift;
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TMainFrm::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    FormResize();
+    // A window system reports the new size before the new position (maximizing moves the window to
+    // the top only afterwards): the rule runs once both are known. Moving the window alone does not
+    // run it.
+    QTimer::singleShot(0, this, [this] { FormResize(); });
 }
 
 void TMainFrm::keyPressEvent(QKeyEvent* event) {

@@ -46,7 +46,7 @@ public:
     std::string mOrgLic = "00000";  // the organization's licence; "00000" no organization
     bool mFromMain = false;         // a window runs as opened from its main-menu command
     int mGameType = 0;              // kind of game to add: 1 pull-tabs, 2 tip boards, 3 paddle, 4 sports, 5 raffle
-    int mChgsType = 0;              // inventory-change report: 1 all changes and activity, 0 perpetual (LG844)
+    bool mChgsType = false;         // inventory-change report: True all changes and activity, False perpetual (LG844)
     bool mStoreDeals = false;       // the storage-box command has the deal editor open
     std::int32_t mTop = 0;          // the main window's position, saved by the commands that create
     std::int32_t mLeft = 0;         //   their window on demand and at shut-down
@@ -92,7 +92,7 @@ public:
     // --- life ---
     void FormActivate();  // the start-up (once per run)
     void FormClose();     // the shut-down (runs once)
-    void FormResize();    // the resize rule
+    void FormResize();    // the resize rule (run after each resize, once the new position is known)
     void ImageDblClick();  // shows or hides the picture and its two labels
     bool startupDone() const { return startupDone_; }
     bool terminated() const { return terminated_; }
@@ -214,7 +214,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -239,6 +238,7 @@ private:
     bool terminated_ = false;
     // Tops of the picture and the four labels recorded at start-up (the resize rule restores them).
     int imageTop_ = 0, imageLabTop_ = 0, imageLab2Top_ = 0, helpLabTop_ = 0, emailLabTop_ = 0;
+    int appliedShift_ = 0;  // how far FormResize has moved them down from those tops
 };
 
 template <class W>

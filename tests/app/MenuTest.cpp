@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <set>
 
 #include "AppFixture.h"
 #include "app/HelpGuide.h"
@@ -10,6 +12,18 @@
 #include "app/MainMenu.h"
 #include "app/Registry.h"
 #include "app/VersionFrm.h"
+#include "app/HeadFrm.h"
+#include "app/HlpContactFrm.h"
+#include "app/PrtSpaceFrm.h"
+#include "backup/BackUpFrm.h"
+#include "backup/EmailFrm.h"
+#include "backup/RestoreFrm.h"
+#include "masterdata/AddDistFrm.h"
+#include "masterdata/AddGameFrm.h"
+#include "masterdata/AddSiteFrm.h"
+#include "masterdata/ViewDistFrm.h"
+#include "masterdata/ViewGameFrm.h"
+#include "masterdata/ViewSiteFrm.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/shell/Paths.h"
@@ -76,6 +90,82 @@ TEST_F(MenuTest, EveryRowIsBuiltWithItsHintAndOnlyWiredCommandsAreEnabled) {
               "| User's Guide in " + app::guideFolderShown(paths::driveRoot()));
     EXPECT_EQ(mainFrm().menuItem("MenuHlpOver")->statusTip().toStdString(),
               " In " + app::guideFolderShown(paths::driveRoot()) + " on your hard drive ...");
+}
+
+// Every enabled command, chosen from the menu: the window it opens (the long-lived instance, or a
+// fresh one made for this use), mFromMain and mGameType as the window sees them, and mFromMain False
+// again afterwards. A command enabled later joins this table.
+TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
+    start("12345");
+    endRun();
+    apptest::addSites(dataFolder(), "Lions Club of Ely", true, {true});
+    start("12345");
+    const app::Registry& reg = program().registry();
+    struct Case {
+        const char* item;
+        const char* window;
+        ui::Form* longLived;  // nullptr: made for this use
+        bool fromMain;
+        int gameType;             // 0: not set by the command
+        const char* activation;  // a message the window shows as it opens ("" none)
+    };
+    const Case cases[] = {
+        {"MenuBackUp", "TBackUpFrm", reg.BackUpFrm, false, 0, ""},
+        {"MenuRestore", "TRestoreFrm", reg.RestoreFrm, false, 0, ""},
+        {"MenuEditLic", "TViewSiteFrm", reg.ViewSiteFrm, false, 0, ""},
+        {"MenuAddSite", "TAddSiteFrm", reg.AddSiteFrm, false, 0, ""},
+        {"MenuEditDist", "TViewDistFrm", reg.ViewDistFrm, true, 0, ""},
+        {"MenuAddDist", "TAddDistFrm", reg.AddDistFrm, true, 0, ""},
+        {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
+        {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
+        {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
+        {"MenuNewTB", "TAddGameFrm", reg.AddGameFrm, true, 2, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
+        {"SportsBoard1", "TAddGameFrm", reg.AddGameFrm, true, 5, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
+        {"MenuNewPAD", "TAddGameFrm", reg.AddGameFrm, true, 3, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
+        {"MenuRptHead", "THeadFrm", nullptr, false, 0, ""},
+        {"PrinterAlignment", "TPrtSpaceFrm", nullptr, false, 0, ""},
+        {"MenuHlpCodes", "THelpGuideFrm", reg.HelpGuideFrm, false, 0, ""},
+        {"MenuHlpOver", "TVersionFrm", nullptr, false, 0, ""},
+        {"MenuHlpGetUs", "THlpContactFrm", reg.HlpContactFrm, false, 0, ""},
+        {"MenuHlpEmailBackup", "TEmailFrm", reg.EmailFrm, false, 0, ""},
+    };
+    std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        covered.insert(c.item);
+        QAction* item = mainFrm().menuItem(c.item);
+        ASSERT_TRUE(item && item->isEnabled());
+        mainFrm().mGameType = 0;
+        if (*c.activation) host.expectMessage(c.activation);
+        ui::Form* opened = nullptr;
+        QPointer<ui::Form> alive;
+        bool fromMainInside = !c.fromMain;
+        int gameTypeInside = -1;
+        host.expectModal(c.window, [&](ui::Form& f) {
+            opened = &f;
+            alive = &f;
+            fromMainInside = mainFrm().mFromMain;
+            gameTypeInside = mainFrm().mGameType;
+            return ui::mrCancel;
+        });
+        item->trigger();
+        host.verifyAllConsumed();
+        ASSERT_NE(opened, nullptr);
+        if (c.longLived) {
+            EXPECT_EQ(opened, c.longLived);
+        } else {
+            EXPECT_TRUE(alive.isNull());  // made for this use and destroyed when closed
+        }
+        EXPECT_EQ(fromMainInside, c.fromMain);
+        EXPECT_EQ(gameTypeInside, c.gameType);
+        EXPECT_FALSE(mainFrm().mFromMain);
+    }
+    // No enabled command is left out of the table.
+    for (const app::MenuEntry& e : app::mainMenuEntries()) {
+        if (e.row == app::MenuRow::Item && e.handler) {
+            EXPECT_TRUE(covered.count(e.name)) << e.name;
+        }
+    }
 }
 
 TEST_F(MenuTest, HelpCommandsOpenTheirWindows) {

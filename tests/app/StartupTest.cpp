@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <filesystem>
 
 #include "AppFixture.h"
@@ -312,6 +314,36 @@ TEST_F(StartupTest, MaximizingMovesThePictureDownAndRestoringBringsItBack) {
     m.FormResize();
     EXPECT_EQ(m.Image->y(), top);
     EXPECT_EQ(m.ImageLab->y(), labTop);
+}
+
+TEST_F(StartupTest, TheRuleFollowsResizingNotMovingAndAShiftIsNotCountedTwice) {
+    TMainFrm& m = mainFrm();
+    const int top = m.Image->y();
+    const int emailTop = m.EmailLab->y();
+    const QPoint oldPos = m.pos();
+    m.move(m.x(), 0);
+    const int shift = app::pictureShift(0, m.mScreenHeight, m.mMainHeight);
+    ASSERT_NE(shift, 0);
+
+    // Dragging the window to the top of the screen moves nothing inside it.
+    QMoveEvent moved(m.pos(), oldPos);
+    QApplication::sendEvent(&m, &moved);
+    QApplication::processEvents();
+    EXPECT_EQ(m.Image->y(), top);
+
+    // A resize there does, once the event loop has the new position.
+    QResizeEvent resized(m.size(), m.size());
+    QApplication::sendEvent(&m, &resized);
+    EXPECT_EQ(m.Image->y(), top);
+    QApplication::processEvents();
+    EXPECT_EQ(m.Image->y(), top + shift);
+
+    // The start-up records the tops while shifted; restoring still brings them back to where they were.
+    start("12345");
+    m.move(m.x(), 100);
+    m.FormResize();
+    EXPECT_EQ(m.Image->y(), top);
+    EXPECT_EQ(m.EmailLab->y(), emailTop);
 }
 
 TEST_F(StartupTest, DoubleClickTogglesThePicture) {

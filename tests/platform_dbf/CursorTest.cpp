@@ -365,3 +365,35 @@ TEST(FilterCallback, SeesTheRecordItJudges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key joining a field in capitals with one as typed: the search is put in capitals over the first
+// part only.
+TEST(MixedKey, SearchTakesCapitalsWhereTheKeyHasThem) {
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"NAME", dbf::FieldType::Character, 4, 0}, {"CODE", dbf::FieldType::Character, 4, 0}};
+    def.tags = {{"MIX", "UPPER(NAME)+CODE"}};
+    dbf::createTable(dir.file("MIX.dbf"), def);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("MIX");
+    t.setIndexName("mix");
+    t.open();
+    for (const auto& [name, code] : {std::pair{"abé", "xY"}, std::pair{"ABÉ", "xy"}}) {
+        t.append();
+        t.field("NAME").setString(name);
+        t.field("CODE").setString(code);
+        t.post();
+    }
+    EXPECT_TRUE(t.findKey("abé xY"));
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_TRUE(t.findKey("Abé xy"));
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_FALSE(t.findKey("abé XY"));
+    t.findNearest("ABÉ xz");
+    EXPECT_TRUE(t.eof());
+}
+
+}  // namespace

@@ -925,11 +925,16 @@ namespace {
 std::string searchKey(const Table::Impl& d, const keys::Expr& e, const std::string& text) {
     if (e.type == 'C') {
         std::string k = cp1252::fromUtf8(text);
-        bool allUpper = true;
-        for (const auto& p : e.parts) allUpper = allUpper && p.upper;
-        if (allUpper)
-            for (char& c : k) c = static_cast<char>(cp1252::upper(static_cast<unsigned char>(c)));
         if (k.size() > static_cast<std::size_t>(e.length)) k.resize(static_cast<std::size_t>(e.length));
+        // capitals over the parts of the key that are UPPER(...)
+        std::size_t at = 0;
+        for (const auto& p : e.parts) {
+            const auto w = static_cast<std::size_t>(d.layout.fields[static_cast<std::size_t>(p.field)].width);
+            if (p.upper)
+                for (std::size_t i = at; i < std::min(at + w, k.size()); ++i)
+                    k[i] = static_cast<char>(cp1252::upper(static_cast<unsigned char>(k[i])));
+            at += w;
+        }
         return k;
     }
     std::string k(8, '\0');

@@ -28,7 +28,8 @@ void TEditGameFrm::FormCreate() {
     setCaption(" MANUFACTURER GAME DETAILS");
     GAMENAME = makeEdit(this, 32);
     NICKNAME = makeEdit(this, 7);
-    MANFFORM = makeEdit(this, 15, true);
+    // Read-only: shown whole (a key is up to 18 characters) so that Save writes back the key it read.
+    MANFFORM = makeEdit(this, 18, true);
     MANFFORM->setReadOnly(true);
     GameTypeBox = new QComboBox(this);
     for (int item = 0; item < kFamilyCount; ++item)

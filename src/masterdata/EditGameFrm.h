@@ -31,7 +31,7 @@ public:
 
     QLineEdit* GAMENAME = nullptr;     // 32
     QLineEdit* NICKNAME = nullptr;     // 7
-    QLineEdit* MANFFORM = nullptr;     // the key, 15, read-only
+    QLineEdit* MANFFORM = nullptr;     // the key, read-only
     QComboBox* GameTypeBox = nullptr;  // "Pulltabs", "TipBoards", "Paddle Tickets", "Sports Boards", "Raffle Boards"
     QLineEdit* Plays = nullptr;
     QLineEdit* Price = nullptr;

@@ -252,6 +252,8 @@ void TViewGameFrm::ReportGame() {
     dbf::Table& d = dm_.DealInfo;
     try {
         d.close();
+        // The walk is in serial order: the last deal met is the latest serial.
+        d.setIndexName("SERIAL_NUM");
         d.setFiltered(true);
         dm_.SafeOpenTable(d);
         in.deals = readStatsDeals(d);
@@ -320,14 +322,22 @@ GameStatsResult TViewGameFrm::statsFields() const {
 }
 
 void TViewGameFrm::DisplayReport() {
+    constexpr const char* kNoneFound = "NONE FOUND. DEALS PROBABLY ARCHIVED/REMOVED?\n\r\rCLICK 'OK' TO CONTINUE.";
     dbf::Table& g = dm_.GameInfo;
-    if (g.active() && !g.isEmpty()) {
+    if (g.active() && g.isEmpty()) {
+        // No game is shown: nothing to report, and not the game reported last.
+        mFORM.clear();
+        mNAME.clear();
+        msg(kNoneFound);
+        return;
+    }
+    if (g.active()) {
         mFORM = g.field("MANF_FORM").asString();
         mNAME = g.field("GAME_NAME").asString();
     }
     ReportGame();
     if (mDealCount == 0) {
-        msg("NONE FOUND. DEALS PROBABLY ARCHIVED/REMOVED?\n\r\rCLICK 'OK' TO CONTINUE.");
+        msg(kNoneFound);
         return;
     }
     if (reg_.RptDisplayFrm) reg_.RptDisplayFrm->ShowModal();

@@ -269,6 +269,9 @@ TEST_F(DistWindows, EditorDeleteAsksThenShowsTheFirstDistributor) {
 
 TEST_F(DistWindows, PickerHandsBackTheHighlightedLicence) {
     addDistributors();
+    // Closed with the close box before any choice of the run: nothing is handed back.
+    runList([&] { select("0300"); }, false);
+    EXPECT_EQ(view->mDistLic, "");
     // Exit (or Select) in picker mode.
     runList(
         [&] {

@@ -187,4 +187,38 @@ TEST(GameStatsDisplay, PercentagesOverZeroAreBlank) {
     EXPECT_EQ(d.LongShort, "0.00");
 }
 
+TEST(GameStatsDisplay, EachPercentageIsBlankOnlyWhenItsOwnDivisorIsZero) {
+    // The four percentages and their divisors: ideal plays, ideal prizes, ideal profit, average gross.
+    struct Case {
+        const char* what;
+        long long plays;
+        const char* price;
+        const char* stdPrizes;
+        const char* stdNet;
+        bool unsoldBlank, prizesBlank, profitBlank, grossBlank;
+    };
+    const Case cases[] = {
+        {"all ideals set", 2280, "0.25", "456.20", "113.80", false, false, false, false},
+        {"no ideal plays", 0, "0.25", "456.20", "113.80", true, false, false, false},
+        {"no ideal prizes", 2280, "0.25", "-5.00", "113.80", false, true, false, false},  // with the 5.00 last sale
+        {"no ideal profit", 2280, "0.25", "456.20", "5.00", false, false, true, false},   // STD_NET = last sale
+        {"no price, no gross", 2280, "0", "456.20", "113.80", false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameStatsInput in;
+        in.playsDeal = c.plays;
+        in.pricePlay = amt(c.price);
+        in.stdPrizes = amt(c.stdPrizes);
+        in.stdNet = amt(c.stdNet);
+        in.today = day(12, 12, 2026);
+        in.deals = {deal("     101", 1, day(3, 1), day(3, 5), 100, "450.00", "80.00", "40.00", "5.00")};
+        const auto d = gameStatsDisplay(computeGameStats(in), "AB-1", "GAME");
+        EXPECT_EQ(d.PerUnsold.empty(), c.unsoldBlank) << d.PerUnsold;
+        EXPECT_EQ(d.PerPrizes.empty(), c.prizesBlank) << d.PerPrizes;
+        EXPECT_EQ(d.PerProfit.empty(), c.profitBlank) << d.PerProfit;
+        EXPECT_EQ(d.PerGross.empty(), c.grossBlank) << d.PerGross;
+    }
+}
+
 }  // namespace

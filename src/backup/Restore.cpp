@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/Schemas.h"
 #include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
@@ -142,8 +143,18 @@ private:
                 dbf::Table& t = *j.live;
                 if (t.state() == dbf::State::Edit || t.state() == dbf::State::Insert) t.cancel();
                 t.setFiltered(false);
-                t.open();
-                j.def = dbf::TableDef{t.fieldDefs(), t.tags()};
+                t.close();
+                try {
+                    t.open();
+                    j.def = dbf::TableDef{t.fieldDefs(), t.tags()};
+                } catch (const dbf::Error& e) {
+                    // A damaged or out-of-date index must not stand in the way of a restore: the table
+                    // is built anew with the tags it is declared with.
+                    if (!e.isIndexError()) throw;
+                    closeQuietly(t);
+                    t.openWithoutIndex();
+                    j.def = dbf::TableDef{t.fieldDefs(), data::tableDef(j.table).tags};
+                }
                 j.livePath = t.filePath();
                 j.fileName = baseName(j.livePath);
                 t.close();
@@ -211,7 +222,7 @@ private:
                 fromTo_.close();
             } else {
                 dbf::Table& t = *j.live;
-                t.open();
+                t.openWithoutIndex();  // record order; the settings table's index plays no part
                 t.setFiltered(false);
                 t.setIndexName("");
                 fresh.appendFrom(t);

@@ -255,6 +255,24 @@ TEST_F(RestoreTest, FieldsAreMatchedByName) {
     EXPECT_EQ(org.snapshotAll(), before);
 }
 
+// A live table whose index is damaged is still replaced; the new table has a sound index.
+TEST_F(RestoreTest, ALiveTableWithADamagedIndexIsRestored) {
+    org.changeEverything();
+    const fs::path mdx = fs::path(org.table("DEALINFO").filePath()).replace_extension(".mdx");
+    ASSERT_TRUE(fs::exists(mdx));
+    std::ofstream(mdx, std::ios::binary | std::ios::trunc) << "not an index";
+    restore(kAllLetters, files);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+    dbf::Table& deals = org.table("DEALINFO");
+    deals.open();
+    deals.setIndexName("SERIAL_NUM");
+    deals.first();
+    const std::string serial = deals.field("SERIAL_NUM").asString();
+    deals.last();
+    EXPECT_TRUE(deals.findKey(serial));
+    deals.close();
+}
+
 // A set in a folder too long for the settings record is refused before anything is copied or changed.
 TEST_F(RestoreTest, AFolderTooLongForTheSettingsRecordChangesNothing) {
     const std::string deep = org.folder(std::string(40, 'x'));

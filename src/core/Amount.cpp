@@ -1,6 +1,7 @@
 #include "core/Amount.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +18,35 @@ std::int64_t roundDiv(std::int64_t n, std::int64_t d) {
 
 Amount Amount::fromDouble(double value) {
     if (!std::isfinite(value)) return Amount();
-    return Amount(static_cast<std::int64_t>(std::llround(value * kScale)));
+    const double magnitude = std::fabs(value);
+    // Far below half a ten-thousandth: zero. Beyond what the decimal text below can hold: the
+    // product rounded (no table amount comes near).
+    if (magnitude < 1e-5) return Amount();
+    if (magnitude >= 9.0e14) return Amount(static_cast<std::int64_t>(std::llround(value * kScale)));
+    // The decimal the double stands for (the shortest text that reads back as the same double) is
+    // rounded, half away from zero: 2.00005 and 0.00015 are ties as written, although the nearest
+    // doubles lie a hair below them and value * 10000 lands on either side of the tie.
+    char buf[128];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
+    if (ec != std::errc()) return Amount(static_cast<std::int64_t>(std::llround(value * kScale)));
+    std::int64_t v = 0;
+    int decimals = -1;  // -1: before the point
+    bool roundUp = false;
+    for (const char* p = buf; p != end; ++p) {
+        if (*p == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (decimals == 4) {
+            roundUp = *p >= '5';
+            break;
+        }
+        v = v * 10 + (*p - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) v *= 10;
+    if (roundUp) ++v;
+    return Amount(value < 0 ? -v : v);
 }
 
 Amount Amount::roundedToDollars() const { return Amount(roundDiv(v_, kScale) * kScale); }

@@ -2,7 +2,8 @@
 // Money held exactly: a signed 64-bit count of ten-thousandths of a dollar.
 //
 // Values come in from the tables as doubles and are rounded to the nearest ten-thousandth once,
-// at the conversion (fromDouble); every computation afterwards is exact integer arithmetic.
+// at the conversion (fromDouble: the decimal the double is written as, half away from zero);
+// every computation afterwards is exact integer arithmetic.
 // Multiplication by a count is exact; multiplication by a rate rounds the product to the nearest
 // ten-thousandth, half away from zero. The tax-return lines round to whole dollars with
 // roundedToDollars(), half away from zero, as fixed notation with no decimals would.

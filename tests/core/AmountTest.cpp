@@ -15,6 +15,10 @@ TEST(Amount, FromDoubleRoundsToNearestTenThousandth) {
     const FromDoubleCase cases[] = {
         {0.0, 0},        {113.8, 1138000},    {-113.8, -1138000}, {0.00005, 1},
         {-0.00005, -1},  {0.00004, 0},        {1234567.89, 12345678900}, {0.1 + 0.2, 3000},
+        // Ties as written, whichever side of them the nearest double lies.
+        {2.00005, 20001}, {1.00005, 10001},   {0.00015, 2},       {12.34565, 123457},
+        {-113.80005, -1138001}, {1234.56785, 12345679}, {2.000049, 20000}, {1e-9, 0},
+        {456.2, 4562000}, {-0.99995, -10000}, {123456789012.3456, 1234567890123456},
     };
     for (const auto& c : cases) EXPECT_EQ(Amount::fromDouble(c.in).raw(), c.raw) << c.in;
 }

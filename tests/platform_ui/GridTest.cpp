@@ -87,6 +87,12 @@ TEST_F(GridTest, ShowsFormattedValuesInTheTagOrder) {
     EXPECT_EQ(align(2), Qt::AlignRight);  // numbers default to the right
 }
 
+TEST_F(GridTest, WholeNumberFieldsShowThePatternsDecimals) {
+    ui::DataSource ds(table, {{"GAME_TYPE", "", "####0.00", ui::Alignment::Default, 0, true}});
+    ds.refresh();
+    EXPECT_EQ(columnText(ds, 0), (std::vector<std::string>{"40.00", "2.00", "1.00"}));
+}
+
 TEST_F(GridTest, WithoutColumnsShowsEveryField) {
     ui::DataSource ds(table);
     ds.refresh();

@@ -197,6 +197,9 @@ TEST_F(Safety, TruncatedAndGarbageFilesAreRefused) {
     auto encrypted = good;
     encrypted[15] = 1;
     cases.push_back({"CRYPT.dbf", encrypted});
+    auto level7 = good;  // dBase 7: another header layout
+    level7[0] = 0x04;
+    cases.push_back({"LEVEL7.dbf", level7});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dbftest::writeBytes(dir.file(c.name), c.bytes);

@@ -18,8 +18,12 @@ using le::get32;
 
 bool knownVersion(unsigned char v) {
     const unsigned low = v & 0x07u;
-    return low == 3 || low == 4 || low == 5 || v == 0x30 || v == 0x31 || v == 0x32;
+    return low == 3 || low == 5 || v == 0x30 || v == 0x31 || v == 0x32;
 }
+
+// dBase 7 tables (version 4) have another header and 48-byte field descriptors: read as dBase IV
+// they would give wrong fields, so they are refused by name.
+bool dbase7(unsigned char v) { return (v & 0x07u) == 4; }
 
 }  // namespace
 
@@ -28,6 +32,7 @@ Layout parse(const std::vector<char>& bytes, const std::string& path) { return p
 Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::string& path) {
     if (bytes.size() < 32 || fileSize < bytes.size()) notDbf(path, "the file is shorter than a table header");
     const char* b = bytes.data();
+    if (dbase7(static_cast<unsigned char>(b[0]))) notDbf(path, "it is a dBase 7 table, which is not supported");
     if (!knownVersion(static_cast<unsigned char>(b[0]))) notDbf(path, "the first byte is no dBase version");
     if (b[15] != 0) notDbf(path, "it is encrypted");
     Layout l;

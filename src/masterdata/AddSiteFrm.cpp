@@ -9,6 +9,7 @@
 #include "app/MainFrm.h"
 #include "app/Registry.h"
 #include "data/dmForm.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/SiteWidgets.h"
 
@@ -108,9 +109,9 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
     put(EinBooth = makeBox(this, "Booth"), row, 2);
     put(EinBarOp = makeBox(this, "BarOp"), row, 3);
     ++row;
-    put(BoothPercent = makeEdit(this, 3), row, 0);
+    put(BoothPercent = makeRateEdit(this, 3), row, 0);
     put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
-    put(BarOpPercent = makeEdit(this, 5), row, 2);
+    put(BarOpPercent = makeRateEdit(this, 5), row, 2);
     put(BarOpPercentLab = makeLabel(this, "% of Profit on Bar-Op"), row, 3);
     ++row;
     put(DispenserPercent = makeEdit(this), row, 0);
@@ -159,9 +160,15 @@ std::vector<std::string> TAddSiteFrm::sitesOnFile() {
 
 void TAddSiteFrm::FormActivate() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    t.setFiltered(false);
-    t.open();
-    t.first();
+    try {
+        t.setFiltered(false);
+        if (!t.active()) reg_.dmForm->SafeOpenTable(t);
+        t.first();
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
     mOrgMode = t.isEmpty() || t.field("SITE").asString() != "000";
     mSalesTax = kStateSalesTax;
     setMode();
@@ -350,20 +357,35 @@ void TAddSiteFrm::SaveBtnClick() {
         return;
     }
 
-    if (mOrgMode) {
-        // The organization takes the place of a blank first record; a real site that happens to be
-        // first (no organization record on file) is kept, and the new "000" record sorts before it.
-        t.first();
-        if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
+    try {
+        if (mOrgMode) {
+            // The organization takes the place of a blank first record; a real site that happens to be
+            // first (no organization record on file) is kept, and the new "000" record sorts before it.
+            t.first();
+            if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
+                t.append();
+            else
+                t.edit();
+        } else {
             t.append();
-        else
-            t.edit();
-    } else {
-        t.append();
+        }
+        storeRecord();
+        t.post();
+    } catch (const dbf::Error& e) {
+        // Nothing is stored; the window stays as it is for another try.
+        dropPendingEdit(t);
+        msg(e.what(), ui::MsgKind::Error);
+        return;
     }
-    storeRecord();
-    t.post();
-    if (mOrgMode) storePreparer();
+    if (mOrgMode) {
+        try {
+            storePreparer();
+        } catch (const dbf::Error& e) {
+            // The organization record is on file; only the preparer block could not be kept.
+            dropPendingEdit(reg_.dmForm->FlagNote);
+            msg(e.what(), ui::MsgKind::Error);
+        }
+    }
     t.first();
 
     if (mOrgMode) {

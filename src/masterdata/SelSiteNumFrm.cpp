@@ -80,9 +80,18 @@ void TSelSiteNumFrm::FormActivate() {
         const QRect main = reg_.MainFrm->frameGeometry();
         move(main.center() - rect().center());
     }
-    t.setIndexName("SITE");
-    t.open();
     dm.mTestType = kActiveSites;
+    try {
+        t.setIndexName("SITE");
+        if (!t.active()) dm.SafeOpenTable(t);
+    } catch (const dbf::Error& e) {
+        // No list to choose from: the caller gets no choice.
+        msg(e.what(), ui::MsgKind::Error);
+        mTheSite.clear();
+        mSiteName.clear();
+        setModalResult(ui::mrCancel);
+        return;
+    }
     t.setFiltered(true);
     if (!t.locate("SITE", mTheSite)) t.first();
     SiteSource->refresh();

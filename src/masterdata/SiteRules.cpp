@@ -275,8 +275,9 @@ FieldExit viewPercentExit(const PercentInput& in) {
                 r.messages.emplace_back(kViewEGamesNeither);
                 r.value = Amount();
             } else if (in.boxes.egames && in.boxes.booth && !in.boxes.bar) {
+                const std::size_t before = r.messages.size();
                 capAt(r, pct(1000), kViewEGamesBoothMax);
-                r.focus = Focus::Next;  // this exit ends at the booth maximum
+                if (r.messages.size() > before) r.focus = Focus::Next;  // the exit ends at the booth maximum
             } else if (in.boxes.egames && in.boxes.bar) {
                 capAt(r, pct(1500), kViewEGamesBarMax);
             }

@@ -24,6 +24,27 @@ public:
     }
 };
 
+// No more characters typed or pasted than the field's width; a text the window puts in (a percentage
+// shown as "10.00" in a three-character field) is shown whole, and the person can still shorten it.
+class TypedWidthValidator : public QValidator {
+public:
+    TypedWidthValidator(QLineEdit* edit, int width)
+        : QValidator(edit), width_(width), lastLength_(int(edit->text().size())) {
+        QObject::connect(edit, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { lastLength_ = int(text.size()); });
+    }
+    State validate(QString& input, int&) const override {
+        if (!programmatic_ && input.size() > width_ && input.size() > lastLength_) return Invalid;
+        return Acceptable;
+    }
+    // Set while the window itself puts a text in.
+    bool programmatic_ = false;
+
+private:
+    int width_;
+    int lastLength_;
+};
+
 class ExitFilter : public QObject {
 public:
     ExitFilter(QObject* parent, QWidget* unlessTo, std::function<void()> handler)
@@ -59,6 +80,12 @@ QLineEdit* makeEdit(QWidget* parent, int maxLength, bool upper) {
     return e;
 }
 
+QLineEdit* makeRateEdit(QWidget* parent, int typedWidth) {
+    auto* e = new QLineEdit(parent);
+    e->setValidator(new TypedWidthValidator(e, typedWidth));
+    return e;
+}
+
 QLabel* makeLabel(QWidget* parent, const std::string& text) {
     return new QLabel(QString::fromStdString(text), parent);
 }
@@ -76,7 +103,12 @@ QPushButton* makeButton(QWidget* parent, const std::string& text, const std::str
 
 std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-void setTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
+void setTextOf(QLineEdit* edit, const std::string& text) {
+    auto* v = const_cast<TypedWidthValidator*>(dynamic_cast<const TypedWidthValidator*>(edit->validator()));
+    if (v) v->programmatic_ = true;
+    edit->setText(QString::fromStdString(text));
+    if (v) v->programmatic_ = false;
+}
 
 void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
                     core::Amount& value) {

@@ -20,6 +20,9 @@ namespace masterdata {
 
 // A line edit with a width limit in characters (0: none); `upper` turns typing into capitals.
 QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
+// A percentage field narrower than the values it shows: at most `typedWidth` characters are typed or
+// pasted, while the texts the window puts in with setTextOf ("10.00") are shown whole.
+QLineEdit* makeRateEdit(QWidget* parent, int typedWidth);
 QLabel* makeLabel(QWidget* parent, const std::string& text);
 QCheckBox* makeBox(QWidget* parent, const std::string& text);
 QPushButton* makeButton(QWidget* parent, const std::string& text, const std::string& hint = {});

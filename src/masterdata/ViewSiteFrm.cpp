@@ -9,6 +9,7 @@
 
 #include "app/Registry.h"
 #include "data/dmForm.h"
+#include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/SiteWidgets.h"
 
@@ -156,6 +157,8 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     connect(TBPrizeBox, &QCheckBox::clicked, this, [this] { TBPrizeBoxClick(); });
     connect(PadPrizeBox, &QCheckBox::clicked, this, [this] { PadPrizeBoxClick(); });
     connect(LeasedSiteBox, &QCheckBox::clicked, this, [this] { LeasedSiteBoxClick(); });
+    // Enter and "+" move on from the boxes as from the edit fields.
+    for (QCheckBox* b : findChildren<QCheckBox*>()) installNextFieldKeys(b);
     FormCreate();
 }
 
@@ -163,9 +166,15 @@ void TViewSiteFrm::FormCreate() { ui::applyBoldRule(this); }
 
 void TViewSiteFrm::FormActivate() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    t.setFiltered(false);
-    t.open();
-    t.first();
+    try {
+        t.setFiltered(false);
+        if (!t.active()) reg_.dmForm->SafeOpenTable(t);
+        t.first();
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+        setModalResult(ui::mrCancel);
+        return;
+    }
     SavedLab->hide();
     DisPlayOrg();
     CancelBtn->setFocus();
@@ -228,9 +237,14 @@ void TViewSiteFrm::DisPlayOrg() {
     setTextOf(mTaxID, t.field("MINN_ID").asString());
     setTextOf(mFEDID, t.field("BANK_ACCT").asString());
     dbf::Table& f = reg_.dmForm->FlagNote;
-    f.open();
-    f.first();
-    const bool any = !f.isEmpty();
+    bool any = false;
+    try {
+        f.open();
+        f.first();
+        any = !f.isEmpty();
+    } catch (const dbf::Error& e) {
+        msg(e.what(), ui::MsgKind::Error);
+    }
     setTextOf(PrepName, any ? f.field("PREPBY").asString() : std::string());
     setTextOf(PrepFirm, any ? f.field("PREPFIRM").asString() : std::string());
     setTextOf(PrepPhone, any ? f.field("PREPPHONE").asString() : std::string());
@@ -318,10 +332,15 @@ void TViewSiteFrm::PageUpBtnClick() {
 
 void TViewSiteFrm::writeAtOnce(const char* field, const std::string& value) {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (t.isEmpty()) return;
-    t.edit();
-    t.field(field).setString(value);
-    t.post();
+    if (!t.active() || t.isEmpty()) return;
+    try {
+        t.edit();
+        t.field(field).setString(value);
+        t.post();
+    } catch (const dbf::Error& e) {
+        dropPendingEdit(t);
+        msg(e.what(), ui::MsgKind::Error);
+    }
 }
 
 void TViewSiteFrm::BarBoxBankClick() {
@@ -434,60 +453,74 @@ void TViewSiteFrm::countyWarning() {
 
 void TViewSiteFrm::ApplyBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (t.isEmpty()) return;
+    if (!t.active() || t.isEmpty()) return;
     if (!mOrgPage) countyWarning();
     auto set = [&](const char* field, const QLineEdit* e) { t.field(field).setString(textOf(e)); };
-    t.edit();
-    set("NAME", mName);
-    set("ADDRESS", mAddress);
-    set("CITY", mCity);
-    set("STATE", mState);
-    set("ZIP", mZip);
-    set("COUNTY", mCounty);
-    set("AC", mAreaCode);
-    set("PHONE", mPhone);
-    set("BUS_MNGR", mBusMgr);
-    set("SITE_MNGR", mSiteMgr);
-    if (mOrgPage) {
-        set("FED_ID", mEmail);
-        set("MINN_ID", mTaxID);
-        set("BANK_ACCT", mFEDID);
-        if (t.field("SITE").asString() == "000") t.field("SITE_ACT").setBoolean(true);
-    } else {
-        t.field("BANK_NAME").setString(mBankName);
-        t.field("SITE_ACT").setBoolean(ActiveBox->isChecked());
-        t.field("SITE_BINGO").setBoolean(BingoBox->isChecked());
-        t.field("TEST1").setBoolean(ExcludeBox->isChecked());
-        t.field("CITYSLSTAX").setAmount(mSalesTax);
-        t.field("LEASEDSITE").setBoolean(LeasedSiteBox->isChecked());
-        t.field("BOOTH").setBoolean(BoothBox->isChecked());
-        t.field("BAROP").setBoolean(BarBox->isChecked());
-        t.field("MACHINE").setBoolean(MachineBox->isChecked());
-        t.field("TEST2").setBoolean(EPTBox->isChecked());
-        t.field("NEXTCHG").setString(TBPrizeBox->isChecked() ? "Yes" : "No");
-        t.field("MINN_ID").setString(PadPrizeBox->isChecked() ? "Yes" : "No");
-        t.field("TEST3").setBoolean(!EinBooth->isHidden() && EinBooth->isChecked());
-        t.field("RENTPER").setAmount(mBoothPct);
-        t.field("RENTMIN").setAmount(mBarOpPct);
-        t.field("RENTSBINGO").setAmount(mDispenserPct);
-        t.field("CITYGAMTAX").setAmount(mEBingoPct);
-        t.field("RENTBBINGO").setAmount(mBingoPct);
+    try {
+        t.edit();
+        set("NAME", mName);
+        set("ADDRESS", mAddress);
+        set("CITY", mCity);
+        set("STATE", mState);
+        set("ZIP", mZip);
+        set("COUNTY", mCounty);
+        set("AC", mAreaCode);
+        set("PHONE", mPhone);
+        set("BUS_MNGR", mBusMgr);
+        set("SITE_MNGR", mSiteMgr);
+        if (mOrgPage) {
+            set("FED_ID", mEmail);
+            set("MINN_ID", mTaxID);
+            set("BANK_ACCT", mFEDID);
+            if (t.field("SITE").asString() == "000") t.field("SITE_ACT").setBoolean(true);
+        } else {
+            t.field("BANK_NAME").setString(mBankName);
+            t.field("SITE_ACT").setBoolean(ActiveBox->isChecked());
+            t.field("SITE_BINGO").setBoolean(BingoBox->isChecked());
+            t.field("TEST1").setBoolean(ExcludeBox->isChecked());
+            t.field("CITYSLSTAX").setAmount(mSalesTax);
+            t.field("LEASEDSITE").setBoolean(LeasedSiteBox->isChecked());
+            t.field("BOOTH").setBoolean(BoothBox->isChecked());
+            t.field("BAROP").setBoolean(BarBox->isChecked());
+            t.field("MACHINE").setBoolean(MachineBox->isChecked());
+            t.field("TEST2").setBoolean(EPTBox->isChecked());
+            t.field("NEXTCHG").setString(TBPrizeBox->isChecked() ? "Yes" : "No");
+            t.field("MINN_ID").setString(PadPrizeBox->isChecked() ? "Yes" : "No");
+            t.field("TEST3").setBoolean(!EinBooth->isHidden() && EinBooth->isChecked());
+            t.field("RENTPER").setAmount(mBoothPct);
+            t.field("RENTMIN").setAmount(mBarOpPct);
+            t.field("RENTSBINGO").setAmount(mDispenserPct);
+            t.field("CITYGAMTAX").setAmount(mEBingoPct);
+            t.field("RENTBBINGO").setAmount(mBingoPct);
+        }
+        t.post();
+    } catch (const dbf::Error& e) {
+        // Nothing of the page is stored; the typed fields stay for another try.
+        dropPendingEdit(t);
+        msg(e.what(), ui::MsgKind::Error);
+        return;
     }
-    t.post();
     SavedLab->show();
     if (mOrgPage) {
         dbf::Table& f = reg_.dmForm->FlagNote;
-        f.open();
-        f.first();
-        if (f.isEmpty())
-            f.append();
-        else
-            f.edit();
-        f.field("PREPBY").setString(textOf(PrepName));
-        f.field("PREPFIRM").setString(textOf(PrepFirm));
-        f.field("PREPTITLE").setString(textOf(PrepTitle));
-        f.field("PREPPHONE").setString(textOf(PrepPhone));
-        f.post();
+        try {
+            f.open();
+            f.first();
+            if (f.isEmpty())
+                f.append();
+            else
+                f.edit();
+            f.field("PREPBY").setString(textOf(PrepName));
+            f.field("PREPFIRM").setString(textOf(PrepFirm));
+            f.field("PREPTITLE").setString(textOf(PrepTitle));
+            f.field("PREPPHONE").setString(textOf(PrepPhone));
+            f.post();
+        } catch (const dbf::Error& e) {
+            dropPendingEdit(f);
+            SavedLab->hide();
+            msg(e.what(), ui::MsgKind::Error);
+            return;
+        }
     }
     CancelBtn->setFocus();
 }
@@ -499,13 +532,17 @@ void TViewSiteFrm::CancelBtnClick() {
 
 void TViewSiteFrm::DeleteBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (mOrgPage || t.isEmpty()) return;
+    if (mOrgPage || !t.active() || t.isEmpty()) return;
     if (host().message(kAskDelete, kConfirmTitle, ui::MsgKind::Confirmation, ui::Buttons::OkCancel) ==
         ui::Answer::Ok) {
-        t.deleteRecord();
-        reg_.dmForm->PackTable(t);
-        t.first();
-        showByRecord();
+        try {
+            t.deleteRecord();
+            reg_.dmForm->PackTable(t);
+            t.first();
+        } catch (const dbf::Error& e) {
+            msg(e.what(), ui::MsgKind::Error);
+        }
+        if (!t.isEmpty()) showByRecord();
     }
     CancelBtn->setFocus();
 }

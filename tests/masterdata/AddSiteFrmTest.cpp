@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "masterdata/AddSiteFrm.h"
@@ -358,4 +360,52 @@ TEST_F(AddSite, TheMenuCommandOpensTheWindow) {
     });
     main->MenuAddSiteClick();
     reg.AddSiteFrm = nullptr;
+}
+
+// Keys sent to a field as a person would type them.
+void typeInto(QLineEdit* e, const std::string& keys) {
+    for (char c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(e, &press);
+    }
+}
+void backspace(QLineEdit* e) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(e, &press);
+}
+
+// The booth field is three characters wide for typing, yet shows its percentages whole.
+TEST_F(AddSite, NarrowFieldsLimitTypingButShowTheirValuesWhole) {
+    addOrgAndSites({"001"});
+    run([&] {
+        EXPECT_EQ(shown(w->BoothPercent), "0.00");
+        w->BoothBox->click();
+        w->BoothPercent->setText("11");
+        host.expectMessage("THE MAXIMUM FOR BOOTH OPERATIONS IS 10%.");
+        w->BoothPercentExit();
+        EXPECT_EQ(shown(w->BoothPercent), "10.00");
+
+        w->BoothPercent->clear();
+        typeInto(w->BoothPercent, "12345");
+        EXPECT_EQ(shown(w->BoothPercent), "123");
+        w->BoothPercent->setText("10.00");
+        backspace(w->BoothPercent);  // a shown value can still be shortened
+        EXPECT_EQ(shown(w->BoothPercent), "10.0");
+
+        w->mSite->clear();
+        typeInto(w->mSite, "a1b2");  // capitals, three characters
+        EXPECT_EQ(shown(w->mSite), "A1B");
+        w->CancelBtnClick();
+    });
+}
+
+TEST_F(AddSite, WindowThatCannotOpenTheSitesSaysSoAndStoresNothing) {
+    addOrgAndSites({"001"});
+    {
+        const auto other = holdSiteInfo();
+        host.expectMessage("in use");
+        EXPECT_EQ(w->ShowModal(), ui::mrCancel);
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    }
+    EXPECT_EQ(siteCount(), 2);
 }

@@ -120,3 +120,18 @@ TEST_F(SiteFixture, PickerClosesATableTheCallerHadOpenAndKeepsItsChoiceBetweenUs
     EXPECT_EQ(w.mSiteName, "Bingo Hall");
     EXPECT_FALSE(dm->SiteInfo.active());
 }
+
+TEST_F(SiteFixture, PickerThatCannotOpenTheSitesReturnsNoChoice) {
+    addStandardSites();
+    const auto other = holdSiteInfo();
+    TSelSiteNumFrm w(reg);
+    w.mTheSite = "001";
+    w.mSiteName = "Corner Bar";
+    host.expectMessage("in use");  // told, and the window does not run
+    EXPECT_EQ(w.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    EXPECT_EQ(w.mTheSite, "");
+    EXPECT_EQ(w.mSiteName, "");
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_EQ(dm->mTestType, 1);
+}

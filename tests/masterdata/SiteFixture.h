@@ -57,6 +57,15 @@ protected:
         EXPECT_TRUE(t.locate("SITE", site)) << site;
         return t;
     }
+    // Another program holding SITEINFO open: the windows cannot open it while the table lives.
+    std::unique_ptr<dbf::Table> holdSiteInfo() {
+        dm->SiteInfo.close();
+        auto other = std::make_unique<dbf::Table>();
+        other->setDatabaseName(folder);
+        other->setTableName("SITEINFO.dbf");
+        other->open();
+        return other;
+    }
     std::string text(const std::string& site, const char* field) { return siteRecord(site).field(field).asString(); }
     core::Amount amount(const std::string& site, const char* field) {
         return siteRecord(site).field(field).asAmount();

@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{"BingoNotChecked", RentField::Bingo, "5", kNone, "0.00", "BINGO IS NOT CHECKED", Focus::Save},
         PercentCase{"EGamesBoothOnly", RentField::EGames, "25", kEgBooth, "10.00", "FROM A BOOTH ONLY IS 10%",
                     Focus::Next},
+        PercentCase{"EGamesBoothOnlyBelowItsMaximum", RentField::EGames, "8", kEgBooth, "8.00", "", Focus::Save},
         PercentCase{"EGamesBar", RentField::EGames, "25", kEgBar, "15.00", "FROM A BAR-OP IS 15%", Focus::Save},
         PercentCase{"EGamesBoothAndBar", RentField::EGames, "25", kEgBoth, "15.00", "FROM A BAR-OP IS 15%",
                     Focus::Save},
@@ -255,6 +256,95 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{"EGamesNotChecked", RentField::EGames, "5", kBooth, "0.00",
                     "ELECTRONIC-GAMES IS NOT CHECKED\n\rSO THE PROFIT PERCENTAGE SHOULD BE ZERO.", Focus::Save}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every message of the two windows' percentage checks, character for character.
+struct MessageCase {
+    const char* name;
+    bool addWindow;
+    RentField field;
+    const char* typed;
+    SiteBoxes boxes;
+    const char* message;  // the last message shown
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class PercentMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(PercentMessage, InFull) {
+    const MessageCase& c = GetParam();
+    const PercentInput in{c.field, c.typed, Amount(), c.boxes};
+    const FieldExit r = c.addWindow ? addPercentExit(in) : viewPercentExit(in);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentMessage,
+    ::testing::Values(
+        MessageCase{"ViewFraction", false, RentField::BarOp, "0.5", kBar,
+                    "PLEASE ENTER AS THE PERCENTAGE\n\rSUCH AS 10.0 FOR TEN PERCENT.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBoothOff", false, RentField::Booth, "5", kNone,
+                    "BOOTH OPERATION IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBarOff", false, RentField::BarOp, "5", kNone,
+                    "BAR OPERATION IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewDispenserOff", false, RentField::Dispenser, "5", kNone,
+                    "DISPENSER PULLTABs IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO "
+                    "CONTINUE."},
+        MessageCase{"ViewEGamesOff", false, RentField::EGames, "5", kBooth,
+                    "ELECTRONIC GAMES IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBingoOff", false, RentField::Bingo, "5", kNone,
+                    "BINGO IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBoothMax", false, RentField::Booth, "11", kBooth,
+                    "THE MAXIMUM FOR BOOTH OPERATIONS IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBarMax", false, RentField::BarOp, "21", kBar,
+                    "THE MAXIMUM FOR BAR OPERATIONS IS 20%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewDispenserMax", false, RentField::Dispenser, "21", kDisp,
+                    "THE MAXIMUM FOR DISPENSER PULLTABS IS 20%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewBingoMax", false, RentField::Bingo, "11", kBingo,
+                    "THE MAXIMUM FOR BINGO IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewEGamesNeither", false, RentField::EGames, "5", kEgOnly,
+                    "NEITHER BOOTH NOR BAR IS CHECKED\n\rSO PERCENTAGE IS SET TO ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewEGamesBoothMax", false, RentField::EGames, "11", kEgBooth,
+                    "THE MAXIMUM FOR ELECTRONIC GAMES\n\rFROM A BOOTH ONLY IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"ViewEGamesBarMax", false, RentField::EGames, "16", kEgBar,
+                    "THE MAXIMUM FOR ELECTRONIC GAMES\n\rFROM A BAR-OP IS 15%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddFraction", true, RentField::BarOp, "0.5", kBar,
+                    "PLEASE ENTER AS THE PERCENTAGE, NOT AS THE FRACTION.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddBoothOff", true, RentField::Booth, "5", kNone,
+                    "BOOTH OPERATION IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddBarOff", true, RentField::BarOp, "5", kNone,
+                    "BAR OPERATION IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddDispenserOff", true, RentField::Dispenser, "5", kNone,
+                    "DISPENSER PULLTABs IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO.\n\r\rCLICK 'OK' TO "
+                    "CONTINUE."},
+        MessageCase{"AddEGamesOff", true, RentField::EGames, "5", kNone,
+                    "ELECTRONIC-GAMES IS NOT CHECKED\n\rSO THE PROFIT PERCENTAGE SHOULD BE ZERO.\n\r\rCLICK 'OK' TO "
+                    "CONTINUE."},
+        MessageCase{"AddBoothMax", true, RentField::Booth, "11", kBooth,
+                    "THE MAXIMUM FOR BOOTH OPERATIONS IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddBarMax", true, RentField::BarOp, "21", kBar,
+                    "THE MAXIMUM FOR BAR OPERATIONS IS 20%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddDispenserWithBooth", true, RentField::Dispenser, "11", kDispBooth,
+                    "THE MAXIMUM FOR DISPENSER PULLTABS\n\rWITH A BOOTH is 10%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddDispenserWithoutBooth", true, RentField::Dispenser, "21", kDisp,
+                    "THE MAXIMUM FOR DISPENSER PULLTABS\n\rWITHOUT A BOOTH IS 20%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddEGamesMax", true, RentField::EGames, "16", kEgOnly,
+                    "THE MAXIMUM FOR ELECTRONIC GAMES IS 15%.\n\r\rCLICK 'OK' TO CONTINUE."},
+        MessageCase{"AddBingoMax", true, RentField::Bingo, "11", kNone,
+                    "THE MAXIMUM FOR STANDARD BINGO IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SalesTaxMessages, InFull) {
+    EXPECT_EQ(viewSalesTaxExit({"6", Amount()}).messages.at(0),
+              "PLEASE ENTER THE TOTAL TAX AS A PERCENT\n\rSUCH AS IN 6.8750 (%)\n\rOR WHATEFER IS "
+              "APPROPRIATE.\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(addSalesTaxExit({"6", Amount()}).messages.at(0),
+              "PLEASE ENTER THE TOTAL TAX AS A PERCENT AS IN 6.875(%).\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(countySalesTaxWarning("Aitkin", Amount()),
+              "THE TOTAL SALES TAX SHOULD EQUAL\n\rTHE STATE AND COUNTY (6.875) PLUS LOCAL TAXES, IF ANY.\n\r\rCLICK "
+              "'OK' TO CONTINUE.");
+}
 
 // ---------------------------------------------------------------- sales tax
 

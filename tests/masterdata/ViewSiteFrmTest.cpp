@@ -1,6 +1,7 @@
 // The organization and site editor, driven as a person would.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,4 +363,20 @@ TEST_F(SiteFixture, EditCommandOpensTheEditorForAnOrganizationOnFile) {
     });
     main->MenuEditLicClick();
     reg.ViewSiteFrm = nullptr;
+}
+
+TEST_F(SiteFixture, EditorThatCannotOpenTheSitesSaysSoAndDoesNotRun) {
+    addStandardSites();
+    const auto other = holdSiteInfo();
+    TViewSiteFrm view(reg);
+    host.expectMessage("in use");
+    EXPECT_EQ(view.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+}
+
+TEST_F(SiteFixture, SiteCommandsOfTheMenuAreEnabled) {
+    for (const char* name : {"MenuEditLic", "MenuAddSite"}) {
+        ASSERT_NE(main->menuItem(name), nullptr) << name;
+        EXPECT_TRUE(main->menuItem(name)->isEnabled()) << name;
+    }
 }

@@ -113,7 +113,11 @@ TEST_F(Safety, AClosedSharedTableIsEmptiedAlone) {
 // A backup copies the files of a table the program holds open: after a flush the copy's index
 // matches its records.
 TEST_F(Safety, FlushBringsTheIndexFileUpToDate) {
+    ASSERT_TRUE(t.findKey("109"));
+    t.edit();
+    t.field("SERIAL_NUM").setString("110");  // a pending edit is saved too
     t.flush();
+    EXPECT_EQ(t.state(), dbf::State::Browse);
     dbf::copyTable(dir.file("DEALINFO.dbf"), dir.file("BACKUP.dbf"));
     dbf::Table copy;
     copy.setDatabaseName(dir.path());
@@ -122,6 +126,8 @@ TEST_F(Safety, FlushBringsTheIndexFileUpToDate) {
     copy.open();
     EXPECT_EQ(copy.recordCount(), 10);
     EXPECT_TRUE(copy.findKey("105"));
+    EXPECT_TRUE(copy.findKey("110"));
+    EXPECT_FALSE(copy.findKey("109"));
 }
 
 struct FailingRename : dbf::Table::FileOps {

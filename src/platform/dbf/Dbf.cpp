@@ -806,6 +806,7 @@ void Table::close() {
 void Table::flush() {
     Impl& d = *d_;
     d.checkActive();
+    d.postPending();
     if (d.file.writable()) d.file.sync();
     if (d.indexDirty) d.writeMdx();
 }

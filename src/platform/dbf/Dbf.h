@@ -176,7 +176,7 @@ public:
     void openWithoutIndex();   // opens ignoring the .mdx (for the index repair)
     void close();              // writes the index file; discards an unposted edit
     bool active() const;
-    void flush();              // writes the header and the index file
+    void flush();              // posts a pending edit; forces the data file and the index file to disk
 
     // --- structure ---
     const std::vector<FieldDef>& fieldDefs() const;

@@ -6,7 +6,16 @@ namespace backup {
 
 LiveView::LiveView(dbf::Table& table)
     : table_(table), wasActive_(table.active()), wasFiltered_(table.filtered()), index_(table.indexName()) {
-    if (!wasActive_) table_.open();
+    if (!wasActive_) {
+        try {
+            table_.open();
+        } catch (const dbf::Error& e) {
+            // The records are what a backup keeps: a damaged or out-of-date index does not stop it.
+            if (!e.isIndexError()) throw;
+            table_.close();
+            table_.openWithoutIndex();
+        }
+    }
     // A pending edit of the live table is kept: it is part of what the person sees as the data.
     if (table_.state() == dbf::State::Edit || table_.state() == dbf::State::Insert) table_.post();
     table_.setFiltered(false);

@@ -1,6 +1,7 @@
 #pragma once
-// A live table seen whole for a copy: opened when it was closed, its filter switched off and its
-// index set to record order; everything put back as it was when the view ends.
+// A live table seen whole for a copy: opened when it was closed (without its index when the index is
+// damaged or out of date), its filter switched off and its index set to record order; everything put
+// back as it was when the view ends.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "Fixture.h"
@@ -210,6 +211,21 @@ TEST_F(BackupSetTest, FailureWhileWritingRemovesTheNewFilesAndKeepsTheOldSet) {
     }
     EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
     EXPECT_EQ(org.backDate(), core::Date::fromYmd(2026, 1, 2));
+}
+
+// A damaged index does not keep the records out of the set.
+TEST_F(BackupSetTest, ALiveTableWithADamagedIndexIsBackedUp) {
+    const auto before = org.snapshotAll();
+    const fs::path mdx = fs::path(org.table("DEALINFO").filePath()).replace_extension(".mdx");
+    ASSERT_TRUE(fs::exists(mdx));
+    std::ofstream(mdx, std::ios::binary | std::ios::trunc) << "not an index";
+    write(org.backFolder);
+    org.attach(org.backFolder);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'R'));
+    org.FromTo.open();
+    EXPECT_EQ(org.FromTo.recordCount(), static_cast<std::int64_t>(before.at("DEALINFO").size()));
+    org.FromTo.close();
+    EXPECT_EQ(org.backDate(), kToday);
 }
 
 TEST_F(BackupSetTest, ANameTakenByAFolderStopsTheRunBeforeWriting) {

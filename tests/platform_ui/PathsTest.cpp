@@ -20,6 +20,23 @@ TEST(Paths, JoinUsesOneNativeSeparator) {
     EXPECT_EQ(paths::join("a", "b", "c.dbf"), "a" + s + "b" + s + "c.dbf");
 }
 
+TEST(Paths, DriveRootIsTheFolderAtStartUpUntilATestSetsOne) {
+    namespace fs = std::filesystem;
+    const fs::path start = fs::current_path();
+    paths::setDriveRoot("");
+    EXPECT_EQ(paths::driveRoot(), start.string());
+    {
+        // A later change of the current folder does not move the drive root.
+        test::TempDrive elsewhere;
+        fs::current_path(elsewhere.path());
+        paths::setDriveRoot("");
+        EXPECT_EQ(paths::driveRoot(), start.string());
+        fs::current_path(start);
+        paths::setDriveRoot(elsewhere.path());
+    }
+    EXPECT_EQ(paths::driveRoot(), start.string());
+}
+
 TEST(Paths, TempDriveBecomesTheDriveRootAndIsRemoved) {
     const std::string before = paths::driveRoot();
     std::string folder;

@@ -88,6 +88,8 @@ std::optional<Attachment> LocationAlias::attachOther(ui::Host& host, dbf::Table&
     options.fileName = offeredFile;
     options.filter = kDbfDialogFilter;
     options.defaultSuffix = "dbf";
+    // The backup asks its own overwrite question, once for the whole set, before writing anything.
+    options.confirmOverwrite = false;
     const std::optional<std::string> picked =
         config_.saveDialog ? host.saveFileName(options) : host.openFileName(options);
     if (!picked) {

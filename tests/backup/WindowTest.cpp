@@ -115,6 +115,7 @@ TEST_F(BackupWindowTest, BackupToAnotherLocationInADropboxFolder) {
     ASSERT_FALSE(host.fileDialogs().empty());
     EXPECT_EQ(host.fileDialogs()[0].title, "Backup to ...");
     EXPECT_EQ(host.fileDialogs()[0].fileName, "B12345S");
+    EXPECT_FALSE(host.fileDialogs()[0].confirmOverwrite) << "the window asks its own question";
     EXPECT_EQ(Organization::folderBytes(other).size(), 13u);
     EXPECT_FALSE(main.NetShareLab->isHidden());
     EXPECT_EQ(backUp->locationState().counter, 2);

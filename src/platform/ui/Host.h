@@ -29,6 +29,9 @@ struct FileDialogOptions {
     std::string fileName;      // initial / default file name
     std::string filter;        // Qt filter text, "dBase files (*.dbf);;All files (*)"
     std::string defaultSuffix; // "dbf"
+    // Save dialog: the dialog's own "replace the existing file?" question (false when the caller
+    // asks its own question before it writes anything).
+    bool confirmOverwrite = true;
 };
 
 // The choices of the print dialog, filled by the host.

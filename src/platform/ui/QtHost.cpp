@@ -102,6 +102,7 @@ std::optional<std::string> QtHost::saveFileName(const FileDialogOptions& options
     QFileDialog dialog(parentWindow(), qs(options.title), qs(options.folder), qs(options.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(qs(options.defaultSuffix));
     if (!options.fileName.empty()) dialog.selectFile(startPath(options));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -127,9 +127,12 @@ void TBackUpFrm::WriteBtnClick() {
                 return write;
             };
         }
-        prompts.step = [this] {
-            ProgressBar->show();
-            CancelBtn->setEnabled(false);
+        prompts.step = [this](const backup::SetFile& f, bool copied) {
+            std::size_t order = 0;  // 0 for S, 1 for D, 3 for R
+            while (order < backup::setFiles().size() && backup::setFiles()[order].letter != f.letter) ++order;
+            // The bar shows from file R on; from file D on the button is off while a file is copied.
+            if (order >= 3) ProgressBar->show();
+            if (order >= 1) CancelBtn->setEnabled(copied && f.letter != 'Z');
             ProgressBar->setValue(std::min(ProgressBar->maximum(), ProgressBar->value() + 3));
         };
 

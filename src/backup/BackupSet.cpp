@@ -83,8 +83,8 @@ public:
 private:
     std::string inFolder(const std::string& name) const { return paths::join(req_.folder, name); }
 
-    void step() {
-        if (prompts_.step) prompts_.step();
+    void step(const SetFile& f, bool copied) {
+        if (prompts_.step) prompts_.step(f, copied);
     }
 
     void tryRemove(const std::string& path) noexcept {
@@ -117,7 +117,7 @@ private:
         try {
             dbf::Table& table = live_(f.table);
             LiveView view(table);
-            step();
+            step(f, false);
             // The set file has the live table's fields and no index.
             dbf::createTable(p.temp, dbf::TableDef{table.fieldDefs(), {}});
             fromTo_.close();
@@ -143,7 +143,7 @@ private:
                 throw BackupError(p.final, "THE FILE " + setFileName(req_.licence, f.letter) + " RECEIVED " +
                                                std::to_string(written) + " OF " + std::to_string(expected) +
                                                " RECORDS.");
-            step();
+            step(f, true);
         } catch (const BackupError&) {
             closeQuietly();
             throw;

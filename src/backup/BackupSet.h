@@ -63,8 +63,9 @@ struct BackupPrompts {
     // The "stop between files" question of a file that has one; false (Ignore) keeps the folder's
     // file of that name as it is. Empty: every file is written.
     std::function<bool(const SetFile&)> writeFile;
-    // One step of the progress bar (two per file written).
-    std::function<void()> step;
+    // One step of the progress bar, twice per file written: before its copy (`copied` false) and
+    // after it (true).
+    std::function<void(const SetFile&, bool copied)> step;
 };
 
 enum class BackupOutcome { Written, Cancelled };

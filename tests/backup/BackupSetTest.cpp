@@ -45,13 +45,18 @@ protected:
 TEST_F(BackupSetTest, WritesThirteenFilesWithEveryRecordAndNoIndex) {
     int steps = 0;
     backup::BackupPrompts prompts;
-    prompts.step = [&] { ++steps; };
+    std::string copied;
+    prompts.step = [&](const backup::SetFile& f, bool done) {
+        ++steps;
+        if (done) copied += f.letter;
+    };
     const auto before = org.snapshotAll();
     const backup::BackupResult result = write(org.backFolder, prompts);
 
     EXPECT_EQ(result.outcome, backup::BackupOutcome::Written);
     EXPECT_EQ(std::string(result.written.begin(), result.written.end()), "SDIRGCXLEWPQZ");
     EXPECT_EQ(steps, 26);
+    EXPECT_EQ(copied, "SDIRGCXLEWPQZ");
     const auto files = Organization::folderBytes(org.backFolder);
     EXPECT_EQ(files.size(), 13u) << "only the set's .dbf files, no index or temporary file";
     for (const backup::SetFile& f : backup::setFiles()) {

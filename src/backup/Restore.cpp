@@ -193,10 +193,13 @@ private:
             throw RestoreError(work_, "THE WORK FOLDER " + work_ + " COULD NOT BE MADE: " + describe(e) +
                                           "\n\rNOTHING WAS CHANGED.");
         }
+        // Two steps for each file read, one more before the distributor and financial files; the
+        // settings table kept from the live record takes none.
         for (Job& j : jobs_) {
-            step();
+            if (j.letter) step();
+            if (j.letter == 'D' || j.letter == 'C') step();
             build(j);
-            step();
+            if (j.letter) step();
         }
     }
 

@@ -59,7 +59,8 @@ struct RestoreReport {
     std::string asideFolder;          // where the tables as they were before the restore are kept
 };
 
-// `step` advances the progress bar (may be empty).
+// `step` advances the progress bar (may be empty): twice for each file read, once more before files D
+// and C (28 steps for a whole set with file E).
 RestoreReport applyRestore(const RestoreRequest& request, dbf::Table& fromTo, const LiveTables& live,
                            FileSystem& files, const std::function<void()>& step = {});
 

@@ -79,7 +79,7 @@ TEST_F(RestoreTest, RoundTripGivesBackTheBackedUpStateOfEveryTable) {
                              "stamp", false, true};
     const auto report = backup::applyRestore(r, org.FromTo, org.live(), files, [&] { ++steps; });
     EXPECT_EQ(report.tables.size(), 13u);
-    EXPECT_EQ(steps, 26);
+    EXPECT_EQ(steps, 28);
     expectSameExceptSettings(backedUp, org.snapshotAll());
 
     dbf::Table& flags = org.table("FLAGNOTE");

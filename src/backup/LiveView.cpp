@@ -13,6 +13,7 @@ LiveView::LiveView(dbf::Table& table)
             // The records are what a backup keeps: a damaged or out-of-date index does not stop it.
             if (!e.isIndexError()) throw;
             table_.close();
+            table_.setIndexName("");
             table_.openWithoutIndex();
         }
     }
@@ -23,12 +24,21 @@ LiveView::LiveView(dbf::Table& table)
 }
 
 LiveView::~LiveView() {
+    // Each part on its own: a table opened without its damaged index has no tag to go back to, and
+    // must still be closed again.
+    if (!wasActive_) {
+        try {
+            table_.close();
+        } catch (...) {
+        }
+    }
     try {
         table_.setIndexName(index_);
-        table_.setFiltered(wasFiltered_);
-        if (!wasActive_) table_.close();
     } catch (...) {
-        // Putting the view back cannot change data; the next opening of the table sets it again.
+    }
+    try {
+        table_.setFiltered(wasFiltered_);
+    } catch (...) {
     }
 }
 

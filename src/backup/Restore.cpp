@@ -152,8 +152,12 @@ private:
                     // is built anew with the tags it is declared with.
                     if (!e.isIndexError()) throw;
                     closeQuietly(t);
+                    const std::string tag = t.indexName();
+                    t.setIndexName("");
                     t.openWithoutIndex();
                     j.def = dbf::TableDef{t.fieldDefs(), data::tableDef(j.table).tags};
+                    t.close();
+                    t.setIndexName(tag);  // the table object's own choice, for its next opening
                 }
                 j.livePath = t.filePath();
                 j.fileName = baseName(j.livePath);
@@ -225,12 +229,14 @@ private:
                 fromTo_.close();
             } else {
                 dbf::Table& t = *j.live;
+                const std::string tag = t.indexName();
+                t.setIndexName("");
                 t.openWithoutIndex();  // record order; the settings table's index plays no part
                 t.setFiltered(false);
-                t.setIndexName("");
                 fresh.appendFrom(t);
                 expected = t.recordCount();
                 t.close();
+                t.setIndexName(tag);
             }
             if (fresh.recordCount() != expected)
                 throw RestoreError(source, "ONLY " + std::to_string(fresh.recordCount()) + " OF " +

@@ -224,7 +224,10 @@ TEST_F(BackupSetTest, ALiveTableWithADamagedIndexIsBackedUp) {
     const fs::path mdx = fs::path(org.table("DEALINFO").filePath()).replace_extension(".mdx");
     ASSERT_TRUE(fs::exists(mdx));
     std::ofstream(mdx, std::ios::binary | std::ios::trunc) << "not an index";
+    org.table("DEALINFO").setIndexName("SERIAL_NUM");
     write(org.backFolder);
+    EXPECT_FALSE(org.table("DEALINFO").active()) << "closed again as it was";
+    EXPECT_EQ(org.table("DEALINFO").indexName(), "SERIAL_NUM");
     org.attach(org.backFolder);
     org.FromTo.setTableName(backup::setFileName(kLicence, 'R'));
     org.FromTo.open();

@@ -261,11 +261,12 @@ TEST_F(RestoreTest, ALiveTableWithADamagedIndexIsRestored) {
     const fs::path mdx = fs::path(org.table("DEALINFO").filePath()).replace_extension(".mdx");
     ASSERT_TRUE(fs::exists(mdx));
     std::ofstream(mdx, std::ios::binary | std::ios::trunc) << "not an index";
-    restore(kAllLetters, files);
-    expectSameExceptSettings(backedUp, org.snapshotAll());
     dbf::Table& deals = org.table("DEALINFO");
+    deals.setIndexName("SERIAL_NUM");  // as the data module keeps it
+    restore(kAllLetters, files);
+    EXPECT_EQ(deals.indexName(), "SERIAL_NUM");
+    expectSameExceptSettings(backedUp, org.snapshotAll());
     deals.open();
-    deals.setIndexName("SERIAL_NUM");
     deals.first();
     const std::string serial = deals.field("SERIAL_NUM").asString();
     deals.last();

@@ -243,14 +243,17 @@ public:
         if (Name) return;
         Name = new QLineEdit(this);
         Amount = new QLineEdit(this);
+        Opened = new QDateEdit(this);  // a plain picker, not made by makeDateEdit
         layout()->addWidget(Name);
         layout()->addWidget(Amount);
+        layout()->addWidget(Opened);
     }
     QLineEdit* Name = nullptr;
     QLineEdit* Amount = nullptr;
+    QDateEdit* Opened = nullptr;
 };
 
-TEST(NextFieldKeys, FieldsMadeWhileOpeningTakeTheKeys) {
+TEST(NextFieldKeys, FieldsAndPickersMadeWhileOpeningTakeTheKeys) {
     test::ScriptedHost host;
     TLateFrm form(host);
     host.expectModal("TLateFrm", [](ui::Form& f) {
@@ -259,6 +262,11 @@ TEST(NextFieldKeys, FieldsMadeWhileOpeningTakeTheKeys) {
         QTest::keyClick(w.Name, Qt::Key_Plus);
         EXPECT_EQ(w.Name->text(), "");
         EXPECT_EQ(w.focusWidget(), w.Amount);
+        ui::setPickerDate(w.Opened, core::Date::fromYmd(2016, 2, 28));
+        w.Opened->setFocus();
+        QTest::keyClick(w.Opened, Qt::Key_Plus);
+        EXPECT_EQ(ui::pickerDate(w.Opened), core::Date::fromYmd(2016, 2, 29));
+        EXPECT_EQ(w.focusWidget(), w.Opened);
         return ui::mrCancel;
     });
     form.ShowModal();

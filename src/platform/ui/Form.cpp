@@ -95,6 +95,8 @@ int Form::ShowModal() {
     showing_ = true;
     const auto giveNextFieldKeys = [this] {
         for (QWidget* w : findChildren<QWidget*>()) {
+            // Every date picker steps by day, however it was made.
+            if (auto* date = qobject_cast<QDateEdit*>(w)) installDateStepKeys(date);
             if (takesNextFieldKeys(w)) installNextFieldKeys(w);
         }
     };

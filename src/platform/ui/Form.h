@@ -9,7 +9,7 @@
 //
 // Fonts: bold when the screen is wider than 800 pixels or has fewer than 120 pixels per inch.
 // Keys: in edit fields (QLineEdit, QSpinBox-like editors) Enter and "+" move to the next field and the
-// key is swallowed; date pickers made by makeDateEdit() step a day with "+" / "=" and "-".
+// key is swallowed; date pickers (every QDateEdit of the window) step a day with "+" / "=" and "-".
 
 #include <QDialog>
 #include <string>

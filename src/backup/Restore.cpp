@@ -107,10 +107,10 @@ public:
     }
 
     RestoreReport run() {
-        // The set's folder must fit the settings record before anything changes; it is never cut.
-        const std::optional<std::string> folderText = data::settingsFolderText(req_.setFolder, paths::driveRoot());
-        if (!folderText) throw RestoreError(req_.setFolder, data::folderTooLongMessage(req_.setFolder));
-        folderText_ = *folderText;
+        // The set's folder is kept in the settings record when it fits; it is never cut. A folder too long
+        // for the record does not stand in the way of getting the data back: the restored record then
+        // keeps the folder it was backed up with.
+        folderText_ = data::settingsFolderText(req_.setFolder, paths::driveRoot());
         prepareJobs();
         copyAside();
         buildAll();
@@ -247,7 +247,7 @@ private:
                     fresh.append();
                 else
                     fresh.edit();
-                fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(folderText_);
+                if (folderText_) fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(*folderText_);
                 fresh.field("FLAG_1").setBoolean(req_.stopBetween);
                 fresh.post();
             }
@@ -306,7 +306,7 @@ private:
     std::string dataFolder_;
     std::string aside_;
     std::string work_;
-    std::string folderText_;  // the set's folder as the settings record keeps it
+    std::optional<std::string> folderText_;  // the set's folder as the settings record keeps it, when it fits
 };
 
 }  // namespace

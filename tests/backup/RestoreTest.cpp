@@ -274,21 +274,23 @@ TEST_F(RestoreTest, ALiveTableWithADamagedIndexIsRestored) {
     deals.close();
 }
 
-// A set in a folder too long for the settings record is refused before anything is copied or changed.
-TEST_F(RestoreTest, AFolderTooLongForTheSettingsRecordChangesNothing) {
+// A set in a folder too long for the settings record is still restored: the folder is not cut into
+// the record, which keeps the folder it was backed up with.
+TEST_F(RestoreTest, ASetInAFolderTooLongForTheSettingsRecordIsRestoredWithoutItsFolder) {
     const std::string deep = org.folder(std::string(40, 'x'));
     for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder))
         fs::copy_file(org.backFolder + name, deep + name);
+    ASSERT_FALSE(data::settingsFolderText(deep, paths::driveRoot()));
     org.changeEverything();
-    const auto before = org.snapshotAll();
-    try {
-        restore(kAllLetters, files, deep);
-        ADD_FAILURE() << "no error";
-    } catch (const backup::RestoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("TOO LONG"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(org.snapshotAll(), before);
-    for (const auto& e : fs::directory_iterator(org.backFolder)) EXPECT_FALSE(e.is_directory()) << e.path();
+    restore(kAllLetters, files, deep);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    flags.first();
+    EXPECT_EQ(flags.field("BACK_DIR").asString(), data::settingsFolderText(org.backFolder, paths::driveRoot()).value())
+        << "the folder the set was made in, not a cut one";
+    flags.close();
 }
 
 // An amount field of another size in file C. Wider with a value too large for the table: the file

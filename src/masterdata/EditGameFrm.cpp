@@ -27,7 +27,9 @@ TEditGameFrm::TEditGameFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
 void TEditGameFrm::FormCreate() {
     setCaption(" MANUFACTURER GAME DETAILS");
     GAMENAME = makeEdit(this, 32);
-    NICKNAME = makeEdit(this, 7);
+    // Seven characters are typed here, while the add window makes nick names of eight: a stored one is
+    // shown, and saved, whole.
+    NICKNAME = makeRateEdit(this, 7);
     // Read-only: shown whole (a key is up to 18 characters) so that Save writes back the key it read.
     MANFFORM = makeEdit(this, 18, true);
     MANFFORM->setReadOnly(true);

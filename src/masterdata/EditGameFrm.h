@@ -30,7 +30,7 @@ public:
     explicit TEditGameFrm(app::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* GAMENAME = nullptr;     // 32
-    QLineEdit* NICKNAME = nullptr;     // 7
+    QLineEdit* NICKNAME = nullptr;     // 7 typed; a stored 8 shown whole
     QLineEdit* MANFFORM = nullptr;     // the key, read-only
     QComboBox* GameTypeBox = nullptr;  // "Pulltabs", "TipBoards", "Paddle Tickets", "Sports Boards", "Raffle Boards"
     QLineEdit* Plays = nullptr;

@@ -393,6 +393,49 @@ TEST_F(GameWindows, EditorRefusesPricesAndPlaysOutOfBounds) {
     EXPECT_EQ(gameRecord("AB-1").at("PRICE_PLAY"), "1.00");
 }
 
+TEST_F(GameWindows, EditorSaveKeepsALongKeyAndAnEightCharacterNickName) {
+    // The add window makes nick names of 8 characters and keys of up to 18; the editor's narrower
+    // fields must still write them back whole.
+    Record g = game("AB-123456789012345", "TIC TAC TOE PROGRESSIVE", 1, "0.25", "2280", "456.20", "113.80");
+    g.push_back({"NICK_NAME", "T.TAC TO"});  // set after the default one
+    addGames({g});
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AB-123456789012345"));
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        EXPECT_EQ(shown(edit->MANFFORM), "AB-123456789012345");
+        EXPECT_EQ(shown(edit->NICKNAME), "T.TAC TO");
+        edit->ApplyBtnClick();
+        EXPECT_FALSE(edit->SavedLab->isHidden());
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
+    const auto stored = gameRecord("AB-123456789012345");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.at("NICK_NAME"), "T.TAC TO");
+    EXPECT_EQ(gameCount(), 1);
+}
+
+TEST_F(GameWindows, EditorRefusesAPriceOfZeroAtSave) {
+    addGames({game("AB-1", "LUCKY", 1, "1.00", "100", "80", "20")});
+    dm->GameInfo.open();
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        // Prizes and profit balance at a price of 0, and the price is still refused.
+        edit->Price->clear();
+        edit->PriceExit();
+        EXPECT_EQ(shown(edit->Price), "0.00");
+        edit->StdNet->setText("-80");
+        edit->StdNetExit();
+        host.expectMessage("PRICE PER PLAY MUST BE GREATER THAN $0.00");
+        edit->ApplyBtnClick();
+        EXPECT_TRUE(edit->SavedLab->isHidden());
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
+    EXPECT_EQ(gameRecord("AB-1").at("PRICE_PLAY"), "1.00");
+}
+
 TEST_F(GameWindows, EditorDeleteShowsTheFirstGame) {
     addGames({game("AA-1", "FIRST", 1, "1.00", "100", "80", "20"), game("ZZ-9", "LAST", 1, "1.00", "100", "80", "20")});
     dm->GameInfo.open();
@@ -585,6 +628,34 @@ TEST_F(GameStatistics, DisplayReportWorksWithoutTheList) {
     view->DisplayReport();
     EXPECT_EQ(view->mFORM, "PT-100");
     dm->DealInfo.setFiltered(false);
+}
+
+TEST_F(GameStatistics, TheWalkIsInSerialOrderWhateverIndexWasLeft) {
+    // Two deals opened the same day, the higher serial entered first: the later serial is the last deal.
+    addDeals({deal("     902", "PT-900", 1, "05/01/2024", "05/03/2024", "0", "1", "1", "92"),
+              deal("     901", "PT-900", 1, "05/01/2024", "05/02/2024", "0", "1", "1", "91")});
+    addGames({game("PT-900", "SAME DAY", 1, "1.00", "100", "80", "20")});
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "PT-900"));
+    dm->DealInfo.setIndexName("");  // another window left the deals in record order
+    view->mFORM = "PT-900";
+    view->mViewGameType = 0;
+    view->ReportGame();
+    EXPECT_EQ(view->mDealCount, 2);
+    EXPECT_EQ(view->mLastSERIAL, "     902");
+    EXPECT_EQ(view->mGameCost, amt("92"));
+    dm->DealInfo.setFiltered(false);
+}
+
+TEST_F(GameStatistics, ActivityHistoryWithNoGameShownReportsNothing) {
+    host.expectMessage("NO GAMES OF THIS TYPE WERE FOUND.");
+    runList([&] {
+        // The game of an earlier report is not reported again for an empty list.
+        view->mFORM = "PT-100";
+        host.expectMessage("NONE FOUND. DEALS PROBABLY ARCHIVED/REMOVED?");
+        view->DisplayReport();
+        EXPECT_EQ(view->mFORM, "");
+    });
 }
 
 TEST_F(GameStatistics, NoCountedDealSaysNoneFound) {

@@ -60,6 +60,7 @@ void defaultRename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(io::nativePath(from), io::nativePath(to), ec);
     if (ec) throw Error(ErrorKind::Io, to, "Replacing " + to + " failed: " + ec.message());
+    io::syncFolderOf(to);  // the new name on the disk too, so a finished pack stays finished
 }
 
 // Writes bytes to a new file beside `path` and renames it over `path`. The old file stays whole when

@@ -260,6 +260,19 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(nativePath(path), ec);
 }
 
+void syncFolderOf(const std::string& path) {
+#ifdef _WIN32
+    (void)path;  // Windows has no flush of a folder
+#else
+    std::string folder = nativePath(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    forceToDisk(fd);
+    ::close(fd);
+#endif
+}
+
 void removeFile(const std::string& path) {
     std::error_code ec;
     fs::remove(nativePath(path), ec);

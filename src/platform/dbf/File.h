@@ -67,6 +67,8 @@ void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces);
 // Reads a whole file; false when it cannot be opened.
 bool readFile(const std::string& path, std::vector<char>& out);
 bool exists(const std::string& path);
+// Forces the folder holding `path` (its names) to the disk, where the system allows; errors ignored.
+void syncFolderOf(const std::string& path);
 void removeFile(const std::string& path);
 
 }  // namespace dbf::io

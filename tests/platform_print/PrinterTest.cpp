@@ -1,6 +1,7 @@
 // The printer canvas: fonts and their widths, the recording backend's character grid, the Qt
 // backend's PDF output, and starting a job through the print dialog.
 #include <QFontDatabase>
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <array>
@@ -288,6 +289,32 @@ TEST(QtPrinter, OnlyThePagesChosenInTheDialogArePrinted) {
         EXPECT_NE(info.find("Pages:           " + std::to_string(std::string(c.pages).size()) + "\n"),
                   std::string::npos)
             << c.from << "-" << c.to << "\n" << info;
+    }
+}
+
+// The sheet chosen in the print dialog reaches the paper; without a choice the sheet is a letter.
+TEST(QtPrinter, ThePaperChosenInTheDialogIsUsed) {
+    struct Case {
+        int sizeId;
+        double widthPt, heightPt;
+        const char* pdfSize;
+    };
+    const Case cases[] = {{-1, 0, 0, "612 x 792"},
+                          {static_cast<int>(QPageSize::Legal), 0, 0, "612 x 1008"},
+                          {static_cast<int>(QPageSize::Custom), 576, 720, "576 x 720"}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ui::PrintOptions options;
+        options.pdfPath = dir.filePath("paper.pdf").toStdString();
+        options.paperSizeId = c.sizeId;
+        options.paperWidthPt = c.widthPt;
+        options.paperHeightPt = c.heightPt;
+        print::QtPrinter p(options, 300);
+        p.beginDoc();
+        p.textOut(300, 300, "SHEET");
+        p.endDoc();
+        const std::string info = runCommand("pdfinfo '" + options.pdfPath + "'");
+        EXPECT_NE(info.find(c.pdfSize), std::string::npos) << c.sizeId << "\n" << info;
     }
 }
 

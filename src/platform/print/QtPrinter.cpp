@@ -37,6 +37,15 @@ QtPrinter::QtPrinter(const ui::PrintOptions& options, int resolution) : d_(std::
     } else if (!options.printerName.empty()) {
         p.setPrinterName(QString::fromStdString(options.printerName));
     }
+    // The sheet and sides chosen in the print dialog.
+    if (options.paperSizeId >= 0) {
+        const auto id = static_cast<QPageSize::PageSizeId>(options.paperSizeId);
+        const QPageSize paper = id == QPageSize::Custom
+                                    ? QPageSize(QSizeF(options.paperWidthPt, options.paperHeightPt), QPageSize::Point)
+                                    : QPageSize(id);
+        if (paper.isValid()) p.setPageSize(paper);
+    }
+    if (options.duplex >= 0) p.setDuplex(static_cast<QPrinter::DuplexMode>(options.duplex));
     if (resolution > 0) p.setResolution(resolution);
     if (options.fromPage > 0 && options.toPage >= options.fromPage) {
         d_->fromPage = options.fromPage;

@@ -41,6 +41,10 @@ struct PrintOptions {
     int fromPage = 0, toPage = 0;  // 0: all pages
     std::string printerName;     // "" the system's default printer
     std::string pdfPath;         // non-empty: print to this PDF file instead of a printer
+    // The sheet and sides chosen in the dialog, handed on to the printer that prints the job.
+    int paperSizeId = -1;        // a QPageSize::PageSizeId; -1 the printer's own
+    double paperWidthPt = 0, paperHeightPt = 0;  // the sheet in points, for a custom size
+    int duplex = -1;             // a QPrinter::DuplexMode; -1 the printer's own
 };
 
 class Host {

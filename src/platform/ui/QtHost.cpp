@@ -136,6 +136,11 @@ bool QtHost::printDialog(PrintOptions& options) {
         options.fromPage = options.toPage = 0;
     }
     options.printerName = printer.printerName().toStdString();
+    const QPageSize paper = printer.pageLayout().pageSize();
+    options.paperSizeId = paper.isValid() ? static_cast<int>(paper.id()) : -1;
+    options.paperWidthPt = paper.isValid() ? paper.size(QPageSize::Point).width() : 0;
+    options.paperHeightPt = paper.isValid() ? paper.size(QPageSize::Point).height() : 0;
+    options.duplex = static_cast<int>(printer.duplex());
     options.pdfPath.clear();
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         QString file = printer.outputFileName();

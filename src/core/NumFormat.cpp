@@ -160,7 +160,9 @@ std::string formatScaled(std::int64_t scaled, int scaleDigits, const std::string
         return render(negSec, mag, scaleDigits);
     }
     if (roundsToZero(mag, scaleDigits, pos.maxDec)) return render(pos, 0, scaleDigits);
-    return "-" + render(pos, mag, scaleDigits);
+    std::string text = render(pos, mag, scaleDigits);
+    text.insert(text.begin(), '-');
+    return text;
 }
 
 }  // namespace
@@ -185,16 +187,20 @@ std::string formatNumber(double value, const std::string& pattern) {
 
 std::string formatNumber(long long value, const std::string& pattern) { return formatScaled(value, 0, pattern); }
 
-std::string formatFixed(Amount value, int decimals) {
+namespace {
+// "0", "0.0", "0.00", ...: plain fixed notation with `decimals` places.
+std::string fixedPattern(int decimals) {
     std::string pat = "0";
-    if (decimals > 0) pat += "." + std::string(static_cast<std::size_t>(decimals), '0');
-    return formatNumber(value, pat);
+    if (decimals > 0) {
+        pat += '.';
+        pat.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return pat;
 }
+}  // namespace
 
-std::string formatFixed(double value, int decimals) {
-    std::string pat = "0";
-    if (decimals > 0) pat += "." + std::string(static_cast<std::size_t>(decimals), '0');
-    return formatNumber(value, pat);
-}
+std::string formatFixed(Amount value, int decimals) { return formatNumber(value, fixedPattern(decimals)); }
+
+std::string formatFixed(double value, int decimals) { return formatNumber(value, fixedPattern(decimals)); }
 
 }  // namespace core

@@ -35,7 +35,7 @@ TGetLicFrm::TGetLicFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host,
     layout->addWidget(LicenseEdit);
     layout->addWidget(OkBtn);
     ui::applyBoldRule(this);
-    resize(320, 140);
+    setMinimumWidth(320);
 }
 
 void TGetLicFrm::FormActivate() {

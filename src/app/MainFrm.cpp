@@ -81,33 +81,43 @@ void TMainFrm::buildWindow() {
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
+    // The picture sits at the lower left with its two caption lines under it; the help telephone and
+    // e-mail lines stand at the lower right on the same two rows as the captions.
+    constexpr int margin = 24;
+    constexpr int rowHeight = 26;
+    constexpr int secondRow = kClientHeight - margin - rowHeight;
+    constexpr int firstRow = secondRow - rowHeight - 2;
+    constexpr int pictureWidth = 420;
+    constexpr int pictureHeight = 300;
     Image = new QLabel(client);
     Image->setObjectName("Image");
     Image->setScaledContents(true);
-    Image->setPixmap(makePicture(420, 300));
-    Image->setGeometry(24, 120, 420, 300);
+    Image->setPixmap(makePicture(pictureWidth, pictureHeight));
+    Image->setGeometry(margin, firstRow - 10 - pictureHeight, pictureWidth, pictureHeight);
 
     const QFont labelFont("Tahoma", 12, QFont::Bold, true);
+    constexpr int captionWidth = 520;
     ImageLab2 = new QLabel("Vizadeviz Orazazazod Uvozerar", client);
     ImageLab2->setObjectName("ImageLab2");
     ImageLab2->setFont(labelFont);
-    ImageLab2->setGeometry(24, 428, 560, 24);
+    ImageLab2->setGeometry(margin, firstRow, captionWidth, rowHeight);
     ImageLab = new QLabel(client);
     ImageLab->setObjectName("ImageLab");
     ImageLab->setFont(labelFont);
-    ImageLab->setGeometry(24, 456, 560, 24);
+    ImageLab->setGeometry(margin, secondRow, captionWidth, rowHeight);
 
     const QFont helpFont("Times New Roman", 11, QFont::Bold);
+    constexpr int helpWidth = kClientWidth - 2 * margin - captionWidth - 8;
     HelpLab = new QLabel(QString("Help: ") + app::kMakerPhone, client);
     HelpLab->setObjectName("HelpLab");
     HelpLab->setFont(helpFont);
-    HelpLab->setAlignment(Qt::AlignRight);
-    HelpLab->setGeometry(kClientWidth - 404, 470, 380, 22);
+    HelpLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HelpLab->setGeometry(kClientWidth - margin - helpWidth, firstRow, helpWidth, rowHeight);
     EmailLab = new QLabel(QString("E-mail: ") + app::kMakerEmail, client);
     EmailLab->setObjectName("EmailLab");
     EmailLab->setFont(helpFont);
-    EmailLab->setAlignment(Qt::AlignRight);
-    EmailLab->setGeometry(kClientWidth - 404, 494, 380, 22);
+    EmailLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EmailLab->setGeometry(kClientWidth - margin - helpWidth, secondRow, helpWidth, rowHeight);
 
     NetShareLab = new QLabel("Internet Sharing Available", client);
     NetShareLab->setObjectName("NetShareLab");

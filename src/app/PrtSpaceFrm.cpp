@@ -81,6 +81,7 @@ void TPrtSpaceFrm::FormCreate() {
     box->addWidget(label("To move printed reports either"));
     box->addWidget(label("left or right, up or down from "));
     box->addWidget(label("the standard alignment."));
+    box->addSpacing(8);  // the settings below stand apart from the explanation
     box->addWidget(label("Current Settings"));
     auto* grid = new QGridLayout;
     auto stepper = [](QToolButton* up, QToolButton* down) {

@@ -64,6 +64,7 @@ void TBackUpFrm::FormActivate() {
     CancelBtn->setEnabled(true);
     CancelBtn->setText("&Cancel Backup");
     ProgressBar->hide();
+    DriveDefault->setText(q(backup::backupRootShown(reg_.MainFrm->mBackPath, "C:\\Ziriviro")));
     TdmForm& dm = *reg_.dmForm;
     if (backup::openSettings(dm) && dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
     dm.SiteInfo.setFiltered(false);

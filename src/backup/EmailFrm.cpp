@@ -8,6 +8,7 @@
 #include "app/MainFrm.h"
 #include "app/Registry.h"
 #include "backup/BackUpFrm.h"
+#include "backup/WindowSupport.h"
 
 TEmailFrm::TEmailFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setObjectName("EmailFrm");
@@ -15,6 +16,9 @@ TEmailFrm::TEmailFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, p
     auto* layout = new QVBoxLayout(this);
     TheNote = new QLabel(this);
     TheNote->setWordWrap(true);
+    // Wide enough for the note's longest fixed line; a long folder name wraps.
+    const int longestLine = TheNote->fontMetrics().horizontalAdvance("TO SEND THE BACKUP FILES, CREATE AN e-MAIL");
+    TheNote->setFixedWidth(longestLine * 3 / 2);
     layout->addWidget(TheNote);
     auto* buttons = new QHBoxLayout;
     BackupBtn = new QPushButton(this);
@@ -28,18 +32,24 @@ TEmailFrm::TEmailFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, p
 
 TEmailFrm::~TEmailFrm() = default;
 
+// The drive's Ziriviro folder, named by the drive: the first two characters of the backup folder.
+static std::string ziriviroShown(const std::string& backPath) {
+    return backup::backupRootShown(backPath, backPath.substr(0, 2) + "\\ZIRIVIRO");
+}
+
 std::string TEmailFrm::noteText(const std::string& backPath) {
-    const std::string drive = backPath.substr(0, 2);
-    return "AFTER A BACKUP TO " + drive + "\\ZIRIVIRO THE" + "\n\r" + "FILES ARE IN " + backPath + "." + "\n\r\r" +
-           "THERE ARE 13 INDIVIDUAL FILES." + "\n\r\r" + "TO SEND THE BACKUP FILES, CREATE AN e-MAIL" + "\n\r" +
-           "MESSAGE AND ATTACH THE FILES." + "\n\r\r" + "IF YOU WOULD LIKE HELP, CALL ZIRIVIRO.";
+    return "AFTER A BACKUP TO " + ziriviroShown(backPath) + " THE" + "\n\r" + "FILES ARE IN " + backPath + "." +
+           "\n\r\r" + "THERE ARE 13 INDIVIDUAL FILES." + "\n\r\r" + "TO SEND THE BACKUP FILES, CREATE AN e-MAIL" +
+           "\n\r" + "MESSAGE AND ATTACH THE FILES." + "\n\r\r" + "IF YOU WOULD LIKE HELP, CALL ZIRIVIRO.";
 }
 
 void TEmailFrm::FormActivate() {
     const std::string& backPath = reg_.MainFrm->mBackPath;
-    const std::string drive = backPath.substr(0, 2);
     TheNote->setText(QString::fromStdString(ui::normalizeLineBreaks(noteText(backPath))));
-    BackupBtn->setText(QString::fromStdString("BACKUP TO " + drive + "\\ZIRIVIRO"));
+    // A long backup folder wraps onto more lines: the note takes the height of all of them.
+    TheNote->setMinimumHeight(TheNote->heightForWidth(TheNote->width()));
+    adjustSize();
+    BackupBtn->setText(QString::fromStdString("BACKUP TO " + ziriviroShown(backPath)));
     BackupBtn->setToolTip(QString::fromStdString(" WILL WRITE TO " + backPath + " ..."));
 }
 

@@ -71,7 +71,8 @@ void TRestoreFrm::FormActivate() {
     dm.SiteInfo.close();
     CancelBtn->setEnabled(true);
     ProgressBar->hide();
-    DriveDefault->setText(q(reg_.MainFrm->mBackPath.substr(0, 3) + "Ziriviro"));
+    const std::string& backPath = reg_.MainFrm->mBackPath;
+    DriveDefault->setText(q(backup::backupRootShown(backPath, backPath.substr(0, 3) + "Ziriviro")));
     DriveOther->setText("Another Location");
     mReadsE = false;
     if (backup::openSettings(dm)) {

@@ -93,6 +93,19 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
     return attached;
 }
 
+std::string backupRootShown(const std::string& backPath, const std::string& windowsText) {
+#ifdef _WIN32
+    (void)backPath;
+    return windowsText;
+#else
+    std::string folder = backPath;
+    while (folder.size() > 1 && folder.back() == paths::separator()) folder.pop_back();
+    const std::size_t cut = folder.rfind(paths::separator());
+    if (cut == std::string::npos) return windowsText;
+    return cut == 0 ? folder.substr(0, 1) : folder.substr(0, cut);
+#endif
+}
+
 void normalCursor() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }

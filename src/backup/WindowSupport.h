@@ -49,6 +49,11 @@ RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char*
 std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, TMainFrm& main,
                                        ui::Host& host);
 
+// The folder that holds the backup folder, as the location choice and the mail note name it. On
+// Windows that is the window's own spelling of the drive's Ziriviro folder (`windowsText`, such as
+// "C:\Ziriviro"); other systems have no drive letter, so the real folder above `backPath` is named.
+std::string backupRootShown(const std::string& backPath, const std::string& windowsText);
+
 // Sets the mouse cursor back to the normal arrow (a run may have set the wait cursor).
 void normalCursor();
 

@@ -418,7 +418,14 @@ TEST_F(BackupWindowTest, MailNoteNamesTheBackupFolder) {
     const std::string text = note.TheNote->text().toStdString();
     EXPECT_NE(text.find("FILES ARE IN " + org.backFolder + "."), std::string::npos);
     EXPECT_NE(text.find("THERE ARE 13 INDIVIDUAL FILES."), std::string::npos);
-    EXPECT_EQ(note.BackupBtn->text().toStdString(), "BACKUP TO " + org.backFolder.substr(0, 2) + "\\ZIRIVIRO");
+#ifdef _WIN32
+    const std::string root = org.backFolder.substr(0, 2) + "\\ZIRIVIRO";
+#else
+    // No drive letter: the note names the folder that holds the backup folder.
+    const std::string root = fs::path(org.backFolder).parent_path().parent_path().string();
+#endif
+    EXPECT_EQ(text.find("AFTER A BACKUP TO " + root + " THE\n"), 0u);
+    EXPECT_EQ(note.BackupBtn->text().toStdString(), "BACKUP TO " + root);
     EXPECT_EQ(note.BackupBtn->toolTip().toStdString(), " WILL WRITE TO " + org.backFolder + " ...");
 }
 

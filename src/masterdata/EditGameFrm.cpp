@@ -42,6 +42,10 @@ void TEditGameFrm::FormCreate() {
     StdNet = makeEdit(this, 9);
     mGross = makeEdit(this, 10);
     mGross->setReadOnly(true);
+    // The key and the ideal gross cannot be changed here: Tab passes over them (a click into either
+    // still tells why).
+    MANFFORM->setFocusPolicy(Qt::ClickFocus);
+    mGross->setFocusPolicy(Qt::ClickFocus);
     SavedLab = makeLabel(this, "Saved");
     SavedLab->hide();
     ApplyBtn = makeButton(this, "&Save");

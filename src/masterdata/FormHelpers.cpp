@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QObject>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
@@ -37,6 +40,25 @@ protected:
 private:
     std::function<void()> enter_;
     std::function<void()> exit_;
+};
+
+// Applies a grid's part widths each time its viewport changes size.
+class PartWidths : public QObject {
+public:
+    PartWidths(ui::DBGrid* grid, std::vector<int> parts, int wide)
+        : QObject(grid), grid_(grid), parts_(std::move(parts)), wide_(wide) {}
+    void apply() { setPartWidths(grid_, parts_, wide_); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) apply();
+        return false;
+    }
+
+private:
+    ui::DBGrid* grid_;
+    std::vector<int> parts_;
+    int wide_;
 };
 
 }  // namespace
@@ -71,6 +93,35 @@ bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
         form.msg(e.what(), ui::MsgKind::Error);
     }
     return true;
+}
+
+void setPartWidths(ui::DBGrid* grid, const std::vector<int>& parts, int wide) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return;
+    const int total = grid->viewport()->width();
+    const int columns = std::min(int(parts.size()), model->columnCount());
+    const QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    std::vector<int> widths;
+    int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        const int width = std::max(total / parts[std::size_t(c)], metrics.horizontalAdvance(title) + margins);
+        widths.push_back(width);
+        used += width;
+    }
+    if (wide >= 0 && wide < columns && used < total) widths[std::size_t(wide)] += total - used;
+    for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
+}
+
+void keepPartWidths(ui::DBGrid* grid, std::vector<int> parts, int wide) {
+    auto* keeper = new PartWidths(grid, std::move(parts), wide);
+    grid->viewport()->installEventFilter(keeper);
+    // Connected after the grid's own widths, so these come last on a re-read.
+    if (grid->model())
+        QObject::connect(grid->model(), &QAbstractItemModel::modelReset, keeper, [keeper] { keeper->apply(); });
+    keeper->apply();
 }
 
 ui::ColumnInfo gridColumn(const char* field, const char* label, const char* format, ui::Alignment alignment) {

@@ -7,6 +7,7 @@
 // shows a message never sets off another field's handler.
 
 #include <functional>
+#include <vector>
 
 #include "platform/ui/Grid.h"
 
@@ -45,6 +46,13 @@ private:
 // Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine
 // errors are told. True when the record was deleted.
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& table);
+
+// Column widths of a list window's grid as parts of the grid's width (column c gets the width divided
+// by parts[c]), none narrower than its title; what the parts leave of the width goes to column `wide`
+// (the name, the column most often cut short).
+void setPartWidths(ui::DBGrid* grid, const std::vector<int>& parts, int wide);
+// The same, kept: applied again whenever the grid is resized or its table re-read.
+void keepPartWidths(ui::DBGrid* grid, std::vector<int> parts, int wide);
 
 // A grid column of a list window.
 ui::ColumnInfo gridColumn(const char* field, const char* label, const char* format = "",

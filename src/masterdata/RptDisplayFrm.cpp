@@ -31,7 +31,7 @@ void TRptDisplayFrm::FormCreate() {
     };
     Count = box(6);
     MfgForm = box(18);
-    Name = box(26);
+    Name = box(30);  // a game name of capitals shown whole
     DaysOpen = box(7);
     OpenMin = box(6);
     OpenMax = box(6);
@@ -93,10 +93,18 @@ void TRptDisplayFrm::FormCreate() {
     // The averages themselves are shown as percentages; their own boxes stay hidden.
     for (QLabel* l : {put(7, 0, "AVG.", Unsold), put(7, 2, "AVG.", Prizes), put(7, 4, "AVG.", Profit)}) l->hide();
     for (QLineEdit* e : {Unsold, Prizes, Profit}) e->hide();
+    // A percentage reads as the number and then its "% of ..." label, under the numbers it is taken from.
+    auto percent = [&](int row, int col, QLineEdit* e, const char* label) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(e);
+        line->addWidget(makeLabel(this, label));
+        line->addStretch();
+        g->addLayout(line, row, col, 1, 2);
+    };
     g->addWidget(makeLabel(this, "Averages ....."), 8, 0);
-    put(8, 1, " % of Total", PerUnsold);
-    put(8, 3, "% of Ideal", PerPrizes);
-    put(8, 5, "% Ideal", PerProfit);
+    percent(8, 1, PerUnsold, " % of Total");
+    percent(8, 3, PerPrizes, "% of Ideal");
+    percent(8, 5, PerProfit, "% Ideal");
     g->addWidget(makeLabel(this, "GAME BASICS"), 9, 0, 1, 2);
     put(10, 0, "Plays", StdPlays);
     put(10, 2, "Per Play", PerPlay);
@@ -108,7 +116,7 @@ void TRptDisplayFrm::FormCreate() {
     g->addWidget(makeLabel(this, "AVERAGE"), 13, 0, 1, 2);
     put(14, 0, "Gross ", GrossAvg);
     put(14, 2, "Prizes ", PrizesAvg);
-    put(14, 4, "% of gross", PerGross);
+    percent(14, 4, PerGross, "% of gross");
     g->addWidget(makeLabel(this, "Ideal Avg."), 15, 0);
     put(15, 1, "Profit", ProfitAvg);
     g->addWidget(makeLabel(this, "Actual Avg."), 16, 0);

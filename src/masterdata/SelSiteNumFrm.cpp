@@ -95,6 +95,12 @@ void TSelSiteNumFrm::FormActivate() {
     t.setFiltered(true);
     if (!t.locate("SITE", mTheSite)) t.first();
     SiteSource->refresh();
+    // A name in capitals shown whole; both columns whole, with room for the scroll bar of a long list.
+    const int nameField = t.fieldIndex("NAME");
+    if (nameField >= 0)
+        SiteGrid->setColumnWidth(1, editWidthFor(SiteGrid, t.fieldDefs()[std::size_t(nameField)].width));
+    SiteGrid->setMinimumWidth(SiteGrid->columnWidth(0) + SiteGrid->columnWidth(1) + 2 * SiteGrid->frameWidth() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     SiteGrid->syncToTable();
     SiteGrid->setFocus();
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "platform/ui/Form.h"
 
 namespace masterdata {
@@ -73,9 +75,21 @@ void onExit(QWidget* edit, QWidget* unlessTo, std::function<void()> handler) {
     edit->installEventFilter(new ExitFilter(edit, unlessTo, std::move(handler)));
 }
 
+int editWidthFor(const QWidget* edit, int chars) {
+    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    const int perSample = edit->fontMetrics().horizontalAdvance(sample);
+    // The frame and the text margins of a line edit take about a character's width besides.
+    return (perSample * (chars + 1) + int(sample.size()) - 1) / int(sample.size()) + 8;
+}
+
+void fitChars(QLineEdit* edit, int chars) { edit->setMinimumWidth(editWidthFor(edit, chars)); }
+
 QLineEdit* makeEdit(QWidget* parent, int maxLength, bool upper) {
     auto* e = new QLineEdit(parent);
-    if (maxLength > 0) e->setMaxLength(maxLength);
+    if (maxLength > 0) {
+        e->setMaxLength(maxLength);
+        fitChars(e, std::min(maxLength, 32));
+    }
     if (upper) e->setValidator(new UpperValidator(e));
     return e;
 }

@@ -18,8 +18,13 @@ class Form;
 
 namespace masterdata {
 
-// A line edit with a width limit in characters (0: none); `upper` turns typing into capitals.
+// A line edit with a width limit in characters (0: none); `upper` turns typing into capitals. A limited
+// field is made at least wide enough to show that many characters (at most 32) of its window's font.
 QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
+// Pixels a line edit needs to show `chars` characters of ordinary text (capitals and digits) whole.
+int editWidthFor(const QWidget* edit, int chars);
+// Makes a line edit at least wide enough for `chars` characters.
+void fitChars(QLineEdit* edit, int chars);
 // A percentage field narrower than the values it shows: at most `typedWidth` characters are typed or
 // pasted, while the texts the window puts in with setTextOf ("10.00") are shown whole.
 QLineEdit* makeRateEdit(QWidget* parent, int typedWidth);

@@ -35,10 +35,12 @@ void TViewDistFrm::FormCreate() {
                                                        });
     DBGrid = new ui::DBGrid(this);
     DBGrid->setDataSource(ds_.get());
+    // Column widths as parts of the grid's width: 1/14, 1/3, 1/16, 1/7, 1/7, 1/5; the rest to the distributor name.
+    keepPartWidths(DBGrid, {14, 3, 16, 7, 7, 5}, 1);
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid->setMinimumWidth(640);
+    DBGrid->setMinimumWidth(820);  // the titles and the distributor names shown whole
     EditBtn = makeButton(this, "&Edit Distibutor Details");
     ExitBtn = makeButton(this, "E&xit (or Select)");
     installNextFieldKeys(EditBtn);
@@ -57,18 +59,6 @@ void TViewDistFrm::FormCreate() {
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
 }
 
-void TViewDistFrm::setColumnWidths() {
-    // Widths as parts of the grid's width: 1/14, 1/3, 1/16, 1/7, 1/7, 1/5.
-    const int w = DBGrid->viewport()->width();
-    const int parts[] = {14, 3, 16, 7, 7, 5};
-    for (int c = 0; c < 6 && c < ds_->columnCount(); ++c) DBGrid->setColumnWidth(c, w / parts[c]);
-}
-
-void TViewDistFrm::resizeEvent(QResizeEvent* event) {
-    ui::Form::resizeEvent(event);
-    setColumnWidths();
-}
-
 void TViewDistFrm::FormActivate() {
     try {
         dbf::Table& t = dm_.DistInfo;
@@ -81,7 +71,6 @@ void TViewDistFrm::FormActivate() {
         setModalResult(ui::mrCancel);
         return;
     }
-    setColumnWidths();
     DBGrid->setFocus();
 }
 

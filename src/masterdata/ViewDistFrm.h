@@ -44,12 +44,7 @@ public:
 
     ui::DataSource& dataSource() { return *ds_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void setColumnWidths();
-
     app::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;

@@ -54,10 +54,12 @@ void TViewGameFrm::FormCreate() {
                                                          });
     DBGrid = new ui::DBGrid(this);
     DBGrid->setDataSource(ds_.get());
+    // Column widths as parts of the grid's width: 1/4, 1/10, 1/11, 1/9, 1/5, 1/6; the rest to the game name.
+    keepPartWidths(DBGrid, {4, 10, 11, 9, 5, 6}, 0);
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid->setMinimumWidth(680);
+    DBGrid->setMinimumWidth(880);  // wide enough for a long game name
 
     NavFirst = makeButton(this, "|<");
     NavPrior = makeButton(this, "<");
@@ -128,18 +130,6 @@ void TViewGameFrm::FormCreate() {
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
 }
 
-void TViewGameFrm::setColumnWidths() {
-    // Widths as parts of the grid's width: 1/4, 1/10, 1/11, 1/9, 1/5, 1/6.
-    const int w = DBGrid->viewport()->width();
-    const int parts[] = {4, 10, 11, 9, 5, 6};
-    for (int c = 0; c < 6 && c < ds_->columnCount(); ++c) DBGrid->setColumnWidth(c, w / parts[c]);
-}
-
-void TViewGameFrm::resizeEvent(QResizeEvent* event) {
-    ui::Form::resizeEvent(event);
-    setColumnWidths();
-}
-
 void TViewGameFrm::FormActivate() {
     try {
         if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
@@ -155,7 +145,6 @@ void TViewGameFrm::FormActivate() {
         mFORM = t.field("MANF_FORM").asString();
         mNAME = t.field("GAME_NAME").asString();
     }
-    setColumnWidths();
     DBGrid->setFocus();
 }
 

@@ -100,13 +100,9 @@ public:
     masterdata::GameStatsResult statsFields() const;
     ui::DataSource& dataSource() { return *ds_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void applySelection();
     void afterMove();
-    void setColumnWidths();
 
     app::Registry& reg_;
     TdmForm& dm_;

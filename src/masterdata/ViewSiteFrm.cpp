@@ -70,6 +70,7 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     ++row;
     put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
     put(PrepTitle = makeEdit(this, 32), row, 1);
+    fitChars(PrepTitle, 12);  // a phone number, in the narrow column
     ++row;
     put(EmailLab = makeLabel(this, "E-mail Address"), row, 0);
     put(mEmail = makeEdit(this, 40), row, 1, 3);

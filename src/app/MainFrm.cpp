@@ -135,13 +135,17 @@ void TMainFrm::buildMenu() {
     const std::string root = paths::driveRoot();
     for (const app::MenuEntry& e : app::mainMenuEntries()) {
         const QString caption = QString::fromUtf8(e.caption);
-        const QString hint = QString::fromStdString(app::shownHint(e.hint, root));
+        // The whole hint is the action's tip; the status bar shows its long part.
+        const std::string fullHint = app::shownHint(e.hint, root);
+        const QString hint = QString::fromStdString(app::longHint(fullHint));
+        const QString tip = QString::fromStdString(fullHint);
         switch (e.row) {
         case app::MenuRow::Top: {
             stack.clear();
             QMenu* m = menuBar()->addMenu(caption);
             m->menuAction()->setObjectName(e.name);
             m->menuAction()->setStatusTip(hint);
+            m->menuAction()->setToolTip(tip);
             m->setToolTipsVisible(false);
             stack.push_back(m);
             break;
@@ -150,6 +154,7 @@ void TMainFrm::buildMenu() {
             QMenu* m = stack.back()->addMenu(caption);
             m->menuAction()->setObjectName(e.name);
             m->menuAction()->setStatusTip(hint);
+            m->menuAction()->setToolTip(tip);
             stack.push_back(m);
             break;
         }
@@ -164,6 +169,7 @@ void TMainFrm::buildMenu() {
             QAction* a = stack.back()->addAction(caption);
             a->setObjectName(e.name);
             a->setStatusTip(hint);
+            a->setToolTip(tip);
             if (*e.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
             if (e.handler) {
                 const auto handler = e.handler;
@@ -257,8 +263,11 @@ void TMainFrm::FormActivate() {
 
     if (!prepareOrganization()) return;
 
-    if (MenuHlpEmailBackup)
-        MenuHlpEmailBackup->setStatusTip(QString::fromStdString(" | attach the files in " + mBackPath));
+    if (MenuHlpEmailBackup) {
+        const std::string hint = " | attach the files in " + mBackPath;
+        MenuHlpEmailBackup->setToolTip(QString::fromStdString(hint));
+        MenuHlpEmailBackup->setStatusTip(QString::fromStdString(app::longHint(hint)));
+    }
 
     try {
         RefreshCaption();

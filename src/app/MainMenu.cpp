@@ -202,6 +202,11 @@ std::string shownHint(const std::string& hint, const std::string& driveRoot) {
     return shown;
 }
 
+std::string longHint(const std::string& hint) {
+    const std::size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
 }  // namespace app
 
 // ---------------------------------------------------------------------------------------------------

@@ -27,4 +27,9 @@ const std::vector<MenuEntry>& mainMenuEntries();
 // A hint as shown: the guide folder named in it is the real one on this system.
 std::string shownHint(const std::string& hint, const std::string& driveRoot);
 
+// The part of a hint the status bar shows: a hint "short | long" holds a short text for a tip and a
+// long one for the status bar; the status bar shows what follows the first "|", or the whole hint
+// when it has none.
+std::string longHint(const std::string& hint);
+
 }  // namespace app

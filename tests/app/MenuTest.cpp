@@ -75,7 +75,11 @@ TEST_F(MenuTest, EveryRowIsBuiltWithItsHintAndOnlyWiredCommandsAreEnabled) {
         ASSERT_NE(a, nullptr) << e.name;
         EXPECT_EQ(a->text().toStdString(), e.caption);
         if (std::string(e.name) != "MenuHlpEmailBackup") {
-            EXPECT_EQ(a->statusTip().toStdString(), app::shownHint(e.hint, paths::driveRoot())) << e.name;
+            if (*e.hint) {
+                EXPECT_EQ(a->toolTip().toStdString(), app::shownHint(e.hint, paths::driveRoot())) << e.name;
+            }
+            EXPECT_EQ(a->statusTip().toStdString(), app::longHint(app::shownHint(e.hint, paths::driveRoot())))
+                << e.name;
         }
         EXPECT_EQ(a->isEnabled(), e.handler != nullptr) << e.name;
     }
@@ -86,8 +90,9 @@ TEST_F(MenuTest, EveryRowIsBuiltWithItsHintAndOnlyWiredCommandsAreEnabled) {
     EXPECT_EQ(mainFrm().menuItem("MenuSchedC")->statusTip(), "  Lawful Purpose expenditures for LG1010 ...");
     EXPECT_EQ(mainFrm().menuItem("SiteSummary")->statusTip(), " Each/all of the game types for each Site ...");
     // The help texts name the real guide folder.
+    // A "short | long" hint: the status bar shows the long part, without the bar.
     EXPECT_EQ(mainFrm().menuItem("MenuHelp")->statusTip().toStdString(),
-              "| User's Guide in " + app::guideFolderShown(paths::driveRoot()));
+              " User's Guide in " + app::guideFolderShown(paths::driveRoot()));
     EXPECT_EQ(mainFrm().menuItem("MenuHlpOver")->statusTip().toStdString(),
               " In " + app::guideFolderShown(paths::driveRoot()) + " on your hard drive ...");
 }

@@ -173,8 +173,7 @@ TEST_F(StartupTest, FirstStartPreparesTheOrganization) {
     EXPECT_EQ(mainFrm().windowTitle().toStdString(), " GAMBLING RECORDS & REPORTS  for 12345");
     EXPECT_FALSE(mainFrm().Allocation->isVisible());
     EXPECT_EQ(mainFrm().ImageLab->text().toStdString(), app::dateLine(core::Date::today()));
-    EXPECT_EQ(mainFrm().MenuHlpEmailBackup->statusTip().toStdString(),
-              " | attach the files in " + mainFrm().mBackPath);
+    EXPECT_EQ(mainFrm().MenuHlpEmailBackup->statusTip().toStdString(), " attach the files in " + mainFrm().mBackPath);
 
     // The data module's tables read the organization's folder through the alias.
     dbf::Table& flag = program().dmForm().FlagNote;

@@ -197,11 +197,14 @@ void TViewSiteFrm::showPage(bool org) {
         RentHead, BoothBox, BarBox, PrizeLab, TBPrizeBox, PadPrizeBox, MachineBox, EPTBox, BoothPercent,
         BoothPercentLab, BarOpPercent, BarOpPercentLab, DispenserPercent, DispenserPercentLab, EBingoPercent,
         EBingoPercentLab, RentBBingo, RentBBingoLab};
-    for (QWidget* w : orgOnly) showIf(w, org);
-    for (QWidget* w : siteOnly) showIf(w, !org);
+    // What the page does not use goes first, so that the window never holds both pages at once.
+    const std::vector<QWidget*>& unused = org ? siteOnly : orgOnly;
+    const std::vector<QWidget*>& used = org ? orgOnly : siteOnly;
+    for (QWidget* w : unused) w->hide();
     if (org) {
         for (QWidget* w : std::initializer_list<QWidget*>{BarBoxBank, EinBooth, EinBarOp}) w->hide();
     }
+    for (QWidget* w : used) w->show();
     NameLab->setText(org ? kOrgNameLabel : kSiteNameLabel);
     PhoneLab->setText(org ? "Gam. Mgr's Phone" : "Contact Phone");
     BusMgrLab->setText(org ? "Organization CEO" : "Site Contact");

@@ -173,7 +173,12 @@ bool TdmForm::Inv_InfoFilterRecord(dbf::Table& DataSet) {
         const bool filtered = DealInfo.filtered();
         if (filtered) DealInfo.setFiltered(false);
         const bool found = DealInfo.locate("INVOICE", invoice);
-        if (filtered) DealInfo.setFiltered(true);
+        if (filtered) {
+            // Switching the filter back on moves to its first record: come back to the deal found.
+            const dbf::Table::Bookmark at = found ? DealInfo.bookmark() : 0;
+            DealInfo.setFiltered(true);
+            if (found) DealInfo.gotoBookmark(at);
+        }
         return found;
     });
 }

@@ -319,6 +319,13 @@ TEST_F(FilterSideEffects, InvoiceArchiveModeSeesDealsHiddenByAFilter) {
     std::vector<std::int64_t> seen = datatest::visibleRecords(dm->Inv_Info);
     EXPECT_EQ(seen, (std::vector<std::int64_t>{4}));
     EXPECT_TRUE(dm->DealInfo.filtered()) << "DEALINFO stays filtered";
+
+    // The deal found for an invoice is left as DEALINFO's current record, hidden or not.
+    dm->Inv_Info.setFiltered(false);
+    ASSERT_TRUE(dm->Inv_Info.locate("INVOICE", "INV9"));
+    EXPECT_FALSE(dm->Inv_InfoFilterRecord(dm->Inv_Info));
+    EXPECT_EQ(dm->DealInfo.field("SERIAL_NUM").asString(), "     111");
+    EXPECT_TRUE(dm->DealInfo.filtered());
 }
 
 // Initials, payees and purpose codes with accented letters are compared by characters, not bytes.

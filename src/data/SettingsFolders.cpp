@@ -74,7 +74,10 @@ std::optional<std::string> settingsFolderText(const std::string& folder, const s
 
 std::string folderFromSettings(const std::string& stored, const std::string& driveRoot) {
     if (stored.empty()) return "";
-    if (stored.front() == '\\') {
+    // One leading backslash: a folder below the drive root. Two are a network folder (\\server\share\)
+    // kept as it is.
+    const bool network = stored.size() >= 2 && stored[0] == '\\' && stored[1] == '\\';
+    if (stored.front() == '\\' && !network) {
         std::string folder = driveRoot;
         for (const std::string& name : splitNames(stored)) folder = paths::join(folder, name);
         return withClosingSeparator(folder);

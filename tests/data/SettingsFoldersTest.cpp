@@ -40,6 +40,11 @@ TEST(SettingsFolders, AFolderThatDoesNotFitIsRefusedNeverCut) {
     EXPECT_NE(message.find("36"), std::string::npos);
 }
 
+// A network folder is not under the drive root: it is kept and read back as it is.
+TEST(SettingsFolders, ANetworkFolderReadsBackAsItIs) {
+    EXPECT_EQ(data::folderFromSettings("\\\\server\\share\\Backups\\", "C:\\"), "\\\\server\\share\\Backups\\");
+}
+
 TEST(SettingsFolders, EmptyTextIsNoFolder) { EXPECT_EQ(data::folderFromSettings("", "/home/manager"), ""); }
 
 }  // namespace

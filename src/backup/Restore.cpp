@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "data/Schemas.h"
 #include "data/SettingsFolders.h"
@@ -79,9 +80,62 @@ void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>
                                              " THAT YOUR TABLE DOES NOT HAVE.");
 }
 
+// The state of a live table's data file.
+enum class LiveFile {
+    Sound,    // it opens as a table (its index may still be damaged: the table is rebuilt anyway)
+    Missing,  // there is no such file in the data folder
+    Damaged,  // there is a file, but it is not a table (cut short, overwritten)
+};
+
+// Whether a failure to open a live table means that its data file is missing or is not a table at
+// all: the two cases a restore cures by building the table anew from its declaration. Anything else
+// (a table in use, a file that cannot be read, a folder of that name, the data folder gone) is not
+// cured by writing over the file, and stops the restore.
+std::optional<LiveFile> curable(const dbf::Error& e, const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (e.kind() == dbf::ErrorKind::NotFound && !std::filesystem::exists(p, ec) &&
+        std::filesystem::is_directory(p.parent_path(), ec))
+        return LiveFile::Missing;
+    if (e.kind() == dbf::ErrorKind::NotDbf && std::filesystem::is_regular_file(p, ec)) return LiveFile::Damaged;
+    return std::nullopt;
+}
+
+// The fields a set file must have: those of its live table, read from the table's file; when that file
+// is missing or is not a table, those the table is declared with.
 std::vector<dbf::FieldDef> liveFields(dbf::Table& live) {
     if (live.active()) return live.fieldDefs();
-    return dbf::readFieldDefs(live.filePath());
+    const std::string path = live.filePath();
+    // Opened as the restore will open it (the whole file, not only its header), without touching the
+    // data module's own table object; its index plays no part in the field list.
+    dbf::Table probe;
+    probe.setDatabaseName(folderOf(path));
+    probe.setTableName(baseName(path));
+    probe.setExclusive(false);
+    try {
+        probe.openWithoutIndex();
+        std::vector<dbf::FieldDef> defs = probe.fieldDefs();
+        probe.close();
+        return defs;
+    } catch (const dbf::Error& e) {
+        closeQuietly(probe);
+        const data::TableSchema* declared = data::schemaOfFile(live.tableName());
+        if (!declared || !curable(e, path)) throw;
+        return declared->def.fields;
+    }
+}
+
+// Copies a file's bytes over `to` through a new file and a rename, so `to` is whole or as it was.
+void copyRaw(const std::string& from, const std::string& to) {
+    const std::string tmp = to + ".back";
+    std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing);
+    try {
+        std::filesystem::rename(tmp, to);
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);
+        throw;
+    }
 }
 
 // One live table to be replaced.
@@ -90,10 +144,15 @@ struct Job {
     char letter = 0;  // the set file it is built from; 0: FLAGNOTE from the live record
     dbf::Table* live = nullptr;
     dbf::TableDef def;
-    std::string livePath;  // the live data file as found
+    LiveFile state = LiveFile::Sound;
+    std::string livePath;  // the live data file as found (as configured when missing)
     std::string fileName;  // its name
     std::string asidePath;
     std::string workPath;
+    // A table whose data file is missing or damaged is kept aside byte for byte, with the index file
+    // found beside it, if any.
+    std::optional<std::string> liveMdx;
+    std::string asideMdx;
 };
 
 class Applier {
@@ -148,16 +207,24 @@ private:
                     t.open();
                     j.def = dbf::TableDef{t.fieldDefs(), t.tags()};
                 } catch (const dbf::Error& e) {
-                    // A damaged or out-of-date index must not stand in the way of a restore: the table
-                    // is built anew with the tags it is declared with.
-                    if (!e.isIndexError()) throw;
                     closeQuietly(t);
-                    const std::string tag = t.indexName();
-                    t.setIndexName("");
-                    t.openWithoutIndex();
-                    j.def = dbf::TableDef{t.fieldDefs(), data::tableDef(j.table).tags};
-                    t.close();
-                    t.setIndexName(tag);  // the table object's own choice, for its next opening
+                    if (e.isIndexError()) {
+                        // A damaged or out-of-date index must not stand in the way of a restore: the
+                        // table is built anew with the tags it is declared with.
+                        const std::string tag = t.indexName();
+                        t.setIndexName("");
+                        t.openWithoutIndex();
+                        j.def = dbf::TableDef{t.fieldDefs(), data::tableDef(j.table).tags};
+                        t.close();
+                        t.setIndexName(tag);  // the table object's own choice, for its next opening
+                    } else if (const std::optional<LiveFile> state = curable(e, t.filePath())) {
+                        // Nor a data file that is missing or no longer a table: the restore is how the
+                        // records come back. The table is built as it is declared, with its tags.
+                        j.state = *state;
+                        j.def = data::tableDef(j.table);
+                    } else {
+                        throw;
+                    }
                 }
                 j.livePath = t.filePath();
                 j.fileName = baseName(j.livePath);
@@ -178,7 +245,18 @@ private:
             files_.makeFolder(folder);
             for (Job& j : jobs_) {
                 j.asidePath = paths::join(folder, j.fileName);
-                dbf::copyTable(j.livePath, j.asidePath);
+                if (j.state == LiveFile::Sound) {
+                    dbf::copyTable(j.livePath, j.asidePath);
+                    continue;
+                }
+                // Whatever is left of the table, as it is: its bytes may still be worth something to
+                // whoever repairs it.
+                if (j.state == LiveFile::Damaged) copyRaw(j.livePath, j.asidePath);
+                j.liveMdx = paths::findFile(folderOf(j.livePath), stemOf(j.fileName) + ".mdx");
+                if (j.liveMdx) {
+                    j.asideMdx = paths::join(folder, baseName(*j.liveMdx));
+                    copyRaw(*j.liveMdx, j.asideMdx);
+                }
             }
         } catch (const std::exception& e) {
             files_.removeFolder(folder);
@@ -227,7 +305,7 @@ private:
                 fresh.appendFrom(fromTo_);
                 expected = fromTo_.recordCount();
                 fromTo_.close();
-            } else {
+            } else if (j.state == LiveFile::Sound) {
                 dbf::Table& t = *j.live;
                 const std::string tag = t.indexName();
                 t.setIndexName("");
@@ -241,6 +319,8 @@ private:
             if (fresh.recordCount() != expected)
                 throw RestoreError(source, "ONLY " + std::to_string(fresh.recordCount()) + " OF " +
                                                std::to_string(expected) + " RECORDS OF " + source + " WERE READ.");
+            // (A settings table whose file is missing or damaged, with no file Z read, starts from a
+            // blank record.)
             if (j.table == "FLAGNOTE") {
                 fresh.first();
                 if (fresh.isEmpty())
@@ -282,7 +362,7 @@ private:
             std::string failed;
             for (Job& j : jobs_) {
                 try {
-                    dbf::copyTable(j.asidePath, j.livePath);
+                    putBack(j);
                 } catch (const std::exception& back) {
                     failed += "\n\r" + j.table + ": " + describe(back);
                 }
@@ -294,6 +374,26 @@ private:
                 text += "THESE TABLES COULD NOT BE PUT BACK:" + failed + "\n\rCOPIES OF ALL YOUR TABLES AS THEY "
                         "WERE BEFORE THE RESTORE ARE IN " + aside_ + ".";
             throw RestoreError(current, text);
+        }
+    }
+
+    // The live table as it was before the restore: a sound table from its copy; a missing one missing
+    // again; a damaged one byte for byte; an index file found beside either put back or, when there was
+    // none, the new one taken away.
+    void putBack(const Job& j) {
+        if (j.state == LiveFile::Sound) {
+            dbf::copyTable(j.asidePath, j.livePath);
+            return;
+        }
+        if (j.state == LiveFile::Damaged)
+            copyRaw(j.asidePath, j.livePath);
+        else
+            std::filesystem::remove(j.livePath);
+        if (j.liveMdx) {
+            copyRaw(j.asideMdx, *j.liveMdx);
+        } else if (const std::optional<std::string> mdx =
+                       paths::findFile(folderOf(j.livePath), stemOf(j.fileName) + ".mdx")) {
+            std::filesystem::remove(*mdx);
         }
     }
 

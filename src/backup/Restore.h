@@ -6,7 +6,9 @@
 //     for missing files meanwhile): each must be a readable dBase file whose fields are those of its
 //     live table by name and type (a text field may not be wider) and whose every record reads.
 //     Fields are matched by name, never by position; a file whose fields differ is refused, naming
-//     the file and the field. Nothing has changed yet.
+//     the file and the field. A live table whose data file is missing, or is there but is not a table
+//     (cut short, overwritten), is checked against the fields it is declared with instead.
+//     Nothing has changed yet.
 //  2. The person confirms.
 //  3. applyRestore(): the live tables concerned are closed and copied aside into a new folder
 //     "pre-restore <date> <time>" under the backup folder; each table is built anew from its set file
@@ -14,6 +16,10 @@
 //     live record, then given the restore's folder and choice); only when every table is built are the
 //     new files renamed over the live ones. On any failure every table is put back from the copies and
 //     RestoreError says what failed. The copies stay in the backup folder in every case.
+//     A live table whose data file is missing or not a table is built as it is declared (with its
+//     index tags) and swapped in like the others; its copy aside is the damaged file's bytes as they
+//     were (nothing for a missing file), and a failure puts those bytes back, or leaves the file
+//     missing again.
 //
 // The spare table FromTo must be attached to the set's folder (LocationAlias) for both steps.
 

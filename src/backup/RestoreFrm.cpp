@@ -75,9 +75,14 @@ void TRestoreFrm::FormActivate() {
     DriveDefault->setText(q(backup::backupRootShown(backPath, backPath.substr(0, 3) + "Ziriviro")));
     DriveOther->setText("Another Location");
     mReadsE = false;
-    if (backup::openSettings(dm)) {
-        if (dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
-        mReadsE = dm.FlagNote.field("FLAG_3").asBoolean();
+    try {
+        if (backup::openSettings(dm)) {
+            if (dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
+            mReadsE = dm.FlagNote.field("FLAG_3").asBoolean();
+        }
+    } catch (const std::exception&) {
+        // A settings table that is missing or damaged is one of the things a restore mends: the window
+        // opens as for settings that say nothing (the box as it was, the user-id file not read).
     }
     dm.FlagNote.close();
     setDriveIndex(1);

@@ -85,8 +85,14 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
                                        ui::Host& host) {
     if (!otherLocation) return location.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath);
     std::string initial = main.mBackPath;
-    if (openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
-        initial = data::folderFromSettings(dm.FlagNote.field("OTHERDIR").asString(), paths::driveRoot());
+    try {
+        if (openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
+            initial = data::folderFromSettings(dm.FlagNote.field("OTHERDIR").asString(), paths::driveRoot());
+    } catch (const std::exception&) {
+        // Settings that cannot be read (the table missing or damaged, which a restore mends): the dialog
+        // opens at the backup folder.
+        dm.FlagNote.close();
+    }
     std::optional<Attachment> attached =
         location.attachOther(host, dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
     if (!attached) normalCursor();

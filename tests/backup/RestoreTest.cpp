@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "Fixture.h"
+#include "data/Schemas.h"
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 #include "backup/BackupSet.h"
@@ -61,6 +64,40 @@ public:
     backup::FileSystem files;
     std::map<std::string, Snapshot> backedUp;
 };
+
+// What a live table's data file can come to: deleted, cut to a few bytes, overwritten with text, or
+// cut inside its records (the header still reads, the records it promises are not there).
+enum class Spoil { Deleted, CutToAFewBytes, Garbage, RecordsCut };
+
+void spoil(const std::string& path, Spoil how) {
+    switch (how) {
+        case Spoil::Deleted: fs::remove(path); break;
+        case Spoil::CutToAFewBytes: fs::resize_file(path, 7); break;
+        case Spoil::Garbage: {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (int i = 0; i < 40; ++i) out << "garbage, no table any more ";
+            break;
+        }
+        case Spoil::RecordsCut: fs::resize_file(path, fs::file_size(path) - 10); break;
+    }
+}
+
+// The bytes of a file; nullopt when there is none.
+std::optional<std::string> fileBytes(const std::string& path) {
+    if (!fs::is_regular_file(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Makes a folder hold exactly these files again (whatever else is in it goes).
+void putFolder(const std::string& folder, const std::map<std::string, std::string>& bytes) {
+    for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+    for (const auto& [name, content] : bytes) std::ofstream(folder + name, std::ios::binary) << content;
+}
+
+std::string firstField(const Snapshot& rows) { return rows.empty() ? "" : rows[0].substr(0, rows[0].find('|')); }
 
 // FLAGNOTE's record after a restore differs from the set's in the two fields the restore sets.
 void expectSameExceptSettings(const std::map<std::string, Snapshot>& a, const std::map<std::string, Snapshot>& b) {
@@ -355,6 +392,158 @@ TEST_F(RestoreTest, AnAmountFieldOfAnotherSizeLeavesEveryTableAsItWas) {
         for (const auto& e : fs::directory_iterator(org.dataFolder))
             EXPECT_NE(e.path().filename().string().rfind("restore-work", 0), 0u) << e.path();
     }
+}
+
+// A live table whose data file is missing or is no table at all is what a restore is for: the table is
+// built as it is declared, with its index tags, and gets every record of the set back like the others.
+// The copy kept aside holds the damaged file's bytes as they were, and nothing for a missing file.
+TEST_F(RestoreTest, ALiveTableMissingOrNoLongerATableIsRebuiltAndRestored) {
+    struct Case {
+        const char* what;
+        const char* table;
+        Spoil how;
+    };
+    const Case cases[] = {
+        {"translation file deleted", "QUICKCAT", Spoil::Deleted},
+        {"deal file cut to a few bytes", "DEALINFO", Spoil::CutToAFewBytes},
+        {"financial file overwritten", "CHECKINF", Spoil::Garbage},
+        {"game file cut inside its records", "GAMEINFO", Spoil::RecordsCut},
+        {"settings file deleted", "FLAGNOTE", Spoil::Deleted},
+        {"settings file overwritten", "FLAGNOTE", Spoil::Garbage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreTest::SetUp();
+        org.changeEverything();
+        const std::string path = org.table(c.table).filePath();
+        spoil(path, c.how);
+        const std::optional<std::string> spoiled = fileBytes(path);
+
+        backup::RestoreReport report;
+        ASSERT_NO_THROW(report = restore(kAllLetters, files));
+        expectSameExceptSettings(backedUp, org.snapshotAll());
+        EXPECT_EQ(firstField(org.snapshot("FLAGNOTE")), firstField(backedUp.at("FLAGNOTE")));
+        EXPECT_EQ(org.backDate(), kToday) << "the settings record is the set's";
+
+        // The rebuilt table opens with a sound index holding its declared tags.
+        dbf::Table& t = org.table(c.table);
+        ASSERT_NO_THROW(t.open());
+        std::vector<std::string> tags, declared;
+        for (const dbf::TagDef& tag : t.tags()) tags.push_back(tag.name);
+        for (const dbf::TagDef& tag : data::tableDef(c.table).tags) {
+            std::string name = tag.name;
+            for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            declared.push_back(name);
+        }
+        EXPECT_EQ(tags, declared);
+        t.close();
+
+        const std::optional<std::string> kept =
+            paths::findFile(report.asideFolder, fs::path(path).filename().string());
+        if (spoiled) {
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(fileBytes(*kept), spoiled) << "the damaged file is kept aside as it was";
+        } else {
+            EXPECT_FALSE(kept) << "nothing to keep of a missing file";
+        }
+    }
+}
+
+// A restore that fails while the new tables are renamed into place, with damaged and missing live
+// tables among them, puts every file of the data folder back byte for byte: the damaged file as it
+// was, a missing file missing again, an index file left beside a missing table as it was, and no new
+// index beside a table that had none.
+TEST_F(RestoreTest, AFailedSwapPutsDamagedAndMissingTablesBackExactly) {
+    org.changeEverything();
+    const auto sound = Organization::folderBytes(org.dataFolder);
+    const std::string deals = org.table("DEALINFO").filePath();
+    const std::string translations = org.table("QUICKCAT").filePath();
+    const std::string translationsIndex = fs::path(translations).replace_extension(".mdx").string();
+    ASSERT_TRUE(fs::exists(translationsIndex));
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoilFiles;
+    };
+    const Case cases[] = {
+        {"deal file overwritten, translation file deleted beside its index",
+         [&] {
+             spoil(deals, Spoil::Garbage);
+             spoil(translations, Spoil::Deleted);
+         }},
+        {"deal file cut to a few bytes, translation file and index deleted",
+         [&] {
+             spoil(deals, Spoil::CutToAFewBytes);
+             spoil(translations, Spoil::Deleted);
+             fs::remove(translationsIndex);
+         }},
+    };
+    // The renames go table by table, the data file and then its index: the first, the deal table's
+    // index (its data file already in place), the translation table's index, the settings table (last).
+    const std::pair<int, const char*> failures[] = {{1, "SITEINFO"}, {8, "DEALINFO"}, {24, "QUICKCAT"}, {25, "FLAGNOTE"}};
+    for (const Case& c : cases) {
+        for (const auto& [failAt, table] : failures) {
+            SCOPED_TRACE(std::string(c.what) + ", rename " + std::to_string(failAt));
+            putFolder(org.dataFolder, sound);
+            c.spoilFiles();
+            const auto before = Organization::folderBytes(org.dataFolder);
+            FailingRename failing(failAt);
+            try {
+                restore(kAllLetters, failing);
+                ADD_FAILURE() << "no error";
+            } catch (const backup::RestoreError& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string("REPLACING ") + table + " FAILED"), std::string::npos)
+                    << e.what();
+                EXPECT_NE(std::string(e.what()).find("EVERY TABLE WAS PUT BACK"), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+        }
+    }
+    putFolder(org.dataFolder, sound);
+}
+
+// The rebuild cures a file that is missing or is no table, nothing else: a set file that does not fit
+// the declared table is still refused by name, and a folder standing where the table's file should be
+// stops the restore. Either way before anything has changed.
+TEST_F(RestoreTest, WhatARebuildCannotCureIsRefusedBeforeAnythingChanges) {
+    org.changeEverything();
+    const auto sound = Organization::folderBytes(org.dataFolder);
+    const std::string deals = org.table("DEALINFO").filePath();
+    struct Case {
+        const char* what;
+        std::function<void()> spoilFiles;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"another table's file over a damaged table",
+         [&] {
+             spoil(deals, Spoil::Garbage);
+             fs::copy_file(setPath('D'), setPath('R'), fs::copy_options::overwrite_existing);
+         },
+         "B12345R.dbf HAS NO FIELD"},
+        {"a folder in place of the table",
+         [&] {
+             fs::remove(deals);
+             fs::create_directory(deals);
+         },
+         "COULD NOT BE READ"},
+    };
+    const auto set = Organization::folderBytes(org.backFolder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFolder(org.dataFolder, sound);
+        c.spoilFiles();
+        const auto before = Organization::folderBytes(org.dataFolder);
+        try {
+            restore(kAllLetters, files);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+        for (const auto& [name, bytes] : set) std::ofstream(org.backFolder + name, std::ios::binary) << bytes;
+    }
+    putFolder(org.dataFolder, sound);
 }
 
 }  // namespace

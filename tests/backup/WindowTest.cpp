@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <fstream>
 
 #include "Fixture.h"
 #include "app/MainFrm.h"
@@ -195,6 +196,36 @@ TEST_F(BackupWindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) 
     }
     EXPECT_TRUE(fs::is_directory(restore->lastAsideFolder()));
     EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
+}
+
+// A damaged settings table and a missing translation table do not stand in the way: the window opens
+// as for settings that say nothing (the user-id file not read), the open dialog starts at the backup
+// folder, and the restore brings back the records of every table it reads.
+TEST_F(BackupWindowTest, RestoreOverADamagedSettingsTableAndAMissingTable) {
+    backupToDefault();
+    const auto backedUp = data();
+    org.changeEverything();
+    const auto changed = data();
+    std::ofstream(org.table("FLAGNOTE").filePath(), std::ios::binary | std::ios::trunc) << "garbage";
+    fs::remove(org.table("QUICKCAT").filePath());
+
+    restore->FormActivate();
+    EXPECT_FALSE(restore->mReadsE);
+    EXPECT_EQ(restore->driveIndex(), 1);
+    host.expectOpenFile(org.backFolder + "B12345S.dbf");
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage(kRestoreDone);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    ASSERT_FALSE(host.fileDialogs().empty());
+    EXPECT_EQ(fs::path(host.fileDialogs().back().folder), fs::path(main.mBackPath));
+
+    const auto now = data();
+    for (const auto& [table, rows] : now) {
+        if (table == "FLAGNOTE") continue;
+        EXPECT_EQ(rows, table == "USERID" ? changed.at(table) : backedUp.at(table)) << table;
+    }
+    EXPECT_EQ(backDate(), core::Date::today()) << "the settings record is the set's";
 }
 
 TEST_F(BackupWindowTest, MissingFileRetryThenCancelChangesNothing) {

@@ -546,4 +546,22 @@ TEST_F(RestoreTest, WhatARebuildCannotCureIsRefusedBeforeAnythingChanges) {
     putFolder(org.dataFolder, sound);
 }
 
+// Without file Z a damaged settings table has no record to keep: it is built anew with one record that
+// holds the restore's folder and choice, and the tables read are restored.
+TEST_F(RestoreTest, ADamagedSettingsTableWithoutFileZGetsAFreshRecord) {
+    org.changeEverything();
+    spoil(org.table("FLAGNOTE").filePath(), Spoil::Garbage);
+    restore("SDIRGCXLEWPQ", files);
+    const auto now = org.snapshotAll();
+    for (const char* table : {"DEALINFO", "QUICKCAT", "USERID"}) EXPECT_EQ(now.at(table), backedUp.at(table)) << table;
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    EXPECT_EQ(flags.recordCount(), 1);
+    flags.first();
+    EXPECT_EQ(flags.field("BACK_DIR").asString(), data::settingsFolderText(org.backFolder, paths::driveRoot()).value());
+    EXPECT_TRUE(flags.field("FLAG_1").asBoolean());
+    EXPECT_TRUE(flags.field("BACK_DATE").isNull());
+    flags.close();
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +45,13 @@ public:
         log += "query;";
         return mMayClose;
     }
-    void FormClose() override { log += "close;"; }
+    void FormClose() override {
+        log += "close;";
+        if (mCloseFails) {
+            mCloseFails = false;
+            throw std::runtime_error("DISK FULL");
+        }
+    }
 
     void OkBtnClick() {
         mResult = First->text().toStdString();
@@ -65,6 +73,7 @@ public:
     bool mAnother = false;
     bool mMayClose = true;
     bool mRefuseOnOpen = false;
+    bool mCloseFails = false;  // the next FormClose throws
     int activations = 0;
     std::string log;
 };
@@ -134,6 +143,41 @@ TEST(FormModal, CloseBoxAndRejectGiveCancelThroughTheHooks) {
         return ui::mrNone;
     });
     EXPECT_EQ(form.ShowModal(), ui::mrOk);
+}
+
+// A close hook that throws (a table that cannot be written back) leaves the window able to close:
+// the next Close, the close box and setModalResult all still work.
+TEST(FormModal, CloseHookThatThrowsDoesNotBlockLaterCloses) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        auto& w = dynamic_cast<TProbeFrm&>(f);
+        w.mCloseFails = true;
+        EXPECT_THROW(w.Close(), std::runtime_error);
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        w.setModalResult(ui::mrOk);
+        EXPECT_EQ(w.modalResult(), ui::mrOk);
+        return ui::mrOk;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+    EXPECT_EQ(form.log, "show;activate;query;close;query;close;");
+
+    // The same when the failure escapes the whole modal run: the window is no longer showing, and
+    // the next opening closes normally by the close box.
+    form.mCloseFails = true;
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        f.Close();
+        return ui::mrNone;
+    });
+    EXPECT_THROW(form.ShowModal(), std::runtime_error);
+    EXPECT_FALSE(form.isShowingModal());
+    form.hide();
+    host.expectModal("TProbeFrm", [](ui::Form& f) {
+        f.close();
+        EXPECT_EQ(f.modalResult(), ui::mrCancel);
+        return ui::mrNone;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
 }
 
 TEST(FormModal, WindowThatClosesWhileActivatingIsNotRun) {

@@ -49,6 +49,18 @@ bool takesNextFieldKeys(QWidget* w) {
     return false;
 }
 
+// Sets a flag for the life of a scope and clears it on every way out, exceptions included.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
 bool canTakeFocus(QWidget* w, QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
            w->isVisibleTo(window) && !w->focusProxy();
@@ -92,7 +104,7 @@ Form::~Form() = default;
 
 int Form::ShowModal() {
     modalResult_ = mrNone;
-    showing_ = true;
+    const FlagGuard showing(showing_);
     const auto giveNextFieldKeys = [this] {
         for (QWidget* w : findChildren<QWidget*>()) {
             // Every date picker steps by day, however it was made.
@@ -112,7 +124,6 @@ int Form::ShowModal() {
         result = modalResult_ == mrNone ? mrCancel : modalResult_;
         modalResult_ = result;
     }
-    showing_ = false;
     return result;
 }
 
@@ -128,14 +139,15 @@ void Form::Close() { tryClose(mrCancel); }
 
 bool Form::tryClose(int result) {
     if (closing_) return false;
-    closing_ = true;
+    // Reset however the hooks end: a close hook that throws must not leave the window unable to close
+    // for the rest of the run.
+    const FlagGuard closing(closing_);
     const bool agreed = FormCloseQuery();
     if (agreed) {
         FormClose();
         modalResult_ = result;
         if (isVisible()) QDialog::done(result);
     }
-    closing_ = false;
     return agreed;
 }
 

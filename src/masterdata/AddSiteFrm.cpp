@@ -158,6 +158,14 @@ std::vector<std::string> TAddSiteFrm::sitesOnFile() {
     return sites;
 }
 
+bool TAddSiteFrm::orgRecordOnFile() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.first();
+    if (t.isEmpty()) return false;
+    if (t.field("SITE").asString() == "000") return true;
+    return t.locate("SITE", "000");
+}
+
 void TAddSiteFrm::FormActivate() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     try {
@@ -169,7 +177,11 @@ void TAddSiteFrm::FormActivate() {
         setModalResult(ui::mrCancel);
         return;
     }
-    mOrgMode = t.isEmpty() || t.field("SITE").asString() != "000";
+    // The organization record is made once. It normally sorts first, but a record whose SITE sorts
+    // before "000" (blank, or a number typed with a leading blank) may stand before it; it is on file
+    // all the same, and the window then makes sites.
+    mOrgMode = !orgRecordOnFile();
+    t.first();
     mSalesTax = kStateSalesTax;
     setMode();
     for (QLineEdit* e : {mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone}) e->clear();
@@ -359,13 +371,18 @@ void TAddSiteFrm::SaveBtnClick() {
 
     try {
         if (mOrgMode) {
-            // The organization takes the place of a blank first record; a real site that happens to be
-            // first (no organization record on file) is kept, and the new "000" record sorts before it.
-            t.first();
-            if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
-                t.append();
-            else
+            // There is one organization record: one already on file is overwritten, never doubled.
+            // Otherwise it takes the place of a blank first record; a real site that happens to be
+            // first is kept, and the new "000" record is added beside it.
+            if (orgRecordOnFile()) {
                 t.edit();
+            } else {
+                t.first();
+                if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
+                    t.append();
+                else
+                    t.edit();
+            }
         } else {
             t.append();
         }

@@ -2,8 +2,9 @@
 // The window that makes the records of SITEINFO: the organization record first (site "000", with
 // the preparer block of the settings record), then one site per opening ("001", "002", ...).
 //
-// The mode is decided at each opening: while the first record in SITE order is not "000" the window
-// makes the organization record; afterwards it proposes the next site number. Fields are checked as
+// The mode is decided at each opening and again after the organization record is saved: while
+// SITEINFO holds no "000" record the window makes the organization record (over a blank first record,
+// or beside a site already on file); afterwards it proposes the next site number. Fields are checked as
 // they are left (site number, phone, sales tax, percentages); Save raises a sales tax below its
 // county's minimum and refuses a missing name or a site number that is refused or already on file.
 // Nothing is stored until every Save check passes.
@@ -69,6 +70,8 @@ public:
 
 private:
     void setMode();
+    // Whether SITEINFO holds the organization record "000" (the table is left on it when it does).
+    bool orgRecordOnFile();
     std::vector<std::string> sitesOnFile();
     void percentExit(int field, QLineEdit* edit, core::Amount& value);
     void storeRecord();

@@ -47,6 +47,15 @@ protected:
         return static_cast<int>(t.recordCount());
     }
 
+    int orgRecords() {
+        dbf::Table& t = dm->SiteInfo;
+        t.setFiltered(false);
+        t.open();
+        int n = 0;
+        for (t.first(); !t.eof(); t.next()) n += t.field("SITE").asString() == "000" ? 1 : 0;
+        return n;
+    }
+
     std::unique_ptr<TAddSiteFrm> w;
 };
 
@@ -146,6 +155,49 @@ TEST_F(AddSite, ASiteOnFileWithoutAnOrganizationRecordIsKept) {
     EXPECT_EQ(siteCount(), 2);
     EXPECT_EQ(text("000", "NAME"), "Org");
     EXPECT_EQ(text("001", "NAME"), "Corner Bar");
+}
+
+// A site whose number sorts before "000" (typed with a leading blank) is kept; the organization record
+// is made once, and the window goes on making sites, in this opening and the next.
+TEST_F(AddSite, ASiteSortingBeforeTheOrganizationLeavesOrganizationModeAfterItsSave) {
+    addSites({{{"SITE", " 12"}, {"NAME", "Odd Number"}, {"SITE_ACT", "T"}}});
+    run([&] {
+        EXPECT_TRUE(w->mOrgMode);
+        w->mName->setText("Org");
+        host.expectMessage("THANKS.");
+        w->SaveBtnClick();
+        EXPECT_FALSE(w->mOrgMode);
+        EXPECT_FALSE(w->mSite->isHidden());
+        EXPECT_EQ(shown(w->mSite), "001");
+        w->mName->setText("Corner Bar");
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    run([&] {
+        EXPECT_FALSE(w->mOrgMode);
+        EXPECT_EQ(shown(w->mSite), "002");
+    });
+    EXPECT_EQ(siteCount(), 3);
+    EXPECT_EQ(orgRecords(), 1);
+    EXPECT_EQ(text("000", "NAME"), "Org");
+    EXPECT_EQ(text(" 12", "NAME"), "Odd Number");
+    EXPECT_EQ(text("001", "NAME"), "Corner Bar");
+}
+
+// An organization record that reached the file while the window was in organization mode is
+// overwritten, never doubled.
+TEST_F(AddSite, AnOrganizationRecordOnFileIsOverwrittenNotDoubled) {
+    run([&] {
+        EXPECT_TRUE(w->mOrgMode);
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Old Org"}, {"SITE_ACT", "T"}});
+        w->mName->setText("New Org");
+        host.expectMessage("THANKS.");
+        w->SaveBtnClick();
+        EXPECT_FALSE(w->mOrgMode);
+    });
+    EXPECT_EQ(siteCount(), 1);
+    EXPECT_EQ(orgRecords(), 1);
+    EXPECT_EQ(text("000", "NAME"), "New Org");
 }
 
 TEST_F(AddSite, ProposesTheNextNumberPastAnOffSitePremises) {

@@ -146,7 +146,13 @@ void TSelSiteNumFrm::CancelBtnClick() {
 void TSelSiteNumFrm::FormClose() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     t.setFiltered(false);
-    t.close();
+    try {
+        t.close();
+    } catch (const dbf::Error& e) {
+        // The table is closed all the same; the person learns that its index could not be written,
+        // and the choice made stands.
+        msg(e.what(), ui::MsgKind::Error);
+    }
 }
 
 bool TSelSiteNumFrm::eventFilter(QObject* watched, QEvent* event) {

@@ -377,6 +377,12 @@ FieldExit addSalesTaxExit(const SalesTaxInput& in) {
     return r;
 }
 
+Amount salesTaxInField(const std::string& text, Amount held) {
+    Amount value;
+    if (readField(text, held, kStateSalesTax, salesTaxText, value)) return held;
+    return value;
+}
+
 // ---------------------------------------------------------------- county minimums
 
 std::string countySalesTaxWarning(const std::string& county, Amount salesTax) {

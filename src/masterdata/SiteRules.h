@@ -133,6 +133,10 @@ FieldExit viewSalesTaxExit(const SalesTaxInput& in);
 // field is emptied (which stands for 6.875) and keeps the focus.
 FieldExit addSalesTaxExit(const SalesTaxInput& in);
 
+// The sales tax a field shows, read as its exit reads it: empty is 6.875, a number is rounded to four
+// decimals; a text that is not a number leaves `held` in force.
+core::Amount salesTaxInField(const std::string& text, core::Amount held);
+
 // ---- county sales-tax minimums ----
 
 // The site editor's warning on Save and Exit; empty when there is nothing to say.

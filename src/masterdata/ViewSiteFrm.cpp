@@ -184,7 +184,13 @@ void TViewSiteFrm::FormActivate() {
 void TViewSiteFrm::FormClose() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     t.setFiltered(false);
-    t.close();
+    try {
+        t.close();
+    } catch (const dbf::Error& e) {
+        // The table is closed all the same (its records are on file); the person learns that its
+        // index could not be written, and the window still closes.
+        msg(e.what(), ui::MsgKind::Error);
+    }
 }
 
 void TViewSiteFrm::showPage(bool org) {
@@ -451,7 +457,10 @@ void TViewSiteFrm::RentBBingoExit() { percentExit(int(RentField::Bingo), RentBBi
 // ---------------------------------------------------------------- save, exit, delete
 
 void TViewSiteFrm::countyWarning() {
-    const std::string warning = countySalesTaxWarning(textOf(mCounty), mSalesTax);
+    // The tax as the field shows it: Exit skips the field's own check, so a tax typed just before
+    // Exit is not yet the held value.
+    const Amount shownTax = salesTaxInField(textOf(SalesTax), mSalesTax);
+    const std::string warning = countySalesTaxWarning(textOf(mCounty), shownTax);
     if (!warning.empty()) msg(warning);
 }
 
@@ -546,6 +555,8 @@ void TViewSiteFrm::DeleteBtnClick() {
         } catch (const dbf::Error& e) {
             msg(e.what(), ui::MsgKind::Error);
         }
+        // As the up button: "Saved" belongs to the page that was deleted.
+        SavedLab->hide();
         if (!t.isEmpty()) showByRecord();
     }
     CancelBtn->setFocus();

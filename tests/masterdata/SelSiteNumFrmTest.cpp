@@ -135,3 +135,36 @@ TEST_F(SiteFixture, PickerThatCannotOpenTheSitesReturnsNoChoice) {
     EXPECT_FALSE(dm->SiteInfo.active());
     EXPECT_EQ(dm->mTestType, 1);
 }
+
+// The caller left SITEINFO open with its index still to be written, and the disk is full: the picker's
+// close tells so, still closes, and the choice stands.
+TEST_F(SiteFixture, PickerWhoseCloseCannotWriteTheIndexSaysSoAndKeepsTheChoice) {
+    addStandardSites();
+    datatest::appendRecord(dm->SiteInfo, {{"SITE", "004"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
+    dm->SiteInfo.setFileOps(std::make_shared<FullDiskForIndexes>());
+    TSelSiteNumFrm w(reg);
+    w.mTheSite = "004";
+    host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+        host.expectMessage("disk full");
+        w.SelectBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrOk);
+        return ui::mrOk;
+    });
+    EXPECT_EQ(w.ShowModal(), ui::mrOk);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    EXPECT_EQ(w.mTheSite, "004");
+    EXPECT_EQ(w.mSiteName, "New Hall");
+    EXPECT_FALSE(dm->SiteInfo.active());
+
+    // The next opening repairs the index left out of date, and the picker works as before.
+    dm->SiteInfo.setFileOps(nullptr);
+    host.expectMessage("Found Database Error, Fixed.");
+    host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+        w.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(w.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(w.mTheSite, "");
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_TRUE(host.allConsumed());
+}

@@ -13,6 +13,16 @@ namespace sitetest {
 
 using datatest::Record;
 
+// A disk that cannot take a new index file: replacing a table's .mdx fails, so its index stays to be
+// written and closing the table reports it.
+struct FullDiskForIndexes : dbf::Table::FileOps {
+    void rename(const std::string& from, const std::string& to) override {
+        if (to.size() > 4 && to.substr(to.size() - 4) == ".mdx")
+            throw dbf::Error(dbf::ErrorKind::Io, to, "disk full");
+        dbf::Table::FileOps::rename(from, to);
+    }
+};
+
 class SiteFixture : public datatest::DataFixture {
 protected:
     void SetUp() override {

@@ -169,6 +169,36 @@ TEST_F(ViewSite, SalesTaxFieldAndTheWarningForZero) {
     EXPECT_EQ(text("002", "COUNTY"), "Aitkin");
 }
 
+// Exit skips the sales tax field's own check, so the county warning reads the tax the field shows,
+// as the field's check would read it; nothing typed is stored.
+TEST_F(ViewSite, ExitWarnsOnTheSalesTaxTheFieldShows) {
+    struct Case {
+        int page;           // 1: site 001 in Cook, held 7.5; 2: site 002 in Anoka, held 7.125
+        const char* typed;  // the sales tax field as Exit is clicked
+        const char* warning;  // empty: no warning
+    };
+    const Case cases[] = {
+        {1, "7.875", ""},         // raised to the Cook minimum just before Exit
+        {1, "7.87504", ""},       // read to four decimals: 7.8750
+        {2, "7.0", "(7.125)"},    // lowered below the Anoka minimum just before Exit
+        {2, "", "(7.125)"},       // an empty field stands for 6.875
+        {1, "x", "(7.875)"},      // not a number: the held 7.5 stays in force
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("site ") + std::to_string(c.page) + " typed '" + c.typed + "'");
+        run([&] {
+            for (int i = 0; i < c.page; ++i) w->PageDnBtnClick();
+            w->SalesTax->setText(c.typed);
+            if (*c.warning) host.expectMessage(std::string("THE STATE AND COUNTY ") + c.warning);
+            w->CancelBtnClick();
+            EXPECT_EQ(w->modalResult(), ui::mrCancel);
+        });
+        EXPECT_TRUE(host.allConsumed());
+    }
+    EXPECT_EQ(amount("001", "CITYSLSTAX"), amt("7.5"));
+    EXPECT_EQ(amount("002", "CITYSLSTAX"), amt("7.125"));
+}
+
 TEST_F(ViewSite, TypedFieldsAreDroppedWithoutSave) {
     run([&] {
         w->PageDnBtnClick();
@@ -330,6 +360,56 @@ TEST_F(SiteFixture, ViewSiteShowsABlankFirstRecordAsTheOrganizationThenAsASiteTo
     EXPECT_EQ(t.physicalCount(), 2);
     t.first();
     EXPECT_EQ(t.field("SITE").asString(), "000");
+}
+
+// After a deletion the first record is shown as the up button shows it, without "Saved", also when
+// that first record is a blank one shown as a site page.
+TEST_F(SiteFixture, ViewSiteDeletionHidesSaved) {
+    addSites({{{"SITE", ""}, {"NAME", ""}},
+              {{"SITE", "000"}, {"NAME", "Org"}, {"SITE_ACT", "T"}},
+              {{"SITE", "001"}, {"NAME", "Site"}, {"SITE_ACT", "T"}, {"CITYSLSTAX", "6.875"}}});
+    TViewSiteFrm w(reg);
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        w.PageDnBtnClick();
+        w.PageDnBtnClick();  // 001
+        w.ApplyBtnClick();
+        EXPECT_FALSE(w.SavedLab->isHidden());
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        w.DeleteBtnClick();
+        EXPECT_FALSE(w.mOrgPage);
+        EXPECT_EQ(w.mSite->text(), "");
+        EXPECT_TRUE(w.SavedLab->isHidden());
+        return ui::mrCancel;
+    });
+    w.ShowModal();
+}
+
+// A full disk: a record another window added is on file but its index cannot be written at the
+// close. The person is told, the window still closes, and it opens (with the index repaired) and
+// closes normally afterwards.
+TEST_F(ViewSite, IndexThatCannotBeWrittenAtTheCloseIsToldAndTheWindowStillCloses) {
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", "003"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
+        dm->SiteInfo.setFileOps(std::make_shared<FullDiskForIndexes>());
+        host.expectMessage("disk full");
+        w->CancelBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(w->ShowModal(), ui::mrCancel);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    EXPECT_FALSE(dm->SiteInfo.active());
+
+    dm->SiteInfo.setFileOps(nullptr);
+    host.expectMessage("Found Database Error, Fixed.");
+    run([&] {
+        EXPECT_TRUE(w->mOrgPage);
+        w->CancelBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
+    EXPECT_TRUE(host.allConsumed());
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_EQ(text("003", "NAME"), "New Hall");
 }
 
 // The menu command of the editor: a blank organization record is sent to the add window first.

@@ -1,4 +1,5 @@
 // Adding the organization record and the sites.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -212,6 +213,8 @@ struct RefusedCase {
     const char* typed;
     const char* message;
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const RefusedCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class AddSiteNumber : public AddSite, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -1,4 +1,5 @@
 // The rules of the organization and site records, without windows.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "masterdata/SiteRules.h"
@@ -24,6 +25,8 @@ struct SiteCase {
     const char* site;       // when ok
     const char* message;    // a part of the refusal
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const SiteCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class NewSiteNumber : public ::testing::TestWithParam<SiteCase> {};
 
@@ -71,6 +74,8 @@ struct NextCase {
     std::vector<std::string> sites;
     const char* next;
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const NextCase& c, std::ostream* os) { for (const auto& s : c.sites) *os << s << ' '; }
 
 class NextSite : public ::testing::TestWithParam<NextCase> {};
 
@@ -90,6 +95,8 @@ struct PhoneCase {
     const char* shown;
     bool tooShort;
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const PhoneCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class Phone : public ::testing::TestWithParam<PhoneCase> {};
 
@@ -355,6 +362,8 @@ struct TaxCase {
     const char* addShown;
     bool addRefused;
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const TaxCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class SalesTax : public ::testing::TestWithParam<TaxCase> {};
 
@@ -405,6 +414,8 @@ struct CountyCase {
     const char* viewMinimum;  // "" for no warning
     const char* addTax;       // the tax after the add window's rule
 };
+// The case as its test is named in the test listing.
+inline void PrintTo(const CountyCase& c, std::ostream* os) { *os << c.county << ' ' << c.tax; }
 
 class County : public ::testing::TestWithParam<CountyCase> {};
 

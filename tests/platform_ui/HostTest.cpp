@@ -1,4 +1,6 @@
 // Message texts, the message shorthands and the scripted host of the tests.
+#include <ostream>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ struct LineBreakCase {
     std::string in;
     std::string out;
 };
+void PrintTo(const LineBreakCase& c, std::ostream* os) { *os << c.name; }
 
 class LineBreaks : public ::testing::TestWithParam<LineBreakCase> {};
 

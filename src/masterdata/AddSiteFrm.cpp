@@ -167,16 +167,8 @@ bool TAddSiteFrm::orgRecordOnFile() {
 }
 
 void TAddSiteFrm::FormActivate() {
+    if (!openSitesAtFirst(*this, *reg_.dmForm)) return;
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    try {
-        t.setFiltered(false);
-        if (!t.active()) reg_.dmForm->SafeOpenTable(t);
-        t.first();
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
     // The organization record is made once. It normally sorts first, but a record whose SITE sorts
     // before "000" (blank, or a number typed with a leading blank) may stand before it; it is on file
     // all the same, and the window then makes sites.

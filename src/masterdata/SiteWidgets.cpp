@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "data/dmForm.h"
 #include "platform/ui/Form.h"
 
 namespace masterdata {
@@ -134,5 +135,19 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 }
 
 void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }
+
+bool openSitesAtFirst(ui::Form& form, TdmForm& dm) {
+    dbf::Table& t = dm.SiteInfo;
+    try {
+        t.setFiltered(false);
+        if (!t.active()) dm.SafeOpenTable(t);
+        t.first();
+        return true;
+    } catch (const dbf::Error& e) {
+        form.msg(e.what(), ui::MsgKind::Error);
+        form.setModalResult(ui::mrCancel);
+        return false;
+    }
+}
 
 }  // namespace masterdata

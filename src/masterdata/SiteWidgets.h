@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TdmForm;
 namespace ui {
 class Form;
 }
@@ -46,6 +47,10 @@ void onExit(QWidget* edit, QWidget* unlessTo, std::function<void()> handler);
 // messages in order, and the focus (back to the field, or to the window's Save button).
 void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
                     core::Amount& value);
+
+// The opening of a site window: SITEINFO opened if it is not, unfiltered, on its first record. An
+// engine error is told, the window's opening is cancelled and false comes back.
+bool openSitesAtFirst(ui::Form& form, TdmForm& dm);
 
 // Shows or hides a control (the windows hide what a page does not use).
 void showIf(QWidget* widget, bool shown);

@@ -166,16 +166,7 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
 void TViewSiteFrm::FormCreate() { ui::applyBoldRule(this); }
 
 void TViewSiteFrm::FormActivate() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    try {
-        t.setFiltered(false);
-        if (!t.active()) reg_.dmForm->SafeOpenTable(t);
-        t.first();
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    if (!openSitesAtFirst(*this, *reg_.dmForm)) return;
     SavedLab->hide();
     DisPlayOrg();
     CancelBtn->setFocus();

@@ -93,6 +93,33 @@ for r in t:
                             }));
 }
 
+// Numbers rounded half away from zero on their decimal, and a number below one that fits its
+// field only without the leading zero ("-.5" in a field of three characters), as dbfread reads them.
+TEST(InteropNumbers, DbfreadReadsRoundedNumbersAndDroppedLeadingZeros) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbfread is not installed";
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"SHORT", FieldType::Numeric, 3, 1}, {"AMT", FieldType::Numeric, 10, 2}};
+    dbf::createTable(dir.file("NUMBERS.dbf"), def);
+    {
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("NUMBERS");
+        t.open();
+        for (const auto& [shortValue, amount] : {std::pair{-0.5, 0.125}, std::pair{0.5, -2.675}, std::pair{-0.04, 1.005}}) {
+            t.append();
+            t.field("SHORT").setFloat(shortValue);
+            t.field("AMT").setFloat(amount);
+            t.post();
+        }
+    }
+    const Outcome r = run(py + " -c \"import dbfread; [print(r['SHORT'], r['AMT']) for r in dbfread.DBF('" +
+                          dir.file("NUMBERS.dbf") + "')]\"");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"-0.5 0.13", "0.5 -2.68", "0.0 1.01"}));
+}
+
 TEST_F(Interop, PerlXBaseReadsTheRecordsAndTheIndexTags) {
     if (!havePerlXBase()) GTEST_SKIP() << "Perl XBase is not installed";
     const std::string s = script(dir, "read.pl", R"(use strict; use XBase; use XBase::Index;

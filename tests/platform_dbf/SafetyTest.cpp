@@ -7,6 +7,9 @@
 #include <csignal>
 #endif
 
+#include <algorithm>
+#include <functional>
+
 #include "DbfTestSupport.h"
 
 using dbf::ErrorKind;
@@ -176,6 +179,190 @@ TEST_F(Safety, IndexNotWrittenAtPackIsWrittenAtClose) {
     open(t);
     EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"),
               (std::vector<std::string>{"101", "102", "103", "104", "105", "106", "107", "108", "109"}));
+}
+
+// A pack or an emptying whose data file is replaced but whose index file cannot be: the error is
+// told, and the cursor stands in the new file (it was on the last record, which is no more there).
+TEST_F(Safety, CursorFollowsTheNewFileWhenTheIndexCannotBeReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(dbf::Table&)> run;
+        std::vector<std::string> serials;
+    } cases[] = {
+        {"pack", [](dbf::Table& tb) { tb.pack(); }, {"101", "102", "103", "104", "105", "106", "107", "108"}},
+        {"empty", [](dbf::Table& tb) { tb.emptyTable(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.close();
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        open(t);
+        for (int i = 0; i < 10; ++i)
+            dbftest::addDeal(t, {"AB-1", std::to_string(100 + i), "001", i * 1.0, core::Date(), 1});
+        t.setIndexName("");
+        t.first();
+        t.deleteRecord();
+        t.last();
+        t.deleteRecord();
+        ASSERT_EQ(t.recNo(), 9);
+        t.setFileOps(std::make_shared<FailingIndexRename>());
+        try {
+            c.run(t);
+            ADD_FAILURE() << "no error";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Io);
+        }
+        const auto count = static_cast<std::int64_t>(c.serials.size());
+        EXPECT_EQ(t.physicalCount(), count);
+        EXPECT_EQ(t.recNo(), count == 0 ? 0 : 1);
+        EXPECT_EQ(t.eof(), count == 0);
+        if (count == 0) {
+            EXPECT_THROW(t.field("SERIAL_NUM").asString(), dbf::Error);
+            EXPECT_THROW(t.edit(), dbf::Error);
+        } else {
+            EXPECT_EQ(t.field("SERIAL_NUM").asString(), c.serials.front());
+            t.last();
+            EXPECT_EQ(t.field("SERIAL_NUM").asString(), c.serials.back());
+            t.edit();  // an edit goes to the record shown
+            t.field("BOX").setString("moved");
+            t.post();
+            EXPECT_EQ(t.recNo(), count);
+        }
+        t.setIndexName("SERIAL_NUM");  // the tags follow the new file too
+        EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), c.serials);
+        t.setFileOps(nullptr);
+        t.close();  // writes the index left to write
+        open(t);
+        EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), c.serials);
+    }
+}
+
+// One write into the data file fails (an I/O error): the one whose offset and length `fails` picks.
+struct FailingWrite : dbf::Table::FileOps {
+    std::function<bool(std::int64_t, std::size_t)> fails;
+    int left = 1;
+    void writing(const std::string& path, std::int64_t offset, std::size_t size) override {
+        if (left > 0 && fails(offset, size)) {
+            --left;
+            throw dbf::Error(ErrorKind::Io, path, "Writing " + path + " failed: Input/output error");
+        }
+    }
+};
+
+// A post (or a copy of records) whose record or header-count write fails changes nothing: the file
+// is as before, the record stays in its edit, and the retry takes effect once, in the file and in the
+// index alike.
+TEST_F(Safety, AFailedPostChangesNothingAndItsRetryPostsOnce) {
+    dbf::createTable(dir.file("OTHER.dbf"), dbftest::dealDef());
+    {
+        dbf::Table other;
+        other.setDatabaseName(dir.path());
+        other.setTableName("OTHER");
+        other.open();
+        dbftest::addDeal(other, {"CD-2", "300", "002", 3, core::Date(), 2});
+        dbftest::addDeal(other, {"CD-2", "301", "002", 4, core::Date(), 2});
+    }
+    dbf::Table other;
+    other.setDatabaseName(dir.path());
+    other.setTableName("OTHER");
+    other.open();
+    t.close();
+    const auto start = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    const auto startIndex = dbftest::readBytes(dir.file("DEALINFO.mdx"));
+
+    const std::vector<std::string> serials = {"100", "101", "102", "103", "104", "105", "106", "107", "108", "109"};
+    auto with = [&](std::vector<std::string> s, const std::vector<std::string>& add, const char* remove) {
+        for (const auto& a : add) s.push_back(a);
+        if (remove) s.erase(std::find(s.begin(), s.end(), remove));
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    struct Op {
+        const char* name;
+        std::function<void()> begin, retry;
+        dbf::State stateAfterFailure;
+        std::vector<std::string> serials;
+    } ops[] = {
+        {"append",
+         [&] {
+             t.append();
+             t.field("SERIAL_NUM").setString("200");
+             t.post();
+         },
+         [&] { t.post(); }, dbf::State::Insert, with(serials, {"200"}, nullptr)},
+        {"edit",
+         [&] {
+             ASSERT_TRUE(t.findKey("105"));
+             t.edit();
+             t.field("SERIAL_NUM").setString("205");
+             t.post();
+         },
+         [&] { t.post(); }, dbf::State::Edit, with(serials, {"205"}, "105")},
+        {"appendFrom", [&] { t.appendFrom(other); }, [&] { t.appendFrom(other); }, dbf::State::Browse,
+         with(serials, {"300", "301"}, nullptr)},
+    };
+    struct Failure {
+        const char* name;
+        std::function<bool(std::int64_t, std::size_t)> fails;
+    } failures[] = {
+        {"header count", [](std::int64_t offset, std::size_t size) { return offset == 1 && size == 7; }},
+        {"record", [](std::int64_t offset, std::size_t) { return offset > 1; }},
+    };
+    for (const Op& op : ops) {
+        for (const Failure& f : failures) {
+            SCOPED_TRACE(std::string(op.name) + ", failing write: " + f.name);
+            dbftest::writeBytes(dir.file("DEALINFO.dbf"), start);
+            dbftest::writeBytes(dir.file("DEALINFO.mdx"), startIndex);
+            open(t);
+            auto failing = std::make_shared<FailingWrite>();
+            failing->fails = f.fails;
+            t.setFileOps(failing);
+            try {
+                op.begin();
+                ADD_FAILURE() << "no error";
+            } catch (const dbf::Error& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::Io);
+            }
+            EXPECT_EQ(failing->left, 0);
+            EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.dbf")), start);
+            EXPECT_EQ(t.state(), op.stateAfterFailure);
+            EXPECT_EQ(t.physicalCount(), 10);
+            EXPECT_EQ(t.recordCount(), 10);
+            op.retry();
+            EXPECT_EQ(t.state(), dbf::State::Browse);
+            EXPECT_EQ(t.physicalCount(), static_cast<std::int64_t>(op.serials.size()));
+            EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), op.serials);
+            EXPECT_TRUE(t.findKey(op.serials.back()));
+            dbftest::addDeal(t, {"AB-1", "999", "001", 1, core::Date(), 1});  // and the table goes on
+            t.close();
+            open(t);  // the index file written at the close matches the records
+            auto expected = op.serials;
+            expected.push_back("999");
+            EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), expected);
+            const auto bytes = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+            EXPECT_EQ(static_cast<unsigned char>(bytes[4]), expected.size());
+            EXPECT_EQ(bytes.back(), 0x1A);
+            t.close();
+        }
+    }
+}
+
+// A filter text that cannot be read is refused and the filter in force stays, so the table still
+// opens after the close.
+TEST_F(Safety, ARefusedFilterKeepsTheFilterInForce) {
+    t.setFilter("GAME_COST > 4");
+    t.setFiltered(true);
+    EXPECT_EQ(t.recordCount(), 5);
+    try {
+        t.setFilter("GAME_COST >");
+        ADD_FAILURE() << "accepted";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::BadFilter);
+    }
+    EXPECT_EQ(t.recordCount(), 5);
+    t.close();
+    open(t);
+    EXPECT_EQ(t.recordCount(), 5);
 }
 
 TEST_F(Safety, TruncatedAndGarbageFilesAreRefused) {
@@ -365,6 +552,57 @@ TEST_F(Safety, FullDiskDuringPackLeavesTheOldTableWhole) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("DEALINFO.dbf.new")));
     t.pack();
     EXPECT_EQ(t.physicalCount(), 9);
+}
+
+// The disk fills up in the middle of an appended record (or records copied in): the append fails
+// and the file is put back as it was, end mark and all, with no part of a record past the count.
+TEST_F(Safety, FullDiskDuringAnAppendLeavesTheFileAsItWas) {
+    dbf::createTable(dir.file("OTHER.dbf"), dbftest::dealDef());
+    dbf::Table other;
+    other.setDatabaseName(dir.path());
+    other.setTableName("OTHER");
+    other.open();
+    for (int i = 0; i < 3; ++i) dbftest::addDeal(other, {"CD-2", std::to_string(300 + i), "002", 3, core::Date(), 2});
+    const auto before = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    ASSERT_EQ(before.back(), 0x1A);
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "appendFrom" : "post");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(before.size() + 10);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            int code = 0;
+            try {
+                if (copy) {
+                    t.appendFrom(other);
+                } else {
+                    t.append();
+                    t.field("SERIAL_NUM").setString("200");
+                    t.post();
+                }
+                code = 1;  // the append claimed success
+            } catch (const dbf::Error& e) {
+                if (e.kind() != ErrorKind::Io) code = 2;
+            }
+            if (code == 0 && (t.physicalCount() != 10 || t.state() != (copy ? dbf::State::Browse : dbf::State::Insert)))
+                code = 3;
+            _exit(code);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.dbf")), before);
+    }
+    t.appendFrom(other);
+    EXPECT_EQ(t.physicalCount(), 13);
+    const auto after = dbftest::readBytes(dir.file("DEALINFO.dbf"));
+    const std::size_t recordLength = static_cast<unsigned char>(before[10]) | static_cast<unsigned char>(before[11]) << 8;
+    EXPECT_EQ(after.size(), before.size() + 3 * recordLength);
+    EXPECT_EQ(after.back(), 0x1A);
 }
 
 // A pack replaces the files with new ones that keep the rights of the old (a folder shared by a

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "DbfTestSupport.h"
 
@@ -99,6 +100,120 @@ TEST_F(Values, NumbersRoundTripAndRefuseWhatDoesNotFit) {
             EXPECT_EQ(e.file(), path);
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos);
         }
+    }
+    t.cancel();
+}
+
+// Number fields round on the decimal as written, half away from zero, whatever the value came as:
+// a text by its digits, a double by the shortest decimal that reads back as it (0.125 is a tie
+// although "%.2f" of the double gives 0.12), a number of another field by its digits as stored.
+TEST(NumberRounding, HalfAwayFromZeroOnTheDecimalAsWritten) {
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"A", FieldType::Numeric, 10, 2}, {"E", FieldType::Numeric, 20, 0}, {"S", FieldType::Numeric, 3, 1}};
+    dbf::createTable(dir.file("ROUND.dbf"), def);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("ROUND");
+    t.open();
+    struct Case {
+        const char* field;
+        std::function<void(dbf::Field)> set;
+        const char* stored;  // the field's bytes, without the leading blanks; "" for refused
+    } cases[] = {
+        {"A", [](dbf::Field f) { f.setFloat(0.125); }, "0.13"},
+        {"A", [](dbf::Field f) { f.setFloat(-0.125); }, "-0.13"},
+        {"A", [](dbf::Field f) { f.setFloat(2.675); }, "2.68"},
+        {"A", [](dbf::Field f) { f.setFloat(1.005); }, "1.01"},
+        {"A", [](dbf::Field f) { f.setFloat(99.995); }, "100.00"},
+        {"A", [](dbf::Field f) { f.setFloat(113.8); }, "113.80"},
+        {"A", [](dbf::Field f) { f.setFloat(0.124999); }, "0.12"},
+        {"A", [](dbf::Field f) { f.setFloat(-0.004); }, "0.00"},
+        {"A", [](dbf::Field f) { f.setFloat(1e-300); }, "0.00"},
+        {"A", [](dbf::Field f) { f.setString("1.005"); }, "1.01"},
+        {"A", [](dbf::Field f) { f.setString("2.675"); }, "2.68"},
+        {"A", [](dbf::Field f) { f.setString("-2.665"); }, "-2.67"},
+        {"A", [](dbf::Field f) { f.setString("0.12499999999999999999"); }, "0.12"},
+        {"A", [](dbf::Field f) { f.setString(" 9999999.995 "); }, ""},  // 11 characters once rounded
+        {"A", [](dbf::Field f) { f.setString("+.5"); }, "0.50"},
+        {"A", [](dbf::Field f) { f.setString("7."); }, "7.00"},
+        {"A", [](dbf::Field f) { f.setString("1.2345e2"); }, "123.45"},
+        {"E", [](dbf::Field f) { f.setString("12345678901234567"); }, "12345678901234567"},
+        {"E", [](dbf::Field f) { f.setString("-12345678901234567.5"); }, "-12345678901234568"},
+        {"E", [](dbf::Field f) { f.setString("0099"); }, "99"},
+        // the leading zero goes only when the number would not fit with it, as dBase writes it
+        {"S", [](dbf::Field f) { f.setFloat(-0.5); }, "-.5"},
+        {"S", [](dbf::Field f) { f.setString("-0.45"); }, "-.5"},
+        {"S", [](dbf::Field f) { f.setAmount(core::Amount::fromCents(-50)); }, "-.5"},
+        {"S", [](dbf::Field f) { f.setFloat(0.5); }, "0.5"},
+        {"S", [](dbf::Field f) { f.setFloat(-0.04); }, "0.0"},
+        {"S", [](dbf::Field f) { f.setFloat(-1.5); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " -> " + c.stored);
+        t.append();
+        try {
+            c.set(t.field(c.field));
+            t.post();
+            EXPECT_EQ(t.field(c.field).asString(), c.stored);
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::ValueDoesNotFit);
+            EXPECT_STREQ(c.stored, "") << e.what();
+            t.cancel();
+        }
+    }
+    // ".5" and "-.5" read back as the numbers they are
+    t.close();
+    t.open();
+    t.setFilter("S < 0");
+    t.setFiltered(true);
+    ASSERT_EQ(t.recordCount(), 3);
+    for (t.first(); !t.eof(); t.next()) {
+        EXPECT_EQ(t.field("S").asFloat(), -0.5);
+        EXPECT_EQ(t.field("S").asAmount(), core::Amount::fromCents(-50));
+    }
+}
+
+TEST(NumberRounding, AppendFromRoundsNumbersOfOtherDecimalsByTheirDigits) {
+    TempFolder dir;
+    dbf::TableDef from, to;
+    from.fields = {{"AMT", FieldType::Numeric, 12, 3}};
+    to.fields = {{"AMT", FieldType::Numeric, 10, 2}};
+    dbf::createTable(dir.file("FROM.dbf"), from);
+    dbf::createTable(dir.file("TO.dbf"), to);
+    dbf::Table src, dst;
+    for (auto [table, name] : {std::pair{&src, "FROM"}, std::pair{&dst, "TO"}}) {
+        table->setDatabaseName(dir.path());
+        table->setTableName(name);
+        table->open();
+    }
+    for (const char* v : {"1.005", "2.675", "-0.125", "0.004"}) {
+        src.append();
+        src.field("AMT").setString(v);
+        src.post();
+    }
+    dst.appendFrom(src);
+    EXPECT_EQ(dbftest::column(dst, "AMT"), (std::vector<std::string>{"1.01", "2.68", "-0.13", "0.00"}));
+}
+
+// A date field holds four digits of year: a later (or earlier) day is refused, not cut.
+TEST_F(Values, DatesOutsideFourDigitYearsAreRefused) {
+    const core::Date last = core::Date::fromYmd(9999, 12, 31);
+    const core::Date first = core::Date::fromYmd(1, 1, 1);
+    EXPECT_EQ(roundTrip("WHEN", [&](dbf::Field f) { f.setDate(last); }), "12/31/9999");
+    EXPECT_EQ(roundTrip("WHEN", [&](dbf::Field f) { f.setDate(first); }), "01/01/0001");
+    EXPECT_EQ(t.field("WHEN").asDate(), first);
+    t.append();
+    for (const core::Date d : {last.addDays(1), first.addDays(-1), core::Date::fromSerial(-1000000000)}) {
+        SCOPED_TRACE(d.serial());
+        try {
+            t.field("WHEN").setDate(d);
+            ADD_FAILURE() << "stored";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::ValueDoesNotFit);
+            EXPECT_NE(std::string(e.what()).find("WHEN"), std::string::npos);
+        }
+        EXPECT_TRUE(t.field("WHEN").isNull());
     }
     t.cancel();
 }

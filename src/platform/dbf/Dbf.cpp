@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,7 @@ std::string formatAmount(core::Amount a, int decimals) {
 }  // namespace
 
 void Table::FileOps::rename(const std::string& from, const std::string& to) { defaultRename(from, to); }
+void Table::FileOps::writing(const std::string&, std::int64_t, std::size_t) {}
 
 // ---------------------------------------------------------------------------------------------
 // Aliases and file helpers
@@ -443,10 +445,66 @@ struct Table::Impl {
         indexDirty = false;
     }
 
-    void writeHeaderStamp() {
+    // Every write into the data file goes through here, so that a test can make one fail.
+    void writeData(std::int64_t offset, const void* bytes, std::size_t size) {
+        if (ops) ops->writing(path, offset, size);
+        file.writeAt(offset, bytes, size);
+    }
+
+    // The header's date of last change and its record count, written as `n`; the header in memory
+    // takes them once they are written.
+    void writeHeaderStamp(std::int64_t n) {
         if (!file.writable()) fail(ErrorKind::Io, "Table " + path + " is read-only.");
-        format::stampHeader(header.data(), static_cast<std::uint32_t>(count));
-        file.writeAt(1, header.data() + 1, 7);
+        char h[8];
+        std::memcpy(h, header.data(), sizeof h);
+        format::stampHeader(h, static_cast<std::uint32_t>(n));
+        writeData(1, h + 1, 7);
+        std::memcpy(header.data() + 1, h + 1, 7);
+    }
+
+    // The end of the data file as it was before an append: its length and the bytes (the end mark)
+    // under the part the append writes, to put back when the append fails.
+    struct FileEnd {
+        std::uint64_t size = 0;
+        std::int64_t at = 0;
+        std::vector<char> bytes;
+    };
+    FileEnd saveEnd(std::int64_t at, std::size_t length) {
+        FileEnd e;
+        e.size = file.size();
+        e.at = at;
+        if (e.size > static_cast<std::uint64_t>(at)) {
+            e.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(e.size - static_cast<std::uint64_t>(at), length)));
+            file.readAt(at, e.bytes.data(), e.bytes.size());
+        }
+        return e;
+    }
+    // Puts the file back after a failed append, as far as the disk lets it: the old length, the old
+    // end mark, the old header count. The append's own failure is the one reported.
+    void restoreEnd(const FileEnd& e) noexcept {
+        try {
+            file.truncate(e.size);
+        } catch (...) {
+        }
+        try {
+            if (!e.bytes.empty()) file.writeAt(e.at, e.bytes.data(), e.bytes.size());
+        } catch (...) {
+        }
+        try {
+            file.writeAt(1, header.data() + 1, 7);
+        } catch (...) {
+        }
+    }
+
+    // The keys of a record on every tag, before the record is taken into the table.
+    std::vector<std::vector<char>> keysOf(const char* row) const {
+        std::vector<std::vector<char>> out;
+        out.reserve(tags.size());
+        for (const Tag& t : tags) {
+            out.emplace_back(static_cast<std::size_t>(t.expr.length));
+            keys::build(t.expr, row, layout.offsets, layout.fields, out.back().data());
+        }
+        return out;
     }
 
     // Reads the .mdx and checks it against the records; fills `tags`.
@@ -577,13 +635,14 @@ struct Table::Impl {
         return -1;
     }
 
-    void compileFilter() {
+    filter::Program parseFilter(const std::string& text) const {
         try {
-            filterProgram = filter::Program::parse(filterText, layout.fields);
+            return filter::Program::parse(text, layout.fields);
         } catch (const std::invalid_argument& e) {
             fail(ErrorKind::BadFilter, std::string("Table ") + path + ": " + e.what());
         }
     }
+    void compileFilter() { filterProgram = parseFilter(filterText); }
 
     // First and Last: the end reached is flagged (Bof after First, Eof after Last).
     void moveToEnd(bool atLast) {
@@ -631,6 +690,8 @@ struct Table::Impl {
         t.order.insert(p, rec);
     }
 
+    // A post either takes effect whole (file, records, tags) or not at all: everything that can
+    // fail comes before the records and tags in memory change, and a failed write puts the file back.
     void post() {
         if (state != State::Edit && state != State::Insert)
             fail(ErrorKind::WrongState, "Table " + path + " is not being edited.");
@@ -638,21 +699,31 @@ struct Table::Impl {
         if (state == State::Insert) {
             const auto rec = static_cast<std::uint32_t>(count);
             if (count >= 0xFFFFFFFELL) fail(ErrorKind::Io, "Table " + path + " is full.");
+            const std::vector<std::vector<char>> newKeys = keysOf(buf.data());
+            data.reserve(data.size() + recLen);
+            for (Tag& t : tags) {  // room made before the writes, growing as the vector would
+                const std::size_t need = t.keys.size() + static_cast<std::size_t>(t.expr.length);
+                if (need > t.keys.capacity()) t.keys.reserve(std::max(need, 2 * t.keys.capacity()));
+            }
+            const std::int64_t at = layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen);
             buf.push_back(format::kEndMark);  // the record and the end mark in one write
+            struct DropEndMark {
+                std::vector<char>& b;
+                ~DropEndMark() { b.pop_back(); }
+            } dropEndMark{buf};
+            const FileEnd end = saveEnd(at, buf.size());
             try {
-                file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), buf.data(), buf.size());
+                writeData(at, buf.data(), buf.size());
+                writeHeaderStamp(count + 1);
             } catch (...) {
-                buf.pop_back();
+                restoreEnd(end);
                 throw;
             }
-            buf.pop_back();
-            data.append(buf.data(), buf.size());
+            data.append(buf.data(), recLen);
             ++count;
-            writeHeaderStamp();
-            for (Tag& t : tags) {
-                const auto len = static_cast<std::size_t>(t.expr.length);
-                t.keys.resize(t.keys.size() + len);
-                keys::build(t.expr, record(rec), layout.offsets, layout.fields, t.keys.data() + static_cast<std::size_t>(rec) * len);
+            for (std::size_t i = 0; i < tags.size(); ++i) {
+                Tag& t = tags[i];
+                t.keys.insert(t.keys.end(), newKeys[i].begin(), newKeys[i].end());
                 insertIntoTag(t, rec);
                 indexDirty = true;
             }
@@ -660,17 +731,27 @@ struct Table::Impl {
         } else {
             const auto rec = static_cast<std::uint32_t>(cur);
             if (std::memcmp(buf.data(), record(rec), recLen) != 0) {
-                file.writeAt(layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen), buf.data(), recLen);
+                const std::vector<std::vector<char>> newKeys = keysOf(buf.data());
+                const std::int64_t at = layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen);
+                // The header first: a new date over a record left as it was harms nothing, so when
+                // either write fails the record is unchanged everywhere and a retry posts it.
+                writeHeaderStamp(count);
+                try {
+                    writeData(at, buf.data(), recLen);
+                } catch (...) {
+                    try {
+                        file.writeAt(at, record(rec), recLen);  // a part-written record put back
+                    } catch (...) {
+                    }
+                    throw;
+                }
                 std::memcpy(record(rec), buf.data(), recLen);
-                writeHeaderStamp();
-                std::vector<char> key;
-                for (Tag& t : tags) {
+                for (std::size_t i = 0; i < tags.size(); ++i) {
+                    Tag& t = tags[i];
                     const auto len = static_cast<std::size_t>(t.expr.length);
-                    key.resize(len);
-                    keys::build(t.expr, record(rec), layout.offsets, layout.fields, key.data());
-                    if (std::memcmp(key.data(), keyOf(t, rec), len) == 0) continue;
+                    if (std::memcmp(newKeys[i].data(), keyOf(t, rec), len) == 0) continue;
                     removeFromTag(t, rec);
-                    std::memcpy(t.keys.data() + static_cast<std::size_t>(rec) * len, key.data(), len);
+                    std::memcpy(t.keys.data() + static_cast<std::size_t>(rec) * len, newKeys[i].data(), len);
                     insertIntoTag(t, rec);
                     indexDirty = true;
                 }
@@ -1126,9 +1207,15 @@ void Table::setOnFilterRecord(std::function<bool(Table&)> filter) { d_->onFilter
 
 void Table::setFilter(const std::string& text) {
     Impl& d = *d_;
+    if (!d.active) {
+        d.filterText = text;
+        return;
+    }
+    // A text that cannot be read is refused and the filter in force stays, text and all, so the
+    // table still opens after the close.
+    filter::Program program = d.parseFilter(text);
     d.filterText = text;
-    if (!d.active) return;
-    d.compileFilter();
+    d.filterProgram = std::move(program);
     if (d.filtered) first();
 }
 
@@ -1186,10 +1273,10 @@ void Table::deleteRecord() {
     if (d.isDeleted(d.cur)) return;
     if (!d.file.writable()) d.fail(ErrorKind::Io, "Table " + d.path + " is read-only.");
     const char flag = '*';
-    d.file.writeAt(d.layout.headerLength + d.cur * static_cast<std::int64_t>(d.recLen), &flag, 1);
+    d.writeHeaderStamp(d.count);  // first: a new date over an undeleted record harms nothing
+    d.writeData(d.layout.headerLength + d.cur * static_cast<std::int64_t>(d.recLen), &flag, 1);
     *d.record(d.cur) = '*';
     ++d.deleted;
-    d.writeHeaderStamp();
     const std::int64_t p = d.scanForward(d.pos + 1);
     if (p >= 0) {
         d.moveTo(p);
@@ -1233,12 +1320,14 @@ void Table::emptyTable() {
     d.cancel();
     d.requireExclusive("empty it");
     d.rewrite(detail::Bytes(), 0);
+    // The data file is replaced: from here the cursor and the tags follow it whatever becomes of
+    // the index file, which stays to be written at the flush or the close when it cannot be now.
+    d.setEmpty();
     for (auto& t : d.tags) {
         t.keys.clear();
         t.order.clear();
     }
     d.writeMdx();
-    d.setEmpty();
 }
 
 void Table::pack() {
@@ -1252,9 +1341,13 @@ void Table::pack() {
         if (!d.isDeleted(r)) kept.append(d.record(r), d.recLen);
     const std::int64_t n = d.count - d.deleted;
     d.rewrite(std::move(kept), n);
+    // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
+    // file, which stays to be written at the flush or the close when it cannot be now.
+    d.setEmpty();
+    d.indexDirty = !d.tags.empty();
     d.rebuildTags();
-    d.writeMdx();
     d.first();
+    d.writeMdx();
 }
 
 void Table::regenerateIndexes() {
@@ -1262,8 +1355,8 @@ void Table::regenerateIndexes() {
     d.checkActive();
     d.postPending();
     d.rebuildTags();
-    d.writeMdx();
     if (d.cur >= 0) d.pos = d.posOf(d.cur);
+    d.writeMdx();
 }
 
 void Table::defineTags(const std::vector<TagDef>& tags) {
@@ -1286,14 +1379,14 @@ void Table::defineTags(const std::vector<TagDef>& tags) {
     if (!d.indexName.empty() && d.activeTag < 0) d.indexName.clear();
     const char flag = tags.empty() ? 0 : 1;
     if (!d.file.writable()) d.fail(ErrorKind::Io, "Table " + d.path + " is read-only.");
+    d.writeData(format::kMdxFlagOffset, &flag, 1);
     d.header[format::kMdxFlagOffset] = flag;
     d.layout.hasMdx = flag != 0;
-    d.file.writeAt(format::kMdxFlagOffset, &flag, 1);
+    if (d.cur >= 0) d.pos = d.posOf(d.cur);
     if (tags.empty())
         io::removeFile(mdxPathFor(d.path));
     else
         d.writeMdx();
-    if (d.cur >= 0) d.pos = d.posOf(d.cur);
 }
 
 void Table::appendFrom(Table& from) {
@@ -1343,10 +1436,7 @@ void Table::appendFrom(Table& from) {
                 std::memcpy(dst, src, static_cast<std::size_t>(tf.width));
             } else if (isBlank(std::string_view(src, static_cast<std::size_t>(sf.width)))) {
                 // stays blank
-            } else if ((tf.type == FieldType::Numeric || tf.type == FieldType::Float) &&
-                       (sf.type == FieldType::Numeric || sf.type == FieldType::Float)) {
-                Field(*this, ti).setFloat(Field(from, si).asFloat());
-            } else {
+            } else {  // through the text: a number of other decimals is rounded by its digits as stored
                 Field(*this, ti).setString(Field(from, si).asString());
             }
         }
@@ -1355,14 +1445,24 @@ void Table::appendFrom(Table& from) {
     }
     d.buf.clear();
     if (n == 0) return;
-    std::vector<char> out(added);
-    out.push_back(format::kEndMark);
-    d.file.writeAt(d.layout.headerLength + d.count * static_cast<std::int64_t>(d.recLen), out.data(), out.size());
-    d.data.append(added.data(), added.size());
+    // As a post: the records in memory change only once the file has them and their count; a
+    // failed write puts the file back.
+    const std::size_t length = added.size();
+    added.push_back(format::kEndMark);
+    d.data.reserve(d.data.size() + length);
+    const std::int64_t at = d.layout.headerLength + d.count * static_cast<std::int64_t>(d.recLen);
+    const Impl::FileEnd end = d.saveEnd(at, added.size());
+    try {
+        d.writeData(at, added.data(), added.size());
+        d.writeHeaderStamp(d.count + n);
+    } catch (...) {
+        d.restoreEnd(end);
+        throw;
+    }
+    d.data.append(added.data(), length);
     d.count += n;
     for (std::int64_t r = d.count - n; r < d.count; ++r)
         if (d.isDeleted(r)) ++d.deleted;
-    d.writeHeaderStamp();
     if (!d.tags.empty()) {
         d.rebuildTags();
         d.indexDirty = true;
@@ -1386,9 +1486,68 @@ std::string_view rawOf(const Table::Impl& d, int i, const char* row) {
     d.fail(ErrorKind::ValueDoesNotFit, what + " (field " + f.name + " of " + d.path + ").");
 }
 
+// A decimal text ([+-]digits[.digits]) rounded to `decimals` places by its digits, half away from
+// zero, as the number field stores it: "2.675" -> "2.68", "-0.125" -> "-0.13", ".5" -> "0.5".
+// nullopt for any other text (an exponent, letters).
+std::optional<std::string> roundDecimal(std::string_view text, int decimals) {
+    std::size_t k = 0;
+    bool negative = false;
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
+    std::string whole, fraction;
+    bool point = false;
+    for (; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c >= '0' && c <= '9')
+            (point ? fraction : whole) += c;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    const auto places = static_cast<std::size_t>(decimals);
+    const bool up = fraction.size() > places && fraction[places] >= '5';
+    fraction.resize(places, '0');
+    std::string digits = whole + fraction;
+    std::size_t wholeLength = whole.size();
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            ++wholeLength;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string w = digits.substr(0, wholeLength);
+    w.erase(0, std::min(w.find_first_not_of('0'), w.size()));
+    if (w.empty()) w = "0";
+    std::string out = negative ? "-" + w : w;
+    if (places > 0) out += "." + digits.substr(wholeLength);
+    return out;
+}
+
+// The decimal a double stands for: the shortest text that reads back as the same double (0.125 is
+// "0.125", 2.675 is "2.675" although the double lies a hair below it).
+std::string decimalOf(double v) {
+    char b[512];
+    const auto [end, ec] = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed);
+    if (ec != std::errc()) {
+        std::snprintf(b, sizeof b, "%.17f", v);
+        return b;
+    }
+    return std::string(b, end);
+}
+
 void writeNumberText(const Table::Impl& d, const FieldDef& f, char* dst, std::string text) {
     // "-0.00" is zero
     if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    // A number below one loses its leading zero when only so it fits, as dBase writes it: "-.5"
+    if (static_cast<int>(text.size()) > f.width) {
+        const std::size_t zero = text[0] == '-' ? 1 : 0;
+        if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+    }
     if (static_cast<int>(text.size()) > f.width)
         badValue(d, f, "The value " + text + " does not fit in " + std::to_string(f.width) + " characters");
     std::memset(dst, ' ', static_cast<std::size_t>(f.width));
@@ -1510,6 +1669,11 @@ void Field::setString(const std::string& v) {
                 clear();
                 return;
             }
+            // Rounded by the digits as written; a text with an exponent by the number it reads as.
+            if (const auto rounded = roundDecimal(t, f.decimals)) {
+                writeNumberText(d, f, dst, *rounded);
+                return;
+            }
             const auto n = keys::parseNumber(t);
             if (!n) badValue(d, f, "\"" + v + "\" is not a number");
             setFloat(*n);
@@ -1554,9 +1718,8 @@ void Field::setFloat(double v) {
         case FieldType::Numeric:
         case FieldType::Float: {
             if (!std::isfinite(v)) badValue(d, f, "The value is not a finite number");
-            char b[400];
-            std::snprintf(b, sizeof b, "%.*f", f.decimals, v);
-            writeNumberText(d, f, d.writableRow() + d.layout.offsets[static_cast<std::size_t>(i_)], b);
+            writeNumberText(d, f, d.writableRow() + d.layout.offsets[static_cast<std::size_t>(i_)],
+                            *roundDecimal(decimalOf(v), f.decimals));
             return;
         }
         case FieldType::Logical: setBoolean(v != 0.0); return;
@@ -1600,6 +1763,9 @@ void Field::setDate(core::Date v) {
     Table::Impl& d = *t_->d_;
     const FieldDef& f = def();
     if (f.type == FieldType::Date) {
+        // The field holds four digits of year.
+        if (!v.isEmpty() && (v.year() < 1 || v.year() > 9999))
+            badValue(d, f, "The date " + v.toString() + " is outside the years 0001 to 9999");
         const std::string t = v.toDbf();
         std::memcpy(d.writableRow() + d.layout.offsets[static_cast<std::size_t>(i_)], t.data(), 8);
         return;

@@ -7,7 +7,8 @@
 // when the cursor moves and discarded when the table closes.
 //
 // Safety: Post writes the record and then the header's record count straight to the file, so nothing
-// posted is lost if the program stops. Pack, Empty and every rewrite of a whole file write a new file
+// posted is lost if the program stops. A Post that fails changes nothing: the file is put back as it
+// was (as far as the disk allows), the record stays in Edit or Insert, and a retry posts it once. Pack, Empty and every rewrite of a whole file write a new file
 // beside the old one and rename it over it. Every failure is an `dbf::Error` with a kind and a message
 // naming the file; nothing here shows a window or uses Qt.
 //
@@ -270,6 +271,9 @@ struct Table::FileOps {
     virtual ~FileOps() = default;
     // Moves `from` over `to`, atomically where the system allows.
     virtual void rename(const std::string& from, const std::string& to);
+    // Called before each write into the open data file (`size` bytes at `offset`); throwing stands
+    // for a failed write. The default does nothing.
+    virtual void writing(const std::string& path, std::int64_t offset, std::size_t size);
 };
 
 }  // namespace dbf

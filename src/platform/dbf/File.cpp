@@ -119,6 +119,14 @@ void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
         ioError(path_, "Writing");
 }
 
+void File::truncate(std::uint64_t size) {
+    // Reads and writes give their offsets, so moving the file pointer here disturbs nothing.
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(size);
+    if (!SetFilePointerEx(static_cast<HANDLE>(h_), at, nullptr, FILE_BEGIN) || !SetEndOfFile(static_cast<HANDLE>(h_)))
+        ioError(path_, "Writing");
+}
+
 void File::sync() { FlushFileBuffers(static_cast<HANDLE>(h_)); }
 
 void File::close() {
@@ -182,6 +190,12 @@ void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) ioError(path_, "Writing");
         done += static_cast<std::size_t>(put);
+    }
+}
+
+void File::truncate(std::uint64_t size) {
+    while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) ioError(path_, "Writing");
     }
 }
 

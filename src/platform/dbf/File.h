@@ -41,6 +41,8 @@ public:
     // Reads exactly `size` bytes at `offset`; throws dbf::Error (Io) when the file is shorter.
     void readAt(std::int64_t offset, char* dst, std::size_t size);
     void writeAt(std::int64_t offset, const void* data, std::size_t size);
+    // Cuts (or extends) the file to `size` bytes.
+    void truncate(std::uint64_t size);
     void sync();
     void close();
     const std::string& path() const { return path_; }

@@ -457,7 +457,14 @@ void TViewSiteFrm::countyWarning() {
 
 void TViewSiteFrm::ApplyBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (!t.active() || t.isEmpty()) return;
+    if (!t.active()) return;
+    if (t.isEmpty()) {
+        // No record to store into: say so rather than appear to save.
+        msg("THERE IS NO ORGANIZATION RECORD YET, SO NOTHING WAS SAVED.\n\rPLEASE USE 'ADD A NEW LICENSE/SITE' "
+            "FIRST.\n\r\rCLICK 'OK' TO CONTINUE.",
+            ui::MsgKind::Warning);
+        return;
+    }
     if (!mOrgPage) countyWarning();
     auto set = [&](const char* field, const QLineEdit* e) { t.field(field).setString(textOf(e)); };
     try {

@@ -460,3 +460,19 @@ TEST_F(SiteFixture, SiteCommandsOfTheMenuAreEnabled) {
         EXPECT_TRUE(main->menuItem(name)->isEnabled()) << name;
     }
 }
+
+// With no SITEINFO record at all, Save has nowhere to store the page: it says so and stores nothing.
+TEST_F(ViewSite, SaveWithNoRecordOnFileSaysNothingWasSaved) {
+    dbf::Table& t = reg.dmForm->SiteInfo;
+    t.open();
+    t.emptyTable();
+    run([&] {
+        w->mName->setText("Lakeside Lions");
+        host.expectMessage("NOTHING WAS SAVED");
+        w->ApplyBtnClick();
+        EXPECT_TRUE(w->SavedLab->isHidden());
+    });
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    t.close();
+}

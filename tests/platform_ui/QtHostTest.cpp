@@ -134,4 +134,31 @@ TEST(QtHostModal, RunsTheWindowUntilItClosesWithItsResult) {
     EXPECT_EQ(form.closes, 3);
 }
 
+// The activation work runs over the window being opened: it is on screen, modal, when FormActivate
+// asks or tells something. A window that refuses to open in its activation is taken down again.
+class TActivatingFrm : public ui::Form {
+public:
+    explicit TActivatingFrm(ui::Host& host) : ui::Form(host) {}
+    void FormActivate() override {
+        shownAtActivation = isVisible() && isModal();
+        if (refuse) setModalResult(ui::mrCancel);
+    }
+    bool refuse = false;
+    bool shownAtActivation = false;
+};
+
+TEST(QtHostModal, ActivationRunsWithTheWindowOnScreen) {
+    ui::QtHost host;
+    TActivatingFrm form(host);
+    whenModal([](QWidget* w) { static_cast<ui::Form*>(w)->setModalResult(ui::mrOk); });
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+    EXPECT_TRUE(form.shownAtActivation);
+    EXPECT_FALSE(form.isVisible());
+
+    form.refuse = true;
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_TRUE(form.shownAtActivation);
+    EXPECT_FALSE(form.isVisible()) << "a window refused while opening does not stay on screen";
+}
+
 }  // namespace

@@ -114,7 +114,10 @@ int Form::ShowModal() {
     };
     giveNextFieldKeys();
     FormShow();
-    if (modalResult_ == mrNone) FormActivate();
+    if (modalResult_ == mrNone) {
+        host_->showForActivation(*this);
+        FormActivate();
+    }
     // A window that closed itself while opening (a refusal in FormActivate) is not run.
     int result = modalResult_;
     if (result == mrNone) {

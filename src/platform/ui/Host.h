@@ -58,6 +58,10 @@ public:
     // Runs a window modally; returns its modal result. Called by Form::ShowModal after the window's
     // activation work has run.
     virtual int runModal(Form& form) = 0;
+    // Called by Form::ShowModal before the window's activation work, so that what the activation asks
+    // or tells appears over the window being opened. The real host shows the window modally here; the
+    // default does nothing.
+    virtual void showForActivation(Form& form) { (void)form; }
 
     virtual std::optional<std::string> openFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogOptions& options) = 0;

@@ -86,6 +86,11 @@ Answer QtHost::message(const std::string& text, const std::string& title, MsgKin
     return answerOf(box.standardButton(clicked));
 }
 
+void QtHost::showForActivation(Form& form) {
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+}
+
 int QtHost::runModal(Form& form) {
     form.exec();
     return form.modalResult();

@@ -22,6 +22,7 @@ public:
 
     Answer message(const std::string& text, const std::string& title, MsgKind kind, Buttons buttons) override;
     int runModal(Form& form) override;
+    void showForActivation(Form& form) override;
     std::optional<std::string> openFileName(const FileDialogOptions& options) override;
     std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> folderName(const FileDialogOptions& options) override;

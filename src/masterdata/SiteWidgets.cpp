@@ -136,6 +136,31 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 
 void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }
 
+void keepPlace(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void fitTexts(QLabel* label, std::initializer_list<const char*> texts) {
+    const QString shown = label->text();
+    int widest = 0;
+    for (const char* text : texts) {
+        label->setText(QString::fromUtf8(text));
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+void wrapInColumn(QLabel* label) {
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 bool openSitesAtFirst(ui::Form& form, TdmForm& dm) {
     dbf::Table& t = dm.SiteInfo;
     try {

@@ -2,6 +2,7 @@
 // Small pieces the site windows build their pages from.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/Amount.h"
@@ -54,5 +55,15 @@ bool openSitesAtFirst(ui::Form& form, TdmForm& dm);
 
 // Shows or hides a control (the windows hide what a page does not use).
 void showIf(QWidget* widget, bool shown);
+
+// Keeps a control's place in its window's layout while it is hidden, so that showing or hiding it
+// moves nothing else (the buttons stay where the person last saw them).
+void keepPlace(QWidget* widget);
+// Makes a label at least as wide as the widest of `texts`, so that changing between them moves
+// nothing.
+void fitTexts(QLabel* label, std::initializer_list<const char*> texts);
+// A caption that wraps within the width its column gets from the other captions, rather than
+// widening the column (or spreading over the field column) for itself.
+void wrapInColumn(QLabel* label);
 
 }  // namespace masterdata

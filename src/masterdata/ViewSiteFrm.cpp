@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "app/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
@@ -20,6 +22,12 @@ namespace {
 
 constexpr const char* kOrgNameLabel = "Organization Name and Address (Tax Return)";
 constexpr const char* kSiteNameLabel = "Site Name for Schedule-B2s & LG100A";
+constexpr const char* kOrgPhoneLabel = "Gam. Mgr's Phone";
+constexpr const char* kSitePhoneLabel = "Contact Phone";
+constexpr const char* kOrgBusMgrLabel = "Organization CEO";
+constexpr const char* kSiteBusMgrLabel = "Site Contact";
+constexpr const char* kOrgSiteMgrLabel = "Organization Gambling Manager";
+constexpr const char* kSiteSiteMgrLabel = "Site Gambling Manager";
 constexpr const char* kAskDelete = "WE SHOULD DELETE THIS RECORD?";
 constexpr const char* kConfirmTitle = " Please Confirm...";
 
@@ -27,6 +35,9 @@ constexpr const char* kConfirmTitle = " Please Confirm...";
 
 TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setCaption(" SITE/LICENSE INFORMATION");
+    // One grid for both pages: the organization page's lower rows (the preparer block) lie in the
+    // same rows as the site page's (taxes, operations and rents), and every control keeps its place
+    // while hidden, so that the window has one size and its buttons one place whatever is shown.
     auto* g = new QGridLayout(this);
     int row = 0;
     auto put = [&](QWidget* w, int r, int c, int span = 1) { g->addWidget(w, r, c, 1, span); };
@@ -43,8 +54,10 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     put(ExcludeBox = makeBox(this, "Site-Specfic expense only"), row, 2, 2);
     ExcludeBox->setToolTip(QStringLiteral(" USE 'SITE' NOT '000' ..."));
     ++row;
-    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2);
-    put(mName = makeEdit(this, 30), row, 2, 2);
+    // The name caption stands beside the name and the address, in the caption column.
+    g->addWidget(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2, 1);
+    wrapInColumn(NameLab);
+    put(mName = makeEdit(this, 30), row, 1, 3);
     ++row;
     put(mAddress = makeEdit(this, 28), row, 1, 3);
     ++row;
@@ -58,16 +71,19 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     put(makeLabel(this, "County"), row, 0);
     put(mCounty = makeEdit(this, 10), row, 1);
     ++row;
-    put(PhoneLab = makeLabel(this, "Gam. Mgr's Phone"), row, 0);
+    put(PhoneLab = makeLabel(this, kOrgPhoneLabel), row, 0);
     put(mAreaCode = makeEdit(this, 3), row, 1);
     put(mPhone = makeEdit(this, 8), row, 2);
     ++row;
-    put(BusMgrLab = makeLabel(this, "Organization CEO"), row, 0);
+    put(BusMgrLab = makeLabel(this, kOrgBusMgrLabel), row, 0);
     put(mBusMgr = makeEdit(this, 28), row, 1, 3);
     ++row;
-    put(SiteMgrLab = makeLabel(this, "Organization Gambling Manager"), row, 0);
+    put(SiteMgrLab = makeLabel(this, kOrgSiteMgrLabel), row, 0);
     put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
     ++row;
+
+    // The organization page's lower rows.
+    const int lower = row;
     put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
     put(PrepTitle = makeEdit(this, 32), row, 1);
     fitChars(PrepTitle, 12);  // a phone number, in the narrow column
@@ -92,7 +108,10 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     put(PrepPhone = makeEdit(this, 12), row, 1);
     ++row;
     put(PrepNote = makeLabel(this, "[Use blank to be ignored in 'Prepared-By'.]"), row, 0, 4);
-    ++row;
+    const int orgEnd = row + 1;
+
+    // The site page's lower rows, in the same rows.
+    row = lower;
     put(SalesTax = makeEdit(this), row, 0);
     put(SalesTaxLab = makeLabel(this, "% (State+County+Local tax)"), row, 1, 2);
     put(LeasedSiteBox = makeBox(this, "Site is Leased"), row, 3);
@@ -127,6 +146,8 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     put(RentBBingo = makeEdit(this), row, 0);
     put(RentBBingoLab = makeLabel(this, "% of Bingo (less Bar) Profit"), row, 1);
     ++row;
+    row = std::max(row, orgEnd);
+
     put(PageUpBtn = makeButton(this, "", "Save 'as is' and next..."), row, 0);
     PageUpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     put(PageDnBtn = makeButton(this, "", "Save 'as is' and next..."), row, 1);
@@ -136,6 +157,7 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     ++row;
     put(ApplyBtn = makeButton(this, "&Save", "Save any changes and quit..."), row, 2);
     put(CancelBtn = makeButton(this, "Exit", "Cancel any changes and quit..."), row, 3);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) keepPlace(w);
 
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -163,7 +185,13 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     FormCreate();
 }
 
-void TViewSiteFrm::FormCreate() { ui::applyBoldRule(this); }
+void TViewSiteFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The captions that change with the page are as wide as their widest text, in the window's font.
+    fitTexts(PhoneLab, {kOrgPhoneLabel, kSitePhoneLabel});
+    fitTexts(BusMgrLab, {kOrgBusMgrLabel, kSiteBusMgrLabel});
+    fitTexts(SiteMgrLab, {kOrgSiteMgrLabel, kSiteSiteMgrLabel});
+}
 
 void TViewSiteFrm::FormActivate() {
     if (!openSitesAtFirst(*this, *reg_.dmForm)) return;
@@ -203,9 +231,9 @@ void TViewSiteFrm::showPage(bool org) {
     }
     for (QWidget* w : used) w->show();
     NameLab->setText(org ? kOrgNameLabel : kSiteNameLabel);
-    PhoneLab->setText(org ? "Gam. Mgr's Phone" : "Contact Phone");
-    BusMgrLab->setText(org ? "Organization CEO" : "Site Contact");
-    SiteMgrLab->setText(org ? "Organization Gambling Manager" : "Site Gambling Manager");
+    PhoneLab->setText(org ? kOrgPhoneLabel : kSitePhoneLabel);
+    BusMgrLab->setText(org ? kOrgBusMgrLabel : kSiteBusMgrLabel);
+    SiteMgrLab->setText(org ? kOrgSiteMgrLabel : kSiteSiteMgrLabel);
 }
 
 namespace {

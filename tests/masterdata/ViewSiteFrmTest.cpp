@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,59 @@ TEST_F(ViewSite, PagesThroughTheSites) {
         w->PageUpBtnClick();
         w->PageUpBtnClick();
         EXPECT_TRUE(w->mOrgPage);
+    });
+}
+
+// The window keeps its size and its buttons their places whatever page is shown and whichever of the
+// page's optional boxes show: a click aimed at Exit never lands on "Delete Record".
+TEST_F(ViewSite, ButtonsKeepTheirPlacesOnEveryPage) {
+    struct Placement {
+        QSize window;
+        QRect up, down, remove, save, exit;
+        bool operator==(const Placement&) const = default;
+    };
+    auto placement = [&] {
+        QApplication::processEvents();  // the layout is redone on the next turn of the event loop
+        return Placement{w->size(),
+                         w->PageUpBtn->geometry(),
+                         w->PageDnBtn->geometry(),
+                         w->DeleteBtn->geometry(),
+                         w->ApplyBtn->geometry(),
+                         w->CancelBtn->geometry()};
+    };
+    run([&] {
+        w->show();
+        const Placement org = placement();
+        EXPECT_FALSE(org.exit.isEmpty());
+
+        w->PageDnBtnClick();  // 001: a bar operation with its start-bank box
+        ASSERT_FALSE(w->BarBoxBank->isHidden());
+        EXPECT_TRUE(placement() == org);
+
+        w->PageDnBtnClick();  // 002: no bar operation, electronic games with their place boxes
+        ASSERT_TRUE(w->BarBoxBank->isHidden());
+        ASSERT_FALSE(w->EinBooth->isHidden());
+        EXPECT_TRUE(placement() == org);
+
+        w->EPTBox->click();  // the place boxes go
+        ASSERT_TRUE(w->EinBooth->isHidden());
+        EXPECT_TRUE(placement() == org);
+        w->BarBox->click();  // the start-bank box comes
+        ASSERT_FALSE(w->BarBoxBank->isHidden());
+        EXPECT_TRUE(placement() == org);
+
+        w->ApplyBtnClick();  // "Saved" shows beside the buttons
+        ASSERT_FALSE(w->SavedLab->isHidden());
+        EXPECT_TRUE(placement() == org);
+
+        w->PageUpBtnClick();
+        w->PageUpBtnClick();
+        ASSERT_TRUE(w->mOrgPage);
+        EXPECT_TRUE(placement() == org);
+        // The organization's name box lines up with the other fields.
+        EXPECT_EQ(w->mName->x(), w->mAddress->x());
+        EXPECT_EQ(w->mName->x(), w->PrepName->x());
+        EXPECT_EQ(w->mName->geometry().right(), w->mAddress->geometry().right());
     });
 }
 

@@ -20,6 +20,12 @@ namespace {
 
 constexpr const char* kOrgNameLabel = "Organization Name and Address (Tax Return)";
 constexpr const char* kSiteNameLabel = "Site Name for Schedule-B2s & LG100A";
+constexpr const char* kOrgPhoneLabel = "Gam.Mgr's Phone";
+constexpr const char* kSitePhoneLabel = "Contact Phone";
+constexpr const char* kOrgBusMgrLabel = "Organization CEO";
+constexpr const char* kSiteBusMgrLabel = "Site Contact";
+constexpr const char* kOrgSiteMgrLabel = "Organization Gambling Manager";
+constexpr const char* kSiteSiteMgrLabel = "Site Gambling Manager";
 constexpr const char* kMsgNeedName = "WE NEED A NAME FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgOrgSaved = "THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgSiteSaved =
@@ -42,8 +48,10 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
     put(ActiveBox = makeBox(this, "Active Site"), row, 2);
     put(BingoBox = makeBox(this, "Bingo Site"), row, 3);
     ++row;
-    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2);
-    put(mName = makeEdit(this, 30), row, 2, 2);
+    // The name caption wraps in the caption column, so the name box lines up with the other fields.
+    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0);
+    wrapInColumn(NameLab);
+    put(mName = makeEdit(this, 30), row, 1, 3);
     ++row;
     put(makeLabel(this, "Street"), row, 0);
     put(mAddress = makeEdit(this, 28), row, 1, 3);
@@ -58,14 +66,14 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
     put(makeLabel(this, "County"), row, 0);
     put(mCounty = makeEdit(this, 10), row, 1);
     ++row;
-    put(PhoneLab = makeLabel(this, "Gam.Mgr's Phone"), row, 0);
+    put(PhoneLab = makeLabel(this, kOrgPhoneLabel), row, 0);
     put(mAreaCode = makeEdit(this, 3, true), row, 1);
     put(mPhone = makeEdit(this, 8, true), row, 2);
     ++row;
-    put(BusMgrLab = makeLabel(this, "Organization CEO"), row, 0);
+    put(BusMgrLab = makeLabel(this, kOrgBusMgrLabel), row, 0);
     put(mBusMgr = makeEdit(this, 28), row, 1, 3);
     ++row;
-    put(SiteMgrLab = makeLabel(this, "Organization Gambling Manager"), row, 0);
+    put(SiteMgrLab = makeLabel(this, kOrgSiteMgrLabel), row, 0);
     put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
     ++row;
     put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
@@ -108,6 +116,9 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
     ++row;
     put(EinBooth = makeBox(this, "Booth"), row, 2);
     put(EinBarOp = makeBox(this, "BarOp"), row, 3);
+    // Their row stays while they are hidden: the electronic-games box moves no button.
+    keepPlace(EinBooth);
+    keepPlace(EinBarOp);
     ++row;
     put(BoothPercent = makeRateEdit(this, 3), row, 0);
     put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
@@ -149,7 +160,15 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
     FormCreate();
 }
 
-void TAddSiteFrm::FormCreate() { ui::applyBoldRule(this); }
+void TAddSiteFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The caption column is as wide for a site as for the organization, and the name caption is tall
+    // enough for either text, in the window's font.
+    fitTexts(PhoneLab, {kOrgPhoneLabel, kSitePhoneLabel});
+    fitTexts(BusMgrLab, {kOrgBusMgrLabel, kSiteBusMgrLabel});
+    fitTexts(SiteMgrLab, {kOrgSiteMgrLabel, kSiteSiteMgrLabel});
+    fitWrappedTexts(NameLab, SiteMgrLab->minimumWidth(), {kOrgNameLabel, kSiteNameLabel});
+}
 
 std::vector<std::string> TAddSiteFrm::sitesOnFile() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
@@ -200,9 +219,9 @@ void TAddSiteFrm::setMode() {
     BingoBox->setChecked(false);
 
     NameLab->setText(org ? kOrgNameLabel : kSiteNameLabel);
-    PhoneLab->setText(org ? "Gam.Mgr's Phone" : "Contact Phone");
-    BusMgrLab->setText(org ? "Organization CEO" : "Site Contact");
-    SiteMgrLab->setText(org ? "Organization Gambling Manager" : "Site Gambling Manager");
+    PhoneLab->setText(org ? kOrgPhoneLabel : kSitePhoneLabel);
+    BusMgrLab->setText(org ? kOrgBusMgrLabel : kSiteBusMgrLabel);
+    SiteMgrLab->setText(org ? kOrgSiteMgrLabel : kSiteSiteMgrLabel);
 
     if (org) {
         setTextOf(mOrgLic, reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string());

@@ -161,6 +161,17 @@ void wrapInColumn(QLabel* label) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*> texts) {
+    const QString shown = label->text();
+    int tallest = 0;
+    for (const char* text : texts) {
+        label->setText(QString::fromUtf8(text));
+        tallest = std::max(tallest, label->heightForWidth(width));
+    }
+    label->setText(shown);
+    label->setMinimumHeight(tallest);
+}
+
 bool openSitesAtFirst(ui::Form& form, TdmForm& dm) {
     dbf::Table& t = dm.SiteInfo;
     try {

@@ -65,5 +65,7 @@ void fitTexts(QLabel* label, std::initializer_list<const char*> texts);
 // A caption that wraps within the width its column gets from the other captions, rather than
 // widening the column (or spreading over the field column) for itself.
 void wrapInColumn(QLabel* label);
+// Makes a wrapping caption tall enough to show each of `texts` whole in a column `width` pixels wide.
+void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*> texts);
 
 }  // namespace masterdata

@@ -191,6 +191,7 @@ void TViewSiteFrm::FormCreate() {
     fitTexts(PhoneLab, {kOrgPhoneLabel, kSitePhoneLabel});
     fitTexts(BusMgrLab, {kOrgBusMgrLabel, kSiteBusMgrLabel});
     fitTexts(SiteMgrLab, {kOrgSiteMgrLabel, kSiteSiteMgrLabel});
+    fitWrappedTexts(NameLab, SiteMgrLab->minimumWidth(), {kOrgNameLabel, kSiteNameLabel});
 }
 
 void TViewSiteFrm::FormActivate() {

@@ -454,6 +454,39 @@ TEST_F(AddSite, NarrowFieldsLimitTypingButShowTheirValuesWhole) {
     });
 }
 
+// The name box stands in the field column with the others, under a caption shown whole, for the
+// organization and for a site; the electronic-games place boxes move no button.
+TEST_F(AddSite, NameBoxLinesUpAndButtonsStayPut) {
+    auto settle = [] { QApplication::processEvents(); };  // the layout is redone on the next turn
+    auto checkNameRow = [&](const char* caption) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(w->NameLab->text().toStdString(), caption);
+        EXPECT_EQ(w->mName->x(), w->mAddress->x());
+        EXPECT_EQ(w->mName->geometry().right(), w->mAddress->geometry().right());
+        EXPECT_LT(w->NameLab->geometry().right(), w->mName->x());
+        EXPECT_GE(w->NameLab->height(), w->NameLab->heightForWidth(w->NameLab->width()));
+    };
+    run([&] {
+        w->show();
+        settle();
+        checkNameRow("Organization Name and Address (Tax Return)");
+        w->CancelBtnClick();
+    });
+    addOrgAndSites({});
+    run([&] {
+        w->show();
+        settle();
+        checkNameRow("Site Name for Schedule-B2s & LG100A");
+        const QRect save = w->SaveBtn->geometry(), cancel = w->CancelBtn->geometry();
+        w->EPTBox->click();
+        ASSERT_FALSE(w->EinBooth->isHidden());
+        settle();
+        EXPECT_EQ(w->SaveBtn->geometry(), save);
+        EXPECT_EQ(w->CancelBtn->geometry(), cancel);
+        w->CancelBtnClick();
+    });
+}
+
 TEST_F(AddSite, WindowThatCannotOpenTheSitesSaysSoAndStoresNothing) {
     addOrgAndSites({"001"});
     {

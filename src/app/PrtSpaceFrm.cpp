@@ -76,6 +76,12 @@ void TPrtSpaceFrm::FormCreate() {
     SaveBtn->setAutoDefault(false);
     OkSaved = label("ok Saved");
     OkSaved->hide();
+    {
+        // Its space stays beside the buttons while hidden, so showing it changes nothing else.
+        QSizePolicy policy = OkSaved->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        OkSaved->setSizePolicy(policy);
+    }
 
     auto* box = new QVBoxLayout(this);
     box->addWidget(label("To move printed reports either"));

@@ -48,6 +48,7 @@ void TEditGameFrm::FormCreate() {
     mGross->setFocusPolicy(Qt::ClickFocus);
     SavedLab = makeLabel(this, "Saved");
     SavedLab->hide();
+    keepPlace(SavedLab);  // its space stays between Save and Cancel, so Cancel never moves
     ApplyBtn = makeButton(this, "&Save");
     CancelBtn = makeButton(this, "&Cancel");
     DeleteBtn = makeButton(this, "Delete Game");

@@ -1,9 +1,11 @@
 // The game list, editor, add window and the statistics display, driven as a person would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "SiteFixture.h"
 #include "masterdata/AddGameFrm.h"
@@ -414,6 +416,24 @@ TEST_F(GameWindows, EditorSaveKeepsALongKeyAndAnEightCharacterNickName) {
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored.at("NICK_NAME"), "T.TAC TO");
     EXPECT_EQ(gameCount(), 1);
+}
+
+TEST_F(GameWindows, EditorCancelKeepsItsPlaceWhenSavedShows) {
+    addGames({game("AB-1", "LUCKY", 1, "0.50", "3000", "1000", "500")});
+    dm->GameInfo.open();
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        edit->show();
+        QApplication::processEvents();  // the layout is redone on the next turn
+        const QRect cancel = edit->CancelBtn->geometry();
+        edit->ApplyBtnClick();
+        EXPECT_FALSE(edit->SavedLab->isHidden());
+        QApplication::processEvents();
+        EXPECT_EQ(edit->CancelBtn->geometry(), cancel);
+        EXPECT_LT(edit->SavedLab->geometry().right(), cancel.left());
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
 }
 
 TEST_F(GameWindows, EditorRefusesAPriceOfZeroAtSave) {

@@ -11,10 +11,15 @@ set_target_properties(tavrino_pch PROPERTIES AUTOMOC OFF)
 
 # tavrino_library(NAME [QT] SOURCES ... [LIBS ...])
 # A static library of one source folder. QT marks a library that uses Qt (it reuses the shared
-# precompiled header); libraries without QT must not include any Qt header.
+# precompiled header and compiles the designer forms, .ui, of its windows); libraries without QT
+# must not include any Qt header.
 function(tavrino_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  # A window's layout is a designer form (Name.ui beside Name.cpp), compiled into ui_Name.h.
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOUIC ON)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)

@@ -11,6 +11,7 @@
 #include "backup/BackupSet.h"
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
+#include "platform/ui/Widgets.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 
@@ -121,7 +122,7 @@ void TBackUpFrm::WriteBtnClick() {
             // Yes writes the file; Ignore leaves the folder's file of that name as it is.
             prompts.writeFile = [this](const backup::SetFile& f) {
                 ProgressBar->hide();
-                backup::normalCursor();
+                ui::normalCursor();
                 const bool write = host().message(f.writeQuestion, ui::kAppTitle, ui::MsgKind::Confirmation,
                                                   ui::Buttons::YesIgnore) == ui::Answer::Yes;
                 if (f.letter != 'S') ProgressBar->show();
@@ -146,7 +147,7 @@ void TBackUpFrm::WriteBtnClick() {
         }
         backup::showNetShare(&main, request.folder);
         ProgressBar->hide();
-        backup::normalCursor();
+        ui::normalCursor();
         if (QAction* fileMenu = main.menuItem("MenuFile"))
             fileMenu->setStatusTip(q(" The last Backup was " + request.today.toString()));
         attached->detach();
@@ -154,14 +155,14 @@ void TBackUpFrm::WriteBtnClick() {
     } catch (const backup::BackupError& e) {
         CancelBtn->setEnabled(true);
         ProgressBar->hide();
-        backup::normalCursor();
+        ui::normalCursor();
         std::string text = "THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what());
         if (!e.setWritten()) text += "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.";
         msg(text + "\n\r\rCLICK 'OK' TO CONTINUE.", ui::MsgKind::Error);
     } catch (const std::exception& e) {
         CancelBtn->setEnabled(true);
         ProgressBar->hide();
-        backup::normalCursor();
+        ui::normalCursor();
         msg("THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what()) +
                 "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.\n\r\rCLICK 'OK' TO CONTINUE.",
             ui::MsgKind::Error);

@@ -11,6 +11,7 @@
 #include "backup/Restore.h"
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
+#include "platform/ui/Widgets.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
@@ -90,7 +91,7 @@ void TRestoreFrm::FormActivate() {
 }
 
 void TRestoreFrm::FormClose() {
-    backup::normalCursor();
+    ui::normalCursor();
     ProgressBar->hide();
 }
 
@@ -124,7 +125,7 @@ std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::str
         const std::string name = backup::setFileName(licence, f.letter);
         if (StopBetweenBtn->isChecked()) {
             if (f.letter != 'S') ProgressBar->hide();
-            backup::normalCursor();
+            ui::normalCursor();
             // Yes reads the file; Ignore leaves the table with its records.
             if (host().message(f.readQuestion, ui::kAppTitle, ui::MsgKind::Confirmation, ui::Buttons::YesIgnore) !=
                 ui::Answer::Yes)
@@ -132,7 +133,7 @@ std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::str
         }
         while (!paths::findFile(folder, name)) {
             ProgressBar->hide();
-            backup::normalCursor();
+            ui::normalCursor();
             if (host().message(f.missingText, f.missingTitle, ui::MsgKind::Confirmation, ui::Buttons::RetryCancel) !=
                 ui::Answer::Retry)
                 return std::nullopt;
@@ -209,7 +210,7 @@ void TRestoreFrm::ReadBtnClick() {
         dm.SiteInfo.first();
 
         ProgressBar->hide();
-        backup::normalCursor();
+        ui::normalCursor();
         attached->detach();
         backup::showNetShare(&main, folder);
         msg(kComplete, ui::MsgKind::Information);
@@ -217,7 +218,7 @@ void TRestoreFrm::ReadBtnClick() {
     } catch (const std::exception& e) {
         CancelBtn->setEnabled(true);
         ProgressBar->hide();
-        backup::normalCursor();
+        ui::normalCursor();
         std::string text;
         if (stage == Stage::Restored)
             text = "YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r" + backup::withoutClosingOk(e.what());

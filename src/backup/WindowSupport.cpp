@@ -17,6 +17,7 @@
 #include "app/MainFrm.h"
 #include "data/dmForm.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Widgets.h"
 
 namespace backup {
 
@@ -95,7 +96,7 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
     }
     std::optional<Attachment> attached =
         location.attachOther(host, dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
-    if (!attached) normalCursor();
+    if (!attached) ui::normalCursor();
     return attached;
 }
 
@@ -110,10 +111,6 @@ std::string backupRootShown(const std::string& backPath, const std::string& wind
     if (cut == std::string::npos) return windowsText;
     return cut == 0 ? folder.substr(0, 1) : folder.substr(0, cut);
 #endif
-}
-
-void normalCursor() {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 std::string withoutClosingOk(std::string text) {

@@ -54,9 +54,6 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
 // "C:\Ziriviro"); other systems have no drive letter, so the real folder above `backPath` is named.
 std::string backupRootShown(const std::string& backPath, const std::string& windowsText);
 
-// Sets the mouse cursor back to the normal arrow (a run may have set the wait cursor).
-void normalCursor();
-
 // The text of a failure without its own closing "CLICK 'OK' TO CONTINUE." (the window's box adds
 // that line once, after what it says about the files).
 std::string withoutClosingOk(std::string text);

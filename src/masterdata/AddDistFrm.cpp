@@ -11,12 +11,13 @@
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
-#include "masterdata/FormHelpers.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 
 using namespace masterdata;
+using namespace ui;
 
 TAddDistFrm::TAddDistFrm(app::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {

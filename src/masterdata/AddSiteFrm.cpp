@@ -11,9 +11,11 @@
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 
 using namespace masterdata;
+using namespace ui;
 using core::Amount;
 
 namespace {
@@ -142,15 +144,15 @@ TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.hos
 
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onExit(mSite, CancelBtn, [this] { mSiteExit(); });
-    onExit(mPhone, CancelBtn, [this] { mPhoneExit(); });
-    onExit(PrepNumber, CancelBtn, [this] { PrepNumberExit(); });
-    onExit(SalesTax, CancelBtn, [this] { SalesTaxExit(); });
-    onExit(BoothPercent, CancelBtn, [this] { BoothPercentExit(); });
-    onExit(BarOpPercent, CancelBtn, [this] { BarOpPercentExit(); });
-    onExit(DispenserPercent, CancelBtn, [this] { DispenserPercentExit(); });
-    onExit(EbingoPercent, CancelBtn, [this] { EbingoPercentExit(); });
-    onExit(RentBBingo, CancelBtn, [this] { RentBBingoExit(); });
+    onFieldExit(mSite, [this] { mSiteExit(); }, CancelBtn);
+    onFieldExit(mPhone, [this] { mPhoneExit(); }, CancelBtn);
+    onFieldExit(PrepNumber, [this] { PrepNumberExit(); }, CancelBtn);
+    onFieldExit(SalesTax, [this] { SalesTaxExit(); }, CancelBtn);
+    onFieldExit(BoothPercent, [this] { BoothPercentExit(); }, CancelBtn);
+    onFieldExit(BarOpPercent, [this] { BarOpPercentExit(); }, CancelBtn);
+    onFieldExit(DispenserPercent, [this] { DispenserPercentExit(); }, CancelBtn);
+    onFieldExit(EbingoPercent, [this] { EbingoPercentExit(); }, CancelBtn);
+    onFieldExit(RentBBingo, [this] { RentBBingoExit(); }, CancelBtn);
     connect(BoothBox, &QCheckBox::clicked, this, [this] { BoothBoxClick(); });
     connect(BarBox, &QCheckBox::clicked, this, [this] { BarBoxClick(); });
     connect(MachineBox, &QCheckBox::clicked, this, [this] { MachineBoxClick(); });

@@ -11,14 +11,15 @@
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
-#include "masterdata/FormHelpers.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 
 using namespace masterdata;
+using namespace ui;
 
 TEditGameFrm::TEditGameFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
     FormCreate();

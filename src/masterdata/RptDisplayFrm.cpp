@@ -9,10 +9,12 @@
 
 #include "app/Registry.h"
 #include "masterdata/GameStats.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 #include "masterdata/ViewGameFrm.h"
 
 using namespace masterdata;
+using namespace ui;
 
 TRptDisplayFrm::TRptDisplayFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     FormCreate();

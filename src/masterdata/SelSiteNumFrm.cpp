@@ -10,10 +10,12 @@
 #include "app/MainFrm.h"
 #include "app/Registry.h"
 #include "data/dmForm.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
 
 using namespace masterdata;
+using namespace ui;
 
 namespace {
 enum Nav { First, Prior, Next, Last };

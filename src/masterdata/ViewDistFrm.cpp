@@ -9,11 +9,12 @@
 #include "app/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/EditDistFrm.h"
-#include "masterdata/FormHelpers.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
 
 using namespace masterdata;
+using namespace ui;
 
 TViewDistFrm::TViewDistFrm(app::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {

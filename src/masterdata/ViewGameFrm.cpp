@@ -12,15 +12,16 @@
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
-#include "masterdata/FormHelpers.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/RptDisplayFrm.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
 
 using namespace masterdata;
+using namespace ui;
 
 namespace {
 constexpr int kPageRows = 11;

@@ -13,9 +13,11 @@
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/SiteWidgets.h"
+#include "masterdata/MasterForms.h"
+#include "platform/ui/Widgets.h"
 
 using namespace masterdata;
+using namespace ui;
 using core::Amount;
 
 namespace {
@@ -164,12 +166,12 @@ TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.h
     connect(PageUpBtn, &QPushButton::clicked, this, [this] { PageUpBtnClick(); });
     connect(PageDnBtn, &QPushButton::clicked, this, [this] { PageDnBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
-    onExit(SalesTax, CancelBtn, [this] { SalesTaxExit(); });
-    onExit(BoothPercent, CancelBtn, [this] { BoothPercentExit(); });
-    onExit(BarOpPercent, CancelBtn, [this] { BarOpPercentExit(); });
-    onExit(DispenserPercent, CancelBtn, [this] { DispenserPercentExit(); });
-    onExit(EBingoPercent, CancelBtn, [this] { EBingoPercentExit(); });
-    onExit(RentBBingo, CancelBtn, [this] { RentBBingoExit(); });
+    onFieldExit(SalesTax, [this] { SalesTaxExit(); }, CancelBtn);
+    onFieldExit(BoothPercent, [this] { BoothPercentExit(); }, CancelBtn);
+    onFieldExit(BarOpPercent, [this] { BarOpPercentExit(); }, CancelBtn);
+    onFieldExit(DispenserPercent, [this] { DispenserPercentExit(); }, CancelBtn);
+    onFieldExit(EBingoPercent, [this] { EBingoPercentExit(); }, CancelBtn);
+    onFieldExit(RentBBingo, [this] { RentBBingoExit(); }, CancelBtn);
     connect(BoothBox, &QCheckBox::clicked, this, [this] { BoothBoxClick(); });
     connect(BarBox, &QCheckBox::clicked, this, [this] { BarBoxClick(); });
     connect(BarBoxBank, &QCheckBox::clicked, this, [this] { BarBoxBankClick(); });

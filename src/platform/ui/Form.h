@@ -1,8 +1,16 @@
 #pragma once
 // The base of every window: a QDialog shown modally, with the hooks the windows fill in.
 //
-// Life of a window: constructed once (FormCreate work in the constructor of the window class), then
-// for each modal opening ShowModal() runs FormShow() and FormActivate() once, hands the window to the
+// How a window is made: its layout is a Qt Designer form beside the class (Name.ui, compiled by
+// AUTOUIC into Ui::Name) whose object names are the window's control names. The constructor, and
+// nothing else, builds the controls: it runs the form's setupUi(this), points the public control
+// members at the form's widgets (so callers and tests reach `w->SaveBtn` as before), wires the
+// controls to the handlers (clicked -> SaveBtnClick, ui::onFieldExit -> mSiteExit; see
+// platform/ui/Widgets.h for the field-exit rule), and last calls FormCreate(). FormCreate does the
+// creation work the window's description gives (the bold font rule, field limits, texts that depend
+// on the screen or the drive); it creates no control. Widgets come from the kit in platform/ui.
+//
+// Life of a window: constructed once (as above), then for each modal opening ShowModal() runs FormShow() and FormActivate() once, hands the window to the
 // Host (QtHost: exec(); ScriptedHost: the test's script), and returns the modal result. Returning
 // from a child window, picker or message does not run FormActivate again. Closing asks
 // FormCloseQuery() (false keeps the window open) and then runs FormClose().

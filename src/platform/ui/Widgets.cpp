@@ -1,0 +1,264 @@
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Turns what is typed into capitals as it is typed.
+class UpperValidator : public QValidator {
+public:
+    explicit UpperValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// No more characters typed or pasted than the field's width; a text the window puts in (a percentage
+// shown as "10.00" in a three-character field) is shown whole, and the person can still shorten it.
+class TypedWidthValidator : public QValidator {
+public:
+    TypedWidthValidator(QLineEdit* edit, int width)
+        : QValidator(edit), width_(width), lastLength_(int(edit->text().size())) {
+        QObject::connect(edit, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { lastLength_ = int(text.size()); });
+    }
+    State validate(QString& input, int&) const override {
+        if (!programmatic_ && input.size() > width_ && input.size() > lastLength_) return Invalid;
+        return Acceptable;
+    }
+    // Set while the window itself puts a text in.
+    bool programmatic_ = false;
+
+private:
+    int width_;
+    int lastLength_;
+};
+
+// The one field-exit rule (see Widgets.h): a focus change counts when the person made it.
+bool byThePerson(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+class FocusHooks : public QObject {
+public:
+    FocusHooks(QObject* parent, std::function<void()> enter, std::function<void()> exit, QWidget* unlessTo)
+        : QObject(parent), enter_(std::move(enter)), exit_(std::move(exit)), unlessTo_(unlessTo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        if (!byThePerson(static_cast<QFocusEvent*>(event)->reason())) return false;
+        if (event->type() == QEvent::FocusIn) {
+            if (enter_) enter_();
+            return false;
+        }
+        // The focus widget is already the one the person went to.
+        if (unlessTo_ && QApplication::focusWidget() == unlessTo_) return false;
+        if (exit_) exit_();
+        return false;
+    }
+
+private:
+    std::function<void()> enter_;
+    std::function<void()> exit_;
+    QWidget* unlessTo_;
+};
+
+// Applies a grid's part widths each time its viewport changes size.
+class PartWidths : public QObject {
+public:
+    PartWidths(DBGrid* grid, std::vector<int> parts, int wide)
+        : QObject(grid), grid_(grid), parts_(std::move(parts)), wide_(wide) {}
+    void apply() { setPartWidths(grid_, parts_, wide_); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) apply();
+        return false;
+    }
+
+private:
+    DBGrid* grid_;
+    std::vector<int> parts_;
+    int wide_;
+};
+
+}  // namespace
+
+void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo) {
+    field->installEventFilter(new FocusHooks(field, {}, std::move(exit), unlessTo));
+}
+
+void onFieldEnter(QWidget* field, std::function<void()> enter) {
+    field->installEventFilter(new FocusHooks(field, std::move(enter), {}, nullptr));
+}
+
+void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit) {
+    field->installEventFilter(new FocusHooks(field, std::move(enter), std::move(exit), nullptr));
+}
+
+int editWidthFor(const QWidget* edit, int chars) {
+    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    const int perSample = edit->fontMetrics().horizontalAdvance(sample);
+    // The frame and the text margins of a line edit take about a character's width besides.
+    return (perSample * (chars + 1) + int(sample.size()) - 1) / int(sample.size()) + 8;
+}
+
+void fitChars(QLineEdit* edit, int chars) { edit->setMinimumWidth(editWidthFor(edit, chars)); }
+
+void setupEdit(QLineEdit* edit, int maxLength, bool upper) {
+    if (maxLength > 0) {
+        edit->setMaxLength(maxLength);
+        fitChars(edit, std::min(maxLength, 32));
+    }
+    if (upper) edit->setValidator(new UpperValidator(edit));
+}
+
+void limitTyping(QLineEdit* edit, int typedWidth) { edit->setValidator(new TypedWidthValidator(edit, typedWidth)); }
+
+QLineEdit* makeEdit(QWidget* parent, int maxLength, bool upper) {
+    auto* e = new QLineEdit(parent);
+    setupEdit(e, maxLength, upper);
+    return e;
+}
+
+QLineEdit* makeRateEdit(QWidget* parent, int typedWidth) {
+    auto* e = new QLineEdit(parent);
+    limitTyping(e, typedWidth);
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const std::string& text) {
+    return new QLabel(QString::fromStdString(text), parent);
+}
+
+QCheckBox* makeBox(QWidget* parent, const std::string& text) {
+    return new QCheckBox(QString::fromStdString(text), parent);
+}
+
+QPushButton* makeButton(QWidget* parent, const std::string& text, const std::string& hint) {
+    auto* b = new QPushButton(QString::fromStdString(text), parent);
+    b->setAutoDefault(false);
+    if (!hint.empty()) b->setToolTip(QString::fromStdString(hint));
+    return b;
+}
+
+std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void setTextOf(QLineEdit* edit, const std::string& text) {
+    auto* v = const_cast<TypedWidthValidator*>(dynamic_cast<const TypedWidthValidator*>(edit->validator()));
+    if (v) v->programmatic_ = true;
+    edit->setText(QString::fromStdString(text));
+    if (v) v->programmatic_ = false;
+}
+
+void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }
+
+void keepPlace(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void fitTexts(QLabel* label, std::initializer_list<const char*> texts) {
+    const QString shown = label->text();
+    int widest = 0;
+    for (const char* text : texts) {
+        label->setText(QString::fromUtf8(text));
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+void wrapInColumn(QLabel* label) {
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*> texts) {
+    const QString shown = label->text();
+    int tallest = 0;
+    for (const char* text : texts) {
+        label->setText(QString::fromUtf8(text));
+        tallest = std::max(tallest, label->heightForWidth(width));
+    }
+    label->setText(shown);
+    label->setMinimumHeight(tallest);
+}
+
+FieldGrid::FieldGrid(QWidget* parent) : parent_(parent), grid_(new QGridLayout) {}
+
+void FieldGrid::add(const char* label, QWidget* field) {
+    grid_->addWidget(new QLabel(QString::fromUtf8(label), parent_), row_, 0);
+    grid_->addWidget(field, row_++, 1);
+}
+
+void FieldGrid::add(const char* label, QLayout* fields) {
+    grid_->addWidget(new QLabel(QString::fromUtf8(label), parent_), row_, 0);
+    grid_->addLayout(fields, row_++, 1);
+}
+
+void FieldGrid::note(const char* text) { grid_->addWidget(new QLabel(QString::fromUtf8(text), parent_), row_++, 1); }
+
+void setPartWidths(DBGrid* grid, const std::vector<int>& parts, int wide) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return;
+    const int total = grid->viewport()->width();
+    const int columns = std::min(int(parts.size()), model->columnCount());
+    const QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    std::vector<int> widths;
+    int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        const int width = std::max(total / parts[std::size_t(c)], metrics.horizontalAdvance(title) + margins);
+        widths.push_back(width);
+        used += width;
+    }
+    if (wide >= 0 && wide < columns && used < total) widths[std::size_t(wide)] += total - used;
+    for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, widths[std::size_t(c)]);
+}
+
+void keepPartWidths(DBGrid* grid, std::vector<int> parts, int wide) {
+    auto* keeper = new PartWidths(grid, std::move(parts), wide);
+    grid->viewport()->installEventFilter(keeper);
+    // Connected after the grid's own widths, so these come last on a re-read.
+    if (grid->model())
+        QObject::connect(grid->model(), &QAbstractItemModel::modelReset, keeper, [keeper] { keeper->apply(); });
+    keeper->apply();
+}
+
+ColumnInfo gridColumn(const char* field, const char* label, const char* format, Alignment alignment) {
+    ColumnInfo c;
+    c.field = field;
+    c.label = label;
+    c.displayFormat = format;
+    c.alignment = alignment;
+    return c;
+}
+
+void normalCursor() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace ui

@@ -1,0 +1,113 @@
+#pragma once
+// The widget kit every window is made of: fields with their width limits, the field-exit rule, the
+// helpers that keep captions and buttons in place, and the column widths of list grids.
+//
+// Field enter and exit (onFieldEnter, onFieldExit): a field's check runs when the PERSON moves the
+// keyboard focus into or out of it - Tab, Backtab, a click, a shortcut, Enter or "+" (which move on as
+// Tab does, ui::focusNextField). The program moving the focus (setFocus() in a handler, a message box
+// taking the window's activation, the window closing) runs no check, so a check that puts the focus
+// back or shows a message never sets off another field's check. An exit into `unlessTo` (the button
+// that leaves the window without storing anything) runs no check either. Tests run a check by calling
+// the window's handler itself.
+//
+// Windows whose layout is a designer form configure the controls the form made (setupEdit,
+// limitTyping); windows still laid out in code may make them here (makeEdit, makeButton, ...).
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Grid.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+// --- fields ---
+
+// Gives an edit field a width limit in characters (0: none) and makes it at least wide enough to
+// show that many characters (at most 32) of its window's font; `upper` turns typing into capitals.
+void setupEdit(QLineEdit* edit, int maxLength, bool upper = false);
+// A field narrower for typing than for showing: at most `typedWidth` characters are typed or pasted,
+// while the texts the window puts in with setTextOf ("10.00" in a three-character field) show whole.
+void limitTyping(QLineEdit* edit, int typedWidth);
+// Pixels a line edit needs to show `chars` characters of ordinary text (capitals and digits) whole.
+int editWidthFor(const QWidget* edit, int chars);
+// Makes a line edit at least wide enough for `chars` characters.
+void fitChars(QLineEdit* edit, int chars);
+
+QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
+QLineEdit* makeRateEdit(QWidget* parent, int typedWidth);
+QLabel* makeLabel(QWidget* parent, const std::string& text);
+QCheckBox* makeBox(QWidget* parent, const std::string& text);
+// A button that Enter does not press by itself (Enter moves between fields), with an optional hint.
+QPushButton* makeButton(QWidget* parent, const std::string& text, const std::string& hint = {});
+
+// The text of a line edit, as UTF-8, and setting it (past a typing limit, see limitTyping).
+std::string textOf(const QLineEdit* edit);
+void setTextOf(QLineEdit* edit, const std::string& text);
+
+// --- the field-exit rule (see the header comment) ---
+
+void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo = nullptr);
+void onFieldEnter(QWidget* field, std::function<void()> enter);
+// Both at once; either may be empty.
+void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit);
+
+// --- places ---
+
+// Shows or hides a control (the windows hide what a page does not use).
+void showIf(QWidget* widget, bool shown);
+// Keeps a control's place in its window's layout while it is hidden, so that showing or hiding it
+// moves nothing else (a "Saved" note beside the buttons).
+void keepPlace(QWidget* widget);
+// Makes a label at least as wide as the widest of `texts`, so that changing between them moves nothing.
+void fitTexts(QLabel* label, std::initializer_list<const char*> texts);
+// A caption that wraps within the width its column gets from the other captions, rather than
+// widening the column (or spreading over the field column) for itself.
+void wrapInColumn(QLabel* label);
+// Makes a wrapping caption tall enough to show each of `texts` whole in a column `width` pixels wide.
+void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*> texts);
+
+// The label-and-field rows of an edit window laid out in code, one under the other.
+class FieldGrid {
+public:
+    explicit FieldGrid(QWidget* parent);
+    void add(const char* label, QWidget* field);
+    void add(const char* label, QLayout* fields);
+    // A line of text in the field column.
+    void note(const char* text);
+    QGridLayout* layout() const { return grid_; }
+
+private:
+    QWidget* parent_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+// --- list grids ---
+
+// Column widths of a list window's grid as parts of the grid's width (column c gets the width divided
+// by parts[c]), none narrower than its title; what the parts leave of the width goes to column `wide`
+// (the name, the column most often cut short).
+void setPartWidths(DBGrid* grid, const std::vector<int>& parts, int wide);
+// The same, kept: applied again whenever the grid is resized or its table re-read.
+void keepPartWidths(DBGrid* grid, std::vector<int> parts, int wide);
+// A grid column of a list window.
+ColumnInfo gridColumn(const char* field, const char* label, const char* format = "",
+                      Alignment alignment = Alignment::Default);
+
+// --- the mouse ---
+
+// Sets the mouse cursor back to the normal arrow (a long run may have set the wait cursor).
+void normalCursor();
+
+}  // namespace ui

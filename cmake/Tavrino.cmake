@@ -9,12 +9,15 @@ target_precompile_headers(tavrino_pch PUBLIC
   <QtCore> <QtGui> <QtWidgets>)
 set_target_properties(tavrino_pch PROPERTIES AUTOMOC OFF)
 
-# tavrino_library(NAME [QT] SOURCES ... [LIBS ...])
-# A static library of one source folder. QT marks a library that uses Qt (it reuses the shared
-# precompiled header and compiles the designer forms, .ui, of its windows); libraries without QT
-# must not include any Qt header.
+# tavrino_library(NAME [QT | CORE] SOURCES ... [LIBS ...])
+# A static library of one source folder, linking only libraries below it in the layers (the
+# top CMakeLists.txt checks it after every folder is in). QT marks a window library (Qt Widgets,
+# the shared precompiled header, and the designer forms, .ui, of its windows). CORE marks a logic
+# library that uses Qt Core and nothing else of Qt; a library with neither includes no Qt header.
+# Neither kind can reach a widget: Qt Widgets' headers are not on its include path, and the layer
+# check refuses a link that would bring them.
 function(tavrino_library name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;CORE" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   # A window's layout is a designer form (Name.ui beside Name.cpp), compiled into ui_Name.h.
   if(ARG_QT)
@@ -26,8 +29,64 @@ function(tavrino_library name)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
     target_precompile_headers(${name} REUSE_FROM tavrino_pch)
   else()
+    if(ARG_CORE)
+      target_link_libraries(${name} PUBLIC Qt6::Core)
+    endif()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    set_property(GLOBAL APPEND PROPERTY TAVRINO_LOGIC_LIBRARIES ${name})
   endif()
+  set_property(GLOBAL APPEND PROPERTY TAVRINO_LIBRARIES ${name})
+endfunction()
+
+# tavrino_check_layers(LIBRARY...)
+# The libraries from the bottom up. Fails the configuration when a library of the program is not in
+# the list, when one links a library of the program that is not below it (so the graph has no
+# cycle), or when a library without QT reaches Qt Gui, Widgets or PrintSupport through any link.
+function(tavrino_check_layers)
+  set(order ${ARGN})
+  get_property(declared GLOBAL PROPERTY TAVRINO_LIBRARIES)
+  get_property(logic GLOBAL PROPERTY TAVRINO_LOGIC_LIBRARIES)
+  foreach(lib IN LISTS declared)
+    if(NOT lib IN_LIST order)
+      message(FATAL_ERROR "${lib} has no place in the layers of the top CMakeLists.txt")
+    endif()
+  endforeach()
+  set(below "")
+  foreach(lib IN LISTS order)
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "the layers name ${lib}, which is not built")
+    endif()
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${lib} LINK_LIBRARIES)
+    endif()
+    foreach(dep IN LISTS links)
+      if(dep MATCHES "^tavrino_" AND NOT dep IN_LIST below)
+        message(FATAL_ERROR "${lib} links ${dep}, which is not below it in the layers")
+      endif()
+    endforeach()
+    list(APPEND below ${lib})
+  endforeach()
+  foreach(lib IN LISTS logic)
+    set(seen "")
+    set(todo ${lib})
+    while(todo)
+      list(POP_FRONT todo item)
+      if(item IN_LIST seen OR NOT TARGET ${item})
+        continue()
+      endif()
+      list(APPEND seen ${item})
+      if(item MATCHES "^Qt6::(Gui|Widgets|PrintSupport)$")
+        message(FATAL_ERROR "${lib} is a library without widgets but reaches ${item}")
+      endif()
+      get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+      if(next)
+        list(APPEND todo ${next})
+      endif()
+    endwhile()
+  endforeach()
 endfunction()
 
 # tavrino_test(NAME SOURCES ... LIBS ...)

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "app/StartupRules.h"
 
-TGetLicFrm::TGetLicFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setObjectName("GetLicFrm");
     setCaption(" SELECT THE ORGANIZATION");
     auto* layout = new QVBoxLayout(this);

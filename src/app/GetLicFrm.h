@@ -15,14 +15,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TGetLicFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TGetLicFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TGetLicFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* LicenseLab = nullptr;     // "State License Number"
     QLineEdit* LicenseEdit = nullptr; // upper case, at most 5 characters
@@ -37,6 +37,6 @@ public:
     void OkBtnClick();
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
     std::string mPending;
 };

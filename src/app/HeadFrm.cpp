@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/ReportPageFrame.h"
 #include "app/StartupRules.h"
 #include "data/dmForm.h"
 
-THeadFrm::THeadFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+THeadFrm::THeadFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
     FormCreate();
 }
 

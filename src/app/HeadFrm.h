@@ -14,14 +14,14 @@ class QLineEdit;
 class QPushButton;
 class TdmForm;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class THeadFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit THeadFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit THeadFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;       // "Your heading text (up to 36 characters)"
     QLineEdit* mHeading = nullptr;  // at most 36 characters

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/HelpGuide.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "platform/shell/Paths.h"
 
-THelpGuideFrm::THelpGuideFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
+THelpGuideFrm::THelpGuideFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
     setObjectName("HelpGuideFrm");
     setCaption(" USER'S GUIDE CONTENTS");
     const std::string root = paths::driveRoot();

@@ -14,14 +14,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class THelpGuideFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit THelpGuideFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit THelpGuideFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* FolderLab1 = nullptr;  // the guide folder at the top
     QLabel* FolderLab2 = nullptr;  // and at the bottom

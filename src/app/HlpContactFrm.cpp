@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "app/HelpGuide.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 
-THlpContactFrm::THlpContactFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
+THlpContactFrm::THlpContactFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
     setObjectName("HlpContactFrm");
     setCaption("  CONTACT US AT  ...");
     auto* layout = new QVBoxLayout(this);

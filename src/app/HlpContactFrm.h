@@ -5,14 +5,14 @@
 
 class QLabel;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class THlpContactFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit THlpContactFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit THlpContactFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* ContactLab = nullptr;
 };

@@ -19,7 +19,7 @@
 #include "app/HelpGuide.h"
 #include "app/MainMenu.h"
 #include "app/OrgSetup.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/StartupRules.h"
 #include "backup/BackUpFrm.h"
 #include "backup/RestoreFrm.h"
@@ -64,7 +64,7 @@ QPixmap makePicture(int w, int h) {
 
 }  // namespace
 
-TMainFrm::TMainFrm(app::Registry& reg) : QMainWindow(nullptr), reg_(reg) {
+TMainFrm::TMainFrm(session::Registry& reg) : QMainWindow(nullptr), reg_(reg) {
     programFolder_ = QCoreApplication::applicationDirPath().toStdString();
     setObjectName("MainFrm");
     buildWindow();
@@ -194,6 +194,19 @@ QAction* TMainFrm::menuItem(const std::string& name) const {
     for (QAction* a : findChildren<QAction*>())
         if (a->objectName() == n) return a;
     return nullptr;
+}
+
+void TMainFrm::showNetShare(bool shown) {
+    if (NetShareLab) NetShareLab->setVisible(shown);
+}
+
+void TMainFrm::showAllocation(bool shown) {
+    if (Allocation) Allocation->setVisible(shown);
+    if (BarOne) BarOne->setVisible(shown);
+}
+
+void TMainFrm::setMenuHint(const std::string& item, const std::string& hint) {
+    if (QAction* a = menuItem(item)) a->setStatusTip(QString::fromStdString(hint));
 }
 
 void TMainFrm::FormCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the picture, the date line, the help lines and the status bar under the main
-// menu, and the values every window shares while the program runs (the public fields below).
+// menu, and the values every window shares while the program runs (the public fields of
+// session::SharedState, which the other windows reach through the registry as session::MainWindow).
 //
 // Life: constructed first at program start (FormCreate work in the constructor); the start-up proper
 // (FormActivate) runs exactly once, when the window is first shown and before any menu command (the
@@ -17,14 +18,14 @@
 #include <string>
 
 #ifndef Q_MOC_RUN  // moc cannot parse the C++20 library headers these pull in
-#include "core/Amount.h"
+#include "session/MainWindow.h"
 #endif
 
 class QAction;
 class QLabel;
 class QStatusBar;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 namespace print {
@@ -34,45 +35,24 @@ namespace ui {
 class Form;
 }
 
-class TMainFrm : public QMainWindow {
+class TMainFrm : public QMainWindow, public session::MainWindow {
     Q_OBJECT
 public:
-    explicit TMainFrm(app::Registry& reg);
+    explicit TMainFrm(session::Registry& reg);
     ~TMainFrm() override;
 
-    app::Registry& registry() const { return reg_; }
+    session::Registry& registry() const { return reg_; }
 
-    // --- values shared with the other windows ---
-    std::string mOrgLic = "00000";  // the organization's licence; "00000" no organization
-    bool mFromMain = false;         // a window runs as opened from its main-menu command
-    int mGameType = 0;              // kind of game to add: 1 pull-tabs, 2 tip boards, 3 paddle, 4 sports, 5 raffle
-    bool mChgsType = false;         // inventory-change report: True all changes and activity, False perpetual (LG844)
-    bool mStoreDeals = false;       // the storage-box command has the deal editor open
-    std::int32_t mTop = 0;          // the main window's position, saved by the commands that create
-    std::int32_t mLeft = 0;         //   their window on demand and at shut-down
-    int mScreenWidth = 0;
-    int mScreenHeight = 0;
-    int mPixelsPerInch = 0;         // screen pixels per inch
-    std::uint16_t mMonitor = 0;     // the same value, under the name some windows use
-    int mMainHeight = 0;            // the main window's height at creation (resize rule)
-
-    std::string mLocalDisk;  // the data root: drive root + "ZIRIVIRO" + separator
-    std::string mSessPath;   // the organization's data folder (no closing separator)
-    std::string mSessName;   // the run-time alias of the data folder, "TAVRINO"
-    std::string mBasePath;   // the base files folder
-    std::string mBackPath;   // the default backup folder (closing separator)
-    std::string mDORPath, mGCBPath, mAUDITPath;  // e-file and audit folders (closing separator)
-    // Last other folders of the archive windows and their file-location alias counters.
-    std::string mOtherDriveR, mOtherDriveC, mOtherDriveG, mOtherDriveI, mOtherDriveRL, mOtherDriveRL2;
-    std::int32_t mPassR = 1, mPassC = 1, mPassG = 1, mPassI = 1, mPassRL = 0, mPassRL2 = 0;
-    bool mAcctgUser1 = false, mAcctgUser2 = false;  // the restore window's two optional read choices
-    core::Amount mBanks;  // bank-statement total from the reconciliation to the LG100F
-    // Printer metrics, set by SetPrinter.
-    std::uint16_t Line6 = 0, Line8 = 0, CharW = 0, OneInch = 0, PageWidth = 0;
-    bool mOneTime = true;  // True until the start-up has prepared the organization's data
+    // --- values shared with the other windows: the fields of session::SharedState ---
 
     // Prepares a printer for a report (body in PrinterSetup.cpp).
-    void SetPrinter(print::Printer& printer);
+    void SetPrinter(print::Printer& printer) override;
+
+    // What the other windows ask of the main window (session::MainWindow).
+    void showNetShare(bool shown) override;
+    void showAllocation(bool shown) override;
+    void setMenuHint(const std::string& item, const std::string& hint) override;
+    QWidget* mainWidget() override { return this; }
 
     // --- components ---
     QLabel* Image = nullptr;        // the picture; double-click toggles it
@@ -101,8 +81,8 @@ public:
 
     // Caption from the organization record and the allocation item from the active sites; used by
     // the start-up and again by the commands (and the restore window) that change them.
-    void RefreshCaption();
-    void RefreshAllocationItem();
+    void RefreshCaption() override;
+    void RefreshAllocationItem() override;
 
     // --- menu commands (MainMenu.cpp). A command whose window is not built yet has no body and its
     // item stays disabled. ---
@@ -230,7 +210,7 @@ private:
     void removeAlias();
     void terminate();
 
-    app::Registry& reg_;
+    session::Registry& reg_;
     std::string programFolder_;
     bool activated_ = false;
     bool startupDone_ = false;

@@ -20,7 +20,7 @@
 #include "app/HelpGuideFrm.h"
 #include "app/HlpContactFrm.h"
 #include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/VersionFrm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"

@@ -8,6 +8,7 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "data/dmForm.h"
+#include "data/dmSources.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "masterdata/AddDistFrm.h"
@@ -40,6 +41,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     reg_.MainFrm = mainFrm_.get();
     dmForm_ = std::make_unique<TdmForm>(host);
     reg_.dmForm = dmForm_.get();
+    dmSources_ = std::make_unique<TdmSources>(*dmForm_);
+    reg_.dmSources = dmSources_.get();
     create(reg_.RestoreFrm);
     create(reg_.BackUpFrm);
     create(reg_.ViewGameFrm);
@@ -83,6 +86,8 @@ Program::Program(ui::Host& host) : reg_(host) {
 
 Program::~Program() {
     while (!windows_.empty()) windows_.pop_back();
+    dmSources_.reset();
+    reg_.dmSources = nullptr;
     dmForm_.reset();
     reg_.dmForm = nullptr;
     mainFrm_.reset();

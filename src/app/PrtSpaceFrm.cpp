@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/ReportPageFrame.h"
 #include "app/StartupRules.h"
 #include "data/dmForm.h"
@@ -51,7 +51,7 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type) {
 
 }  // namespace
 
-TPrtSpaceFrm::TPrtSpaceFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+TPrtSpaceFrm::TPrtSpaceFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
     FormCreate();
 }
 

@@ -20,8 +20,11 @@ class QPushButton;
 class QToolButton;
 class TdmForm;
 
-namespace app {
+namespace session {
 struct Registry;
+}
+
+namespace app {
 
 // The offset typed in a value box: a whole number from -12 to 12, blanks around it allowed.
 std::optional<int> parseOffset(const std::string& text);
@@ -33,7 +36,7 @@ int stepOffset(const std::string& text, int step);
 class TPrtSpaceFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TPrtSpaceFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TPrtSpaceFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* UpDnEdit = nullptr;   // PRT_UPDN, "Up(-)/Down (+)", "by quarter lines"
     QLineEdit* LtRtEdit = nullptr;   // PRT_LTRT, "Left(-)/Right(+)", "by half characters"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/ui/Host.h"
@@ -66,7 +66,7 @@ ReportPageFrame::ReportPageFrame(print::Printer& printer, const PrinterMetrics& 
     y_ = top_;
 }
 
-std::unique_ptr<ReportPageFrame> ReportPageFrame::open(Registry& reg, const FrameLayout& layout) {
+std::unique_ptr<ReportPageFrame> ReportPageFrame::open(session::Registry& reg, const FrameLayout& layout) {
     if (!reg.dmForm) throw std::logic_error("a report needs the data module");
     std::shared_ptr<print::Printer> printer = print::startJob(reg.host, kPrintJobTitle);
     if (!printer) return nullptr;
@@ -76,7 +76,7 @@ std::unique_ptr<ReportPageFrame> ReportPageFrame::open(Registry& reg, const Fram
     PrinterMetrics metrics;
     if (reg.MainFrm) {
         reg.MainFrm->SetPrinter(*printer);
-        const TMainFrm& m = *reg.MainFrm;
+        const session::SharedState& m = *reg.MainFrm;
         metrics = PrinterMetrics{m.Line6, m.Line8, m.CharW, m.OneInch, m.PageWidth};
     } else {
         preparePrinter(*printer);
@@ -89,7 +89,7 @@ std::unique_ptr<ReportPageFrame> ReportPageFrame::open(Registry& reg, const Fram
 
 void ReportPageFrame::tellComplete(ui::Host& host) { ui::showMessage(host, kPrintComplete); }
 
-bool ReportPageFrame::run(Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
+bool ReportPageFrame::run(session::Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
                           const std::function<void(ReportPageFrame&)>& heading, const std::string& done) {
     try {
         std::unique_ptr<ReportPageFrame> frame = open(reg, layout);

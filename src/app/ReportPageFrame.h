@@ -43,9 +43,11 @@ namespace ui {
 class Host;
 }
 
-namespace app {
-
+namespace session {
 struct Registry;
+}
+
+namespace app {
 
 // The title of every print job.
 inline constexpr const char* kPrintJobTitle = "Tavrino Print";
@@ -101,14 +103,14 @@ public:
                     const FrameLayout& layout = {});
     // Steps of every report before it begins: the print dialog (null when cancelled), the settings of
     // FLAGNOTE, TMainFrm::SetPrinter (or, without a main window, the same preparation) and the grid.
-    static std::unique_ptr<ReportPageFrame> open(Registry& reg, const FrameLayout& layout = {});
+    static std::unique_ptr<ReportPageFrame> open(session::Registry& reg, const FrameLayout& layout = {});
     // Tells kPrintComplete.
     static void tellComplete(ui::Host& host);
     // open, begin, `body` (which draws the pages; the frame is begun and y is the top, after the
     // heading block when `heading` is given), end, and then `done` (kPrintComplete by default; "" for
     // none). A cancelled dialog returns false and tells nothing. A printer fault (print::Error) is
     // told as an error message, the job is withdrawn and false returned; other errors pass on.
-    static bool run(Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
+    static bool run(session::Registry& reg, const FrameLayout& layout, const std::function<void(ReportPageFrame&)>& body,
                     const std::function<void(ReportPageFrame&)>& heading = {},
                     const std::string& done = kPrintComplete);
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "platform/ui/DatePicker.h"
 
-TRptDateFrm::TRptDateFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
+TRptDateFrm::TRptDateFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
     setObjectName("RptDateFrm");
     setCaption("  ON OR AFTER DATE");
     auto* layout = new QVBoxLayout(this);

@@ -11,14 +11,14 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TRptDateFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TRptDateFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TRptDateFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* PromptLab = nullptr;       // "For all deals opened on or after ..."
     QDateEdit* DatePicker = nullptr;

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "app/HelpGuide.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "platform/shell/Paths.h"
 
-TVersionFrm::TVersionFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
+TVersionFrm::TVersionFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
     setObjectName("VersionFrm");
     setCaption(" TAVRINO PROGRAM");
     auto* layout = new QVBoxLayout(this);

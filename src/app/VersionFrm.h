@@ -6,14 +6,14 @@
 
 class QLabel;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TVersionFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TVersionFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TVersionFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;  // "The USER's GUIDE is located in " + the folder
     QLabel* Label2 = nullptr;  // " on the hard-drive/local-disk of this computer."

@@ -1,13 +1,12 @@
 #include "backup/BackUpFrm.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "backup/BackupSet.h"
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
@@ -31,7 +30,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TBackUpFrm::TBackUpFrm(app::Registry& reg, QWidget* parent)
+TBackUpFrm::TBackUpFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), reg_(reg), location_(backupLocation(), locationState_) {
     setObjectName("BackUpFrm");
     setCaption("  BACKUP DATE FILES");
@@ -89,7 +88,7 @@ void TBackUpFrm::CancelBtnClick() {
 
 void TBackUpFrm::WriteBtnClick() {
     TdmForm& dm = *reg_.dmForm;
-    TMainFrm& main = *reg_.MainFrm;
+    session::MainWindow& main = *reg_.MainFrm;
     try {
         backup::markBackupStarted(dm.FlagNote);
     } catch (const std::exception& e) {
@@ -148,8 +147,7 @@ void TBackUpFrm::WriteBtnClick() {
         backup::showNetShare(&main, request.folder);
         ProgressBar->hide();
         ui::normalCursor();
-        if (QAction* fileMenu = main.menuItem("MenuFile"))
-            fileMenu->setStatusTip(q(" The last Backup was " + request.today.toString()));
+        main.setMenuHint("MenuFile", " The last Backup was " + request.today.toString());
         attached->detach();
         msg(kComplete, ui::MsgKind::Information);
     } catch (const backup::BackupError& e) {

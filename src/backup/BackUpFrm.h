@@ -18,14 +18,14 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TBackUpFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TBackUpFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TBackUpFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TBackUpFrm() override;
 
     // Set False by the start-up; kept for the windows that test it.
@@ -59,7 +59,7 @@ public:
     void setFileSystem(backup::FileSystem* files) { files_ = files ? files : &realFiles_; }
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
     backup::LocationState locationState_;
     backup::LocationAlias location_;
     backup::FileSystem realFiles_;

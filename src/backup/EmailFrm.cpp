@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "backup/BackUpFrm.h"
 #include "backup/WindowSupport.h"
 
-TEmailFrm::TEmailFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TEmailFrm::TEmailFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setObjectName("EmailFrm");
     setCaption(" E-MAIL BACKUP FILES ...");
     auto* layout = new QVBoxLayout(this);

@@ -7,14 +7,14 @@
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TEmailFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TEmailFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TEmailFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TEmailFrm() override;
 
     QLabel* TheNote = nullptr;
@@ -29,5 +29,5 @@ public:
     static std::string noteText(const std::string& backPath);
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
 };

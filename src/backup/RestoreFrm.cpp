@@ -1,13 +1,12 @@
 #include "backup/RestoreFrm.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "backup/Restore.h"
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
@@ -35,7 +34,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TRestoreFrm::TRestoreFrm(app::Registry& reg, QWidget* parent)
+TRestoreFrm::TRestoreFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), reg_(reg), location_(restoreLocation(), locationState_) {
     setObjectName("RestoreFrm");
     setCaption("  RESTORE DATA FILES FROM BACKUP");
@@ -152,7 +151,7 @@ std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::str
 
 void TRestoreFrm::countActiveSites() {
     TdmForm& dm = *reg_.dmForm;
-    TMainFrm& main = *reg_.MainFrm;
+    session::MainWindow& main = *reg_.MainFrm;
     dm.mTestType = 1;
     dm.SiteInfo.open();
     dm.SiteInfo.setFiltered(true);
@@ -162,13 +161,12 @@ void TRestoreFrm::countActiveSites() {
     dm.SiteInfo.close();
     // The organization record counts once among the active records.
     const bool several = active - 1 >= 2;
-    if (main.Allocation) main.Allocation->setVisible(several);
-    if (main.BarOne) main.BarOne->setVisible(several);
+    main.showAllocation(several);
 }
 
 void TRestoreFrm::ReadBtnClick() {
     TdmForm& dm = *reg_.dmForm;
-    TMainFrm& main = *reg_.MainFrm;
+    session::MainWindow& main = *reg_.MainFrm;
     ProgressBar->setValue(2);
 
     enum class Stage { Checking, Restoring, Restored } stage = Stage::Checking;

@@ -21,14 +21,14 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TRestoreFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TRestoreFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TRestoreFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TRestoreFrm() override;
 
     // Set False by the start-up; kept for the windows that test it.
@@ -69,7 +69,7 @@ private:
     std::optional<std::vector<char>> chooseAndCheckFiles(const std::string& folder);
     void countActiveSites();
 
-    app::Registry& reg_;
+    session::Registry& reg_;
     backup::LocationState locationState_;
     backup::LocationAlias location_;
     backup::FileSystem realFiles_;

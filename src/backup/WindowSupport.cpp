@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "app/MainFrm.h"
+#include "session/MainWindow.h"
 #include "data/dmForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
@@ -46,9 +46,8 @@ bool openSettings(TdmForm& dm) {
     return !dm.FlagNote.isEmpty();
 }
 
-void showNetShare(TMainFrm* main, const std::string& folder) {
-    if (!main || !main->NetShareLab) return;
-    main->NetShareLab->setVisible(folder.find("Dropbox") != std::string::npos);
+void showNetShare(session::MainWindow* main, const std::string& folder) {
+    if (main) main->showNetShare(folder.find("Dropbox") != std::string::npos);
 }
 
 RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char* stopText, int progressMax,
@@ -82,7 +81,7 @@ RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char*
     return c;
 }
 
-std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, TMainFrm& main,
+std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, session::MainWindow& main,
                                        ui::Host& host) {
     if (!otherLocation) return location.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath);
     std::string initial = main.mBackPath;

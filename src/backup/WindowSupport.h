@@ -14,7 +14,9 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class TdmForm;
-class TMainFrm;
+namespace session {
+class MainWindow;
+}
 namespace ui {
 class Form;
 }
@@ -27,7 +29,7 @@ LiveTables liveTablesOf(TdmForm& dm);
 bool openSettings(TdmForm& dm);
 
 // The label shows when the folder's path holds "Dropbox" (letter case counts), else it is hidden.
-void showNetShare(TMainFrm* main, const std::string& folder);
+void showNetShare(session::MainWindow* main, const std::string& folder);
 
 // The controls both windows are made of, laid out on `form`: the location choice (the default folder
 // first, "Another Location" second), the "stop between files" box, the hidden progress bar and the
@@ -46,7 +48,7 @@ RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char*
 
 // Attaches FromTo to the backup folder or, for another location, to the folder picked in the
 // window's dialog (opened on FLAGNOTE.OTHERDIR); nullopt when the run is over (see LocationAlias).
-std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, TMainFrm& main,
+std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, session::MainWindow& main,
                                        ui::Host& host);
 
 // The folder that holds the backup folder, as the location choice and the mail note name it. On

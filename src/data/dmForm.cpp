@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kAlias = "TAVRINO";
 constexpr const char* kFixedMessage = "Found Database Error, Fixed.  Please try again.";
 
-// How the module configures one table object: file, active index, exclusive, schema for its columns.
+// How the module configures one table object: file, active index, exclusive.
 struct TableConfig {
     dbf::Table TdmForm::*table;
     const char* file;
@@ -40,47 +40,10 @@ const TableConfig kTables[] = {
     {&TdmForm::UserID, "USERID.dbf", "UserID", true},
 };
 
-// The grid columns of a table, from its schema.
-std::vector<ui::ColumnInfo> columnsOf(const char* tableName) {
-    std::vector<ui::ColumnInfo> cols;
-    for (const data::ColumnDisplay& c : data::schema(tableName).columns) {
-        ui::ColumnInfo info;
-        info.field = c.field;
-        info.label = c.label;
-        info.displayFormat = c.displayFormat;
-        info.alignment = c.alignment == data::Align::Right    ? ui::Alignment::Right
-                         : c.alignment == data::Align::Center ? ui::Alignment::Center
-                                                              : ui::Alignment::Left;
-        info.displayWidth = c.displayWidth;
-        info.visible = c.visible;
-        cols.push_back(std::move(info));
-    }
-    return cols;
-}
-
 }  // namespace
 
 TdmForm::TdmForm(ui::Host& host)
-    : aliases(std::make_shared<dbf::Aliases>()),
-      dsFlagNote(FlagNote, columnsOf("FLAGNOTE")),
-      dsSiteInfo(SiteInfo, columnsOf("SITEINFO")),
-      dsCheckInfo(CheckInfo, columnsOf("CHECKINF")),
-      dsDealInfo(DealInfo, columnsOf("DEALINFO")),
-      dsDistInfo(DistInfo, columnsOf("DISTINFO")),
-      dsGameInfo(GameInfo, columnsOf("GAMEINFO")),
-      dsInv_Info(Inv_Info, columnsOf("INV_INFO")),
-      dsReport_C(Report_C, columnsOf("REPORT_C")),
-      dsReport_D(Report_D, columnsOf("REPORT_D")),
-      dsFandWork(FandWork, columnsOf("FANDWORK")),
-      dsPrev_Pay(Prev_Pay, columnsOf("PREV_PAY")),
-      dsQuickCat(QuickCat, columnsOf("QUICKCAT")),
-      dsWay_In(Way_In, columnsOf("WAY_IN")),
-      dsWayOut(WayOut, columnsOf("WAYOUT")),
-      dsDiskPost(DiskPost, columnsOf("DISKPOST")),
-      dsSpreader(Spreader, columnsOf("SPREADER")),
-      dsCheckReg(CheckReg, columnsOf("CHECKREG")),
-      dsUSERID(UserID, columnsOf("USERID")),
-      host_(host) {
+    : aliases(std::make_shared<dbf::Aliases>()), host_(host) {
     for (const TableConfig& c : kTables) {
         dbf::Table& t = this->*c.table;
         t.setAliases(aliases);

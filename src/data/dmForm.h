@@ -1,7 +1,8 @@
 #pragma once
-// The data module: owns every table object of the program, one data source per table for the bound
-// grids, the record filters with their parameter fields, the null date, and the two table operations
-// used everywhere (PackTable, SafeOpenTable).
+// The data module: owns every table object of the program, the record filters with their parameter
+// fields, the null date, and the two table operations used everywhere (PackTable, SafeOpenTable).
+// It holds no widget or grid model, so the calculators that are handed it run without a screen; the
+// grids' data sources over these tables live with the windows (TdmSources, data/dmSources.h).
 //
 // Created once, second at program start, and alive for the whole run. All tables start closed; their
 // database name is the run-time alias "TAVRINO", which the start-up registers in `aliases` on the
@@ -20,7 +21,6 @@
 #include "core/Date.h"
 #include "data/Filters.h"
 #include "platform/dbf/Dbf.h"
-#include "platform/ui/Grid.h"
 
 namespace ui {
 class Host;
@@ -39,11 +39,6 @@ public:
     // The table objects, in the order of the module.
     dbf::Table FromTo, FlagNote, SiteInfo, CheckInfo, DealInfo, DistInfo, GameInfo, Inv_Info, Report_C,
         Report_D, FandWork, Prev_Pay, QuickCat, Way_In, WayOut, DiskPost, Spreader, CheckReg, UserID;
-
-    // Their data sources, with the column display of the table's schema.
-    ui::DataSource dsFlagNote, dsSiteInfo, dsCheckInfo, dsDealInfo, dsDistInfo, dsGameInfo, dsInv_Info,
-        dsReport_C, dsReport_D, dsFandWork, dsPrev_Pay, dsQuickCat, dsWay_In, dsWayOut, dsDiskPost, dsSpreader,
-        dsCheckReg, dsUSERID;
 
     // The null date 01/01/2000: no date (not opened, not closed, not deposited, not cleared).
     core::Date NullDate;

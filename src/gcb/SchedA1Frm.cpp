@@ -1,5 +1,5 @@
 #include "gcb/SchedA1Frm.h"
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 
-TSchedA1Frm::TSchedA1Frm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedA1Frm"); }
+TSchedA1Frm::TSchedA1Frm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedA1Frm"); }

@@ -1,5 +1,5 @@
 #include "gcb/SchedA2Frm.h"
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 
-TSchedA2Frm::TSchedA2Frm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedA2Frm"); }
+TSchedA2Frm::TSchedA2Frm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedA2Frm"); }

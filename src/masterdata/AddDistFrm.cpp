@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
@@ -19,7 +19,7 @@
 using namespace masterdata;
 using namespace ui;
 
-TAddDistFrm::TAddDistFrm(app::Registry& reg, QWidget* parent)
+TAddDistFrm::TAddDistFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {
     FormCreate();
 }

@@ -14,16 +14,15 @@
 class QLineEdit;
 class QPushButton;
 class TdmForm;
-class TMainFrm;
-
-namespace app {
+namespace session {
+class MainWindow;
 struct Registry;
 }
 
 class TAddDistFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TAddDistFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TAddDistFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* mDistLic = nullptr;  // "License", 4
     QLineEdit* mName = nullptr;     // "Distributor Name", 24
@@ -56,5 +55,5 @@ public:
 
 private:
     TdmForm& dm_;
-    TMainFrm& main_;
+    session::MainWindow& main_;
 };

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
@@ -37,7 +37,7 @@ constexpr const char* kNoFamily = "THE KIND OF GAME TO ADD WAS NOT CHOSEN.\n\r\r
 
 }  // namespace
 
-TAddGameFrm::TAddGameFrm(app::Registry& reg, QWidget* parent)
+TAddGameFrm::TAddGameFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {
     FormCreate();
 }

@@ -23,16 +23,15 @@
 class QLineEdit;
 class QPushButton;
 class TdmForm;
-class TMainFrm;
-
-namespace app {
+namespace session {
+class MainWindow;
 struct Registry;
 }
 
 class TAddGameFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TAddGameFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TAddGameFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* MfgID = nullptr;        // maker id, 2
     QLineEdit* MfgForm = nullptr;      // form number, 15
@@ -85,5 +84,5 @@ private:
     std::optional<core::Amount> readAmount(QLineEdit* field, const char* emptyAs);
 
     TdmForm& dm_;
-    TMainFrm& main_;
+    session::MainWindow& main_;
 };

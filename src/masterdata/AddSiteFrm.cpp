@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
@@ -35,7 +35,7 @@ constexpr const char* kMsgSiteSaved =
 
 }  // namespace
 
-TAddSiteFrm::TAddSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TAddSiteFrm::TAddSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setCaption(" NEW SITE/LICENSE INFORMATION");
     auto* g = new QGridLayout(this);
     int row = 0;

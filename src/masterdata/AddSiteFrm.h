@@ -20,14 +20,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TAddSiteFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TAddSiteFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TAddSiteFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     // --- controls ---
     QLineEdit *mOrgLic, *mSite, *mName, *mAddress, *mCity, *mState, *mZIP, *mCounty, *mAreaCode, *mPhone,
@@ -77,6 +77,6 @@ private:
     void storeRecord();
     void storePreparer();
 
-    app::Registry& reg_;
+    session::Registry& reg_;
     bool inExit_ = false;  // an exit check is showing its messages
 };

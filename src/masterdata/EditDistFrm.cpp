@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
@@ -18,7 +18,7 @@
 using namespace masterdata;
 using namespace ui;
 
-TEditDistFrm::TEditDistFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+TEditDistFrm::TEditDistFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
     FormCreate();
 }
 

@@ -19,14 +19,14 @@ class QLineEdit;
 class QPushButton;
 class TdmForm;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TEditDistFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TEditDistFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TEditDistFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* DistLic = nullptr;      // "License", 4
     QLineEdit* NAME = nullptr;         // "Distributor Name", 24

@@ -20,14 +20,14 @@ class QLineEdit;
 class QPushButton;
 class TdmForm;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TEditGameFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TEditGameFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TEditGameFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit* GAMENAME = nullptr;     // 32
     QLineEdit* NICKNAME = nullptr;     // 7 typed; a stored 8 shown whole

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "masterdata/GameStats.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
@@ -16,7 +16,7 @@
 using namespace masterdata;
 using namespace ui;
 
-TRptDisplayFrm::TRptDisplayFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TRptDisplayFrm::TRptDisplayFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     FormCreate();
 }
 

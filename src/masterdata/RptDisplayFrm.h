@@ -9,14 +9,14 @@
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TRptDisplayFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TRptDisplayFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TRptDisplayFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     QLineEdit *Count = nullptr, *MfgForm = nullptr, *Name = nullptr;
     QLineEdit *DaysOpen = nullptr, *OpenMin = nullptr, *OpenMax = nullptr, *FromDate = nullptr, *ToDate = nullptr;
@@ -36,5 +36,5 @@ public:
     void CancelBtnClick();
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
 };

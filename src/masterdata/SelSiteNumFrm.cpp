@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
@@ -23,7 +23,7 @@ enum Nav { First, Prior, Next, Last };
 constexpr int kActiveSites = 1;
 }  // namespace
 
-TSelSiteNumFrm::TSelSiteNumFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TSelSiteNumFrm::TSelSiteNumFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setCaption(" HIGHLIGHT AND SELECT A SITE ...");
     auto* v = new QVBoxLayout(this);
 
@@ -79,7 +79,7 @@ void TSelSiteNumFrm::FormActivate() {
     dbf::Table& t = dm.SiteInfo;
     if (reg_.MainFrm) {
         // Centred on the main window.
-        const QRect main = reg_.MainFrm->frameGeometry();
+        const QRect main = reg_.MainFrm->mainWidget()->frameGeometry();
         move(main.center() - rect().center());
     }
     dm.mTestType = kActiveSites;

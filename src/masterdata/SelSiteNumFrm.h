@@ -14,7 +14,7 @@
 
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 namespace ui {
@@ -25,7 +25,7 @@ class DBGrid;
 class TSelSiteNumFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TSelSiteNumFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TSelSiteNumFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TSelSiteNumFrm() override;
 
     // in: the site the list starts on; out: the chosen site, or empty after "E&xit"
@@ -54,5 +54,5 @@ protected:
 private:
     void navigate(int how);
 
-    app::Registry& reg_;
+    session::Registry& reg_;
 };

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/MasterForms.h"
@@ -16,7 +16,7 @@
 using namespace masterdata;
 using namespace ui;
 
-TViewDistFrm::TViewDistFrm(app::Registry& reg, QWidget* parent)
+TViewDistFrm::TViewDistFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
     FormCreate();
 }

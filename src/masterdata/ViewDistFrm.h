@@ -12,9 +12,8 @@
 
 class QPushButton;
 class TdmForm;
-class TMainFrm;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 namespace ui {
@@ -25,7 +24,7 @@ class DBGrid;
 class TViewDistFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TViewDistFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TViewDistFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TViewDistFrm() override;
 
     ui::DBGrid* DBGrid = nullptr;
@@ -45,7 +44,7 @@ public:
     ui::DataSource& dataSource() { return *ds_; }
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;
 };

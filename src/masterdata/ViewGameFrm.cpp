@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int kPageRows = 11;
 }
 
-TViewGameFrm::TViewGameFrm(app::Registry& reg, QWidget* parent)
+TViewGameFrm::TViewGameFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
     FormCreate();
 }

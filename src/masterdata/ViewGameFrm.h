@@ -23,7 +23,7 @@ class QComboBox;
 class QPushButton;
 class TdmForm;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 namespace ui {
@@ -34,7 +34,7 @@ class DBGrid;
 class TViewGameFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TViewGameFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TViewGameFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TViewGameFrm() override;
 
     QComboBox* GameBox = nullptr;   // "Game Type": the family index
@@ -104,7 +104,7 @@ private:
     void applySelection();
     void afterMove();
 
-    app::Registry& reg_;
+    session::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;
 };

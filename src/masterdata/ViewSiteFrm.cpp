@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
@@ -35,7 +35,7 @@ constexpr const char* kConfirmTitle = " Please Confirm...";
 
 }  // namespace
 
-TViewSiteFrm::TViewSiteFrm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
+TViewSiteFrm::TViewSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
     setCaption(" SITE/LICENSE INFORMATION");
     // One grid for both pages: the organization page's lower rows (the preparer block) lie in the
     // same rows as the site page's (taxes, operations and rents), and every control keeps its place

@@ -19,14 +19,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TViewSiteFrm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TViewSiteFrm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TViewSiteFrm(session::Registry& reg, QWidget* parent = nullptr);
 
     // --- controls ---
     QLineEdit *mOrgLic, *mSite, *mName, *mAddress, *mCity, *mState, *mZip, *mCounty, *mAreaCode, *mPhone,
@@ -84,6 +84,6 @@ private:
     void setEGamesPlace(bool inBooth);
     void percentExit(int field, QLineEdit* edit, core::Amount& value);
 
-    app::Registry& reg_;
+    session::Registry& reg_;
     bool inExit_ = false;
 };

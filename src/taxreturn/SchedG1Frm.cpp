@@ -1,5 +1,5 @@
 #include "taxreturn/SchedG1Frm.h"
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 
-TSchedG1Frm::TSchedG1Frm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedG1Frm"); }
+TSchedG1Frm::TSchedG1Frm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedG1Frm"); }

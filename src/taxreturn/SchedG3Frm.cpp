@@ -1,5 +1,5 @@
 #include "taxreturn/SchedG3Frm.h"
 
-#include "app/Registry.h"
+#include "session/Registry.h"
 
-TSchedG3Frm::TSchedG3Frm(app::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedG3Frm"); }
+TSchedG3Frm::TSchedG3Frm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) { setObjectName("SchedG3Frm"); }

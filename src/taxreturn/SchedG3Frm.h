@@ -6,14 +6,14 @@
 
 #include "platform/ui/Form.h"
 
-namespace app {
+namespace session {
 struct Registry;
 }
 
 class TSchedG3Frm : public ui::Form {
     Q_OBJECT
 public:
-    explicit TSchedG3Frm(app::Registry& reg, QWidget* parent = nullptr);
+    explicit TSchedG3Frm(session::Registry& reg, QWidget* parent = nullptr);
 
     // Set False by the start-up, their value at the beginning of a run.
     bool mDoNext = false;

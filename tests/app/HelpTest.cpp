@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/RptDateFrm.h"
 #include "platform/shell/Paths.h"
 

@@ -10,7 +10,7 @@
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/VersionFrm.h"
 #include "app/HeadFrm.h"
 #include "app/HlpContactFrm.h"
@@ -37,13 +37,13 @@ class MenuTest : public AppFixture {};
 // A window for the dispatch helpers: records what it saw while it was open.
 class TProbeFrm : public ui::Form {
 public:
-    TProbeFrm(app::Registry& reg, QWidget* parent = nullptr) : ui::Form(reg.host, parent), reg_(reg) {}
+    TProbeFrm(session::Registry& reg, QWidget* parent = nullptr) : ui::Form(reg.host, parent), reg_(reg) {}
     void FormActivate() override { fromMainSeen = reg_.MainFrm->mFromMain; }
     bool fromMainSeen = false;
     int mValue = 0;
 
 private:
-    app::Registry& reg_;
+    session::Registry& reg_;
 };
 
 TEST_F(MenuTest, EightMenusWithTheirCaptionsAndAccessKeys) {
@@ -105,7 +105,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
     endRun();
     apptest::addSites(dataFolder(), "Lions Club of Ely", true, {true});
     start("12345");
-    const app::Registry& reg = program().registry();
+    const session::Registry& reg = program().registry();
     struct Case {
         const char* item;
         const char* window;

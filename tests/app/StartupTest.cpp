@@ -14,7 +14,7 @@
 #include "app/GetLicFrm.h"
 #include "backup/BackUpFrm.h"
 #include "backup/RestoreFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "app/StartupRules.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"

@@ -14,7 +14,7 @@
 
 #include "Fixture.h"
 #include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
@@ -73,7 +73,7 @@ public:
 
     Organization org;
     test::ScriptedHost host;
-    app::Registry reg;
+    session::Registry reg;
     TMainFrm main;
     TdmForm dm;
     std::unique_ptr<TBackUpFrm> backUp;

@@ -6,6 +6,7 @@
 
 #include "DataFixture.h"
 #include "data/TextCase.h"
+#include "data/dmSources.h"
 
 namespace {
 
@@ -49,13 +50,14 @@ TEST_F(DataModuleTest, EveryTableOpensOnTheBaseFilesWithItsActiveIndex) {
 }
 
 TEST_F(DataModuleTest, EveryDataSourceShowsItsTableWithTheDeclaredColumns) {
+    TdmSources grids(*dm);
     const std::vector<std::pair<ui::DataSource*, dbf::Table*>> sources{
-        {&dm->dsFlagNote, &dm->FlagNote}, {&dm->dsSiteInfo, &dm->SiteInfo},   {&dm->dsCheckInfo, &dm->CheckInfo},
-        {&dm->dsDealInfo, &dm->DealInfo}, {&dm->dsDistInfo, &dm->DistInfo},   {&dm->dsGameInfo, &dm->GameInfo},
-        {&dm->dsInv_Info, &dm->Inv_Info}, {&dm->dsReport_C, &dm->Report_C},   {&dm->dsReport_D, &dm->Report_D},
-        {&dm->dsFandWork, &dm->FandWork}, {&dm->dsPrev_Pay, &dm->Prev_Pay},   {&dm->dsQuickCat, &dm->QuickCat},
-        {&dm->dsWay_In, &dm->Way_In},     {&dm->dsWayOut, &dm->WayOut},       {&dm->dsDiskPost, &dm->DiskPost},
-        {&dm->dsSpreader, &dm->Spreader}, {&dm->dsCheckReg, &dm->CheckReg},   {&dm->dsUSERID, &dm->UserID}};
+        {&grids.dsFlagNote, &dm->FlagNote}, {&grids.dsSiteInfo, &dm->SiteInfo},   {&grids.dsCheckInfo, &dm->CheckInfo},
+        {&grids.dsDealInfo, &dm->DealInfo}, {&grids.dsDistInfo, &dm->DistInfo},   {&grids.dsGameInfo, &dm->GameInfo},
+        {&grids.dsInv_Info, &dm->Inv_Info}, {&grids.dsReport_C, &dm->Report_C},   {&grids.dsReport_D, &dm->Report_D},
+        {&grids.dsFandWork, &dm->FandWork}, {&grids.dsPrev_Pay, &dm->Prev_Pay},   {&grids.dsQuickCat, &dm->QuickCat},
+        {&grids.dsWay_In, &dm->Way_In},     {&grids.dsWayOut, &dm->WayOut},       {&grids.dsDiskPost, &dm->DiskPost},
+        {&grids.dsSpreader, &dm->Spreader}, {&grids.dsCheckReg, &dm->CheckReg},   {&grids.dsUSERID, &dm->UserID}};
     for (auto [ds, table] : sources) {
         SCOPED_TRACE(table->tableName());
         EXPECT_EQ(&ds->table(), table);
@@ -65,15 +67,15 @@ TEST_F(DataModuleTest, EveryDataSourceShowsItsTableWithTheDeclaredColumns) {
     }
 
     datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "    1234"}, {"GAME_TYPE", "43"}, {"GAME_COST", "-12.5"}});
-    dm->dsWayOut.refresh();
+    grids.dsWayOut.refresh();
     const auto column = [&](const char* label) {
-        for (int c = 0; c < dm->dsWayOut.columnCount(); ++c)
-            if (dm->dsWayOut.headerData(c, Qt::Horizontal).toString().toStdString() == label) return c;
+        for (int c = 0; c < grids.dsWayOut.columnCount(); ++c)
+            if (grids.dsWayOut.headerData(c, Qt::Horizontal).toString().toStdString() == label) return c;
         return -1;
     };
     ASSERT_GE(column("Game Type"), 0);
-    EXPECT_EQ(dm->dsWayOut.text(0, column("Game Type")), "43");
-    EXPECT_EQ(dm->dsWayOut.text(0, column(" Cost")), "-12.50");
+    EXPECT_EQ(grids.dsWayOut.text(0, column("Game Type")), "43");
+    EXPECT_EQ(grids.dsWayOut.text(0, column(" Cost")), "-12.50");
 }
 
 TEST_F(DataModuleTest, NullDateIsTheFirstOfJanuary2000) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "data/DataFixture.h"
 #include "data/Settings.h"
 
@@ -82,7 +82,7 @@ protected:
     }
     bool flag(const std::string& site, const char* field) { return siteRecord(site).field(field).asBoolean(); }
 
-    app::Registry reg{host};
+    session::Registry reg{host};
     std::unique_ptr<TMainFrm> main;
 };
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "app/Registry.h"
+#include "session/Registry.h"
 #include "core/Date.h"
 #include "data/Schemas.h"
 #include "data/Settings.h"
@@ -62,7 +62,7 @@ protected:
     QTemporaryDir dir_;
     std::string folder;
     Host host;
-    app::Registry reg{host};
+    session::Registry reg{host};
     std::unique_ptr<TdmForm> dm;
     std::unique_ptr<TMainFrm> main;
 };

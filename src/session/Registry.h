@@ -4,17 +4,23 @@
 // reads its result fields). Tests build a fresh registry each, so no state leaks between tests.
 //
 // A member is null until its window is created; windows of later subsystems add their member here.
-// app::Program (Program.h) creates the windows in order and owns them; the registry only points.
+// app::Program (app/Program.h) creates the windows in order and owns them; the registry only points.
+// The registry sits below every window library: it names the window classes without knowing them,
+// so a window includes the header of each window it opens, and only the program knows them all.
+// The main window is reached as session::MainWindow (MainWindow.h): its shared fields and the few
+// things a window may ask of it.
 //
 // Windows that the menu also creates on demand (TNoSiteFrm, TBing909Frm, TCompareSitesFrm): while an
 // on-demand instance is open, its member points at that instance, and afterwards at the long-lived
 // one again (TMainFrm::openOnDemandShared does the swap).
 
+#include "session/DealDrillDown.h"
+
 namespace ui {
 class Host;
 }
 class TdmForm;
-class TMainFrm;
+class TdmSources;
 class TSelSiteNumFrm;
 class TViewSiteFrm;
 class TAddSiteFrm;
@@ -36,7 +42,9 @@ class TEditGameFrm;
 class TAddGameFrm;
 class TRptDisplayFrm;
 
-namespace app {
+namespace session {
+
+class MainWindow;
 
 struct Registry {
     explicit Registry(ui::Host& h) : host(h) {}
@@ -45,8 +53,9 @@ struct Registry {
 
     ui::Host& host;
 
-    TMainFrm* MainFrm = nullptr;
+    MainWindow* MainFrm = nullptr;
     TdmForm* dmForm = nullptr;
+    TdmSources* dmSources = nullptr;  // the grids' data sources over dmForm's tables
     TRestoreFrm* RestoreFrm = nullptr;
     TBackUpFrm* BackUpFrm = nullptr;
     TEmailFrm* EmailFrm = nullptr;
@@ -67,6 +76,9 @@ struct Registry {
     TEditGameFrm* EditGameFrm = nullptr;
     TAddGameFrm* AddGameFrm = nullptr;
     TRptDisplayFrm* RptDisplayFrm = nullptr;
+
+    // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
+    DealDrillDowns dealDrillDowns;
 };
 
-}  // namespace app
+}  // namespace session

@@ -1,16 +1,11 @@
 #include "data/Filters.h"
 
-#include <cmath>
-
+#include "data/Records.h"
 #include "data/TextCase.h"
 
 namespace data {
 
 namespace {
-
-std::string text(dbf::Table& t, const char* field) { return t.field(field).asString(); }
-core::Date date(dbf::Table& t, const char* field) { return t.field(field).asDate(); }
-bool logical(dbf::Table& t, const char* field) { return t.field(field).asBoolean(); }
 
 bool isNull(core::Date d) { return d.isNull(); }
 // d in [from, to)
@@ -48,35 +43,36 @@ bool isMoveOrReturnCode(std::int64_t gameType) { return gameType >= 4 && gameTyp
 
 bool siteInfoAccepts(const FilterParams& p, dbf::Table& t) {
     switch (p.mTestType) {
-        case 1: return logical(t, "SITE_ACT");
-        case 2: return logical(t, "SITE_BINGO");
+        case 1: return SITEINFO::SITE_ACT.get(t);
+        case 2: return SITEINFO::SITE_BINGO.get(t);
         default: return true;
     }
 }
 
 bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
     if (p.mTestType < 1 || p.mTestType > 15) return true;
-    const auto site = [&] { return text(t, "SITE"); };
-    const auto closed = [&] { return date(t, "DATE_CLOSE"); };
+    const auto site = [&] { return DEALINFO::SITE.get(t); };
+    const auto closed = [&] { return DEALINFO::DATE_CLOSE.get(t); };
     switch (p.mTestType) {
         case 1:
             if (site() != p.mSITE) return false;
             if (!p.mUseClose)
-                return text(t, "SERIAL_NUM") != "NEW SITE" && inPeriod(date(t, "DATE_DEPOS"), p.mBegDate, p.mEndDate);
+                return DEALINFO::SERIAL_NUM.get(t) != "NEW SITE" &&
+                       inPeriod(DEALINFO::DATE_DEPOS.get(t), p.mBegDate, p.mEndDate);
             return inPeriod(closed(), p.mBegDate, p.mEndDate) && !isNull(closed());
         case 2: {
             if (site() != p.mSITE) return false;
             const core::Date c = closed();
-            return date(t, "DATE_SITE") < p.mSiteDate && (c >= p.mSiteDate || isNull(c));
+            return DEALINFO::DATE_SITE.get(t) < p.mSiteDate && (c >= p.mSiteDate || isNull(c));
         }
         case 3: {
             if (site() != p.mSITE) return false;
-            const core::Date s = date(t, "DATE_SITE");
+            const core::Date s = DEALINFO::DATE_SITE.get(t);
             const core::Date c = closed();
             return (s < p.mEndDate && s > core::Date::nullDate() && isNull(c)) || (s < p.mEndDate && c >= p.mEndDate) ||
                    inPeriod(c, p.mBegDate, p.mEndDate);
         }
-        case 4: return text(t, "DIST_LIC") == p.mDISTLIC && text(t, "INVOICE") == p.mINVOICE;
+        case 4: return DEALINFO::DIST_LIC.get(t) == p.mDISTLIC && DEALINFO::INVOICE.get(t) == p.mINVOICE;
         case 5: {
             const core::Date c = closed();
             return c >= p.mSiteDate || isNull(c);
@@ -84,26 +80,26 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
         case 6: return inPeriod(closed(), p.mBegDate, p.mEndDate) && !isNull(closed());
         case 7:
             if (p.mSITE != "000")
-                return site() == p.mSITE && isNull(closed()) && t.field("GAME_TYPE").asInteger() < 60;
+                return site() == p.mSITE && isNull(closed()) && DEALINFO::GAME_TYPE.get(t) < 60;
             return isNull(closed());
         case 8: {
             const core::Date c = closed();
-            return (c < p.mEndDate && !isNull(c)) || text(t, "SERIAL_NUM") == "OPEN-B4" ||
-                   t.field("GAME_COST").asAmount().isZero();
+            return (c < p.mEndDate && !isNull(c)) || DEALINFO::SERIAL_NUM.get(t) == "OPEN-B4" ||
+                   DEALINFO::GAME_COST.get(t).isZero();
         }
         case 9: return site() == p.mSITE;
         case 10:
-            return site() == p.mSITE && leading(trimmed(text(t, "INITIAL")), p.mIDlen) == p.mID &&
+            return site() == p.mSITE && leading(trimmed(DEALINFO::INITIAL.get(t)), p.mIDlen) == p.mID &&
                    inPeriod(closed(), p.mBegDate, p.mEndDate);
-        case 11: return trimmed(text(t, "BOX")) == p.mBoxID;
-        case 12: return upperCase(text(t, "MANF_FORM")) == p.mFORM;
+        case 11: return trimmed(DEALINFO::BOX.get(t)) == p.mBoxID;
+        case 12: return upperCase(DEALINFO::MANF_FORM.get(t)) == p.mFORM;
         case 13: {
-            if (t.field("GAME_COST").asAmount() != p.mGameCost) return false;
-            return isMoveOrReturnCode(t.field("GAME_TYPE").asInteger()) ? p.mGameType == 3 : p.mGameType == 0;
+            if (DEALINFO::GAME_COST.get(t) != p.mGameCost) return false;
+            return isMoveOrReturnCode(DEALINFO::GAME_TYPE.get(t)) ? p.mGameType == 3 : p.mGameType == 0;
         }
         case 14:
-            return isMoveOrReturnCode(t.field("GAME_TYPE").asInteger()) &&
-                   inPeriod(date(t, "DATE_OPEN"), p.mFromDate, p.mToDate);
+            return isMoveOrReturnCode(DEALINFO::GAME_TYPE.get(t)) &&
+                   inPeriod(DEALINFO::DATE_OPEN.get(t), p.mFromDate, p.mToDate);
         case 15: return site() == p.mSITE && isNull(closed());
     }
     return true;
@@ -112,8 +108,8 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
 bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
     p.mPAYNUM = upperCase(p.mPAYNUM);
     const std::size_t L = length(p.mPAYNUM);
-    const auto acct = [&] { return text(t, "ACCT_NUM"); };
-    const auto site = [&] { return text(t, "SITE"); };
+    const auto acct = [&] { return CHECKINF::ACCT_NUM.get(t); };
+    const auto site = [&] { return CHECKINF::SITE.get(t); };
     const auto oneOf = [](const std::string& v, std::initializer_list<const char*> codes) {
         for (const char* c : codes)
             if (v == c) return true;
@@ -121,23 +117,23 @@ bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
     };
     switch (p.mTestType) {
         case 1: {
-            if (!(date(t, "CHK_DATE") < p.mToDate)) return false;
-            const core::Date cleared = date(t, "CLR_BY");
-            return text(t, "CHK_SUB") == "*" || (cleared > p.mToDate && cleared > core::Date::nullDate());
+            if (!(CHECKINF::CHK_DATE.get(t) < p.mToDate)) return false;
+            const core::Date cleared = CHECKINF::CLR_BY.get(t);
+            return CHECKINF::CHK_SUB.get(t) == "*" || (cleared > p.mToDate && cleared > core::Date::nullDate());
         }
-        case 2: return date(t, "CHK_DATE") < p.mEndDate;
+        case 2: return CHECKINF::CHK_DATE.get(t) < p.mEndDate;
         case 3: return acct() == p.mACCTNUM;
         case 4: return site() == p.mSITE && acct() == p.mACCTNUM;
         case 5: return site() == p.mSITE;
         case 6: {
             // 0.26 either side of the sought amount, both bounds excluded. The stored amount is
             // compared exactly, in ten-thousandths.
-            const std::int64_t amount = t.field("CHK_AMT").asAmount().raw();
+            const std::int64_t amount = CHECKINF::CHK_AMT.get(t).raw();
             return p.mAMTNUM.raw() - 2600 < amount && amount < p.mAMTNUM.raw() + 2600;
         }
-        case 7: return leading(upperCase(text(t, "PAY_TO")), L) == p.mPAYNUM;
-        case 8: return text(t, "CHK_SUB") == "#";
-        case 9: return leading(upperCase(text(t, "COMMENT")), L) == p.mPAYNUM;
+        case 7: return leading(upperCase(CHECKINF::PAY_TO.get(t)), L) == p.mPAYNUM;
+        case 8: return CHECKINF::CHK_SUB.get(t) == "#";
+        case 9: return leading(upperCase(CHECKINF::COMMENT.get(t)), L) == p.mPAYNUM;
         case 10: return oneOf(acct(), {"9A", "9B", "9C"});
         case 11: return oneOf(acct(), {"6A", "6B", "6C"});
         case 12: return oneOf(acct(), {"1A", "1B", "1C", "1P"});
@@ -151,15 +147,15 @@ bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
 bool invInfoAccepts(FilterParams& p, dbf::Table& t,
                     const std::function<bool(const std::string& invoice)>& dealWithInvoice) {
     switch (p.mTestType) {
-        case 1: return std::llround(t.field("CHK_NUM").asFloat()) == p.mCheckNum;
-        case 2: return text(t, "SITE") == p.mSITE;
-        case 3: return text(t, "SITE") == p.mSITE && logical(t, "BING_INV");
-        case 4: return logical(t, "BING_INV");
+        case 1: return INV_INFO::CHK_NUM.get(t) == p.mCheckNum;
+        case 2: return INV_INFO::SITE.get(t) == p.mSITE;
+        case 3: return INV_INFO::SITE.get(t) == p.mSITE && INV_INFO::BING_INV.get(t);
+        case 4: return INV_INFO::BING_INV.get(t);
         case 5: {
             // Every record examined is searched for, whatever its date.
-            p.mINVOICE = text(t, "INVOICE");
+            p.mINVOICE = INV_INFO::INVOICE.get(t);
             const bool hasDeal = dealWithInvoice(p.mINVOICE);
-            return date(t, "INV_DATE") < p.mEndDate && !hasDeal;
+            return INV_INFO::INV_DATE.get(t) < p.mEndDate && !hasDeal;
         }
         default: return false;
     }
@@ -167,8 +163,9 @@ bool invInfoAccepts(FilterParams& p, dbf::Table& t,
 
 namespace {
 
+// REPORT_C and REPORT_D share one layout.
 bool reportPeriod(const FilterParams& p, dbf::Table& t) {
-    return inPeriod(date(t, "CHK_DATE"), p.mFromDate, p.mToDate);
+    return inPeriod(REPORT_C::CHK_DATE.get(t), p.mFromDate, p.mToDate);
 }
 
 }  // namespace
@@ -176,9 +173,9 @@ bool reportPeriod(const FilterParams& p, dbf::Table& t) {
 bool report_CAccepts(const FilterParams& p, dbf::Table& t) {
     if (p.mTestType < 1 || p.mTestType > 4 || !reportPeriod(p, t)) return false;
     switch (p.mTestType) {
-        case 2: return leading(lowerCase(text(t, "STATE_CODE")), 6) == p.mSTATECODE;
-        case 3: return text(t, "SITE") == p.mSITE;
-        case 4: return logical(t, "TRC_ACCT");
+        case 2: return leading(lowerCase(REPORT_C::STATE_CODE.get(t)), 6) == p.mSTATECODE;
+        case 3: return REPORT_C::SITE.get(t) == p.mSITE;
+        case 4: return REPORT_C::TRC_ACCT.get(t);
         default: return true;
     }
 }
@@ -186,19 +183,19 @@ bool report_CAccepts(const FilterParams& p, dbf::Table& t) {
 bool report_DAccepts(const FilterParams& p, dbf::Table& t) {
     switch (p.mTestType) {
         case 1: return reportPeriod(p, t);
-        case 2: return reportPeriod(p, t) && text(t, "STATE_CODE") == leading(p.mSTATECODE, 6);
+        case 2: return reportPeriod(p, t) && REPORT_D::STATE_CODE.get(t) == leading(p.mSTATECODE, 6);
         default: return false;
     }
 }
 
 bool fandWorkAccepts(const FilterParams& p, dbf::Table& t) {
     switch (p.mTestType) {
-        case 1: return text(t, "FORW") == p.mFORW;
-        case 2: return text(t, "FORW") == p.mFORW && text(t, "SITE") == p.mSITE;
+        case 1: return FANDWORK::FORW.get(t) == p.mFORW;
+        case 2: return FANDWORK::FORW.get(t) == p.mFORW && FANDWORK::SITE.get(t) == p.mSITE;
         default: return false;
     }
 }
 
-bool diskPostAccepts(const FilterParams& p, dbf::Table& t) { return text(t, "INV_NUM") == p.mINVOICE; }
+bool diskPostAccepts(const FilterParams& p, dbf::Table& t) { return DISKPOST::INV_NUM.get(t) == p.mINVOICE; }
 
 }  // namespace data

@@ -22,6 +22,7 @@ struct Display {
     std::optional<Align> align = std::nullopt;
     int width = 0;
     double maxValue = 0;
+    const char* note = "";  // what the field holds (see TableSchema::notes)
 };
 
 struct FieldSpec {
@@ -60,13 +61,15 @@ FieldSpec count(const char* name, Display d = {}) { return {{name, FieldType::Nu
 FieldSpec centsPrice(const char* name, Display d = {}) { return {{name, FieldType::Numeric, 10, 4}, d}; }
 
 // Display attributes used more than once.
-constexpr Display kPercentLeft{.format = "#0.00", .align = Align::Left};
+constexpr Display percentLeft(const char* note) { return {.format = "#0.00", .align = Align::Left, .note = note}; }
 constexpr Display kMoney4{.format = "###0.00"};
 constexpr Display kDateMask{.mask = "!99/99/0000;1;_"};
 
-TableSchema makeTable(const char* name, std::vector<FieldSpec> fields, std::vector<dbf::TagDef> tags = {}) {
+TableSchema makeTable(const char* name, const char* moduleName, std::vector<FieldSpec> fields,
+                      std::vector<dbf::TagDef> tags = {}) {
     TableSchema t;
     t.name = name;
+    t.moduleName = moduleName;
     t.def.tags = std::move(tags);
     for (FieldSpec& f : fields) {
         const bool number = f.def.type == FieldType::Numeric || f.def.type == FieldType::Float;
@@ -79,6 +82,7 @@ TableSchema makeTable(const char* name, std::vector<FieldSpec> fields, std::vect
         c.displayWidth = f.display.width > 0 ? f.display.width : (number ? 10 : f.def.width);
         c.maxValue = f.display.maxValue;
         t.columns.push_back(std::move(c));
+        t.notes.emplace_back(f.display.note);
         t.def.fields.push_back(std::move(f.def));
     }
     return t;
@@ -90,66 +94,148 @@ dbf::TagDef tag(const char* field) { return {field, field}; }
 std::vector<TableSchema> declare() {
     std::vector<TableSchema> all;
 
-    all.push_back(makeTable("FLAGNOTE",
-        {text("CHAR_LIC", 5), text("HEADING", 36), date("LAST_IN"), text("BACK_DIR", 36), date("BACK_DATE"),
-         text("QUICK_DIR", 36), logical("FLAG_1"), logical("FLAG_2"), logical("FLAG_3"), logical("FLAG_4"),
-         smallInt("PRT_UPDN"), smallInt("PRT_LTRT"), count("NUMBER"), logical("FINCAL"), logical("FINOUT"),
-         smallInt("CLSDEPOSIT"), logical("CLSOUT"), smallInt("CLSFINDBY"), logical("CLSCAL"),
-         logical("CLSGAMES"), smallInt("PARTMODE"), logical("PARTDEP"), logical("PARTOUT"),
-         logical("PARTDATE"), text("PREPBY", 32), text("PREPFIRM", 32), text("PREPTITLE", 32),
-         text("PREPPHONE", 19), date("RONDATE"), amount("RONBANKS"), text("INVOICEDIR", 36),
-         text("OTHERDIR", 36), logical("TRUEFALSE")}));
+    // The settings record: one record, the organization's configuration.
+    all.push_back(makeTable("FLAGNOTE", "FlagNote",
+        {text("CHAR_LIC", 5, {.note = "organization licence"}), text("HEADING", 36, {.note = "report heading"}),
+         date("LAST_IN", {.note = "day of the last normal shut-down"}),
+         text("BACK_DIR", 36, {.note = "folder of the last backup or archive"}),
+         date("BACK_DATE", {.note = "day of the last backup"}),
+         text("QUICK_DIR", 36, {.note = "folder of the last file read from outside the data folder"}),
+         logical("FLAG_1", {.note = "backup and restore stop before or between files"}), logical("FLAG_2"),
+         logical("FLAG_3", {.note = "the last backup set holds USERID"}), logical("FLAG_4"),
+         smallInt("PRT_UPDN", {.note = "vertical print offset in quarter lines, -12..12"}),
+         smallInt("PRT_LTRT", {.note = "horizontal print offset in half characters, -12..12"}), count("NUMBER"),
+         logical("FINCAL", {.note = "financial entry: calendar choice"}),
+         logical("FINOUT", {.note = "financial entry: outstanding choice"}),
+         smallInt("CLSDEPOSIT",
+                  {.note = "closing deals: 0 daily total, 1 each deal in checking, 2 deal record only"}),
+         logical("CLSOUT"), smallInt("CLSFINDBY", {.note = "closing deals: list or serial number"}),
+         logical("CLSCAL"), logical("CLSGAMES"), smallInt("PARTMODE", {.note = "partial results: entry mode"}),
+         logical("PARTDEP"), logical("PARTOUT"), logical("PARTDATE"),
+         text("PREPBY", 32, {.note = "preparer name, in the signature blocks of the State forms"}),
+         text("PREPFIRM", 32, {.note = "preparer firm"}),
+         text("PREPTITLE", 32, {.note = "not a title: the telephone of the organization's CEO (\"CEO's Phone\")"}),
+         text("PREPPHONE", 19, {.note = "preparer telephone"}),
+         date("RONDATE", {.note = "report date of the last e-pull-tab file read"}),
+         amount("RONBANKS", {.note = "last bank-statement balance typed in the reconciliation"}),
+         text("INVOICEDIR", 36), text("OTHERDIR", 36, {.note = "\"Another Location\" folder of backup and restore"}),
+         logical("TRUEFALSE")}));
 
-    all.push_back(makeTable("SITEINFO",
-        {percent("CITYGAMTAX", kPercentLeft), text("COUNTY", 10), text("CHAR_LIC", 5), text("SITE", 3),
-         text("NAME", 30), text("ADDRESS", 28), text("CITY", 28), text("STATE", 2), text("ZIP", 10),
-         logical("SITE_BINGO"), logical("SITE_ACT"), date("LIC_EXP"), text("AC", 3), text("PHONE", 8),
-         text("BUS_MNGR", 28), text("SITE_MNGR", 28), text("BANK_NAME", 28), text("BANK_ACCT", 15),
-         date("START_DATE"), text("FED_ID", 40), smallInt("SITE_TYPE"), percent("CITYSLSTAX"),
-         logical("BOOTH"), text("LEASEOPT", 1), percent("RENTMIN", kPercentLeft),
-         percent("RENTPER", kPercentLeft), percent("RENTSBINGO", kPercentLeft),
-         percent("RENTBBINGO", kPercentLeft), logical("BAROP"), logical("MACHINE"), logical("TEST1"),
-         logical("TEST2"), logical("TEST3"), text("MINN_ID", 15), text("NEXTCHG", 40),
-         logical("LEASEDSITE")},
+    // The organization record (SITE "000", first in SITE order) and one record per site. Several fields
+    // mean one thing on the organization record and another on a site record.
+    all.push_back(makeTable("SITEINFO", "SiteInfo",
+        {percent("CITYGAMTAX", percentLeft("site: percent of profit on electronic games (rent); a plain percent, "
+                                           "10.0 is ten percent; organization: not used")),
+         text("COUNTY", 10), text("CHAR_LIC", 5, {.note = "organization licence"}),
+         text("SITE", 3, {.note = "3-digit site number, zero-padded; \"000\" the organization record"}),
+         text("NAME", 30, {.note = "organization name (organization record) or site name"}),
+         text("ADDRESS", 28), text("CITY", 28), text("STATE", 2), text("ZIP", 10),
+         logical("SITE_BINGO", {.note = "bingo is conducted at the site"}),
+         logical("SITE_ACT", {.note = "the site is active; always true on the organization record"}),
+         date("LIC_EXP"), text("AC", 3), text("PHONE", 8),
+         text("BUS_MNGR", 28, {.note = "organization: the CEO"}),
+         text("SITE_MNGR", 28, {.note = "organization: the gambling manager"}),
+         text("BANK_NAME", 28, {.note = "not a bank: site: \"YES\" when the bar provides the start bank(s), "
+                                        "\"NO\" otherwise; organization: not used"}),
+         text("BANK_ACCT", 15, {.note = "not an account: organization: the Minnesota tax id; site: not used"}),
+         date("START_DATE", {.note = "day the record was added"}),
+         text("FED_ID", 40, {.note = "organization: the e-mail address (not the federal id); bingo site: the time "
+                                     "of its last bingo session (\"AM\" or \"PM\", then the time)"}),
+         smallInt("SITE_TYPE", {.note = "site: multi-site allocation percent of expenses (the active sites total "
+                                        "100)"}),
+         percent("CITYSLSTAX", {.note = "total sales tax percent (state + local), 6.875 by default"}),
+         logical("BOOTH", {.note = "site: there is a booth"}), text("LEASEOPT", 1),
+         percent("RENTMIN", percentLeft("site: percent of profit on bar-operation games (rent); organization: "
+                                        "not used")),
+         percent("RENTPER", percentLeft("site: percent of profit on booth games (rent); organization: not used")),
+         percent("RENTSBINGO", percentLeft("site: percent of profit on dispenser pull-tabs (rent); organization: "
+                                           "not used")),
+         percent("RENTBBINGO", percentLeft("site: percent of bingo profit, less bar (rent); organization: not "
+                                           "used")),
+         logical("BAROP", {.note = "site: there is a bar operation"}),
+         logical("MACHINE", {.note = "site: there are pull-tab dispensers"}),
+         logical("TEST1", {.note = "site: a Specific Expenses site, whose LG100A carries only its own records "
+                                   "and no share of organization-level amounts"}),
+         logical("TEST2", {.note = "site: there are electronic games"}),
+         logical("TEST3", {.note = "site: the electronic games are played in the booth (false: by the bar "
+                                   "operation)"}),
+         text("MINN_ID", 15, {.note = "not the Minnesota id: organization: the federal tax id; site: \"Yes\" when "
+                                      "merchandise prizes are given on paddle wheels, \"No\" otherwise"}),
+         text("NEXTCHG", 40, {.note = "site: \"Yes\" when merchandise prizes are given on tip boards, \"No\" "
+                                      "otherwise; organization: empty"}),
+         logical("LEASEDSITE", {.note = "site: the site is leased"})},
         {tag("SITE")}));
 
-    all.push_back(makeTable("CHECKINF",
-        {text("SITE", 3), count("CHK_NUM"), text("ACCT_NUM", 2), date("CHK_DATE"),
-         amount("CHK_AMT", {.format = "####0.00"}), text("PAY_TO", 30), text("COMMENT", 30),
-         text("CHK_SUB", 1), text("CHAR_LIC", 5), date("CLR_BY")},
+    all.push_back(makeTable("CHECKINF", "CheckInfo",
+        {text("SITE", 3, {.note = "\"000\" the organization and its checking account, a site number, \"997\" "
+                                  "the savings account, \"996\" the electronic-games account, \"R\" and two "
+                                  "digits the raffle inventory of a site"}),
+         count("CHK_NUM"), text("ACCT_NUM", 2, {.note = "Use/Line code"}), date("CHK_DATE"),
+         amount("CHK_AMT", {.format = "####0.00",
+                            .note = "normally positive; a negative amount of a check code counts as a deposit "
+                                    "and the reverse"}),
+         text("PAY_TO", 30, {.note = "payee or description"}), text("COMMENT", 30),
+         text("CHK_SUB", 1, {.note = "\"*\" outstanding, \"#\" electronic transfer, blank cleared or none, a "
+                                     "letter a sub-number"}),
+         text("CHAR_LIC", 5), date("CLR_BY", {.note = "month-end of the reconciliation that cleared the item, or "
+                                                      "the null date"})},
         {tag("CHK_DATE"), tag("CHK_NUM")}));
 
-    all.push_back(makeTable("DEALINFO",
-        {text("MANF_FORM", 18), text("SERIAL_NUM", 8), text("DIST_LIC", 4), text("INVOICE", 9),
-         amount("ADD_PRIZES", {.format = "####0.00"}), text("CHAR_LIC", 5), text("SITE", 3),
-         date("DATE_SITE"), date("DATE_OPEN"), date("DATE_CLOSE"), amount("TAX_PRIZES"),
-         count("UNSOLD_TIC"), date("DATE_DEPOS"), amount("AMOUNT_DEP", {.format = "#####0.00"}),
-         amount("GAME_COST", {.format = "###0.00"}), smallInt("GAME_TYPE", {.width = 2}), text("BOX", 5),
-         text("INITIAL", 5)},
+    all.push_back(makeTable("DEALINFO", "DealInfo",
+        {text("MANF_FORM", 18, {.note = "game key: maker id (2 characters), \"-\", form or part number"}),
+         text("SERIAL_NUM", 8, {.note = "serial number, right-justified to 8 characters; \"NEW SITE\" marks a "
+                                        "move record"}),
+         text("DIST_LIC", 4, {.note = "distributor licence of the invoice"}), text("INVOICE", 9),
+         amount("ADD_PRIZES", {.format = "####0.00", .note = "the last-sale prize added by the distributor"}),
+         text("CHAR_LIC", 5), text("SITE", 3, {.note = "site holding the deal; \"000\" the organization's stock"}),
+         date("DATE_SITE", {.note = "received at the site: the invoice date, the move date after a move"}),
+         date("DATE_OPEN", {.note = "first played; the null date when not opened"}),
+         date("DATE_CLOSE", {.note = "removed from play; the null date while open"}),
+         amount("TAX_PRIZES", {.note = "prizes paid out (merchandise mode: merchandise cost)"}),
+         count("UNSOLD_TIC", {.note = "unsold plays when closed"}),
+         date("DATE_DEPOS", {.note = "day the deal's net was deposited"}),
+         amount("AMOUNT_DEP", {.format = "#####0.00", .note = "cash deposited for the deal: its actual net"}),
+         amount("GAME_COST", {.format = "###0.00", .note = "cost of the deal without sales tax"}),
+         smallInt("GAME_TYPE", {.width = 2, .note = "game family, where played and record state in one code "
+                                                    "(not GAMEINFO's family code)"}),
+         text("BOX", 5, {.note = "storage box id"}),
+         text("INITIAL", 5, {.note = "initials of the person who closed the deal"})},
         {tag("SERIAL_NUM")}));
 
-    all.push_back(makeTable("DISTINFO",
-        {text("DIST_LIC", 4, {.mask = "0000;1;_", .label = "License", .align = Align::Center}),
+    all.push_back(makeTable("DISTINFO", "DistInfo",
+        {text("DIST_LIC", 4, {.mask = "0000;1;_", .label = "License", .align = Align::Center,
+                              .note = "4 digits padded with \"0\""}),
          text("NAME", 24, {.label = "Distributor Name"}), text("ADDRESS", 24),
          text("CITY", 24, {.mask = ">A<>ccccccccccccccccccccccc;1;_"}), text("STATE", 2, {.mask = ">AA;1;_"}),
          text("ZIP", 10), text("AC", 3, {.mask = "999;1;_", .label = "Area", .align = Align::Center}),
          text("PHONE", 8, {.mask = "999-9999;1;_", .label = "Phone", .align = Align::Center}),
-         text("PO_CONTACT", 24, {.label = "Contact"}), text("INVOICE_CT", 24),
-         centsPrice("GAME_PRICE", {.format = "0.0000"}), text("COMMENT", 24, {.label = "Notes"})},
+         text("PO_CONTACT", 24, {.label = "Contact"}),
+         text("INVOICE_CT", 24, {.note = "not an invoice: the alternate contact"}),
+         centsPrice("GAME_PRICE", {.format = "0.0000", .note = "standard price in cents per play (pull-tabs)"}), text("COMMENT", 24, {.label = "Notes"})},
         {tag("DIST_LIC")}));
 
-    all.push_back(makeTable("GAMEINFO",
-        {text("MANF_FORM", 18), text("GAME_NAME", 26), smallInt("GAME_TYPE"), date("LAST_BUY"),
-         amount("PRICE_PLAY", kMoney4), count("PLAYS_DEAL"), amount("STD_PRIZES", kMoney4),
-         amount("STD_NET", kMoney4), text("NICK_NAME", 8)},
+    all.push_back(makeTable("GAMEINFO", "GameInfo",
+        {text("MANF_FORM", 18, {.note = "game key: maker id (2 characters), \"-\", form or part number, in "
+                                        "capitals"}),
+         text("GAME_NAME", 26),
+         smallInt("GAME_TYPE", {.note = "family: 1 pull-tabs, 2 tip boards, 3 paddle tickets, 8 sports boards, 7 "
+                                        "raffle boards (not DEALINFO's deal code)"}),
+         date("LAST_BUY", {.note = "day of the last invoice with the game; the null date when added by hand"}),
+         amount("PRICE_PLAY", kMoney4), count("PLAYS_DEAL"),
+         amount("STD_PRIZES", {.format = "###0.00", .note = "standard (ideal) prizes of a deal"}),
+         amount("STD_NET", {.format = "###0.00", .note = "standard net: PLAYS_DEAL times PRICE_PLAY less "
+                                                        "STD_PRIZES"}),
+         text("NICK_NAME", 8, {.note = "short name printed on reports"})},
         {tag("MANF_FORM"), {"Game_Name", "GAME_NAME"}}));
 
-    all.push_back(makeTable("INV_INFO",
+    all.push_back(makeTable("INV_INFO", "Inv_Info",
         {date("INV_DATE", kDateMask), text("DIST_LIC", 4, {.mask = "0000;1;_"}),
          text("INVOICE", 9, {.mask = ">ACCCCCCCC;1;_"}), text("CHAR_LIC", 5), logical("BING_INV"),
          amount("GAME_DUE", kMoney4), amount("SLS_TAX", kMoney4), amount("OTHER", kMoney4),
-         amount("GAME_TAX", kMoney4), count("CHK_NUM", {.maxValue = 999999}), text("CUST_PO", 11),
-         text("COMMENT", 30), text("SITE", 3)},
+         amount("GAME_TAX", kMoney4),
+         count("CHK_NUM", {.maxValue = 999999, .note = "check that paid the invoice; 0 unpaid"}), text("CUST_PO", 11),
+         text("COMMENT", 30),
+         text("SITE", 3, {.note = "\"000\" the organization, or the site the invoice's deals went to"})},
         {tag("INV_DATE"), tag("INVOICE")}));
 
     const auto reportFields = [](const char* amountFormat, Display site, Display okDate, Display mOrF) {
@@ -159,9 +245,9 @@ std::vector<TableSchema> declare() {
             text("PAY_TO", 30), text("COMMENT1", 30), text("COMMENT2", 30), date("OK_DATE", okDate),
             date("STATE_DATE"), text("M_OR_F", 1, mOrF), logical("TRC_ACCT")};
     };
-    all.push_back(makeTable("REPORT_C", reportFields("######0.00", {}, {}, {}),
+    all.push_back(makeTable("REPORT_C", "Report_C", reportFields("######0.00", {}, {}, {}),
                             {tag("CHK_DATE"), tag("CHK_NUM")}));
-    all.push_back(makeTable("REPORT_D",
+    all.push_back(makeTable("REPORT_D", "Report_D",
                             reportFields("####0.00", {.mask = ">AAA;1;_"}, kDateMask, {.mask = ">L;1;_"}),
                             {tag("CHK_DATE")}));
 
@@ -178,20 +264,20 @@ std::vector<TableSchema> declare() {
                               "F15A", "F15B", "F17", "F19", "F20", "F21"})
             f.push_back(amount(n));
         f.push_back(date("RECDATE"));
-        all.push_back(makeTable("FANDWORK", std::move(f), {tag("MONTHEND")}));
+        all.push_back(makeTable("FANDWORK", "FandWork", std::move(f), {tag("MONTHEND")}));
     }
 
-    all.push_back(makeTable("PREV_PAY",
+    all.push_back(makeTable("PREV_PAY", "Prev_Pay",
         {text("PAY_TO", 30), text("CHAR_LIC", 5), text("USELINE", 2), text("SITE", 3)}, {tag("PAY_TO")}));
 
-    all.push_back(makeTable("QUICKCAT", {text("CHAR_LIC", 5), text("ACCT_SUB", 32), text("LINE_SITE", 3)},
+    all.push_back(makeTable("QUICKCAT", "QuickCat", {text("CHAR_LIC", 5), text("ACCT_SUB", 32), text("LINE_SITE", 3)},
                             {tag("ACCT_SUB")}));
 
-    all.push_back(makeTable("WAY_IN", {text("F1", 252)}));
+    all.push_back(makeTable("WAY_IN", "Way_In", {text("F1", 252)}));
 
     // WAYOUT's game type shows as the plain code: a pattern without digit placeholders would show
     // the pattern's own text in every row.
-    all.push_back(makeTable("WAYOUT",
+    all.push_back(makeTable("WAYOUT", "WayOut",
         {text("MANF_FORM", 18, {.label = " ID-Form/Part#"}),
          text("SERIAL_NUM", 8, {.label = " Serial #", .align = Align::Center}),
          text("DIST_LIC", 4, {.label = " Dist.Lic", .align = Align::Center}),
@@ -210,7 +296,7 @@ std::vector<TableSchema> declare() {
          text("BOX", 3, {.label = "Box", .align = Align::Center})},
         {{"WAYHERE", "DATE_SITE"}, {"WAYFORM", "MANF_FORM"}}));
 
-    all.push_back(makeTable("DISKPOST",
+    all.push_back(makeTable("DISKPOST", "DiskPost",
         {text("GNAME", 20), text("MFCID", 2), text("DIST_ID", 4), text("PARTNO", 15), smallInt("GTYPE"),
          text("SERNO", 8), amount("GCOST"), text("SITENO", 11), text("INV_NUM", 8), amount("PLCOST"),
          count("PLNOS"), amount("IDLGRS"), amount("IDLPRZ"), date("DPURCH"), text("POSTED", 1),
@@ -234,15 +320,15 @@ std::vector<TableSchema> declare() {
         f.push_back(logical("mSchedER"));
         f.push_back(logical("mSchedNRL"));
         f.push_back(logical("mLINKED"));
-        all.push_back(makeTable("SPREADER", std::move(f), {tag("MONTH")}));
+        all.push_back(makeTable("SPREADER", "Spreader", std::move(f), {tag("MONTH")}));
     }
 
-    all.push_back(makeTable("CHECKREG",
+    all.push_back(makeTable("CHECKREG", "CheckReg",
         {count("CHKNUM", {.width = 6}), text("SUB", 1), date("DATE", {.mask = "!99/99/00;1;_"}),
          text("ACCT", 2), text("SITE", 3), text("CHECK", 10), text("DEPOSIT", 10), text("DESCRIP", 30)},
         {tag("DATE")}));
 
-    all.push_back(makeTable("USERID", {text("USERID", 10)}, {{"UserID", "USERID"}}));
+    all.push_back(makeTable("USERID", "UserID", {text("USERID", 10)}, {{"UserID", "USERID"}}));
 
     return all;
 }

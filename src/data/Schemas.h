@@ -4,8 +4,9 @@
 // Each table has its dBase layout (fields with type, width and decimals; the tags of its production
 // index with their key expressions) and the way grids and data-aware controls show its fields
 // (label, display format, edit mask, alignment, width). The build makes the empty base files of a new
-// organization from these declarations (src/data/tools/MakeBaseFiles.cpp), so the base files, the schemas and the
-// code that reads fields by name cannot disagree.
+// organization from these declarations (src/data/tools/MakeBaseFiles.cpp), and the typed record structs
+// of data/Records.h (src/data/tools/MakeRecords.cpp), so the base files, the schemas and the code that
+// reads and writes the records cannot disagree.
 //
 // Number fields are wide enough and carry enough decimals that every value the program writes reads
 // back unchanged: amounts with four decimals (the amount convention), percentages with four (6.875),
@@ -37,9 +38,13 @@ struct ColumnDisplay {
 };
 
 struct TableSchema {
-    std::string name;  // "DEALINFO"
+    std::string name;        // "DEALINFO"
+    std::string moduleName;  // the data module's table object ("DealInfo"); names the table's record struct
     dbf::TableDef def;
     std::vector<ColumnDisplay> columns;  // one per field, in field order
+    // What each field holds, one per field in field order ("" where the name says it). A field whose
+    // meaning depends on the kind of record says so here, once; the record structs carry it as a comment.
+    std::vector<std::string> notes;
 
     const ColumnDisplay* column(std::string_view field) const;  // without regard to case; null when absent
 };

@@ -1,0 +1,28 @@
+#include "data/RecordEdit.h"
+
+namespace data {
+
+RecordEdit::RecordEdit(dbf::Table& table, Mode mode) : table_(table) {
+    if (mode == Append) table_.append();
+    else table_.edit();
+}
+
+RecordEdit::~RecordEdit() {
+    if (posted_) return;
+    try {
+        dropPendingEdit(table_);
+    } catch (const dbf::Error&) {
+        // A destructor must not throw; the error that left the change unposted is the one to report.
+    }
+}
+
+void RecordEdit::post() {
+    table_.post();
+    posted_ = true;
+}
+
+void dropPendingEdit(dbf::Table& t) {
+    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
+}
+
+}  // namespace data

@@ -3,22 +3,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "app/StartupRules.h"
+#include "ui_GetLicFrm.h"
 
-TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
-    setObjectName("GetLicFrm");
-    setCaption(" SELECT THE ORGANIZATION");
-    auto* layout = new QVBoxLayout(this);
-    LicenseLab = new QLabel("State License Number", this);
-    LicenseEdit = new QLineEdit(this);
-    LicenseEdit->setObjectName("LicenseEdit");
-    LicenseEdit->setMaxLength(5);
-    LicenseEdit->setToolTip("Enter the license number...");
-    LicenseEdit->setStatusTip("Enter the license number...");
+TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::GetLicFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    LicenseLab = form_->LicenseLab;
+    LicenseEdit = form_->LicenseEdit;
+    OkBtn = form_->OkBtn;
     // Upper case as it is typed.
     connect(LicenseEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         const QString upper = text.toUpper();
@@ -28,15 +24,13 @@ TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.h
             LicenseEdit->setCursorPosition(pos);
         }
     });
-    OkBtn = new QPushButton("Use this one", this);
-    OkBtn->setObjectName("OkBtn");
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
-    layout->addWidget(LicenseLab);
-    layout->addWidget(LicenseEdit);
-    layout->addWidget(OkBtn);
-    ui::applyBoldRule(this);
-    setMinimumWidth(320);
+    FormCreate();
 }
+
+TGetLicFrm::~TGetLicFrm() = default;
+
+void TGetLicFrm::FormCreate() { ui::applyBoldRule(this); }
 
 void TGetLicFrm::FormActivate() {
     mPending = reg_.MainFrm ? reg_.MainFrm->mOrgLic : app::kNoOrganization;

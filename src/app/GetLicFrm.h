@@ -7,6 +7,7 @@
 // entry tried has five characters; it then takes that entry when it is five digits and otherwise
 // leaves the licence as it was ("00000": no organization).
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -18,11 +19,15 @@ class QPushButton;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class GetLicFrm;
+}
 
 class TGetLicFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TGetLicFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TGetLicFrm() override;
 
     QLabel* LicenseLab = nullptr;     // "State License Number"
     QLineEdit* LicenseEdit = nullptr; // upper case, at most 5 characters
@@ -31,12 +36,14 @@ public:
     // The entry tried last (the current licence when the window opens).
     const std::string& pending() const { return mPending; }
 
+    void FormCreate();
     void FormActivate() override;
     bool FormCloseQuery() override;
     void FormClose() override;
     void OkBtnClick();
 
 private:
+    std::unique_ptr<Ui::GetLicFrm> form_;
     session::Registry& reg_;
     std::string mPending;
 };

@@ -1,46 +1,36 @@
 #include "app/HeadFrm.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "session/Registry.h"
 #include "app/ReportPageFrame.h"
 #include "app/StartupRules.h"
 #include "data/dmForm.h"
+#include "ui_HeadFrm.h"
 
-THeadFrm::THeadFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
+THeadFrm::THeadFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::HeadFrm>()), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    Label1 = form_->Label1;
+    mHeading = form_->mHeading;
+    OkBtn = form_->OkBtn;
+    CancelBtn = form_->CancelBtn;
+    connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     FormCreate();
 }
 
+THeadFrm::~THeadFrm() = default;
+
 void THeadFrm::FormCreate() {
-    setCaption(" HEADING FOR PRINTED REPORTS");
-    Label1 = new QLabel(QStringLiteral("Your heading text (up to 36 characters)"), this);
-    mHeading = new QLineEdit(this);
-    mHeading->setMaxLength(36);
+    ui::applyBoldRule(this);
+    // Wide enough for the whole heading in the window's font.
     mHeading->setMinimumWidth(mHeading->fontMetrics().horizontalAdvance(QString(38, QLatin1Char('W'))));
-    OkBtn = new QPushButton(QStringLiteral("&Save"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&No Change"), this);
-    OkBtn->setAutoDefault(false);
-    CancelBtn->setAutoDefault(false);
     // Enter and "+" move on from the buttons as from the edit box.
     installNextFieldKeys(OkBtn);
     installNextFieldKeys(CancelBtn);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(Label1);
-    box->addWidget(mHeading);
-    box->addLayout(buttons);
-
-    connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 }
 
 void THeadFrm::FormActivate() {

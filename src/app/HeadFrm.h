@@ -7,6 +7,8 @@
 // stores the text trimmed of blanks at both ends and closes; "&No Change" or the close box leave the
 // heading as it was. A table without the settings record stores nothing and says so.
 
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -17,11 +19,15 @@ class TdmForm;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class HeadFrm;
+}
 
 class THeadFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit THeadFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~THeadFrm() override;
 
     QLabel* Label1 = nullptr;       // "Your heading text (up to 36 characters)"
     QLineEdit* mHeading = nullptr;  // at most 36 characters
@@ -35,6 +41,7 @@ public:
     void FormClose() override;
 
 private:
+    std::unique_ptr<Ui::HeadFrm> form_;
     TdmForm& dm_;
     bool editing_ = false;
 };

@@ -1,56 +1,49 @@
 #include "app/HelpGuideFrm.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "app/HelpGuide.h"
 #include "session/Registry.h"
 #include "platform/shell/Paths.h"
+#include "ui_HelpGuideFrm.h"
 
-THelpGuideFrm::THelpGuideFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
-    setObjectName("HelpGuideFrm");
-    setCaption(" USER'S GUIDE CONTENTS");
-    const std::string root = paths::driveRoot();
-    folder_ = app::guideFolder(root);
-    const QString shown = QString::fromStdString(app::guideFolderShown(root));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    FolderLab1 = new QLabel(" " + shown + " ", this);
-    GetGuide1 = new QPushButton("Get Section", this);
-    CancelBtn1 = new QPushButton("Exit", this);
-    top->addWidget(FolderLab1, 1);
-    top->addWidget(GetGuide1);
-    top->addWidget(CancelBtn1);
-    layout->addLayout(top);
-
-    const auto& subjects = app::guideSubjects();
-    for (std::size_t i = 0; i < RadioButtons.size(); ++i) {
-        auto* b = new QRadioButton(QString::fromStdString(subjects[i].caption), this);
-        b->setObjectName(QString("RadioButton%1").arg(i + 1));
-        connect(b, &QRadioButton::clicked, this, [this, i] { RadioButtonClick(static_cast<int>(i)); });
-        RadioButtons[i] = b;
-        layout->addWidget(b);
-    }
-
-    auto* bottom = new QHBoxLayout;
-    FolderLab2 = new QLabel(shown, this);
-    GetGuide2 = new QPushButton("Get Section", this);
-    CancelBtn2 = new QPushButton("E&xit", this);
-    bottom->addWidget(FolderLab2, 1);
-    bottom->addWidget(GetGuide2);
-    bottom->addWidget(CancelBtn2);
-    layout->addLayout(bottom);
-
+THelpGuideFrm::THelpGuideFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::HelpGuideFrm>()) {
+    form_->setupUi(this);
+    FolderLab1 = form_->FolderLab1;
+    FolderLab2 = form_->FolderLab2;
+    GetGuide1 = form_->GetGuide1;
+    GetGuide2 = form_->GetGuide2;
+    CancelBtn1 = form_->CancelBtn1;
+    CancelBtn2 = form_->CancelBtn2;
+    RadioButtons = {form_->RadioButton1,  form_->RadioButton2,  form_->RadioButton3,  form_->RadioButton4,
+                    form_->RadioButton5,  form_->RadioButton6,  form_->RadioButton7,  form_->RadioButton8,
+                    form_->RadioButton9,  form_->RadioButton10, form_->RadioButton11, form_->RadioButton12,
+                    form_->RadioButton13, form_->RadioButton14, form_->RadioButton15, form_->RadioButton16,
+                    form_->RadioButton17, form_->RadioButton18, form_->RadioButton19};
+    for (std::size_t i = 0; i < RadioButtons.size(); ++i)
+        connect(RadioButtons[i], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(static_cast<int>(i)); });
     connect(GetGuide1, &QPushButton::clicked, this, [this] { GetGuide1Click(); });
     connect(GetGuide2, &QPushButton::clicked, this, [this] { GetGuide2Click(); });
     connect(CancelBtn1, &QPushButton::clicked, this, [this] { CancelBtn1Click(); });
     connect(CancelBtn2, &QPushButton::clicked, this, [this] { CancelBtn2Click(); });
+    FormCreate();
+}
+
+THelpGuideFrm::~THelpGuideFrm() = default;
+
+void THelpGuideFrm::FormCreate() {
+    // The guide's folder on the program's drive, and the subjects' captions from the guide's table.
+    const std::string root = paths::driveRoot();
+    folder_ = app::guideFolder(root);
+    const QString shown = QString::fromStdString(app::guideFolderShown(root));
+    FolderLab1->setText(" " + shown + " ");
+    FolderLab2->setText(shown);
+    const auto& subjects = app::guideSubjects();
+    for (std::size_t i = 0; i < RadioButtons.size(); ++i)
+        RadioButtons[i]->setText(QString::fromStdString(subjects[i].caption));
     ui::applyBoldRule(this);
 }
 

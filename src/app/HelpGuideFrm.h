@@ -6,6 +6,7 @@
 // file that is not there gets a message naming it instead of a silent failure.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -17,11 +18,15 @@ class QRadioButton;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class HelpGuideFrm;
+}
 
 class THelpGuideFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit THelpGuideFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~THelpGuideFrm() override;
 
     QLabel* FolderLab1 = nullptr;  // the guide folder at the top
     QLabel* FolderLab2 = nullptr;  // and at the bottom
@@ -37,6 +42,7 @@ public:
     // The section file opened last.
     std::string mLastPath;
 
+    void FormCreate();
     void FormActivate() override;
     // Clicking the radio button at screen position `index` (0 = RadioButton1).
     void RadioButtonClick(int index);
@@ -65,5 +71,6 @@ public:
     void CancelBtn2Click() { CancelBtn1Click(); }
 
 private:
+    std::unique_ptr<Ui::HelpGuideFrm> form_;
     std::string folder_;
 };

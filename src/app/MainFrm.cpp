@@ -31,9 +31,11 @@
 #include "platform/ui/Host.h"
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedG3Frm.h"
+#include "ui_MainFrm.h"
 
 namespace {
 
+// The client area at its design size; on a larger screen the window starts larger, in proportion.
 constexpr int kClientWidth = 973;
 constexpr int kClientHeight = 547;
 
@@ -64,70 +66,46 @@ QPixmap makePicture(int w, int h) {
 
 }  // namespace
 
-TMainFrm::TMainFrm(session::Registry& reg) : QMainWindow(nullptr), reg_(reg) {
+TMainFrm::TMainFrm(session::Registry& reg)
+    : QMainWindow(nullptr), form_(std::make_unique<Ui::MainFrm>()), reg_(reg) {
     programFolder_ = QCoreApplication::applicationDirPath().toStdString();
-    setObjectName("MainFrm");
-    buildWindow();
+    form_->setupUi(this);
+    Image = form_->Image;
+    ImageLab = form_->ImageLab;
+    ImageLab2 = form_->ImageLab2;
+    HelpLab = form_->HelpLab;
+    EmailLab = form_->EmailLab;
+    NetShareLab = form_->NetShareLab;
+    MainStatus = form_->MainStatus;
     buildMenu();
     FormCreate();
 }
 
 TMainFrm::~TMainFrm() = default;
 
-void TMainFrm::buildWindow() {
-    setWindowTitle(app::kMainDesignCaption);
-    auto* client = new QWidget(this);
-    client->setObjectName("MainClient");
-    client->setMinimumSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
-
-    // The picture sits at the lower left with its two caption lines under it; the help telephone and
-    // e-mail lines stand at the lower right on the same two rows as the captions.
-    constexpr int margin = 24;
-    constexpr int rowHeight = 26;
-    constexpr int secondRow = kClientHeight - margin - rowHeight;
-    constexpr int firstRow = secondRow - rowHeight - 2;
-    constexpr int pictureWidth = 420;
-    constexpr int pictureHeight = 300;
-    Image = new QLabel(client);
-    Image->setObjectName("Image");
-    Image->setScaledContents(true);
-    Image->setPixmap(makePicture(pictureWidth, pictureHeight));
-    Image->setGeometry(margin, firstRow - 10 - pictureHeight, pictureWidth, pictureHeight);
-
-    const QFont labelFont("Tahoma", 12, QFont::Bold, true);
-    constexpr int captionWidth = 520;
-    ImageLab2 = new QLabel("Vizadeviz Orazazazod Uvozerar", client);
-    ImageLab2->setObjectName("ImageLab2");
-    ImageLab2->setFont(labelFont);
-    ImageLab2->setGeometry(margin, firstRow, captionWidth, rowHeight);
-    ImageLab = new QLabel(client);
-    ImageLab->setObjectName("ImageLab");
-    ImageLab->setFont(labelFont);
-    ImageLab->setGeometry(margin, secondRow, captionWidth, rowHeight);
-
-    const QFont helpFont("Times New Roman", 11, QFont::Bold);
-    constexpr int helpWidth = kClientWidth - 2 * margin - captionWidth - 8;
-    HelpLab = new QLabel(QString("Help: ") + app::kMakerPhone, client);
-    HelpLab->setObjectName("HelpLab");
-    HelpLab->setFont(helpFont);
-    HelpLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HelpLab->setGeometry(kClientWidth - margin - helpWidth, firstRow, helpWidth, rowHeight);
-    EmailLab = new QLabel(QString("E-mail: ") + app::kMakerEmail, client);
-    EmailLab->setObjectName("EmailLab");
-    EmailLab->setFont(helpFont);
-    EmailLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EmailLab->setGeometry(kClientWidth - margin - helpWidth, secondRow, helpWidth, rowHeight);
-
-    NetShareLab = new QLabel("Internet Sharing Available", client);
-    NetShareLab->setObjectName("NetShareLab");
-    NetShareLab->setFont(QFont("Tahoma", 10, QFont::Normal, true));
-    NetShareLab->setGeometry(8, 8, 300, 20);
-    NetShareLab->hide();
-
-    MainStatus = statusBar();
-    MainStatus->setObjectName("MainStatus");
-    MainStatus->setSizeGripEnabled(false);
+void TMainFrm::placePicture(int shift) {
+    // The picture takes the client's room from under the sharing note down to the two caption rows
+    // (its width follows its height in its own proportions); the maker's help lines stand at the
+    // lower right on the caption rows.
+    const QWidget* client = centralWidget();
+    const int w = client->width();
+    const int h = client->height();
+    constexpr int margin = 16;
+    const int rowHeight = std::max(26, ImageLab->fontMetrics().height() + 6);
+    const int secondRow = h - margin - rowHeight;
+    const int firstRow = secondRow - rowHeight - 2;
+    const int noteHeight = NetShareLab->sizeHint().height();
+    NetShareLab->setGeometry(8, 4, std::max(300, NetShareLab->sizeHint().width()), noteHeight);
+    const int pictureTop = 4 + noteHeight + 4;
+    const int pictureHeight = std::max(60, firstRow - 8 - pictureTop);
+    const int pictureWidth = std::min(w - 2 * margin, pictureHeight * 7 / 5);
+    Image->setGeometry(margin, pictureTop + shift, pictureWidth, pictureHeight);
+    const int captionWidth = std::max({ImageLab2->sizeHint().width(), ImageLab->sizeHint().width(), 520});
+    ImageLab2->setGeometry(margin, firstRow + shift, captionWidth, rowHeight);
+    ImageLab->setGeometry(margin, secondRow + shift, captionWidth, rowHeight);
+    const int helpWidth = std::max(0, w - 2 * margin - captionWidth - 8);
+    HelpLab->setGeometry(w - margin - helpWidth, firstRow + shift, helpWidth, rowHeight);
+    EmailLab->setGeometry(w - margin - helpWidth, secondRow + shift, helpWidth, rowHeight);
 }
 
 void TMainFrm::buildMenu() {
@@ -210,15 +188,25 @@ void TMainFrm::setMenuHint(const std::string& item, const std::string& hint) {
 }
 
 void TMainFrm::FormCreate() {
-    // The client area is fixed by the central widget; the window takes the size that needs.
-    adjustSize();
+    Image->setPixmap(makePicture(420, 300));
+    HelpLab->setText(QString("Help: ") + app::kMakerPhone);
+    EmailLab->setText(QString("E-mail: ") + app::kMakerEmail);
+    centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         mScreenWidth = screen->geometry().width();
         mScreenHeight = screen->geometry().height();
         mPixelsPerInch = static_cast<int>(screen->logicalDotsPerInch());
+        // The design size on a 1366x768 screen; a larger screen gets a larger start in proportion.
         const QRect avail = screen->availableGeometry();
+        const int clientWidth = std::max(kClientWidth, avail.width() * 71 / 100);
+        const int clientHeight = std::max(kClientHeight, avail.height() * 74 / 100);
+        resize(clientWidth, clientHeight + menuBar()->sizeHint().height() + MainStatus->sizeHint().height());
         move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+    } else {
+        adjustSize();
     }
+    // The client gets its size now, so the picture is placed for it before the window shows.
+    layout()->activate();
     mMonitor = static_cast<std::uint16_t>(mPixelsPerInch);
     mMainHeight = height();
     ImageLab->setText("");
@@ -228,16 +216,7 @@ void TMainFrm::FormCreate() {
     mOneTime = true;
     mFromMain = false;
     mPassR = mPassC = mPassG = mPassI = 1;
-    recordPictureTops();
-}
-
-void TMainFrm::recordPictureTops() {
-    // The tops without the shift of the resize rule, so a shift already applied is not counted twice.
-    imageTop_ = Image->y() - appliedShift_;
-    imageLab2Top_ = ImageLab2->y() - appliedShift_;
-    imageLabTop_ = ImageLab->y() - appliedShift_;
-    helpLabTop_ = HelpLab->y() - appliedShift_;
-    emailLabTop_ = EmailLab->y() - appliedShift_;
+    placePicture(0);
 }
 
 void TMainFrm::showEvent(QShowEvent* event) {
@@ -251,7 +230,6 @@ void TMainFrm::FormActivate() {
     activated_ = true;
 
     NetShareLab->hide();
-    recordPictureTops();
     ImageLab->setText(QString::fromStdString(app::dateLine(core::Date::today())));
 
     if (reg_.SchedG1Frm) reg_.SchedG1Frm->mDoNext = false;
@@ -459,12 +437,7 @@ int TMainFrm::openFromMain(ui::Form& form) {
 void TMainFrm::FormResize() {
     const int shift = app::pictureShift(y(), mScreenHeight, mMainHeight);
     if (y() < 10 && y() != 5 && !isMaximized() && !isFullScreen()) move(x(), 5);
-    Image->move(Image->x(), imageTop_ + shift);
-    ImageLab2->move(ImageLab2->x(), imageLab2Top_ + shift);
-    ImageLab->move(ImageLab->x(), imageLabTop_ + shift);
-    HelpLab->move(HelpLab->x(), helpLabTop_ + shift);
-    EmailLab->move(EmailLab->x(), emailLabTop_ + shift);
-    appliedShift_ = shift;
+    placePicture(shift);
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {

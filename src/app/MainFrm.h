@@ -28,6 +28,9 @@ class QStatusBar;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class MainFrm;
+}
 namespace print {
 class Printer;
 }
@@ -199,9 +202,10 @@ protected:
 
 private:
     void FormCreate();
-    void buildWindow();
     void buildMenu();
-    void recordPictureTops();
+    // Places the picture and its labels in the client area at its present size, then moves them
+    // down by `shift` (the resize rule).
+    void placePicture(int shift);
     bool prepareOrganization();
     void showBackupReminder();
     void failStartup(const std::string& message);
@@ -216,9 +220,7 @@ private:
     bool startupDone_ = false;
     bool closed_ = false;
     bool terminated_ = false;
-    // Tops of the picture and the four labels recorded at start-up (the resize rule restores them).
-    int imageTop_ = 0, imageLabTop_ = 0, imageLab2Top_ = 0, helpLabTop_ = 0, emailLabTop_ = 0;
-    int appliedShift_ = 0;  // how far FormResize has moved them down from those tops
+    std::unique_ptr<Ui::MainFrm> form_;
 };
 
 template <class W>

@@ -1,12 +1,9 @@
 #include "app/PrtSpaceFrm.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
 
@@ -14,6 +11,8 @@
 #include "app/ReportPageFrame.h"
 #include "app/StartupRules.h"
 #include "data/dmForm.h"
+#include "platform/ui/Widgets.h"
+#include "ui_PrtSpaceFrm.h"
 
 namespace app {
 
@@ -40,86 +39,36 @@ int stepOffset(const std::string& text, int step) {
 
 }  // namespace app
 
-namespace {
-
-QToolButton* arrow(QWidget* parent, Qt::ArrowType type) {
-    auto* b = new QToolButton(parent);
-    b->setArrowType(type);
-    b->setAutoRepeat(true);
-    return b;
-}
-
-}  // namespace
-
-TPrtSpaceFrm::TPrtSpaceFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
-    FormCreate();
-}
-
-void TPrtSpaceFrm::FormCreate() {
-    setCaption(" PRINTER SPACING");
-    auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-
-    UpDnEdit = new QLineEdit(this);
-    LtRtEdit = new QLineEdit(this);
-    for (QLineEdit* e : {UpDnEdit, LtRtEdit}) {
-        e->setMaxLength(4);
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
-        e->setAlignment(Qt::AlignRight);
-    }
-    UpDnUp = arrow(this, Qt::UpArrow);
-    UpDnDown = arrow(this, Qt::DownArrow);
-    LtRtUp = arrow(this, Qt::UpArrow);
-    LtRtDown = arrow(this, Qt::DownArrow);
-    ExitBtn = new QPushButton(QStringLiteral("E&xit"), this);
-    SaveBtn = new QPushButton(QStringLiteral("&Save"), this);
-    ExitBtn->setAutoDefault(false);
-    SaveBtn->setAutoDefault(false);
-    OkSaved = label("ok Saved");
-    OkSaved->hide();
-    {
-        // Its space stays beside the buttons while hidden, so showing it changes nothing else.
-        QSizePolicy policy = OkSaved->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        OkSaved->setSizePolicy(policy);
-    }
-
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(label("To move printed reports either"));
-    box->addWidget(label("left or right, up or down from "));
-    box->addWidget(label("the standard alignment."));
-    box->addSpacing(8);  // the settings below stand apart from the explanation
-    box->addWidget(label("Current Settings"));
-    auto* grid = new QGridLayout;
-    auto stepper = [](QToolButton* up, QToolButton* down) {
-        auto* v = new QVBoxLayout;
-        v->setSpacing(0);
-        v->addWidget(up);
-        v->addWidget(down);
-        return v;
-    };
-    grid->addWidget(label("Up(-)/Down (+)"), 0, 0);
-    grid->addWidget(UpDnEdit, 0, 1);
-    grid->addLayout(stepper(UpDnUp, UpDnDown), 0, 2);
-    grid->addWidget(label("by quarter lines"), 0, 3);
-    grid->addWidget(label("Left(-)/Right(+)"), 1, 0);
-    grid->addWidget(LtRtEdit, 1, 1);
-    grid->addLayout(stepper(LtRtUp, LtRtDown), 1, 2);
-    grid->addWidget(label("by half characters"), 1, 3);
-    box->addLayout(grid);
-    box->addWidget(label("Be sure to test by printing a report."));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ExitBtn);
-    buttons->addWidget(SaveBtn);
-    buttons->addWidget(OkSaved);
-    buttons->addStretch();
-    box->addLayout(buttons);
-
+TPrtSpaceFrm::TPrtSpaceFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::PrtSpaceFrm>()), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    UpDnEdit = form_->UpDnEdit;
+    LtRtEdit = form_->LtRtEdit;
+    UpDnUp = form_->UpDnUp;
+    UpDnDown = form_->UpDnDown;
+    LtRtUp = form_->LtRtUp;
+    LtRtDown = form_->LtRtDown;
+    ExitBtn = form_->ExitBtn;
+    SaveBtn = form_->SaveBtn;
+    OkSaved = form_->OkSaved;
     connect(UpDnUp, &QToolButton::clicked, this, [this] { UpDnBtnChanging(UpDnEdit, +1); });
     connect(UpDnDown, &QToolButton::clicked, this, [this] { UpDnBtnChanging(UpDnEdit, -1); });
     connect(LtRtUp, &QToolButton::clicked, this, [this] { UpDnBtnChanging(LtRtEdit, +1); });
     connect(LtRtDown, &QToolButton::clicked, this, [this] { UpDnBtnChanging(LtRtEdit, -1); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
+}
+
+TPrtSpaceFrm::~TPrtSpaceFrm() = default;
+
+void TPrtSpaceFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The value boxes are as wide as the widest value, in the window's font.
+    for (QLineEdit* e : {UpDnEdit, LtRtEdit}) e->setFixedWidth(ui::editWidthFor(e, 3));
+    OkSaved->hide();
+    // Its space stays beside the buttons while hidden, so showing it changes nothing else.
+    ui::keepPlace(OkSaved);
 }
 
 void TPrtSpaceFrm::FormActivate() {

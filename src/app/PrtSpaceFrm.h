@@ -9,6 +9,7 @@
 // else is named in a message and nothing is stored; otherwise both offsets are stored, "ok Saved"
 // shows, and the window stays open. "E&xit" or the close box close the window and the table.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TdmForm;
+
+namespace Ui {
+class PrtSpaceFrm;
+}
 
 namespace session {
 struct Registry;
@@ -37,6 +42,7 @@ class TPrtSpaceFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TPrtSpaceFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TPrtSpaceFrm() override;
 
     QLineEdit* UpDnEdit = nullptr;   // PRT_UPDN, "Up(-)/Down (+)", "by quarter lines"
     QLineEdit* LtRtEdit = nullptr;   // PRT_LTRT, "Left(-)/Right(+)", "by half characters"
@@ -58,5 +64,6 @@ public:
     void FormClose() override;
 
 private:
+    std::unique_ptr<Ui::PrtSpaceFrm> form_;
     TdmForm& dm_;
 };

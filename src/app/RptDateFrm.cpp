@@ -1,31 +1,32 @@
 #include "app/RptDateFrm.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "session/Registry.h"
 #include "platform/ui/DatePicker.h"
+#include "ui_RptDateFrm.h"
 
-TRptDateFrm::TRptDateFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent) {
-    setObjectName("RptDateFrm");
-    setCaption("  ON OR AFTER DATE");
-    auto* layout = new QVBoxLayout(this);
-    PromptLab = new QLabel("For all deals opened on or after ...", this);
-    DatePicker = ui::Form::makeDateEdit(this);
-    ContinueBtn = new QPushButton("Continue", this);
-    CancelBtn = new QPushButton("Cancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ContinueBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addWidget(PromptLab);
-    layout->addWidget(DatePicker);
-    layout->addLayout(buttons);
+TRptDateFrm::TRptDateFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::RptDateFrm>()) {
+    form_->setupUi(this);
+    PromptLab = form_->PromptLab;
+    DatePicker = form_->DatePicker;
+    ContinueBtn = form_->ContinueBtn;
+    CancelBtn = form_->CancelBtn;
     connect(DatePicker, &QDateEdit::dateChanged, this, [this] { DatePickerCloseUp(); });
     connect(ContinueBtn, &QPushButton::clicked, this, [this] { ContinueBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
+}
+
+TRptDateFrm::~TRptDateFrm() = default;
+
+void TRptDateFrm::FormCreate() {
+    const QSignalBlocker block(DatePicker);
+    DatePicker->setDate(QDate::currentDate());
+    ui::installDateStepKeys(DatePicker);
     ui::applyBoldRule(this);
 }
 

@@ -5,6 +5,8 @@
 #ifndef Q_MOC_RUN  // moc cannot parse the C++20 library headers these pull in
 #include "core/Date.h"
 #endif
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QDateEdit;
@@ -14,11 +16,15 @@ class QPushButton;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class RptDateFrm;
+}
 
 class TRptDateFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TRptDateFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TRptDateFrm() override;
 
     QLabel* PromptLab = nullptr;       // "For all deals opened on or after ..."
     QDateEdit* DatePicker = nullptr;
@@ -28,8 +34,12 @@ public:
     core::Date mUseDate;
     bool mContinue = true;
 
+    void FormCreate();
     void FormActivate() override;
     void DatePickerCloseUp();
     void ContinueBtnClick();
     void CancelBtnClick();
+
+private:
+    std::unique_ptr<Ui::RptDateFrm> form_;
 };

@@ -1,13 +1,12 @@
 #include "app/SplashFrm.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QVBoxLayout>
+
+#include "ui_SplashFrm.h"
 
 namespace {
 
@@ -26,30 +25,14 @@ QPixmap smallPicture() {
 
 }  // namespace
 
-TSplashFrm::TSplashFrm(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName("SplashFrm");
-    setFixedSize(336, 140);
-    setToolTip("Hello and good luck....");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(5);
-    outer->addWidget(panel);
-
-    auto* row = new QHBoxLayout(panel);
-    auto* picture = new QLabel(panel);
-    picture->setPixmap(smallPicture());
-    row->addWidget(picture);
-    auto* texts = new QVBoxLayout;
-    const QFont font("Times New Roman", 14, QFont::Bold);
-    for (const char* line : {"Dudarore Vadadod", "Lawful Gambling", "Records and Reports"}) {
-        auto* l = new QLabel(line, panel);
-        l->setFont(font);
-        texts->addWidget(l);
-    }
-    row->addLayout(texts, 1);
+TSplashFrm::TSplashFrm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      form_(std::make_unique<Ui::SplashFrm>()) {
+    form_->setupUi(this);
+    form_->Picture->setPixmap(smallPicture());
 }
+
+TSplashFrm::~TSplashFrm() = default;
 
 void TSplashFrm::showNow() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

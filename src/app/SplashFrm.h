@@ -4,11 +4,20 @@
 // Gambling" and "Records and Reports".
 
 #include <QWidget>
+#include <memory>
+
+namespace Ui {
+class SplashFrm;
+}
 
 class TSplashFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TSplashFrm(QWidget* parent = nullptr);
+    ~TSplashFrm() override;
     // Shows it at once, painted before the caller goes on.
     void showNow();
+
+private:
+    std::unique_ptr<Ui::SplashFrm> form_;
 };

@@ -280,6 +280,9 @@ void TMainFrm::FormActivate() {
     }
     startupDone_ = true;
     menuBar()->setEnabled(true);
+    // The keyboard is the main window's once the start-up is over, so Alt+F opens FILE at once.
+    raise();
+    activateWindow();
 }
 
 bool TMainFrm::prepareOrganization() {

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     splash->hide();
     splash.reset();
     program.mainFrm().show();
+    program.mainFrm().activateWindow();
     const int result = QApplication::exec();
     application.setHost(nullptr);  // the windows are destroyed after this, the host with them
     return result;

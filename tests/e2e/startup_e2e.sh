@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Drives the real program: started as its own process under Xvfb in a temporary drive folder, the
-# licence typed with xdotool, the main window awaited and captured as a PNG, the program closed from
-# its FILE menu; then the organization's folders and files and the stamped LAST_IN are checked.
+# Drives the real program: started as its own process under Xvfb (with the window manager of
+# scripts/run) in a temporary drive folder, the licence typed with xdotool, the main window awaited
+# and captured as a PNG, the program closed from its FILE menu with Alt+F as soon as the main window
+# shows (it has the keyboard focus at start); then the organization's folders and files and the
+# stamped LAST_IN are checked.
 #   startup_e2e.sh PROGRAM ARTIFACT_FOLDER
 set -uo pipefail
 program="$1"
 artifacts="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-for tool in Xvfb xdotool import python3; do
+for tool in Xvfb openbox xdotool import python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (scripts/setup installs it)"
     exit 77
@@ -18,9 +20,11 @@ done
 drive="$(mktemp -d)"
 mkdir -p "$artifacts"
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$drive"
 }
@@ -34,7 +38,7 @@ fail() {
 
 # A display of our own.
 exec 6> "$drive/display"
-Xvfb -displayfd 6 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 6 -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$drive/display" ] && break
@@ -44,6 +48,9 @@ done
 export DISPLAY=":$(head -n1 "$drive/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 0.5
 
 # Waits for a window whose title matches $1; prints its id.
 await_window() {
@@ -84,8 +91,7 @@ run_once() {
   if [ -n "$shot" ]; then
     import -window root "$shot" || fail "no screenshot"
   fi
-  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-  sleep 0.3
+  # No focusing by hand: the main window has the keyboard at start.
   xdotool key alt+f
   sleep 0.5
   xdotool key x

@@ -39,6 +39,7 @@ const char* typeName(dbf::FieldType t) {
         case dbf::FieldType::Float: return "NUMBER";
         case dbf::FieldType::Logical: return "LOGICAL";
         case dbf::FieldType::Date: return "DATE";
+        case dbf::FieldType::Memo: return "MEMO";
     }
     return "UNKNOWN";
 }
@@ -436,6 +437,11 @@ std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
         fromTo.close();
         fromTo.setTableName(baseName(*path));
         fromTo.openWithoutIndex();
+        // A file that holds fewer records than its header counts has lost some: it is not restored.
+        if (const auto mismatch = fromTo.recordCountMismatch(); mismatch && mismatch->inFile < mismatch->inHeader)
+            throw RestoreError(fileName, "THE FILE " + fileName + " IS CUT SHORT: ITS HEADER COUNTS " +
+                                             std::to_string(mismatch->inHeader) + " RECORDS BUT IT HOLDS " +
+                                             std::to_string(mismatch->inFile) + ".");
         for (fromTo.first(); !fromTo.eof(); fromTo.next()) {
             for (int i = 0; i < static_cast<int>(fromTo.fieldDefs().size()); ++i) {
                 dbf::Field f = fromTo.field(i);
@@ -445,6 +451,7 @@ std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
                     case dbf::FieldType::Float: (void)f.asFloat(); break;
                     case dbf::FieldType::Logical: (void)f.asBoolean(); break;
                     case dbf::FieldType::Date: (void)f.asDate(); break;
+                    case dbf::FieldType::Memo: break;  // refused by the field comparison, never read
                 }
             }
             ++count;
@@ -470,17 +477,6 @@ RestoreReport applyRestore(const RestoreRequest& request, dbf::Table& fromTo, co
     return applier.run();
 }
 
-std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
-    return text;
-}
+std::string timeStamp() { return core::localTimeText("%Y-%m-%d %H.%M.%S"); }
 
 }  // namespace backup

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 
 namespace core {
@@ -55,14 +56,23 @@ Date Date::fromYmd(int y, int m, int d) {
     return Date(daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + kUnixToSerial);
 }
 
-Date Date::today() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+namespace {
+
+std::tm localNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
 #ifdef _WIN32
     localtime_s(&tm, &now);
 #else
     localtime_r(&now, &tm);
 #endif
+    return tm;
+}
+
+}  // namespace
+
+Date Date::today() {
+    const std::tm tm = localNow();
     return fromYmd(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
@@ -165,6 +175,13 @@ std::string Date::toDbf() const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
     return buf;
+}
+
+std::string localTimeText(const char* strftimeFormat) {
+    const std::tm local = localNow();
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, strftimeFormat, &local);
+    return std::string(text, n);
 }
 
 }  // namespace core

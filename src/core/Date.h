@@ -76,4 +76,8 @@ private:
     std::int64_t serial_ = kEmpty;
 };
 
+// The present local time written by a strftime format ("%Y-%m-%d %H.%M.%S"), for names of files
+// and folders that must tell when they were made.
+std::string localTimeText(const char* strftimeFormat);
+
 }  // namespace core

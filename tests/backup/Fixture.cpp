@@ -71,6 +71,7 @@ void setSample(dbf::Field f, const dbf::FieldDef& d, int n, int i) {
         }
         case dbf::FieldType::Logical: f.setBoolean((n + i) % 2 == 0); break;
         case dbf::FieldType::Date: f.setDate(core::Date::fromYmd(2024, 1 + n % 12, 1 + i % 28)); break;
+        case dbf::FieldType::Memo: break;
     }
 }
 

@@ -40,7 +40,8 @@ inline void appendRecord(dbf::Table& t, const Record& r) {
                 f.setAmount(a);
                 break;
             }
-            case dbf::FieldType::Character: f.setString(value); break;
+            case dbf::FieldType::Character:
+            case dbf::FieldType::Memo: f.setString(value); break;
         }
     }
     t.post();

@@ -1,6 +1,7 @@
 // Tables read and written by independent xBase tools: Python's dbfread and dbf packages and Perl's
 // XBase (which also walks the tags of an .mdx). A tool that is not installed skips its test.
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "DbfTestSupport.h"
@@ -247,6 +248,116 @@ $t->close;
     t.next();
     EXPECT_EQ(t.field("SERIAL").asString(), "XYZ");
     EXPECT_EQ(t.field("WHEN").asString(), "12/31/1999");
+}
+
+}  // namespace
+
+namespace {
+
+// Tables other programs write in the DOS code pages: their text reads and writes in their own code
+// page, and is carried into our Windows-1252 tables as the same characters.
+TEST_F(Interop, DosCodePageTablesKeepTheirText) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbf is not installed";
+    struct Case {
+        const char* codepage;
+        int languageByte;
+    };
+    for (const Case c : {Case{"cp437", 0x01}, Case{"cp850", 0x02}}) {
+        SCOPED_TRACE(c.codepage);
+        const std::string path = dir.file(std::string("DOS") + c.codepage + ".dbf");
+        const std::string s = script(dir, "dos.py", R"(import sys, dbf
+t = dbf.Table(sys.argv[1], 'NAME C(20); AMT N(8,2)', dbf_type='db3', codepage=sys.argv[2])
+t.open(mode=dbf.READ_WRITE)
+t.append(('Crème Ñandú', 1.5))
+t.close()
+)");
+        Outcome r = run(py + " " + s + " " + path + " " + c.codepage);
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(static_cast<unsigned char>(dbftest::readBytes(path)[29]), c.languageByte);
+
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName(std::filesystem::path(path).filename().string());
+        t.open();
+        t.first();
+        EXPECT_EQ(t.field("NAME").asString(), "Crème Ñandú");
+        EXPECT_TRUE(t.locate("NAME", "crème ñ", {true, true}));
+        t.edit();
+        t.field("NAME").setString("Éclair ü");
+        t.post();
+
+        // Into a table of ours: the same characters, in Windows-1252.
+        dbf::createTable(dir.file("OURS.dbf"), {{{"NAME", FieldType::Character, 20, 0}}, {}});
+        dbf::Table ours;
+        ours.setDatabaseName(dir.path());
+        ours.setTableName("OURS");
+        ours.open();
+        ours.appendFrom(t);
+        ours.first();
+        EXPECT_EQ(ours.field("NAME").asString(), "Éclair ü");
+        ours.close();
+        t.close();
+        const auto bytes = dbftest::readBytes(dir.file("OURS.dbf"));
+        EXPECT_EQ(static_cast<unsigned char>(bytes[bytes.size() - 21]), 0xC9);  // É in Windows-1252
+
+        r = run(py + " -c \"import dbfread; print([x['NAME'] for x in dbfread.DBF('" + path + "', encoding='" +
+                c.codepage + "')])\"");
+        EXPECT_NE(r.out.find("Éclair ü"), std::string::npos) << r.out;
+    }
+}
+
+// A memo field holds a block number of the memo file: it is never read as text, and a table that
+// needs a value from it is refused by the field's name.
+TEST_F(Interop, MemoFieldsAreNeverReadAsText) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbf is not installed";
+    const std::string path = dir.file("NOTES.dbf");
+    const std::string s = script(dir, "memo.py", R"(import sys, dbf
+t = dbf.Table(sys.argv[1], 'NAME C(12); NOTE M; AMT N(6,2)', dbf_type='db3', codepage='cp1252')
+t.open(mode=dbf.READ_WRITE)
+t.append(('first', 'a long note', 2.5))
+t.close()
+)");
+    const Outcome r = run(py + " " + s + " " + path);
+    ASSERT_EQ(r.status, 0) << r.out;
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("NOTES");
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field("NAME").asString(), "first");
+    EXPECT_EQ(t.field("AMT").asAmount(), core::Amount::fromCents(250));
+    EXPECT_EQ(t.field("NOTE").def().type, FieldType::Memo);
+    auto refusedNamingNote = [](const std::function<void()>& use) {
+        try {
+            use();
+            ADD_FAILURE() << "the memo field was taken as a value";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), dbf::ErrorKind::MemoField);
+            EXPECT_NE(std::string(e.what()).find("NOTE"), std::string::npos) << e.what();
+        }
+    };
+    refusedNamingNote([&] { (void)t.field("NOTE").asString(); });
+    refusedNamingNote([&] { (void)t.locate("NOTE", "a long note"); });
+
+    dbf::createTable(dir.file("NEEDS.dbf"), {{{"NAME", FieldType::Character, 12, 0}, {"NOTE", FieldType::Character, 40, 0}}, {}});
+    dbf::Table needs;
+    needs.setDatabaseName(dir.path());
+    needs.setTableName("NEEDS");
+    needs.open();
+    refusedNamingNote([&] { needs.appendFrom(t); });
+    EXPECT_EQ(needs.recordCount(), 0);
+    needs.close();
+
+    dbf::createTable(dir.file("PLAIN.dbf"), {{{"NAME", FieldType::Character, 12, 0}}, {}});
+    dbf::Table plain;
+    plain.setDatabaseName(dir.path());
+    plain.setTableName("PLAIN");
+    plain.open();
+    plain.appendFrom(t);
+    plain.first();
+    EXPECT_EQ(plain.field("NAME").asString(), "first");
 }
 
 }  // namespace

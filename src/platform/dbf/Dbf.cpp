@@ -10,6 +10,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/dbf/CodePage.h"
 #include "platform/dbf/Cp1252.h"
 #include "platform/dbf/File.h"
 #include "platform/dbf/FilterText.h"
@@ -289,6 +290,8 @@ struct Table::Impl {
     std::int64_t count = 0;
     std::int64_t deleted = 0;
     std::size_t recLen = 0;
+    codepage::CodePage page = codepage::CodePage::Windows1252;
+    std::optional<RecordCountMismatch> mismatch;  // found at open, until the header is corrected
 
     struct Tag {
         TagDef def;
@@ -311,6 +314,8 @@ struct Table::Impl {
     std::int64_t probe = -1;  // the record the filter callback is looking at
 
     // ---- helpers
+    std::string text(std::string_view bytes) const { return codepage::toUtf8(page, bytes); }
+    std::string bytesOf(std::string_view utf8) const { return codepage::fromUtf8(page, utf8); }
     [[noreturn]] void fail(ErrorKind k, const std::string& msg) const { throw Error(k, path.empty() ? tableName : path, msg); }
     void checkActive() const {
         if (!active) throw Error(ErrorKind::NotOpen, tableName, "Table " + tableName + " is not open.");
@@ -460,6 +465,7 @@ struct Table::Impl {
         format::stampHeader(h, static_cast<std::uint32_t>(n));
         writeData(1, h + 1, 7);
         std::memcpy(header.data() + 1, h + 1, 7);
+        mismatch.reset();  // the header counts the records held now
     }
 
     // The end of the data file as it was before an append: its length and the bytes (the end mark)
@@ -594,11 +600,25 @@ struct Table::Impl {
                 }
             }
             layout = format::parse(head, fileSize, path);
+            page = *codepage::fromLanguageByte(layout.language);
             recLen = static_cast<std::size_t>(layout.recordLength);
-            count = layout.count;
             header.assign(head.begin(), head.begin() + layout.headerLength);
+            // The records are those the file holds, whatever the header counts: a program stopped
+            // between writing a record and its count, or a file cut short, loses nothing more.
+            // Whole records beyond the header's count are taken while they start with a deletion flag.
+            count = static_cast<std::int64_t>(std::min<std::uint64_t>(format::wholeRecords(layout, fileSize), 0xFFFFFFFEULL));
             data.resize(static_cast<std::size_t>(count) * recLen);
             file.readAt(layout.headerLength, data.data(), data.size());
+            for (std::int64_t r = layout.count; r < count; ++r)
+                if (*record(r) != ' ' && *record(r) != '*') {
+                    count = r;
+                    data.resize(static_cast<std::size_t>(count) * recLen);
+                    break;
+                }
+            mismatch.reset();
+            if (count != static_cast<std::int64_t>(layout.count))
+                mismatch = RecordCountMismatch{static_cast<std::int64_t>(layout.count), count};
+            if (file.writable()) removeLeftovers();
             deleted = 0;
             for (std::int64_t r = 0; r < count; ++r)
                 if (isDeleted(r)) ++deleted;
@@ -628,6 +648,14 @@ struct Table::Impl {
         first();
     }
 
+    // The new files of a rewrite that a stopped program left behind: with the table locked for us
+    // no rewrite of it is under way, so they are nobody's.
+    void removeLeftovers() const {
+        const std::string folder = folderOf(path);
+        io::removeFile(resolveFile(folder, io::nativePath(path).filename().string() + ".new"));
+        io::removeFile(resolveFile(folder, stemOf(path) + ".mdx.new"));
+    }
+
     int findTag(const std::string& name) const {
         const std::string u = upperAscii(name);
         for (std::size_t i = 0; i < tags.size(); ++i)
@@ -637,7 +665,7 @@ struct Table::Impl {
 
     filter::Program parseFilter(const std::string& text) const {
         try {
-            return filter::Program::parse(text, layout.fields);
+            return filter::Program::parse(text, layout.fields, page);
         } catch (const std::invalid_argument& e) {
             fail(ErrorKind::BadFilter, std::string("Table ") + path + ": " + e.what());
         }
@@ -823,6 +851,19 @@ struct Table::Impl {
     }
 };
 
+namespace {
+// A memo, binary or general field holds a block number of another file, never a value: reading it
+// as text would hand out digits as if they were the note.
+void refuseMemo(const Table::Impl& d, int i) {
+    const auto fi = static_cast<std::size_t>(i);
+    const FieldDef& f = d.layout.fields[fi];
+    if (f.type != FieldType::Memo) return;
+    d.fail(ErrorKind::MemoField, "The field " + f.name + " of " + d.path + " is a memo, binary or general field (type " +
+                                     std::string(1, d.layout.rawTypes[fi]) + "), which this program does not read.");
+}
+
+}  // namespace
+
 Table::Table() : d_(std::make_unique<Impl>()) { d_->self = this; }
 
 Table::~Table() {
@@ -985,6 +1026,17 @@ std::int64_t Table::recordCount() const {
 }
 std::int64_t Table::physicalCount() const { return d_->active ? d_->count : 0; }
 
+std::optional<RecordCountMismatch> Table::recordCountMismatch() const {
+    return d_->active ? d_->mismatch : std::nullopt;
+}
+
+void Table::writeRecordCount() {
+    Impl& d = *d_;
+    d.checkActive();
+    d.postPending();
+    d.writeHeaderStamp(d.count);
+}
+
 Table::Bookmark Table::bookmark() const { return recNo(); }
 bool Table::bookmarkValid(Bookmark b) const {
     return d_->active && b >= 1 && b <= d_->count && !d_->isDeleted(b - 1);
@@ -1007,7 +1059,7 @@ namespace {
 // dates in the in-memory key form.
 std::string searchKey(const Table::Impl& d, const keys::Expr& e, const std::string& text) {
     if (e.type == 'C') {
-        std::string k = cp1252::fromUtf8(text);
+        std::string k = d.bytesOf(text);
         if (k.size() > static_cast<std::size_t>(e.length)) k.resize(static_cast<std::size_t>(e.length));
         // capitals over the parts of the key that are UPPER(...)
         std::size_t at = 0;
@@ -1124,6 +1176,9 @@ bool Table::locate(const std::vector<std::string>& fieldNames, const std::vector
         const int f = fieldIndex(fieldNames[i]);
         if (f < 0) d.fail(ErrorKind::UnknownField, "Table " + d.path + " has no field " + fieldNames[i] + ".");
         Test t{f, d.layout.fields[static_cast<std::size_t>(f)].type, {}, 0, false};
+        if (t.type == FieldType::Memo)
+            d.fail(ErrorKind::MemoField, "The field " + d.layout.fields[static_cast<std::size_t>(f)].name + " of " +
+                                             d.path + " is a memo field and cannot be searched.");
         const std::string& v = values[i];
         switch (t.type) {
             case FieldType::Numeric:
@@ -1144,10 +1199,10 @@ bool Table::locate(const std::vector<std::string>& fieldNames, const std::vector
                 if (!parseBool(v, t.flag)) return false;
                 break;
             default: {
-                std::string k = cp1252::fromUtf8(v);
+                std::string k = d.bytesOf(v);
                 if (!options.partialKey) k = std::string(trimRight(k));
                 if (options.caseInsensitive)
-                    for (char& c : k) c = static_cast<char>(cp1252::upper(static_cast<unsigned char>(c)));
+                    for (char& c : k) c = static_cast<char>(codepage::upper(d.page, static_cast<unsigned char>(c)));
                 t.text = std::move(k);
                 break;
             }
@@ -1179,7 +1234,7 @@ bool Table::locate(const std::vector<std::string>& fieldNames, const std::vector
                     std::string_view v = trimRight(raw);
                     if (options.caseInsensitive) {
                         scratch.assign(v);
-                        for (char& c : scratch) c = static_cast<char>(cp1252::upper(static_cast<unsigned char>(c)));
+                        for (char& c : scratch) c = static_cast<char>(codepage::upper(d.page, static_cast<unsigned char>(c)));
                         v = scratch;
                     }
                     ok = options.partialKey ? v.substr(0, t.text.size()) == std::string_view(t.text)
@@ -1402,7 +1457,12 @@ void Table::appendFrom(Table& from) {
     std::vector<std::pair<int, int>> map;  // (target field, source field)
     for (std::size_t i = 0; i < d.layout.fields.size(); ++i) {
         const int j = from.fieldIndex(d.layout.fields[i].name);
-        if (j >= 0) map.emplace_back(static_cast<int>(i), j);
+        if (j < 0) continue;
+        // A memo field of the target stays blank (no memo file comes along); a memo field cannot
+        // give a value to any other.
+        if (d.layout.fields[i].type == FieldType::Memo) continue;
+        refuseMemo(s, j);
+        map.emplace_back(static_cast<int>(i), j);
     }
     std::vector<char> added;
     std::int64_t n = 0;
@@ -1429,10 +1489,10 @@ void Table::appendFrom(Table& from) {
             char* dst = d.buf.data() + d.layout.offsets[static_cast<std::size_t>(ti)];
             const bool sameKind = tf.type == sf.type && d.layout.rawTypes[static_cast<std::size_t>(ti)] ==
                                                             s.layout.rawTypes[static_cast<std::size_t>(si)];
-            if (sameKind && tf.type == FieldType::Character) {
+            if (sameKind && tf.type == FieldType::Character && d.page == s.page) {
                 const int w = std::min(tf.width, sf.width);
                 std::memcpy(dst, src, static_cast<std::size_t>(w));
-            } else if (sameKind && tf.width == sf.width && tf.decimals == sf.decimals) {
+            } else if (sameKind && tf.type != FieldType::Character && tf.width == sf.width && tf.decimals == sf.decimals) {
                 std::memcpy(dst, src, static_cast<std::size_t>(tf.width));
             } else if (isBlank(std::string_view(src, static_cast<std::size_t>(sf.width)))) {
                 // stays blank
@@ -1560,13 +1620,14 @@ const FieldDef& Field::def() const { return t_->d_->layout.fields[static_cast<st
 
 std::string Field::asString() const {
     const Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
     switch (def().type) {
         case FieldType::Numeric:
         case FieldType::Float: return trimBoth(raw);
         case FieldType::Date: {
             const auto date = keys::dateOf(raw);
-            if (!date) return cp1252::toUtf8(trimBoth(raw));
+            if (!date) return d.text(trimBoth(raw));
             return date->isEmpty() ? std::string() : date->toString();
         }
         case FieldType::Logical: {
@@ -1575,12 +1636,13 @@ std::string Field::asString() const {
             if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return "False";
             return "";
         }
-        default: return cp1252::toUtf8(trimRight(raw));
+        default: return d.text(trimRight(raw));
     }
 }
 
 double Field::asFloat() const {
     const Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
     switch (def().type) {
         case FieldType::Logical: return asBoolean() ? 1.0 : 0.0;
@@ -1588,7 +1650,7 @@ double Field::asFloat() const {
         default: break;
     }
     const auto v = keys::parseNumber(raw);
-    if (!v) badValue(d, def(), "\"" + cp1252::toUtf8(trimBoth(raw)) + "\" is not a number");
+    if (!v) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a number");
     return *v;
 }
 
@@ -1600,6 +1662,7 @@ std::int64_t Field::asInteger() const {
 
 core::Amount Field::asAmount() const {
     const Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
     if (def().type != FieldType::Logical && def().type != FieldType::Date) {
         const std::string t = trimBoth(raw);
@@ -1614,16 +1677,17 @@ core::Amount Field::asAmount() const {
 
 core::Date Field::asDate() const {
     const Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
     if (isBlank(raw)) return core::Date();
     if (def().type == FieldType::Date) {
         const auto date = keys::dateOf(raw);
-        if (!date) badValue(d, def(), "\"" + cp1252::toUtf8(trimBoth(raw)) + "\" is not a date");
+        if (!date) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
         return *date;
     }
     if (def().type == FieldType::Character) {
-        const auto date = core::Date::parse(cp1252::toUtf8(trimBoth(raw)));
-        if (!date) badValue(d, def(), "\"" + cp1252::toUtf8(trimBoth(raw)) + "\" is not a date");
+        const auto date = core::Date::parse(d.text(trimBoth(raw)));
+        if (!date) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
         return *date;
     }
     badValue(d, def(), "The field is not a date");
@@ -1631,6 +1695,7 @@ core::Date Field::asDate() const {
 
 bool Field::asBoolean() const {
     const Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
     switch (def().type) {
         case FieldType::Logical: {
@@ -1641,7 +1706,7 @@ bool Field::asBoolean() const {
         case FieldType::Float: return asFloat() != 0.0;
         default: {
             bool b = false;
-            return parseBool(cp1252::toUtf8(trimBoth(raw)), b) && b;
+            return parseBool(d.text(trimBoth(raw)), b) && b;
         }
     }
 }
@@ -1659,6 +1724,7 @@ void Field::clear() {
 
 void Field::setString(const std::string& v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     char* dst = d.writableRow() + d.layout.offsets[static_cast<std::size_t>(i_)];
     switch (f.type) {
@@ -1705,7 +1771,7 @@ void Field::setString(const std::string& v) {
     }
     const char raw = d.layout.rawTypes[static_cast<std::size_t>(i_)];
     if (raw != 'C') badValue(d, f, std::string("A field of type ") + raw + " cannot be written");
-    std::string bytes = cp1252::fromUtf8(v);
+    std::string bytes = d.bytesOf(v);
     if (static_cast<int>(bytes.size()) > f.width) bytes.resize(static_cast<std::size_t>(f.width));
     std::memset(dst, ' ', static_cast<std::size_t>(f.width));
     std::memcpy(dst, bytes.data(), bytes.size());
@@ -1713,6 +1779,7 @@ void Field::setString(const std::string& v) {
 
 void Field::setFloat(double v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     switch (f.type) {
         case FieldType::Numeric:
@@ -1730,6 +1797,7 @@ void Field::setFloat(double v) {
 
 void Field::setInteger(std::int64_t v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     switch (f.type) {
         case FieldType::Numeric:
@@ -1747,6 +1815,7 @@ void Field::setInteger(std::int64_t v) {
 
 void Field::setAmount(core::Amount v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     switch (f.type) {
         case FieldType::Numeric:
@@ -1761,6 +1830,7 @@ void Field::setAmount(core::Amount v) {
 
 void Field::setDate(core::Date v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     if (f.type == FieldType::Date) {
         // The field holds four digits of year.
@@ -1779,6 +1849,7 @@ void Field::setDate(core::Date v) {
 
 void Field::setBoolean(bool v) {
     Table::Impl& d = *t_->d_;
+    refuseMemo(d, i_);
     const FieldDef& f = def();
     switch (f.type) {
         case FieldType::Logical:

@@ -12,8 +12,14 @@
 // beside the old one and rename it over it. Every failure is an `dbf::Error` with a kind and a message
 // naming the file; nothing here shows a window or uses Qt.
 //
-// Text is stored in Windows-1252 and handled as UTF-8. Values longer than a text field are cut to the
-// field's width in characters; a number that does not fit its field is an error (ValueDoesNotFit).
+// Text is stored in the code page the header's language byte names (Windows-1252 for the tables this
+// engine creates; DOS 437 and 850 are read and written too) and handled as UTF-8. Values longer than
+// a text field are cut to the field's width in characters; a number that does not fit its field is an
+// error (ValueDoesNotFit). Memo, binary and general fields are never read or written (MemoField).
+//
+// A header is taken only when it agrees with itself (see format::parse); the records are those the
+// file holds, and a header count that says otherwise is reported by recordCountMismatch(). The new
+// files a rewrite left behind ("<file>.new") are removed when the table is opened for writing.
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +35,11 @@
 
 namespace dbf {
 
-enum class FieldType : char { Character = 'C', Numeric = 'N', Float = 'F', Logical = 'L', Date = 'D' };
+// Memo stands for every field whose bytes in the record are no value of their own: memo, binary and
+// general fields (M, B, G: a block number in another file) and the other kinds some xBase programs
+// write. Such a field is never read or written as text; FieldDef::type is Memo and the raw type letter
+// is kept by the table.
+enum class FieldType : char { Character = 'C', Numeric = 'N', Float = 'F', Logical = 'L', Date = 'D', Memo = 'M' };
 
 struct FieldDef {
     std::string name;  // up to 10 characters, stored in capitals
@@ -66,6 +76,7 @@ enum class ErrorKind {
     Io,                // a read, write or rename failed
     BadFilter,         // a filter text that cannot be read
     BadDefinition,     // a table definition that cannot be written (field width, key expression)
+    MemoField,         // a memo, binary or general field read, written or searched as a value
 };
 
 class Error : public std::runtime_error {
@@ -112,6 +123,11 @@ void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath);
 std::vector<FieldDef> readFieldDefs(const std::string& dbfPath);
 
 class Table;
+
+struct RecordCountMismatch {
+    std::int64_t inHeader = 0;
+    std::int64_t inFile = 0;
+};
 
 // The value of one field of the current record, read and written by type.
 class Field {
@@ -202,6 +218,12 @@ public:
     std::int64_t recordCount() const;
     // Records in the file, deleted ones included.
     std::int64_t physicalCount() const;
+    // When the header's record count disagreed with the file at open: the count in the header and the
+    // whole records found. The table holds the records found (an append goes after the last of them);
+    // the header is corrected by writeRecordCount() or by the next append.
+    std::optional<RecordCountMismatch> recordCountMismatch() const;
+    // Writes the number of records the table holds into the header.
+    void writeRecordCount();
 
     using Bookmark = std::int64_t;
     Bookmark bookmark() const;

@@ -31,6 +31,7 @@ using cp1252::upperAscii;
 struct Parser {
     const std::string& s;
     const std::vector<FieldDef>& fields;
+    codepage::CodePage page;
     std::size_t i = 0;
 
     [[noreturn]] void fail(const std::string& why) {
@@ -143,6 +144,7 @@ struct Parser {
             if (value.empty()) fail("a value is expected after " + name);
         }
         const FieldDef& fd = fields[static_cast<std::size_t>(f)];
+        if (fd.type == FieldType::Memo) fail("the field " + name + " is a memo field and cannot be compared");
         switch (fd.type) {
             case FieldType::Numeric:
             case FieldType::Float: {
@@ -177,7 +179,7 @@ struct Parser {
                     n->prefix = true;
                     value.pop_back();
                 }
-                n->text = cp1252::fromUtf8(value);
+                n->text = codepage::fromUtf8(page, value);
                 while (!n->prefix && !n->text.empty() && n->text.back() == ' ') n->text.pop_back();
                 break;
         }
@@ -235,10 +237,10 @@ Program::~Program() = default;
 Program::Program(Program&&) noexcept = default;
 Program& Program::operator=(Program&&) noexcept = default;
 
-Program Program::parse(const std::string& text, const std::vector<FieldDef>& fields) {
+Program Program::parse(const std::string& text, const std::vector<FieldDef>& fields, codepage::CodePage page) {
     Program p;
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return p;
-    Parser ps{text, fields};
+    Parser ps{text, fields, page};
     p.root_ = ps.orExpr();
     ps.skip();
     if (ps.i != text.size()) ps.fail("unexpected text at position " + std::to_string(ps.i + 1));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/CodePage.h"
 #include "platform/dbf/Dbf.h"
 
 namespace dbf::filter {
@@ -22,7 +23,9 @@ public:
     Program(Program&&) noexcept;
     Program& operator=(Program&&) noexcept;
     // Throws std::invalid_argument with the reason when the text is not a valid filter.
-    static Program parse(const std::string& text, const std::vector<FieldDef>& fields);
+    // Text values are compared as bytes of the table's code page.
+    static Program parse(const std::string& text, const std::vector<FieldDef>& fields,
+                         codepage::CodePage page = codepage::CodePage::Windows1252);
     bool empty() const { return root_ == nullptr; }
     bool accepts(const char* record, const std::vector<int>& offsets, const std::vector<FieldDef>& fields) const;
 

@@ -1,9 +1,12 @@
 #include "platform/dbf/Format.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
+#include "platform/dbf/CodePage.h"
 #include "platform/dbf/LittleEndian.h"
 
 namespace dbf::format {
@@ -44,9 +47,24 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
         static_cast<std::size_t>(l.headerLength) > bytes.size())
         notDbf(path, "the header length does not fit the file");
     if (l.recordLength < 2) notDbf(path, "the record length is not valid");
+    l.language = static_cast<unsigned char>(b[kLanguageOffset]);
+    if (!codepage::fromLanguageByte(l.language)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", l.language);
+        notDbf(path, std::string("its text is in a code page this program cannot read (language byte ") + hex + ")");
+    }
+    // The header must agree with itself exactly: descriptors of 32 bytes, the terminator right after
+    // the last one, nothing but zeros after it up to the header length, and a record length that is
+    // the deletion flag plus the field widths. A header off by a byte would have every record read
+    // shifted, so it is refused rather than guessed at.
+    const auto headerLength = static_cast<std::size_t>(l.headerLength);
     int offset = 1;
     std::set<std::string> names;
-    for (std::size_t at = 32; at + 32 <= static_cast<std::size_t>(l.headerLength) && b[at] != kTerminator; at += 32) {
+    std::size_t at = 32;
+    for (; at < headerLength && b[at] != kTerminator; at += 32) {
+        if (at + 32 > headerLength)
+            notDbf(path, "the header length (" + std::to_string(l.headerLength) +
+                             ") does not agree with its field descriptors");
         const char* d = b + at;
         std::size_t nl = 0;
         while (nl < 11 && d[nl] != '\0') ++nl;
@@ -67,11 +85,13 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
         f.width = width;
         f.decimals = decimals;
         switch (type) {
+            case 'C': f.type = FieldType::Character; f.decimals = 0; break;
             case 'N': f.type = FieldType::Numeric; break;
             case 'F': f.type = FieldType::Float; break;
             case 'L': f.type = FieldType::Logical; break;
             case 'D': f.type = FieldType::Date; break;
-            default: f.type = FieldType::Character; f.decimals = 0; break;
+            // Memo, binary, general and every other kind: its bytes are no text of the record.
+            default: f.type = FieldType::Memo; f.decimals = 0; break;
         }
         if (offset + width > l.recordLength) notDbf(path, "the fields do not fit the record length");
         names.insert(name);
@@ -80,12 +100,27 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
         l.rawTypes.push_back(type);
         offset += width;
     }
+    if (at >= headerLength)
+        notDbf(path, "the header length (" + std::to_string(l.headerLength) +
+                         ") leaves no room for the terminator of the field descriptors");
+    // Visual FoxPro keeps 263 bytes after the terminator for the name of its database container.
+    const bool foxPro = static_cast<unsigned char>(b[0]) >= 0x30 && static_cast<unsigned char>(b[0]) <= 0x32;
+    const bool agrees = foxPro ? headerLength == at + 1 + 263
+                               : std::all_of(b + at + 1, b + headerLength, [](char c) { return c == '\0'; });
+    if (!agrees)
+        notDbf(path, "the header length (" + std::to_string(l.headerLength) +
+                         ") does not agree with its field descriptors");
     if (l.fields.empty()) notDbf(path, "it has no fields");
-    const std::uint64_t need = static_cast<std::uint64_t>(l.headerLength) +
-                               static_cast<std::uint64_t>(l.count) * static_cast<std::uint64_t>(l.recordLength);
-    if (need > fileSize)
-        notDbf(path, "the header promises " + std::to_string(l.count) + " records but the file is shorter");
+    if (offset != l.recordLength)
+        notDbf(path, "the record length (" + std::to_string(l.recordLength) + ") does not agree with its fields (" +
+                         std::to_string(offset) + ")");
     return l;
+}
+
+std::uint64_t wholeRecords(const Layout& l, std::uint64_t fileSize) {
+    const auto header = static_cast<std::uint64_t>(l.headerLength);
+    if (fileSize <= header || l.recordLength <= 0) return 0;
+    return (fileSize - header) / static_cast<std::uint64_t>(l.recordLength);
 }
 
 void stampHeader(char* h, std::uint32_t count) {
@@ -123,6 +158,7 @@ std::vector<FieldDef> checkFields(const std::vector<FieldDef>& in, const std::st
                 break;
             case FieldType::Logical: f.width = 1; f.decimals = 0; break;
             case FieldType::Date: f.width = 8; f.decimals = 0; break;
+            case FieldType::Memo: bad("the field " + f.name + " is a memo field, which this engine does not write");
         }
         recordLength += f.width;
     }

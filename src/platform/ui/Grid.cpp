@@ -44,6 +44,7 @@ std::string displayText(dbf::Table& table, int fieldIndex, const std::string& di
     case dbf::FieldType::Date: return f.asDate().toString();
     case dbf::FieldType::Logical: return f.asBoolean() ? "True" : "False";
     case dbf::FieldType::Character: break;
+    case dbf::FieldType::Memo: return "(memo)";
     }
     return f.asString();
 }

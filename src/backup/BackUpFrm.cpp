@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
+#include "ui_BackUpFrm.h"
 
 namespace {
 
@@ -31,30 +32,36 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TBackUpFrm::TBackUpFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), location_(backupLocation(), locationState_) {
-    setObjectName("BackUpFrm");
-    setCaption("  BACKUP DATE FILES");
-
-    const backup::RunControls c =
-        backup::buildRunControls(*this, " Write to", "Stop before/between writing files", 84, "Start Writing",
-                                 " with the drive ready ...", "&Cancel Backup");
-    DriveGroup = c.group;
-    DriveDefault = c.defaultFolder;
-    DriveOther = c.otherFolder;
-    StopBetweenBtn = c.stopBetween;
-    ProgressBar = c.progress;
-    WriteBtn = c.start;
-    CancelBtn = c.cancel;
-    DriveDefault->setChecked(true);
-    StopBetweenBtn->setToolTip("when writing 2 or more disks ...");
-
+    : ui::Form(reg.host, parent),
+      form_(std::make_unique<Ui::BackUpFrm>()),
+      reg_(reg),
+      location_(backupLocation(), locationState_) {
+    form_->setupUi(this);
+    DriveGroup = form_->DriveGroup;
+    DriveDefault = form_->DriveDefault;
+    DriveOther = form_->DriveOther;
+    StopBetweenBtn = form_->StopBetweenBtn;
+    WriteBtn = form_->WriteBtn;
+    CancelBtn = form_->CancelBtn;
+    ProgressBar = form_->ProgressBar;
     connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
 }
 
 TBackUpFrm::~TBackUpFrm() = default;
+
+void TBackUpFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The bar shows in the place it keeps left of the buttons; the buttons are as wide as their
+    // longest captions, so nothing moves when a run starts or the location changes.
+    ProgressBar->hide();
+    ui::keepPlace(ProgressBar);
+    ui::fitTexts(WriteBtn, {"Start Writing", "Write to/Save"});
+    ui::fitTexts(CancelBtn, {"&Cancel Backup", "E&xit"});
+}
 
 int TBackUpFrm::driveIndex() const { return DriveOther->isChecked() ? 1 : 0; }
 

@@ -21,6 +21,9 @@ class QGroupBox;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class BackUpFrm;
+}
 
 class TBackUpFrm : public ui::Form {
     Q_OBJECT
@@ -46,6 +49,7 @@ public:
     int driveIndex() const;
     void setDriveIndex(int index);
 
+    void FormCreate();
     void FormActivate() override;
     void DriveGroupClick();
     void WriteBtnClick();
@@ -59,6 +63,7 @@ public:
     void setFileSystem(backup::FileSystem* files) { files_ = files ? files : &realFiles_; }
 
 private:
+    std::unique_ptr<Ui::BackUpFrm> form_;
     session::Registry& reg_;
     backup::LocationState locationState_;
     backup::LocationAlias location_;

@@ -1,36 +1,33 @@
 #include "backup/EmailFrm.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "backup/BackUpFrm.h"
 #include "backup/WindowSupport.h"
+#include "ui_EmailFrm.h"
 
-TEmailFrm::TEmailFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
-    setObjectName("EmailFrm");
-    setCaption(" E-MAIL BACKUP FILES ...");
-    auto* layout = new QVBoxLayout(this);
-    TheNote = new QLabel(this);
-    TheNote->setWordWrap(true);
-    // Wide enough for the note's longest fixed line; a long folder name wraps.
-    const int longestLine = TheNote->fontMetrics().horizontalAdvance("TO SEND THE BACKUP FILES, CREATE AN e-MAIL");
-    TheNote->setFixedWidth(longestLine * 3 / 2);
-    layout->addWidget(TheNote);
-    auto* buttons = new QHBoxLayout;
-    BackupBtn = new QPushButton(this);
-    CancelBtn = new QPushButton("E&xit", this);
-    buttons->addWidget(BackupBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons);
+TEmailFrm::TEmailFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::EmailFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    TheNote = form_->TheNote;
+    BackupBtn = form_->BackupBtn;
+    CancelBtn = form_->CancelBtn;
     connect(BackupBtn, &QPushButton::clicked, this, [this] { BackupBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
 }
 
 TEmailFrm::~TEmailFrm() = default;
+
+void TEmailFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // Wide enough for the note's longest fixed line; a long folder name wraps.
+    const int longestLine = TheNote->fontMetrics().horizontalAdvance("TO SEND THE BACKUP FILES, CREATE AN e-MAIL");
+    TheNote->setFixedWidth(longestLine * 3 / 2);
+}
 
 // The drive's Ziriviro folder, named by the drive: the first two characters of the backup folder.
 static std::string ziriviroShown(const std::string& backPath) {

@@ -2,6 +2,9 @@
 // The backup mail note: tells the person where the backup set lies so its thirteen files can be
 // attached to an e-mail by hand, and offers the backup window. It sends nothing.
 
+#include <memory>
+#include <string>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -9,6 +12,9 @@ class QPushButton;
 
 namespace session {
 struct Registry;
+}
+namespace Ui {
+class EmailFrm;
 }
 
 class TEmailFrm : public ui::Form {
@@ -21,6 +27,7 @@ public:
     QPushButton* BackupBtn = nullptr;
     QPushButton* CancelBtn = nullptr;  // "E&xit"
 
+    void FormCreate();
     void FormActivate() override;
     void BackupBtnClick();
     void CancelBtnClick();
@@ -29,5 +36,6 @@ public:
     static std::string noteText(const std::string& backPath);
 
 private:
+    std::unique_ptr<Ui::EmailFrm> form_;
     session::Registry& reg_;
 };

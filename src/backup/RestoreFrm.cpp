@@ -14,6 +14,7 @@
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
+#include "ui_RestoreFrm.h"
 
 namespace {
 
@@ -35,30 +36,36 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TRestoreFrm::TRestoreFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), location_(restoreLocation(), locationState_) {
-    setObjectName("RestoreFrm");
-    setCaption("  RESTORE DATA FILES FROM BACKUP");
-
-    const backup::RunControls c =
-        backup::buildRunControls(*this, "Read from", "Stop before/between reading files", 300, "Start Reading",
-                                 " with the drive ready ...", "&Cancel Restore");
-    DriveGroup = c.group;
-    DriveDefault = c.defaultFolder;
-    DriveOther = c.otherFolder;
-    StopBetweenBtn = c.stopBetween;
-    ProgressBar = c.progress;
-    ReadBtn = c.start;
-    CancelBtn = c.cancel;
-    DriveOther->setChecked(true);
-
+    : ui::Form(reg.host, parent),
+      form_(std::make_unique<Ui::RestoreFrm>()),
+      reg_(reg),
+      location_(restoreLocation(), locationState_) {
+    form_->setupUi(this);
+    DriveGroup = form_->DriveGroup;
+    DriveDefault = form_->DriveDefault;
+    DriveOther = form_->DriveOther;
+    StopBetweenBtn = form_->StopBetweenBtn;
+    ReadBtn = form_->ReadBtn;
+    CancelBtn = form_->CancelBtn;
+    ProgressBar = form_->ProgressBar;
     connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(StopBetweenBtn, &QCheckBox::clicked, this, [this] { StopBetweenBtnClick(); });
     connect(ReadBtn, &QPushButton::clicked, this, [this] { ReadBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    FormCreate();
 }
 
 TRestoreFrm::~TRestoreFrm() = default;
+
+void TRestoreFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The bar shows in the place it keeps left of the buttons; the read button is as wide as its
+    // longest caption, so nothing moves when a run starts or the location changes.
+    ProgressBar->hide();
+    ui::keepPlace(ProgressBar);
+    ui::fitTexts(ReadBtn, {"Start Reading", "Read from/Open"});
+}
 
 int TRestoreFrm::driveIndex() const { return DriveOther->isChecked() ? 1 : 0; }
 

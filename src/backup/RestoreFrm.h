@@ -24,6 +24,9 @@ class QGroupBox;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class RestoreFrm;
+}
 
 class TRestoreFrm : public ui::Form {
     Q_OBJECT
@@ -50,6 +53,7 @@ public:
     int driveIndex() const;
     void setDriveIndex(int index);
 
+    void FormCreate();
     void FormActivate() override;
     void FormClose() override;
     void DriveGroupClick();
@@ -69,6 +73,7 @@ private:
     std::optional<std::vector<char>> chooseAndCheckFiles(const std::string& folder);
     void countActiveSites();
 
+    std::unique_ptr<Ui::RestoreFrm> form_;
     session::Registry& reg_;
     backup::LocationState locationState_;
     backup::LocationAlias location_;

@@ -3,20 +3,10 @@
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "session/MainWindow.h"
 #include "data/dmForm.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
 namespace backup {
@@ -48,37 +38,6 @@ bool openSettings(TdmForm& dm) {
 
 void showNetShare(session::MainWindow* main, const std::string& folder) {
     if (main) main->showNetShare(folder.find("Dropbox") != std::string::npos);
-}
-
-RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char* stopText, int progressMax,
-                             const char* startText, const char* startHint, const char* cancelText) {
-    RunControls c{};
-    auto* layout = new QVBoxLayout(&form);
-    c.group = new QGroupBox(groupTitle, &form);
-    auto* groupLayout = new QVBoxLayout(c.group);
-    c.defaultFolder = new QRadioButton("C:\\Ziriviro", c.group);
-    c.otherFolder = new QRadioButton("Another Location", c.group);
-    groupLayout->addWidget(c.defaultFolder);
-    groupLayout->addWidget(c.otherFolder);
-    layout->addWidget(c.group);
-
-    c.stopBetween = new QCheckBox(stopText, &form);
-    layout->addWidget(c.stopBetween);
-
-    c.progress = new QProgressBar(&form);
-    c.progress->setRange(0, progressMax);
-    c.progress->setTextVisible(false);
-    c.progress->hide();
-    layout->addWidget(c.progress);
-
-    auto* buttons = new QHBoxLayout;
-    c.start = new QPushButton(startText, &form);
-    c.start->setToolTip(startHint);
-    c.cancel = new QPushButton(cancelText, &form);
-    buttons->addWidget(c.start);
-    buttons->addWidget(c.cancel);
-    layout->addLayout(buttons);
-    return c;
 }
 
 std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, session::MainWindow& main,

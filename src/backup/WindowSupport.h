@@ -8,17 +8,9 @@
 #include "backup/BackupSet.h"
 #include "backup/LocationAlias.h"
 
-class QCheckBox;
-class QGroupBox;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class TdmForm;
 namespace session {
 class MainWindow;
-}
-namespace ui {
-class Form;
 }
 
 namespace backup {
@@ -30,21 +22,6 @@ bool openSettings(TdmForm& dm);
 
 // The label shows when the folder's path holds "Dropbox" (letter case counts), else it is hidden.
 void showNetShare(session::MainWindow* main, const std::string& folder);
-
-// The controls both windows are made of, laid out on `form`: the location choice (the default folder
-// first, "Another Location" second), the "stop between files" box, the hidden progress bar and the
-// two buttons.
-struct RunControls {
-    QGroupBox* group;
-    QRadioButton* defaultFolder;
-    QRadioButton* otherFolder;
-    QCheckBox* stopBetween;
-    QProgressBar* progress;
-    QPushButton* start;
-    QPushButton* cancel;
-};
-RunControls buildRunControls(ui::Form& form, const char* groupTitle, const char* stopText, int progressMax,
-                             const char* startText, const char* startHint, const char* cancelText);
 
 // Attaches FromTo to the backup folder or, for another location, to the folder picked in the
 // window's dialog (opened on FLAGNOTE.OTHERDIR); nullopt when the run is over (see LocationAlias).

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLayout>
 #include <filesystem>
 #include <fstream>
 
@@ -441,6 +442,48 @@ TEST_F(BackupWindowTest, CancelledDialogsChangeNothing) {
     EXPECT_EQ(backDate(), date);
     EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
     EXPECT_EQ(backUp->locationState().counter, 1);
+}
+
+// Where the buttons of a window are and how big the window is, once its layout has settled.
+std::vector<QRect> placesOf(ui::Form& window, std::initializer_list<QWidget*> buttons) {
+    window.layout()->activate();
+    std::vector<QRect> places{window.rect()};
+    for (QWidget* b : buttons) places.push_back(b->geometry());
+    return places;
+}
+
+// A run shows the progress bar and changes the buttons' captions: the buttons stay where they were and
+// the window keeps its size, so a click meant for one button never lands on another.
+TEST_F(BackupWindowTest, ButtonsKeepTheirPlacesThroughARun) {
+    backUp->FormActivate();
+    backUp->show();
+    const auto backUpPlaces = placesOf(*backUp, {backUp->WriteBtn, backUp->CancelBtn});
+    ASSERT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    ASSERT_EQ(backUp->CancelBtn->text(), "E&xit");
+    EXPECT_EQ(placesOf(*backUp, {backUp->WriteBtn, backUp->CancelBtn}), backUpPlaces) << "after a run";
+    backUp->ProgressBar->show();  // as while the files are written
+    EXPECT_EQ(placesOf(*backUp, {backUp->WriteBtn, backUp->CancelBtn}), backUpPlaces) << "the bar shown";
+    backUp->setDriveIndex(1);
+    backUp->DriveGroupClick();
+    ASSERT_EQ(backUp->WriteBtn->text(), "Write to/Save");
+    EXPECT_EQ(placesOf(*backUp, {backUp->WriteBtn, backUp->CancelBtn}), backUpPlaces) << "another location";
+    backUp->hide();
+    dm.closeAll();
+
+    restore->FormActivate();
+    restore->show();
+    ASSERT_EQ(restore->ReadBtn->text(), "Read from/Open");
+    const auto restorePlaces = placesOf(*restore, {restore->ReadBtn, restore->CancelBtn});
+    restore->setDriveIndex(0);
+    restore->DriveGroupClick();
+    ASSERT_EQ(restore->ReadBtn->text(), "Start Reading");
+    EXPECT_EQ(placesOf(*restore, {restore->ReadBtn, restore->CancelBtn}), restorePlaces) << "the backup folder";
+    restore->ProgressBar->show();  // as while the files are read
+    EXPECT_EQ(placesOf(*restore, {restore->ReadBtn, restore->CancelBtn}), restorePlaces) << "the bar shown";
+    restore->hide();
+    host.verifyAllConsumed();
 }
 
 TEST_F(BackupWindowTest, MailNoteNamesTheBackupFolder) {

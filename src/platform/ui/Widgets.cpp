@@ -175,16 +175,26 @@ void keepPlace(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
-void fitTexts(QLabel* label, std::initializer_list<const char*> texts) {
-    const QString shown = label->text();
+namespace {
+
+// Sets each text in turn to measure the widget's width for it; the shown text is put back.
+template <typename Captioned>
+void fitWidestText(Captioned* widget, std::initializer_list<const char*> texts) {
+    const QString shown = widget->text();
     int widest = 0;
     for (const char* text : texts) {
-        label->setText(QString::fromUtf8(text));
-        widest = std::max(widest, label->sizeHint().width());
+        widget->setText(QString::fromUtf8(text));
+        widest = std::max(widest, widget->sizeHint().width());
     }
-    label->setText(shown);
-    label->setMinimumWidth(widest);
+    widget->setText(shown);
+    widget->setMinimumWidth(widest);
 }
+
+}  // namespace
+
+void fitTexts(QLabel* label, std::initializer_list<const char*> texts) { fitWidestText(label, texts); }
+
+void fitTexts(QAbstractButton* button, std::initializer_list<const char*> texts) { fitWidestText(button, texts); }
 
 void wrapInColumn(QLabel* label) {
     label->setWordWrap(true);

@@ -21,6 +21,7 @@
 
 #include "platform/ui/Grid.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -71,6 +72,8 @@ void showIf(QWidget* widget, bool shown);
 void keepPlace(QWidget* widget);
 // Makes a label at least as wide as the widest of `texts`, so that changing between them moves nothing.
 void fitTexts(QLabel* label, std::initializer_list<const char*> texts);
+// The same for a button whose caption changes ("&Cancel Backup", then "E&xit").
+void fitTexts(QAbstractButton* button, std::initializer_list<const char*> texts);
 // A caption that wraps within the width its column gets from the other captions, rather than
 // widening the column (or spreading over the field column) for itself.
 void wrapInColumn(QLabel* label);

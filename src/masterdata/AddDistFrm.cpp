@@ -1,81 +1,57 @@
 #include "masterdata/AddDistFrm.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/MainWindow.h"
-#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_AddDistFrm.h"
 
 using namespace masterdata;
 using namespace ui;
 
 TAddDistFrm::TAddDistFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {
-    FormCreate();
-}
-
-void TAddDistFrm::FormCreate() {
-    setCaption(" ADD A NEW DISTRIBUTOR");
-    mDistLic = makeEdit(this, 4);
-    mName = makeEdit(this, 24);
-    mArea = makeEdit(this, 3);
-    mPhone = makeEdit(this, 8);
-    mAddress = makeEdit(this, 24);
-    mCity = makeEdit(this, 24);
-    mState = makeEdit(this, 2, true);
-    setTextOf(mState, "MN");
-    mZip = makeEdit(this, 10);
-    mContact = makeEdit(this, 24);
-    mAlternate = makeEdit(this, 24);
-    mComment = makeEdit(this, 24);
-    mPrice = makeEdit(this, 7);
-    SaveBtn = makeButton(this, "&Save");
-    CancelBtn = makeButton(this, "&Cancel");
-    installNextFieldKeys(SaveBtn);
-    installNextFieldKeys(CancelBtn);
-
-    FieldGrid grid(this);
-    grid.add("License", mDistLic);
-    grid.add("Distributor Name", mName);
-    grid.note("(xxx)  xxx - xxxx");
-    auto* phoneRow = new QHBoxLayout;
-    phoneRow->addWidget(mArea);
-    phoneRow->addWidget(mPhone);
-    grid.add("", phoneRow);
-    grid.add("Street", mAddress);
-    grid.add("City", mCity);
-    grid.add("State", mState);
-    grid.add("Zip Code", mZip);
-    grid.add("Usual Contact Person", mContact);
-    grid.add("Alternative Contact", mAlternate);
-    grid.add("Notes or Comment", mComment);
-    auto* priceRow = new QHBoxLayout;
-    priceRow->addWidget(makeLabel(this, "Pulltabs"));
-    priceRow->addWidget(mPrice);
-    grid.add("Standard Price in CENTS per play.", priceRow);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SaveBtn);
-    buttons->addWidget(CancelBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(grid.layout());
-    box->addLayout(buttons);
-
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::AddDistFrm>()), dm_(*reg.dmForm), main_(*reg.MainFrm) {
+    form_->setupUi(this);
+    mDistLic = form_->mDistLic;
+    mName = form_->mName;
+    mArea = form_->mArea;
+    mPhone = form_->mPhone;
+    mAddress = form_->mAddress;
+    mCity = form_->mCity;
+    mState = form_->mState;
+    mZip = form_->mZip;
+    mContact = form_->mContact;
+    mAlternate = form_->mAlternate;
+    mComment = form_->mComment;
+    mPrice = form_->mPrice;
+    SaveBtn = form_->SaveBtn;
+    CancelBtn = form_->CancelBtn;
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldFocus(mDistLic, nullptr, [this] { mDistLicExit(); });
     onFieldFocus(mName, nullptr, [this] { mNameExit(); });
     onFieldFocus(mPrice, nullptr, [this] { mPriceExit(); });
+    FormCreate();
+}
+
+TAddDistFrm::~TAddDistFrm() = default;
+
+void TAddDistFrm::FormCreate() {
+    applyBoldRule(this);
+    setupDistributorFields(
+        {mDistLic, mName, mArea, mPhone, mAddress, mCity, mState, mZip, mContact, mAlternate, mComment, mPrice}, 7);
+    // The state is kept between openings: "MN" until the person types another.
+    setTextOf(mState, "MN");
+    installNextFieldKeys(SaveBtn);
+    installNextFieldKeys(CancelBtn);
 }
 
 void TAddDistFrm::FormActivate() {

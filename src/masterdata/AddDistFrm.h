@@ -6,6 +6,7 @@
 // ShowModal; the licence field's checks then run only if the person goes back into that field.
 // Save refuses a record without a name, without a licence, or with a licence already on file.
 
+#include <memory>
 #include <string>
 
 #include "core/Amount.h"
@@ -17,12 +18,16 @@ class TdmForm;
 namespace session {
 class MainWindow;
 struct Registry;
+}  // namespace session
+namespace Ui {
+class AddDistFrm;
 }
 
 class TAddDistFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TAddDistFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TAddDistFrm() override;
 
     QLineEdit* mDistLic = nullptr;  // "License", 4
     QLineEdit* mName = nullptr;     // "Distributor Name", 24
@@ -54,6 +59,7 @@ public:
     void mPriceExit();
 
 private:
+    std::unique_ptr<Ui::AddDistFrm> form_;
     TdmForm& dm_;
     session::MainWindow& main_;
 };

@@ -1,75 +1,39 @@
 #include "masterdata/EditDistFrm.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "session/Registry.h"
+#include "ui_EditDistFrm.h"
 
 using namespace masterdata;
 using namespace ui;
 
-TEditDistFrm::TEditDistFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
-    FormCreate();
-}
-
-void TEditDistFrm::FormCreate() {
-    setCaption(" DISTRIBUTOR DETAILS");
-    DistLic = makeEdit(this, 4);
-    NAME = makeEdit(this, 24);
-    Area = makeEdit(this, 3);
-    Phone = makeEdit(this, 8);
-    Address = makeEdit(this, 24);
-    City = makeEdit(this, 24);
-    State = makeEdit(this, 2, true);
-    Zip = makeEdit(this, 10);
-    Contact = makeEdit(this, 24);
-    Alternate = makeEdit(this, 24);
-    Comment = makeEdit(this, 24);
-    Price = makeEdit(this, 9);
-    ApplyBtn = makeButton(this, "&Save");
-    CancelBtn = makeButton(this, "&Cancel");
-    DeleteBtn = makeButton(this, "Delete Record");
-    installNextFieldKeys(ApplyBtn);
-    installNextFieldKeys(CancelBtn);
-
-    FieldGrid grid(this);
-    grid.add("License", DistLic);
-    grid.add("Distributor Name", NAME);
-    auto* phoneRow = new QHBoxLayout;
-    phoneRow->addWidget(Area);
-    phoneRow->addWidget(Phone);
-    grid.add("Phone   Number", phoneRow);
-    grid.add("", Address);
-    grid.add("City", City);
-    grid.add("State", State);
-    grid.add("Zip Code", Zip);
-    grid.add("Usual Contact Person", Contact);
-    grid.add("Alternative Contact ", Alternate);
-    grid.add("Note or Comment", Comment);
-    auto* priceRow = new QHBoxLayout;
-    priceRow->addWidget(makeLabel(this, "Pulltabs"));
-    priceRow->addWidget(Price);
-    grid.add("Standard Price in CENTS  per play.", priceRow);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ApplyBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    buttons->addWidget(DeleteBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(grid.layout());
-    box->addLayout(buttons);
-
+TEditDistFrm::TEditDistFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::EditDistFrm>()), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    DistLic = form_->DistLic;
+    NAME = form_->NAME;
+    Area = form_->Area;
+    Phone = form_->Phone;
+    Address = form_->Address;
+    City = form_->City;
+    State = form_->State;
+    Zip = form_->Zip;
+    Contact = form_->Contact;
+    Alternate = form_->Alternate;
+    Comment = form_->Comment;
+    Price = form_->Price;
+    ApplyBtn = form_->ApplyBtn;
+    CancelBtn = form_->CancelBtn;
+    DeleteBtn = form_->DeleteBtn;
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
@@ -97,6 +61,17 @@ void TEditDistFrm::FormCreate() {
         Comment, [this] { CommentEnter(); }, [this] { CommentExit(); });
     onFieldFocus(
         Price, [this] { PriceEnter(); }, [this] { PriceExit(); });
+    FormCreate();
+}
+
+TEditDistFrm::~TEditDistFrm() = default;
+
+void TEditDistFrm::FormCreate() {
+    applyBoldRule(this);
+    setupDistributorFields({DistLic, NAME, Area, Phone, Address, City, State, Zip, Contact, Alternate, Comment, Price},
+                           9);
+    installNextFieldKeys(ApplyBtn);
+    installNextFieldKeys(CancelBtn);
 }
 
 void TEditDistFrm::FormActivate() {

@@ -9,6 +9,7 @@
 // their distributor by it. Delete asks first, is physical and packs the table; no other table is
 // touched.
 
+#include <memory>
 #include <string>
 
 #include "core/Amount.h"
@@ -22,11 +23,15 @@ class TdmForm;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class EditDistFrm;
+}
 
 class TEditDistFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TEditDistFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TEditDistFrm() override;
 
     QLineEdit* DistLic = nullptr;      // "License", 4
     QLineEdit* NAME = nullptr;         // "Distributor Name", 24
@@ -84,5 +89,6 @@ private:
     void rememberText(QLineEdit* field);
     void restoreIfEmptied(QLineEdit* field, bool trim);
 
+    std::unique_ptr<Ui::EditDistFrm> form_;
     TdmForm& dm_;
 };

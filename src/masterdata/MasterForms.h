@@ -19,8 +19,7 @@ namespace masterdata {
 
 // Puts the result of a field's exit check into its window: the value held, the field's text, the
 // messages in order, and the focus (back to the field, or to the window's Save button).
-void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
-                    core::Amount& value);
+void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result, core::Amount& value);
 
 // The opening of a site window: SITEINFO opened if it is not, unfiltered, on its first record. An
 // engine error is told, the window's opening is cancelled and false comes back.
@@ -30,5 +29,28 @@ bool openSitesAtFirst(ui::Form& form, TdmForm& dm);
 // Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine
 // errors are told. True when the record was deleted.
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& table);
+
+// Makes a field exactly as wide as `chars` characters of ordinary text: a short field (a licence,
+// an amount) does not grow with its window.
+void fitField(QLineEdit* edit, int chars);
+
+// The fields of a distributor, as the add window and the editor both lay them out.
+struct DistributorFields {
+    QLineEdit* licence;
+    QLineEdit* name;
+    QLineEdit* area;
+    QLineEdit* phone;
+    QLineEdit* address;
+    QLineEdit* city;
+    QLineEdit* state;
+    QLineEdit* zip;
+    QLineEdit* contact;
+    QLineEdit* alternate;
+    QLineEdit* comment;
+    QLineEdit* price;
+};
+// Their width limits (the state in capitals, the price `priceWidth` characters): the short fields
+// are as wide as what they hold, the others take the width the window gives them.
+void setupDistributorFields(const DistributorFields& f, int priceWidth);
 
 }  // namespace masterdata

@@ -1,30 +1,35 @@
 #include "masterdata/ViewDistFrm.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/MainWindow.h"
-#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/MasterForms.h"
-#include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_ViewDistFrm.h"
 
 using namespace masterdata;
 using namespace ui;
 
 TViewDistFrm::TViewDistFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::ViewDistFrm>()), reg_(reg), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    DBGrid = form_->DBGrid;
+    EditBtn = form_->EditBtn;
+    ExitBtn = form_->ExitBtn;
+    connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
     FormCreate();
 }
 
 TViewDistFrm::~TViewDistFrm() = default;
 
 void TViewDistFrm::FormCreate() {
-    setCaption(" VIEW/EDIT DISTRIBUTOR INFORMATION");
+    applyBoldRule(this);
     ds_ =
         std::make_unique<ui::DataSource>(dm_.DistInfo, std::vector<ui::ColumnInfo>{
                                                            gridColumn("DIST_LIC", "License", "", ui::Alignment::Center),
@@ -34,30 +39,11 @@ void TViewDistFrm::FormCreate() {
                                                            gridColumn("PO_CONTACT", "Contact"),
                                                            gridColumn("COMMENT", "Notes"),
                                                        });
-    DBGrid = new ui::DBGrid(this);
     DBGrid->setDataSource(ds_.get());
     // Column widths as parts of the grid's width: 1/14, 1/3, 1/16, 1/7, 1/7, 1/5; the rest to the distributor name.
     keepPartWidths(DBGrid, {14, 3, 16, 7, 7, 5}, 1);
-    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid->setMinimumWidth(820);  // the titles and the distributor names shown whole
-    EditBtn = makeButton(this, "&Edit Distibutor Details");
-    ExitBtn = makeButton(this, "E&xit (or Select)");
     installNextFieldKeys(EditBtn);
     installNextFieldKeys(ExitBtn);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(EditBtn);
-    buttons->addStretch();
-    buttons->addWidget(ExitBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(DBGrid);
-    box->addLayout(buttons);
-
-    connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
-    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
 }
 
 void TViewDistFrm::FormActivate() {

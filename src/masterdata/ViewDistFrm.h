@@ -20,6 +20,9 @@ namespace ui {
 class DataSource;
 class DBGrid;
 }  // namespace ui
+namespace Ui {
+class ViewDistFrm;
+}
 
 class TViewDistFrm : public ui::Form {
     Q_OBJECT
@@ -44,6 +47,7 @@ public:
     ui::DataSource& dataSource() { return *ds_; }
 
 private:
+    std::unique_ptr<Ui::ViewDistFrm> form_;
     session::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;

@@ -1,22 +1,20 @@
 #include "masterdata/AddGameFrm.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/MainWindow.h"
-#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_AddGameFrm.h"
 
 using namespace masterdata;
 using namespace ui;
@@ -38,47 +36,19 @@ constexpr const char* kNoFamily = "THE KIND OF GAME TO ADD WAS NOT CHOSEN.\n\r\r
 }  // namespace
 
 TAddGameFrm::TAddGameFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), dm_(*reg.dmForm), main_(*reg.MainFrm) {
-    FormCreate();
-}
-
-void TAddGameFrm::FormCreate() {
-    setCaption(" ADD A NEW GAME");
-    MfgID = makeEdit(this, 2, true);
-    MfgForm = makeEdit(this, 15, true);
-    mGameName = makeEdit(this, 26, true);
-    mNickName = makeEdit(this, 8, true);
-    mPlays = makeEdit(this, 5, true);
-    mPrice = makeEdit(this, 5, true);
-    mStdNet = makeEdit(this, 7, true);
-    mGross = makeEdit(this, 10);
-    mGross->setReadOnly(true);
-    mGross->setFocusPolicy(Qt::NoFocus);
-    mStdPayout = makeEdit(this, 10, true);
-    mStdPayout->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab; the person may click into it
-    OkBtn = makeButton(this, "&Save");
-    CancelBtn = makeButton(this, "&Cancel");
-    installNextFieldKeys(OkBtn);
-    installNextFieldKeys(CancelBtn);
-
-    FieldGrid grid(this);
-    grid.add("Mfg ID", MfgID);
-    grid.add("Form/Part#", MfgForm);
-    grid.add("Game Name", mGameName);
-    grid.add("Nick Name", mNickName);
-    grid.add("Plays", mPlays);
-    grid.add("Price per Play", mPrice);
-    grid.add("Ideal Gross", mGross);
-    grid.add("Standard Profit", mStdNet);
-    grid.add("Standard Payout", mStdPayout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(grid.layout());
-    box->addLayout(buttons);
-    resetFields();
-
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::AddGameFrm>()), dm_(*reg.dmForm), main_(*reg.MainFrm) {
+    form_->setupUi(this);
+    MfgID = form_->MfgID;
+    MfgForm = form_->MfgForm;
+    mGameName = form_->mGameName;
+    mNickName = form_->mNickName;
+    mPlays = form_->mPlays;
+    mPrice = form_->mPrice;
+    mStdNet = form_->mStdNet;
+    mGross = form_->mGross;
+    mStdPayout = form_->mStdPayout;
+    OkBtn = form_->OkBtn;
+    CancelBtn = form_->CancelBtn;
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldFocus(
@@ -93,6 +63,31 @@ void TAddGameFrm::FormCreate() {
     onFieldFocus(
         mStdNet, [this] { mStdNetEnter(); }, [this] { mStdNetExit(); });
     onFieldFocus(mStdPayout, nullptr, [this] { mStdPayoutExit(); });
+    FormCreate();
+}
+
+TAddGameFrm::~TAddGameFrm() = default;
+
+void TAddGameFrm::FormCreate() {
+    applyBoldRule(this);
+    setupEdit(mGameName, 26, true);
+    for (auto [edit, width] : {std::pair{MfgID, 2},
+                               {MfgForm, 15},
+                               {mNickName, 8},
+                               {mPlays, 5},
+                               {mPrice, 5},
+                               {mStdNet, 7},
+                               {mStdPayout, 10}}) {
+        setupEdit(edit, width, true);
+        fitField(edit, width);
+    }
+    setupEdit(mGross, 10);
+    fitField(mGross, 10);
+    mGross->setFocusPolicy(Qt::NoFocus);
+    mStdPayout->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab; the person may click into it
+    installNextFieldKeys(OkBtn);
+    installNextFieldKeys(CancelBtn);
+    resetFields();
 }
 
 void TAddGameFrm::resetFields() {

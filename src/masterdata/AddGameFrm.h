@@ -13,6 +13,7 @@
 // incomplete or already on file; it refuses plays or a price of 0 or less, a price above 10.00 and a
 // profit above the ideal gross, and stores the standard prizes as the ideal gross less the profit.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,12 +27,16 @@ class TdmForm;
 namespace session {
 class MainWindow;
 struct Registry;
+}  // namespace session
+namespace Ui {
+class AddGameFrm;
 }
 
 class TAddGameFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TAddGameFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TAddGameFrm() override;
 
     QLineEdit* MfgID = nullptr;        // maker id, 2
     QLineEdit* MfgForm = nullptr;      // form number, 15
@@ -83,6 +88,7 @@ private:
     // An amount field read as a number (an empty one as `emptyAs`); nullopt after telling the person.
     std::optional<core::Amount> readAmount(QLineEdit* field, const char* emptyAs);
 
+    std::unique_ptr<Ui::AddGameFrm> form_;
     TdmForm& dm_;
     session::MainWindow& main_;
 };

@@ -1,81 +1,41 @@
 #include "masterdata/EditGameFrm.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/Registry.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
-#include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "session/Registry.h"
+#include "ui_EditGameFrm.h"
 
 using namespace masterdata;
 using namespace ui;
 
-TEditGameFrm::TEditGameFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), dm_(*reg.dmForm) {
-    FormCreate();
-}
-
-void TEditGameFrm::FormCreate() {
-    setCaption(" MANUFACTURER GAME DETAILS");
-    GAMENAME = makeEdit(this, 32);
-    // Seven characters are typed here, while the add window makes nick names of eight: a stored one is
-    // shown, and saved, whole.
-    NICKNAME = makeRateEdit(this, 7);
-    // Read-only: shown whole (a key is up to 18 characters) so that Save writes back the key it read.
-    MANFFORM = makeEdit(this, 18, true);
-    MANFFORM->setReadOnly(true);
-    GameTypeBox = new QComboBox(this);
-    for (int item = 0; item < kFamilyCount; ++item)
-        GameTypeBox->addItem(QString::fromStdString(gameEditorItem(*familyFromEditorBoxItem(item))));
-    Plays = makeEdit(this, 6);
-    Price = makeEdit(this, 6);
-    StdPrizes = makeEdit(this, 9);
-    StdNet = makeEdit(this, 9);
-    mGross = makeEdit(this, 10);
-    mGross->setReadOnly(true);
-    // The key and the ideal gross cannot be changed here: Tab passes over them (a click into either
-    // still tells why).
-    MANFFORM->setFocusPolicy(Qt::ClickFocus);
-    mGross->setFocusPolicy(Qt::ClickFocus);
-    SavedLab = makeLabel(this, "Saved");
-    SavedLab->hide();
-    keepPlace(SavedLab);  // its space stays between Save and Cancel, so Cancel never moves
-    ApplyBtn = makeButton(this, "&Save");
-    CancelBtn = makeButton(this, "&Cancel");
-    DeleteBtn = makeButton(this, "Delete Game");
-    installNextFieldKeys(ApplyBtn);
-    installNextFieldKeys(CancelBtn);
-
-    FieldGrid grid(this);
-    grid.add("Game Name", GAMENAME);
-    grid.add("Nick Name", NICKNAME);
-    grid.add("Mfg ID-Form/Part#", MANFFORM);
-    grid.add("Game Type", GameTypeBox);
-    grid.add("Plays", Plays);
-    grid.add("Price per Play", Price);
-    grid.add("Ideal Gross", mGross);
-    grid.add("Standard Prizes", StdPrizes);
-    grid.add("Standard Profit", StdNet);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ApplyBtn);
-    buttons->addWidget(SavedLab);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    buttons->addWidget(DeleteBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(grid.layout());
-    box->addLayout(buttons);
-
+TEditGameFrm::TEditGameFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::EditGameFrm>()), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    GAMENAME = form_->GAMENAME;
+    NICKNAME = form_->NICKNAME;
+    MANFFORM = form_->MANFFORM;
+    GameTypeBox = form_->GameTypeBox;
+    Plays = form_->Plays;
+    Price = form_->Price;
+    StdPrizes = form_->StdPrizes;
+    StdNet = form_->StdNet;
+    mGross = form_->mGross;
+    SavedLab = form_->SavedLab;
+    ApplyBtn = form_->ApplyBtn;
+    CancelBtn = form_->CancelBtn;
+    DeleteBtn = form_->DeleteBtn;
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
@@ -93,6 +53,35 @@ void TEditGameFrm::FormCreate() {
     // Every key typed in a field hides "Saved".
     for (QLineEdit* e : {GAMENAME, NICKNAME, Plays, Price, StdPrizes, StdNet})
         connect(e, &QLineEdit::textEdited, this, [this] { GAMENAMEKeyPress(); });
+    FormCreate();
+}
+
+TEditGameFrm::~TEditGameFrm() = default;
+
+void TEditGameFrm::FormCreate() {
+    applyBoldRule(this);
+    setupEdit(GAMENAME, 32);
+    // Seven characters are typed here, while the add window makes nick names of eight: a stored one is
+    // shown, and saved, whole.
+    limitTyping(NICKNAME, 7);
+    fitField(NICKNAME, 8);
+    // Shown whole (a key is up to 18 characters) so that Save writes back the key it read.
+    setupEdit(MANFFORM, 18, true);
+    for (int item = 0; item < kFamilyCount; ++item)
+        GameTypeBox->addItem(QString::fromStdString(gameEditorItem(*familyFromEditorBoxItem(item))));
+    for (auto [edit, width] : {std::pair{Plays, 6}, {Price, 6}, {StdPrizes, 9}, {StdNet, 9}, {mGross, 10}}) {
+        setupEdit(edit, width);
+        fitField(edit, width);
+    }
+    // The key and the ideal gross cannot be changed here: Tab passes over them (a click into either
+    // still tells why).
+    MANFFORM->setFocusPolicy(Qt::ClickFocus);
+    mGross->setFocusPolicy(Qt::ClickFocus);
+    // "Saved" shows in a place of its own between Save and Cancel, so that Cancel never moves.
+    form_->SavedSlot->setMinimumSize(SavedLab->sizeHint());
+    SavedLab->hide();
+    installNextFieldKeys(ApplyBtn);
+    installNextFieldKeys(CancelBtn);
 }
 
 void TEditGameFrm::FormActivate() {

@@ -9,6 +9,7 @@
 // times price less prizes (computed exactly in amounts); otherwise it posts the record, shows
 // "Saved" and stays open. The key cannot be changed here.
 
+#include <memory>
 #include <string>
 
 #include "core/Amount.h"
@@ -23,11 +24,15 @@ class TdmForm;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class EditGameFrm;
+}
 
 class TEditGameFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TEditGameFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TEditGameFrm() override;
 
     QLineEdit* GAMENAME = nullptr;     // 32
     QLineEdit* NICKNAME = nullptr;     // 7 typed; a stored 8 shown whole
@@ -74,5 +79,6 @@ private:
     // value kept.
     bool readAmount(QLineEdit* field, core::Amount& held);
 
+    std::unique_ptr<Ui::EditGameFrm> form_;
     TdmForm& dm_;
 };

@@ -4,6 +4,8 @@
 // afresh at each activation (masterdata::gameStatsDisplay). A percentage whose ideal value is 0 is
 // left blank.
 
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -12,11 +14,15 @@ class QPushButton;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class RptDisplayFrm;
+}
 
 class TRptDisplayFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TRptDisplayFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TRptDisplayFrm() override;
 
     QLineEdit *Count = nullptr, *MfgForm = nullptr, *Name = nullptr;
     QLineEdit *DaysOpen = nullptr, *OpenMin = nullptr, *OpenMax = nullptr, *FromDate = nullptr, *ToDate = nullptr;
@@ -36,5 +42,6 @@ public:
     void CancelBtnClick();
 
 private:
+    std::unique_ptr<Ui::RptDisplayFrm> form_;
     session::Registry& reg_;
 };

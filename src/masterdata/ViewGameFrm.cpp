@@ -1,24 +1,21 @@
 #include "masterdata/ViewGameFrm.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "session/MainWindow.h"
-#include "session/Registry.h"
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/GameRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/RptDisplayFrm.h"
-#include "masterdata/MasterForms.h"
-#include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_ViewGameFrm.h"
 
 using namespace masterdata;
 using namespace ui;
@@ -28,73 +25,21 @@ constexpr int kPageRows = 11;
 }
 
 TViewGameFrm::TViewGameFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
-    FormCreate();
-}
-
-TViewGameFrm::~TViewGameFrm() = default;
-
-void TViewGameFrm::FormCreate() {
-    setCaption(" VIEW/EDIT GAME INFORMATION");
-    GameBox = new QComboBox(this);
-    for (int i = 0; i < kFamilyCount; ++i) GameBox->addItem(QString::fromStdString(gameListItem(*familyFromIndex(i))));
-    PriceBox = new QComboBox(this);
-    for (int i = 0; i < kPriceClassCount; ++i)
-        PriceBox->addItem(QString::fromStdString(priceClassItem(static_cast<PriceClass>(i))));
-    ListBox = new QComboBox(this);
-    ListBox->addItem(QStringLiteral("Game Name"));
-    ListBox->addItem(QStringLiteral("Manufacturer"));
-
-    ds_ = std::make_unique<ui::DataSource>(dm_.GameInfo, std::vector<ui::ColumnInfo>{
-                                                             gridColumn("GAME_NAME", "Game Name"),
-                                                             gridColumn("PRICE_PLAY", "Per Play", "###0.00"),
-                                                             gridColumn("PLAYS_DEAL", "Plays", "####0"),
-                                                             gridColumn("STD_NET", "Std. Net", "###0.00"),
-                                                             gridColumn("MANF_FORM", " ID Form/Part#"),
-                                                             gridColumn("LAST_BUY", "Last Buy"),
-                                                         });
-    DBGrid = new ui::DBGrid(this);
-    DBGrid->setDataSource(ds_.get());
-    // Column widths as parts of the grid's width: 1/4, 1/10, 1/11, 1/9, 1/5, 1/6; the rest to the game name.
-    keepPartWidths(DBGrid, {4, 10, 11, 9, 5, 6}, 0);
-    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid->setMinimumWidth(880);  // wide enough for a long game name
-
-    NavFirst = makeButton(this, "|<");
-    NavPrior = makeButton(this, "<");
-    NavNext = makeButton(this, ">");
-    NavLast = makeButton(this, ">|");
-    UpBtn = makeButton(this, "Page&Up");
-    DownBtn = makeButton(this, "Page&Dn");
-    EditBtn = makeButton(this, "&Edit Game Details");
-    ReportBtn = makeButton(this, "Activity History");
-    ExitBtn = makeButton(this, "E&xit (or Select)");
-    for (QPushButton* b : {UpBtn, DownBtn, EditBtn, ReportBtn, ExitBtn}) installNextFieldKeys(b);
-
-    auto* boxes = new QGridLayout;
-    boxes->addWidget(makeLabel(this, "Game Type"), 0, 0);
-    boxes->addWidget(GameBox, 1, 0);
-    boxes->addWidget(makeLabel(this, "Price/Play"), 0, 1);
-    boxes->addWidget(PriceBox, 1, 1);
-    boxes->addWidget(makeLabel(this, "List by"), 0, 2);
-    boxes->addWidget(ListBox, 1, 2);
-    auto* nav = new QVBoxLayout;
-    for (QPushButton* b : {NavFirst, NavPrior, NavNext, NavLast}) nav->addWidget(b);
-    nav->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(DBGrid, 1);
-    middle->addLayout(nav);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {UpBtn, DownBtn, EditBtn, ReportBtn}) buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(ExitBtn);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(boxes);
-    box->addLayout(middle);
-    box->addLayout(buttons);
-
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::ViewGameFrm>()), reg_(reg), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    GameBox = form_->GameBox;
+    PriceBox = form_->PriceBox;
+    ListBox = form_->ListBox;
+    DBGrid = form_->DBGrid;
+    NavFirst = form_->NavFirst;
+    NavPrior = form_->NavPrior;
+    NavNext = form_->NavNext;
+    NavLast = form_->NavLast;
+    UpBtn = form_->UpBtn;
+    DownBtn = form_->DownBtn;
+    EditBtn = form_->EditBtn;
+    ReportBtn = form_->ReportBtn;
+    ExitBtn = form_->ExitBtn;
     connect(GameBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameBoxClick(); });
     connect(ListBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameBoxClick(); });
     connect(PriceBox, qOverload<int>(&QComboBox::activated), this, [this](int) { PriceBoxClick(); });
@@ -129,6 +74,31 @@ void TViewGameFrm::FormCreate() {
     });
     connect(DBGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGridCellClick(); });
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DBGridDblClick(); });
+    FormCreate();
+}
+
+TViewGameFrm::~TViewGameFrm() = default;
+
+void TViewGameFrm::FormCreate() {
+    applyBoldRule(this);
+    for (int i = 0; i < kFamilyCount; ++i) GameBox->addItem(QString::fromStdString(gameListItem(*familyFromIndex(i))));
+    for (int i = 0; i < kPriceClassCount; ++i)
+        PriceBox->addItem(QString::fromStdString(priceClassItem(static_cast<PriceClass>(i))));
+    ListBox->addItem(QStringLiteral("Game Name"));
+    ListBox->addItem(QStringLiteral("Manufacturer"));
+
+    ds_ = std::make_unique<ui::DataSource>(dm_.GameInfo, std::vector<ui::ColumnInfo>{
+                                                             gridColumn("GAME_NAME", "Game Name"),
+                                                             gridColumn("PRICE_PLAY", "Per Play", "###0.00"),
+                                                             gridColumn("PLAYS_DEAL", "Plays", "####0"),
+                                                             gridColumn("STD_NET", "Std. Net", "###0.00"),
+                                                             gridColumn("MANF_FORM", " ID Form/Part#"),
+                                                             gridColumn("LAST_BUY", "Last Buy"),
+                                                         });
+    DBGrid->setDataSource(ds_.get());
+    // Column widths as parts of the grid's width: 1/4, 1/10, 1/11, 1/9, 1/5, 1/6; the rest to the game name.
+    keepPartWidths(DBGrid, {4, 10, 11, 9, 5, 6}, 0);
+    for (QPushButton* b : {UpBtn, DownBtn, EditBtn, ReportBtn, ExitBtn}) installNextFieldKeys(b);
 }
 
 void TViewGameFrm::FormActivate() {

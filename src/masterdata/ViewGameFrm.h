@@ -30,6 +30,9 @@ namespace ui {
 class DataSource;
 class DBGrid;
 }  // namespace ui
+namespace Ui {
+class ViewGameFrm;
+}
 
 class TViewGameFrm : public ui::Form {
     Q_OBJECT
@@ -104,6 +107,7 @@ private:
     void applySelection();
     void afterMove();
 
+    std::unique_ptr<Ui::ViewGameFrm> form_;
     session::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;

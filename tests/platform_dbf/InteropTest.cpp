@@ -5,27 +5,15 @@
 #include <sstream>
 
 #include "DbfTestSupport.h"
+#include "support/Command.h"
 
 using dbf::FieldType;
 using dbftest::TempFolder;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome run(const std::string& command) {
-    Outcome r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    r.status = pclose(p);
-    return r;
-}
+using Outcome = test::CommandResult;
+Outcome run(const std::string& command) { return test::runCommand(command); }
 
 std::string python() {
     for (const char* p : {"/usr/bin/python3", "python3"})

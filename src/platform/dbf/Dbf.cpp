@@ -18,6 +18,7 @@
 #include "platform/dbf/Keys.h"
 #include "platform/dbf/Mdx.h"
 #include "platform/dbf/Order.h"
+#include "platform/shell/Files.h"
 
 namespace dbf {
 namespace fs = std::filesystem;
@@ -56,37 +57,32 @@ std::string mdxPathFor(const std::string& dbfPath) {
     return resolveFile(folderOf(dbfPath), stemOf(dbfPath) + ".mdx");
 }
 
-std::string tmpPathFor(const std::string& path) { return path + ".new"; }
+std::string tmpPathFor(const std::string& path) { return files::newFileFor(path); }
+
+// The shared file helpers' errors, as the engine's.
+template <class F>
+void asEngineError(F&& f) {
+    try {
+        f();
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 
 void defaultRename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(io::nativePath(from), io::nativePath(to), ec);
-    if (ec) throw Error(ErrorKind::Io, to, "Replacing " + to + " failed: " + ec.message());
-    io::syncFolderOf(to);  // the new name on the disk too, so a finished pack stays finished
+    // The folder is forced to disk too, so a finished pack stays finished.
+    asEngineError([&] { files::renameOver(from, to); });
 }
+
+// The new file of a rewrite gets the access rights of the file it replaces.
+void keepPermissions(const std::string& tmp, const std::string& path) { files::keepPermissions(tmp, path); }
 
 // Writes bytes to a new file beside `path` and renames it over `path`. The old file stays whole when
 // anything fails.
-// The new file of a rewrite gets the access rights of the file it replaces.
-void keepPermissions(const std::string& tmp, const std::string& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(io::nativePath(path), ec);
-    if (!ec && fs::exists(st)) fs::permissions(io::nativePath(tmp), st.permissions(), ec);
-}
-
 void replaceWhole(const std::string& path, const std::vector<char>& bytes, Table::FileOps* ops) {
-    const std::string tmp = tmpPathFor(path);
-    io::writeNewFile(tmp, bytes.data(), bytes.size());
-    keepPermissions(tmp, path);
-    try {
-        if (ops)
-            ops->rename(tmp, path);
-        else
-            defaultRename(tmp, path);
-    } catch (...) {
-        io::removeFile(tmp);
-        throw;
-    }
+    files::Rename rename;
+    if (ops) rename = [ops](const std::string& from, const std::string& to) { ops->rename(from, to); };
+    asEngineError([&] { files::replaceWhole(path, {{bytes.data(), bytes.size()}}, rename); });
 }
 
 // A table that a cursor (here or in another program) holds open is not replaced under it.

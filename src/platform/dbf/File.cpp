@@ -23,18 +23,6 @@ namespace dbf::io {
 namespace fs = std::filesystem;
 
 namespace {
-#ifndef _WIN32
-// The fuzz build skips the disk flush: it rewrites small files thousands of times a second.
-int forceToDisk(int fd) {
-#ifdef TAVRINO_FUZZ_NO_SYNC
-    (void)fd;
-    return 0;
-#else
-    return ::fsync(fd);
-#endif
-}
-#endif
-
 [[noreturn]] void ioError(const std::string& path, const std::string& what) {
     throw Error(ErrorKind::Io, path, what + " " + path + " failed: " + std::strerror(errno));
 }
@@ -199,7 +187,7 @@ void File::truncate(std::uint64_t size) {
     }
 }
 
-void File::sync() { forceToDisk(fd_); }
+void File::sync() { files::forceToDisk(fd_); }
 
 void File::close() {
     if (fd_ >= 0) {
@@ -221,40 +209,11 @@ void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t siz
 }
 
 void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces) {
-#ifdef _WIN32
-    std::ofstream out(nativePath(tmpPath), std::ios::binary | std::ios::trunc);
-    if (!out) ioError(tmpPath, "Creating");
-    for (const Piece& piece : pieces) out.write(piece.data, static_cast<std::streamsize>(piece.size));
-    out.flush();
-    if (!out) {
-        out.close();
-        std::error_code ec;
-        fs::remove(nativePath(tmpPath), ec);
-        ioError(tmpPath, "Writing");
+    try {
+        files::writeNew(tmpPath, pieces);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
     }
-#else
-    const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ioError(tmpPath, "Creating");
-    for (const Piece& piece : pieces) {
-        std::size_t done = 0;
-        while (done < piece.size) {
-            const ssize_t put = ::write(fd, piece.data + done, piece.size - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                const int e = errno;
-                ::close(fd);
-                ::unlink(tmpPath.c_str());
-                errno = e;
-                ioError(tmpPath, "Writing");
-            }
-            done += static_cast<std::size_t>(put);
-        }
-    }
-    if (forceToDisk(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmpPath.c_str());
-        ioError(tmpPath, "Writing");
-    }
-#endif
 }
 
 bool readFile(const std::string& path, std::vector<char>& out) {
@@ -274,18 +233,7 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(nativePath(path), ec);
 }
 
-void syncFolderOf(const std::string& path) {
-#ifdef _WIN32
-    (void)path;  // Windows has no flush of a folder
-#else
-    std::string folder = nativePath(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    forceToDisk(fd);
-    ::close(fd);
-#endif
-}
+void syncFolderOf(const std::string& path) { files::syncFolderOf(path); }
 
 void removeFile(const std::string& path) {
     std::error_code ec;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/Files.h"
+
 namespace dbf::io {
 
 // A path from the program's UTF-8 text.
@@ -59,12 +61,10 @@ private:
     std::string path_;
 };
 
-// Writes `bytes` to a new file `tmpPath` and forces it to the disk. Throws dbf::Error (Io).
+// Writes `bytes` to a new file `tmpPath` and forces it to the disk (files::writeNew). Throws
+// dbf::Error (Io).
 void writeNewFile(const std::string& tmpPath, const char* bytes, std::size_t size);
-struct Piece {
-    const char* data;
-    std::size_t size;
-};
+using Piece = files::Piece;
 void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces);
 // Reads a whole file; false when it cannot be opened.
 bool readFile(const std::string& path, std::vector<char>& out);

@@ -1,0 +1,126 @@
+#include "platform/shell/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace files {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A path from the program's UTF-8 text.
+fs::path native(const std::string& utf8) {
+#ifdef _WIN32
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return fs::path(utf8);
+#endif
+}
+
+[[noreturn]] void ioError(const std::string& path, const std::string& what) {
+    throw Error(path, what + " " + path + " failed: " + std::strerror(errno));
+}
+
+}  // namespace
+
+#ifndef _WIN32
+int forceToDisk(int fd) {
+#ifdef TAVRINO_FUZZ_NO_SYNC
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd);
+#endif
+}
+#endif
+
+std::string newFileFor(const std::string& path) { return path + ".new"; }
+
+void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
+#ifdef _WIN32
+    std::ofstream out(native(path), std::ios::binary | std::ios::trunc);
+    if (!out) ioError(path, "Creating");
+    for (const Piece& piece : pieces) out.write(piece.data, static_cast<std::streamsize>(piece.size));
+    out.flush();
+    if (!out) {
+        out.close();
+        std::error_code ec;
+        fs::remove(native(path), ec);
+        ioError(path, "Writing");
+    }
+#else
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) ioError(path, "Creating");
+    for (const Piece& piece : pieces) {
+        std::size_t done = 0;
+        while (done < piece.size) {
+            const ssize_t put = ::write(fd, piece.data + done, piece.size - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                const int e = errno;
+                ::close(fd);
+                ::unlink(path.c_str());
+                errno = e;
+                ioError(path, "Writing");
+            }
+            done += static_cast<std::size_t>(put);
+        }
+    }
+    if (forceToDisk(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(path.c_str());
+        ioError(path, "Writing");
+    }
+#endif
+}
+
+void renameOver(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(native(from), native(to), ec);
+    if (ec) throw Error(to, "Replacing " + to + " failed: " + ec.message());
+    syncFolderOf(to);
+}
+
+void syncFolderOf(const std::string& path) {
+#ifdef _WIN32
+    (void)path;  // Windows has no flush of a folder
+#else
+    std::string folder = native(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    forceToDisk(fd);
+    ::close(fd);
+#endif
+}
+
+void keepPermissions(const std::string& newPath, const std::string& oldPath) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(native(oldPath), ec);
+    if (!ec && fs::exists(st)) fs::permissions(native(newPath), st.permissions(), ec);
+}
+
+void replaceWhole(const std::string& path, const std::vector<Piece>& pieces, const Rename& rename) {
+    const std::string tmp = newFileFor(path);
+    writeNew(tmp, pieces);
+    keepPermissions(tmp, path);
+    try {
+        if (rename)
+            rename(tmp, path);
+        else
+            renameOver(tmp, path);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(native(tmp), ec);
+        throw;
+    }
+}
+
+}  // namespace files

@@ -7,6 +7,7 @@
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "app/StartupRules.h"
+#include "core/Text.h"
 #include "ui_GetLicFrm.h"
 
 TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent)
@@ -17,7 +18,7 @@ TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent)
     OkBtn = form_->OkBtn;
     // Upper case as it is typed.
     connect(LicenseEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString upper = text.toUpper();
+        const QString upper = QString::fromStdString(core::upperCase(text.toStdString()));
         if (upper != text) {
             const int pos = LicenseEdit->cursorPosition();
             LicenseEdit->setText(upper);
@@ -40,7 +41,7 @@ void TGetLicFrm::FormActivate() {
 }
 
 void TGetLicFrm::OkBtnClick() {
-    mPending = app::trimBlanks(LicenseEdit->text().toStdString());
+    mPending = core::trimmed(LicenseEdit->text().toStdString());
     const app::LicenceCheck check = app::checkLicence(mPending);
     if (check != app::LicenceCheck::Ok) {
         msg(app::licenceMessage(check), ui::MsgKind::Error);

@@ -6,7 +6,7 @@
 
 #include "session/Registry.h"
 #include "app/ReportPageFrame.h"
-#include "app/StartupRules.h"
+#include "core/Text.h"
 #include "data/dmForm.h"
 #include "ui_HeadFrm.h"
 
@@ -59,7 +59,7 @@ void THeadFrm::OkBtnClick() {
         return;
     }
     try {
-        t.field("HEADING").setString(app::trimBlanks(mHeading->text().toStdString()));
+        t.field("HEADING").setString(core::trimmed(mHeading->text().toStdString()));
         t.post();
         editing_ = false;
     } catch (const dbf::Error& e) {

@@ -9,7 +9,7 @@
 
 #include "session/Registry.h"
 #include "app/ReportPageFrame.h"
-#include "app/StartupRules.h"
+#include "core/Text.h"
 #include "data/dmForm.h"
 #include "platform/ui/Widgets.h"
 #include "ui_PrtSpaceFrm.h"
@@ -17,7 +17,7 @@
 namespace app {
 
 std::optional<int> parseOffset(const std::string& text) {
-    const std::string t = trimBlanks(text);
+    const std::string t = core::trimmed(text);
     if (t.empty()) return std::nullopt;
     const char* b = t.data();
     const char* e = b + t.size();
@@ -29,7 +29,7 @@ std::optional<int> parseOffset(const std::string& text) {
 }
 
 int stepOffset(const std::string& text, int step) {
-    const std::string t = trimBlanks(text);
+    const std::string t = core::trimmed(text);
     int v = 0;
     if (const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         ec != std::errc() || end != t.data() + t.size())

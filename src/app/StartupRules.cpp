@@ -2,15 +2,9 @@
 
 #include <QString>
 
-namespace app {
+#include "core/Text.h"
 
-std::string trimBlanks(const std::string& text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    return text.substr(b, e - b);
-}
+namespace app {
 
 bool isFiveDigits(const std::string& text) {
     if (text.size() != 5) return false;
@@ -61,7 +55,7 @@ std::string licenceCaption(const std::string& licence) {
 }
 
 std::string organizationCaption(const std::string& orgName, const std::string& licence) {
-    return " GAMBLING RECORDS for " + QString::fromStdString(orgName).toUpper().toStdString() + " ( " + licence +
+    return " GAMBLING RECORDS for " + core::upperCase(orgName) + " ( " + licence +
            " )";
 }
 

@@ -17,8 +17,6 @@ enum class LicenceCheck { Ok, Blank, NotDigits, WrongLength };
 LicenceCheck checkLicence(const std::string& trimmed);
 // The error text of a refused entry ("" for Ok).
 std::string licenceMessage(LicenceCheck check);
-// Blanks (and tabs) removed from both ends.
-std::string trimBlanks(const std::string& text);
 // Exactly five characters, all of them digits.
 bool isFiveDigits(const std::string& text);
 

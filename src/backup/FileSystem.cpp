@@ -9,6 +9,18 @@ namespace backup {
 
 void FileSystem::rename(const std::string& from, const std::string& to) { fs::rename(fs::path(from), fs::path(to)); }
 
+void FileSystem::copyFile(const std::string& from, const std::string& to) {
+    const fs::path tmp = fs::path(to + ".back");
+    fs::copy_file(fs::path(from), tmp, fs::copy_options::overwrite_existing);
+    try {
+        fs::rename(tmp, fs::path(to));
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        throw;
+    }
+}
+
 void FileSystem::remove(const std::string& path) { fs::remove(fs::path(path)); }
 
 void FileSystem::removeFolder(const std::string& path) noexcept {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/Text.h"
 #include "data/Schemas.h"
 #include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
@@ -15,11 +16,6 @@
 
 namespace backup {
 namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 std::string describe(const std::exception& e) {
     if (auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return f->code().message();
@@ -56,28 +52,28 @@ void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>
                    const std::vector<dbf::FieldDef>& live) {
     auto find = [](const std::vector<dbf::FieldDef>& defs, const std::string& name) -> const dbf::FieldDef* {
         for (const dbf::FieldDef& d : defs)
-            if (upper(d.name) == upper(name)) return &d;
+            if (core::upperCase(d.name) == core::upperCase(name)) return &d;
         return nullptr;
     };
     for (const dbf::FieldDef& l : live) {
         const dbf::FieldDef* f = find(file, l.name);
-        if (!f) throw RestoreError(fileName, "THE FILE " + fileName + " HAS NO FIELD " + upper(l.name) + ".");
+        if (!f) throw RestoreError(fileName, "THE FILE " + fileName + " HAS NO FIELD " + core::upperCase(l.name) + ".");
         if (f->type != l.type && !(numeric(f->type) && numeric(l.type)))
-            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) + " IS A " +
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + core::upperCase(l.name) + " IS A " +
                                              typeName(f->type) + " FIELD, NOT A " + typeName(l.type) + " FIELD.");
         if (l.type == dbf::FieldType::Character && f->width > l.width)
-            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) + " IS WIDER (" +
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + core::upperCase(l.name) + " IS WIDER (" +
                                              std::to_string(f->width) + ") THAN IN YOUR TABLE (" +
                                              std::to_string(l.width) + ").");
         // More decimals than the table keeps would be rounded away without a word.
         if (numeric(l.type) && f->decimals > l.decimals)
-            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + upper(l.name) +
+            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + core::upperCase(l.name) +
                                              " HAS MORE DECIMALS (" + std::to_string(f->decimals) +
                                              ") THAN IN YOUR TABLE (" + std::to_string(l.decimals) + ").");
     }
     for (const dbf::FieldDef& f : file)
         if (!find(live, f.name))
-            throw RestoreError(fileName, "THE FILE " + fileName + " HAS A FIELD " + upper(f.name) +
+            throw RestoreError(fileName, "THE FILE " + fileName + " HAS A FIELD " + core::upperCase(f.name) +
                                              " THAT YOUR TABLE DOES NOT HAVE.");
 }
 
@@ -123,19 +119,6 @@ std::vector<dbf::FieldDef> liveFields(dbf::Table& live) {
         const data::TableSchema* declared = data::schemaOfFile(live.tableName());
         if (!declared || !curable(e, path)) throw;
         return declared->def.fields;
-    }
-}
-
-// Copies a file's bytes over `to` through a new file and a rename, so `to` is whole or as it was.
-void copyRaw(const std::string& from, const std::string& to) {
-    const std::string tmp = to + ".back";
-    std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing);
-    try {
-        std::filesystem::rename(tmp, to);
-    } catch (...) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        throw;
     }
 }
 
@@ -252,11 +235,11 @@ private:
                 }
                 // Whatever is left of the table, as it is: its bytes may still be worth something to
                 // whoever repairs it.
-                if (j.state == LiveFile::Damaged) copyRaw(j.livePath, j.asidePath);
+                if (j.state == LiveFile::Damaged) files_.copyFile(j.livePath, j.asidePath);
                 j.liveMdx = paths::findFile(folderOf(j.livePath), stemOf(j.fileName) + ".mdx");
                 if (j.liveMdx) {
                     j.asideMdx = paths::join(folder, baseName(*j.liveMdx));
-                    copyRaw(*j.liveMdx, j.asideMdx);
+                    files_.copyFile(*j.liveMdx, j.asideMdx);
                 }
             }
         } catch (const std::exception& e) {
@@ -387,14 +370,14 @@ private:
             return;
         }
         if (j.state == LiveFile::Damaged)
-            copyRaw(j.asidePath, j.livePath);
+            files_.copyFile(j.asidePath, j.livePath);
         else
-            std::filesystem::remove(j.livePath);
+            files_.remove(j.livePath);
         if (j.liveMdx) {
-            copyRaw(j.asideMdx, *j.liveMdx);
+            files_.copyFile(j.asideMdx, *j.liveMdx);
         } else if (const std::optional<std::string> mdx =
                        paths::findFile(folderOf(j.livePath), stemOf(j.fileName) + ".mdx")) {
-            std::filesystem::remove(*mdx);
+            files_.remove(*mdx);
         }
     }
 

@@ -53,27 +53,46 @@ Amount Amount::roundedToDollars() const { return Amount(roundDiv(v_, kScale) * k
 
 Amount Amount::roundedToCents() const { return Amount(roundDiv(v_, 100) * 100); }
 
+namespace {
+
+// a x b / d, rounded to the nearest integer, half away from zero; d from 1 to 2^32 - 1. The product
+// is held in four 32-bit limbs, so it is exact however large (standard C++ has no 128-bit integer),
+// and divided limb by limb. A quotient beyond 64 bits keeps its low 64 bits.
+std::int64_t mulDivRounded(std::int64_t a, std::int64_t b, std::uint32_t d) {
+    const bool negative = (a < 0) != (b < 0);
+    const std::uint64_t ua = a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+    const std::uint64_t ub = b < 0 ? 0 - static_cast<std::uint64_t>(b) : static_cast<std::uint64_t>(b);
+    const std::uint64_t mask = 0xFFFFFFFFu;
+    const std::uint64_t a0 = ua & mask, a1 = ua >> 32, b0 = ub & mask, b1 = ub >> 32;
+    // The four partial products, each below 2^64, added into the limbs with their carries.
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    std::uint64_t limb[4];  // most significant first
+    std::uint64_t t = p00 >> 32;
+    limb[3] = p00 & mask;
+    t += (p01 & mask) + (p10 & mask);
+    limb[2] = t & mask;
+    t = (t >> 32) + (p01 >> 32) + (p10 >> 32) + (p11 & mask);
+    limb[1] = t & mask;
+    limb[0] = (t >> 32) + (p11 >> 32);
+    std::uint64_t quotient = 0, rem = 0;
+    for (std::uint64_t l : limb) {
+        const std::uint64_t cur = (rem << 32) | l;  // rem < d < 2^32: fits
+        quotient = (quotient << 32) | (cur / d);
+        rem = cur % d;
+    }
+    if (2 * rem >= d) ++quotient;
+    return negative ? static_cast<std::int64_t>(0 - quotient) : static_cast<std::int64_t>(quotient);
+}
+
+}  // namespace
+
 Amount Amount::timesRate(double rate) const {
     // The rate is taken to 9 decimals (exact for every rate the forms use) and the product kept in
     // integers, so 0.1 * 3 never drifts.
-    const std::int64_t r = std::llround(rate * 1e9);
-    const __int128 p = static_cast<__int128>(v_) * r;
-    const __int128 d = 1000000000;
-    __int128 q = p / d;
-    __int128 rem = p % d;
-    if (rem < 0) rem = -rem;
-    if (2 * rem >= d) q += (p < 0 ? -1 : 1);
-    return Amount(static_cast<std::int64_t>(q));
+    return Amount(mulDivRounded(v_, std::llround(rate * 1e9), 1000000000u));
 }
 
-Amount Amount::timesRate(Amount rate) const {
-    const __int128 p = static_cast<__int128>(v_) * rate.v_;
-    __int128 q = p / kScale;
-    __int128 rem = p % kScale;
-    if (rem < 0) rem = -rem;
-    if (2 * rem >= kScale) q += (p < 0 ? -1 : 1);
-    return Amount(static_cast<std::int64_t>(q));
-}
+Amount Amount::timesRate(Amount rate) const { return Amount(mulDivRounded(v_, rate.v_, kScale)); }
 
 Amount Amount::dividedBy(std::int64_t count) const {
     if (count == 0) return Amount();

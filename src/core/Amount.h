@@ -1,9 +1,10 @@
 #pragma once
 // Money held exactly: a signed 64-bit count of ten-thousandths of a dollar.
 //
-// Values come in from the tables as doubles and are rounded to the nearest ten-thousandth once,
-// at the conversion (fromDouble: the decimal the double is written as, half away from zero);
-// every computation afterwards is exact integer arithmetic.
+// A table's number is read from its decimal text exactly (dbf::Field::asAmount); only a number that
+// arrives as a double (a field whose text is no plain decimal, a rate the person types) is rounded, once, at the
+// conversion (fromDouble: the decimal the double is written as, to the nearest ten-thousandth, half
+// away from zero). Every computation afterwards is exact integer arithmetic.
 // Multiplication by a count is exact; multiplication by a rate rounds the product to the nearest
 // ten-thousandth, half away from zero. The tax-return lines round to whole dollars with
 // roundedToDollars(), half away from zero, as fixed notation with no decimals would.

@@ -1,7 +1,7 @@
 #include "data/Filters.h"
 
 #include "data/Records.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 
 namespace data {
 
@@ -10,12 +10,6 @@ namespace {
 bool isNull(core::Date d) { return d.isNull(); }
 // d in [from, to)
 bool inPeriod(core::Date d, core::Date from, core::Date to) { return d >= from && d < to; }
-
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The first n characters of s (all of s when shorter). Texts are UTF-8: an accented letter is one
 // character of two bytes, and is never split.
@@ -89,10 +83,10 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
         }
         case 9: return site() == p.mSITE;
         case 10:
-            return site() == p.mSITE && leading(trimmed(DEALINFO::INITIAL.get(t)), p.mIDlen) == p.mID &&
+            return site() == p.mSITE && leading(core::trimmed(DEALINFO::INITIAL.get(t)), p.mIDlen) == p.mID &&
                    inPeriod(closed(), p.mBegDate, p.mEndDate);
-        case 11: return trimmed(DEALINFO::BOX.get(t)) == p.mBoxID;
-        case 12: return upperCase(DEALINFO::MANF_FORM.get(t)) == p.mFORM;
+        case 11: return core::trimmed(DEALINFO::BOX.get(t)) == p.mBoxID;
+        case 12: return core::upperCase(DEALINFO::MANF_FORM.get(t)) == p.mFORM;
         case 13: {
             if (DEALINFO::GAME_COST.get(t) != p.mGameCost) return false;
             return isMoveOrReturnCode(DEALINFO::GAME_TYPE.get(t)) ? p.mGameType == 3 : p.mGameType == 0;
@@ -106,7 +100,7 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
 }
 
 bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
-    p.mPAYNUM = upperCase(p.mPAYNUM);
+    p.mPAYNUM = core::upperCase(p.mPAYNUM);
     const std::size_t L = length(p.mPAYNUM);
     const auto acct = [&] { return CHECKINF::ACCT_NUM.get(t); };
     const auto site = [&] { return CHECKINF::SITE.get(t); };
@@ -131,9 +125,9 @@ bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
             const std::int64_t amount = CHECKINF::CHK_AMT.get(t).raw();
             return p.mAMTNUM.raw() - 2600 < amount && amount < p.mAMTNUM.raw() + 2600;
         }
-        case 7: return leading(upperCase(CHECKINF::PAY_TO.get(t)), L) == p.mPAYNUM;
+        case 7: return leading(core::upperCase(CHECKINF::PAY_TO.get(t)), L) == p.mPAYNUM;
         case 8: return CHECKINF::CHK_SUB.get(t) == "#";
-        case 9: return leading(upperCase(CHECKINF::COMMENT.get(t)), L) == p.mPAYNUM;
+        case 9: return leading(core::upperCase(CHECKINF::COMMENT.get(t)), L) == p.mPAYNUM;
         case 10: return oneOf(acct(), {"9A", "9B", "9C"});
         case 11: return oneOf(acct(), {"6A", "6B", "6C"});
         case 12: return oneOf(acct(), {"1A", "1B", "1C", "1P"});
@@ -173,7 +167,7 @@ bool reportPeriod(const FilterParams& p, dbf::Table& t) {
 bool report_CAccepts(const FilterParams& p, dbf::Table& t) {
     if (p.mTestType < 1 || p.mTestType > 4 || !reportPeriod(p, t)) return false;
     switch (p.mTestType) {
-        case 2: return leading(lowerCase(REPORT_C::STATE_CODE.get(t)), 6) == p.mSTATECODE;
+        case 2: return leading(core::lowerCase(REPORT_C::STATE_CODE.get(t)), 6) == p.mSTATECODE;
         case 3: return REPORT_C::SITE.get(t) == p.mSITE;
         case 4: return REPORT_C::TRC_ACCT.get(t);
         default: return true;

@@ -1,6 +1,6 @@
 #include "data/Schemas.h"
 
-#include "data/TextCase.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +12,7 @@ namespace {
 
 using dbf::FieldType;
 
-std::string upper(std::string_view s) { return upperCase(s); }
+std::string upper(std::string_view s) { return core::upperCase(s); }
 
 // The display attributes a field declaration may give.
 struct Display {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/NumFormat.h"
+#include "core/Text.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
@@ -136,8 +137,8 @@ void TAddGameFrm::startEntry() {
         msg("AN INVOICE OR THE GAME FLARE IS THE BEST\n\rinformation source recommended.");
         MfgID->setFocus();
     } else {
-        setTextOf(MfgID, upperCased(mFromDealMfgID));
-        setTextOf(MfgForm, upperCased(mFromDealMfgForm));
+        setTextOf(MfgID, core::upperCase(mFromDealMfgID));
+        setTextOf(MfgForm, core::upperCase(mFromDealMfgForm));
         mGameName->setFocus();
     }
 }

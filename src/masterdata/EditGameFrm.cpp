@@ -207,7 +207,7 @@ void TEditGameFrm::ApplyBtnClick() {
     }
     try {
         t.edit();
-        t.field("MANF_FORM").setString(upperCased(textOf(MANFFORM)));
+        t.field("MANF_FORM").setString(core::upperCase(textOf(MANFFORM)));
         t.field("GAME_NAME").setString(textOf(GAMENAME));
         t.field("NICK_NAME").setString(textOf(NICKNAME));
         t.field("PRICE_PLAY").setAmount(mPrice);

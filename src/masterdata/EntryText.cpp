@@ -7,13 +7,6 @@
 
 namespace masterdata {
 
-std::string upperCased(const std::string& text) {
-    std::string out = text;
-    for (auto& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::optional<long long> parseWhole(const std::string& text) {
     const std::string t = trimmed(text);
     std::size_t i = 0;

@@ -7,9 +7,6 @@
 
 namespace masterdata {
 
-// ASCII letters in capitals; other characters as they are.
-std::string upperCased(const std::string& text);
-
 // A whole number: blanks around ignored, an optional sign, digits only; nullopt otherwise.
 std::optional<long long> parseWhole(const std::string& text);
 

@@ -43,14 +43,14 @@ std::string nickNameFor(const std::string& gameName) {
 
 std::string withMnSuffix(const std::string& formNumber) {
     std::string t = trimmed(formNumber);
-    const std::string upper = upperCased(t);
+    const std::string upper = core::upperCase(t);
     if (t.size() > 2 && upper.compare(t.size() - 2, 2, "MN") == 0 && t[t.size() - 3] != '-')
         t.insert(t.size() - 2, "-");
     return t;
 }
 
 std::string buildGameKey(const std::string& makerId, const std::string& formNumber) {
-    return upperCased(trimmed(makerId) + "-" + trimmed(formNumber));
+    return core::upperCase(trimmed(makerId) + "-" + trimmed(formNumber));
 }
 
 std::string priceClassItem(PriceClass priceClass) {

@@ -120,7 +120,7 @@ const std::array<CountyRow, 3>& countyRows() {
     return rows;
 }
 
-std::string countyKey(const std::string& county) { return upperCased(county.substr(0, 4)); }
+std::string countyKey(const std::string& county) { return core::upperCase(county.substr(0, 4)); }
 
 bool rowApplies(const CountyRow& row, const std::string& key) {
     return std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
@@ -129,13 +129,6 @@ bool rowApplies(const CountyRow& row, const std::string& key) {
 }  // namespace
 
 // ---------------------------------------------------------------- text helpers
-
-std::string trimmed(const std::string& text) {
-    const auto b = text.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    const auto e = text.find_last_not_of(" \t\r\n");
-    return text.substr(b, e - b + 1);
-}
 
 std::string percentText(Amount value) { return core::formatFixed(value, 2); }
 std::string salesTaxText(Amount value) { return core::formatFixed(value, 4); }

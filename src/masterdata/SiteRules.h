@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/Amount.h"
+#include "core/Text.h"
 
 namespace masterdata {
 
@@ -153,7 +154,7 @@ inline constexpr const char* kMsgCountyRaised =
     "TAX.\n\rYOU NEED TO ADD THE CITY TAX IF ANY.\n\r\rCLICK 'OK' TO CONTINUE.";
 
 // ---- small text helpers ----
-std::string trimmed(const std::string& text);
+using core::trimmed;  // the program's one rule for blanks
 // Percentages show with two decimals, the sales tax with four.
 std::string percentText(core::Amount value);
 std::string salesTaxText(core::Amount value);

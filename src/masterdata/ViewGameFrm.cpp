@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "core/Text.h"
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
@@ -207,7 +208,7 @@ void TViewGameFrm::ReportGame() {
         in.stdNet = g.field("STD_NET").asAmount();
         in.stdPrizes = g.field("STD_PRIZES").asAmount();
     }
-    dm_.mFORM = upperCased(mFORM);
+    dm_.mFORM = core::upperCase(mFORM);
     dm_.mTestType = 12;
     dbf::Table& d = dm_.DealInfo;
     try {

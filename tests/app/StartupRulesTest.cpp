@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StartupRules.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(LicenceRules, EntriesAreCheckedAfterTrimming) {
         {"1234\xC3\x89", LicenceCheck::NotDigits, "LICENSE MUST CONTAIN NUMBERS ONLY."},  // five characters, one accented
     };
     for (const auto& c : cases) {
-        const std::string trimmed = app::trimBlanks(c.typed);
+        const std::string trimmed = core::trimmed(c.typed);
         EXPECT_EQ(app::checkLicence(trimmed), c.expected) << '"' << c.typed << '"';
         EXPECT_EQ(app::licenceMessage(app::checkLicence(trimmed)), c.message) << '"' << c.typed << '"';
     }

@@ -502,6 +502,64 @@ TEST_F(RestoreTest, AFailedSwapPutsDamagedAndMissingTablesBackExactly) {
     putFolder(org.dataFolder, sound);
 }
 
+// The byte-for-byte copies of a damaged table and of index files go through the file system the
+// restore is given: a copy that fails while the tables are set aside changes nothing, and one that
+// fails while a failed swap puts the tables back is named with the folder of the copies.
+class FailingCopy : public FailingRename {
+public:
+    FailingCopy(int renameFailAt, int copyFailAt) : FailingRename(renameFailAt), copyFailAt_(copyFailAt) {}
+    void copyFile(const std::string& from, const std::string& to) override {
+        if (++copies_ == copyFailAt_)
+            throw fs::filesystem_error("copy", from, to, std::make_error_code(std::errc::no_space_on_device));
+        backup::FileSystem::copyFile(from, to);
+    }
+
+private:
+    int copyFailAt_;
+    int copies_ = 0;
+};
+
+TEST_F(RestoreTest, FailedRawCopiesAreReportedAndLeaveNothingHalfDone) {
+    org.changeEverything();
+    const std::string deals = org.table("DEALINFO").filePath();
+    spoil(deals, Spoil::Garbage);
+    const auto before = Organization::folderBytes(org.dataFolder);
+    const auto asideFolders = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(org.backFolder)) n += e.is_directory();
+        return n;
+    };
+
+    // Setting aside: the damaged deal file is the first raw copy, its index the second.
+    for (int copyFailAt : {1, 2}) {
+        SCOPED_TRACE("copy " + std::to_string(copyFailAt));
+        FailingCopy failing(0, copyFailAt);
+        try {
+            restore(kAllLetters, failing);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("BEFORE THE RESTORE"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+        EXPECT_EQ(asideFolders(), 0);
+    }
+
+    // Putting back after the last rename (the settings table) failed: the deal file's copy back fails.
+    FailingCopy failing(25, 3);
+    try {
+        restore(kAllLetters, failing);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("REPLACING FLAGNOTE FAILED"), std::string::npos) << text;
+        EXPECT_NE(text.find("THESE TABLES COULD NOT BE PUT BACK:\n\rDEALINFO: "), std::string::npos) << text;
+        EXPECT_NE(text.find("COPIES OF ALL YOUR TABLES AS THEY WERE BEFORE THE RESTORE ARE IN"), std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(asideFolders(), 1);
+}
+
 // The rebuild cures a file that is missing or is no table, nothing else: a set file that does not fit
 // the declared table is still refused by name, and a folder standing where the table's file should be
 // stops the restore. Either way before anything has changed.

@@ -78,6 +78,22 @@ TEST(Amount, TimesRateRoundsToNearest) {
         EXPECT_EQ(Amount::fromRaw(c.raw).timesRate(Amount::fromDouble(c.rate)).raw(), c.product)
             << c.raw << " x " << c.rate;
     }
+    // Products beyond 64 bits before the division are exact, and still round half away from zero.
+    struct WideCase {
+        std::int64_t raw;
+        std::int64_t rateRaw;  // the rate as an amount
+        std::int64_t product;
+    };
+    const WideCase wideCases[] = {{900000000000000000, 15000, 1350000000000000000},
+                                  {-900000000000000001, 15000, -1350000000000000002},
+                                  {900000000000000001, -15000, -1350000000000000002},
+                                  {-922337203685477580, -10000, 922337203685477580},
+                                  {3, 5000, 2}};
+    for (const auto& c : wideCases) {
+        EXPECT_EQ(Amount::fromRaw(c.raw).timesRate(Amount::fromRaw(c.rateRaw)).raw(), c.product)
+            << c.raw << " x " << c.rateRaw;
+        EXPECT_EQ(Amount::fromRaw(c.raw).timesRate(c.rateRaw / 10000.0).raw(), c.product) << c.raw << " x " << c.rateRaw;
+    }
     EXPECT_EQ(Amount::fromDouble(10).dividedBy(3).raw(), 33333);
     EXPECT_EQ(Amount::fromRaw(5).dividedBy(2).raw(), 3);
     EXPECT_EQ(Amount::fromRaw(-5).dividedBy(2).raw(), -3);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "DataFixture.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 #include "data/dmSources.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(DataModuleTest, EveryTableOpensOnTheBaseFilesWithItsActiveIndex) {
         if (!t->indexName().empty()) {
             bool found = false;
             for (const dbf::TagDef& tag : t->tags())
-                found = found || data::upperCase(tag.name) == data::upperCase(t->indexName());
+                found = found || core::upperCase(tag.name) == core::upperCase(t->indexName());
             EXPECT_TRUE(found) << "active index " << t->indexName();
         }
         t->close();
@@ -134,11 +134,11 @@ TEST_F(DataModuleTest, SafeOpenRebuildsTheIndexOfEveryIndexedTable) {
         EXPECT_TRUE(t->active());
         EXPECT_EQ(t->recordCount(), 1);
         std::set<std::string> tags, declared;
-        for (const dbf::TagDef& tag : t->tags()) tags.insert(data::upperCase(tag.name));
+        for (const dbf::TagDef& tag : t->tags()) tags.insert(core::upperCase(tag.name));
         for (const dbf::TagDef& tag : data::schemaOfFile(t->tableName())->def.tags)
-            declared.insert(data::upperCase(tag.name));
+            declared.insert(core::upperCase(tag.name));
         EXPECT_EQ(tags, declared);
-        EXPECT_TRUE(tags.count(data::upperCase(t->indexName())));
+        EXPECT_TRUE(tags.count(core::upperCase(t->indexName())));
         t->close();
     }
     EXPECT_EQ(host.messages().size(), 15u);

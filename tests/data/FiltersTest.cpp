@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "DataFixture.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -390,10 +390,10 @@ namespace {
 
 // Payees and game keys are compared in capitals, accented letters included.
 TEST(TextCase, CapitalsAndLowerCaseOfTheProgramsTexts) {
-    EXPECT_EQ(data::upperCase("café crème ab-12"), "CAFÉ CRÈME AB-12");
-    EXPECT_EQ(data::lowerCase("CAFÉ FOODSH"), "café foodsh");
-    EXPECT_EQ(data::upperCase("straße ÷ ×"), "STRAßE ÷ ×") << "no capital sharp s; signs stay";
-    EXPECT_EQ(data::lowerCase("× ÷"), "× ÷");
+    EXPECT_EQ(core::upperCase("café crème ab-12"), "CAFÉ CRÈME AB-12");
+    EXPECT_EQ(core::lowerCase("CAFÉ FOODSH"), "café foodsh");
+    EXPECT_EQ(core::upperCase("straße ÷ ×"), "STRAßE ÷ ×") << "no capital sharp s; signs stay";
+    EXPECT_EQ(core::lowerCase("× ÷"), "× ÷");
 }
 
 }  // namespace

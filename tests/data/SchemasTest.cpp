@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "DataFixture.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string builtBaseFolder() {
     return TAVRINO_BASEFILES_DIR;
 }
 
-std::string upper(const std::string& s) { return data::upperCase(s); }
+std::string upper(const std::string& s) { return core::upperCase(s); }
 
 TEST(BaseFolder, HoldsTheBaseFilesSpelledAsCopied) {
     const std::string folder = builtBaseFolder();

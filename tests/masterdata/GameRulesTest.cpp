@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SiteFixture.h"
+#include "core/Text.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
@@ -221,7 +222,7 @@ TEST(EntryText, WholeNumbers) {
     EXPECT_FALSE(parseWhole("abc"));
     EXPECT_FALSE(parseWhole(""));
     EXPECT_FALSE(parseWhole("99999999999999999999"));
-    EXPECT_EQ(upperCased("ab-12mn"), "AB-12MN");
+    EXPECT_EQ(core::upperCase("ab-12mn"), "AB-12MN");
 }
 
 }  // namespace

@@ -667,6 +667,20 @@ TEST_F(GameStatistics, TheWalkIsInSerialOrderWhateverIndexWasLeft) {
     dm->DealInfo.setFiltered(false);
 }
 
+TEST_F(GameStatistics, AKeyWithAnAccentedLetterFindsItsDeals) {
+    // The key asked for and the deals' keys are put in capitals by the same rule, accents included.
+    addGames({game("p\xC3\xA9-7", "CAF\xC3\x89", 1, "1.00", "100", "80", "20")});
+    addDeals({deal("     701", "p\xC3\xA9-7", 1, "05/01/2024", "05/03/2024", "0", "1", "1", "70")});
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "p\xC3\xA9-7"));
+    view->mFORM = "p\xC3\xA9-7";
+    view->mViewGameType = 0;
+    view->ReportGame();
+    EXPECT_EQ(view->mDealCount, 1);
+    EXPECT_EQ(view->mLastSERIAL, "     701");
+    dm->DealInfo.setFiltered(false);
+}
+
 TEST_F(GameStatistics, ActivityHistoryWithNoGameShownReportsNothing) {
     host.expectMessage("NO GAMES OF THIS TYPE WERE FOUND.");
     runList([&] {

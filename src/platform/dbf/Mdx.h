@@ -36,8 +36,8 @@ struct TagOut {
 };
 
 // Reads every tag: its definition, and (when `withKeys`) its entries in key order. Returns false
-// with a reason when the file is not a readable .mdx. With `definitionsOnly` set, an unreadable
-// tree is not a failure (the tags come back with treeRead false).
+// with a reason when the file is not a readable .mdx, and with `withKeys` also when a tag's key tree
+// is broken. Without `withKeys` the trees are not visited: the tags come back with treeRead false.
 bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tags, std::string& why);
 
 }  // namespace dbf::mdx

@@ -5,18 +5,13 @@
 #include <algorithm>
 
 #include "core/NumFormat.h"
+#include "core/Text.h"
 
 namespace ui {
 
 namespace {
 
 bool isNumber(dbf::FieldType t) { return t == dbf::FieldType::Numeric || t == dbf::FieldType::Float; }
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 Qt::Alignment alignmentOf(Alignment a, dbf::FieldType type) {
     switch (a) {
@@ -37,7 +32,7 @@ std::string displayText(dbf::Table& table, int fieldIndex, const std::string& di
     switch (def.type) {
     case dbf::FieldType::Numeric:
     case dbf::FieldType::Float:
-        if (displayFormat.empty()) return trim(f.asString());
+        if (displayFormat.empty()) return core::trimmed(f.asString());
         if (def.decimals == 0) return core::formatNumber(static_cast<long long>(f.asInteger()), displayFormat);
         if (def.decimals <= 4) return core::formatNumber(f.asAmount(), displayFormat);
         return core::formatNumber(f.asFloat(), displayFormat);

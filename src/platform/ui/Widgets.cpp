@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
+
 namespace ui {
 
 namespace {
@@ -22,7 +24,7 @@ class UpperValidator : public QValidator {
 public:
     explicit UpperValidator(QObject* parent) : QValidator(parent) {}
     State validate(QString& input, int&) const override {
-        input = input.toUpper();
+        input = QString::fromStdString(core::upperCase(input.toStdString()));
         return Acceptable;
     }
 };

@@ -1,6 +1,6 @@
-#include "data/TextCase.h"
+#include "core/Text.h"
 
-namespace data {
+namespace core {
 
 namespace {
 
@@ -26,7 +26,14 @@ std::string changeCase(std::string_view text, bool toUpper) {
 
 }  // namespace
 
+std::string trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto b = text.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) return {};
+    return std::string(text.substr(b, text.find_last_not_of(kBlanks) - b + 1));
+}
+
 std::string upperCase(std::string_view text) { return changeCase(text, true); }
 std::string lowerCase(std::string_view text) { return changeCase(text, false); }
 
-}  // namespace data
+}  // namespace core

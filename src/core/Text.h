@@ -1,0 +1,20 @@
+#pragma once
+// The program's texts (UTF-8 holding Windows-1252 characters): one rule for blanks and one for
+// capitals, used wherever a text is trimmed or changes case (typed entries, keys, names, payees,
+// captions), so the same text always compares the same.
+//
+// Blanks are spaces, tabs and line breaks. Capitals and lower case: ASCII letters and the accented
+// Latin-1 letters change case; everything else stays as it is (no capital sharp s, signs stay).
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The text without the blanks at either end.
+std::string trimmed(std::string_view text);
+
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+
+}  // namespace core

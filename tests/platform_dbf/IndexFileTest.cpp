@@ -145,3 +145,136 @@ TEST_F(IndexFile, OpeningWithoutIndexOnlyToReadChangesNothing) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Index blocks changed in place
+
+#include <cstdio>
+#include <random>
+
+#include "platform/dbf/Mdx.h"
+
+namespace {
+
+struct TagEntries {
+    std::string name, expression;
+    std::vector<char> keys;
+    std::vector<std::uint32_t> recNos;
+    bool operator==(const TagEntries&) const = default;
+};
+
+std::vector<TagEntries> entriesOf(const std::string& mdxPath) {
+    std::vector<dbf::mdx::TagOut> tags;
+    std::string why;
+    EXPECT_TRUE(dbf::mdx::read(dbftest::readBytes(mdxPath), true, tags, why)) << why;
+    std::vector<TagEntries> out;
+    for (auto& t : tags) out.push_back({t.name, t.expression, t.keys, t.recNos});
+    return out;
+}
+
+// The entries of every tag of a table's index, and of the index built afresh from its records.
+std::pair<std::vector<TagEntries>, std::vector<TagEntries>> kept_and_fresh(const TempFolder& dir) {
+    std::filesystem::create_directories(dir.file("fresh"));
+    dbf::copyTable(dir.file("DEALINFO.dbf"), dir.file("fresh/DEALINFO.dbf"));
+    dbf::Table f;
+    f.setDatabaseName(dir.file("fresh"));
+    f.setTableName("DEALINFO");
+    f.openWithoutIndex();
+    f.regenerateIndexes();
+    f.close();
+    return {entriesOf(dir.file("DEALINFO.mdx")), entriesOf(dir.file("fresh/DEALINFO.mdx"))};
+}
+
+std::string perlTagWalk(const std::string& mdxPath) {
+    if (std::system("perl -MXBase::Index -e 1 >/dev/null 2>&1") != 0) return {};
+    FILE* p = popen(("perl -MXBase::Index -e 'my $i = XBase::Index->new($ARGV[0]) or die; for my $tag ($i->tags) {"
+                     " my $x = XBase::Index->new($ARGV[0], tag => $tag) or die; $x->prepare_select; my @r;"
+                     " while (my ($k, $v) = $x->fetch) { push @r, $v } print \"$tag:\", join(\",\", @r), \"\\n\" }' " +
+                     mdxPath + " 2>&1")
+                        .c_str(),
+                    "r");
+    std::string out;
+    char b[4096];
+    for (std::size_t n; (n = fread(b, 1, sizeof b, p)) > 0;) out.append(b, n);
+    pclose(p);
+    return out;
+}
+
+std::string expectedWalk(std::vector<TagEntries> tags) {
+    std::sort(tags.begin(), tags.end(), [](const TagEntries& a, const TagEntries& b) { return a.name < b.name; });
+    std::string out;
+    for (const TagEntries& t : tags) {
+        out += t.name + ":";
+        for (std::size_t i = 0; i < t.recNos.size(); ++i) out += (i ? "," : "") + std::to_string(t.recNos[i]);
+        out += "\n";
+    }
+    return out;
+}
+
+// Random appends, edits, deletions and packs, the table closed and opened again now and then: each
+// tag holds what the index built from the records holds, entry for entry, and an independent
+// reader walks the same order.
+TEST(IndexBlocks, RandomChangesKeepEveryTagAsIfBuiltAfresh) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder dir;
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        auto deal = [&]() {
+            return dbftest::Deal{"F" + std::to_string(pick(40)), std::to_string(pick(3000)), "00" + std::to_string(pick(4)),
+                                 pick(200) * 0.25 - 10, pick(5) ? core::Date::fromYmd(2020, 1, 1).addDays(pick(90)) : core::Date(),
+                                 pick(9)};
+        };
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        t.setIndexName("SITESER");
+        t.open();
+        for (int step = 0; step < 2500; ++step) {
+            const int what = pick(100);
+            if (what < 55 || t.isEmpty()) {
+                dbftest::addDeal(t, deal());
+            } else if (what < 80) {
+                t.first();
+                t.moveBy(pick(static_cast<int>(t.recordCount())));
+                const dbftest::Deal d = deal();
+                t.edit();
+                t.field("SERIAL_NUM").setString(d.serial);
+                if (pick(2)) t.field("MANF_FORM").setString(d.form);
+                if (pick(2)) t.field("GAME_COST").setFloat(d.cost);
+                t.post();
+            } else if (what < 95) {
+                t.first();
+                t.moveBy(pick(static_cast<int>(t.recordCount())));
+                t.deleteRecord();
+            } else if (what < 97) {
+                t.pack();
+            } else {
+                t.close();
+                t.open();
+            }
+        }
+        // A run of neighbours in one tag's order all moved to its end: blocks emptied and unhooked.
+        t.setIndexName("SERIAL_NUM");
+        t.first();
+        for (int i = 0; i < 150 && !t.eof(); ++i) {
+            t.edit();
+            t.field("SERIAL_NUM").setString("zz" + std::to_string(i));
+            t.post();
+            t.first();
+        }
+        t.close();
+        const auto [kept, fresh] = kept_and_fresh(dir);
+        ASSERT_EQ(kept.size(), 5u);
+        EXPECT_TRUE(kept == fresh);
+        for (std::size_t i = 0; i < kept.size() && i < fresh.size(); ++i) {
+            EXPECT_EQ(kept[i].recNos, fresh[i].recNos) << kept[i].name;
+            EXPECT_EQ(kept[i].keys, fresh[i].keys) << kept[i].name;
+        }
+        const std::string walk = perlTagWalk(dir.file("DEALINFO.mdx"));
+        if (!walk.empty()) EXPECT_EQ(walk, expectedWalk(fresh));
+    }
+}
+
+}  // namespace

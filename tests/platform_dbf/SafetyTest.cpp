@@ -476,9 +476,10 @@ TEST(Files, CreateTableRefusesBadDefinitions) {
 #ifndef _WIN32
 namespace {
 
-// A program that stops with the table open loses nothing it posted; its index is found out of date
-// at the next open, and the other program was kept out while it ran.
-TEST(ProgramStops, PostedRecordsSurviveAndTheIndexIsOutOfDate) {
+// A program that stops with the table open loses nothing it posted: its index entries were written
+// with the records, the index is checked at the next open (no clean close was marked) and taken,
+// and the other program was kept out while it ran.
+TEST(ProgramStops, PostedRecordsSurviveWithTheirIndexEntries) {
     TempFolder dir;
     dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
     int ready[2];
@@ -511,17 +512,72 @@ TEST(ProgramStops, PostedRecordsSurviveAndTheIndexIsOutOfDate) {
     waitpid(child, &status, 0);
     close(ready[0]);
     close(ready[1]);
-    try {
-        t.open();
-        ADD_FAILURE() << "the stale index was taken";
-    } catch (const dbf::Error& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::IndexOutOfDate);
-    }
-    t.openWithoutIndex();
-    t.regenerateIndexes();
-    EXPECT_EQ(t.recordCount(), 3);
     t.setIndexName("SERIAL_NUM");
+    t.open();
+    EXPECT_EQ(t.recordCount(), 3);
     EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), (std::vector<std::string>{"5", "6", "7"}));
+}
+
+// A program killed while it posts (its index blocks splitting and being rewritten): the table opens,
+// after the repair where the index was caught half-written, with every record it had posted, and
+// every one is found by its key.
+TEST(ProgramStops, KilledWhilePostingLosesNoPostedRecord) {
+    for (const int wait : {40, 250, 700}) {
+        SCOPED_TRACE("killed after " + std::to_string(wait) + " posts");
+        TempFolder dir;
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        int posted[2];
+        ASSERT_EQ(pipe(posted), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(posted[0]);
+            dbf::Table t;
+            t.setDatabaseName(dir.path());
+            t.setTableName("DEALINFO");
+            t.open();
+            for (int i = 0;; ++i) {
+                const std::string serial = std::to_string((i * 7919) % 100000);
+                dbftest::addDeal(t, {"AB-" + std::to_string(i % 13), serial, "001", i * 0.5, core::Date(), i % 7});
+                if (i % 3 == 0) {  // and edits that move entries between blocks
+                    t.edit();
+                    t.field("MANF_FORM").setString("ZZ-" + std::to_string(i));
+                    t.post();
+                }
+                const std::uint32_t n = static_cast<std::uint32_t>(i);
+                if (write(posted[1], &n, sizeof n) != sizeof n) _exit(1);
+            }
+        }
+        close(posted[1]);
+        std::vector<std::uint32_t> done;
+        std::uint32_t n = 0;
+        while (static_cast<int>(done.size()) < wait && read(posted[0], &n, sizeof n) == sizeof n) done.push_back(n);
+        kill(child, SIGKILL);
+        while (read(posted[0], &n, sizeof n) == sizeof n) done.push_back(n);
+        close(posted[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_FALSE(done.empty());
+
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        try {
+            t.open();
+        } catch (const dbf::Error& e) {
+            ASSERT_TRUE(e.isIndexError()) << e.what();
+            t.openWithoutIndex();
+            t.regenerateIndexes();
+        }
+        EXPECT_GE(t.recordCount(), static_cast<std::int64_t>(done.size()));
+        t.setIndexName("SERIAL_NUM");
+        for (const std::uint32_t i : done) {
+            ASSERT_TRUE(t.findKey(std::to_string((i * 7919) % 100000))) << "posted deal " << i;
+            EXPECT_EQ(t.recNo(), static_cast<std::int64_t>(i) + 1);
+        }
+        t.setIndexName("MANF_FORM");
+        EXPECT_TRUE(t.findKey("ZZ-" + std::to_string(done.back() / 3 * 3)));
+    }
 }
 
 // A disk that fills up while a pack writes the new file: the pack fails, the old table stays

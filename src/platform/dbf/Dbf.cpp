@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <system_error>
 
@@ -16,6 +18,7 @@
 #include "platform/dbf/FilterText.h"
 #include "platform/dbf/Format.h"
 #include "platform/dbf/Keys.h"
+#include "platform/dbf/LittleEndian.h"
 #include "platform/dbf/Mdx.h"
 #include "platform/dbf/Order.h"
 #include "platform/shell/Files.h"
@@ -282,26 +285,38 @@ struct Table::Impl {
     io::File file;
     std::vector<char> header;  // the header bytes as read (descriptors and terminator)
     format::Layout layout;
-    detail::Bytes data;        // every record, flag byte first
+    mutable detail::RecordCache records;  // the records, read from the file as they are visited
     std::int64_t count = 0;
-    std::int64_t deleted = 0;
+    mutable std::int64_t deleted = -1;    // -1 until counted
     std::size_t recLen = 0;
     codepage::CodePage page = codepage::CodePage::Windows1252;
     std::optional<RecordCountMismatch> mismatch;  // found at open, until the header is corrected
 
+    // The production index: its blocks (in the file, or in memory until written whole) and one
+    // tree per tag over them.
     struct Tag {
         TagDef def;
         keys::Expr expr;
-        std::vector<char> keys;             // expr.length bytes per record, by record
-        detail::OrderList order;            // record indexes in key order, ties by record
+        std::uint32_t headerPage = 0;
+        std::unique_ptr<mdx::Tree> tree;
     };
     std::vector<Tag> tags;
     std::vector<TagDef> tagDefs;
     int activeTag = -1;
-    bool indexDirty = false;
+    mdx::Pages pages;
+    std::string mdxPath;
+    bool indexDirty = false;       // the index in memory is to be written whole
+    bool pagesUnwritten = false;   // blocks changed in memory whose write failed
+    bool stampOnDisk = false;      // the index file carries the mark of a clean close
+    bool stampAtClose = false;     // the close marks the index file clean
 
-    // the cursor
-    std::int64_t pos = -1;  // position in the active order
+    // The cursor: a place in the active order (record index; in a tag's order also the path to
+    // its entry).
+    struct Place {
+        std::int64_t rec = -1;
+        mdx::Tree::Path path;
+    };
+    Place place;
     std::int64_t cur = -1;  // record index
     bool eof = true;
     bool bof = true;
@@ -325,29 +340,18 @@ struct Table::Impl {
         if (io::nativePath(name).extension().empty()) name += ".dbf";
         return resolveFile(folder, name);
     }
-    const char* record(std::int64_t rec) const { return data.data() + static_cast<std::size_t>(rec) * recLen; }
-    char* record(std::int64_t rec) { return data.data() + static_cast<std::size_t>(rec) * recLen; }
+    const char* record(std::int64_t rec) const { return records.get(rec, count); }
     bool isDeleted(std::int64_t rec) const { return *record(rec) == '*'; }
-    std::int64_t recAt(std::int64_t p) const {
-        return activeTag < 0 ? p : static_cast<std::int64_t>(tags[static_cast<std::size_t>(activeTag)].order.at(static_cast<std::size_t>(p)));
+    std::int64_t deletedCount() const {
+        if (deleted < 0) {
+            std::int64_t n = 0;
+            for (std::int64_t r = 0; r < count; ++r)
+                if (isDeleted(r)) ++n;
+            deleted = n;
+        }
+        return deleted;
     }
-    const char* keyOf(const Tag& t, std::uint32_t rec) const {
-        return t.keys.data() + static_cast<std::size_t>(rec) * static_cast<std::size_t>(t.expr.length);
-    }
-    // Position of (key, rec) in a tag's order: the first entry not less than it.
-    std::size_t lowerPos(const Tag& t, const char* key, std::uint32_t rec) const {
-        const auto len = static_cast<std::size_t>(t.expr.length);
-        return t.order.lowerBound([&](std::uint32_t a) {
-            const int c = std::memcmp(keyOf(t, a), key, len);
-            return c < 0 || (c == 0 && a < rec);
-        });
-    }
-    std::int64_t posOf(std::int64_t rec) const {
-        if (activeTag < 0) return rec;
-        const Tag& t = tags[static_cast<std::size_t>(activeTag)];
-        const auto r = static_cast<std::uint32_t>(rec);
-        return static_cast<std::int64_t>(lowerPos(t, keyOf(t, r), r));
-    }
+    mdx::Tree& activeTree() { return *tags[static_cast<std::size_t>(activeTag)].tree; }
 
     bool passes(std::int64_t rec) {
         if (!filterProgram.empty() && !filterProgram.accepts(record(rec), layout.offsets, layout.fields)) return false;
@@ -361,23 +365,72 @@ struct Table::Impl {
         return onFilter(*self);
     }
     bool visible(std::int64_t rec) { return !isDeleted(rec) && (!filtered || passes(rec)); }
-    std::int64_t scanForward(std::int64_t from) {
-        for (std::int64_t p = std::max<std::int64_t>(from, 0); p < count; ++p)
-            if (visible(recAt(p))) return p;
-        return -1;
+
+    // ---- walking the active order
+    std::int64_t recordOfEntry(std::uint32_t recNo) const {
+        if (recNo < 1 || recNo > count)
+            fail(ErrorKind::IndexDamaged, "The index file " + mdxPath + " is damaged: an entry names record " +
+                                              std::to_string(recNo) + " of " + std::to_string(count) + ".");
+        return static_cast<std::int64_t>(recNo) - 1;
     }
-    std::int64_t scanBackward(std::int64_t from) {
-        for (std::int64_t p = std::min(from, count - 1); p >= 0; --p)
-            if (visible(recAt(p))) return p;
-        return -1;
+    // The first (or last) entry of the active order; false when there is none.
+    bool startAt(Place& p, bool atLast) {
+        if (activeTag < 0) {
+            if (count == 0) return false;
+            p.rec = atLast ? count - 1 : 0;
+            return true;
+        }
+        mdx::Tree& t = activeTree();
+        if (!(atLast ? t.last(p.path) : t.first(p.path))) return false;
+        p.rec = recordOfEntry(t.recAt(p.path));
+        return true;
+    }
+    bool advance(Place& p, bool forward) {
+        if (activeTag < 0) {
+            const std::int64_t r = p.rec + (forward ? 1 : -1);
+            if (r < 0 || r >= count) return false;
+            p.rec = r;
+            return true;
+        }
+        mdx::Tree& t = activeTree();
+        if (!(forward ? t.next(p.path) : t.prior(p.path))) return false;
+        p.rec = recordOfEntry(t.recAt(p.path));
+        return true;
+    }
+    // From p on (p included), the first visible record that way; false when none.
+    bool settle(Place& p, bool forward) {
+        for (;;) {
+            if (visible(p.rec)) return true;
+            if (!advance(p, forward)) return false;
+        }
+    }
+    // The first visible record from the start (or the end).
+    bool firstVisible(Place& p, bool atLast) { return startAt(p, atLast) && settle(p, !atLast); }
+    // The place of a record in the active order.
+    Place placeOf(std::int64_t rec) {
+        Place p;
+        p.rec = rec;
+        if (activeTag < 0) return p;
+        const Tag& t = tags[static_cast<std::size_t>(activeTag)];
+        std::vector<char> key(static_cast<std::size_t>(t.expr.length));
+        keys::build(t.expr, record(rec), layout.offsets, layout.fields, key.data());
+        const auto recNo = static_cast<std::uint32_t>(rec + 1);
+        if (!t.tree->seek(key.data(), key.size(), recNo, p.path) || t.tree->recAt(p.path) != recNo)
+            fail(ErrorKind::IndexOutOfDate, "The index file " + mdxPath + " is out of date: tag " + t.def.name +
+                                                " has no entry for record " + std::to_string(rec + 1) + " of " + path + ".");
+        return p;
     }
     void setEmpty() {
-        pos = cur = -1;
+        place = Place();
+        cur = -1;
         eof = bof = true;
     }
-    void moveTo(std::int64_t p) {
-        pos = p;
-        cur = recAt(p);
+    void moveTo(const Place& p) {
+        place = p;
+        cur = p.rec;
+    }
+    void follow() {
+        if (cur >= 0) place = placeOf(cur);
     }
 
     const char* row() const {
@@ -393,26 +446,61 @@ struct Table::Impl {
         return buf.data();
     }
 
-    void buildKeys(Tag& t) {
-        const auto len = static_cast<std::size_t>(t.expr.length);
-        t.keys.assign(static_cast<std::size_t>(count) * len, '\0');
-        for (std::int64_t r = 0; r < count; ++r)
-            keys::build(t.expr, record(r) + 0, layout.offsets, layout.fields, t.keys.data() + static_cast<std::size_t>(r) * len);
-    }
-    void sortTag(Tag& t) {
-        std::vector<std::uint32_t> all(static_cast<std::size_t>(count));
-        for (std::size_t r = 0; r < all.size(); ++r) all[r] = static_cast<std::uint32_t>(r);
-        const auto len = static_cast<std::size_t>(t.expr.length);
-        std::stable_sort(all.begin(), all.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return std::memcmp(keyOf(t, a), keyOf(t, b), len) < 0;
+    // ---- the index built whole
+
+    // Every record's key on a tag, in key order (ties by record): file keys and record numbers.
+    void sortedEntries(const keys::Expr& e, std::vector<char>& fileKeys, std::vector<std::uint32_t>& recNos) const {
+        const auto len = static_cast<std::size_t>(e.length);
+        const auto n = static_cast<std::size_t>(count);
+        std::vector<char> mem(n * len);
+        for (std::size_t r = 0; r < n; ++r)
+            keys::build(e, record(static_cast<std::int64_t>(r)), layout.offsets, layout.fields, mem.data() + r * len);
+        std::vector<std::uint32_t> order(n);
+        for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<std::uint32_t>(r);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return std::memcmp(mem.data() + a * len, mem.data() + b * len, len) < 0;
         });
-        t.order.assign(all);
-    }
-    void rebuildTags() {
-        for (Tag& t : tags) {
-            buildKeys(t);
-            sortTag(t);
+        const auto flen = static_cast<std::size_t>(e.fileLength);
+        fileKeys.resize(n * flen);
+        recNos.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            recNos[i] = order[i] + 1;
+            keys::toFileKey(e, mem.data() + static_cast<std::size_t>(order[i]) * len, fileKeys.data() + i * flen);
         }
+    }
+    std::vector<char> buildImage(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs) const {
+        std::vector<std::vector<char>> fileKeys(defs.size());
+        std::vector<std::vector<std::uint32_t>> recNos(defs.size());
+        for (std::size_t t = 0; t < defs.size(); ++t) sortedEntries(exprs[t], fileKeys[t], recNos[t]);
+        return buildMdxBytes(path, defs, exprs, fileKeys, recNos);
+    }
+    // The trees over the blocks in `pages`, one per tag (the tags' header pages known).
+    void openTrees() {
+        for (Tag& t : tags) t.tree = std::make_unique<mdx::Tree>(pages, t.expr, t.headerPage, mdxPath);
+    }
+    void headerPagesFromImage() {
+        const std::vector<char>& img = pages.image();
+        for (std::size_t i = 0; i < tags.size(); ++i) tags[i].headerPage = le::get32(img.data() + 544 + i * 32);
+    }
+    // Builds every tag from the records into memory, to be written whole (writeMdx).
+    void rebuildTags() {
+        std::vector<TagDef> defs;
+        std::vector<keys::Expr> exprs;
+        for (const Tag& t : tags) {
+            defs.push_back(t.def);
+            exprs.push_back(t.expr);
+        }
+        beginChange();
+        pagesUnwritten = stampOnDisk = false;
+        if (tags.empty()) {
+            pages.release();
+            indexDirty = false;
+            return;
+        }
+        pages.useImage(buildImage(defs, exprs));
+        headerPagesFromImage();
+        openTrees();
+        indexDirty = true;
     }
 
     std::string mdxPathForWrite() const {
@@ -420,30 +508,96 @@ struct Table::Impl {
         if (io::exists(existing)) return existing;
         return (io::nativePath(folderOf(path)) / io::nativePath(stemOf(path) + ".mdx")).string();
     }
+    bool pagedInFile() const { return exclusive && file.writable(); }
+    // Writes the index held in memory whole (new file and rename); with `clean`, marked as closed
+    // cleanly. An exclusive cursor then goes on with the file's blocks.
+    void writeImage(bool clean) {
+        std::vector<char> img = pages.image();
+        if (clean) mdx::putStamp(img.data(), stampNow());
+        mdxPath = mdxPathForWrite();
+        replaceWhole(mdxPath, img, ops.get());
+        indexDirty = false;
+        stampOnDisk = clean;
+        if (pagedInFile()) {
+            io::File f;
+            f.open(mdxPath);
+            pages.useFile(std::move(f));
+            openTrees();
+        }
+    }
+    // Brings the index file up to the index in memory.
     void writeMdx() {
         if (tags.empty()) {
             indexDirty = false;
             return;
         }
-        indexDirty = true;  // stays so when the write fails: flush and close try again
-        std::vector<TagDef> defs;
-        std::vector<keys::Expr> exprs;
-        std::vector<std::vector<char>> fileKeys;
-        std::vector<std::vector<std::uint32_t>> recNos;
-        for (const Tag& t : tags) {
-            defs.push_back(t.def);
-            exprs.push_back(t.expr);
-            std::vector<char> fk(t.order.size() * static_cast<std::size_t>(t.expr.fileLength));
-            std::vector<std::uint32_t> rn(t.order.size());
-            t.order.forEach([&](std::size_t i, std::uint32_t r) {
-                rn[i] = r + 1;
-                keys::toFileKey(t.expr, keyOf(t, r), fk.data() + i * static_cast<std::size_t>(t.expr.fileLength));
-            });
-            fileKeys.push_back(std::move(fk));
-            recNos.push_back(std::move(rn));
+        if (indexDirty) {
+            writeImage(false);
+            return;
         }
-        replaceWhole(mdxPathForWrite(), buildMdxBytes(path, defs, exprs, fileKeys, recNos), ops.get());
-        indexDirty = false;
+        flushTrees();
+    }
+    void flushTrees() {
+        pagesUnwritten = true;  // stays so when a write fails: flush and close try again
+        for (Tag& t : tags)
+            if (t.tree) t.tree->flush();
+        pagesUnwritten = false;
+    }
+
+    // ---- the mark of a clean close
+
+    std::int64_t dataFileTime() const {
+        std::error_code ec;
+        const auto t = fs::last_write_time(io::nativePath(path), ec);
+        if (ec) return 0;
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+    }
+    mdx::Stamp stampNow() {
+        // The data file's time of change is set to one no later write repeats (a made-up fraction
+        // of its second), where the file system keeps that fraction.
+        std::error_code ec;
+        const fs::path native = io::nativePath(path);
+        const auto t = fs::last_write_time(native, ec);
+        if (!ec) {
+            const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch());
+            const auto second = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+            static std::mt19937_64 rng{std::random_device{}()};
+            const auto fraction = std::chrono::nanoseconds(1 + static_cast<std::int64_t>(rng() % 999999998));
+            fs::last_write_time(native, fs::file_time_type(std::chrono::duration_cast<fs::file_time_type::duration>(second + fraction)), ec);
+        }
+        mdx::Stamp s;
+        s.dbfSize = file.size();
+        s.dbfTime = dataFileTime();
+        s.count = static_cast<std::uint32_t>(count);
+        s.deleted = static_cast<std::uint32_t>(deletedCount());
+        return s;
+    }
+    // Before the first change of the session: the index file loses its mark, so that a stop
+    // before the close is found at the next open.
+    void beginChange() {
+        if (!tags.empty() && exclusive) stampAtClose = true;
+        if (!stampOnDisk) return;
+        char zeros[mdx::kStampSize] = {};
+        pages.file().writeAt(mdx::kStampAt, zeros, sizeof zeros);
+        pages.file().sync();
+        stampOnDisk = false;
+    }
+    // At the close: the changes on the disk, then the mark.
+    void markClean() {
+        if (!stampAtClose || tags.empty() || !file.writable() || !exclusive) return;
+        if (indexDirty || !pages.inFile()) {
+            writeImage(true);
+            stampAtClose = false;
+            return;
+        }
+        flushTrees();
+        file.sync();
+        char head[mdx::kStampAt + mdx::kStampSize] = {};
+        mdx::putStamp(head, stampNow());
+        pages.file().writeAt(mdx::kStampAt, head + mdx::kStampAt, mdx::kStampSize);
+        pages.file().sync();
+        stampOnDisk = true;
+        stampAtClose = false;
     }
 
     // Every write into the data file goes through here, so that a test can make one fail.
@@ -498,7 +652,7 @@ struct Table::Impl {
         }
     }
 
-    // The keys of a record on every tag, before the record is taken into the table.
+    // The keys of a record on every tag.
     std::vector<std::vector<char>> keysOf(const char* row) const {
         std::vector<std::vector<char>> out;
         out.reserve(tags.size());
@@ -508,16 +662,93 @@ struct Table::Impl {
         }
         return out;
     }
+    // Index entries follow a changed record: the entries of the old keys out, of the new ones in,
+    // and the changed blocks written. A block that cannot be written stays to be written at the
+    // flush or the close: the record is posted either way.
+    void indexChanged(std::uint32_t recNo, const std::vector<std::vector<char>>* oldKeys,
+                      const std::vector<std::vector<char>>& newKeys) {
+        indexEntries(recNo, oldKeys, newKeys);
+        indexWritten();
+    }
+    void indexEntries(std::uint32_t recNo, const std::vector<std::vector<char>>* oldKeys,
+                      const std::vector<std::vector<char>>& newKeys) {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            Tag& t = tags[i];
+            if (oldKeys) {
+                if ((*oldKeys)[i] == newKeys[i]) continue;
+                t.tree->remove((*oldKeys)[i].data(), recNo);
+            }
+            t.tree->insert(newKeys[i].data(), recNo);
+        }
+    }
+    void indexWritten() {
+        if (!pages.inFile()) {
+            indexDirty = indexDirty || !tags.empty();
+            return;
+        }
+        try {
+            flushTrees();
+        } catch (const Error&) {
+        }
+    }
+
+    // ---- opening
+
+    // The tags of an index file whose mark says it is in step with the data file, read from their
+    // headers alone; false when the mark does not match (or the file cannot tell its tags).
+    bool openInStep() {
+        io::File f;
+        try {
+            f.open(mdxPath);
+        } catch (const Error&) {
+            return false;
+        }
+        std::vector<char> head(544);
+        if (f.size() < head.size()) return false;
+        f.readAt(0, head.data(), head.size());
+        const auto mark = mdx::getStamp(head.data());
+        if (!mark || mark->count != count || mark->dbfSize != file.size() || mark->dbfTime != dataFileTime() ||
+            mark->deleted > count)
+            return false;
+        std::vector<mdx::TagOut> defs;
+        std::string why;
+        if (!mdx::readDefinitions(f, defs, why)) return false;
+        std::vector<Tag> found;
+        for (const mdx::TagOut& in : defs) {
+            auto e = keys::parse(in.expression, layout.fields, why);
+            if (!e) return false;
+            Tag t;
+            t.def = {in.name, in.expression};
+            t.expr = *e;
+            t.headerPage = in.headerPage;
+            found.push_back(std::move(t));
+        }
+        pages.useFile(std::move(f));
+        tags = std::move(found);
+        try {
+            openTrees();
+        } catch (const Error&) {
+            tags.clear();
+            pages.release();
+            return false;
+        }
+        deleted = mark->deleted;
+        stampOnDisk = true;
+        return true;
+    }
 
     // Reads the .mdx and checks it against the records; fills `tags`.
     void loadIndex(bool useIndex) {
         tags.clear();
-        const std::string mdxPath = mdxPathFor(path);
+        pages.release();
+        indexDirty = pagesUnwritten = stampOnDisk = stampAtClose = false;
+        mdxPath = mdxPathFor(path);
         if (!layout.hasMdx) return;
         if (!io::exists(mdxPath)) {
             if (!useIndex) return;
             fail(ErrorKind::IndexMissing, "The index file " + mdxPath + " of table " + path + " is missing.");
         }
+        if (useIndex && exclusive && openInStep()) return;
         std::vector<char> bytes;
         std::vector<mdx::TagOut> read;
         std::string why;
@@ -526,6 +757,9 @@ struct Table::Impl {
             if (!useIndex) return;
             fail(ErrorKind::IndexDamaged, "The index file " + mdxPath + " is damaged: " + why + ".");
         }
+        bytes = std::vector<char>();
+        std::vector<TagDef> defs;
+        std::vector<keys::Expr> exprs;
         for (mdx::TagOut& in : read) {
             auto e = keys::parse(in.expression, layout.fields, why);
             if (!e) {
@@ -533,47 +767,52 @@ struct Table::Impl {
                 fail(ErrorKind::IndexDamaged, "The index file " + mdxPath + " is damaged: the key of tag " + in.name +
                                                   " cannot be used (" + why + ").");
             }
-            Tag t;
-            t.def = {in.name, in.expression};
-            t.expr = *e;
-            buildKeys(t);
-            if (useIndex && !adoptOrder(t, in)) {
+            if (useIndex && !matchesRecords(*e, in))
                 fail(ErrorKind::IndexOutOfDate,
                      "The index file " + mdxPath + " is out of date: tag " + in.name + " does not match the records of " + path + ".");
-            }
-            if (!useIndex) sortTag(t);
+            defs.push_back({in.name, in.expression});
+            exprs.push_back(*e);
+            in.keys = std::vector<char>();  // its entries are no longer needed
+            in.recNos = std::vector<std::uint32_t>();
+        }
+        deletedCount();
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            Tag t;
+            t.def = defs[i];
+            t.expr = exprs[i];
             tags.push_back(std::move(t));
+        }
+        if (tags.empty()) return;
+        // The index is built afresh from the records it matches: an exclusive cursor writes it (and
+        // goes on with its blocks in the file), any other keeps it in memory.
+        pages.useImage(buildImage(defs, exprs));
+        headerPagesFromImage();
+        openTrees();
+        if (useIndex && pagedInFile()) {
+            indexDirty = true;
+            stampAtClose = true;
+            writeImage(false);
         }
     }
 
-    // Takes a tag's order from the file when its entries are exactly the records' keys; false when
-    // they are not.
-    bool adoptOrder(Tag& t, const mdx::TagOut& in) {
-        if (in.keyType != t.expr.type || in.keyLength != t.expr.fileLength) return false;
+    // A tag of the file holds exactly the records' keys (in any order of equal keys).
+    bool matchesRecords(const keys::Expr& e, const mdx::TagOut& in) const {
+        if (in.keyType != e.type || in.keyLength != e.fileLength) return false;
         if (static_cast<std::int64_t>(in.recNos.size()) != count) return false;
-        const auto len = static_cast<std::size_t>(t.expr.length);
+        const auto len = static_cast<std::size_t>(e.length);
         const auto flen = static_cast<std::size_t>(in.keyLength);
         std::vector<char> seen(static_cast<std::size_t>(count), 0);
-        std::vector<char> mem(len);
-        std::vector<std::uint32_t> order(static_cast<std::size_t>(count));
-        bool tiesInRecordOrder = true;
+        std::vector<char> mem(len), prior(len), own(len);
         for (std::size_t i = 0; i < in.recNos.size(); ++i) {
             const std::uint32_t rn = in.recNos[i];
             if (rn < 1 || rn > count || seen[rn - 1]) return false;
             seen[rn - 1] = 1;
-            if (!keys::fromFileKey(t.expr, in.keys.data() + i * flen, mem.data())) return false;
-            if (std::memcmp(mem.data(), keyOf(t, rn - 1), len) != 0) return false;
-            order[i] = rn - 1;
-            if (i > 0) {
-                const int c = std::memcmp(keyOf(t, order[i - 1]), keyOf(t, rn - 1), len);
-                if (c > 0) return false;
-                if (c == 0 && order[i - 1] > rn - 1) tiesInRecordOrder = false;
-            }
+            if (!keys::fromFileKey(e, in.keys.data() + i * flen, mem.data())) return false;
+            keys::build(e, record(rn - 1), layout.offsets, layout.fields, own.data());
+            if (std::memcmp(mem.data(), own.data(), len) != 0) return false;
+            if (i > 0 && std::memcmp(prior.data(), mem.data(), len) > 0) return false;
+            prior.swap(mem);
         }
-        if (tiesInRecordOrder)
-            t.order.assign(order);
-        else
-            sortTag(t);
         return true;
     }
 
@@ -584,7 +823,7 @@ struct Table::Impl {
             file.open(path);
             if (!file.lock(exclusive))
                 fail(ErrorKind::InUse, "Table " + path + " is in use by another program.");
-            // The header first, then the records straight into the record buffer.
+            // The header only: the records are read as they are visited.
             const std::uint64_t fileSize = file.size();
             std::vector<char> head(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 32)));
             file.readAt(0, head.data(), head.size());
@@ -603,22 +842,18 @@ struct Table::Impl {
             // between writing a record and its count, or a file cut short, loses nothing more.
             // Whole records beyond the header's count are taken while they start with a deletion flag.
             count = static_cast<std::int64_t>(std::min<std::uint64_t>(format::wholeRecords(layout, fileSize), 0xFFFFFFFEULL));
-            data.resize(static_cast<std::size_t>(count) * recLen);
-            file.readAt(layout.headerLength, data.data(), data.size());
+            records.reset(&file, layout.headerLength, recLen);
             for (std::int64_t r = layout.count; r < count; ++r)
                 if (*record(r) != ' ' && *record(r) != '*') {
                     count = r;
-                    data.resize(static_cast<std::size_t>(count) * recLen);
+                    records.clear();
                     break;
                 }
             mismatch.reset();
             if (count != static_cast<std::int64_t>(layout.count))
                 mismatch = RecordCountMismatch{static_cast<std::int64_t>(layout.count), count};
             if (file.writable()) removeLeftovers();
-            deleted = 0;
-            for (std::int64_t r = 0; r < count; ++r)
-                if (isDeleted(r)) ++deleted;
-            indexDirty = false;
+            deleted = -1;
             loadIndex(useIndex);
             tagDefs.clear();
             for (const Tag& t : tags) tagDefs.push_back(t.def);
@@ -631,10 +866,7 @@ struct Table::Impl {
             filterProgram = filter::Program();
             if (!filterText.empty()) compileFilter();
         } catch (...) {
-            file.close();
-            tags.clear();
-            data.release();
-            header.clear();
+            releaseAll();
             throw;
         }
         active = true;
@@ -642,6 +874,14 @@ struct Table::Impl {
         buf.clear();
         probe = -1;
         first();
+    }
+    void releaseAll() {
+        file.close();
+        tags.clear();
+        pages.release();
+        records.clear();
+        header.clear();
+        indexDirty = pagesUnwritten = stampOnDisk = stampAtClose = false;
     }
 
     // The new files of a rewrite that a stopped program left behind: with the table locked for us
@@ -670,8 +910,8 @@ struct Table::Impl {
 
     // First and Last: the end reached is flagged (Bof after First, Eof after Last).
     void moveToEnd(bool atLast) {
-        const std::int64_t p = atLast ? scanBackward(count - 1) : scanForward(0);
-        if (p < 0) {
+        Place p;
+        if (!firstVisible(p, atLast)) {
             setEmpty();
             return;
         }
@@ -689,8 +929,8 @@ struct Table::Impl {
             end = true;
             return false;
         }
-        const std::int64_t p = forward ? scanForward(pos + 1) : scanBackward(pos - 1);
-        if (p < 0) {
+        Place p = place;
+        if (!advance(p, forward) || !settle(p, forward)) {
             end = true;
             return false;
         }
@@ -705,15 +945,6 @@ struct Table::Impl {
         if (state == State::Edit || state == State::Insert) post();
     }
 
-    void removeFromTag(Tag& t, std::uint32_t rec) {
-        const std::size_t p = lowerPos(t, keyOf(t, rec), rec);
-        if (p < t.order.size() && t.order.at(p) == rec) t.order.erase(p);
-    }
-    void insertIntoTag(Tag& t, std::uint32_t rec) {
-        const std::size_t p = lowerPos(t, keyOf(t, rec), rec);
-        t.order.insert(p, rec);
-    }
-
     // A post either takes effect whole (file, records, tags) or not at all: everything that can
     // fail comes before the records and tags in memory change, and a failed write puts the file back.
     void post() {
@@ -724,11 +955,8 @@ struct Table::Impl {
             const auto rec = static_cast<std::uint32_t>(count);
             if (count >= 0xFFFFFFFELL) fail(ErrorKind::Io, "Table " + path + " is full.");
             const std::vector<std::vector<char>> newKeys = keysOf(buf.data());
-            data.reserve(data.size() + recLen);
-            for (Tag& t : tags) {  // room made before the writes, growing as the vector would
-                const std::size_t need = t.keys.size() + static_cast<std::size_t>(t.expr.length);
-                if (need > t.keys.capacity()) t.keys.reserve(std::max(need, 2 * t.keys.capacity()));
-            }
+            deletedCount();
+            beginChange();
             const std::int64_t at = layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen);
             buf.push_back(format::kEndMark);  // the record and the end mark in one write
             struct DropEndMark {
@@ -743,19 +971,18 @@ struct Table::Impl {
                 restoreEnd(end);
                 throw;
             }
-            data.append(buf.data(), recLen);
             ++count;
-            for (std::size_t i = 0; i < tags.size(); ++i) {
-                Tag& t = tags[i];
-                t.keys.insert(t.keys.end(), newKeys[i].begin(), newKeys[i].end());
-                insertIntoTag(t, rec);
-                indexDirty = true;
-            }
+            records.put(rec, buf.data());
+            if (buf[0] == '*') ++deleted;
+            indexChanged(rec + 1, nullptr, newKeys);
             cur = rec;
         } else {
             const auto rec = static_cast<std::uint32_t>(cur);
-            if (std::memcmp(buf.data(), record(rec), recLen) != 0) {
+            const std::vector<char> old(record(rec), record(rec) + recLen);
+            if (std::memcmp(buf.data(), old.data(), recLen) != 0) {
                 const std::vector<std::vector<char>> newKeys = keysOf(buf.data());
+                const std::vector<std::vector<char>> oldKeys = keysOf(old.data());
+                beginChange();
                 const std::int64_t at = layout.headerLength + static_cast<std::int64_t>(rec) * static_cast<std::int64_t>(recLen);
                 // The header first: a new date over a record left as it was harms nothing, so when
                 // either write fails the record is unchanged everywhere and a retry posts it.
@@ -764,26 +991,18 @@ struct Table::Impl {
                     writeData(at, buf.data(), recLen);
                 } catch (...) {
                     try {
-                        file.writeAt(at, record(rec), recLen);  // a part-written record put back
+                        file.writeAt(at, old.data(), recLen);  // a part-written record put back
                     } catch (...) {
                     }
                     throw;
                 }
-                std::memcpy(record(rec), buf.data(), recLen);
-                for (std::size_t i = 0; i < tags.size(); ++i) {
-                    Tag& t = tags[i];
-                    const auto len = static_cast<std::size_t>(t.expr.length);
-                    if (std::memcmp(newKeys[i].data(), keyOf(t, rec), len) == 0) continue;
-                    removeFromTag(t, rec);
-                    std::memcpy(t.keys.data() + static_cast<std::size_t>(rec) * len, newKeys[i].data(), len);
-                    insertIntoTag(t, rec);
-                    indexDirty = true;
-                }
+                records.put(rec, buf.data());
+                indexChanged(rec + 1, &oldKeys, newKeys);
             }
         }
         state = State::Browse;
         buf.clear();
-        pos = posOf(cur);
+        follow();
         eof = bof = false;
     }
 
@@ -803,6 +1022,7 @@ struct Table::Impl {
         const std::string tmp = tmpPathFor(path);
         io::writeNewFile(tmp, {{head.data(), head.size()}, {records.data(), records.size()}, {&end, 1}});
         keepPermissions(tmp, path);
+        beginChange();
 #ifdef _WIN32
         file.close();  // Windows renames over a file only when nobody holds it open
         try {
@@ -835,11 +1055,10 @@ struct Table::Impl {
         file.renamed(path);
 #endif
         std::memcpy(header.data() + 1, head.data() + 1, 7);
-        data = std::move(records);
+        this->records.reset(&file, layout.headerLength, recLen);
         count = newCount;
-        deleted = 0;
-        for (std::int64_t r = 0; r < count; ++r)
-            if (isDeleted(r)) ++deleted;
+        deleted = -1;
+        deletedCount();
     }
 
     void requireExclusive(const char* what) {
@@ -894,7 +1113,7 @@ void Table::setIndexName(const std::string& tag) {
     d.postPending();
     d.indexName = tag;
     d.activeTag = t;
-    if (d.cur >= 0) d.pos = d.posOf(d.cur);
+    d.follow();
 }
 
 void Table::open() { d_->openTable(true); }
@@ -907,15 +1126,16 @@ void Table::close() {
     d.cancel();
     std::exception_ptr failure;
     try {
-        if (d.indexDirty) d.writeMdx();
+        if (d.stampAtClose && d.exclusive && d.file.writable())
+            d.markClean();
+        else if (d.indexDirty || d.pagesUnwritten)
+            d.writeMdx();
     } catch (...) {
         failure = std::current_exception();
     }
-    d.file.close();
+    d.releaseAll();
     d.active = false;
     d.state = State::Inactive;
-    d.data.release();
-    d.tags.clear();
     d.tagDefs.clear();
     d.activeTag = -1;
     d.setEmpty();
@@ -927,7 +1147,8 @@ void Table::flush() {
     d.checkActive();
     d.postPending();
     if (d.file.writable()) d.file.sync();
-    if (d.indexDirty) d.writeMdx();
+    if (d.indexDirty || d.pagesUnwritten) d.writeMdx();
+    if (d.pages.inFile() && d.pages.file().writable()) d.pages.file().sync();
 }
 
 const std::vector<FieldDef>& Table::fieldDefs() const {
@@ -1004,7 +1225,8 @@ bool Table::bof() const { return !d_->active || d_->bof; }
 bool Table::isEmpty() const {
     if (!d_->active) return true;
     if (d_->state == State::Insert) return false;
-    return d_->scanForward(0) < 0;
+    Impl::Place p;
+    return !d_->firstVisible(p, false);
 }
 std::int64_t Table::recNo() const {
     if (d_->active && d_->probe >= 0) return d_->probe + 1;  // asked by the filter callback
@@ -1014,7 +1236,7 @@ std::int64_t Table::recNo() const {
 std::int64_t Table::recordCount() const {
     Impl& d = *d_;
     if (!d.active) return 0;
-    if (!d.filtered) return d.count - d.deleted;
+    if (!d.filtered) return d.count - d.deletedCount();
     std::int64_t n = 0;
     for (std::int64_t r = 0; r < d.count; ++r)
         if (d.visible(r)) ++n;
@@ -1042,8 +1264,8 @@ void Table::gotoBookmark(Bookmark b) {
     d.checkActive();
     d.postPending();
     if (!bookmarkValid(b)) d.fail(ErrorKind::NoRecord, "Table " + d.path + " has no record " + std::to_string(b) + ".");
+    d.place = d.placeOf(b - 1);
     d.cur = b - 1;
-    d.pos = d.posOf(d.cur);
     d.eof = d.bof = false;
 }
 
@@ -1086,32 +1308,34 @@ std::string searchKey(const Table::Impl& d, const keys::Expr& e, const std::stri
 }  // namespace
 
 namespace {
-// Finds the first position whose key starts at or after `key` (compared over the key's length).
-std::int64_t seek(Table::Impl& d, const std::string& key) {
+// The first entry whose key starts at or after `key` (compared over the key's length); false when
+// every key is before it.
+bool seek(Table::Impl& d, const std::string& key, Table::Impl::Place& p) {
     if (d.activeTag < 0) d.fail(ErrorKind::WrongState, "Table " + d.path + " has no active index to search.");
-    const auto& t = d.tags[static_cast<std::size_t>(d.activeTag)];
-    const std::size_t n = key.size();
-    return static_cast<std::int64_t>(t.order.lowerBound([&](std::uint32_t a) { return std::memcmp(d.keyOf(t, a), key.data(), n) < 0; }));
+    mdx::Tree& t = d.activeTree();
+    if (!t.seek(key.data(), key.size(), 0, p.path)) return false;
+    p.rec = d.recordOfEntry(t.recAt(p.path));
+    return true;
 }
 
 bool findKeyBytes(Table::Impl& d, const std::string& key) {
-    std::int64_t p = seek(d, key);
-    const auto& t = d.tags[static_cast<std::size_t>(d.activeTag)];
-    for (; p < d.count; ++p) {
-        const std::uint32_t rec = t.order.at(static_cast<std::size_t>(p));
-        if (std::memcmp(d.keyOf(t, rec), key.data(), key.size()) != 0) return false;
-        if (d.visible(rec)) {
+    Table::Impl::Place p;
+    if (!seek(d, key, p)) return false;
+    mdx::Tree& t = d.activeTree();
+    for (;;) {
+        if (std::memcmp(t.keyAt(p.path), key.data(), key.size()) != 0) return false;
+        if (d.visible(p.rec)) {
             d.moveTo(p);
             d.eof = d.bof = false;
             return true;
         }
+        if (!d.advance(p, true)) return false;
     }
-    return false;
 }
 
 void findNearestBytes(Table::Impl& d, const std::string& key) {
-    const std::int64_t p = d.scanForward(seek(d, key));
-    if (p >= 0) {
+    Table::Impl::Place p;
+    if (seek(d, key, p) && d.settle(p, true)) {
         d.moveTo(p);
         d.eof = d.bof = false;
         return;
@@ -1206,8 +1430,9 @@ bool Table::locate(const std::vector<std::string>& fieldNames, const std::vector
         tests.push_back(std::move(t));
     }
     std::string scratch;
-    for (std::int64_t p = d.scanForward(0); p >= 0; p = d.scanForward(p + 1)) {
-        const char* rec = d.record(d.recAt(p));
+    Impl::Place p;
+    for (bool more = d.firstVisible(p, false); more; more = d.advance(p, true) && d.settle(p, true)) {
+        const char* rec = d.record(p.rec);
         bool all = true;
         for (const Test& t : tests) {
             const auto fi = static_cast<std::size_t>(t.field);
@@ -1324,18 +1549,22 @@ void Table::deleteRecord() {
     if (d.isDeleted(d.cur)) return;
     if (!d.file.writable()) d.fail(ErrorKind::Io, "Table " + d.path + " is read-only.");
     const char flag = '*';
+    d.deletedCount();
+    std::vector<char> gone(d.record(d.cur), d.record(d.cur) + d.recLen);
+    gone[0] = flag;
+    d.beginChange();
     d.writeHeaderStamp(d.count);  // first: a new date over an undeleted record harms nothing
     d.writeData(d.layout.headerLength + d.cur * static_cast<std::int64_t>(d.recLen), &flag, 1);
-    *d.record(d.cur) = '*';
+    d.records.put(d.cur, gone.data());
     ++d.deleted;
-    const std::int64_t p = d.scanForward(d.pos + 1);
-    if (p >= 0) {
+    Impl::Place p = d.place;
+    if (d.advance(p, true) && d.settle(p, true)) {
         d.moveTo(p);
         d.eof = d.bof = false;
         return;
     }
-    const std::int64_t q = d.scanBackward(d.pos - 1);
-    if (q < 0) {
+    Impl::Place q = d.place;
+    if (!d.advance(q, false) || !d.settle(q, false)) {
         d.setEmpty();
         return;
     }
@@ -1374,10 +1603,7 @@ void Table::emptyTable() {
     // The data file is replaced: from here the cursor and the tags follow it whatever becomes of
     // the index file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
-    for (auto& t : d.tags) {
-        t.keys.clear();
-        t.order.clear();
-    }
+    d.rebuildTags();
     d.writeMdx();
 }
 
@@ -1387,15 +1613,14 @@ void Table::pack() {
     d.postPending();
     d.requireExclusive("pack it");
     detail::Bytes kept;
-    kept.reserve(static_cast<std::size_t>(d.count - d.deleted) * d.recLen);
+    kept.reserve(static_cast<std::size_t>(d.count - d.deletedCount()) * d.recLen);
     for (std::int64_t r = 0; r < d.count; ++r)
         if (!d.isDeleted(r)) kept.append(d.record(r), d.recLen);
-    const std::int64_t n = d.count - d.deleted;
+    const std::int64_t n = d.count - d.deletedCount();
     d.rewrite(std::move(kept), n);
     // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
     // file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
-    d.indexDirty = !d.tags.empty();
     d.rebuildTags();
     d.first();
     d.writeMdx();
@@ -1406,7 +1631,7 @@ void Table::regenerateIndexes() {
     d.checkActive();
     d.postPending();
     d.rebuildTags();
-    if (d.cur >= 0) d.pos = d.posOf(d.cur);
+    d.follow();
     d.writeMdx();
 }
 
@@ -1433,7 +1658,7 @@ void Table::defineTags(const std::vector<TagDef>& tags) {
     d.writeData(format::kMdxFlagOffset, &flag, 1);
     d.header[format::kMdxFlagOffset] = flag;
     d.layout.hasMdx = flag != 0;
-    if (d.cur >= 0) d.pos = d.posOf(d.cur);
+    d.follow();
     if (tags.empty())
         io::removeFile(mdxPathFor(d.path));
     else
@@ -1463,8 +1688,9 @@ void Table::appendFrom(Table& from) {
     std::vector<char> added;
     std::int64_t n = 0;
     const State savedState = d.state;
-    for (std::int64_t p = s.scanForward(0); p >= 0; p = s.scanForward(p + 1)) {
-        const std::int64_t rec = s.recAt(p);
+    Impl::Place sp;
+    for (bool more = s.firstVisible(sp, false); more; more = s.advance(sp, true) && s.settle(sp, true)) {
+        const std::int64_t rec = sp.rec;
         d.buf.assign(d.recLen, ' ');
         d.state = State::Insert;
         struct Restore {
@@ -1503,9 +1729,9 @@ void Table::appendFrom(Table& from) {
     if (n == 0) return;
     // As a post: the records in memory change only once the file has them and their count; a
     // failed write puts the file back.
-    const std::size_t length = added.size();
     added.push_back(format::kEndMark);
-    d.data.reserve(d.data.size() + length);
+    d.deletedCount();
+    d.beginChange();
     const std::int64_t at = d.layout.headerLength + d.count * static_cast<std::int64_t>(d.recLen);
     const Impl::FileEnd end = d.saveEnd(at, added.size());
     try {
@@ -1515,15 +1741,16 @@ void Table::appendFrom(Table& from) {
         d.restoreEnd(end);
         throw;
     }
-    d.data.append(added.data(), length);
+    const std::int64_t firstNew = d.count;
     d.count += n;
-    for (std::int64_t r = d.count - n; r < d.count; ++r)
-        if (d.isDeleted(r)) ++d.deleted;
-    if (!d.tags.empty()) {
-        d.rebuildTags();
-        d.indexDirty = true;
+    for (std::int64_t r = firstNew; r < d.count; ++r) {
+        const char* row = added.data() + static_cast<std::size_t>(r - firstNew) * d.recLen;
+        d.records.put(r, row);
+        if (row[0] == '*') ++d.deleted;
+        d.indexEntries(static_cast<std::uint32_t>(r + 1), nullptr, d.keysOf(row));
     }
-    if (d.cur >= 0) d.pos = d.posOf(d.cur);
+    d.indexWritten();
+    d.follow();
 }
 
 void Table::setFileOps(std::shared_ptr<FileOps> ops) { d_->ops = std::move(ops); }

@@ -6,11 +6,18 @@
 // edited, and closed. It keeps one current-record buffer with a changed flag; a pending edit is posted
 // when the cursor moves and discarded when the table closes.
 //
-// Safety: Post writes the record and then the header's record count straight to the file, so nothing
-// posted is lost if the program stops. A Post that fails changes nothing: the file is put back as it
-// was (as far as the disk allows), the record stays in Edit or Insert, and a retry posts it once. Pack, Empty and every rewrite of a whole file write a new file
-// beside the old one and rename it over it. Every failure is an `dbf::Error` with a kind and a message
-// naming the file; nothing here shows a window or uses Qt.
+// Safety: Post writes the record and then the header's record count straight to the file, and then
+// the index blocks its keys change, so nothing posted is lost if the program stops. A Post that fails
+// changes nothing: the file is put back as it was (as far as the disk allows), the record stays in
+// Edit or Insert, and a retry posts it once. Pack, Empty and every rewrite of a whole file write a
+// new file beside the old one and rename it over it. Every failure is an `dbf::Error` with a kind and
+// a message naming the file; nothing here shows a window or uses Qt.
+//
+// Speed: an open table reads its records from the file as they are visited (through a bounded
+// cache) and its index a block at a time. A close after changes marks the index as closed cleanly
+// for this very data file; an open that finds the mark reads only the headers, and any other open
+// (a program that stopped, a data file changed by another program or copied in) checks every tag
+// against the records first.
 //
 // Text is stored in the code page the header's language byte names (Windows-1252 for the tables this
 // engine creates; DOS 437 and 850 are read and written too) and handled as UTF-8. Values longer than
@@ -191,7 +198,7 @@ public:
     // --- opening ---
     void open();               // does nothing when already open
     void openWithoutIndex();   // opens ignoring the .mdx (for the index repair)
-    void close();              // writes the index file; discards an unposted edit
+    void close();              // marks the index closed cleanly; discards an unposted edit
     bool active() const;
     void flush();              // posts a pending edit; forces the data file and the index file to disk
 

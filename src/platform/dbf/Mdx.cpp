@@ -144,16 +144,19 @@ std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& ta
     return f;
 }
 
-bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tags, std::string& why) {
+namespace {
+
+// The tag definitions through `readAt(offset, size)` (nullptr past the end of the file).
+template <class ReadAt>
+bool definitions(ReadAt readAt, std::vector<TagOut>& tags, std::string& why, std::size_t& block) {
     tags.clear();
-    const std::size_t size = file.size();
-    if (size < 544) {
+    const char* f = readAt(0, 544);
+    if (!f) {
         why = "the file is shorter than an index header";
         return false;
     }
-    const char* f = file.data();
     // Block size in bytes at 22, in pages at 20 (some writers fill only one of them).
-    std::size_t block = get16(f + 22);
+    block = get16(f + 22);
     if (block < kPage || block % kPage != 0) block = get16(f + 20) * kPage;
     if (block < kPage || block > 32768 || block % kPage != 0) {
         why = "the block size is not valid";
@@ -161,12 +164,12 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
     }
     const std::size_t tagLen = static_cast<unsigned char>(f[26]);
     const std::size_t used = get16(f + 28);
-    if (tagLen < 21 || used > 255 || 544 + used * tagLen > size) {
+    if (tagLen < 21 || used > 255 || !readAt(544, used * tagLen)) {
         why = "the tag table does not fit the file";
         return false;
     }
     for (std::size_t t = 0; t < used; ++t) {
-        const char* e = f + 544 + t * tagLen;
+        const char* e = readAt(544 + t * tagLen, tagLen);
         TagOut tag;
         const std::uint32_t headerPage = get32(e);
         const char* nm = e + 4;
@@ -174,12 +177,12 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
         while (nl < 11 && nm[nl] != '\0') ++nl;
         tag.name.assign(nm, nl);
         while (!tag.name.empty() && tag.name.back() == ' ') tag.name.pop_back();
-        const std::size_t h = static_cast<std::size_t>(headerPage) * kPage;
-        if (headerPage == 0 || h + 24 + 220 > size) {
+        tag.headerPage = headerPage;
+        const char* hp = headerPage == 0 ? nullptr : readAt(static_cast<std::size_t>(headerPage) * kPage, 24 + 220);
+        if (!hp) {
             why = "tag " + tag.name + " points outside the file";
             return false;
         }
-        const char* hp = f + h;
         std::size_t el = 0;
         while (el < 220 && hp[24 + el] != '\0') ++el;
         tag.expression.assign(hp + 24, el);
@@ -192,6 +195,40 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
             why = "tag " + tag.name + " has an invalid key description";
             return false;
         }
+        tags.push_back(std::move(tag));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readDefinitions(io::File& file, std::vector<TagOut>& tags, std::string& why) {
+    const std::uint64_t size = file.size();
+    std::vector<char> buf;
+    std::size_t block = 0;
+    return definitions(
+        [&](std::size_t offset, std::size_t n) -> const char* {
+            if (offset > size || n > size - offset) return nullptr;
+            buf.resize(std::max<std::size_t>(n, 1));
+            file.readAt(static_cast<std::int64_t>(offset), buf.data(), n);
+            return buf.data();
+        },
+        tags, why, block);
+}
+
+bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tags, std::string& why) {
+    const std::size_t size = file.size();
+    const char* f = file.data();
+    std::size_t block = 0;
+    if (!definitions(
+            [&](std::size_t offset, std::size_t n) -> const char* {
+                return offset > size || n > size - offset ? nullptr : f + offset;
+            },
+            tags, why, block))
+        return false;
+    for (TagOut& tag : tags) {
+        const char* hp = f + static_cast<std::size_t>(tag.headerPage) * kPage;
+        const std::size_t item = get16(hp + 18);
         if (withKeys) {
             std::vector<bool> seen(size / kPage + 1, false);
             bool ok = true;
@@ -229,9 +266,519 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
             }
             tag.treeRead = true;
         }
-        tags.push_back(std::move(tag));
     }
     return true;
+}
+
+}  // namespace dbf::mdx
+
+// ---------------------------------------------------------------------------------------------
+// The clean-close mark
+
+namespace dbf::mdx {
+namespace {
+
+constexpr char kStampMagic[8] = {'C', 'L', 'O', 'S', 'E', 'D', 'O', 'K'};
+
+void put64(char* p, std::uint64_t v) {
+    put32(p, static_cast<std::uint32_t>(v));
+    put32(p + 4, static_cast<std::uint32_t>(v >> 32));
+}
+std::uint64_t get64(const char* p) { return get32(p) | static_cast<std::uint64_t>(get32(p + 4)) << 32; }
+
+std::uint32_t checksum(const char* p, std::size_t n) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+void putStamp(char* header, const Stamp& s) {
+    char* p = header + kStampAt;
+    std::memset(p, 0, kStampSize);
+    std::memcpy(p, kStampMagic, 8);
+    put64(p + 8, s.dbfSize);
+    put64(p + 16, static_cast<std::uint64_t>(s.dbfTime));
+    put32(p + 24, s.count);
+    put32(p + 28, s.deleted);
+    put32(p + 32, checksum(p, 32));
+}
+
+void clearStamp(char* header) { std::memset(header + kStampAt, 0, kStampSize); }
+
+std::optional<Stamp> getStamp(const char* header) {
+    const char* p = header + kStampAt;
+    if (std::memcmp(p, kStampMagic, 8) != 0 || get32(p + 32) != checksum(p, 32)) return std::nullopt;
+    Stamp s;
+    s.dbfSize = get64(p + 8);
+    s.dbfTime = static_cast<std::int64_t>(get64(p + 16));
+    s.count = get32(p + 24);
+    s.deleted = get32(p + 28);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+namespace {
+
+// Block size and page count from the first 36 bytes of the file.
+void layoutOf(const char* head, std::size_t& block, std::uint32_t& pages) {
+    block = get16(head + 22);
+    if (block < kPage || block % kPage != 0) block = get16(head + 20) * kPage;
+    if (block < kPage || block > 32768 || block % kPage != 0) block = kBlock;
+    pages = get32(head + 32);
+}
+
+}  // namespace
+
+void Pages::useFile(io::File file) {
+    image_.clear();
+    image_.shrink_to_fit();
+    imageChanged_ = false;
+    file_ = std::move(file);
+    char head[36];
+    file_.readAt(0, head, sizeof head);
+    layoutOf(head, block_, pages_);
+    const auto filePages = static_cast<std::uint32_t>(std::min<std::uint64_t>(file_.size() / kPage, 0xFFFFFFFFu));
+    if (pages_ < filePages) pages_ = filePages;  // never hand out a block already in the file
+    pagesChanged_ = false;
+}
+
+void Pages::useImage(std::vector<char> image) {
+    file_.close();
+    image_ = std::move(image);
+    imageChanged_ = false;
+    image_.resize(std::max<std::size_t>(image_.size(), 36), '\0');
+    layoutOf(image_.data(), block_, pages_);
+    pages_ = std::max(pages_, static_cast<std::uint32_t>(image_.size() / kPage));
+    pagesChanged_ = false;
+}
+
+void Pages::read(std::uint64_t offset, char* dst, std::size_t size) {
+    if (file_.isOpen()) {
+        file_.readAt(static_cast<std::int64_t>(offset), dst, size);
+        return;
+    }
+    if (offset > image_.size() || size > image_.size() - offset)
+        throw Error(ErrorKind::IndexDamaged, "", "A block lies outside the index.");
+    std::memcpy(dst, image_.data() + offset, size);
+}
+
+void Pages::write(std::uint64_t offset, const char* src, std::size_t size) {
+    if (file_.isOpen()) {
+        file_.writeAt(static_cast<std::int64_t>(offset), src, size);
+        return;
+    }
+    if (offset + size > image_.size()) image_.resize(static_cast<std::size_t>(offset + size), '\0');
+    std::memcpy(image_.data() + offset, src, size);
+    imageChanged_ = true;
+}
+
+std::uint32_t Pages::allocate() {
+    const std::uint32_t page = pages_;
+    pages_ += static_cast<std::uint32_t>(block_ / kPage);
+    pagesChanged_ = true;
+    return page;
+}
+
+void Pages::flushHeader() {
+    if (!pagesChanged_) return;
+    char b[4];
+    put32(b, pages_);
+    write(32, b, 4);
+    pagesChanged_ = false;
+}
+
+void Pages::release() {
+    file_.close();
+    image_.clear();
+    image_.shrink_to_fit();
+    imageChanged_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree
+
+namespace {
+constexpr std::size_t kCachedNodes = 512;
+constexpr std::size_t kMaxDepth = 32;
+}  // namespace
+
+Tree::Tree(Pages& pages, const keys::Expr& expr, std::uint32_t headerPage, const std::string& path)
+    : pages_(pages), expr_(expr), path_(path), headerPage_(headerPage) {
+    char h[24];
+    if (headerPage == 0 || headerPage >= pages.pageCount()) damaged("a tag header lies outside the file");
+    pages_.read(static_cast<std::uint64_t>(headerPage) * kPage, h, sizeof h);
+    root_ = get32(h);
+    item_ = get16(h + 18);
+    len_ = static_cast<std::size_t>(expr.length);
+    const auto keyLength = static_cast<int>(get16(h + 12));
+    if (h[9] != expr.type || keyLength != expr.fileLength || item_ < static_cast<std::size_t>(keyLength) + 4 ||
+        item_ + 12 > pages.block())
+        damaged("a tag's key description does not match its expression");
+    capacity_ = (pages.block() - 12) / item_;
+}
+
+void Tree::damaged(const std::string& why) const {
+    throw Error(ErrorKind::IndexDamaged, path_, "The index file " + path_ + " is damaged: " + why + ".");
+}
+
+int Tree::compare(const char* a, const char* b, std::size_t len) const { return std::memcmp(a, b, len); }
+
+const Node& Tree::node(std::uint32_t page) {
+    if (const auto it = cache_.find(page); it != cache_.end()) return *it->second;
+    const std::size_t block = pages_.block();
+    if (page == 0 || static_cast<std::uint64_t>(page) + block / kPage > pages_.pageCount())
+        damaged("a block lies outside the file");
+    std::vector<char> raw(block);
+    pages_.read(static_cast<std::uint64_t>(page) * kPage, raw.data(), block);
+    auto n = std::make_unique<Node>();
+    const std::size_t count = get32(raw.data());
+    if (count > (block - 8) / item_) damaged("a block holds more keys than fit");
+    const std::size_t rightAt = 8 + count * item_;
+    const std::uint32_t right = rightAt + 4 <= block ? get32(raw.data() + rightAt) : 0;
+    n->leaf = right == 0;
+    n->refs.reserve(count + 1);
+    n->keys.resize(count * len_);
+    for (std::size_t k = 0; k < count; ++k) {
+        const char* e = raw.data() + 8 + k * item_;
+        n->refs.push_back(get32(e));
+        if (!keys::fromFileKey(expr_, e + 4, n->keys.data() + k * len_)) damaged("a key cannot be read");
+    }
+    if (!n->leaf) {
+        n->refs.push_back(right);
+        for (std::uint32_t c : n->refs)
+            if (c == 0 || c == page || static_cast<std::uint64_t>(c) + block / kPage > pages_.pageCount())
+                damaged("a block points outside the file");
+    }
+    // A full cache gives up the oldest block that has no change waiting.
+    if (cache_.size() >= kCachedNodes) {
+        for (std::size_t tries = 0; tries < ring_.size(); ++tries) {
+            hand_ = (hand_ + 1) % ring_.size();
+            const auto victim = cache_.find(ring_[hand_]);
+            if (victim == cache_.end() || !victim->second->dirty) {
+                if (victim != cache_.end()) cache_.erase(victim);
+                ring_[hand_] = page;
+                return *cache_.emplace(page, std::move(n)).first->second;
+            }
+        }
+    }
+    ring_.push_back(page);
+    return *cache_.emplace(page, std::move(n)).first->second;
+}
+
+Node& Tree::mutableNode(std::uint32_t page) {
+    Node& n = const_cast<Node&>(node(page));
+    if (!n.dirty) {
+        n.dirty = true;
+        dirty_.push_back(page);
+    }
+    return n;
+}
+
+std::uint32_t Tree::newNode(Node n) {
+    const std::uint32_t page = pages_.allocate();
+    n.dirty = true;
+    dirty_.push_back(page);
+    ring_.push_back(page);
+    cache_[page] = std::make_unique<Node>(std::move(n));
+    return page;
+}
+
+void Tree::descend(const char* key, std::size_t len, std::uint32_t rec, Path& p) {
+    p.clear();
+    std::uint32_t page = root_;
+    const bool byRecord = rec != 0 && len == len_;
+    for (;;) {
+        if (p.size() > kMaxDepth) damaged("the key tree is too deep");
+        const Node* n = &node(page);
+        const auto keyCount = n->leaf ? n->refs.size() : n->refs.size() - 1;
+        std::size_t lo = 0, hi = keyCount;
+        while (lo < hi) {  // the first key not less than the one sought (over its length)
+            const std::size_t mid = (lo + hi) / 2;
+            const int c = compare(n->keys.data() + mid * len_, key, len);
+            const bool before = c < 0 || (c == 0 && n->leaf && byRecord && n->refs[mid] < rec);
+            if (before)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (n->leaf) {
+            p.push_back({page, static_cast<int>(lo)});
+            return;
+        }
+        if (byRecord) {
+            // Children whose greatest key is the key sought: the first whose last record is not before.
+            std::size_t end = lo;
+            while (end < keyCount && compare(n->keys.data() + end * len_, key, len_) == 0) ++end;
+            if (end > lo) {
+                const std::vector<std::uint32_t> kids(n->refs.begin() + static_cast<std::ptrdiff_t>(lo),
+                                                      n->refs.begin() + static_cast<std::ptrdiff_t>(end));
+                std::size_t a = 0, b = kids.size();
+                while (a < b) {
+                    const std::size_t mid = (a + b) / 2;
+                    if (lastRecOf(kids[mid]) < rec)
+                        a = mid + 1;
+                    else
+                        b = mid;
+                }
+                lo += a;
+                n = &node(page);
+            }
+        }
+        p.push_back({page, static_cast<int>(lo)});
+        page = n->refs[lo];
+    }
+}
+
+std::uint32_t Tree::lastRecOf(std::uint32_t page) {
+    for (std::size_t depth = 0;; ++depth) {
+        if (depth > kMaxDepth) damaged("the key tree is too deep");
+        const Node& n = node(page);
+        if (n.leaf) return n.refs.empty() ? 0 : n.refs.back();
+        page = n.refs.back();
+    }
+}
+
+bool Tree::settle(Path& p, bool forward) {
+    for (;;) {
+        {
+            const Node& leaf = node(p.back().page);
+            if (p.back().index >= 0 && p.back().index < static_cast<int>(leaf.refs.size())) return true;
+        }
+        std::size_t level = p.size() - 1;
+        for (;;) {
+            if (level == 0) return false;
+            --level;
+            const Node& b = node(p[level].page);
+            const int next = p[level].index + (forward ? 1 : -1);
+            if (next >= 0 && next < static_cast<int>(b.refs.size())) {
+                p[level].index = next;
+                break;
+            }
+        }
+        p.resize(level + 1);
+        for (;;) {
+            if (p.size() > kMaxDepth) damaged("the key tree is too deep");
+            const std::uint32_t child = node(p.back().page).refs[static_cast<std::size_t>(p.back().index)];
+            const Node& c = node(child);
+            p.push_back({child, forward ? 0 : static_cast<int>(c.refs.size()) - 1});
+            if (c.leaf) break;
+        }
+    }
+}
+
+bool Tree::first(Path& p) {
+    p.clear();
+    std::uint32_t page = root_;
+    for (;;) {
+        if (p.size() > kMaxDepth) damaged("the key tree is too deep");
+        const Node& n = node(page);
+        p.push_back({page, 0});
+        if (n.leaf) return settle(p, true);
+        page = n.refs.front();
+    }
+}
+
+bool Tree::last(Path& p) {
+    p.clear();
+    std::uint32_t page = root_;
+    for (;;) {
+        if (p.size() > kMaxDepth) damaged("the key tree is too deep");
+        const Node& n = node(page);
+        p.push_back({page, static_cast<int>(n.refs.size()) - 1});
+        if (n.leaf) return settle(p, false);
+        page = n.refs.back();
+    }
+}
+
+bool Tree::next(Path& p) {
+    ++p.back().index;
+    return settle(p, true);
+}
+
+bool Tree::prior(Path& p) {
+    --p.back().index;
+    return settle(p, false);
+}
+
+bool Tree::seek(const char* key, std::size_t len, std::uint32_t rec, Path& p) {
+    descend(key, std::min(len, len_), rec, p);
+    return settle(p, true);
+}
+
+std::uint32_t Tree::recAt(const Path& p) { return node(p.back().page).refs[static_cast<std::size_t>(p.back().index)]; }
+
+const char* Tree::keyAt(const Path& p) {
+    return node(p.back().page).keys.data() + static_cast<std::size_t>(p.back().index) * len_;
+}
+
+// After the greatest key below p[level] changed to `key`: the separator that holds it, in the
+// nearest branch where that subtree is not the rightmost child.
+void Tree::fixSeparators(const Path& p, std::size_t level) {
+    std::vector<char> key;
+    {
+        std::uint32_t page = p[level].page;
+        for (std::size_t depth = 0;; ++depth) {
+            if (depth > kMaxDepth) damaged("the key tree is too deep");
+            const Node& n = node(page);
+            if (n.leaf) {
+                if (n.refs.empty()) return;
+                key.assign(n.keys.end() - static_cast<std::ptrdiff_t>(len_), n.keys.end());
+                break;
+            }
+            page = n.refs.back();
+        }
+    }
+    for (std::size_t l = level; l-- > 0;) {
+        const Node& b = node(p[l].page);
+        const auto i = static_cast<std::size_t>(p[l].index);
+        if (i + 1 < b.refs.size()) {
+            if (std::memcmp(b.keys.data() + i * len_, key.data(), len_) != 0)
+                std::memcpy(mutableNode(p[l].page).keys.data() + i * len_, key.data(), len_);
+            return;
+        }
+    }
+}
+
+void Tree::split(Path& p, std::size_t level) {
+    const std::uint32_t page = p[level].page;
+    Node& n = mutableNode(page);
+    Node right;
+    right.leaf = n.leaf;
+    std::vector<char> up(len_);
+    if (n.leaf) {
+        const std::size_t m = n.refs.size() / 2;
+        right.refs.assign(n.refs.begin() + static_cast<std::ptrdiff_t>(m), n.refs.end());
+        right.keys.assign(n.keys.begin() + static_cast<std::ptrdiff_t>(m * len_), n.keys.end());
+        n.refs.resize(m);
+        n.keys.resize(m * len_);
+        std::memcpy(up.data(), n.keys.data() + (m - 1) * len_, len_);
+    } else {
+        const std::size_t keyCount = n.refs.size() - 1;
+        const std::size_t m = keyCount / 2;
+        std::memcpy(up.data(), n.keys.data() + m * len_, len_);
+        right.refs.assign(n.refs.begin() + static_cast<std::ptrdiff_t>(m + 1), n.refs.end());
+        right.keys.assign(n.keys.begin() + static_cast<std::ptrdiff_t>((m + 1) * len_), n.keys.end());
+        n.refs.resize(m + 1);
+        n.keys.resize(m * len_);
+    }
+    const std::uint32_t q = newNode(std::move(right));
+    if (level == 0) {
+        Node root;
+        root.leaf = false;
+        root.refs = {page, q};
+        root.keys = up;
+        root_ = newNode(std::move(root));
+        rootChanged_ = true;
+        return;
+    }
+    Node& parent = mutableNode(p[level - 1].page);
+    const auto ci = static_cast<std::size_t>(p[level - 1].index);
+    parent.refs.insert(parent.refs.begin() + static_cast<std::ptrdiff_t>(ci + 1), q);
+    parent.keys.insert(parent.keys.begin() + static_cast<std::ptrdiff_t>(ci * len_), up.begin(), up.end());
+    if (parent.refs.size() - 1 > capacity_) split(p, level - 1);
+}
+
+void Tree::insert(const char* key, std::uint32_t rec) {
+    Path p;
+    descend(key, len_, rec, p);
+    const std::size_t level = p.size() - 1;
+    Node& leaf = mutableNode(p[level].page);
+    const auto i = static_cast<std::size_t>(p[level].index);
+    leaf.refs.insert(leaf.refs.begin() + static_cast<std::ptrdiff_t>(i), rec);
+    leaf.keys.insert(leaf.keys.begin() + static_cast<std::ptrdiff_t>(i * len_), key, key + len_);
+    const bool atEnd = i + 1 == leaf.refs.size();
+    if (leaf.refs.size() > capacity_)
+        split(p, level);
+    else if (atEnd)
+        fixSeparators(p, level);
+}
+
+bool Tree::remove(const char* key, std::uint32_t rec) {
+    Path p;
+    descend(key, len_, rec, p);
+    if (!settle(p, true) || recAt(p) != rec || compare(keyAt(p), key, len_) != 0) return false;
+    std::size_t level = p.size() - 1;
+    {
+        Node& leaf = mutableNode(p[level].page);
+        const auto i = static_cast<std::size_t>(p[level].index);
+        leaf.refs.erase(leaf.refs.begin() + static_cast<std::ptrdiff_t>(i));
+        leaf.keys.erase(leaf.keys.begin() + static_cast<std::ptrdiff_t>(i * len_),
+                        leaf.keys.begin() + static_cast<std::ptrdiff_t>((i + 1) * len_));
+        if (!leaf.refs.empty()) {
+            if (i == leaf.refs.size()) fixSeparators(p, level);
+            return true;
+        }
+    }
+    // An emptied block leaves its parent (and a parent left without children, its own).
+    while (level > 0) {
+        Node& parent = mutableNode(p[level - 1].page);
+        const auto ci = static_cast<std::size_t>(p[level - 1].index);
+        const std::size_t keyCount = parent.refs.size() - 1;
+        parent.refs.erase(parent.refs.begin() + static_cast<std::ptrdiff_t>(ci));
+        if (ci < keyCount)
+            parent.keys.erase(parent.keys.begin() + static_cast<std::ptrdiff_t>(ci * len_),
+                              parent.keys.begin() + static_cast<std::ptrdiff_t>((ci + 1) * len_));
+        else if (keyCount > 0)
+            parent.keys.resize((keyCount - 1) * len_);
+        if (!parent.refs.empty()) {
+            if (ci == keyCount) {  // the rightmost child went: the branch's greatest key is its new rightmost's
+                p.resize(level);
+                p.back().index = static_cast<int>(parent.refs.size()) - 1;
+                fixSeparators(p, level - 1);
+            }
+            break;
+        }
+        --level;
+    }
+    if (level == 0) {
+        Node& r = mutableNode(root_);
+        if (r.refs.empty()) {
+            r.leaf = true;
+            r.keys.clear();
+        }
+    }
+    for (std::size_t depth = 0; depth <= kMaxDepth; ++depth) {  // a root with one child gives way to it
+        const Node& r = node(root_);
+        if (r.leaf || r.refs.size() != 1) break;
+        root_ = r.refs.front();
+        rootChanged_ = true;
+    }
+    return true;
+}
+
+void Tree::flush() {
+    const std::size_t block = pages_.block();
+    std::vector<char> raw(block);
+    while (!dirty_.empty()) {
+        const std::uint32_t page = dirty_.back();
+        const auto it = cache_.find(page);
+        if (it != cache_.end() && it->second->dirty) {
+            const Node& n = *it->second;
+            std::fill(raw.begin(), raw.end(), '\0');
+            const std::size_t count = n.leaf ? n.refs.size() : n.refs.size() - 1;
+            put32(raw.data(), static_cast<std::uint32_t>(count));
+            for (std::size_t k = 0; k < count; ++k) {
+                char* e = raw.data() + 8 + k * item_;
+                put32(e, n.refs[k]);
+                keys::toFileKey(expr_, n.keys.data() + k * len_, e + 4);
+            }
+            if (!n.leaf) put32(raw.data() + 8 + count * item_, n.refs.back());
+            pages_.write(static_cast<std::uint64_t>(page) * kPage, raw.data(), block);
+            it->second->dirty = false;
+        }
+        dirty_.pop_back();
+    }
+    if (rootChanged_) {
+        char b[4];
+        put32(b, root_);
+        pages_.write(static_cast<std::uint64_t>(headerPage_) * kPage, b, 4);
+        rootChanged_ = false;
+    }
+    pages_.flushHeader();
 }
 
 }  // namespace dbf::mdx

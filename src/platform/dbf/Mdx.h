@@ -5,8 +5,14 @@
 // Addresses count 512-byte pages, as dBase does.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/dbf/File.h"
+#include "platform/dbf/Keys.h"
 
 namespace dbf::mdx {
 
@@ -33,11 +39,135 @@ struct TagOut {
     std::vector<char> keys;            // keyLength bytes each, in file order
     std::vector<std::uint32_t> recNos;
     bool treeRead = false;             // false when only the definition could be read
+    std::uint32_t headerPage = 0;      // where the tag's header lies
 };
 
 // Reads every tag: its definition, and (when `withKeys`) its entries in key order. Returns false
 // with a reason when the file is not a readable .mdx, and with `withKeys` also when a tag's key tree
 // is broken. Without `withKeys` the trees are not visited: the tags come back with treeRead false.
 bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tags, std::string& why);
+// Reads the tags' definitions (no entries) from the open file; false with a reason as read().
+bool readDefinitions(io::File& file, std::vector<TagOut>& tags, std::string& why);
+
+}  // namespace dbf::mdx
+
+// ---------------------------------------------------------------------------------------------
+// The index read and changed a block at a time.
+
+namespace dbf::mdx {
+
+// The mark of a clean close, kept in the reserved part of the index header (bytes 48 on, which
+// dBase IV and the other readers leave alone). It names the data file as it was when the table was
+// closed: its size, its time of last change and its record counts. While a program changes the
+// table the mark is wiped, so a program that stops, a change by another program or a data file
+// copied in leaves the index without a matching mark, and the index is checked against the records.
+struct Stamp {
+    std::uint64_t dbfSize = 0;
+    std::int64_t dbfTime = 0;     // nanoseconds
+    std::uint32_t count = 0;
+    std::uint32_t deleted = 0;
+    bool operator==(const Stamp&) const = default;
+};
+constexpr std::size_t kStampAt = 48;
+constexpr std::size_t kStampSize = 40;
+void putStamp(char* header, const Stamp& s);  // `header`: the file's first 544 bytes (or more)
+void clearStamp(char* header);
+std::optional<Stamp> getStamp(const char* header);
+
+// The blocks of one open .mdx: in its file (each change written at once) or, for an index built
+// in memory and not yet written, in an image of the whole file.
+class Pages {
+public:
+    void useFile(io::File file);
+    void useImage(std::vector<char> image);
+    bool inFile() const { return file_.isOpen(); }
+    io::File& file() { return file_; }
+    const std::vector<char>& image() const { return image_; }
+    bool imageChanged() const { return imageChanged_; }
+    void setImageChanged(bool c) { imageChanged_ = c; }
+    std::size_t block() const { return block_; }
+    std::uint32_t pageCount() const { return pages_; }
+    void read(std::uint64_t offset, char* dst, std::size_t size);
+    void write(std::uint64_t offset, const char* src, std::size_t size);
+    // A new block at the end of the file; its page number.
+    std::uint32_t allocate();
+    // Writes the header's page count when blocks were added.
+    void flushHeader();
+    void release();
+
+private:
+    io::File file_;
+    std::vector<char> image_;
+    bool imageChanged_ = false;
+    std::size_t block_ = 1024;
+    std::uint32_t pages_ = 0;
+    bool pagesChanged_ = false;
+};
+
+// A block of a tag's tree, its keys in the in-memory form.
+struct Node {
+    bool leaf = true;
+    std::vector<std::uint32_t> refs;  // leaf: record numbers (1-based); branch: child pages, one more than keys
+    std::vector<char> keys;           // expr.length bytes each
+    bool dirty = false;               // changed and not yet written
+};
+
+// One tag's B-tree, read a block at a time through a bounded cache of blocks, changed in place.
+class Tree {
+public:
+    struct Step {
+        std::uint32_t page;
+        int index;
+    };
+    using Path = std::vector<Step>;  // root to leaf; the leaf's index is an entry
+
+    // Reads the tag's header at `headerPage`; throws Error(IndexDamaged) naming `path` when it
+    // cannot be used with this key expression.
+    Tree(Pages& pages, const keys::Expr& expr, std::uint32_t headerPage, const std::string& path);
+
+    bool first(Path& p);
+    bool last(Path& p);
+    bool next(Path& p);
+    bool prior(Path& p);
+    // The first entry not before (key[0..len), rec); rec 0 stands before every record of the key.
+    // False when every entry is before it.
+    bool seek(const char* key, std::size_t len, std::uint32_t rec, Path& p);
+    std::uint32_t recAt(const Path& p);
+    // The entry's key (valid until the next call on the tree).
+    const char* keyAt(const Path& p);
+
+    void insert(const char* key, std::uint32_t rec);
+    // Removes the entry; false when the tree does not hold it.
+    bool remove(const char* key, std::uint32_t rec);
+    // Writes the changed blocks (and the root when it moved); they stay to be written when it fails.
+    void flush();
+    bool changed() const { return !dirty_.empty() || rootChanged_; }
+
+private:
+    const Node& node(std::uint32_t page);
+    Node& mutableNode(std::uint32_t page);
+    std::uint32_t newNode(Node n);
+    void descend(const char* key, std::size_t len, std::uint32_t rec, Path& p);
+    bool settle(Path& p, bool forward);
+    std::uint32_t lastRecOf(std::uint32_t page);
+    int compare(const char* a, const char* b, std::size_t len) const;
+    void fixSeparators(const Path& p, std::size_t leafLevel);
+    void split(Path& p, std::size_t level);
+    [[noreturn]] void damaged(const std::string& why) const;
+
+    Pages& pages_;
+    keys::Expr expr_;
+    std::string path_;
+    std::uint32_t headerPage_;
+    std::uint32_t root_ = 0;
+    bool rootChanged_ = false;
+    std::size_t item_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t len_ = 0;
+    std::unordered_map<std::uint32_t, std::unique_ptr<Node>> cache_;
+    std::vector<std::uint32_t> ring_;  // cached pages in the order they came in
+    std::size_t hand_ = 0;
+    std::vector<std::uint32_t> dirty_;
+};
 
 }  // namespace dbf::mdx

@@ -1,15 +1,17 @@
 #pragma once
-// Containers behind an open table: the records (a growable byte buffer that is not zero-filled, so a
-// large table is read straight into it) and a tag's order (record numbers in key order, kept in
-// blocks so that posting one record moves a block, not the whole list).
+// Containers behind an open table: a growable byte buffer that is not zero-filled (the records of a
+// pack), and the cache the records are read through.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/dbf/File.h"
 
 namespace dbf::detail {
 
@@ -63,98 +65,95 @@ private:
     std::size_t cap_ = 0;
 };
 
-class OrderList {
+// Records read from the data file through a bounded cache of short runs of records. A miss that
+// follows the run missed before reads ahead, so a walk in record order reads the file in long
+// pieces, and a walk in key order reads only the runs it visits.
+class RecordCache {
 public:
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    std::uint32_t at(std::size_t pos) const {
-        const std::size_t b = blockOf(pos);
-        return blocks_[b][pos - starts_[b]];
+    void reset(io::File* file, std::int64_t dataStart, std::size_t recLen) {
+        clear();
+        file_ = file;
+        start_ = dataStart;
+        recLen_ = recLen;
+        perRun_ = std::max<std::size_t>(1, kRunBytes / std::max<std::size_t>(recLen, 1));
     }
     void clear() {
-        blocks_.clear();
-        starts_.clear();
-        size_ = 0;
+        slots_.clear();
+        where_.clear();
+        hand_ = 0;
+        lastMiss_ = -2;
     }
-    void assign(const std::vector<std::uint32_t>& all) {
-        clear();
-        for (std::size_t i = 0; i < all.size(); i += kBlock)
-            blocks_.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(i),
-                                 all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), i + kBlock)));
-        size_ = all.size();
-        reindex(0);
-    }
-    void insert(std::size_t pos, std::uint32_t rec) {
-        if (blocks_.empty()) {
-            blocks_.push_back({rec});
-            starts_.push_back(0);
-            size_ = 1;
-            return;
+    // Record `rec` (0-based) of a table of `count` records; valid until the cache has read a
+    // thousand other runs.
+    const char* get(std::int64_t rec, std::int64_t count) {
+        const std::int64_t run = rec / static_cast<std::int64_t>(perRun_);
+        const std::int64_t first = run * static_cast<std::int64_t>(perRun_);
+        if (const auto it = where_.find(run); it != where_.end()) {
+            Slot& s = slots_[it->second];
+            if (rec - first < s.valid) return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
         }
-        std::size_t b = pos >= size_ ? blocks_.size() - 1 : blockOf(pos);
-        auto& blk = blocks_[b];
-        blk.insert(blk.begin() + static_cast<std::ptrdiff_t>(pos - starts_[b]), rec);
-        ++size_;
-        if (blk.size() > 2 * kBlock) {
-            std::vector<std::uint32_t> tail(blk.begin() + static_cast<std::ptrdiff_t>(kBlock), blk.end());
-            blk.resize(kBlock);
-            blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(tail));
-            starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b) + 1, 0);
+        const std::int64_t lastRun = (count - 1) / static_cast<std::int64_t>(perRun_);
+        const std::int64_t runs = run == lastMiss_ + 1 ? std::min<std::int64_t>(kReadAhead, lastRun - run + 1) : 1;
+        lastMiss_ = run + runs - 1;
+        const std::int64_t upto = std::min<std::int64_t>(count, (run + runs) * static_cast<std::int64_t>(perRun_));
+        scratch_.resize(static_cast<std::size_t>(upto - first) * recLen_);
+        file_->readAt(start_ + first * static_cast<std::int64_t>(recLen_), scratch_.data(), scratch_.size());
+        for (std::int64_t r = run; r < run + runs; ++r) {
+            const std::int64_t from = r * static_cast<std::int64_t>(perRun_);
+            Slot& s = slotFor(r);
+            s.valid = std::min<std::int64_t>(static_cast<std::int64_t>(perRun_), upto - from);
+            std::memcpy(s.bytes.data(), scratch_.data() + static_cast<std::size_t>(from - first) * recLen_,
+                        static_cast<std::size_t>(s.valid) * recLen_);
         }
-        reindex(b);
+        return slots_[where_.at(run)].bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
     }
-    void erase(std::size_t pos) {
-        const std::size_t b = blockOf(pos);
-        auto& blk = blocks_[b];
-        blk.erase(blk.begin() + static_cast<std::ptrdiff_t>(pos - starts_[b]));
-        --size_;
-        if (blk.empty()) {
-            blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
-            starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
-        }
-        reindex(b);
-    }
-    // The first position whose entry is not `less` (entries are in ascending order).
-    template <class Less>
-    std::size_t lowerBound(Less less) const {
-        std::size_t lo = 0, hi = blocks_.size();
-        while (lo < hi) {  // first block whose last entry is not less
-            const std::size_t mid = (lo + hi) / 2;
-            if (less(blocks_[mid].back()))
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        if (lo == blocks_.size()) return size_;
-        const auto& blk = blocks_[lo];
-        const auto it = std::partition_point(blk.begin(), blk.end(), less);
-        return starts_[lo] + static_cast<std::size_t>(it - blk.begin());
-    }
-    template <class F>
-    void forEach(F f) const {
-        std::size_t i = 0;
-        for (const auto& blk : blocks_)
-            for (std::uint32_t r : blk) f(i++, r);
+    // The file now holds `bytes` as record `rec`.
+    void put(std::int64_t rec, const char* bytes) {
+        const std::int64_t run = rec / static_cast<std::int64_t>(perRun_);
+        const auto it = where_.find(run);
+        if (it == where_.end()) return;
+        Slot& s = slots_[it->second];
+        const std::int64_t at = rec - run * static_cast<std::int64_t>(perRun_);
+        if (at > s.valid) return;  // read again when asked
+        std::memcpy(s.bytes.data() + static_cast<std::size_t>(at) * recLen_, bytes, recLen_);
+        if (at == s.valid) ++s.valid;
     }
 
 private:
-    static constexpr std::size_t kBlock = 1024;
-    std::size_t blockOf(std::size_t pos) const {
-        const auto it = std::upper_bound(starts_.begin(), starts_.end(), pos);
-        return static_cast<std::size_t>(it - starts_.begin()) - 1;
-    }
-    void reindex(std::size_t from) {
-        starts_.resize(blocks_.size());
-        std::size_t s = from == 0 || from > blocks_.size() ? 0 : starts_[from - 1] + blocks_[from - 1].size();
-        if (from > blocks_.size()) from = 0;
-        for (std::size_t b = from; b < blocks_.size(); ++b) {
-            starts_[b] = s;
-            s += blocks_[b].size();
+    static constexpr std::size_t kRunBytes = 2048;
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::int64_t kReadAhead = 32;
+    struct Slot {
+        std::int64_t run = -1;
+        std::int64_t valid = 0;
+        std::vector<char> bytes;
+    };
+    Slot& slotFor(std::int64_t run) {
+        if (const auto it = where_.find(run); it != where_.end()) return slots_[it->second];
+        std::size_t i;
+        if (slots_.size() < kSlots) {
+            i = slots_.size();
+            slots_.emplace_back();
+            slots_.back().bytes.resize(perRun_ * recLen_);
+        } else {
+            i = hand_;
+            hand_ = (hand_ + 1) % slots_.size();
+            where_.erase(slots_[i].run);
         }
+        slots_[i].run = run;
+        slots_[i].valid = 0;
+        where_[run] = i;
+        return slots_[i];
     }
-    std::vector<std::vector<std::uint32_t>> blocks_;
-    std::vector<std::size_t> starts_;
-    std::size_t size_ = 0;
+    io::File* file_ = nullptr;
+    std::int64_t start_ = 0;
+    std::size_t recLen_ = 1;
+    std::size_t perRun_ = 1;
+    std::vector<Slot> slots_;
+    std::unordered_map<std::int64_t, std::size_t> where_;
+    std::size_t hand_ = 0;
+    std::int64_t lastMiss_ = -2;
+    std::vector<char> scratch_;
 };
 
 }  // namespace dbf::detail

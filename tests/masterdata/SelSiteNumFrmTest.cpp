@@ -140,8 +140,8 @@ TEST_F(SiteFixture, PickerThatCannotOpenTheSitesReturnsNoChoice) {
 // close tells so, still closes, and the choice stands.
 TEST_F(SiteFixture, PickerWhoseCloseCannotWriteTheIndexSaysSoAndKeepsTheChoice) {
     addStandardSites();
-    datatest::appendRecord(dm->SiteInfo, {{"SITE", "004"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
     dm->SiteInfo.setFileOps(std::make_shared<FullDiskForIndexes>());
+    datatest::appendRecord(dm->SiteInfo, {{"SITE", "004"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
     TSelSiteNumFrm w(reg);
     w.mTheSite = "004";
     host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {

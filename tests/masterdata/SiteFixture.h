@@ -13,13 +13,16 @@ namespace sitetest {
 
 using datatest::Record;
 
-// A disk that cannot take a new index file: replacing a table's .mdx fails, so its index stays to be
-// written and closing the table reports it.
+// A disk that cannot take index blocks: writing into a table's .mdx, or replacing it, fails, so its
+// index stays to be written and closing the table reports it.
 struct FullDiskForIndexes : dbf::Table::FileOps {
+    static bool isIndex(const std::string& path) { return path.size() > 4 && path.substr(path.size() - 4) == ".mdx"; }
     void rename(const std::string& from, const std::string& to) override {
-        if (to.size() > 4 && to.substr(to.size() - 4) == ".mdx")
-            throw dbf::Error(dbf::ErrorKind::Io, to, "disk full");
+        if (isIndex(to)) throw dbf::Error(dbf::ErrorKind::Io, to, "disk full");
         dbf::Table::FileOps::rename(from, to);
+    }
+    void writing(const std::string& path, std::int64_t, std::size_t) override {
+        if (isIndex(path)) throw dbf::Error(dbf::ErrorKind::Io, path, "disk full");
     }
 };
 

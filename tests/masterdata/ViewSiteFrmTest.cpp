@@ -443,8 +443,8 @@ TEST_F(SiteFixture, ViewSiteDeletionHidesSaved) {
 // closes normally afterwards.
 TEST_F(ViewSite, IndexThatCannotBeWrittenAtTheCloseIsToldAndTheWindowStillCloses) {
     host.expectModal("TViewSiteFrm", [&](ui::Form&) {
-        datatest::appendRecord(dm->SiteInfo, {{"SITE", "003"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
         dm->SiteInfo.setFileOps(std::make_shared<FullDiskForIndexes>());
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", "003"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
         host.expectMessage("disk full");
         w->CancelBtnClick();
         EXPECT_EQ(w->modalResult(), ui::mrCancel);

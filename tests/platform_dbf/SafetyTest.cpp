@@ -242,6 +242,7 @@ struct FailingWrite : dbf::Table::FileOps {
     std::function<bool(std::int64_t, std::size_t)> fails;
     int left = 1;
     void writing(const std::string& path, std::int64_t offset, std::size_t size) override {
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".mdx") return;
         if (left > 0 && fails(offset, size)) {
             --left;
             throw dbf::Error(ErrorKind::Io, path, "Writing " + path + " failed: Input/output error");

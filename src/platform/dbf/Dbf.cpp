@@ -476,6 +476,9 @@ struct Table::Impl {
     }
     // The trees over the blocks in `pages`, one per tag (the tags' header pages known).
     void openTrees() {
+        pages.setWriteHook([this](std::uint64_t offset, std::size_t size) {
+            if (ops) ops->writing(mdxPath, static_cast<std::int64_t>(offset), size);
+        });
         for (Tag& t : tags) t.tree = std::make_unique<mdx::Tree>(pages, t.expr, t.headerPage, mdxPath);
     }
     void headerPagesFromImage() {
@@ -578,7 +581,7 @@ struct Table::Impl {
         if (!tags.empty() && exclusive) stampAtClose = true;
         if (!stampOnDisk) return;
         char zeros[mdx::kStampSize] = {};
-        pages.file().writeAt(mdx::kStampAt, zeros, sizeof zeros);
+        pages.write(mdx::kStampAt, zeros, sizeof zeros);
         pages.file().sync();
         stampOnDisk = false;
     }
@@ -594,7 +597,7 @@ struct Table::Impl {
         file.sync();
         char head[mdx::kStampAt + mdx::kStampSize] = {};
         mdx::putStamp(head, stampNow());
-        pages.file().writeAt(mdx::kStampAt, head + mdx::kStampAt, mdx::kStampSize);
+        pages.write(mdx::kStampAt, head + mdx::kStampAt, mdx::kStampSize);
         pages.file().sync();
         stampOnDisk = true;
         stampAtClose = false;
@@ -760,6 +763,7 @@ struct Table::Impl {
         bytes = std::vector<char>();
         std::vector<TagDef> defs;
         std::vector<keys::Expr> exprs;
+        bool shapeKept = true;
         for (mdx::TagOut& in : read) {
             auto e = keys::parse(in.expression, layout.fields, why);
             if (!e) {
@@ -767,11 +771,13 @@ struct Table::Impl {
                 fail(ErrorKind::IndexDamaged, "The index file " + mdxPath + " is damaged: the key of tag " + in.name +
                                                   " cannot be used (" + why + ").");
             }
-            if (useIndex && !matchesRecords(*e, in))
+            bool tiesInRecordOrder = true;
+            if (useIndex && !matchesRecords(*e, in, tiesInRecordOrder))
                 fail(ErrorKind::IndexOutOfDate,
                      "The index file " + mdxPath + " is out of date: tag " + in.name + " does not match the records of " + path + ".");
             defs.push_back({in.name, in.expression});
             exprs.push_back(*e);
+            shapeKept = shapeKept && in.shapeKept && tiesInRecordOrder;
             in.keys = std::vector<char>();  // its entries are no longer needed
             in.recNos = std::vector<std::uint32_t>();
         }
@@ -780,11 +786,21 @@ struct Table::Impl {
             Tag t;
             t.def = defs[i];
             t.expr = exprs[i];
+            t.headerPage = read[i].headerPage;
             tags.push_back(std::move(t));
         }
         if (tags.empty()) return;
-        // The index is built afresh from the records it matches: an exclusive cursor writes it (and
-        // goes on with its blocks in the file), any other keeps it in memory.
+        // An index in step, kept as this engine keeps its trees, is used as it is by an exclusive
+        // cursor (and marked clean at the first close after a change).
+        if (useIndex && exclusive && shapeKept) {
+            io::File f;
+            f.open(mdxPath);
+            pages.useFile(std::move(f));
+            openTrees();
+            return;
+        }
+        // Otherwise it is built afresh from the records it matches: an exclusive cursor writes it
+        // (and goes on with its blocks in the file), any other keeps it in memory.
         pages.useImage(buildImage(defs, exprs));
         headerPagesFromImage();
         openTrees();
@@ -795,8 +811,9 @@ struct Table::Impl {
         }
     }
 
-    // A tag of the file holds exactly the records' keys (in any order of equal keys).
-    bool matchesRecords(const keys::Expr& e, const mdx::TagOut& in) const {
+    // A tag of the file holds exactly the records' keys (in any order of equal keys; whether that is
+    // record order is told).
+    bool matchesRecords(const keys::Expr& e, const mdx::TagOut& in, bool& tiesInRecordOrder) const {
         if (in.keyType != e.type || in.keyLength != e.fileLength) return false;
         if (static_cast<std::int64_t>(in.recNos.size()) != count) return false;
         const auto len = static_cast<std::size_t>(e.length);
@@ -810,7 +827,11 @@ struct Table::Impl {
             if (!keys::fromFileKey(e, in.keys.data() + i * flen, mem.data())) return false;
             keys::build(e, record(rn - 1), layout.offsets, layout.fields, own.data());
             if (std::memcmp(mem.data(), own.data(), len) != 0) return false;
-            if (i > 0 && std::memcmp(prior.data(), mem.data(), len) > 0) return false;
+            if (i > 0) {
+                const int c = std::memcmp(prior.data(), mem.data(), len);
+                if (c > 0) return false;
+                if (c == 0 && in.recNos[i - 1] > rn) tiesInRecordOrder = false;
+            }
             prior.swap(mem);
         }
         return true;

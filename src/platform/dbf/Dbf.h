@@ -300,8 +300,8 @@ struct Table::FileOps {
     virtual ~FileOps() = default;
     // Moves `from` over `to`, atomically where the system allows.
     virtual void rename(const std::string& from, const std::string& to);
-    // Called before each write into the open data file (`size` bytes at `offset`); throwing stands
-    // for a failed write. The default does nothing.
+    // Called before each write into the open data file or its index file (`size` bytes at
+    // `offset`); throwing stands for a failed write. The default does nothing.
     virtual void writing(const std::string& path, std::int64_t offset, std::size_t size);
 };
 

@@ -232,32 +232,39 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
         if (withKeys) {
             std::vector<bool> seen(size / kPage + 1, false);
             bool ok = true;
-            std::function<void(std::uint32_t, int)> walk = [&](std::uint32_t page, int depth) {
-                if (!ok) return;
+            tag.shapeKept = true;
+            const auto keyLength = static_cast<std::size_t>(tag.keyLength);
+            // Walks a subtree; returns its greatest key (nullptr when it has none).
+            std::function<const char*(std::uint32_t, int)> walk = [&](std::uint32_t page, int depth) -> const char* {
+                if (!ok) return nullptr;
                 const std::size_t at = static_cast<std::size_t>(page) * kPage;
                 if (page == 0 || depth > 40 || at + block > size || seen[page]) {
                     ok = false;
-                    return;
+                    return nullptr;
                 }
                 seen[page] = true;
                 const char* p = f + at;
                 const std::size_t n = get32(p);
                 if (n > (block - 8) / item) {
                     ok = false;
-                    return;
+                    return nullptr;
                 }
                 const std::size_t rightAt = 8 + n * item;
                 const std::uint32_t right = rightAt + 4 <= block ? get32(p + rightAt) : 0;
                 if (right != 0) {
-                    for (std::size_t k = 0; k < n && ok; ++k) walk(get32(p + 8 + k * item), depth + 1);
-                    if (ok) walk(right, depth + 1);
-                    return;
+                    for (std::size_t k = 0; k < n && ok; ++k) {
+                        const char* greatest = walk(get32(p + 8 + k * item), depth + 1);
+                        if (!greatest || std::memcmp(greatest, p + 8 + k * item + 4, keyLength) != 0) tag.shapeKept = false;
+                    }
+                    return ok ? walk(right, depth + 1) : nullptr;
                 }
+                if (n == 0 && depth > 0) tag.shapeKept = false;
                 for (std::size_t k = 0; k < n; ++k) {
                     const char* e2 = p + 8 + k * item;
                     tag.recNos.push_back(get32(e2));
                     tag.keys.insert(tag.keys.end(), e2 + 4, e2 + 4 + tag.keyLength);
                 }
+                return n ? p + 8 + (n - 1) * item + 4 : nullptr;
             };
             walk(get32(hp), 0);
             if (!ok) {
@@ -368,6 +375,7 @@ void Pages::read(std::uint64_t offset, char* dst, std::size_t size) {
 
 void Pages::write(std::uint64_t offset, const char* src, std::size_t size) {
     if (file_.isOpen()) {
+        if (hook_) hook_(offset, size);
         file_.writeAt(static_cast<std::int64_t>(offset), src, size);
         return;
     }

@@ -5,6 +5,7 @@
 // Addresses count 512-byte pages, as dBase does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ struct TagOut {
     std::vector<std::uint32_t> recNos;
     bool treeRead = false;             // false when only the definition could be read
     std::uint32_t headerPage = 0;      // where the tag's header lies
+    // Every branch key is the greatest key below it and no block is empty, as this engine keeps
+    // its trees (read with the entries).
+    bool shapeKept = false;
 };
 
 // Reads every tag: its definition, and (when `withKeys`) its entries in key order. Returns false
@@ -89,6 +93,8 @@ public:
     std::uint32_t pageCount() const { return pages_; }
     void read(std::uint64_t offset, char* dst, std::size_t size);
     void write(std::uint64_t offset, const char* src, std::size_t size);
+    // Called before each write into the file; throwing stands for a failed write.
+    void setWriteHook(std::function<void(std::uint64_t offset, std::size_t size)> hook) { hook_ = std::move(hook); }
     // A new block at the end of the file; its page number.
     std::uint32_t allocate();
     // Writes the header's page count when blocks were added.
@@ -97,6 +103,7 @@ public:
 
 private:
     io::File file_;
+    std::function<void(std::uint64_t, std::size_t)> hook_;
     std::vector<char> image_;
     bool imageChanged_ = false;
     std::size_t block_ = 1024;

@@ -1,5 +1,7 @@
 #include "app/MainFrm.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -261,8 +263,10 @@ void TMainFrm::FormActivate() {
     }
 
     try {
-        RefreshCaption();
-        RefreshAllocationItem();
+        if (readable("SITEINFO")) {
+            RefreshCaption();
+            RefreshAllocationItem();
+        }
     } catch (const dbf::Error& e) {
         failStartup(app::startupFailureText("A TABLE COULD NOT BE OPENED", e.file(), app::describeTableError(e)));
         return;
@@ -273,7 +277,7 @@ void TMainFrm::FormActivate() {
     ImageLab2->show();
 
     try {
-        showBackupReminder();
+        if (readable("FLAGNOTE")) showBackupReminder();
     } catch (const dbf::Error& e) {
         failStartup(app::startupFailureText("THE SETTINGS FILE COULD NOT BE READ", e.file(), app::describeTableError(e)));
         return;
@@ -322,7 +326,13 @@ bool TMainFrm::prepareOrganization() {
     mAUDITPath = p.auditPath;
 
     if (result.settingsRemade) ui::showMessage(reg_.host, app::settingsRemadeText(p), ui::kAppTitle, ui::MsgKind::Warning);
+    for (const std::string& notice : result.notices) ui::showMessage(reg_.host, notice, ui::kAppTitle, ui::MsgKind::Warning);
+    unreadable_ = result.unreadable;
     return true;
+}
+
+bool TMainFrm::readable(const std::string& table) const {
+    return std::find(unreadable_.begin(), unreadable_.end(), table) == unreadable_.end();
 }
 
 void TMainFrm::RefreshCaption() {
@@ -377,7 +387,7 @@ void TMainFrm::FormClose() {
         return;
     }
     // The settings record is stamped only after a complete start-up: a failed one leaves it alone.
-    if (startupDone_) stampLastIn();
+    if (startupDone_ && readable("FLAGNOTE")) stampLastIn();
     closeTables();
     removeAlias();
     terminate();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef Q_MOC_RUN  // moc cannot parse the C++20 library headers these pull in
 #include "session/MainWindow.h"
@@ -207,6 +208,7 @@ private:
     // down by `shift` (the resize rule).
     void placePicture(int shift);
     bool prepareOrganization();
+    bool readable(const std::string& table) const;
     void showBackupReminder();
     void failStartup(const std::string& message);
     void stampLastIn();
@@ -218,6 +220,9 @@ private:
     std::string programFolder_;
     bool activated_ = false;
     bool startupDone_ = false;
+    // Tables the start-up found unreadable and left as they are ("SITEINFO", ...): the start-up steps
+    // that would read them are passed over, so the person can reach the restore.
+    std::vector<std::string> unreadable_;
     bool closed_ = false;
     bool terminated_ = false;
     std::unique_ptr<Ui::MainFrm> form_;

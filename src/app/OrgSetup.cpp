@@ -8,6 +8,7 @@
 #include "data/SettingsFolders.h"
 #include "data/Schemas.h"
 #include "data/Settings.h"
+#include "data/TableCheck.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
 
@@ -39,16 +40,6 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
 bool isIndexFile(const std::string& name) { return endsWithNoCase(name, ".mdx"); }
 std::string stem(const std::string& name) { return name.substr(0, name.size() - 4); }
 
-// Tables whose missing index file is replaced at every start and rebuilt from the records, in order.
-// REPORT_D, QUICKCAT and the work table WAYOUT are repaired the same way as the others: an index
-// missing beside a kept data file is always rebuilt, never left for a window to stumble on.
-const std::vector<std::string>& repairedTables() {
-    static const std::vector<std::string> tables = {"SiteInfo", "CheckInf", "CheckReg", "DealInfo", "DistInfo",
-                                                    "GameInfo", "Spreader", "FandWork", "Inv_Info", "Report_C",
-                                                    "Prev_Pay", "Report_D", "QuickCat", "WayOut"};
-    return tables;
-}
-
 // Every change this run makes to the disk, undone when a later step fails.
 class Journal {
 public:
@@ -76,8 +67,8 @@ public:
             makeFolder(p_.sessPath);
             makeFolder(p_.backPath);
             if (!paths::findFile(p_.sessPath, kFlagNoteFile)) newOrganization();
-            repairIndexes();
             replaceWorkFiles();
+            checkTables();
             makeFolder(p_.dorPath);
             makeFolder(p_.gcbPath);
         } catch (const StartupError&) {
@@ -191,18 +182,12 @@ private:
             throw StartupError(startupFailureText("THE SETTINGS FILE COULD NOT BE MADE", settings, ec.message()), settings);
         journal_.fileMade(temp);
 
-        const auto folderText = data::settingsFolderText(p_.backPath, p_.driveRoot);
-        if (!folderText)
-            throw StartupError(startupFailureText("THE BACKUP FOLDER CANNOT BE KEPT IN THE SETTINGS RECORD", p_.backPath,
-                                                  "ITS NAME IS LONGER THAN " + std::to_string(data::kSettingsFolderWidth) +
-                                                      " CHARACTERS BELOW THE DRIVE FOLDER."),
-                               p_.backPath);
         {
             dbf::Table t;
             t.setDatabaseName(p_.sessPath);
             t.setTableName(kFlagNoteTemp);
             t.setExclusive(true);
-            data::createSettingsRecord(t, data::firstSettings(p_.licence, *folderText, today_));
+            data::createSettingsRecord(t, firstSettings());
             t.close();
         }
         fs::rename(fs::path(temp), fs::path(settings), ec);
@@ -212,24 +197,46 @@ private:
         result_.copied.push_back(kFlagNoteFile);
     }
 
-    // Rebuilds the index of a kept table from its records, through the empty base index.
-    void rebuildIndex(const std::string& table) {
-        const std::string mdxName = table == "WayOut" ? data::kWayOutIndexFile : table + ".mdx";
-        copyBase(mdxName, false);  // told as a rebuilt index, not as a copied base file
-        dbf::Table t;
-        t.setDatabaseName(p_.sessPath);
-        t.setTableName(table + ".dbf");
-        t.setExclusive(true);
-        t.openWithoutIndex();
-        t.regenerateIndexes();
-        t.close();
-        result_.reindexed.push_back(table);
+    // The first settings record of the organization.
+    data::SettingsRecord firstSettings() const {
+        const auto folderText = data::settingsFolderText(p_.backPath, p_.driveRoot);
+        if (!folderText)
+            throw StartupError(startupFailureText("THE BACKUP FOLDER CANNOT BE KEPT IN THE SETTINGS RECORD", p_.backPath,
+                                                  "ITS NAME IS LONGER THAN " + std::to_string(data::kSettingsFolderWidth) +
+                                                      " CHARACTERS BELOW THE DRIVE FOLDER."),
+                               p_.backPath);
+        return data::firstSettings(p_.licence, *folderText, today_);
     }
 
-    void repairIndexes() {
-        for (const std::string& table : repairedTables()) {
-            if (!target(table + ".dbf")) continue;  // a missing data file is not made up here
-            if (!target(table + ".mdx")) rebuildIndex(table);
+    // Every table of the organization, opened through the repair with the tags it is declared with,
+    // before any window opens one: an index left out of step by a program that stopped, an index of
+    // another table, or none at all (a folder written by another xBase program) is rebuilt from the
+    // records; a header count that disagrees with the file is corrected and told. A table that cannot
+    // be read is told and left as it is, so the person can still start the program and restore it from
+    // a backup. A settings table without a record gets its first record again, told as a missing one.
+    void checkTables() {
+        for (const std::string& name : data::baseFileNames()) {
+            if (isIndexFile(name)) continue;
+            const std::optional<std::string> found = target(name);
+            if (!found) continue;  // a missing data file is not made up here
+            dbf::Table t;
+            t.setDatabaseName(p_.sessPath);
+            t.setTableName(fs::path(*found).filename().string());
+            t.setExclusive(true);
+            try {
+                const dbf::RepairReport r = data::openChecked(t);
+                if (r.index != dbf::IndexState::InStep) result_.reindexed.push_back(stem(name));
+                if (r.count) result_.notices.push_back(data::countCorrectedText(*found, *r.count, r.asideCopy));
+                if (endsWithNoCase(name, kFlagNoteFile) && t.recordCount() == 0) {
+                    data::createSettingsRecord(t, firstSettings());
+                    result_.settingsRemade = true;
+                }
+                t.close();
+            } catch (const dbf::Error& e) {
+                if (e.kind() != dbf::ErrorKind::NotDbf && e.kind() != dbf::ErrorKind::MemoField) throw;
+                result_.unreadable.push_back(data::tableOfBaseFile(name));
+                result_.notices.push_back(unreadableTableText(*found, e.what()));
+            }
         }
     }
 
@@ -301,6 +308,13 @@ std::string describeTableError(const dbf::Error& e) {
 }
 
 PrepareResult prepareOrganization(const OrgPaths& p, core::Date today) { return Preparer(p, today).run(); }
+
+std::string unreadableTableText(const std::string& file, const std::string& fault) {
+    return "THE TABLE " + file + "\n\rCANNOT BE READ: " + fault +
+           "\n\r\rNOTHING WAS CHANGED IN IT. THE WINDOWS THAT USE IT WILL NOT OPEN UNTIL IT IS MENDED:\n\rRESTORE "
+           "YOUR RECORDS FROM A BACKUP ('FILE', 'RESTORE/RELOAD FROM BACKUP FILES') OR CALL FOR HELP.\n\r\rCLICK "
+           "'OK' TO CONTINUE.";
+}
 
 std::string settingsRemadeText(const OrgPaths& p) {
     return "THE SETTINGS FILE FLAGNOTE.DBF WAS MISSING FROM\n\r" + p.sessPath +

@@ -3,14 +3,21 @@
 //
 // Call order: orgPaths() derives the folders from the drive root and the licence; prepareOrganization()
 // then, in this order, creates the data and backup folders, gives a new organization its base files and
-// its first settings record, replaces missing index files (rebuilt from the records) and missing work
-// files, and creates the two e-file folders. The audit folder is only named (its writers create it).
+// its first settings record, replaces missing work files, checks every table (below), and creates the
+// two e-file folders. The audit folder is only named (its writers create it).
+//
+// The check of every table, before any window opens one (data::openChecked): an index that is
+// missing, damaged, out of step (a program stopped after posting) or of other tags than declared (a
+// folder written by another xBase program) is rebuilt from the records; a header count that
+// disagrees with the file is corrected, a copy of the file as it was kept beside it, and the person
+// told (notices); a table that cannot be read (its header does not agree with itself, a needed field
+// is a memo field) is left untouched and told (notices, unreadable), and the start-up goes on so the
+// person can restore it; a settings table without a record gets its first record (settingsRemade).
 //
 // Soundness rules of this step:
 //  - A base file is copied only where its target is missing; an existing table is never overwritten.
 //    When FLAGNOTE is missing but other tables are there, FLAGNOTE is made with its first record, every
 //    other file is kept, and the result says so (settingsRemade) so the caller tells the person.
-//  - An index copied beside an existing data file is rebuilt from that file's records at once.
 //  - FLAGNOTE is written under a temporary name and renamed into place last, so a settings file that
 //    exists is always complete: an organization folder is taken as complete only when it is.
 //  - On any failure every file and empty folder made by this run is removed again and a StartupError
@@ -71,10 +78,15 @@ struct PrepareResult {
     bool newOrganization = false;  // FLAGNOTE was missing and has been made
     bool settingsRemade = false;   // ... while other tables of the organization were kept
     std::vector<std::string> copied;     // base files copied, as named in the base folder
-    std::vector<std::string> reindexed;  // tables whose index file was replaced and rebuilt
+    std::vector<std::string> reindexed;  // tables whose index file was rebuilt (base file stems)
+    std::vector<std::string> unreadable; // tables whose file cannot be read (left as they are)
+    std::vector<std::string> notices;    // messages for the person: counts corrected, tables unreadable
 };
 
 PrepareResult prepareOrganization(const OrgPaths& p, core::Date today);
+
+// The message telling the person that a table cannot be read and was left as it is.
+std::string unreadableTableText(const std::string& file, const std::string& fault);
 
 // The message telling the person that FLAGNOTE was made again.
 std::string settingsRemadeText(const OrgPaths& p);

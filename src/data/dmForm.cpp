@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/Schemas.h"
+#include "data/TableCheck.h"
 #include "platform/ui/Host.h"
 
 namespace {
@@ -78,45 +79,13 @@ void TdmForm::PackTable(dbf::Table& mTable) {
 }
 
 void TdmForm::SafeOpenTable(dbf::Table& mTable) {
-    try {
-        mTable.open();
-        return;
-    } catch (const dbf::Error& e) {
-        if (!e.isIndexError()) throw;
-    }
-
-    // Repair: open the data file alone, exclusively, pack it and rebuild its indexes. The table's
-    // active index and exclusive setting are put back whether the repair succeeds or not, so a
-    // failed repair never leaves the table to be opened later in record order.
-    mTable.close();
-    const std::string index = mTable.indexName();
-    const bool exclusive = mTable.exclusive();
-    mTable.setIndexName("");
-    mTable.setExclusive(true);
-    try {
-        mTable.openWithoutIndex();
-        // An index file that is missing or unreadable cannot tell its tags: the table's declaration does.
-        if (mTable.tags().empty())
-            if (const data::TableSchema* s = data::schemaOfFile(mTable.tableName()); s && !s->def.tags.empty())
-                mTable.defineTags(s->def.tags);
-        mTable.pack();
-        mTable.regenerateIndexes();
-        mTable.flush();
-        mTable.close();
-    } catch (...) {
-        try {
-            mTable.close();
-        } catch (...) {
-            // the repair's own failure is the one to report
-        }
-        mTable.setExclusive(exclusive);
-        mTable.setIndexName(index);
-        throw;
-    }
-    mTable.setExclusive(exclusive);
-    mTable.setIndexName(index);
-    mTable.open();
-    ui::showMessage(host_, kFixedMessage);
+    if (mTable.active()) return;
+    // An index that is missing, damaged, out of step or of other tags is rebuilt (pack and index
+    // rebuild, exclusively) and the table opened again; a header count that disagrees with the file is
+    // corrected. Every other error passes to the caller.
+    const dbf::RepairReport r = data::openChecked(mTable);
+    if (r.count) ui::showMessage(host_, data::countCorrectedText(mTable.filePath(), *r.count, r.asideCopy));
+    if (r.repaired()) ui::showMessage(host_, kFixedMessage);
 }
 
 bool TdmForm::SiteInfoFilterRecord(dbf::Table& DataSet) { return data::siteInfoAccepts(*this, DataSet); }

@@ -50,9 +50,12 @@ public:
     // When the pack fails with an engine error, only the indexes are rebuilt; other errors pass on.
     void PackTable(dbf::Table& mTable);
 
-    // Opens the table (closed). A missing, damaged or out-of-date index is repaired (pack and index
-    // rebuild in exclusive mode), the table opened again, and the user told "Found Database Error,
-    // Fixed.  Please try again."; every other error passes to the caller.
+    // Opens the table (closed; an open one is left as it is) through the one repair path
+    // (data::openChecked): an index that is missing, damaged, out of step or of other tags than the
+    // table's declaration is rebuilt from the declared tags (pack and index rebuild in exclusive mode)
+    // and the table opened again, and the user told "Found Database Error, Fixed.  Please try again.";
+    // a header count that disagrees with the file is corrected and told first. Every other error
+    // passes to the caller.
     void SafeOpenTable(dbf::Table& mTable);
 
     // The record filter handlers (called by the engine for each record it examines while filtered).

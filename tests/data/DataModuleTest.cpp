@@ -153,6 +153,66 @@ TEST_F(DataModuleTest, SafeOpenRepairsADamagedIndexFile) {
     EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
 }
 
+// Another table's index copied over DEALINFO's: its tags are not DEALINFO's, so it is replaced by the
+// declared ones, not kept through the repair.
+TEST_F(DataModuleTest, SafeOpenReplacesTheIndexOfAnotherTable) {
+    threeDeals();
+    fs::copy_file(dataFile("GameInfo.mdx"), dataFile("DealInfo.mdx"), fs::copy_options::overwrite_existing);
+
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dm->SafeOpenTable(dm->DealInfo);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+    std::set<std::string> tags, declared;
+    for (const dbf::TagDef& tag : dm->DealInfo.tags()) tags.insert(core::upperCase(tag.name));
+    for (const dbf::TagDef& tag : data::tableDef("DEALINFO").tags) declared.insert(core::upperCase(tag.name));
+    EXPECT_EQ(tags, declared);
+}
+
+// A stop between writing a record and its count leaves the header one short: the record is kept, the
+// person told the counts and where the file as it was is kept.
+TEST_F(DataModuleTest, SafeOpenKeepsARecordTheHeaderDoesNotCountAndSaysSo) {
+    threeDeals();
+    std::fstream f(dataFile("DealInfo.dbf"), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(4);
+    f.put(2);
+    f.close();
+
+    host.expectMessage("SAID IT HELD 2 RECORDS, BUT 3 WHOLE RECORDS WERE FOUND IN IT.");
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dm->SafeOpenTable(dm->DealInfo);
+    EXPECT_EQ(serials(), (std::vector<std::string>{"     100", "     200", "     300"}));
+    const std::string& told = host.messages().at(0).text;
+    const std::string aside = told.substr(told.find("IS IN\n\r") + 7, told.find("\n\r\rPLEASE") - told.find("IS IN\n\r") - 7);
+    EXPECT_TRUE(fs::exists(aside)) << told;
+    EXPECT_FALSE(dm->DealInfo.recordCountMismatch().has_value());
+}
+
+// A header one byte short would have every record read one byte off: the table is refused, its file
+// left as it was, and no pack runs over the shifted records.
+TEST_F(DataModuleTest, SafeOpenRefusesAHeaderThatDisagreesAndTouchesNothing) {
+    threeDeals();
+    std::vector<char> bytes;
+    {
+        std::ifstream in(dataFile("DealInfo.dbf"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const int headerLength = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+    bytes[8] = static_cast<char>((headerLength - 1) & 0xFF);
+    bytes[9] = static_cast<char>((headerLength - 1) >> 8);
+    std::ofstream(dataFile("DealInfo.dbf"), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    try {
+        dm->SafeOpenTable(dm->DealInfo);
+        FAIL() << "opened";
+    } catch (const dbf::Error& e) {
+        EXPECT_EQ(e.kind(), dbf::ErrorKind::NotDbf);
+        EXPECT_NE(std::string(e.what()).find("header length"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(host.messages().empty());
+    std::ifstream in(dataFile("DealInfo.dbf"), std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bytes);
+}
+
 TEST_F(DataModuleTest, SafeOpenPassesAMissingDataFileOnWithoutAMessage) {
     fs::remove(dataFile("DealInfo.dbf"));
     try {

@@ -14,14 +14,13 @@
 #include <fstream>
 
 #include "Fixture.h"
-#include "app/MainFrm.h"
-#include "session/Registry.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "backup/SetFiles.h"
 #include "data/dmForm.h"
 #include "support/ScriptedHost.h"
+#include "support/TestProgram.h"
 
 namespace fs = std::filesystem;
 using namespace backuptest;
@@ -34,16 +33,14 @@ const char* kConfirm = "DO YOU NEED TO SAVE THE CURRENT FILES FIRST?";
 
 class BackupWindowTest : public ::testing::Test {
 public:
-    BackupWindowTest() : reg(host), main(reg), dm(host) {
-        reg.MainFrm = &main;
-        reg.dmForm = &dm;
-        main.mOrgLic = kLicence;
+    BackupWindowTest()
+        : program(host, org.dataFolder, kLicence),
+          reg(program.registry()),
+          main(program.mainFrm()),
+          dm(program.dmForm()),
+          backUp(reg.BackUpFrm),
+          restore(reg.RestoreFrm) {
         main.mBackPath = org.backFolder;
-        dm.aliases->add("TAVRINO", org.dataFolder);
-        backUp = std::make_unique<TBackUpFrm>(reg);
-        restore = std::make_unique<TRestoreFrm>(reg);
-        reg.BackUpFrm = backUp.get();
-        reg.RestoreFrm = restore.get();
     }
     ~BackupWindowTest() override { dm.closeAll(); }
 
@@ -74,11 +71,12 @@ public:
 
     Organization org;
     test::ScriptedHost host;
-    session::Registry reg;
-    TMainFrm main;
-    TdmForm dm;
-    std::unique_ptr<TBackUpFrm> backUp;
-    std::unique_ptr<TRestoreFrm> restore;
+    test::TestProgram program;  // the main window, the data module and every window, as the program makes them
+    session::Registry& reg;
+    TMainFrm& main;
+    TdmForm& dm;
+    TBackUpFrm* backUp;
+    TRestoreFrm* restore;
 };
 
 TEST_F(BackupWindowTest, BackupToTheDefaultFolder) {
@@ -487,7 +485,7 @@ TEST_F(BackupWindowTest, ButtonsKeepTheirPlacesThroughARun) {
 }
 
 TEST_F(BackupWindowTest, MailNoteNamesTheBackupFolder) {
-    TEmailFrm note(reg);
+    TEmailFrm& note = *reg.EmailFrm;
     note.FormActivate();
     const std::string text = note.TheNote->text().toStdString();
     EXPECT_NE(text.find("FILES ARE IN " + org.backFolder + "."), std::string::npos);

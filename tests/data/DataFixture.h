@@ -56,13 +56,16 @@ inline std::vector<std::int64_t> visibleRecords(dbf::Table& t) {
 
 class DataFixture : public ::testing::Test {
 protected:
+    DataFixture() : folder(dir_.path().toStdString() + "/data") {}
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder = dir_.path().toStdString() + "/data";
         std::filesystem::create_directories(folder);
         data::writeBaseFiles(folder);
-        dm = std::make_unique<TdmForm>(host);
-        dm->aliases->add("TAVRINO", folder);
+        if (!dm) {
+            ownDm_ = std::make_unique<TdmForm>(host);
+            ownDm_->aliases->add("TAVRINO", folder);
+            dm = ownDm_.get();
+        }
     }
     void TearDown() override {
         if (dm) dm->closeAll();
@@ -75,7 +78,12 @@ protected:
     QTemporaryDir dir_;
     std::string folder;
     test::ScriptedHost host;
-    std::unique_ptr<TdmForm> dm;
+    // The fixture's own data module over the folder; a fixture deriving from this one may point it
+    // at another's (the program's of a window test) before SetUp.
+    TdmForm* dm = nullptr;
+
+private:
+    std::unique_ptr<TdmForm> ownDm_;
 };
 
 }  // namespace datatest

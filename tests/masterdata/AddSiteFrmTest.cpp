@@ -22,11 +22,7 @@ class AddSite : public SiteFixture {
 protected:
     void SetUp() override {
         SiteFixture::SetUp();
-        w = std::make_unique<TAddSiteFrm>(reg);
-    }
-    void TearDown() override {
-        w.reset();
-        SiteFixture::TearDown();
+        w = reg.AddSiteFrm;
     }
     // Opens the window and runs `drive` inside it; a window still open afterwards is closed.
     void run(const std::function<void()>& drive) {
@@ -57,7 +53,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<TAddSiteFrm> w;
+    TAddSiteFrm* w = nullptr;
 };
 
 }  // namespace
@@ -408,13 +404,11 @@ TEST_F(AddSite, ANewOpeningStartsAfreshButKeepsTheContactFields) {
 }
 
 TEST_F(AddSite, TheMenuCommandOpensTheWindow) {
-    reg.AddSiteFrm = w.get();
     host.expectModal("TAddSiteFrm", [&](ui::Form&) {
         EXPECT_TRUE(w->mOrgMode);
         return ui::mrCancel;
     });
     main->MenuAddSiteClick();
-    reg.AddSiteFrm = nullptr;
 }
 
 // Keys sent to a field as a person would type them.

@@ -18,21 +18,9 @@ class DistWindows : public SiteFixture {
 protected:
     void SetUp() override {
         SiteFixture::SetUp();
-        view = std::make_unique<TViewDistFrm>(reg);
-        edit = std::make_unique<TEditDistFrm>(reg);
-        add = std::make_unique<TAddDistFrm>(reg);
-        reg.ViewDistFrm = view.get();
-        reg.EditDistFrm = edit.get();
-        reg.AddDistFrm = add.get();
-    }
-    void TearDown() override {
-        reg.ViewDistFrm = nullptr;
-        reg.EditDistFrm = nullptr;
-        reg.AddDistFrm = nullptr;
-        add.reset();
-        edit.reset();
-        view.reset();
-        SiteFixture::TearDown();
+        view = reg.ViewDistFrm;
+        edit = reg.EditDistFrm;
+        add = reg.AddDistFrm;
     }
 
     void addDistributors() {
@@ -88,9 +76,9 @@ protected:
         view->dataSource().syncCurrent();
     }
 
-    std::unique_ptr<TViewDistFrm> view;
-    std::unique_ptr<TEditDistFrm> edit;
-    std::unique_ptr<TAddDistFrm> add;
+    TViewDistFrm* view = nullptr;
+    TEditDistFrm* edit = nullptr;
+    TAddDistFrm* add = nullptr;
 };
 
 TEST_F(DistWindows, AddPadsTheLicenceAndKeepsTheDefaultPrice) {

@@ -26,25 +26,10 @@ class GameWindows : public SiteFixture {
 protected:
     void SetUp() override {
         SiteFixture::SetUp();
-        view = std::make_unique<TViewGameFrm>(reg);
-        edit = std::make_unique<TEditGameFrm>(reg);
-        add = std::make_unique<TAddGameFrm>(reg);
-        display = std::make_unique<TRptDisplayFrm>(reg);
-        reg.ViewGameFrm = view.get();
-        reg.EditGameFrm = edit.get();
-        reg.AddGameFrm = add.get();
-        reg.RptDisplayFrm = display.get();
-    }
-    void TearDown() override {
-        reg.ViewGameFrm = nullptr;
-        reg.EditGameFrm = nullptr;
-        reg.AddGameFrm = nullptr;
-        reg.RptDisplayFrm = nullptr;
-        display.reset();
-        add.reset();
-        edit.reset();
-        view.reset();
-        SiteFixture::TearDown();
+        view = reg.ViewGameFrm;
+        edit = reg.EditGameFrm;
+        add = reg.AddGameFrm;
+        display = reg.RptDisplayFrm;
     }
 
     void addGames(const std::vector<Record>& games) {
@@ -137,10 +122,10 @@ protected:
         add->mStdNetExit();
     }
 
-    std::unique_ptr<TViewGameFrm> view;
-    std::unique_ptr<TEditGameFrm> edit;
-    std::unique_ptr<TAddGameFrm> add;
-    std::unique_ptr<TRptDisplayFrm> display;
+    TViewGameFrm* view = nullptr;
+    TEditGameFrm* edit = nullptr;
+    TAddGameFrm* add = nullptr;
+    TRptDisplayFrm* display = nullptr;
 };
 
 // ---------------------------------------------------------------- add window

@@ -22,25 +22,10 @@ class MasterMenu : public SiteFixture {
 protected:
     void SetUp() override {
         SiteFixture::SetUp();
-        viewDist = std::make_unique<TViewDistFrm>(reg);
-        addDist = std::make_unique<TAddDistFrm>(reg);
-        viewGame = std::make_unique<TViewGameFrm>(reg);
-        addGame = std::make_unique<TAddGameFrm>(reg);
-        reg.ViewDistFrm = viewDist.get();
-        reg.AddDistFrm = addDist.get();
-        reg.ViewGameFrm = viewGame.get();
-        reg.AddGameFrm = addGame.get();
-    }
-    void TearDown() override {
-        reg.ViewDistFrm = nullptr;
-        reg.AddDistFrm = nullptr;
-        reg.ViewGameFrm = nullptr;
-        reg.AddGameFrm = nullptr;
-        addGame.reset();
-        viewGame.reset();
-        addDist.reset();
-        viewDist.reset();
-        SiteFixture::TearDown();
+        viewDist = reg.ViewDistFrm;
+        addDist = reg.AddDistFrm;
+        viewGame = reg.ViewGameFrm;
+        addGame = reg.AddGameFrm;
     }
     // Expects the window of the class to open with mFromMain True.
     void expectFromMain(const char* className) {
@@ -50,10 +35,10 @@ protected:
         });
     }
 
-    std::unique_ptr<TViewDistFrm> viewDist;
-    std::unique_ptr<TAddDistFrm> addDist;
-    std::unique_ptr<TViewGameFrm> viewGame;
-    std::unique_ptr<TAddGameFrm> addGame;
+    TViewDistFrm* viewDist = nullptr;
+    TAddDistFrm* addDist = nullptr;
+    TViewGameFrm* viewGame = nullptr;
+    TAddGameFrm* addGame = nullptr;
 };
 
 TEST_F(MasterMenu, CommandsAreEnabled) {
@@ -95,7 +80,7 @@ TEST_F(MasterMenu, GameCommandsChooseTheFamily) {
             EXPECT_EQ(f.caption(), c.caption);
             return ui::mrCancel;
         });
-        (main.get()->*c.command)();
+        (main->*c.command)();
         EXPECT_EQ(main->mGameType, c.gameType);
         EXPECT_FALSE(main->mFromMain);
     }

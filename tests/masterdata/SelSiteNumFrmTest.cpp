@@ -38,7 +38,7 @@ std::vector<std::string> listed(TSelSiteNumFrm& w) {
 TEST_P(Picker, HandsBackTheChoice) {
     const PickCase& c = GetParam();
     addStandardSites(c.orgActive);
-    TSelSiteNumFrm w(reg);
+    TSelSiteNumFrm& w = *reg.SelSiteNumFrm;
     w.mTheSite = c.start;
     w.mSiteName = "LEFT FROM LAST USE";
     std::vector<std::string> offered;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SiteFixture, PickerWithNoActiveSiteReturnsNoChoice) {
     addSites({{{"SITE", "000"}, {"NAME", "Org"}, {"SITE_ACT", "F"}},
               {{"SITE", "001"}, {"NAME", "Off"}, {"SITE_ACT", "F"}}});
-    TSelSiteNumFrm w(reg);
+    TSelSiteNumFrm& w = *reg.SelSiteNumFrm;
     w.mTheSite = "001";
     w.mSiteName = "Off";
     host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
@@ -99,7 +99,7 @@ TEST_F(SiteFixture, PickerClosesATableTheCallerHadOpenAndKeepsItsChoiceBetweenUs
     addStandardSites();
     dm->mTestType = 7;
     ASSERT_TRUE(dm->SiteInfo.active());
-    TSelSiteNumFrm w(reg);
+    TSelSiteNumFrm& w = *reg.SelSiteNumFrm;
     w.mTheSite = "001";
     host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
         w.NavLast->click();  // the navigator moves the highlighted row
@@ -124,7 +124,7 @@ TEST_F(SiteFixture, PickerClosesATableTheCallerHadOpenAndKeepsItsChoiceBetweenUs
 TEST_F(SiteFixture, PickerThatCannotOpenTheSitesReturnsNoChoice) {
     addStandardSites();
     const auto other = holdSiteInfo();
-    TSelSiteNumFrm w(reg);
+    TSelSiteNumFrm& w = *reg.SelSiteNumFrm;
     w.mTheSite = "001";
     w.mSiteName = "Corner Bar";
     host.expectMessage("in use");  // told, and the window does not run
@@ -142,7 +142,7 @@ TEST_F(SiteFixture, PickerWhoseCloseCannotWriteTheIndexSaysSoAndKeepsTheChoice) 
     addStandardSites();
     dm->SiteInfo.setFileOps(std::make_shared<FullDiskForIndexes>());
     datatest::appendRecord(dm->SiteInfo, {{"SITE", "004"}, {"NAME", "New Hall"}, {"SITE_ACT", "T"}});
-    TSelSiteNumFrm w(reg);
+    TSelSiteNumFrm& w = *reg.SelSiteNumFrm;
     w.mTheSite = "004";
     host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
         host.expectMessage("disk full");

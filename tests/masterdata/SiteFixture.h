@@ -1,13 +1,13 @@
 #pragma once
-// A data module over fresh base files with a registry and a main window, for the site windows.
+// The program's windows over a data module on fresh base files with a settings record, for the
+// master-data windows.
 
 #include <memory>
 #include <string>
 
-#include "app/MainFrm.h"
-#include "session/Registry.h"
 #include "data/DataFixture.h"
 #include "data/Settings.h"
+#include "support/TestProgram.h"
 
 namespace sitetest {
 
@@ -28,23 +28,17 @@ struct FullDiskForIndexes : dbf::Table::FileOps {
 
 class SiteFixture : public datatest::DataFixture {
 protected:
+    SiteFixture() : program(host, folder), reg(program.registry()), main(&program.mainFrm()) {
+        dm = &program.dmForm();
+    }
     void SetUp() override {
         DataFixture::SetUp();
-        reg.dmForm = dm.get();
-        main = std::make_unique<TMainFrm>(reg);
-        main->mOrgLic = "12345";
-        reg.MainFrm = main.get();
         data::SettingsRecord s = data::firstSettings("12345", "/backup/", core::Date::today());
         s.PREPBY = "Pat Preparer";
         s.PREPFIRM = "Pat & Co";
         s.PREPTITLE = "612-555-0000";
         s.PREPPHONE = "651-555-1111";
         data::createSettingsRecord(dm->FlagNote, s);
-    }
-    void TearDown() override {
-        DataFixture::TearDown();
-        reg.MainFrm = nullptr;
-        main.reset();
     }
 
     // Appends SITEINFO records (the table is opened when closed and left open).
@@ -85,8 +79,9 @@ protected:
     }
     bool flag(const std::string& site, const char* field) { return siteRecord(site).field(field).asBoolean(); }
 
-    session::Registry reg{host};
-    std::unique_ptr<TMainFrm> main;
+    test::TestProgram program;  // the main window, the data module and every window, as the program makes them
+    session::Registry& reg;
+    TMainFrm* main;
 };
 
 inline core::Amount amt(const char* text) {

@@ -28,11 +28,7 @@ protected:
                   {{"SITE", "002"}, {"NAME", "Anoka Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
                    {"COUNTY", "Anoka"}, {"CITYSLSTAX", "7.125"}, {"BOOTH", "T"}, {"RENTPER", "8"},
                    {"TEST2", "T"}, {"TEST3", "T"}, {"CITYGAMTAX", "5"}}});
-        w = std::make_unique<TViewSiteFrm>(reg);
-    }
-    void TearDown() override {
-        w.reset();
-        SiteFixture::TearDown();
+        w = reg.ViewSiteFrm;
     }
     // Opens the window and runs `drive` inside it; the window is then closed with the close box.
     void run(const std::function<void()>& drive) {
@@ -44,7 +40,7 @@ protected:
     }
     std::string shown(QLineEdit* e) { return e->text().toStdString(); }
 
-    std::unique_ptr<TViewSiteFrm> w;
+    TViewSiteFrm* w = nullptr;
 };
 
 }  // namespace
@@ -484,7 +480,6 @@ TEST_F(SiteFixture, EditCommandWithABlankOrganizationRecord) {
         return ui::mrCancel;
     });
     main->MenuEditLicClick();
-    reg.ViewSiteFrm = nullptr;
 }
 
 TEST_F(SiteFixture, EditCommandOpensTheEditorForAnOrganizationOnFile) {
@@ -496,7 +491,6 @@ TEST_F(SiteFixture, EditCommandOpensTheEditorForAnOrganizationOnFile) {
         return ui::mrCancel;
     });
     main->MenuEditLicClick();
-    reg.ViewSiteFrm = nullptr;
 }
 
 TEST_F(SiteFixture, EditorThatCannotOpenTheSitesSaysSoAndDoesNotRun) {

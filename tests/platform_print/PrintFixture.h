@@ -1,6 +1,6 @@
 #pragma once
-// A data module over a temporary data folder with fresh base files and a settings record, a main
-// window for the printer set-up, and a registry pointing at both. The host is the scripted host,
+// The program's windows (the main window for the printer set-up, the data module) over a temporary
+// data folder with fresh base files and a settings record. The host is the scripted host,
 // which can also hand out recording printers (PrintHost).
 
 #include <gtest/gtest.h>
@@ -10,14 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "app/MainFrm.h"
-#include "session/Registry.h"
 #include "core/Date.h"
 #include "data/Schemas.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/print/Printer.h"
 #include "support/ScriptedHost.h"
+#include "support/TestProgram.h"
 
 namespace printtest {
 
@@ -27,23 +26,23 @@ class PrintHost : public test::ScriptedHost, public print::RecordingFactory {};
 template <class Host>
 class RegistryFixture : public ::testing::Test {
 protected:
+    RegistryFixture()
+        : folder(dir_.path().toStdString() + "/data"),
+          program(host, folder),
+          reg(program.registry()),
+          dm(&program.dmForm()),
+          main(&program.mainFrm()) {}
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        folder = dir_.path().toStdString() + "/data";
         std::filesystem::create_directories(folder);
         data::writeBaseFiles(folder);
-        dm = std::make_unique<TdmForm>(host);
-        dm->aliases->add("TAVRINO", folder);
         data::SettingsRecord first = data::firstSettings("12345", folder + "/", core::Date::fromYmd(2024, 5, 17));
         first.HEADING = "BINGO HALL OF FAME";
         data::createSettingsRecord(dm->FlagNote, first);
         dm->FlagNote.close();
-        reg.dmForm = dm.get();
-        main = std::make_unique<TMainFrm>(reg);
-        reg.MainFrm = main.get();
     }
     void TearDown() override {
-        if (dm) dm->closeAll();
+        dm->closeAll();
         host.verifyAllConsumed();
     }
 
@@ -62,9 +61,10 @@ protected:
     QTemporaryDir dir_;
     std::string folder;
     Host host;
-    session::Registry reg{host};
-    std::unique_ptr<TdmForm> dm;
-    std::unique_ptr<TMainFrm> main;
+    test::TestProgram program;  // the main window, the data module and every window, as the program makes them
+    session::Registry& reg;
+    TdmForm* dm;
+    TMainFrm* main;
 };
 
 }  // namespace printtest

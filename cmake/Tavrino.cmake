@@ -97,9 +97,7 @@ function(tavrino_test name)
   target_link_libraries(${name} PRIVATE tavrino_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM tavrino_pch)
   # Tests copy the base files of a new organization: build them first.
-  if(TARGET tavrino_basefiles)
-    add_dependencies(${name} tavrino_basefiles)
-  endif()
+  add_dependencies(${name} tavrino_basefiles)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRINO_BASEFILES=${CMAKE_BINARY_DIR}/Tavrino-BaseFiles"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/NumFormat.h"
+#include "core/Text.h"
 #include "masterdata/GameFamily.h"
 
 namespace masterdata {
@@ -11,8 +12,7 @@ bool isCountedDeal(const GameStatsDeal& deal, int familyIndex) {
     const auto family = familyFromDealCode(deal.gameType);
     if (!family || toFamilyIndex(*family) != familyIndex) return false;
     // Serials are right-justified; the two markers are compared without the padding.
-    const auto b = deal.serial.find_first_not_of(' ');
-    const std::string serial = b == std::string::npos ? std::string() : deal.serial.substr(b);
+    const std::string serial = core::trimmed(deal.serial);
     if (serial == "NEW SITE" || serial == "OPEN-B4") return false;
     if (isReturnedDealCode(deal.gameType)) return false;
     // An open deal has the null date (a blank date is no closing either).

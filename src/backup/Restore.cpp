@@ -65,16 +65,61 @@ void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>
             throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + core::upperCase(l.name) + " IS WIDER (" +
                                              std::to_string(f->width) + ") THAN IN YOUR TABLE (" +
                                              std::to_string(l.width) + ").");
-        // More decimals than the table keeps would be rounded away without a word.
-        if (numeric(l.type) && f->decimals > l.decimals)
-            throw RestoreError(fileName, "IN THE FILE " + fileName + " THE FIELD " + core::upperCase(l.name) +
-                                             " HAS MORE DECIMALS (" + std::to_string(f->decimals) +
-                                             ") THAN IN YOUR TABLE (" + std::to_string(l.decimals) + ").");
     }
     for (const dbf::FieldDef& f : file)
         if (!find(live, f.name))
             throw RestoreError(fileName, "THE FILE " + fileName + " HAS A FIELD " + core::upperCase(f.name) +
                                              " THAT YOUR TABLE DOES NOT HAVE.");
+}
+
+// A number as a field of `decimals` places would keep it: true when no digit beyond them is other
+// than 0 ("12.340000" fits two places, "12.345" does not).
+bool keepsEveryDigit(const std::string& number, int decimals) {
+    const std::size_t point = number.find('.');
+    if (point == std::string::npos) return true;
+    const std::size_t kept = point + 1 + static_cast<std::size_t>(decimals);
+    return kept >= number.size() || number.find_first_not_of('0', kept) == std::string::npos;
+}
+
+// Reads every value of every record of the open set file, so a file damaged inside is found before
+// anything is changed; a number the file keeps with more decimals than the live field must lose no
+// digit to it, else the file is refused naming the record and the field. Returns the records read.
+std::int64_t readEveryValue(dbf::Table& file, const std::string& fileName, const std::vector<dbf::FieldDef>& live) {
+    std::vector<int> liveDecimals;  // by field of the file; -1 where no digit can be lost
+    for (const dbf::FieldDef& f : file.fieldDefs()) {
+        int keeps = -1;
+        for (const dbf::FieldDef& l : live)
+            if (core::upperCase(l.name) == core::upperCase(f.name) && numeric(f.type) && numeric(l.type) &&
+                f.decimals > l.decimals)
+                keeps = l.decimals;
+        liveDecimals.push_back(keeps);
+    }
+    std::int64_t count = 0;
+    for (file.first(); !file.eof(); file.next()) {
+        for (int i = 0; i < static_cast<int>(liveDecimals.size()); ++i) {
+            dbf::Field f = file.field(i);
+            switch (f.def().type) {
+                case dbf::FieldType::Character: (void)f.asString(); break;
+                case dbf::FieldType::Numeric:
+                case dbf::FieldType::Float: {
+                    (void)f.asFloat();
+                    const int keeps = liveDecimals[static_cast<std::size_t>(i)];
+                    if (keeps >= 0 && !keepsEveryDigit(f.asString(), keeps))
+                        throw RestoreError(fileName, "IN THE FILE " + fileName + ", RECORD " +
+                                                         std::to_string(file.recNo()) + ", THE FIELD " +
+                                                         core::upperCase(f.name()) + " HOLDS " + f.asString() +
+                                                         ", WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT "
+                                                         "KEEPS " + std::to_string(keeps) + " DECIMALS).");
+                    break;
+                }
+                case dbf::FieldType::Logical: (void)f.asBoolean(); break;
+                case dbf::FieldType::Date: (void)f.asDate(); break;
+                case dbf::FieldType::Memo: break;  // refused by the field comparison, never read
+            }
+        }
+        ++count;
+    }
+    return count;
 }
 
 // The state of a live table's data file.
@@ -286,6 +331,7 @@ private:
                 fromTo_.openWithoutIndex();
                 // The file may have been changed since it was checked: its fields again, by name.
                 compareFields(source, fromTo_.fieldDefs(), j.def.fields);
+                readEveryValue(fromTo_, source, j.def.fields);
                 fresh.appendFrom(fromTo_);
                 expected = fromTo_.recordCount();
                 fromTo_.close();
@@ -395,7 +441,7 @@ private:
 
 }  // namespace
 
-std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
+SetFileCheck checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
                           dbf::Table& live, bool needsRecord) {
     const std::optional<std::string> path = paths::findFile(folder, fileName);
     if (!path || !paths::fileExists(*path))
@@ -413,9 +459,7 @@ std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
         throw RestoreError(live.tableName(), "YOUR TABLE " + live.tableName() + " COULD NOT BE READ: " + describe(e));
     }
     compareFields(fileName, fileDefs, liveDefs);
-    // Every value of every record must read: a file cut short or damaged inside is found now,
-    // before anything is changed.
-    std::int64_t count = 0;
+    SetFileCheck check;
     try {
         fromTo.close();
         fromTo.setTableName(baseName(*path));
@@ -425,22 +469,14 @@ std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
             throw RestoreError(fileName, "THE FILE " + fileName + " IS CUT SHORT: ITS HEADER COUNTS " +
                                              std::to_string(mismatch->inHeader) + " RECORDS BUT IT HOLDS " +
                                              std::to_string(mismatch->inFile) + ".");
-        for (fromTo.first(); !fromTo.eof(); fromTo.next()) {
-            for (int i = 0; i < static_cast<int>(fromTo.fieldDefs().size()); ++i) {
-                dbf::Field f = fromTo.field(i);
-                switch (f.def().type) {
-                    case dbf::FieldType::Character: (void)f.asString(); break;
-                    case dbf::FieldType::Numeric:
-                    case dbf::FieldType::Float: (void)f.asFloat(); break;
-                    case dbf::FieldType::Logical: (void)f.asBoolean(); break;
-                    case dbf::FieldType::Date: (void)f.asDate(); break;
-                    case dbf::FieldType::Memo: break;  // refused by the field comparison, never read
-                }
-            }
-            ++count;
-        }
-        if (count != fromTo.recordCount())
-            throw RestoreError(fileName, "THE FILE " + fileName + " HOLDS FEWER RECORDS THAN ITS HEADER SAYS.");
+        // One that holds more (its writer stopped before it wrote the count) is read whole, and the
+        // person told.
+        if (const auto mismatch = fromTo.recordCountMismatch())
+            check.notice = "THE FILE " + fileName + " SAYS IT HOLDS " + std::to_string(mismatch->inHeader) +
+                           " RECORDS, BUT " + std::to_string(mismatch->inFile) +
+                           " WHOLE RECORDS WERE FOUND IN IT.\n\rALL " + std::to_string(mismatch->inFile) +
+                           " WILL BE READ.\n\r\rCLICK 'OK' TO CONTINUE.";
+        check.records = readEveryValue(fromTo, fileName, liveDefs);
         fromTo.close();
     } catch (const RestoreError&) {
         closeQuietly(fromTo);
@@ -449,9 +485,9 @@ std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
         closeQuietly(fromTo);
         throw RestoreError(fileName, "THE FILE " + fileName + " IS DAMAGED: " + describe(e));
     }
-    if (needsRecord && count == 0)
+    if (needsRecord && check.records == 0)
         throw RestoreError(fileName, "THE FILE " + fileName + " HOLDS NO SETTINGS RECORD.");
-    return count;
+    return check;
 }
 
 RestoreReport applyRestore(const RestoreRequest& request, dbf::Table& fromTo, const LiveTables& live,

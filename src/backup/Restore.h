@@ -6,7 +6,11 @@
 //     for missing files meanwhile): each must be a readable dBase file whose fields are those of its
 //     live table by name and type (a text field may not be wider) and whose every record reads.
 //     Fields are matched by name, never by position; a file whose fields differ is refused, naming
-//     the file and the field. A live table whose data file is missing, or is there but is not a table
+//     the file and the field. A number field with more decimals than the live one is taken when every
+//     value fits it; a value that would lose a digit refuses the file, naming the record and field.
+//     The header is checked as every table's is: one that does not agree with itself, or a file that
+//     holds fewer records than its header counts, is refused; one that holds more is read whole and
+//     the check says so (SetFileCheck::notice). A live table whose data file is missing, or is there but is not a table
 //     (cut short, overwritten), is checked against the fields it is declared with instead.
 //     Nothing has changed yet.
 //  2. The person confirms.
@@ -43,9 +47,14 @@ private:
     std::string file_;
 };
 
-// Checks one set file against its live table (see above); throws RestoreError. Returns its records.
+struct SetFileCheck {
+    std::int64_t records = 0;  // the records the restore will read
+    std::string notice;        // for the person, when the file's header counts fewer records than it holds
+};
+
+// Checks one set file against its live table (see above); throws RestoreError.
 // `needsRecord`: a file without a record is refused too (file Z: the settings record).
-std::int64_t checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
+SetFileCheck checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
                           dbf::Table& live, bool needsRecord = false);
 
 struct RestoreRequest {

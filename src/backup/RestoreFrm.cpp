@@ -120,6 +120,12 @@ void TRestoreFrm::StopBetweenBtnClick() { ReadBtn->setFocus(); }
 
 void TRestoreFrm::CancelBtnClick() { Close(); }
 
+void TRestoreFrm::tellNotice(const backup::SetFileCheck& check) {
+    if (check.notice.empty()) return;
+    ui::normalCursor();
+    ui::showMessage(host(), check.notice, ui::kAppTitle, ui::MsgKind::Warning);
+}
+
 std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::string& folder) {
     TdmForm& dm = *reg_.dmForm;
     const std::string& licence = reg_.MainFrm->mOrgLic;
@@ -144,13 +150,13 @@ std::optional<std::vector<char>> TRestoreFrm::chooseAndCheckFiles(const std::str
                 ui::Answer::Retry)
                 return std::nullopt;
         }
-        backup::checkSetFile(dm.FromTo, folder, name, live(f.table));
+        tellNotice(backup::checkSetFile(dm.FromTo, folder, name, live(f.table)));
         letters.push_back(f.letter);
     }
     // File Z: read when the set has it, passed over silently when not.
     const std::string z = backup::setFileName(licence, 'Z');
     if (paths::findFile(folder, z)) {
-        backup::checkSetFile(dm.FromTo, folder, z, dm.FlagNote, true);
+        tellNotice(backup::checkSetFile(dm.FromTo, folder, z, dm.FlagNote, true));
         letters.push_back('Z');
     }
     return letters;

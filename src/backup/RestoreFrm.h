@@ -13,6 +13,7 @@
 
 #include "backup/FileSystem.h"
 #include "backup/LocationAlias.h"
+#include "backup/Restore.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -71,6 +72,8 @@ private:
     // Asks the per-file questions, waits for missing files and checks every file to be read; the
     // letters to read, or nullopt when the run ends (Cancel, or a file refused).
     std::optional<std::vector<char>> chooseAndCheckFiles(const std::string& folder);
+    // Tells the person what the check of a set file found worth a word (a record count corrected).
+    void tellNotice(const backup::SetFileCheck& check);
     void countActiveSites();
 
     std::unique_ptr<Ui::RestoreFrm> form_;

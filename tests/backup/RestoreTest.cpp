@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -330,10 +331,83 @@ TEST_F(RestoreTest, ASetInAFolderTooLongForTheSettingsRecordIsRestoredWithoutIts
     flags.close();
 }
 
+// Writes file C again with its amount field CHK_AMT wider and with more decimals, every record
+// copied; `last` (when given) then set into the last record's amount. Returns the live width and
+// decimals of the field.
+std::pair<int, int> rewriteAmounts(RestoreTest& t, int moreWidth, int moreDecimals, std::optional<double> last) {
+    const std::string path = t.setPath('C');
+    std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
+    std::pair<int, int> live{0, 0};
+    for (dbf::FieldDef& d : defs)
+        if (d.name == "CHK_AMT") {
+            live = {d.width, d.decimals};
+            d.width += moreWidth;
+            d.decimals += moreDecimals;
+        }
+    const std::string tmp = t.org.backFolder + "other.dbf";
+    dbf::createTable(tmp, dbf::TableDef{defs, {}});
+    {
+        dbf::Table from, to;
+        from.setDatabaseName(t.org.backFolder);
+        from.setTableName(backup::setFileName(kLicence, 'C'));
+        to.setDatabaseName(t.org.backFolder);
+        to.setTableName("other.dbf");
+        from.open();
+        to.open();
+        to.appendFrom(from);
+        if (last) {
+            to.last();
+            to.edit();
+            to.field("CHK_AMT").setFloat(*last);
+            to.post();
+        }
+        to.close();
+        from.close();
+    }
+    fs::rename(tmp, path);
+    return live;
+}
+
+// A set written by a program that keeps amounts with more decimals than ours: every value fits our
+// four decimals, so the set restores with every value as it was backed up.
+TEST_F(RestoreTest, AnAmountFieldWithMoreDecimalsRestoresWhenEveryValueFits) {
+    rewriteAmounts(*this, 2, 2, std::nullopt);
+    org.changeEverything();
+    restore(kAllLetters, files);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+}
+
+// A set file whose header counts one record fewer than it holds (its writer stopped before writing
+// the count): the check says so, and every record of it is restored.
+TEST_F(RestoreTest, ASetFileHoldingMoreRecordsThanItsHeaderCountsRestoresEveryRecord) {
+    const std::string path = setPath('D');
+    std::vector<char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const int held = static_cast<unsigned char>(bytes[4]);
+    ASSERT_GT(held, 1);
+    bytes[4] = static_cast<char>(held - 1);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    org.attach(org.backFolder);
+    const backup::SetFileCheck check = backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'D'),
+                                                            org.table(backup::setFile('D').table));
+    EXPECT_EQ(check.records, held);
+    EXPECT_NE(check.notice.find("B12345D.dbf SAYS IT HOLDS " + std::to_string(held - 1) + " RECORDS, BUT " +
+                                std::to_string(held) + " WHOLE RECORDS WERE FOUND IN IT."),
+              std::string::npos)
+        << check.notice;
+    org.changeEverything();
+    restore(kAllLetters, files);
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+}
+
 // An amount field of another size in file C. Wider with a value too large for the table: the file
 // passes the check but fails while it is read, after the tables were copied aside; more decimals
-// than the table keeps: refused by the check, naming the field. Either way every table stays as it
-// was and no work folder is left in the data folder.
+// with a value that would lose digits: refused by the check, naming the record and the field. Either
+// way every table stays as it was and no work folder is left in the data folder.
 TEST_F(RestoreTest, AnAmountFieldOfAnotherSizeLeavesEveryTableAsItWas) {
     struct Case {
         const char* what;
@@ -343,42 +417,18 @@ TEST_F(RestoreTest, AnAmountFieldOfAnotherSizeLeavesEveryTableAsItWas) {
     };
     const Case cases[] = {
         {"too large", 3, 0, true, "NOTHING WAS CHANGED"},
-        {"more decimals", 2, 2, false, "CHK_AMT HAS MORE DECIMALS"},
+        {"more decimals, one value losing digits", 2, 2, false,
+         ", THE FIELD CHK_AMT HOLDS 1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 DECIMALS)."},
     };
     for (const Case& c : cases) {
         RestoreTest::SetUp();
-        const std::string path = setPath('C');
-        std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
-        int liveWidth = 0, liveDecimals = 0;
-        for (dbf::FieldDef& d : defs)
-            if (d.name == "CHK_AMT") {
-                liveWidth = d.width;
-                liveDecimals = d.decimals;
-                d.width += c.moreWidth;
-                d.decimals += c.moreDecimals;
-            }
-        ASSERT_GT(liveWidth, 0);
-        const std::string tmp = org.backFolder + "other.dbf";
-        dbf::createTable(tmp, dbf::TableDef{defs, {}});
-        {
-            dbf::Table from, to;
-            from.setDatabaseName(org.backFolder);
-            from.setTableName(backup::setFileName(kLicence, 'C'));
-            to.setDatabaseName(org.backFolder);
-            to.setTableName("other.dbf");
-            from.open();
-            to.open();
-            to.appendFrom(from);
-            if (c.tooLarge) {
-                to.last();
-                to.edit();
-                to.field("CHK_AMT").setFloat(std::pow(10.0, liveWidth - liveDecimals));
-                to.post();
-            }
-            to.close();
-            from.close();
+        std::optional<double> last = 1.234567;
+        if (c.tooLarge) {
+            const std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(setPath('C'));
+            for (const dbf::FieldDef& d : defs)
+                if (d.name == "CHK_AMT") last = std::pow(10.0, d.width - d.decimals);
         }
-        fs::rename(tmp, path);
+        rewriteAmounts(*this, c.moreWidth, c.moreDecimals, last);
         org.changeEverything();
         const auto before = org.snapshotAll();
         try {

@@ -42,4 +42,16 @@ void writeSettings(dbf::Table& flagNote, const SettingsRecord& record) {
     postRecord(flagNote, record);
 }
 
+void writePreparer(dbf::Table& flagNote, const Preparer& p) {
+    SettingsRecord r = readSettings(flagNote);
+    r.PREPBY = p.by;
+    r.PREPFIRM = p.firm;
+    r.PREPTITLE = p.title;
+    r.PREPPHONE = p.phone;
+    if (flagNote.isEmpty())
+        appendRecord(flagNote, r);
+    else
+        postRecord(flagNote, r);
+}
+
 }  // namespace data

@@ -35,4 +35,15 @@ void createSettingsRecord(dbf::Table& flagNote, const SettingsRecord& record);
 // left open). Throws dbf::Error (NoRecord) when the table holds no record.
 void writeSettings(dbf::Table& flagNote, const SettingsRecord& record);
 
+// The preparer block of the State forms, kept on the organization page of the site windows.
+struct Preparer {
+    std::string by;     // PREPBY
+    std::string firm;   // PREPFIRM
+    std::string title;  // PREPTITLE: the CEO's telephone
+    std::string phone;  // PREPPHONE
+};
+// Writes the block into the first record of FLAGNOTE (opened when closed, left open). Should the
+// record be missing, one holding the block is added, so the block is not lost.
+void writePreparer(dbf::Table& flagNote, const Preparer& p);
+
 }  // namespace data

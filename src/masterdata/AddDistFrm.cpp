@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/NumFormat.h"
+#include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/MasterForms.h"
@@ -55,13 +56,7 @@ void TAddDistFrm::FormCreate() {
 }
 
 void TAddDistFrm::FormActivate() {
-    try {
-        if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
     mNameFlag = false;
     for (QLineEdit* e : {mDistLic, mName, mArea, mPhone, mAddress, mCity, mZip, mContact, mAlternate, mComment})
         e->clear();
@@ -75,11 +70,7 @@ void TAddDistFrm::FormActivate() {
     }
 }
 
-void TAddDistFrm::FormClose() {
-    dbf::Table& t = dm_.DistInfo;
-    dropPendingEdit(t);
-    t.close();
-}
+void TAddDistFrm::FormClose() { dm_.DistInfo.close(); }
 
 void TAddDistFrm::mDistLicExit() {
     const std::string licence = padLicence(textOf(mDistLic));
@@ -127,16 +118,9 @@ void TAddDistFrm::SaveBtnClick() {
         mDistLic->setFocus();
         return;
     }
-    try {
-        t.append();
-        postDistributor(
-            t, {licence, trimmed(textOf(mName)), trimmed(textOf(mAddress)), trimmed(textOf(mCity)),
-                trimmed(textOf(mState)), trimmed(textOf(mZip)), trimmed(textOf(mArea)), trimmed(textOf(mPhone)),
-                trimmed(textOf(mContact)), trimmed(textOf(mAlternate)), textOf(mComment), mGamePrice});
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        return;
-    }
+    data::appendRecord(t, distributorRecord({licence, textOf(mName), textOf(mAddress), textOf(mCity), textOf(mState),
+                                             textOf(mZip), textOf(mArea), textOf(mPhone), textOf(mContact),
+                                             textOf(mAlternate), textOf(mComment), mGamePrice}));
     setModalResult(ui::mrOk);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
@@ -22,16 +23,9 @@ using namespace ui;
 
 namespace {
 
-constexpr const char* kMakerIdShort =
-    "THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kFormFirst = "THE FORM/PART# MUST BE ENTERED FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kNameFirst = "NEED THE 'GAME NAME' FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNickFirst = "NEED THE 'GAME/NICK NAME' FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNeedPlaysAndPrice = "NEED PLAYS AND PRICE PER PLAY.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kProfitNotPositive = "STANDARD PROFIT MUST BE MORE THAN $0.00\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kProfitAboveGross = "PROFIT GREATER THAN GROSS? UNLIKELY?\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kPayoutNotPositive = "STANDARD PAYOUT MUST BE > 0\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kNotComplete = "THE GAME INFORMATION IS NOT COMPLETE ENOGH.";
 constexpr const char* kNoFamily = "THE KIND OF GAME TO ADD WAS NOT CHOSEN.\n\r\rCLICK 'OK' TO CONTINUE.";
 
 }  // namespace
@@ -117,15 +111,9 @@ void TAddGameFrm::FormActivate() {
     setCaption(addGameCaption(*family));
     mGameTypeCode = toGameInfoCode(*family);
     dbf::Table& t = dm_.GameInfo;
-    try {
-        t.setFiltered(false);
-        t.setIndexName("MANF_FORM");
-        if (!t.active()) dm_.SafeOpenTable(t);
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    t.setFiltered(false);
+    t.setIndexName("MANF_FORM");
+    if (!t.active()) dm_.SafeOpenTable(t);
     startEntry();
 }
 
@@ -145,9 +133,7 @@ void TAddGameFrm::startEntry() {
 
 void TAddGameFrm::FormClose() {
     resetFields();
-    dbf::Table& t = dm_.GameInfo;
-    dropPendingEdit(t);
-    t.close();
+    dm_.GameInfo.close();
 }
 
 std::optional<core::Amount> TAddGameFrm::readAmount(QLineEdit* field, const char* emptyAs) {
@@ -287,70 +273,31 @@ void TAddGameFrm::mStdPayoutExit() {
 }
 
 void TAddGameFrm::OkBtnClick() {
-    if (!mComplete) {
-        msg(kNotComplete, ui::MsgKind::Error);
-        mPlays->setFocus();
-        return;
-    }
-    // The key is built from the fields as they stand now, and tested here.
-    if (trimmed(textOf(MfgID)).size() < 2) {
-        msg(kMakerIdShort, ui::MsgKind::Error);
-        MfgID->setFocus();
-        return;
-    }
-    setTextOf(MfgForm, withMnSuffix(textOf(MfgForm)));
-    if (trimmed(textOf(MfgForm)).empty()) {
-        msg(kFormFirst, ui::MsgKind::Error);
-        MfgForm->setFocus();
-        return;
-    }
-    mKey = buildGameKey(textOf(MfgID), textOf(MfgForm));
+    AddGameEntry entry;
+    entry.complete = mComplete;
+    entry.makerId = textOf(MfgID);
+    entry.formNumber = textOf(MfgForm);
+    entry.gameName = textOf(mGameName);
+    entry.nickName = textOf(mNickName);
+    entry.plays = mPlaysValue;
+    entry.price = mPriceValue;
+    entry.profit = mProfitValue;
+    entry.gameTypeCode = mGameTypeCode;
+    entry.lastBuy = mLastBuy;
     dbf::Table& t = dm_.GameInfo;
-    if (gameKeyOnFile(t, mKey)) {
-        msg(kGameOnFile, ui::MsgKind::Error);
-        MfgID->setFocus();
+    const AddGameSave save = checkAddGameSave(entry, [&](const std::string& key) { return gameKeyOnFile(t, key); });
+    setTextOf(MfgForm, save.formNumber);
+    setTextOf(mNickName, save.nickName);
+    if (!save.key.empty()) mKey = save.key;
+    if (!save.gross.isZero()) mGrossValue = save.gross;
+    if (!save.problem.empty()) {
+        msg(save.problem, ui::MsgKind::Error);
+        QLineEdit* const focus[] = {nullptr, MfgID, MfgForm, mGameName, mPlays, mPrice, mStdNet};
+        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) f->setFocus();
         return;
     }
-    const std::string name = trimmed(textOf(mGameName));
-    if (name.empty()) {
-        msg(kNameFirst, ui::MsgKind::Error);
-        mGameName->setFocus();
-        return;
-    }
-    if (trimmed(textOf(mNickName)).empty()) setTextOf(mNickName, nickNameFor(name));
-    const auto problem = checkAddSave({mPlaysValue, mPriceValue, {}, mProfitValue});
-    if (problem != GameSaveProblem::None) {
-        msg(problem == GameSaveProblem::PriceTooHigh ? std::string(kAddPriceTooHigh) : gameSaveMessage(problem),
-            ui::MsgKind::Error);
-        (problem == GameSaveProblem::PlaysNotPositive ? mPlays : mPrice)->setFocus();
-        return;
-    }
-    // Plays or price may have changed since the profit was accepted: the prizes are what is left of
-    // the gross as it stands, so the stored record always balances.
-    mGrossValue = idealGross(mPlaysValue, mPriceValue);
-    if (mProfitValue <= core::Amount() || mProfitValue > mGrossValue) {
-        msg(mProfitValue <= core::Amount() ? kProfitNotPositive : kProfitAboveGross, ui::MsgKind::Error);
-        mStdNet->setFocus();
-        return;
-    }
-    mPayoutValue = mGrossValue - mProfitValue;
-    try {
-        t.append();
-        t.field("MANF_FORM").setString(mKey);
-        t.field("GAME_NAME").setString(name);
-        t.field("NICK_NAME").setString(trimmed(textOf(mNickName)));
-        t.field("GAME_TYPE").setInteger(mGameTypeCode);
-        t.field("PLAYS_DEAL").setInteger(mPlaysValue);
-        t.field("PRICE_PLAY").setAmount(mPriceValue);
-        t.field("STD_PRIZES").setAmount(mPayoutValue);
-        t.field("STD_NET").setAmount(mProfitValue);
-        t.field("LAST_BUY").setDate(mLastBuy);
-        t.post();
-    } catch (const dbf::Error& e) {
-        dropPendingEdit(t);
-        msg(e.what(), ui::MsgKind::Error);
-        return;
-    }
+    mPayoutValue = save.game.STD_PRIZES;
+    data::appendRecord(t, save.game);
     if (main_.mFromMain) {
         startEntry();
     } else {

@@ -8,6 +8,9 @@
 
 #include "session/MainWindow.h"
 #include "session/Registry.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/Settings.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
@@ -175,7 +178,7 @@ void TAddSiteFrm::FormCreate() {
 std::vector<std::string> TAddSiteFrm::sitesOnFile() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     std::vector<std::string> sites;
-    for (t.first(); !t.eof(); t.next()) sites.push_back(t.field("SITE").asString());
+    for (t.first(); !t.eof(); t.next()) sites.push_back(data::SITEINFO::SITE.get(t));
     return sites;
 }
 
@@ -183,12 +186,12 @@ bool TAddSiteFrm::orgRecordOnFile() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     t.first();
     if (t.isEmpty()) return false;
-    if (t.field("SITE").asString() == "000") return true;
-    return t.locate("SITE", "000");
+    if (data::SITEINFO::SITE.get(t) == "000") return true;
+    return t.locate(data::SITEINFO::SITE.name, "000");
 }
 
 void TAddSiteFrm::FormActivate() {
-    if (!openSitesAtFirst(*this, *reg_.dmForm)) return;
+    openSitesAtFirst(*reg_.dmForm);
     dbf::Table& t = reg_.dmForm->SiteInfo;
     // The organization record is made once. It normally sorts first, but a record whose SITE sorts
     // before "000" (blank, or a number typed with a leading blank) may stand before it; it is on file
@@ -233,7 +236,7 @@ void TAddSiteFrm::setMode() {
     }
     const std::string next = nextSiteNumber(sitesOnFile());
     t.last();
-    setTextOf(mOrgLic, t.field("CHAR_LIC").asString());
+    setTextOf(mOrgLic, data::SITEINFO::CHAR_LIC.get(t));
     setTextOf(mSite, next);
     setTextOf(SalesTax, salesTaxText(mSalesTax));
     mBoothPct = mBarOpPct = mDispenserPct = mEbingoPct = mBingoPct = Amount();
@@ -382,38 +385,32 @@ void TAddSiteFrm::SaveBtnClick() {
         return;
     }
 
-    try {
-        if (mOrgMode) {
-            // There is one organization record: one already on file is overwritten, never doubled.
-            // Otherwise it takes the place of a blank first record; a real site that happens to be
-            // first is kept, and the new "000" record is added beside it.
-            if (orgRecordOnFile()) {
-                t.edit();
-            } else {
-                t.first();
-                if (t.isEmpty() || !trimmed(t.field("SITE").asString()).empty())
-                    t.append();
-                else
-                    t.edit();
-            }
+    // An error stores nothing and leaves the window as it is for another try; it is told at the
+    // program's edge.
+    bool overwrite = false;
+    if (mOrgMode) {
+        // There is one organization record: one already on file is overwritten, never doubled.
+        // Otherwise it takes the place of a blank first record; a real site that happens to be
+        // first is kept, and the new "000" record is added beside it.
+        if (orgRecordOnFile()) {
+            overwrite = true;
         } else {
-            t.append();
+            t.first();
+            overwrite = !t.isEmpty() && trimmed(data::SITEINFO::SITE.get(t)).empty();
         }
-        storeRecord();
-        t.post();
-    } catch (const dbf::Error& e) {
-        // Nothing is stored; the window stays as it is for another try.
-        dropPendingEdit(t);
-        msg(e.what(), ui::MsgKind::Error);
-        return;
     }
+    data::SiteInfoRecord r = overwrite ? data::SiteInfoRecord::read(t) : data::SiteInfoRecord{};
+    storeRecord(r);
+    if (overwrite)
+        data::postRecord(t, r);
+    else
+        data::appendRecord(t, r);
     if (mOrgMode) {
         try {
             storePreparer();
         } catch (const dbf::Error& e) {
             // The organization record is on file; only the preparer block could not be kept.
-            dropPendingEdit(reg_.dmForm->FlagNote);
-            msg(e.what(), ui::MsgKind::Error);
+            tellError(e);
         }
     }
     t.first();
@@ -433,63 +430,51 @@ void TAddSiteFrm::SaveBtnClick() {
     setModalResult(ui::mrOk);
 }
 
-void TAddSiteFrm::storeRecord() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    auto set = [&](const char* field, const std::string& value) { t.field(field).setString(value); };
+void TAddSiteFrm::storeRecord(data::SiteInfoRecord& r) {
     const bool org = mOrgMode;
-    set("CHAR_LIC", textOf(mOrgLic));
-    set("SITE", org ? std::string("000") : textOf(mSite));
-    set("NAME", textOf(mName));
-    set("ADDRESS", textOf(mAddress));
-    set("CITY", textOf(mCity));
-    set("STATE", textOf(mState));
-    set("ZIP", textOf(mZIP));
-    set("COUNTY", textOf(mCounty));
-    set("AC", textOf(mAreaCode));
-    set("PHONE", textOf(mPhone));
-    set("BUS_MNGR", textOf(mBusMgr));
-    set("SITE_MNGR", textOf(mSiteMgr));
-    set("BANK_ACCT", org ? textOf(MNtaxID) : std::string());
-    set("MINN_ID", org ? textOf(FEDtaxID) : std::string());
-    set("FED_ID", org ? textOf(Email) : std::string());
-    set("NEXTCHG", "");
-    t.field("CITYSLSTAX").setAmount(org ? kStateSalesTax : mSalesTax);
-    t.field("START_DATE").setDate(core::Date::today());
-    t.field("SITE_ACT").setBoolean(org ? true : ActiveBox->isChecked());
-    t.field("SITE_BINGO").setBoolean(!org && BingoBox->isChecked());
-    t.field("TEST1").setBoolean(false);
-    t.field("LEASEDSITE").setBoolean(!org && LeasedSiteBox->isChecked());
-    t.field("SITE_TYPE").setInteger(0);
-    t.field("BOOTH").setBoolean(!org && BoothBox->isChecked());
-    t.field("BAROP").setBoolean(!org && BarBox->isChecked());
-    t.field("MACHINE").setBoolean(!org && MachineBox->isChecked());
-    t.field("TEST2").setBoolean(!org && EPTBox->isChecked());
-    t.field("TEST3").setBoolean(!org && EPTBox->isChecked() && EinBooth->isChecked());
+    r.CHAR_LIC = textOf(mOrgLic);
+    r.SITE = org ? std::string("000") : textOf(mSite);
+    r.NAME = textOf(mName);
+    r.ADDRESS = textOf(mAddress);
+    r.CITY = textOf(mCity);
+    r.STATE = textOf(mState);
+    r.ZIP = textOf(mZIP);
+    r.COUNTY = textOf(mCounty);
+    r.AC = textOf(mAreaCode);
+    r.PHONE = textOf(mPhone);
+    r.BUS_MNGR = textOf(mBusMgr);
+    r.SITE_MNGR = textOf(mSiteMgr);
+    r.BANK_ACCT = org ? textOf(MNtaxID) : std::string();
+    r.MINN_ID = org ? textOf(FEDtaxID) : std::string();
+    r.FED_ID = org ? textOf(Email) : std::string();
+    r.NEXTCHG = "";
+    r.CITYSLSTAX = org ? kStateSalesTax : mSalesTax;
+    r.START_DATE = core::Date::today();
+    r.SITE_ACT = org ? true : ActiveBox->isChecked();
+    r.SITE_BINGO = !org && BingoBox->isChecked();
+    r.TEST1 = false;
+    r.LEASEDSITE = !org && LeasedSiteBox->isChecked();
+    r.SITE_TYPE = 0;
+    r.BOOTH = !org && BoothBox->isChecked();
+    r.BAROP = !org && BarBox->isChecked();
+    r.MACHINE = !org && MachineBox->isChecked();
+    r.TEST2 = !org && EPTBox->isChecked();
+    r.TEST3 = !org && EPTBox->isChecked() && EinBooth->isChecked();
     if (!org) {
-        t.field("RENTPER").setAmount(mBoothPct);
-        t.field("RENTMIN").setAmount(mBarOpPct);
-        t.field("RENTSBINGO").setAmount(mDispenserPct);
-        t.field("CITYGAMTAX").setAmount(mEbingoPct);
-        t.field("RENTBBINGO").setAmount(mBingoPct);
+        r.RENTPER = mBoothPct;
+        r.RENTMIN = mBarOpPct;
+        r.RENTSBINGO = mDispenserPct;
+        r.CITYGAMTAX = mEbingoPct;
+        r.RENTBBINGO = mBingoPct;
     }
 }
 
 void TAddSiteFrm::storePreparer() {
-    dbf::Table& f = reg_.dmForm->FlagNote;
-    f.open();
-    f.first();
-    // The start-up makes the settings record; should it be missing, the block is not lost.
-    if (f.isEmpty())
-        f.append();
-    else
-        f.edit();
-    f.field("PREPBY").setString(textOf(PrepName));
-    f.field("PREPFIRM").setString(textOf(PrepFirm));
-    f.field("PREPTITLE").setString(textOf(PrepTitle));
     // A blank preparer phone stays blank, so the forms leave it out.
     const std::string ac = trimmed(textOf(PrepAc)), number = trimmed(textOf(PrepNumber));
-    f.field("PREPPHONE").setString(ac.empty() && number.empty() ? std::string() : ac + "-" + number);
-    f.post();
+    data::writePreparer(reg_.dmForm->FlagNote,
+                        {textOf(PrepName), textOf(PrepFirm), textOf(PrepTitle),
+                         ac.empty() && number.empty() ? std::string() : ac + "-" + number});
 }
 
 void TAddSiteFrm::CancelBtnClick() {

@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace data {
+struct SiteInfoRecord;
+}
 namespace session {
 struct Registry;
 }
@@ -74,7 +77,7 @@ private:
     bool orgRecordOnFile();
     std::vector<std::string> sitesOnFile();
     void percentExit(int field, QLineEdit* edit, core::Amount& value);
-    void storeRecord();
+    void storeRecord(data::SiteInfoRecord& r);
     void storePreparer();
 
     session::Registry& reg_;

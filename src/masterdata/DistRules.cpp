@@ -35,4 +35,21 @@ std::string distSaveMessage(DistSaveProblem problem) {
     return {};
 }
 
+data::DistInfoRecord distributorRecord(const DistributorEntry& e) {
+    data::DistInfoRecord r;
+    r.DIST_LIC = e.licence;
+    r.NAME = trimmed(e.name);
+    r.ADDRESS = trimmed(e.address);
+    r.CITY = trimmed(e.city);
+    r.STATE = trimmed(e.state);
+    r.ZIP = trimmed(e.zip);
+    r.AC = trimmed(e.areaCode);
+    r.PHONE = trimmed(e.phone);
+    r.PO_CONTACT = trimmed(e.contact);
+    r.INVOICE_CT = trimmed(e.alternate);
+    r.COMMENT = e.comment;
+    r.GAME_PRICE = e.centsPerPlay;
+    return r;
+}
+
 }  // namespace masterdata

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Amount.h"
+#include "data/Records.h"
 
 namespace masterdata {
 
@@ -28,6 +29,14 @@ enum class DistSaveProblem { None, EmptyName, EmptyLicence, LicenceTaken };
 // already padded) and whether another record holds that licence.
 DistSaveProblem checkDistributorSave(const std::string& licence, const std::string& name, bool licenceTakenByAnother);
 std::string distSaveMessage(DistSaveProblem problem);
+
+// A distributor as a window shows it: the licence already padded, the other texts as typed.
+struct DistributorEntry {
+    std::string licence, name, address, city, state, zip, areaCode, phone, contact, alternate, comment;
+    core::Amount centsPerPlay;
+};
+// The DISTINFO record stored from it: the texts trimmed, the comment kept as typed.
+data::DistInfoRecord distributorRecord(const DistributorEntry& e);
 
 inline constexpr const char* kLicenceOnFileMessage = "THIS LICENSE IS ALREADY ON FILE, Check VIEW/EDIT.";
 inline constexpr const char* kNoLicenceQuestion = "NO LICENSE, ARE YOU EXITING?\n\r\rCLICK 'OK' TO CONTINUE.";

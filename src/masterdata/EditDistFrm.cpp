@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/NumFormat.h"
+#include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/MasterForms.h"
@@ -75,40 +76,31 @@ void TEditDistFrm::FormCreate() {
 }
 
 void TEditDistFrm::FormActivate() {
-    try {
-        if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
     fillFromRecord();
     CancelBtn->setFocus();
 }
 
 void TEditDistFrm::fillFromRecord() {
     dbf::Table& t = dm_.DistInfo;
-    const bool has = t.active() && !t.isEmpty();
-    auto text = [&](const char* field) { return has ? t.field(field).asString() : std::string(); };
-    setTextOf(DistLic, text("DIST_LIC"));
-    setTextOf(NAME, text("NAME"));
-    setTextOf(Area, text("AC"));
-    setTextOf(Phone, text("PHONE"));
-    setTextOf(Address, text("ADDRESS"));
-    setTextOf(City, text("CITY"));
-    setTextOf(State, text("STATE"));
-    setTextOf(Zip, text("ZIP"));
-    setTextOf(Contact, text("PO_CONTACT"));
-    setTextOf(Alternate, text("INVOICE_CT"));
-    setTextOf(Comment, text("COMMENT"));
-    mPrice = has ? t.field("GAME_PRICE").asAmount() : core::Amount();
+    const auto d = t.active() && !t.isEmpty() ? data::DistInfoRecord::read(t) : data::DistInfoRecord{};
+    setTextOf(DistLic, d.DIST_LIC);
+    setTextOf(NAME, d.NAME);
+    setTextOf(Area, d.AC);
+    setTextOf(Phone, d.PHONE);
+    setTextOf(Address, d.ADDRESS);
+    setTextOf(City, d.CITY);
+    setTextOf(State, d.STATE);
+    setTextOf(Zip, d.ZIP);
+    setTextOf(Contact, d.PO_CONTACT);
+    setTextOf(Alternate, d.INVOICE_CT);
+    setTextOf(Comment, d.COMMENT);
+    mPrice = d.GAME_PRICE;
     setTextOf(Price, core::formatFixed(mPrice, 4));
 }
 
 void TEditDistFrm::FormClose() {
-    // The list owns DISTINFO; an edit left unposted is dropped.
-    dbf::Table& t = dm_.DistInfo;
-    dropPendingEdit(t);
+    // The list owns DISTINFO and closes it.
 }
 
 void TEditDistFrm::rememberText(QLineEdit* field) { mOldText = textOf(field); }
@@ -168,22 +160,13 @@ void TEditDistFrm::ApplyBtnClick() {
         DistLic->setFocus();
         return;
     }
-    try {
-        t.edit();
-        postDistributor(t, {licence, trimmed(textOf(NAME)), trimmed(textOf(Address)), trimmed(textOf(City)),
-                            trimmed(textOf(State)), trimmed(textOf(Zip)), trimmed(textOf(Area)), trimmed(textOf(Phone)),
-                            trimmed(textOf(Contact)), trimmed(textOf(Alternate)), textOf(Comment), mPrice});
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-    }
+    data::postRecord(t, distributorRecord({licence, textOf(NAME), textOf(Address), textOf(City), textOf(State),
+                                           textOf(Zip), textOf(Area), textOf(Phone), textOf(Contact),
+                                           textOf(Alternate), textOf(Comment), mPrice}));
     CancelBtn->setFocus();
 }
 
-void TEditDistFrm::CancelBtnClick() {
-    dbf::Table& t = dm_.DistInfo;
-    dropPendingEdit(t);
-    setModalResult(ui::mrCancel);
-}
+void TEditDistFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
 
 void TEditDistFrm::DeleteBtnClick() {
     if (askAndDeleteCurrent(*this, dm_, dm_.DistInfo)) fillFromRecord();

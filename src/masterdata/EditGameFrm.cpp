@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "core/NumFormat.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "masterdata/EntryText.h"
 #include "masterdata/GameFamily.h"
@@ -98,16 +100,17 @@ void TEditGameFrm::fillFromRecord() {
         mPrice = mPrizes = mProfit = core::Amount();
         return;
     }
-    setTextOf(GAMENAME, t.field("GAME_NAME").asString());
-    setTextOf(NICKNAME, t.field("NICK_NAME").asString());
-    setTextOf(MANFFORM, t.field("MANF_FORM").asString());
-    mGameType = static_cast<int>(t.field("GAME_TYPE").asInteger());
+    const auto game = data::GameInfoRecord::read(t);
+    setTextOf(GAMENAME, game.GAME_NAME);
+    setTextOf(NICKNAME, game.NICK_NAME);
+    setTextOf(MANFFORM, game.MANF_FORM);
+    mGameType = game.GAME_TYPE;
     // A code of no family (0: about to be archived) leaves the box as it was and is kept.
     if (const auto family = familyFromGameInfoCode(mGameType)) GameTypeBox->setCurrentIndex(toEditorBoxItem(*family));
-    mPlays = t.field("PLAYS_DEAL").asInteger();
-    mPrice = t.field("PRICE_PLAY").asAmount();
-    mPrizes = t.field("STD_PRIZES").asAmount();
-    mProfit = t.field("STD_NET").asAmount();
+    mPlays = game.PLAYS_DEAL;
+    mPrice = game.PRICE_PLAY;
+    mPrizes = game.STD_PRIZES;
+    mProfit = game.STD_NET;
     setTextOf(Plays, std::to_string(mPlays));
     setTextOf(Price, core::formatFixed(mPrice, 2));
     setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
@@ -118,8 +121,7 @@ void TEditGameFrm::fillFromRecord() {
 void TEditGameFrm::showGross() { setTextOf(mGross, core::formatFixed(idealGross(mPlays, mPrice), 2)); }
 
 void TEditGameFrm::FormClose() {
-    dbf::Table& t = dm_.GameInfo;
-    dropPendingEdit(t);
+    // The list owns GAMEINFO and closes it.
 }
 
 bool TEditGameFrm::readAmount(QLineEdit* field, core::Amount& held) {
@@ -205,30 +207,20 @@ void TEditGameFrm::ApplyBtnClick() {
         if (problem == GameSaveProblem::PriceNotPositive || problem == GameSaveProblem::PriceTooHigh) Price->setFocus();
         return;
     }
-    try {
-        t.edit();
-        t.field("MANF_FORM").setString(core::upperCase(textOf(MANFFORM)));
-        t.field("GAME_NAME").setString(textOf(GAMENAME));
-        t.field("NICK_NAME").setString(textOf(NICKNAME));
-        t.field("PRICE_PLAY").setAmount(mPrice);
-        t.field("PLAYS_DEAL").setInteger(mPlays);
-        t.field("STD_PRIZES").setAmount(mPrizes);
-        t.field("STD_NET").setAmount(mProfit);
-        t.field("GAME_TYPE").setInteger(mGameType);
-        t.post();
-    } catch (const dbf::Error& e) {
-        dropPendingEdit(t);
-        msg(e.what(), ui::MsgKind::Error);
-        return;
-    }
+    auto game = data::GameInfoRecord::read(t);
+    game.MANF_FORM = core::upperCase(textOf(MANFFORM));
+    game.GAME_NAME = textOf(GAMENAME);
+    game.NICK_NAME = textOf(NICKNAME);
+    game.PRICE_PLAY = mPrice;
+    game.PLAYS_DEAL = mPlays;
+    game.STD_PRIZES = mPrizes;
+    game.STD_NET = mProfit;
+    game.GAME_TYPE = mGameType;
+    data::postRecord(t, game);
     SavedLab->show();
 }
 
-void TEditGameFrm::CancelBtnClick() {
-    dbf::Table& t = dm_.GameInfo;
-    dropPendingEdit(t);
-    setModalResult(ui::mrCancel);
-}
+void TEditGameFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
 
 void TEditGameFrm::DeleteBtnClick() {
     if (askAndDeleteCurrent(*this, dm_, dm_.GameInfo)) fillFromRecord();

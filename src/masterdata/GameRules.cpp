@@ -100,6 +100,45 @@ GameSaveProblem checkAddSave(const GameNumbers& n) {
     return GameSaveProblem::None;
 }
 
+AddGameSave checkAddGameSave(const AddGameEntry& in, const std::function<bool(const std::string& key)>& keyOnFile) {
+    AddGameSave r;
+    r.formNumber = in.formNumber;
+    r.nickName = in.nickName;
+    const auto refuse = [&](const char* problem, AddGameField focus) {
+        r.problem = problem;
+        r.focus = focus;
+        return r;
+    };
+    if (!in.complete) return refuse(kNotComplete, AddGameField::Plays);
+    if (trimmed(in.makerId).size() < 2) return refuse(kMakerIdShort, AddGameField::MfgID);
+    r.formNumber = withMnSuffix(in.formNumber);
+    if (trimmed(r.formNumber).empty()) return refuse(kFormFirst, AddGameField::MfgForm);
+    r.key = buildGameKey(in.makerId, r.formNumber);
+    if (keyOnFile(r.key)) return refuse(kGameOnFile, AddGameField::MfgID);
+    const std::string name = trimmed(in.gameName);
+    if (name.empty()) return refuse(kNameFirst, AddGameField::GameName);
+    if (trimmed(r.nickName).empty()) r.nickName = nickNameFor(name);
+    switch (checkAddSave({in.plays, in.price, {}, in.profit})) {
+        case GameSaveProblem::PlaysNotPositive: return refuse(kPlaysNotPositive, AddGameField::Plays);
+        case GameSaveProblem::PriceNotPositive: return refuse(kPriceNotPositive, AddGameField::Price);
+        case GameSaveProblem::PriceTooHigh: return refuse(kAddPriceTooHigh, AddGameField::Price);
+        default: break;
+    }
+    r.gross = idealGross(in.plays, in.price);
+    if (in.profit <= core::Amount()) return refuse(kProfitNotPositive, AddGameField::StdNet);
+    if (in.profit > r.gross) return refuse(kProfitAboveGross, AddGameField::StdNet);
+    r.game.MANF_FORM = r.key;
+    r.game.GAME_NAME = name;
+    r.game.NICK_NAME = trimmed(r.nickName);
+    r.game.GAME_TYPE = in.gameTypeCode;
+    r.game.PLAYS_DEAL = in.plays;
+    r.game.PRICE_PLAY = in.price;
+    r.game.STD_PRIZES = r.gross - in.profit;
+    r.game.STD_NET = in.profit;
+    r.game.LAST_BUY = in.lastBuy;
+    return r;
+}
+
 std::string gameSaveMessage(GameSaveProblem problem) {
     switch (problem) {
         case GameSaveProblem::None:

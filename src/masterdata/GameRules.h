@@ -6,9 +6,12 @@
 // computed exactly in amounts (2280 plays at 0.25 less 456.20 is 113.80). Every later statistic
 // divides by the plays and the price, so neither may be 0 or less in a stored record.
 
+#include <functional>
 #include <string>
 
 #include "core/Amount.h"
+#include "core/Date.h"
+#include "data/Records.h"
 
 namespace masterdata {
 
@@ -66,5 +69,42 @@ inline constexpr const char* kAddPriceTooHigh =
 inline constexpr const char* kEditorPriceTooHigh = "PRICE PER PLAY LIMIT IS $10.00.";
 inline constexpr const char* kProfitMismatch = "THE (PRICE * PLAYS - PRIZES) DOES NOT EQUAL PROFIT.";
 inline constexpr const char* kGameOnFile = "THE GAME INFORMATION IS ON-FILE. USE VIEW/EDIT TO CHECK?";
+inline constexpr const char* kMakerIdShort =
+    "THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kFormFirst = "THE FORM/PART# MUST BE ENTERED FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kNameFirst = "NEED THE 'GAME NAME' FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kProfitNotPositive = "STANDARD PROFIT MUST BE MORE THAN $0.00\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kProfitAboveGross = "PROFIT GREATER THAN GROSS? UNLIKELY?\n\r\rCLICK 'OK' TO CONTINUE.";
+inline constexpr const char* kNotComplete = "THE GAME INFORMATION IS NOT COMPLETE ENOGH.";
+
+// The add window's fields as they stand when "&Save" is pressed.
+struct AddGameEntry {
+    bool complete = false;  // a standard profit was accepted
+    std::string makerId, formNumber, gameName, nickName;  // as typed
+    long long plays = 0;
+    core::Amount price;
+    core::Amount profit;
+    int gameTypeCode = 1;  // GAMEINFO.GAME_TYPE of the family added
+    core::Date lastBuy;    // the null date: added by hand
+};
+
+// The field a refused Save puts the focus in.
+enum class AddGameField { None, MfgID, MfgForm, GameName, Plays, Price, StdNet };
+
+struct AddGameSave {
+    std::string problem;  // the message; empty when the game is to be stored
+    AddGameField focus = AddGameField::None;
+    // What the window shows and holds afterwards, as far as the checks got: the form number with its
+    // "-MN" suffix, the nick name made from the game name when it was left empty, the key, the gross.
+    std::string formNumber, nickName, key;
+    core::Amount gross;
+    data::GameInfoRecord game;  // the record to append (no problem): prizes are the gross less the profit
+};
+
+// The checks of the add window's Save, in order: the entry complete, a two-character maker id, a form
+// number, a key not on file (`keyOnFile`), a game name, plays and a price above 0 with the price at
+// most 10.00, and a profit above 0 and not above the gross of the plays and price as they stand now
+// (they may have changed since the profit was accepted, and the stored record must balance).
+AddGameSave checkAddGameSave(const AddGameEntry& entry, const std::function<bool(const std::string& key)>& keyOnFile);
 
 }  // namespace masterdata

@@ -19,18 +19,11 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
     if (result.focus == Focus::Save) saveButton->setFocus();
 }
 
-bool openSitesAtFirst(ui::Form& form, TdmForm& dm) {
+void openSitesAtFirst(TdmForm& dm) {
     dbf::Table& t = dm.SiteInfo;
-    try {
-        t.setFiltered(false);
-        if (!t.active()) dm.SafeOpenTable(t);
-        t.first();
-        return true;
-    } catch (const dbf::Error& e) {
-        form.msg(e.what(), ui::MsgKind::Error);
-        form.setModalResult(ui::mrCancel);
-        return false;
-    }
+    t.setFiltered(false);
+    if (!t.active()) dm.SafeOpenTable(t);
+    t.first();
 }
 
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
@@ -42,7 +35,8 @@ bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
         dm.PackTable(t);
         t.first();
     } catch (const dbf::Error& e) {
-        form.msg(e.what(), ui::MsgKind::Error);
+        // The editor shows the table as it now stands.
+        form.tellError(e);
     }
     return true;
 }

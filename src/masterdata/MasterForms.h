@@ -22,8 +22,8 @@ namespace masterdata {
 void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result, core::Amount& value);
 
 // The opening of a site window: SITEINFO opened if it is not, unfiltered, on its first record. An
-// engine error is told, the window's opening is cancelled and false comes back.
-bool openSitesAtFirst(ui::Form& form, TdmForm& dm);
+// engine error passes on (the window's opening tells it and is refused).
+void openSitesAtFirst(TdmForm& dm);
 
 // "Delete" of a master-data editor: asks "WE SHOULD DELETE THIS RECORD?" (" Please Confirm...", OK and
 // Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine

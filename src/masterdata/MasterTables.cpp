@@ -1,5 +1,7 @@
 #include "masterdata/MasterTables.h"
 
+#include "data/Records.h"
+
 namespace masterdata {
 
 namespace {
@@ -27,43 +29,18 @@ private:
 
 }  // namespace
 
-void dropPendingEdit(dbf::Table& t) {
-    if (t.active() && t.state() != dbf::State::Browse) t.cancel();
-}
-
 bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std::int64_t ownRecNo) {
     KeepPosition keep(distInfo);
     for (distInfo.first(); !distInfo.eof(); distInfo.next()) {
-        if (distInfo.recNo() != ownRecNo && distInfo.field("DIST_LIC").asString() == licence) return true;
+        if (distInfo.recNo() != ownRecNo && data::DISTINFO::DIST_LIC.get(distInfo) == licence) return true;
     }
     return false;
-}
-
-void postDistributor(dbf::Table& t, const DistributorRecord& r) {
-    try {
-        t.field("DIST_LIC").setString(r.licence);
-        t.field("NAME").setString(r.name);
-        t.field("ADDRESS").setString(r.address);
-        t.field("CITY").setString(r.city);
-        t.field("STATE").setString(r.state);
-        t.field("ZIP").setString(r.zip);
-        t.field("AC").setString(r.areaCode);
-        t.field("PHONE").setString(r.phone);
-        t.field("PO_CONTACT").setString(r.contact);
-        t.field("INVOICE_CT").setString(r.alternate);
-        t.field("GAME_PRICE").setAmount(r.centsPerPlay);
-        t.field("COMMENT").setString(r.comment);
-        t.post();
-    } catch (const dbf::Error&) {
-        dropPendingEdit(t);
-        throw;
-    }
 }
 
 bool gameKeyOnFile(dbf::Table& gameInfo, const std::string& key) {
     KeepPosition keep(gameInfo);
     for (gameInfo.first(); !gameInfo.eof(); gameInfo.next()) {
-        if (gameInfo.field("MANF_FORM").asString() == key) return true;
+        if (data::GAMEINFO::MANF_FORM.get(gameInfo) == key) return true;
     }
     return false;
 }
@@ -71,16 +48,17 @@ bool gameKeyOnFile(dbf::Table& gameInfo, const std::string& key) {
 std::vector<GameStatsDeal> readStatsDeals(dbf::Table& t) {
     std::vector<GameStatsDeal> deals;
     for (t.first(); !t.eof(); t.next()) {
+        const auto r = data::DealInfoRecord::read(t);
         GameStatsDeal d;
-        d.serial = t.field("SERIAL_NUM").asString();
-        d.gameType = static_cast<int>(t.field("GAME_TYPE").asInteger());
-        d.dateOpen = t.field("DATE_OPEN").asDate();
-        d.dateClose = t.field("DATE_CLOSE").asDate();
-        d.unsold = t.field("UNSOLD_TIC").asInteger();
-        d.prizes = t.field("TAX_PRIZES").asAmount();
-        d.profit = t.field("AMOUNT_DEP").asAmount();
-        d.gameCost = t.field("GAME_COST").asAmount();
-        d.lastSale = t.field("ADD_PRIZES").asAmount();
+        d.serial = r.SERIAL_NUM;
+        d.gameType = r.GAME_TYPE;
+        d.dateOpen = r.DATE_OPEN;
+        d.dateClose = r.DATE_CLOSE;
+        d.unsold = r.UNSOLD_TIC;
+        d.prizes = r.TAX_PRIZES;
+        d.profit = r.AMOUNT_DEP;
+        d.gameCost = r.GAME_COST;
+        d.lastSale = r.ADD_PRIZES;
         deals.push_back(std::move(d));
     }
     return deals;

@@ -9,6 +9,7 @@
 
 #include "session/MainWindow.h"
 #include "session/Registry.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
@@ -88,17 +89,17 @@ void TSelSiteNumFrm::FormActivate() {
         if (!t.active()) dm.SafeOpenTable(t);
     } catch (const dbf::Error& e) {
         // No list to choose from: the caller gets no choice.
-        msg(e.what(), ui::MsgKind::Error);
+        tellError(e);
         mTheSite.clear();
         mSiteName.clear();
         setModalResult(ui::mrCancel);
         return;
     }
     t.setFiltered(true);
-    if (!t.locate("SITE", mTheSite)) t.first();
+    if (!t.locate(data::SITEINFO::SITE.name, mTheSite)) t.first();
     SiteSource->refresh();
     // A name in capitals shown whole; both columns whole, with room for the scroll bar of a long list.
-    const int nameField = t.fieldIndex("NAME");
+    const int nameField = t.fieldIndex(data::SITEINFO::NAME.name);
     if (nameField >= 0)
         SiteGrid->setColumnWidth(1, editWidthFor(SiteGrid, t.fieldDefs()[std::size_t(nameField)].width));
     SiteGrid->setMinimumWidth(SiteGrid->columnWidth(0) + SiteGrid->columnWidth(1) + 2 * SiteGrid->frameWidth() +
@@ -123,8 +124,9 @@ void TSelSiteNumFrm::navigate(int how) {
 void TSelSiteNumFrm::SelectBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     if (t.active() && !t.isEmpty()) {
-        mTheSite = t.field("SITE").asString();
-        mSiteName = t.field("NAME").asString();
+        const auto site = data::SiteInfoRecord::read(t);
+        mTheSite = site.SITE;
+        mSiteName = site.NAME;
     } else {
         // No active site to choose: no choice.
         mTheSite.clear();
@@ -153,7 +155,7 @@ void TSelSiteNumFrm::FormClose() {
     } catch (const dbf::Error& e) {
         // The table is closed all the same; the person learns that its index could not be written,
         // and the choice made stands.
-        msg(e.what(), ui::MsgKind::Error);
+        tellError(e);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/MasterForms.h"
@@ -47,17 +48,11 @@ void TViewDistFrm::FormCreate() {
 }
 
 void TViewDistFrm::FormActivate() {
-    try {
-        dbf::Table& t = dm_.DistInfo;
-        if (!t.active()) dm_.SafeOpenTable(t);
-        t.first();
-        ds_->refresh();
-        DBGrid->syncToTable();
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    dbf::Table& t = dm_.DistInfo;
+    if (!t.active()) dm_.SafeOpenTable(t);
+    t.first();
+    ds_->refresh();
+    DBGrid->syncToTable();
     DBGrid->setFocus();
 }
 
@@ -73,7 +68,7 @@ void TViewDistFrm::EditBtnClick() {
 
 void TViewDistFrm::ExitBtnClick() {
     dbf::Table& t = dm_.DistInfo;
-    mDistLic = t.active() && !t.isEmpty() ? t.field("DIST_LIC").asString() : std::string();
+    mDistLic = t.active() && !t.isEmpty() ? data::DISTINFO::DIST_LIC.get(t) : std::string();
     setModalResult(ui::mrOk);
 }
 

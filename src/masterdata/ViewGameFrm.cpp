@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/Text.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/EntryText.h"
@@ -103,19 +104,13 @@ void TViewGameFrm::FormCreate() {
 }
 
 void TViewGameFrm::FormActivate() {
-    try {
-        if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        setModalResult(ui::mrCancel);
-        return;
-    }
+    if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
     PriceBox->setCurrentIndex(static_cast<int>(PriceClass::One));
     applySelection();
     dbf::Table& t = dm_.GameInfo;
     if (!t.isEmpty()) {
-        mFORM = t.field("MANF_FORM").asString();
-        mNAME = t.field("GAME_NAME").asString();
+        mFORM = data::GAMEINFO::MANF_FORM.get(t);
+        mNAME = data::GAMEINFO::GAME_NAME.get(t);
     }
     DBGrid->setFocus();
 }
@@ -157,8 +152,8 @@ void TViewGameFrm::DownBtnClick() {
 void TViewGameFrm::DBGridCellClick() {
     dbf::Table& t = dm_.GameInfo;
     if (!t.active() || t.isEmpty()) return;
-    mFORM = t.field("MANF_FORM").asString();
-    mNAME = t.field("GAME_NAME").asString();
+    mFORM = data::GAMEINFO::MANF_FORM.get(t);
+    mNAME = data::GAMEINFO::GAME_NAME.get(t);
 }
 
 void TViewGameFrm::EditBtnClick() {
@@ -175,7 +170,7 @@ void TViewGameFrm::EditBtnClick() {
 
 void TViewGameFrm::ExitBtnClick() {
     dbf::Table& t = dm_.GameInfo;
-    mNewForm = t.active() && !t.isEmpty() ? t.field("MANF_FORM").asString() : std::string();
+    mNewForm = t.active() && !t.isEmpty() ? data::GAMEINFO::MANF_FORM.get(t) : std::string();
     setModalResult(ui::mrOk);
 }
 
@@ -203,10 +198,11 @@ void TViewGameFrm::ReportGame() {
     in.today = core::Date::today();
     dbf::Table& g = dm_.GameInfo;
     if (g.active() && !g.isEmpty()) {
-        in.playsDeal = g.field("PLAYS_DEAL").asInteger();
-        in.pricePlay = g.field("PRICE_PLAY").asAmount();
-        in.stdNet = g.field("STD_NET").asAmount();
-        in.stdPrizes = g.field("STD_PRIZES").asAmount();
+        const auto game = data::GameInfoRecord::read(g);
+        in.playsDeal = game.PLAYS_DEAL;
+        in.pricePlay = game.PRICE_PLAY;
+        in.stdNet = game.STD_NET;
+        in.stdPrizes = game.STD_PRIZES;
     }
     dm_.mFORM = core::upperCase(mFORM);
     dm_.mTestType = 12;
@@ -219,7 +215,9 @@ void TViewGameFrm::ReportGame() {
         dm_.SafeOpenTable(d);
         in.deals = readStatsDeals(d);
     } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
+        // The statistics go on without deals: the person is told the file and the cause, and then that
+        // none were found.
+        tellError(e);
     }
     if (!in.deals.empty()) {
         const GameStatsDeal& d = in.deals.back();
@@ -293,8 +291,8 @@ void TViewGameFrm::DisplayReport() {
         return;
     }
     if (g.active()) {
-        mFORM = g.field("MANF_FORM").asString();
-        mNAME = g.field("GAME_NAME").asString();
+        mFORM = data::GAMEINFO::MANF_FORM.get(g);
+        mNAME = data::GAMEINFO::GAME_NAME.get(g);
     }
     ReportGame();
     if (mDealCount == 0) {

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "session/Registry.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/Settings.h"
 #include "data/dmForm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
@@ -197,7 +200,7 @@ void TViewSiteFrm::FormCreate() {
 }
 
 void TViewSiteFrm::FormActivate() {
-    if (!openSitesAtFirst(*this, *reg_.dmForm)) return;
+    openSitesAtFirst(*reg_.dmForm);
     SavedLab->hide();
     DisPlayOrg();
     CancelBtn->setFocus();
@@ -211,7 +214,7 @@ void TViewSiteFrm::FormClose() {
     } catch (const dbf::Error& e) {
         // The table is closed all the same (its records are on file); the person learns that its
         // index could not be written, and the window still closes.
-        msg(e.what(), ui::MsgKind::Error);
+        tellError(e);
     }
 }
 
@@ -241,20 +244,29 @@ void TViewSiteFrm::showPage(bool org) {
 
 namespace {
 
-void fillCommon(dbf::Table& t, TViewSiteFrm& w) {
-    auto get = [&](const char* f) { return t.field(f).asString(); };
-    setTextOf(w.mSite, get("SITE"));
-    setTextOf(w.mOrgLic, get("CHAR_LIC"));
-    setTextOf(w.mName, get("NAME"));
-    setTextOf(w.mAddress, get("ADDRESS"));
-    setTextOf(w.mCity, get("CITY"));
-    setTextOf(w.mState, get("STATE"));
-    setTextOf(w.mZip, get("ZIP"));
-    setTextOf(w.mCounty, get("COUNTY"));
-    setTextOf(w.mAreaCode, get("AC"));
-    setTextOf(w.mPhone, get("PHONE"));
-    setTextOf(w.mBusMgr, get("BUS_MNGR"));
-    setTextOf(w.mSiteMgr, get("SITE_MNGR"));
+using Rec = data::SiteInfoRecord;
+using W = TViewSiteFrm;
+
+// The text fields both pages show and store, with their members.
+struct CommonField {
+    QLineEdit* W::*edit;
+    std::string Rec::*member;
+    bool stored;  // the site number and the licence are shown, never stored from the page
+};
+const CommonField kCommon[] = {
+    {&W::mSite, &Rec::SITE, false},        {&W::mOrgLic, &Rec::CHAR_LIC, false}, {&W::mName, &Rec::NAME, true},
+    {&W::mAddress, &Rec::ADDRESS, true},   {&W::mCity, &Rec::CITY, true},        {&W::mState, &Rec::STATE, true},
+    {&W::mZip, &Rec::ZIP, true},           {&W::mCounty, &Rec::COUNTY, true},    {&W::mAreaCode, &Rec::AC, true},
+    {&W::mPhone, &Rec::PHONE, true},       {&W::mBusMgr, &Rec::BUS_MNGR, true},  {&W::mSiteMgr, &Rec::SITE_MNGR, true},
+};
+
+void fillCommon(const Rec& r, W& w) {
+    for (const CommonField& f : kCommon) setTextOf(w.*f.edit, r.*f.member);
+}
+
+void storeCommon(const W& w, Rec& r) {
+    for (const CommonField& f : kCommon)
+        if (f.stored) r.*f.member = textOf(w.*f.edit);
 }
 
 }  // namespace
@@ -264,58 +276,58 @@ void TViewSiteFrm::DisPlayOrg() {
     SavedLab->hide();
     showPage(true);
     if (t.isEmpty()) return;
-    fillCommon(t, *this);
-    setTextOf(mEmail, t.field("FED_ID").asString());
-    setTextOf(mTaxID, t.field("MINN_ID").asString());
-    setTextOf(mFEDID, t.field("BANK_ACCT").asString());
-    dbf::Table& f = reg_.dmForm->FlagNote;
-    bool any = false;
+    const auto org = data::SiteInfoRecord::read(t);
+    fillCommon(org, *this);
+    setTextOf(mEmail, org.FED_ID);
+    setTextOf(mTaxID, org.MINN_ID);
+    setTextOf(mFEDID, org.BANK_ACCT);
+    data::SettingsRecord settings;
     try {
-        f.open();
-        f.first();
-        any = !f.isEmpty();
+        settings = data::readSettings(reg_.dmForm->FlagNote);
     } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
+        // The page shows without the preparer block.
+        tellError(e);
     }
-    setTextOf(PrepName, any ? f.field("PREPBY").asString() : std::string());
-    setTextOf(PrepFirm, any ? f.field("PREPFIRM").asString() : std::string());
-    setTextOf(PrepPhone, any ? f.field("PREPPHONE").asString() : std::string());
-    setTextOf(PrepTitle, any ? f.field("PREPTITLE").asString() : std::string());
+    setTextOf(PrepName, settings.PREPBY);
+    setTextOf(PrepFirm, settings.PREPFIRM);
+    setTextOf(PrepPhone, settings.PREPPHONE);
+    setTextOf(PrepTitle, settings.PREPTITLE);
 }
 
 void TViewSiteFrm::DisPlaySite() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     showPage(false);
-    fillCommon(t, *this);
-    mBankName = t.field("BANK_NAME").asString();
+    const auto site = data::SiteInfoRecord::read(t);
+    fillCommon(site, *this);
+    mBankName = site.BANK_NAME;
 
-    mSalesTax = t.field("CITYSLSTAX").asAmount();
+    mSalesTax = site.CITYSLSTAX;
     setTextOf(SalesTax, salesTaxText(mSalesTax));
 
-    ActiveBox->setChecked(t.field("SITE_ACT").asBoolean());
-    BingoBox->setChecked(t.field("SITE_BINGO").asBoolean());
-    ExcludeBox->setChecked(t.field("TEST1").asBoolean());
-    BoothBox->setChecked(t.field("BOOTH").asBoolean());
-    TBPrizeBox->setChecked(t.field("NEXTCHG").asString() == "Yes");
-    PadPrizeBox->setChecked(t.field("MINN_ID").asString() == "Yes");
-    BarBox->setChecked(t.field("BAROP").asBoolean());
+    ActiveBox->setChecked(site.SITE_ACT);
+    BingoBox->setChecked(site.SITE_BINGO);
+    ExcludeBox->setChecked(site.TEST1);
+    BoothBox->setChecked(site.BOOTH);
+    TBPrizeBox->setChecked(site.NEXTCHG == "Yes");
+    PadPrizeBox->setChecked(site.MINN_ID == "Yes");
+    BarBox->setChecked(site.BAROP);
     showIf(BarBoxBank, BarBox->isChecked());
     BarBoxBank->setChecked(BarBox->isChecked() && mBankName == "YES");
-    MachineBox->setChecked(t.field("MACHINE").asBoolean());
-    EPTBox->setChecked(t.field("TEST2").asBoolean());
-    LeasedSiteBox->setChecked(t.field("LEASEDSITE").asBoolean());
+    MachineBox->setChecked(site.MACHINE);
+    EPTBox->setChecked(site.TEST2);
+    LeasedSiteBox->setChecked(site.LEASEDSITE);
 
     EinBooth->setChecked(false);
     EinBarOp->setChecked(false);
     showIf(EinBooth, EPTBox->isChecked());
     showIf(EinBarOp, EPTBox->isChecked());
-    if (EPTBox->isChecked()) setEGamesPlace(t.field("TEST3").asBoolean());
+    if (EPTBox->isChecked()) setEGamesPlace(site.TEST3);
 
-    mBoothPct = t.field("RENTPER").asAmount();
-    mBarOpPct = t.field("RENTMIN").asAmount();
-    mDispenserPct = t.field("RENTSBINGO").asAmount();
-    mEBingoPct = t.field("CITYGAMTAX").asAmount();
-    mBingoPct = t.field("RENTBBINGO").asAmount();
+    mBoothPct = site.RENTPER;
+    mBarOpPct = site.RENTMIN;
+    mDispenserPct = site.RENTSBINGO;
+    mEBingoPct = site.CITYGAMTAX;
+    mBingoPct = site.RENTBBINGO;
     setTextOf(BoothPercent, percentText(mBoothPct));
     setTextOf(BarOpPercent, percentText(mBarOpPct));
     setTextOf(DispenserPercent, percentText(mDispenserPct));
@@ -336,7 +348,7 @@ void TViewSiteFrm::setEGamesPlace(bool inBooth) {
 }
 
 void TViewSiteFrm::showByRecord() {
-    if (reg_.dmForm->SiteInfo.field("SITE").asString() == "000")
+    if (data::SITEINFO::SITE.get(reg_.dmForm->SiteInfo) == "000")
         DisPlayOrg();
     else
         DisPlaySite();
@@ -362,27 +374,22 @@ void TViewSiteFrm::PageUpBtnClick() {
 
 // ---------------------------------------------------------------- boxes that write at once
 
-void TViewSiteFrm::writeAtOnce(const char* field, const std::string& value) {
+void TViewSiteFrm::writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value) {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     if (!t.active() || t.isEmpty()) return;
-    try {
-        t.edit();
-        t.field(field).setString(value);
-        t.post();
-    } catch (const dbf::Error& e) {
-        dropPendingEdit(t);
-        msg(e.what(), ui::MsgKind::Error);
-    }
+    data::RecordEdit edit(t, data::RecordEdit::Edit);
+    field.set(t, value);
+    edit.post();
 }
 
 void TViewSiteFrm::BarBoxBankClick() {
     mBankName = BarBoxBank->isChecked() ? "YES" : "NO";
-    writeAtOnce("BANK_NAME", mBankName);
+    writeAtOnce(data::SITEINFO::BANK_NAME, mBankName);
 }
 
-void TViewSiteFrm::TBPrizeBoxClick() { writeAtOnce("NEXTCHG", TBPrizeBox->isChecked() ? "Yes" : "No"); }
+void TViewSiteFrm::TBPrizeBoxClick() { writeAtOnce(data::SITEINFO::NEXTCHG, TBPrizeBox->isChecked() ? "Yes" : "No"); }
 
-void TViewSiteFrm::PadPrizeBoxClick() { writeAtOnce("MINN_ID", PadPrizeBox->isChecked() ? "Yes" : "No"); }
+void TViewSiteFrm::PadPrizeBoxClick() { writeAtOnce(data::SITEINFO::MINN_ID, PadPrizeBox->isChecked() ? "Yes" : "No"); }
 
 void TViewSiteFrm::BarBoxClick() {
     if (BarBox->isChecked()) {
@@ -393,7 +400,7 @@ void TViewSiteFrm::BarBoxClick() {
     }
     BarBoxBank->hide();
     mBankName = "NO";
-    writeAtOnce("BANK_NAME", mBankName);
+    writeAtOnce(data::SITEINFO::BANK_NAME, mBankName);
     mBarOpPct = Amount();
     setTextOf(BarOpPercent, percentText(mBarOpPct));
 }
@@ -427,7 +434,7 @@ void TViewSiteFrm::EPTBoxClick() {
     showIf(EinBarOp, on);
     if (!on) return;
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    setEGamesPlace(!t.isEmpty() && t.field("TEST3").asBoolean());
+    setEGamesPlace(!t.isEmpty() && data::SITEINFO::TEST3.get(t));
     EBingoPercent->setFocus();
 }
 
@@ -452,19 +459,20 @@ void TViewSiteFrm::LeasedSiteBoxClick() { ApplyBtn->setFocus(); }
 
 void TViewSiteFrm::SalesTaxExit() {
     if (inExit_) return;
-    inExit_ = true;
+    const ui::FlagGuard inExit(inExit_);
     applyFieldExit(*this, SalesTax, ApplyBtn, viewSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
-    inExit_ = false;
 }
 
 void TViewSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
     if (inExit_) return;
-    inExit_ = true;
-    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                          BingoBox->isChecked()};
-    const FieldExit r = viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
-    applyFieldExit(*this, edit, ApplyBtn, r, value);
-    inExit_ = false;
+    FieldExit r;
+    {
+        const ui::FlagGuard inExit(inExit_);
+        const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(),
+                              EPTBox->isChecked(), BingoBox->isChecked()};
+        r = viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
+        applyFieldExit(*this, edit, ApplyBtn, r, value);
+    }
     if (r.thenDispenserCheck) DispenserPercentExit();
 }
 
@@ -497,73 +505,41 @@ void TViewSiteFrm::ApplyBtnClick() {
         return;
     }
     if (!mOrgPage) countyWarning();
-    auto set = [&](const char* field, const QLineEdit* e) { t.field(field).setString(textOf(e)); };
-    try {
-        t.edit();
-        set("NAME", mName);
-        set("ADDRESS", mAddress);
-        set("CITY", mCity);
-        set("STATE", mState);
-        set("ZIP", mZip);
-        set("COUNTY", mCounty);
-        set("AC", mAreaCode);
-        set("PHONE", mPhone);
-        set("BUS_MNGR", mBusMgr);
-        set("SITE_MNGR", mSiteMgr);
-        if (mOrgPage) {
-            set("FED_ID", mEmail);
-            set("MINN_ID", mTaxID);
-            set("BANK_ACCT", mFEDID);
-            if (t.field("SITE").asString() == "000") t.field("SITE_ACT").setBoolean(true);
-        } else {
-            t.field("BANK_NAME").setString(mBankName);
-            t.field("SITE_ACT").setBoolean(ActiveBox->isChecked());
-            t.field("SITE_BINGO").setBoolean(BingoBox->isChecked());
-            t.field("TEST1").setBoolean(ExcludeBox->isChecked());
-            t.field("CITYSLSTAX").setAmount(mSalesTax);
-            t.field("LEASEDSITE").setBoolean(LeasedSiteBox->isChecked());
-            t.field("BOOTH").setBoolean(BoothBox->isChecked());
-            t.field("BAROP").setBoolean(BarBox->isChecked());
-            t.field("MACHINE").setBoolean(MachineBox->isChecked());
-            t.field("TEST2").setBoolean(EPTBox->isChecked());
-            t.field("NEXTCHG").setString(TBPrizeBox->isChecked() ? "Yes" : "No");
-            t.field("MINN_ID").setString(PadPrizeBox->isChecked() ? "Yes" : "No");
-            t.field("TEST3").setBoolean(!EinBooth->isHidden() && EinBooth->isChecked());
-            t.field("RENTPER").setAmount(mBoothPct);
-            t.field("RENTMIN").setAmount(mBarOpPct);
-            t.field("RENTSBINGO").setAmount(mDispenserPct);
-            t.field("CITYGAMTAX").setAmount(mEBingoPct);
-            t.field("RENTBBINGO").setAmount(mBingoPct);
-        }
-        t.post();
-    } catch (const dbf::Error& e) {
-        // Nothing of the page is stored; the typed fields stay for another try.
-        dropPendingEdit(t);
-        msg(e.what(), ui::MsgKind::Error);
-        return;
+    // An error leaves the page unsaved (nothing of it stored, "Saved" not shown) and the typed fields
+    // stay for another try; it is told at the program's edge.
+    auto r = data::SiteInfoRecord::read(t);
+    storeCommon(*this, r);
+    if (mOrgPage) {
+        r.FED_ID = textOf(mEmail);
+        r.MINN_ID = textOf(mTaxID);
+        r.BANK_ACCT = textOf(mFEDID);
+        if (r.SITE == "000") r.SITE_ACT = true;
+    } else {
+        r.BANK_NAME = mBankName;
+        r.SITE_ACT = ActiveBox->isChecked();
+        r.SITE_BINGO = BingoBox->isChecked();
+        r.TEST1 = ExcludeBox->isChecked();
+        r.CITYSLSTAX = mSalesTax;
+        r.LEASEDSITE = LeasedSiteBox->isChecked();
+        r.BOOTH = BoothBox->isChecked();
+        r.BAROP = BarBox->isChecked();
+        r.MACHINE = MachineBox->isChecked();
+        r.TEST2 = EPTBox->isChecked();
+        r.NEXTCHG = TBPrizeBox->isChecked() ? "Yes" : "No";
+        r.MINN_ID = PadPrizeBox->isChecked() ? "Yes" : "No";
+        r.TEST3 = !EinBooth->isHidden() && EinBooth->isChecked();
+        r.RENTPER = mBoothPct;
+        r.RENTMIN = mBarOpPct;
+        r.RENTSBINGO = mDispenserPct;
+        r.CITYGAMTAX = mEBingoPct;
+        r.RENTBBINGO = mBingoPct;
+    }
+    data::postRecord(t, r);
+    if (mOrgPage) {
+        data::writePreparer(reg_.dmForm->FlagNote,
+                            {textOf(PrepName), textOf(PrepFirm), textOf(PrepTitle), textOf(PrepPhone)});
     }
     SavedLab->show();
-    if (mOrgPage) {
-        dbf::Table& f = reg_.dmForm->FlagNote;
-        try {
-            f.open();
-            f.first();
-            if (f.isEmpty())
-                f.append();
-            else
-                f.edit();
-            f.field("PREPBY").setString(textOf(PrepName));
-            f.field("PREPFIRM").setString(textOf(PrepFirm));
-            f.field("PREPTITLE").setString(textOf(PrepTitle));
-            f.field("PREPPHONE").setString(textOf(PrepPhone));
-            f.post();
-        } catch (const dbf::Error& e) {
-            dropPendingEdit(f);
-            SavedLab->hide();
-            msg(e.what(), ui::MsgKind::Error);
-            return;
-        }
-    }
     CancelBtn->setFocus();
 }
 
@@ -582,7 +558,8 @@ void TViewSiteFrm::DeleteBtnClick() {
             reg_.dmForm->PackTable(t);
             t.first();
         } catch (const dbf::Error& e) {
-            msg(e.what(), ui::MsgKind::Error);
+            // The page is shown again as the table now stands.
+            tellError(e);
         }
         // As the up button: "Saved" belongs to the page that was deleted.
         SavedLab->hide();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/Amount.h"
+#include "data/RecordIO.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -80,7 +81,7 @@ private:
     void showPage(bool org);
     void showByRecord();
     void countyWarning();
-    void writeAtOnce(const char* field, const std::string& value);
+    void writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value);
     void setEGamesPlace(bool inBooth);
     void percentExit(int field, QLineEdit* edit, core::Amount& value);
 

@@ -215,6 +215,86 @@ TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
     EXPECT_EQ(gameSaveMessage(GameSaveProblem::ProfitMismatch), "THE (PRICE * PLAYS - PRIZES) DOES NOT EQUAL PROFIT.");
 }
 
+// A pull-tab game as the add window holds it once its profit is accepted: 2280 plays at 0.25, 113.80
+// profit.
+AddGameEntry completeEntry() {
+    AddGameEntry e;
+    e.complete = true;
+    e.makerId = "ab";
+    e.formNumber = "1234mn";
+    e.gameName = "TIC TAC TOE PROGRESSIVE";
+    e.plays = 2280;
+    e.price = amt("0.25");
+    e.profit = amt("113.80");
+    e.gameTypeCode = 2;
+    e.lastBuy = core::Date::nullDate();
+    return e;
+}
+
+// The add window's Save: the first check that fails names the problem and the field to go back to.
+TEST(GameRules, AddSaveRefusesTheFirstProblemAndNamesItsField) {
+    const AddGameEntry good = completeEntry();
+
+    struct Case {
+        const char* name;
+        std::function<void(AddGameEntry&)> change;
+        const char* problem;
+        AddGameField focus;
+    };
+    const Case cases[] = {
+        {"profit not yet accepted", [](AddGameEntry& e) { e.complete = false; }, kNotComplete, AddGameField::Plays},
+        {"one-character maker", [](AddGameEntry& e) { e.makerId = " A "; }, kMakerIdShort, AddGameField::MfgID},
+        {"blank form", [](AddGameEntry& e) { e.formNumber = "   "; }, kFormFirst, AddGameField::MfgForm},
+        {"key on file", [](AddGameEntry& e) { e.formNumber = "ON FILE"; }, kGameOnFile, AddGameField::MfgID},
+        {"blank name", [](AddGameEntry& e) { e.gameName = " "; }, kNameFirst, AddGameField::GameName},
+        {"no plays", [](AddGameEntry& e) { e.plays = 0; }, kPlaysNotPositive, AddGameField::Plays},
+        {"free plays", [](AddGameEntry& e) { e.price = amt("0"); }, kPriceNotPositive, AddGameField::Price},
+        {"price above 10.00", [](AddGameEntry& e) { e.price = amt("10.01"); }, kAddPriceTooHigh, AddGameField::Price},
+        {"plays cut after the profit was accepted", [](AddGameEntry& e) { e.plays = 400; }, kProfitAboveGross,
+         AddGameField::StdNet},
+        {"no profit", [](AddGameEntry& e) { e.profit = amt("0"); }, kProfitNotPositive, AddGameField::StdNet},
+        {"price 10.00 exactly", [](AddGameEntry& e) { e.price = amt("10"); }, "", AddGameField::None},
+    };
+    const auto onFile = [](const std::string& key) { return key == "AB-ON FILE"; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddGameEntry entry = good;
+        c.change(entry);
+        const AddGameSave save = checkAddGameSave(entry, onFile);
+        EXPECT_EQ(save.problem, c.problem);
+        EXPECT_EQ(save.focus, c.focus);
+    }
+}
+
+TEST(GameRules, AddSaveMakesABalancedRecordFromTheFieldsAsTheyStand) {
+    AddGameEntry e = completeEntry();
+    e.makerId = " ab";
+    e.formNumber = "1234mn ";
+    e.gameName = "  TIC TAC TOE PROGRESSIVE";
+    std::vector<std::string> asked;
+    const AddGameSave save = checkAddGameSave(e, [&](const std::string& key) {
+        asked.push_back(key);
+        return false;
+    });
+    ASSERT_EQ(save.problem, "");
+    EXPECT_EQ(asked, std::vector<std::string>{"AB-1234-MN"}) << "the key is tested as it is stored";
+    EXPECT_EQ(save.formNumber, "1234-mn");
+    EXPECT_EQ(save.nickName, "T.TAC TO") << "an empty nick name is made from the game name";
+    EXPECT_EQ(save.game.MANF_FORM, "AB-1234-MN");
+    EXPECT_EQ(save.game.GAME_NAME, "TIC TAC TOE PROGRESSIVE");
+    EXPECT_EQ(save.game.NICK_NAME, "T.TAC TO");
+    EXPECT_EQ(save.game.GAME_TYPE, 2);
+    EXPECT_EQ(save.game.PLAYS_DEAL, 2280);
+    EXPECT_EQ(save.game.PRICE_PLAY, amt("0.25"));
+    EXPECT_EQ(save.game.STD_NET, amt("113.80"));
+    EXPECT_EQ(save.game.STD_PRIZES, amt("456.20")) << "prizes are the gross less the profit";
+    EXPECT_TRUE(save.game.LAST_BUY.isNull());
+
+    // A nick name typed is kept (trimmed).
+    e.nickName = " TTT ";
+    EXPECT_EQ(checkAddGameSave(e, [](const std::string&) { return false; }).game.NICK_NAME, "TTT");
+}
+
 TEST(EntryText, WholeNumbers) {
     EXPECT_EQ(parseWhole(" 3000 "), 3000);
     EXPECT_EQ(parseWhole("-5"), -5);

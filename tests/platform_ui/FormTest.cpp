@@ -12,6 +12,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/dbf/Dbf.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Form.h"
 #include "support/ScriptedHost.h"
@@ -36,6 +37,7 @@ public:
         ++activations;
         log += "activate;";
         First->setText(QString::fromStdString(mStart));
+        if (mOpenFails) mOpenFails();
         if (mRefuseOnOpen) {
             msg("NOTHING TO SHOW.");
             Close();
@@ -73,6 +75,7 @@ public:
     bool mAnother = false;
     bool mMayClose = true;
     bool mRefuseOnOpen = false;
+    std::function<void()> mOpenFails;  // run by FormActivate: a table that cannot be opened
     bool mCloseFails = false;  // the next FormClose throws
     int activations = 0;
     std::string log;
@@ -188,6 +191,25 @@ TEST(FormModal, WindowThatClosesWhileActivatingIsNotRun) {
     EXPECT_EQ(form.ShowModal(), ui::mrCancel);
     EXPECT_TRUE(host.modalWindows().empty());
     EXPECT_EQ(form.log, "show;activate;query;close;");
+}
+
+TEST(FormModal, TableThatCannotBeOpenedRefusesTheOpeningAndOtherErrorsPassOn) {
+    test::ScriptedHost host;
+    TProbeFrm form(host);
+    form.mOpenFails = [] {
+        throw dbf::Error(dbf::ErrorKind::InUse, "/data/SiteInfo.dbf", "/data/SiteInfo.dbf is in use");
+    };
+    host.expectMessage("/data/SiteInfo.dbf is in use");
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    EXPECT_TRUE(host.modalWindows().empty()) << "the window is not run";
+    EXPECT_EQ(form.log, "show;activate;query;close;");
+
+    // Not a table's error: no answer of the window's, so it reaches the program's edge.
+    form.log.clear();
+    form.mOpenFails = [] { throw std::logic_error("a fault"); };
+    EXPECT_THROW(form.ShowModal(), std::logic_error);
+    EXPECT_FALSE(form.isShowingModal());
 }
 
 TEST(FormModal, UnexpectedWindowFailsTheTestAndCancels) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "platform/dbf/Dbf.h"
 #include "platform/ui/DatePicker.h"
 
 namespace ui {
@@ -48,18 +49,6 @@ bool takesNextFieldKeys(QWidget* w) {
     }
     return false;
 }
-
-// Sets a flag for the life of a scope and clears it on every way out, exceptions included.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-};
 
 bool canTakeFocus(QWidget* w, QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
@@ -113,10 +102,17 @@ int Form::ShowModal() {
         }
     };
     giveNextFieldKeys();
-    FormShow();
-    if (modalResult_ == mrNone) {
-        host_->showForActivation(*this);
-        FormActivate();
+    try {
+        FormShow();
+        if (modalResult_ == mrNone) {
+            host_->showForActivation(*this);
+            FormActivate();
+        }
+    } catch (const dbf::Error& e) {
+        // A table the window cannot open or read refuses the opening: told once, here, and the window
+        // is taken down (its close hooks run).
+        tellError(e);
+        if (modalResult_ == mrNone) setModalResult(mrCancel);
     }
     // A window that closed itself while opening (a refusal in FormActivate) is not run.
     int result = modalResult_;
@@ -161,6 +157,8 @@ std::string Form::caption() const { return windowTitle().toStdString(); }
 Answer Form::msg(const std::string& text, MsgKind kind, Buttons buttons, const std::string& title) {
     return host_->message(text, title.empty() ? caption() : title, kind, buttons);
 }
+
+void Form::tellError(const std::exception& e) { msg(e.what(), MsgKind::Error); }
 
 void Form::installNextFieldKeys(QWidget* edit) {
     if (!edit || edit->property(kNextFieldProperty).toBool()) return;

@@ -20,6 +20,7 @@
 // key is swallowed; date pickers (every QDateEdit of the window) step a day with "+" / "=" and "-".
 
 #include <QDialog>
+#include <exception>
 #include <string>
 
 #include "platform/ui/Host.h"
@@ -42,6 +43,19 @@ void applyBoldRule(QWidget* widget);
 // Moves the keyboard focus from `from` to the next enabled, visible field of its window in the tab
 // order (what Enter and "+" do in edit fields). Returns the widget that took the focus, or nullptr.
 QWidget* focusNextField(QWidget* from);
+
+// Sets a flag for the life of a scope and clears it on every way out, exceptions included: a window's
+// "busy" flags (showing, closing, inside a field's exit check) never stay set after an error.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+};
 
 class Form : public QDialog {
     Q_OBJECT
@@ -68,6 +82,11 @@ public:
     // gives the window's own caption.
     Answer msg(const std::string& text, MsgKind kind = MsgKind::Information, Buttons buttons = Buttons::Ok,
                const std::string& title = kAppTitle);
+
+    // Tells an error in an error box of this window: the engine's errors name the file and the cause.
+    // For a window that recovers from an error on its own (closes anyway, keeps what was typed);
+    // an error a handler does not recover from passes on to the program's edge, which tells it.
+    void tellError(const std::exception& e);
 
     // Gives Enter / "+" next-field behaviour to an edit field (done automatically for the line edits
     // and spin boxes that exist when ShowModal runs or that FormShow / FormActivate made).

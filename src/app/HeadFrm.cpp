@@ -7,6 +7,8 @@
 #include "session/Registry.h"
 #include "app/ReportPageFrame.h"
 #include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "ui_HeadFrm.h"
 
@@ -34,49 +36,31 @@ void THeadFrm::FormCreate() {
 }
 
 void THeadFrm::FormActivate() {
-    editing_ = false;
     dbf::Table& t = dm_.FlagNote;
-    try {
-        if (!t.active()) dm_.SafeOpenTable(t);
-        t.first();
-        if (t.isEmpty()) {
-            mHeading->clear();
-        } else {
-            mHeading->setText(QString::fromStdString(t.field("HEADING").asString()));
-            t.edit();
-            editing_ = true;
-        }
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-    }
+    if (!t.active()) dm_.SafeOpenTable(t);
+    t.first();
+    hasRecord_ = !t.isEmpty();
+    mHeading->setText(QString::fromStdString(hasRecord_ ? data::FLAGNOTE::HEADING.get(t) : std::string()));
     mHeading->setFocus();
 }
 
 void THeadFrm::OkBtnClick() {
     dbf::Table& t = dm_.FlagNote;
-    if (!editing_) {
+    if (!hasRecord_) {
         msg("THE SETTINGS RECORD WAS NOT FOUND, SO THE HEADING WAS NOT SAVED.", ui::MsgKind::Error);
         return;
     }
-    try {
-        t.field("HEADING").setString(core::trimmed(mHeading->text().toStdString()));
-        t.post();
-        editing_ = false;
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-        return;
-    }
+    t.first();
+    data::RecordEdit edit(t, data::RecordEdit::Edit);
+    data::FLAGNOTE::HEADING.set(t, core::trimmed(mHeading->text().toStdString()));
+    edit.post();
     setModalResult(ui::mrOk);
 }
 
 void THeadFrm::CancelBtnClick() {
-    if (editing_ && dm_.FlagNote.active()) dm_.FlagNote.cancel();
-    editing_ = false;
     setModalResult(ui::mrCancel);
 }
 
 void THeadFrm::FormClose() {
-    // Closing discards an edit that was not posted.
     dm_.FlagNote.close();
-    editing_ = false;
 }

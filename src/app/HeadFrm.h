@@ -43,5 +43,5 @@ public:
 private:
     std::unique_ptr<Ui::HeadFrm> form_;
     TdmForm& dm_;
-    bool editing_ = false;
+    bool hasRecord_ = false;  // FLAGNOTE has the settings record to store the heading in
 };

@@ -25,6 +25,8 @@
 #include "app/StartupRules.h"
 #include "backup/BackUpFrm.h"
 #include "backup/RestoreFrm.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
@@ -341,7 +343,7 @@ void TMainFrm::RefreshCaption() {
     site.open();
     site.first();
     if (!site.isEmpty() && !site.eof())
-        setWindowTitle(QString::fromStdString(app::organizationCaption(site.field("NAME").asString(), mOrgLic)));
+        setWindowTitle(QString::fromStdString(app::organizationCaption(data::SITEINFO::NAME.get(site), mOrgLic)));
 }
 
 void TMainFrm::RefreshAllocationItem() {
@@ -352,7 +354,7 @@ void TMainFrm::RefreshAllocationItem() {
     site.first();
     if (!site.eof()) site.next();  // the organization record does not count
     for (; !site.eof(); site.next())
-        if (site.field("SITE_ACT").asBoolean()) ++active;
+        if (data::SITEINFO::SITE_ACT.get(site)) ++active;
     Allocation->setVisible(active >= 2);
 }
 
@@ -361,7 +363,7 @@ void TMainFrm::showBackupReminder() {
     dbf::Table& flag = reg_.dmForm->FlagNote;
     flag.open();
     flag.first();
-    const core::Date backDate = (flag.isEmpty() || flag.eof()) ? core::Date() : flag.field("BACK_DATE").asDate();
+    const core::Date backDate = (flag.isEmpty() || flag.eof()) ? core::Date() : data::FLAGNOTE::BACK_DATE.get(flag);
     if (app::backupReminderDue(core::Date::today(), backDate))
         ui::showMessage(reg_.host, app::backupReminderText(backDate));
 }
@@ -400,9 +402,9 @@ void TMainFrm::stampLastIn() {
         flag.open();
         flag.first();
         if (!flag.isEmpty() && !flag.eof()) {
-            flag.edit();
-            flag.field("LAST_IN").setDate(core::Date::today());
-            flag.post();
+            data::RecordEdit edit(flag, data::RecordEdit::Edit);
+            data::FLAGNOTE::LAST_IN.set(flag, core::Date::today());
+            edit.post();
         }
         flag.close();
     } catch (const dbf::Error& e) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Host.h"
 
 // windows of the commands
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "masterdata/AddSiteFrm.h"
 #include "masterdata/ViewSiteFrm.h"
@@ -264,7 +265,7 @@ void TMainFrm::MenuEditLicClick() {
     t.setFiltered(false);
     t.open();
     t.first();
-    if (t.isEmpty() || t.field("NAME").asString().empty()) {
+    if (t.isEmpty() || data::SITEINFO::NAME.get(t).empty()) {
         if (ui::askYesNo(reg_.host, "STARTING A NEW ORGANIZATION?\n\r\rWANT TO ENTER LICENSE INFORMATION NOW?")) {
             ui::showMessage(reg_.host, "PLEASE USE 'ADD A NEW LICENSE/SITE' \n\r\rCLICK 'OK' TO CONTINUE.");
             return;

@@ -10,6 +10,8 @@
 #include "session/Registry.h"
 #include "app/ReportPageFrame.h"
 #include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "platform/ui/Widgets.h"
 #include "ui_PrtSpaceFrm.h"
@@ -74,15 +76,11 @@ void TPrtSpaceFrm::FormCreate() {
 void TPrtSpaceFrm::FormActivate() {
     OkSaved->hide();
     dbf::Table& t = dm_.FlagNote;
-    try {
-        if (!t.active()) dm_.SafeOpenTable(t);
-        t.first();
-        const bool has = !t.isEmpty();
-        UpDnEdit->setText(QString::number(has ? t.field("PRT_UPDN").asInteger() : 0));
-        LtRtEdit->setText(QString::number(has ? t.field("PRT_LTRT").asInteger() : 0));
-    } catch (const dbf::Error& e) {
-        msg(e.what(), ui::MsgKind::Error);
-    }
+    if (!t.active()) dm_.SafeOpenTable(t);
+    t.first();
+    const bool has = !t.isEmpty();
+    UpDnEdit->setText(QString::number(has ? data::FLAGNOTE::PRT_UPDN.get(t) : 0));
+    LtRtEdit->setText(QString::number(has ? data::FLAGNOTE::PRT_LTRT.get(t) : 0));
     UpDnEdit->setFocus();
 }
 
@@ -112,22 +110,16 @@ void TPrtSpaceFrm::SaveBtnClick() {
         values[i++] = *v;
     }
     dbf::Table& t = dm_.FlagNote;
-    try {
-        if (!t.active()) dm_.SafeOpenTable(t);
-        t.first();
-        if (t.isEmpty()) {
-            msg("THE SETTINGS RECORD WAS NOT FOUND, SO NOTHING WAS SAVED.", ui::MsgKind::Error);
-            return;
-        }
-        t.edit();
-        t.field("PRT_UPDN").setInteger(values[0]);
-        t.field("PRT_LTRT").setInteger(values[1]);
-        t.post();
-    } catch (const dbf::Error& e) {
-        if (t.active() && t.state() != dbf::State::Browse) t.cancel();
-        msg(e.what(), ui::MsgKind::Error);
+    if (!t.active()) dm_.SafeOpenTable(t);
+    t.first();
+    if (t.isEmpty()) {
+        msg("THE SETTINGS RECORD WAS NOT FOUND, SO NOTHING WAS SAVED.", ui::MsgKind::Error);
         return;
     }
+    data::RecordEdit edit(t, data::RecordEdit::Edit);
+    data::FLAGNOTE::PRT_UPDN.set(t, values[0]);
+    data::FLAGNOTE::PRT_LTRT.set(t, values[1]);
+    edit.post();
     OkSaved->show();
 }
 

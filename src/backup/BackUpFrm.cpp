@@ -11,6 +11,7 @@
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
 #include "platform/ui/Widgets.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 #include "ui_BackUpFrm.h"
@@ -73,7 +74,7 @@ void TBackUpFrm::FormActivate() {
     ProgressBar->hide();
     DriveDefault->setText(q(backup::backupRootShown(reg_.MainFrm->mBackPath, "C:\\Ziriviro")));
     TdmForm& dm = *reg_.dmForm;
-    if (backup::openSettings(dm) && dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
+    if (backup::openSettings(dm) && data::FLAGNOTE::FLAG_1.get(dm.FlagNote)) StopBetweenBtn->setChecked(true);
     dm.SiteInfo.setFiltered(false);
     dm.SiteInfo.open();
     dm.SiteInfo.first();

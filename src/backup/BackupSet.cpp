@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "backup/LiveView.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
@@ -22,14 +24,15 @@ std::string asideName(const std::string& licence, char letter) {
 // The settings of this backup, on the current record of a FLAGNOTE table in Edit or Insert state.
 // `folderText` is the folder as the settings record keeps it (relative to the drive root).
 void stampSettings(dbf::Table& t, const BackupRequest& request, const std::string& folderText) {
-    t.field("BACK_DATE").setDate(request.today);
-    t.field("FLAG_3").setBoolean(true);
-    t.field(request.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(folderText);
-    t.field("FLAG_1").setBoolean(request.stopBetween);
+    namespace F = data::FLAGNOTE;
+    F::BACK_DATE.set(t, request.today);
+    F::FLAG_3.set(t, true);
+    (request.otherLocation ? F::OTHERDIR : F::BACK_DIR).set(t, folderText);
+    F::FLAG_1.set(t, request.stopBetween);
     // Fields nothing reads; reset by every backup where the layout has them.
-    if (t.hasField("FLAG_4")) t.field("FLAG_4").setBoolean(false);
-    if (t.hasField("NUMBER")) t.field("NUMBER").setInteger(0);
-    if (t.hasField("TRUEFALSE")) t.field("TRUEFALSE").setBoolean(false);
+    if (F::FLAG_4.in(t)) F::FLAG_4.set(t, false);
+    if (F::NUMBER.in(t)) F::NUMBER.set(t, 0);
+    if (F::TRUEFALSE.in(t)) F::TRUEFALSE.set(t, false);
 }
 
 std::string describe(const std::exception& e) {
@@ -246,10 +249,10 @@ void markBackupStarted(dbf::Table& flagNote) {
     const bool wasActive = flagNote.active();
     if (!wasActive) flagNote.open();
     flagNote.first();
-    if (!flagNote.isEmpty() && flagNote.hasField("TRUEFALSE")) {
-        flagNote.edit();
-        flagNote.field("TRUEFALSE").setBoolean(false);
-        flagNote.post();
+    if (!flagNote.isEmpty() && data::FLAGNOTE::TRUEFALSE.in(flagNote)) {
+        data::RecordEdit edit(flagNote, data::RecordEdit::Edit);
+        data::FLAGNOTE::TRUEFALSE.set(flagNote, false);
+        edit.post();
     }
     if (!wasActive) flagNote.close();
 }

@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
 #include "data/Schemas.h"
 #include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
@@ -352,14 +354,12 @@ private:
             // (A settings table whose file is missing or damaged, with no file Z read, starts from a
             // blank record.)
             if (j.table == "FLAGNOTE") {
+                namespace F = data::FLAGNOTE;
                 fresh.first();
-                if (fresh.isEmpty())
-                    fresh.append();
-                else
-                    fresh.edit();
-                if (folderText_) fresh.field(req_.otherLocation ? "OTHERDIR" : "BACK_DIR").setString(*folderText_);
-                fresh.field("FLAG_1").setBoolean(req_.stopBetween);
-                fresh.post();
+                data::RecordEdit edit(fresh, fresh.isEmpty() ? data::RecordEdit::Append : data::RecordEdit::Edit);
+                if (folderText_) (req_.otherLocation ? F::OTHERDIR : F::BACK_DIR).set(fresh, *folderText_);
+                F::FLAG_1.set(fresh, req_.stopBetween);
+                edit.post();
             }
             // On the disk before it replaces the live table.
             fresh.flush();

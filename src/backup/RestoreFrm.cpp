@@ -11,6 +11,7 @@
 #include "backup/SetFiles.h"
 #include "backup/WindowSupport.h"
 #include "platform/ui/Widgets.h"
+#include "data/Records.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Paths.h"
@@ -84,8 +85,8 @@ void TRestoreFrm::FormActivate() {
     mReadsE = false;
     try {
         if (backup::openSettings(dm)) {
-            if (dm.FlagNote.field("FLAG_1").asBoolean()) StopBetweenBtn->setChecked(true);
-            mReadsE = dm.FlagNote.field("FLAG_3").asBoolean();
+            if (data::FLAGNOTE::FLAG_1.get(dm.FlagNote)) StopBetweenBtn->setChecked(true);
+            mReadsE = data::FLAGNOTE::FLAG_3.get(dm.FlagNote);
         }
     } catch (const std::exception&) {
         // A settings table that is missing or damaged is one of the things a restore mends: the window

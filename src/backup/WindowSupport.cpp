@@ -1,5 +1,6 @@
 #include "backup/WindowSupport.h"
 
+#include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 
@@ -45,8 +46,8 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
     if (!otherLocation) return location.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath);
     std::string initial = main.mBackPath;
     try {
-        if (openSettings(dm) && !dm.FlagNote.field("OTHERDIR").asString().empty())
-            initial = data::folderFromSettings(dm.FlagNote.field("OTHERDIR").asString(), paths::driveRoot());
+        const std::string other = openSettings(dm) ? data::FLAGNOTE::OTHERDIR.get(dm.FlagNote) : std::string();
+        if (!other.empty()) initial = data::folderFromSettings(other, paths::driveRoot());
     } catch (const std::exception&) {
         // Settings that cannot be read (the table missing or damaged, which a restore mends): the dialog
         // opens at the backup folder.

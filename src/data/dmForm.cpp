@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/Records.h"
 #include "data/Schemas.h"
 #include "data/TableCheck.h"
 #include "platform/ui/Host.h"
@@ -104,7 +105,7 @@ bool TdmForm::Inv_InfoFilterRecord(dbf::Table& DataSet) {
         DealInfo.open();
         const bool filtered = DealInfo.filtered();
         if (filtered) DealInfo.setFiltered(false);
-        const bool found = DealInfo.locate("INVOICE", invoice);
+        const bool found = DealInfo.locate(data::DEALINFO::INVOICE.name, invoice);
         if (filtered) {
             // Switching the filter back on moves to its first record: come back to the deal found.
             const dbf::Table::Bookmark at = found ? DealInfo.bookmark() : 0;

@@ -35,6 +35,7 @@
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
+#include "invreports/SummaryInvAnnualFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/ViewDistFrm.h"
@@ -174,7 +175,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "PrintLG100SummaryYTD1", "Print: LG100 SUMMARY    (Month && GCB Fiscal YTD)", "", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "SiteInvoiceSummaryAnnual", "SITE INVOICE SUMMARY (Annual)", "", "", nullptr},
+        {Item, "SiteInvoiceSummaryAnnual", "SITE INVOICE SUMMARY (Annual)", "", "", &M::SiteInvoiceSummaryAnnualClick},
 
         {Top, "MenuTests", "&TESTS          ", "", ""},
         {Item, "MenuCheckAmts", "Test Check &AMOUNTS vs INVOICES", "  Find checks that paid invoices then find the invoices ...", "", nullptr},
@@ -281,6 +282,12 @@ void TMainFrm::MenuEditLicClick() {
 
 void TMainFrm::MenuAddSiteClick() {
     if (reg_.AddSiteFrm) openModal(*reg_.AddSiteFrm);
+}
+
+// MANAGEMENT
+
+void TMainFrm::SiteInvoiceSummaryAnnualClick() {
+    if (reg_.SummaryInvAnnualFrm) openModal(*reg_.SummaryInvAnnualFrm);
 }
 
 // HELP

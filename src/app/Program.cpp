@@ -11,6 +11,7 @@
 #include "data/dmSources.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
+#include "invreports/SummaryInvAnnualFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/AddSiteFrm.h"
@@ -80,8 +81,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TEditFinShortFrm, TGCBrate2Frm,
     // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
     // TNoSiteFrm, TFindMovRecFrm, TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
-    // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm,
-    // TSummaryInvAnnualFrm
+    // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
+    create(reg_.SummaryInvAnnualFrm);
 }
 
 Program::~Program() {

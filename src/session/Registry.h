@@ -41,6 +41,7 @@ class TViewGameFrm;
 class TEditGameFrm;
 class TAddGameFrm;
 class TRptDisplayFrm;
+class TSummaryInvAnnualFrm;
 
 namespace session {
 
@@ -76,6 +77,7 @@ struct Registry {
     TEditGameFrm* EditGameFrm = nullptr;
     TAddGameFrm* AddGameFrm = nullptr;
     TRptDisplayFrm* RptDisplayFrm = nullptr;
+    TSummaryInvAnnualFrm* SummaryInvAnnualFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

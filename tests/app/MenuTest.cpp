@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
+#include "invreports/SummaryInvAnnualFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/AddSiteFrm.h"
@@ -133,6 +135,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuHlpOver", "TVersionFrm", nullptr, false, 0, ""},
         {"MenuHlpGetUs", "THlpContactFrm", reg.HlpContactFrm, false, 0, ""},
         {"MenuHlpEmailBackup", "TEmailFrm", reg.EmailFrm, false, 0, ""},
+        {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
     };
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own
     for (const Case& c : cases) {
@@ -254,3 +257,25 @@ TEST_F(MenuTest, OnDemandWindowTakesTheSharedReferenceWhileOpen) {
 }
 
 }  // namespace
+
+// The annual site list from its menu command in the running program, whose main window keeps the
+// data module's cursor on the site file open: the export still reads the file and saves the active
+// sites.
+TEST_F(MenuTest, SiteInvoiceSummaryExportsTheActiveSites) {
+    start("12345");
+    endRun();
+    apptest::addSites(dataFolder(), "Lions Club of Ely", true, {true, false});
+    start("12345");
+    const std::string path = drive.file("InvoiceSummary2019.xlsx");
+    host.expectModal("TSummaryInvAnnualFrm", [](ui::Form& f) {
+        QComboBox* years = static_cast<TSummaryInvAnnualFrm&>(f).CB_YearSelection;
+        years->setCurrentIndex(years->findText("2019"));
+        emit years->activated(years->currentIndex());
+        return ui::mrCancel;
+    });
+    host.expectSaveFile(path);
+    host.expectMessage("Export successful to: " + path + "\r\nTotal Active Sites: 2");
+    mainFrm().menuItem("SiteInvoiceSummaryAnnual")->trigger();
+    host.verifyAllConsumed();
+    EXPECT_TRUE(paths::fileExists(path));
+}

@@ -6,33 +6,24 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/shell/Files.h"
 #include "platform/zip/Workbook.h"
 #include "support/Command.h"
+#include "support/WorkbookParts.h"
 
 namespace {
 
 using workbook::Cell;
 using workbook::Workbook;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::readBytes;
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
-
-const char* const kPartNames[] = {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml",
-                                  "xl/_rels/workbook.xml.rels", "xl/styles.xml", "xl/worksheets/sheet1.xml",
-                                  "xl/sharedStrings.xml"};
 
 // Two rows: number cells whose text must stay as written, a text met twice, a text with every
 // character XML escapes, and a row reaching column 27.
@@ -47,24 +38,7 @@ Workbook mixedSheet() {
     return w;
 }
 
-// The parts, in order, against the reference folder under tests/data/workbook.
-void expectParts(const Workbook& w, const std::string& reference) {
-    const std::vector<workbook::Part> parts = w.parts();
-    ASSERT_EQ(parts.size(), 7u);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        EXPECT_EQ(parts[i].name, kPartNames[i]);
-        EXPECT_EQ(parts[i].bytes, readFile(std::string(TAVRINO_TEST_DATA "/workbook/") + reference + "/" + kPartNames[i]))
-            << parts[i].name;
-    }
-}
-
-TEST(Workbook, PartsMatchReference) { expectParts(mixedSheet(), "mixed"); }
-
-TEST(Workbook, SiteListPartsMatchReference) {
-    Workbook w("SiteList");
-    for (const char* text : {"SITE", "Lakeside Lions - 000", "O'Brien's Pub - 001"}) w.addRow({Cell::string(text)});
-    expectParts(w, "sitelist");
-}
+TEST(Workbook, PartsMatchReference) { test::expectWorkbookParts(mixedSheet().parts(), "mixed"); }
 
 TEST(Workbook, ArchiveOpensInOpenpyxl) {
     const std::string py = test::pythonWithOpenpyxl();
@@ -131,7 +105,7 @@ TEST(Workbook, SaveReplacesAnOldFileWhole) {
     w.save(path);
     const std::vector<char> bytes = w.archive();
     // The stored times may differ by the clock; the archive's size and contents do not.
-    EXPECT_EQ(readFile(path).size(), bytes.size());
+    EXPECT_EQ(readBytes(path).size(), bytes.size());
     EXPECT_FALSE(std::filesystem::exists(files::newFileFor(path)));
 }
 
@@ -142,7 +116,7 @@ TEST(Workbook, FailedSaveKeepsTheOldFile) {
     // The new file cannot be made: its name is taken by a folder.
     std::filesystem::create_directory(files::newFileFor(path));
     EXPECT_THROW(mixedSheet().save(path), files::Error);
-    EXPECT_EQ(readFile(path), "old workbook");
+    EXPECT_EQ(readBytes(path), "old workbook");
 
     const std::string nowhere = dir.path().toStdString() + "/missing/book.xlsx";
     EXPECT_THROW(mixedSheet().save(nowhere), files::Error);

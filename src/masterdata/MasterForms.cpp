@@ -26,6 +26,16 @@ void openSitesAtFirst(TdmForm& dm) {
     t.first();
 }
 
+void closeSites(ui::Form& form, TdmForm& dm) {
+    dbf::Table& t = dm.SiteInfo;
+    t.setFiltered(false);
+    try {
+        t.close();
+    } catch (const dbf::Error& e) {
+        form.tellError(e);
+    }
+}
+
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
     if (!t.active() || t.isEmpty()) return false;
     if (!ui::askOkCancel(form.host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation))

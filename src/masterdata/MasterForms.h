@@ -25,6 +25,10 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 // engine error passes on (the window's opening tells it and is refused).
 void openSitesAtFirst(TdmForm& dm);
 
+// The closing of a site window: SITEINFO unfiltered and closed. An index that cannot be written is
+// told; the table is closed all the same (its records are on file) and the window still closes.
+void closeSites(ui::Form& form, TdmForm& dm);
+
 // "Delete" of a master-data editor: asks "WE SHOULD DELETE THIS RECORD?" (" Please Confirm...", OK and
 // Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine
 // errors are told. True when the record was deleted.

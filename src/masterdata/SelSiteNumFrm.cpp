@@ -148,15 +148,8 @@ void TSelSiteNumFrm::CancelBtnClick() {
 }
 
 void TSelSiteNumFrm::FormClose() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    t.setFiltered(false);
-    try {
-        t.close();
-    } catch (const dbf::Error& e) {
-        // The table is closed all the same; the person learns that its index could not be written,
-        // and the choice made stands.
-        tellError(e);
-    }
+    // The choice made stands whatever the close tells.
+    closeSites(*this, *reg_.dmForm);
 }
 
 bool TSelSiteNumFrm::eventFilter(QObject* watched, QEvent* event) {

@@ -33,8 +33,6 @@ constexpr const char* kOrgBusMgrLabel = "Organization CEO";
 constexpr const char* kSiteBusMgrLabel = "Site Contact";
 constexpr const char* kOrgSiteMgrLabel = "Organization Gambling Manager";
 constexpr const char* kSiteSiteMgrLabel = "Site Gambling Manager";
-constexpr const char* kAskDelete = "WE SHOULD DELETE THIS RECORD?";
-constexpr const char* kConfirmTitle = " Please Confirm...";
 
 }  // namespace
 
@@ -206,17 +204,7 @@ void TViewSiteFrm::FormActivate() {
     CancelBtn->setFocus();
 }
 
-void TViewSiteFrm::FormClose() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    t.setFiltered(false);
-    try {
-        t.close();
-    } catch (const dbf::Error& e) {
-        // The table is closed all the same (its records are on file); the person learns that its
-        // index could not be written, and the window still closes.
-        tellError(e);
-    }
-}
+void TViewSiteFrm::FormClose() { closeSites(*this, *reg_.dmForm); }
 
 void TViewSiteFrm::showPage(bool org) {
     mOrgPage = org;
@@ -550,17 +538,7 @@ void TViewSiteFrm::CancelBtnClick() {
 
 void TViewSiteFrm::DeleteBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (mOrgPage || !t.active() || t.isEmpty()) return;
-    if (host().message(kAskDelete, kConfirmTitle, ui::MsgKind::Confirmation, ui::Buttons::OkCancel) ==
-        ui::Answer::Ok) {
-        try {
-            t.deleteRecord();
-            reg_.dmForm->PackTable(t);
-            t.first();
-        } catch (const dbf::Error& e) {
-            // The page is shown again as the table now stands.
-            tellError(e);
-        }
+    if (!mOrgPage && askAndDeleteCurrent(*this, *reg_.dmForm, t)) {
         // As the up button: "Saved" belongs to the page that was deleted.
         SavedLab->hide();
         if (!t.isEmpty()) showByRecord();

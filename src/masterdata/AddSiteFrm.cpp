@@ -31,7 +31,6 @@ constexpr const char* kOrgBusMgrLabel = "Organization CEO";
 constexpr const char* kSiteBusMgrLabel = "Site Contact";
 constexpr const char* kOrgSiteMgrLabel = "Organization Gambling Manager";
 constexpr const char* kSiteSiteMgrLabel = "Site Gambling Manager";
-constexpr const char* kMsgNeedName = "WE NEED A NAME FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgOrgSaved = "THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgSiteSaved =
     "BE SURE TO REVIEW YOUR 'SITE INFORMATION' \r\nBEFORE DOING ANY RENT CALCULATION.\r\r\nCLICK 'OK' TO CONTINUE";
@@ -359,29 +358,20 @@ void TAddSiteFrm::EinBarOpClick() {
 void TAddSiteFrm::SaveBtnClick() {
     TdmForm& dm = *reg_.dmForm;
     dbf::Table& t = dm.SiteInfo;
+    const AddSiteSave save = checkAddSiteSave(
+        {mOrgMode, textOf(mSite), mOrgMode ? std::vector<std::string>{} : sitesOnFile(), textOf(mCounty), mSalesTax,
+         textOf(mName)});
     if (!mOrgMode) {
-        // A number refused or already on file is never stored: two records of one site would mix
-        // that site's deals and reports with another's.
-        const SiteNumberCheck c = checkNewSiteNumber(textOf(mSite), sitesOnFile());
-        if (!c.ok) {
-            msg(c.message, ui::MsgKind::Error);
-            mSite->clear();
-            mSite->setFocus();
-            return;
-        }
-        setTextOf(mSite, c.site);
-        const CountyRaise raise = raiseToCountyMinimum(textOf(mCounty), mSalesTax);
-        if (raise.raised) {
-            mSalesTax = raise.salesTax;
+        setTextOf(mSite, save.site);
+        if (save.salesTax != mSalesTax) {
+            mSalesTax = save.salesTax;
             setTextOf(SalesTax, salesTaxText(mSalesTax));
-            msg(kMsgCountyRaised);
-            SalesTax->setFocus();
-            return;
         }
     }
-    if (trimmed(textOf(mName)).empty()) {
-        msg(kMsgNeedName);
-        mName->setFocus();
+    if (!save.problem.empty()) {
+        msg(save.problem, save.error ? ui::MsgKind::Error : ui::MsgKind::Information);
+        QLineEdit* const focus[] = {nullptr, mSite, SalesTax, mName};
+        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) f->setFocus();
         return;
     }
 

@@ -389,6 +389,34 @@ std::string countySalesTaxWarning(const std::string& county, Amount salesTax) {
     return {};
 }
 
+AddSiteSave checkAddSiteSave(const AddSiteEntry& in) {
+    AddSiteSave r;
+    r.site = in.site;
+    r.salesTax = in.salesTax;
+    if (!in.orgMode) {
+        const SiteNumberCheck c = checkNewSiteNumber(in.site, in.sitesOnFile);
+        r.site = c.site;
+        if (!c.ok) {
+            r.problem = c.message;
+            r.error = true;
+            r.focus = AddSiteField::Site;
+            return r;
+        }
+        const CountyRaise raise = raiseToCountyMinimum(in.county, in.salesTax);
+        if (raise.raised) {
+            r.salesTax = raise.salesTax;
+            r.problem = kMsgCountyRaised;
+            r.focus = AddSiteField::SalesTax;
+            return r;
+        }
+    }
+    if (trimmed(in.name).empty()) {
+        r.problem = kMsgNeedName;
+        r.focus = AddSiteField::Name;
+    }
+    return r;
+}
+
 CountyRaise raiseToCountyMinimum(const std::string& county, Amount salesTax) {
     CountyRaise r{salesTax, false};
     const std::string key = countyKey(county);

@@ -153,6 +153,36 @@ inline constexpr const char* kMsgCountyRaised =
     "THE SALES TAX MUST BE THE TOTAL OF STATE AND ALL LOCAL SALES TAX\n\rABOVE IS THE 6.875% PLUS COUNTY "
     "TAX.\n\rYOU NEED TO ADD THE CITY TAX IF ANY.\n\r\rCLICK 'OK' TO CONTINUE.";
 
+inline constexpr const char* kMsgNeedName = "WE NEED A NAME FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+// The add window's fields as they stand when "&Save" is pressed.
+struct AddSiteEntry {
+    bool orgMode = false;  // the organization record is being made (no site number, no sales tax)
+    std::string site;      // the site number as typed
+    std::vector<std::string> sitesOnFile;
+    std::string county;
+    core::Amount salesTax;
+    std::string name;
+};
+
+// The field a refused Save puts the focus in.
+enum class AddSiteField { None, Site, SalesTax, Name };
+
+struct AddSiteSave {
+    std::string problem;  // the message; empty when the record is to be stored
+    bool error = false;   // shown with the error icon (a refused site number)
+    AddSiteField focus = AddSiteField::None;
+    // What the window shows and holds afterwards: the site number padded (empty when refused), the
+    // sales tax raised to the county's minimum.
+    std::string site;
+    core::Amount salesTax;
+};
+
+// The checks of the add window's Save, in order: for a site, a number neither refused nor on file
+// (two records of one site would mix that site's deals and reports with another's), then a sales tax
+// at least the county's minimum (raised, and the person sent to check it); then a name.
+AddSiteSave checkAddSiteSave(const AddSiteEntry& entry);
+
 // ---- small text helpers ----
 using core::trimmed;  // the program's one rule for blanks
 // Percentages show with two decimals, the sales tax with four.

@@ -454,3 +454,49 @@ TEST(CountyMessage, AddWindowText) {
               "THE SALES TAX MUST BE THE TOTAL OF STATE AND ALL LOCAL SALES TAX\n\rABOVE IS THE 6.875% PLUS COUNTY "
               "TAX.\n\rYOU NEED TO ADD THE CITY TAX IF ANY.\n\r\rCLICK 'OK' TO CONTINUE.");
 }
+
+// The add window's Save: the first check that fails names the problem and the field to go back to,
+// and what the window shows afterwards.
+TEST(AddSiteSave, RefusesTheFirstProblemAndNamesItsField) {
+    const std::vector<std::string> onFile{"000", "001", "002"};
+    struct Case {
+        const char* name;
+        AddSiteEntry entry;
+        const char* problem;  // a piece of it; "" none
+        bool error;
+        AddSiteField focus;
+        const char* site;
+        const char* salesTax;
+    };
+    const Case cases[] = {
+        {"new site", {false, "3", onFile, "Anoka", A("7.2"), "Corner Bar"}, "", false, AddSiteField::None, "003",
+         "7.2"},
+        {"number on file", {false, "2", onFile, "Anoka", A("7.2"), "Corner Bar"}, "002", true, AddSiteField::Site, "",
+         "7.2"},
+        {"all sites", {false, "000", onFile, "", A("7.2"), "Corner Bar"}, "REPRESENTS ALL SITES", true,
+         AddSiteField::Site, "", "7.2"},
+        {"tax under the county's", {false, "3", onFile, "Hennepin", A("7.0"), "Corner Bar"}, kMsgCountyRaised, false,
+         AddSiteField::SalesTax, "003", "7.375"},
+        {"no name", {false, "3", onFile, "Anoka", A("7.2"), "   "}, kMsgNeedName, false, AddSiteField::Name, "003",
+         "7.2"},
+        {"a refused number comes before the name", {false, "998", onFile, "", A("7.2"), ""}, "RESERVED", true,
+         AddSiteField::Site, "", "7.2"},
+        // The organization record has neither a site number nor a sales tax to check.
+        {"organization", {true, "", onFile, "Hennepin", A("6.875"), "Lakeside Lions"}, "", false, AddSiteField::None,
+         "", "6.875"},
+        {"organization without a name", {true, "", onFile, "", A("6.875"), ""}, kMsgNeedName, false,
+         AddSiteField::Name, "", "6.875"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AddSiteSave save = checkAddSiteSave(c.entry);
+        if (*c.problem)
+            EXPECT_NE(save.problem.find(c.problem), std::string::npos) << save.problem;
+        else
+            EXPECT_EQ(save.problem, "");
+        EXPECT_EQ(save.error, c.error);
+        EXPECT_EQ(save.focus, c.focus);
+        EXPECT_EQ(save.site, c.site);
+        EXPECT_EQ(save.salesTax, A(c.salesTax));
+    }
+}

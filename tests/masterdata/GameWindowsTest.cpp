@@ -349,6 +349,34 @@ TEST_F(GameWindows, EditorProfitCheck) {
     EXPECT_EQ(host.messages().size(), 1u);
 }
 
+// A Save the disk refuses: the error passes on to the program's edge, which tells it; nothing of the
+// change stays pending in the table, so moving on later does not store it behind the person's back.
+TEST_F(GameWindows, EditorSaveThatTheDiskRefusesLeavesNothingPending) {
+    struct FullDisk : dbf::Table::FileOps {
+        void writing(const std::string& path, std::int64_t, std::size_t) override {
+            throw dbf::Error(dbf::ErrorKind::Io, path, "disk full");
+        }
+    };
+    addGames({game("AB-1", "LUCKY", 1, "0.50", "3000", "1000", "500"),
+              game("AB-2", "OTHER", 1, "0.50", "3000", "1000", "500")});
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AB-1"));
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        edit->GAMENAME->setText("HALF SAVED");
+        dm->GameInfo.setFileOps(std::make_shared<FullDisk>());
+        EXPECT_THROW(edit->ApplyBtnClick(), dbf::Error);
+        dm->GameInfo.setFileOps(nullptr);
+        EXPECT_EQ(dm->GameInfo.state(), dbf::State::Browse);
+        EXPECT_TRUE(edit->SavedLab->isHidden());
+        dm->GameInfo.next();
+        dm->GameInfo.first();
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
+    EXPECT_EQ(gameRecord("AB-1").at("GAME_NAME"), "LUCKY");
+}
+
 TEST_F(GameWindows, EditorRefusesPricesAndPlaysOutOfBounds) {
     addGames({game("AB-1", "LUCKY", 8, "1.00", "100", "80", "20")});
     dm->GameInfo.open();

@@ -1,4 +1,5 @@
-// Writes the first inputs of the fuzzer: small tables with and without an index, made by the engine.
+// Writes the first inputs of the fuzz targets: small tables with and without an index, made by the
+// engine (usage: make_seeds FOLDER [write]).
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,8 +14,18 @@ static std::string slurp(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Scripts of the writing target (operation = byte % 9: 0 and 1 append, 2 edit, 3 delete, 4 pack,
+// 5 move, 6 close and reopen, 7 change of tag, 8 flush; the next byte is the operation's value).
+const std::string kScripts[] = {
+    std::string("\x00\x11\x00\x22\x03\x05\x04\x06\x02\x33", 10),
+    std::string("\x07\x05\x03\x01\x40\x08\x06\x03\x04\x00\x7f\x06", 12),
+    std::string("\x06\x04\x06", 3),
+};
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    // "write": the inputs of the writing target, each table with every script before it.
+    const bool writeScripts = argc > 2 && std::string(argv[2]) == "write";
     const fs::path out = argv[1];
     fs::create_directories(out);
     const fs::path work = fs::temp_directory_path() / "tavrino-fuzz-seeds";
@@ -49,7 +60,14 @@ int main(int argc, char** argv) {
             t.close();
             const fs::path mdxPath = work / "FUZZ.mdx";
             const std::string mdx = fs::exists(mdxPath) ? slurp(mdxPath) : std::string();
-            std::ofstream(out / ("seed" + std::to_string(seed++)), std::ios::binary) << fuzzinput::join(slurp(dbfPath), mdx);
+            const std::string table = fuzzinput::join(slurp(dbfPath), mdx);
+            if (!writeScripts) {
+                std::ofstream(out / ("seed" + std::to_string(seed++)), std::ios::binary) << table;
+                continue;
+            }
+            for (const std::string& script : kScripts)
+                std::ofstream(out / ("seed" + std::to_string(seed++)), std::ios::binary)
+                    << static_cast<char>(script.size()) << script << table;
         }
     }
     fs::remove_all(work);

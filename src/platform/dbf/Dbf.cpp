@@ -908,9 +908,8 @@ struct Table::Impl {
     // The new files of a rewrite that a stopped program left behind: with the table locked for us
     // no rewrite of it is under way, so they are nobody's.
     void removeLeftovers() const {
-        const std::string folder = folderOf(path);
-        io::removeFile(resolveFile(folder, io::nativePath(path).filename().string() + ".new"));
-        io::removeFile(resolveFile(folder, stemOf(path) + ".mdx.new"));
+        io::removeFile(tmpPathFor(path));
+        io::removeFile(tmpPathFor(mdxPathFor(path)));
     }
 
     int findTag(const std::string& name) const {

@@ -170,7 +170,11 @@ std::vector<TableSchema> declare() {
         {text("SITE", 3, {.note = "\"000\" the organization and its checking account, a site number, \"997\" "
                                   "the savings account, \"996\" the electronic-games account, \"R\" and two "
                                   "digits the raffle inventory of a site"}),
-         count("CHK_NUM"), text("ACCT_NUM", 2, {.note = "Use/Line code"}), date("CHK_DATE"),
+         count("CHK_NUM", {.note = "check number; 0 on a carry-over record"}),
+         text("ACCT_NUM", 2, {.note = "Use/Line code: the State-form line or purpose, which alone (with SITE) tells "
+                                      "a check, deposit or transfer from a stored report value (session results, "
+                                      "month-end balances \"80\" to \"89\", carry-over records)"}),
+         date("CHK_DATE"),
          amount("CHK_AMT", {.format = "####0.00",
                             .note = "normally positive; a negative amount of a check code counts as a deposit "
                                     "and the reverse"}),
@@ -184,20 +188,28 @@ std::vector<TableSchema> declare() {
     all.push_back(makeTable("DEALINFO", "DealInfo",
         {text("MANF_FORM", 18, {.note = "game key: maker id (2 characters), \"-\", form or part number"}),
          text("SERIAL_NUM", 8, {.note = "serial number, right-justified to 8 characters; \"NEW SITE\" marks a "
-                                        "move record"}),
-         text("DIST_LIC", 4, {.note = "distributor licence of the invoice"}), text("INVOICE", 9),
+                                        "move record, which keeps a deal's stay at its old site"}),
+         text("DIST_LIC", 4, {.note = "deal: distributor licence of the invoice; move record: the destination "
+                                      "site"}),
+         text("INVOICE", 9, {.note = "deal: the invoice number; move record: the serial number moved"}),
          amount("ADD_PRIZES", {.format = "####0.00", .note = "the last-sale prize added by the distributor"}),
          text("CHAR_LIC", 5), text("SITE", 3, {.note = "site holding the deal; \"000\" the organization's stock"}),
          date("DATE_SITE", {.note = "received at the site: the invoice date, the move date after a move"}),
          date("DATE_OPEN", {.note = "first played; the null date when not opened"}),
-         date("DATE_CLOSE", {.note = "removed from play; the null date while open"}),
+         date("DATE_CLOSE", {.note = "deal: removed from play, the null date while open; move record: the move "
+                                     "date"}),
          amount("TAX_PRIZES", {.note = "prizes paid out (merchandise mode: merchandise cost)"}),
          count("UNSOLD_TIC", {.note = "unsold plays when closed"}),
          date("DATE_DEPOS", {.note = "day the deal's net was deposited"}),
          amount("AMOUNT_DEP", {.format = "#####0.00", .note = "cash deposited for the deal: its actual net"}),
          amount("GAME_COST", {.format = "###0.00", .note = "cost of the deal without sales tax"}),
-         smallInt("GAME_TYPE", {.width = 2, .note = "game family, where played and record state in one code "
-                                                    "(not GAMEINFO's family code)"}),
+         smallInt("GAME_TYPE", {.width = 2, .note = "family, where played and state in one code (not GAMEINFO's "
+                                                    "family code): base 1, 2, 3, 40, 50; played pull-tabs 1 any, 10 "
+                                                    "booth, 11 bar operation, 21 dispenser (tip boards 2, 20, 12, 22; "
+                                                    "paddle tickets 3, 30, 13, 23; sports boards 40, 41, 42; raffle "
+                                                    "boards 50, 51, 52); base plus 3 a move record, plus 6 returned "
+                                                    "to the distributor; 18 pull-tabs reported as fund loss, 19 "
+                                                    "destroyed with the Department of Revenue's approval"}),
          text("BOX", 5, {.note = "storage box id"}),
          text("INITIAL", 5, {.note = "initials of the person who closed the deal"})},
         {tag("SERIAL_NUM")}));
@@ -219,7 +231,7 @@ std::vector<TableSchema> declare() {
                                         "capitals"}),
          text("GAME_NAME", 26),
          smallInt("GAME_TYPE", {.note = "family: 1 pull-tabs, 2 tip boards, 3 paddle tickets, 8 sports boards, 7 "
-                                        "raffle boards (not DEALINFO's deal code)"}),
+                                        "raffle boards, 0 about to be archived (not DEALINFO's deal code)"}),
          date("LAST_BUY", {.note = "day of the last invoice with the game; the null date when added by hand"}),
          amount("PRICE_PLAY", kMoney4), count("PLAYS_DEAL"),
          amount("STD_PRIZES", {.format = "###0.00", .note = "standard (ideal) prizes of a deal"}),
@@ -252,7 +264,13 @@ std::vector<TableSchema> declare() {
                             {tag("CHK_DATE")}));
 
     {
-        std::vector<FieldSpec> f{text("CHAR_LIC", 5), text("FORW", 1), date("MONTHEND")};
+        // The amount fields mean what the row's kind (FORW) makes them mean.
+        std::vector<FieldSpec> f{text("CHAR_LIC", 5),
+                                 text("FORW", 1, {.note = "the kind of row: \"F\" the saved LG100F, \"C\" a cash "
+                                                          "shortage worksheet row of a site, \"R\" a star rating "
+                                                          "worksheet row; the amounts mean what the kind makes them "
+                                                          "mean"}),
+                                 date("MONTHEND")};
         for (const char* n : {"F01", "F02", "F04", "F06", "F06A", "F08", "F09", "F10", "F10A", "F11", "F11A",
                               "F11B", "F11C", "F11D", "F11E", "F14", "F14A", "F15", "F16", "F18", "F18A",
                               "F18B", "F18C", "F22"})
@@ -304,7 +322,10 @@ std::vector<TableSchema> declare() {
         {tag("INV_NUM")}));
 
     {
-        std::vector<FieldSpec> f{text("CHAR_LIC", 5), date("MONTH"), smallInt("SITES"), count("GAMES")};
+        // The saved Form G1 record, one per month.
+        std::vector<FieldSpec> f{text("CHAR_LIC", 5),
+                                 date("MONTH", {.note = "the month of the saved Form G1: its last day"}),
+                                 smallInt("SITES"), count("GAMES")};
         for (const char* n :
              {"M1A", "M1B", "M1C", "M2A", "M2B", "M2C", "M3A", "M3B", "M3C", "M4A", "M4B", "M4C", "M5A", "M5B",
               "M5C", "M6A", "M6B", "M6C", "M7A", "M7B", "M7C", "M8A", "M8B", "M8C", "M9A", "M9B", "M9C", "M10A",

@@ -247,7 +247,7 @@ void TAddSiteFrm::setMode() {
 
 void TAddSiteFrm::mSiteExit() {
     if (inExit_) return;
-    inExit_ = true;
+    const ui::FlagGuard inExit(inExit_);
     const SiteNumberCheck c = checkNewSiteNumber(textOf(mSite), sitesOnFile());
     if (c.ok) {
         setTextOf(mSite, c.site);
@@ -256,38 +256,37 @@ void TAddSiteFrm::mSiteExit() {
         mSite->clear();
         mSite->setFocus();
     }
-    inExit_ = false;
 }
 
 void TAddSiteFrm::mPhoneExit() {
     if (inExit_) return;
-    inExit_ = true;
+    const ui::FlagGuard inExit(inExit_);
     const PhoneCheck c = checkPhone(textOf(mPhone));
     setTextOf(mPhone, c.text);
     if (c.tooShort) {
         msg(kMsgPhoneShort);
         mPhone->setFocus();
     }
-    inExit_ = false;
 }
 
 void TAddSiteFrm::PrepNumberExit() { setTextOf(PrepNumber, rewritePreparerNumber(textOf(PrepNumber))); }
 
 void TAddSiteFrm::SalesTaxExit() {
     if (inExit_) return;
-    inExit_ = true;
+    const ui::FlagGuard inExit(inExit_);
     applyFieldExit(*this, SalesTax, SaveBtn, addSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
-    inExit_ = false;
 }
 
 void TAddSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
     if (inExit_) return;
-    inExit_ = true;
-    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                          BingoBox->isChecked()};
-    const FieldExit r = addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
-    applyFieldExit(*this, edit, SaveBtn, r, value);
-    inExit_ = false;
+    FieldExit r;
+    {
+        const ui::FlagGuard inExit(inExit_);
+        const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(),
+                              EPTBox->isChecked(), BingoBox->isChecked()};
+        r = addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
+        applyFieldExit(*this, edit, SaveBtn, r, value);
+    }
     if (r.thenDispenserCheck) DispenserPercentExit();
 }
 

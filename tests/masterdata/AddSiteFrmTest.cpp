@@ -256,6 +256,23 @@ TEST_F(AddSite, ATypedNumberIsPaddedAndStored) {
     EXPECT_EQ(text("005", "NAME"), "Five");
 }
 
+// An exit check that meets a table error passes it on; the checks of the fields still run afterwards.
+TEST_F(AddSite, AnExitCheckThatFailsLeavesTheOtherChecksWorking) {
+    addOrgAndSites({"001"});
+    run([&] {
+        dm->SiteInfo.close();  // the site numbers on file cannot be read
+        w->mSite->setText("5");
+        EXPECT_THROW(w->mSiteExit(), dbf::Error);
+        dm->SiteInfo.open();
+        w->mSite->setText("000");
+        host.expectMessage("THE SITE NUMBER '000' REPRESENTS ALL SITES.");
+        w->mSiteExit();
+        w->mPhone->setText("12");
+        host.expectMessage("SORRY, WE NEED MORE FOR A PHONE NUMBER.");
+        w->mPhoneExit();
+    });
+}
+
 TEST_F(AddSite, CountyMinimumRaisesTheTaxAndStoresNothingUntilTheSecondSave) {
     addOrgAndSites({"001"});
     run([&] {

@@ -1,5 +1,6 @@
 #include "data/Filters.h"
 
+#include "data/DealGameType.h"
 #include "data/Records.h"
 #include "core/Text.h"
 
@@ -31,7 +32,13 @@ std::size_t length(const std::string& s) {
     return n;
 }
 
-bool isMoveOrReturnCode(std::int64_t gameType) { return gameType >= 4 && gameType <= 9; }
+// The move and return codes of the three ticket families (4 to 9), which the moved-and-returned
+// search looks for; the boards' move and return codes (43, 46, 53, 56) are not among them.
+bool isMoveOrReturnCode(std::int64_t gameType) {
+    const auto type = decodeDealGameType(static_cast<int>(gameType));
+    if (!type || type->family == GameFamily::SportsBoards || type->family == GameFamily::RaffleBoards) return false;
+    return type->state == DealState::Move || type->state == DealState::Returned;
+}
 
 }  // namespace
 

@@ -14,7 +14,6 @@ struct FamilyRow {
     int index;
     int menuType;
     int gameInfoCode;
-    int dealBase;
     const char* listItem;
     const char* editorItem;
     const char* addCaption;
@@ -22,11 +21,11 @@ struct FamilyRow {
 
 // In family-index order.
 constexpr std::array<FamilyRow, kFamilyCount> kRows = {{
-    {GameFamily::Pulltabs, 0, 1, 1, 1, "Pulltabs", "Pulltabs", " Add a new PULLTAB game"},
-    {GameFamily::SportsBoards, 1, 4, 8, 40, "Sports Boards", "Sports Boards", " Add a new SPORTS BOARD game"},
-    {GameFamily::TipBoards, 2, 2, 2, 2, "TipBoards", "TipBoards", " Add a new TIPBOARD game"},
-    {GameFamily::RaffleBoards, 3, 5, 7, 50, "Raffle Boards", "Raffle Boards", " Add a new RAFFLE BOARD game"},
-    {GameFamily::PaddleTickets, 4, 3, 3, 3, "Paddle Tickets", "Paddle Tickets", " Add a new PADDLE TICKET game"},
+    {GameFamily::Pulltabs, 0, 1, 1, "Pulltabs", "Pulltabs", " Add a new PULLTAB game"},
+    {GameFamily::SportsBoards, 1, 4, 8, "Sports Boards", "Sports Boards", " Add a new SPORTS BOARD game"},
+    {GameFamily::TipBoards, 2, 2, 2, "TipBoards", "TipBoards", " Add a new TIPBOARD game"},
+    {GameFamily::RaffleBoards, 3, 5, 7, "Raffle Boards", "Raffle Boards", " Add a new RAFFLE BOARD game"},
+    {GameFamily::PaddleTickets, 4, 3, 3, "Paddle Tickets", "Paddle Tickets", " Add a new PADDLE TICKET game"},
 }};
 
 const FamilyRow& row(GameFamily family) { return kRows[static_cast<std::size_t>(family)]; }
@@ -56,26 +55,6 @@ std::optional<GameFamily> familyFromEditorBoxItem(int item) { return familyFromM
 int toGameInfoCode(GameFamily family) { return row(family).gameInfoCode; }
 std::optional<GameFamily> familyFromGameInfoCode(int code) {
     return findRow([&](const FamilyRow& r) { return r.gameInfoCode == code; });
-}
-
-std::optional<GameFamily> familyFromDealCode(int dealCode) {
-    // Base code, where played, move record, returned, fund loss and destroyed, electronic games.
-    static const std::array<std::pair<GameFamily, std::vector<int>>, kFamilyCount> codes = {{
-        {GameFamily::Pulltabs, {1, 4, 7, 10, 11, 18, 19, 21}},
-        {GameFamily::SportsBoards, {40, 41, 42, 43, 46}},
-        {GameFamily::TipBoards, {2, 5, 8, 12, 20, 22}},
-        {GameFamily::RaffleBoards, {50, 51, 52, 53, 56}},
-        {GameFamily::PaddleTickets, {3, 6, 9, 13, 23, 30}},
-    }};
-    for (const auto& [family, list] : codes)
-        if (std::find(list.begin(), list.end(), dealCode) != list.end()) return family;
-    return std::nullopt;
-}
-
-int dealBaseCode(GameFamily family) { return row(family).dealBase; }
-
-bool isReturnedDealCode(int dealCode) {
-    return dealCode == 7 || dealCode == 8 || dealCode == 9 || dealCode == 46 || dealCode == 56;
 }
 
 std::string gameListItem(GameFamily family) { return row(family).listItem; }

@@ -8,17 +8,18 @@
 //    4 sports boards, 5 raffle boards (also the item order of the game editor's family box, from 0);
 //  - GAMEINFO.GAME_TYPE: 1, 2, 3, 8, 7 (0 marks a game about to be archived: no family);
 //  - DEALINFO.GAME_TYPE: the family's base code (1, 40, 2, 50, 3) combined with where the deal is
-//    played and the record's state (move record, returned, fund loss, destroyed).
+//    played and the record's state (move record, returned, fund loss, destroyed): data/DealGameType.h.
 // Everything converts through GameFamily; a number outside a numbering gives no family (nullopt).
 
 #include <optional>
 #include <string>
 
+#include "data/DealGameType.h"
+
 namespace masterdata {
 
-enum class GameFamily { Pulltabs, SportsBoards, TipBoards, RaffleBoards, PaddleTickets };
-
-inline constexpr int kFamilyCount = 5;
+using data::GameFamily;
+using data::kFamilyCount;
 
 // Family index (game list box, statistics).
 int toFamilyIndex(GameFamily family);
@@ -35,13 +36,6 @@ std::optional<GameFamily> familyFromEditorBoxItem(int item);
 // GAMEINFO.GAME_TYPE (1, 2, 3, 8, 7).
 int toGameInfoCode(GameFamily family);
 std::optional<GameFamily> familyFromGameInfoCode(int code);
-
-// DEALINFO.GAME_TYPE: any code of a family (base, place played, move, returned, fund loss,
-// destroyed, electronic pull-tabs) gives its family; any other code none.
-std::optional<GameFamily> familyFromDealCode(int dealCode);
-int dealBaseCode(GameFamily family);  // 1, 40, 2, 50, 3
-// A deal returned to the distributor (7, 8, 9, 46, 56).
-bool isReturnedDealCode(int dealCode);
 
 // The item text of the game list's "Game Type" box ("Pulltabs", "Sports Boards", "TipBoards",
 // "Raffle Boards", "Paddle Tickets").

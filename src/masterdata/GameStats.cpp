@@ -9,12 +9,12 @@
 namespace masterdata {
 
 bool isCountedDeal(const GameStatsDeal& deal, int familyIndex) {
-    const auto family = familyFromDealCode(deal.gameType);
+    const auto family = data::familyOfDealCode(deal.gameType);
     if (!family || toFamilyIndex(*family) != familyIndex) return false;
     // Serials are right-justified; the two markers are compared without the padding.
     const std::string serial = core::trimmed(deal.serial);
     if (serial == "NEW SITE" || serial == "OPEN-B4") return false;
-    if (isReturnedDealCode(deal.gameType)) return false;
+    if (data::isReturnedCode(deal.gameType)) return false;
     // An open deal has the null date (a blank date is no closing either).
     return deal.dateClose.isSet();
 }

@@ -19,16 +19,16 @@ using sitetest::amt;
 TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
     struct Row {
         GameFamily family;
-        int index, menu, gameInfo, dealBase;
+        int index, menu, gameInfo;
         const char* listItem;
         const char* caption;
     };
     const Row rows[] = {
-        {GameFamily::Pulltabs, 0, 1, 1, 1, "Pulltabs", " Add a new PULLTAB game"},
-        {GameFamily::SportsBoards, 1, 4, 8, 40, "Sports Boards", " Add a new SPORTS BOARD game"},
-        {GameFamily::TipBoards, 2, 2, 2, 2, "TipBoards", " Add a new TIPBOARD game"},
-        {GameFamily::RaffleBoards, 3, 5, 7, 50, "Raffle Boards", " Add a new RAFFLE BOARD game"},
-        {GameFamily::PaddleTickets, 4, 3, 3, 3, "Paddle Tickets", " Add a new PADDLE TICKET game"},
+        {GameFamily::Pulltabs, 0, 1, 1, "Pulltabs", " Add a new PULLTAB game"},
+        {GameFamily::SportsBoards, 1, 4, 8, "Sports Boards", " Add a new SPORTS BOARD game"},
+        {GameFamily::TipBoards, 2, 2, 2, "TipBoards", " Add a new TIPBOARD game"},
+        {GameFamily::RaffleBoards, 3, 5, 7, "Raffle Boards", " Add a new RAFFLE BOARD game"},
+        {GameFamily::PaddleTickets, 4, 3, 3, "Paddle Tickets", " Add a new PADDLE TICKET game"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.listItem);
@@ -39,8 +39,6 @@ TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
         EXPECT_EQ(toEditorBoxItem(r.family), r.menu - 1);
         EXPECT_EQ(toGameInfoCode(r.family), r.gameInfo);
         EXPECT_EQ(familyFromGameInfoCode(r.gameInfo), r.family);
-        EXPECT_EQ(dealBaseCode(r.family), r.dealBase);
-        EXPECT_EQ(familyFromDealCode(r.dealBase), r.family);
         EXPECT_EQ(gameListItem(r.family), r.listItem);
         EXPECT_EQ(addGameCaption(r.family), r.caption);
     }
@@ -53,22 +51,6 @@ TEST(GameFamily, EveryNumberingNamesTheSameFamily) {
     EXPECT_FALSE(familyFromGameInfoCode(4));
     EXPECT_EQ(gameEditorItem(*familyFromEditorBoxItem(2)), "Paddle Tickets");
     EXPECT_EQ(gameEditorItem(*familyFromEditorBoxItem(3)), "Sports Boards");
-}
-
-TEST(GameFamily, DealCodesMapToTheirFamily) {
-    const std::pair<std::vector<int>, int> groups[] = {
-        {{1, 4, 7, 10, 11, 18, 19, 21}, 0}, {{40, 41, 42, 43, 46}, 1},  {{2, 5, 8, 12, 20, 22}, 2},
-        {{50, 51, 52, 53, 56}, 3},          {{3, 6, 9, 13, 23, 30}, 4},
-    };
-    for (const auto& [codes, index] : groups)
-        for (int code : codes) {
-            ASSERT_TRUE(familyFromDealCode(code)) << code;
-            EXPECT_EQ(toFamilyIndex(*familyFromDealCode(code)), index) << code;
-        }
-    for (int code : {0, 14, 15, 16, 17, 24, 31, 44, 45, 47, 54, 57, 99, -1})
-        EXPECT_FALSE(familyFromDealCode(code)) << code;
-    for (int code : {7, 8, 9, 46, 56}) EXPECT_TRUE(isReturnedDealCode(code)) << code;
-    for (int code : {1, 4, 18, 19, 43, 53, 6}) EXPECT_FALSE(isReturnedDealCode(code)) << code;
 }
 
 TEST(DistRules, LicencePadding) {

@@ -1,9 +1,16 @@
-// The table engine on a 100,000-record deal table: open with the index, a full scan reading every
-// field (beside shapelib's DBF reader on the same file), key search, append and post, pack.
+// The table engine on deal tables of 10,000, 100,000 and 1,000,000 records (each benchmark's argument
+// is the record count): open with the index, a full scan reading every field (beside shapelib's DBF
+// reader on the same file), key search, a close after one appended record, pack, and the resident
+// memory of a fresh process that has opened the table.
 #include <benchmark/benchmark.h>
 #include <shapefil.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,7 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kRecords = 100000;
 
 dbf::TableDef dealInfo() {
     using dbf::FieldType;
@@ -29,15 +35,16 @@ dbf::TableDef dealInfo() {
         {"GAME_COST", FieldType::Numeric, 10, 2},   {"GAME_TYPE", FieldType::Numeric, 6, 0},
         {"BOX", FieldType::Character, 5, 0},        {"INITIAL", FieldType::Character, 5, 0},
     };
-    def.tags = {{"SERIAL_NUM", "SERIAL_NUM"},
-                {"MANF_FORM", "MANF_FORM"},
-                {"INVOICE", "DIST_LIC+INVOICE"},
-                {"DATE_CLOSE", "DATE_CLOSE"}};
     return def;
 }
 
-std::string serial(int i) {
-    std::string s = std::to_string((i * 7919L) % 9999991);
+const std::vector<dbf::TagDef> kTags = {{"SERIAL_NUM", "SERIAL_NUM"},
+                                        {"MANF_FORM", "MANF_FORM"},
+                                        {"INVOICE", "DIST_LIC+INVOICE"},
+                                        {"DATE_CLOSE", "DATE_CLOSE"}};
+
+std::string serial(long i) {
+    std::string s = std::to_string((i * 7919L) % 99999989);
     return std::string(8 - s.size(), ' ') + s;
 }
 
@@ -47,7 +54,7 @@ std::string numbered(const char* prefix, long n) {
     return s;
 }
 
-void fill(dbf::Table& t, int i) {
+void fill(dbf::Table& t, long i) {
     const core::Date base = core::Date::fromYmd(2015, 1, 1);
     t.field(0).setString(numbered("AB-", i % 977));
     t.field(1).setString(serial(i));
@@ -56,47 +63,17 @@ void fill(dbf::Table& t, int i) {
     t.field(4).setAmount(core::Amount::fromCents(i % 5000));
     t.field(5).setString("01234");
     t.field(6).setString(numbered("00", i % 9));
-    t.field(7).setDate(base.addDays(i % 3000));
-    t.field(8).setDate(base.addDays(i % 3000 + 5));
-    t.field(9).setDate(i % 4 ? base.addDays(i % 3000 + 30) : core::Date::nullDate());
+    t.field(7).setDate(base.addDays(static_cast<int>(i % 3000)));
+    t.field(8).setDate(base.addDays(static_cast<int>(i % 3000 + 5)));
+    t.field(9).setDate(i % 4 ? base.addDays(static_cast<int>(i % 3000 + 30)) : core::Date::nullDate());
     t.field(10).setAmount(core::Amount::fromCents(100000 + i % 77777));
     t.field(11).setInteger(i % 300);
-    t.field(12).setDate(base.addDays(i % 3000 + 31));
+    t.field(12).setDate(base.addDays(static_cast<int>(i % 3000 + 31)));
     t.field(13).setAmount(core::Amount::fromCents(25000 + i % 9999));
     t.field(14).setAmount(core::Amount::fromCents(4500 + i % 900));
     t.field(15).setInteger(i % 60);
     t.field(16).setString(numbered("B", i % 100));
     t.field(17).setString("JQP");
-}
-
-// The 100,000-record table, made once per run in a temporary folder.
-struct Fixture {
-    fs::path dir;
-    std::string dbfPath() const { return (dir / "DEALINFO.dbf").string(); }
-    Fixture() {
-        dir = fs::temp_directory_path() / ("tavrino-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        dbf::createTable(dbfPath(), dealInfo());
-        dbf::Table t;
-        t.setDatabaseName(dir.string());
-        t.setTableName("DEALINFO");
-        t.open();
-        for (int i = 0; i < kRecords; ++i) {
-            t.append();
-            fill(t, i);
-            t.post();
-        }
-        t.close();
-    }
-    ~Fixture() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
-Fixture& fixture() {
-    static Fixture f;
-    return f;
 }
 
 void openTable(dbf::Table& t, const std::string& folder, const std::string& name, const std::string& tag) {
@@ -106,19 +83,52 @@ void openTable(dbf::Table& t, const std::string& folder, const std::string& name
     t.open();
 }
 
-void BM_OpenWithIndex(benchmark::State& state) {
-    Fixture& f = fixture();
+// A deal table of `records` records with its four tags, made once per run in a temporary folder and
+// closed cleanly.
+struct Fixture {
+    fs::path dir;
+    long records;
+    std::string dbfPath() const { return (dir / "DEALINFO.dbf").string(); }
+    explicit Fixture(long n) : records(n) {
+        dir = fs::temp_directory_path() / ("tavrino-bench-" + std::to_string(n) + "-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        dbf::createTable(dbfPath(), dealInfo());
+        dbf::Table t;
+        openTable(t, dir.string(), "DEALINFO", "");
+        for (long i = 0; i < n; ++i) {
+            t.append();
+            fill(t, i);
+            t.post();
+        }
+        t.defineTags(kTags);
+        t.close();
+    }
+    ~Fixture() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Fixture& fixture(long n) {
+    static std::map<long, std::unique_ptr<Fixture>> made;
+    auto& f = made[n];
+    if (!f) f = std::make_unique<Fixture>(n);
+    return *f;
+}
+
+void Open(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     for (auto _ : state) {
         dbf::Table t;
         openTable(t, f.dir.string(), "DEALINFO", "SERIAL_NUM");
-        benchmark::DoNotOptimize(t.recordCount());
+        benchmark::DoNotOptimize(t.field(1).asString());  // the first deal in serial order, as a window shows it
         t.close();
     }
 }
-BENCHMARK(BM_OpenWithIndex)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_ScanEveryField(benchmark::State& state) {
-    Fixture& f = fixture();
+void ScanEveryField(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     dbf::Table t;
     openTable(t, f.dir.string(), "DEALINFO", "");
     const auto& defs = t.fieldDefs();
@@ -139,12 +149,12 @@ void BM_ScanEveryField(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * f.records);
 }
-BENCHMARK(BM_ScanEveryField)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanEveryField)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_ScanEveryFieldShapelib(benchmark::State& state) {
-    Fixture& f = fixture();
+void ScanEveryFieldShapelib(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     DBFHandle h = DBFOpen(f.dbfPath().c_str(), "rb");
     if (!h) {
         state.SkipWithError("shapelib cannot open the table");
@@ -170,31 +180,31 @@ void BM_ScanEveryFieldShapelib(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
     DBFClose(h);
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * f.records);
 }
-BENCHMARK(BM_ScanEveryFieldShapelib)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanEveryFieldShapelib)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_FindKey(benchmark::State& state) {
-    Fixture& f = fixture();
+void FindKey(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     dbf::Table t;
     openTable(t, f.dir.string(), "DEALINFO", "SERIAL_NUM");
     std::mt19937 rng(7);
     std::vector<std::string> keys;
-    for (int i = 0; i < 4096; ++i) keys.push_back(serial(static_cast<int>(rng() % kRecords)));
+    for (int i = 0; i < 4096; ++i) keys.push_back(serial(static_cast<long>(rng() % static_cast<unsigned>(f.records))));
     std::size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(t.findKey(keys[k++ & 4095]));
     }
 }
-BENCHMARK(BM_FindKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindKey)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-void BM_AppendPost(benchmark::State& state) {
-    Fixture& f = fixture();
+void AppendPost(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     const fs::path copy = f.dir / "APPEND.dbf";
     dbf::copyTable(f.dbfPath(), copy.string());
     dbf::Table t;
     openTable(t, f.dir.string(), "APPEND", "SERIAL_NUM");
-    int i = kRecords;
+    long i = f.records;
     for (auto _ : state) {
         t.append();
         fill(t, i++);
@@ -202,17 +212,42 @@ void BM_AppendPost(benchmark::State& state) {
     }
     t.close();
 }
-BENCHMARK(BM_AppendPost)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AppendPost)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
-void BM_Pack(benchmark::State& state) {
-    Fixture& f = fixture();
+// The close after a window added one deal (the copy's first open checks it once, outside the timing).
+void CloseAfterAppend(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    const fs::path copy = f.dir / "CLOSE.dbf";
+    dbf::copyTable(f.dbfPath(), copy.string());
+    {
+        dbf::Table t;
+        openTable(t, f.dir.string(), "CLOSE", "SERIAL_NUM");
+        t.append();
+        fill(t, f.records);
+        t.post();
+    }
+    long i = f.records + 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dbf::Table t;
+        openTable(t, f.dir.string(), "CLOSE", "SERIAL_NUM");
+        t.append();
+        fill(t, i++);
+        t.post();
+        state.ResumeTiming();
+        t.close();
+    }
+}
+BENCHMARK(CloseAfterAppend)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void Pack(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
     const fs::path copy = f.dir / "PACK.dbf";
     for (auto _ : state) {
         state.PauseTiming();
         dbf::copyTable(f.dbfPath(), copy.string());
         dbf::Table t;
-        openTable(t, f.dir.string(), "PACK", "SERIAL_NUM");
-        t.setIndexName("");
+        openTable(t, f.dir.string(), "PACK", "");
         for (t.first(); !t.eof(); t.moveBy(10)) t.deleteRecord();  // a tenth of the deals
         state.ResumeTiming();
         t.pack();
@@ -221,8 +256,47 @@ void BM_Pack(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Pack)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pack)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Resident memory (and its peak) of a fresh process that opened the table with its index and read
+// the first deal: this program run again with --open-and-measure.
+long residentKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+    return -1;
+}
+
+int openAndMeasure(const std::string& folder) {
+    dbf::Table t;
+    openTable(t, folder, "DEALINFO", "SERIAL_NUM");
+    const std::string first = t.field(1).asString();
+    std::printf("%ld %ld\n", residentKb("VmRSS:"), residentKb("VmHWM:"));
+    return first.empty() ? 1 : 0;
+}
+
+void ResidentAfterOpen(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    long rss = -1, peak = -1;
+    for (auto _ : state) {
+        FILE* p = popen(("'" + fs::read_symlink("/proc/self/exe").string() + "' --open-and-measure '" + f.dir.string() + "'").c_str(), "r");
+        if (!p || std::fscanf(p, "%ld %ld", &rss, &peak) != 2) state.SkipWithError("the measuring process failed");
+        if (p) pclose(p);
+    }
+    state.counters["rss_MB"] = static_cast<double>(rss) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    std::fprintf(stderr, "Resident memory after opening the %ld-record table: %.1f MB (peak %.1f MB)\n", f.records,
+                 static_cast<double>(rss) / 1024.0, static_cast<double>(peak) / 1024.0);
+}
+BENCHMARK(ResidentAfterOpen)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--open-and-measure") return openAndMeasure(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

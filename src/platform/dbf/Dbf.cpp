@@ -448,30 +448,64 @@ struct Table::Impl {
 
     // ---- the index built whole
 
-    // Every record's key on a tag, in key order (ties by record): file keys and record numbers.
-    void sortedEntries(const keys::Expr& e, std::vector<char>& fileKeys, std::vector<std::uint32_t>& recNos) const {
+    // Every record's key on a tag (`mem`, by record), in key order (ties by record): file keys and
+    // record numbers.
+    static void sortedEntries(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
+                              std::vector<std::uint32_t>& recNos) {
         const auto len = static_cast<std::size_t>(e.length);
-        const auto n = static_cast<std::size_t>(count);
-        std::vector<char> mem(n * len);
-        for (std::size_t r = 0; r < n; ++r)
-            keys::build(e, record(static_cast<std::int64_t>(r)), layout.offsets, layout.fields, mem.data() + r * len);
-        std::vector<std::uint32_t> order(n);
-        for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<std::uint32_t>(r);
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return std::memcmp(mem.data() + a * len, mem.data() + b * len, len) < 0;
+        const std::size_t n = mem.size() / len;
+        // Sorted by the first 24 bytes of the key held beside the record number, so that the
+        // comparisons stay within the array being sorted; the rest of a longer key and the record
+        // number settle ties.
+        constexpr std::size_t kWords = 3;
+        struct Entry {
+            std::uint64_t head[kWords];
+            std::uint32_t rec;
+        };
+        std::vector<Entry> order(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            Entry& en = order[r];
+            for (std::size_t h = 0; h < kWords; ++h) {
+                std::uint64_t v = 0;
+                for (std::size_t k = h * 8; k < h * 8 + 8; ++k) v = v << 8 | (k < len ? static_cast<unsigned char>(mem[r * len + k]) : 0u);
+                en.head[h] = v;
+            }
+            en.rec = static_cast<std::uint32_t>(r);
+        }
+        std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+            for (std::size_t h = 0; h < kWords; ++h)
+                if (a.head[h] != b.head[h]) return a.head[h] < b.head[h];
+            if (len > 8 * kWords) {
+                const std::size_t skip = 8 * kWords;
+                const int c = std::memcmp(mem.data() + a.rec * len + skip, mem.data() + b.rec * len + skip, len - skip);
+                if (c != 0) return c < 0;
+            }
+            return a.rec < b.rec;
         });
         const auto flen = static_cast<std::size_t>(e.fileLength);
         fileKeys.resize(n * flen);
         recNos.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            recNos[i] = order[i] + 1;
-            keys::toFileKey(e, mem.data() + static_cast<std::size_t>(order[i]) * len, fileKeys.data() + i * flen);
+            recNos[i] = order[i].rec + 1;
+            keys::toFileKey(e, mem.data() + static_cast<std::size_t>(order[i].rec) * len, fileKeys.data() + i * flen);
         }
     }
     std::vector<char> buildImage(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs) const {
+        // The keys of every tag in one walk over the records.
+        std::vector<std::vector<char>> mem(defs.size());
+        for (std::size_t t = 0; t < defs.size(); ++t) mem[t].resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(exprs[t].length));
+        for (std::int64_t r = 0; r < count; ++r) {
+            const char* row = record(r);
+            for (std::size_t t = 0; t < defs.size(); ++t)
+                keys::build(exprs[t], row, layout.offsets, layout.fields,
+                            mem[t].data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(exprs[t].length));
+        }
         std::vector<std::vector<char>> fileKeys(defs.size());
         std::vector<std::vector<std::uint32_t>> recNos(defs.size());
-        for (std::size_t t = 0; t < defs.size(); ++t) sortedEntries(exprs[t], fileKeys[t], recNos[t]);
+        for (std::size_t t = 0; t < defs.size(); ++t) {
+            sortedEntries(exprs[t], mem[t], fileKeys[t], recNos[t]);
+            mem[t] = std::vector<char>();
+        }
         return buildMdxBytes(path, defs, exprs, fileKeys, recNos);
     }
     // The trees over the blocks in `pages`, one per tag (the tags' header pages known).

@@ -81,16 +81,22 @@ public:
         slots_.clear();
         where_.clear();
         hand_ = 0;
+        forget();
         lastMiss_ = -2;
     }
     // Record `rec` (0-based) of a table of `count` records; valid until the cache has read a
     // thousand other runs.
     const char* get(std::int64_t rec, std::int64_t count) {
+        // The run of the record before (the fields of one record, a walk): no look-up.
+        if (rec >= lastFirst_ && rec < lastEnd_) return lastBase_ + static_cast<std::size_t>(rec - lastFirst_) * recLen_;
         const std::int64_t run = rec / static_cast<std::int64_t>(perRun_);
         const std::int64_t first = run * static_cast<std::int64_t>(perRun_);
         if (const auto it = where_.find(run); it != where_.end()) {
             Slot& s = slots_[it->second];
-            if (rec - first < s.valid) return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
+            if (rec - first < s.valid) {
+                remember(s, first);
+                return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
+            }
         }
         const std::int64_t lastRun = (count - 1) / static_cast<std::int64_t>(perRun_);
         const std::int64_t runs = run == lastMiss_ + 1 ? std::min<std::int64_t>(kReadAhead, lastRun - run + 1) : 1;
@@ -105,7 +111,9 @@ public:
             std::memcpy(s.bytes.data(), scratch_.data() + static_cast<std::size_t>(from - first) * recLen_,
                         static_cast<std::size_t>(s.valid) * recLen_);
         }
-        return slots_[where_.at(run)].bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
+        Slot& s = slots_[where_.at(run)];
+        remember(s, first);
+        return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
     }
     // The file now holds `bytes` as record `rec`.
     void put(std::int64_t rec, const char* bytes) {
@@ -116,7 +124,10 @@ public:
         const std::int64_t at = rec - run * static_cast<std::int64_t>(perRun_);
         if (at > s.valid) return;  // read again when asked
         std::memcpy(s.bytes.data() + static_cast<std::size_t>(at) * recLen_, bytes, recLen_);
-        if (at == s.valid) ++s.valid;
+        if (at == s.valid) {
+            ++s.valid;
+            forget();
+        }
     }
 
 private:
@@ -139,6 +150,7 @@ private:
             i = hand_;
             hand_ = (hand_ + 1) % slots_.size();
             where_.erase(slots_[i].run);
+            if (slots_[i].bytes.data() == lastBase_) forget();
         }
         slots_[i].run = run;
         slots_[i].valid = 0;
@@ -153,6 +165,16 @@ private:
     std::unordered_map<std::int64_t, std::size_t> where_;
     std::size_t hand_ = 0;
     std::int64_t lastMiss_ = -2;
+    // The run last asked for: its records [lastFirst_, lastEnd_) at lastBase_.
+    std::int64_t lastFirst_ = 0;
+    std::int64_t lastEnd_ = 0;
+    const char* lastBase_ = nullptr;
+    void remember(const Slot& s, std::int64_t first) {
+        lastFirst_ = first;
+        lastEnd_ = first + s.valid;
+        lastBase_ = s.bytes.data();
+    }
+    void forget() { lastFirst_ = lastEnd_ = 0; }
     std::vector<char> scratch_;
 };
 

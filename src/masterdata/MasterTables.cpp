@@ -48,17 +48,17 @@ bool gameKeyOnFile(dbf::Table& gameInfo, const std::string& key) {
 std::vector<GameStatsDeal> readStatsDeals(dbf::Table& t) {
     std::vector<GameStatsDeal> deals;
     for (t.first(); !t.eof(); t.next()) {
-        const auto r = data::DealInfoRecord::read(t);
+        namespace D = data::DEALINFO;
         GameStatsDeal d;
-        d.serial = r.SERIAL_NUM;
-        d.gameType = r.GAME_TYPE;
-        d.dateOpen = r.DATE_OPEN;
-        d.dateClose = r.DATE_CLOSE;
-        d.unsold = r.UNSOLD_TIC;
-        d.prizes = r.TAX_PRIZES;
-        d.profit = r.AMOUNT_DEP;
-        d.gameCost = r.GAME_COST;
-        d.lastSale = r.ADD_PRIZES;
+        d.serial = D::SERIAL_NUM.get(t);
+        d.gameType = D::GAME_TYPE.get(t);
+        d.dateOpen = D::DATE_OPEN.get(t);
+        d.dateClose = D::DATE_CLOSE.get(t);
+        d.unsold = D::UNSOLD_TIC.get(t);
+        d.prizes = D::TAX_PRIZES.get(t);
+        d.profit = D::AMOUNT_DEP.get(t);
+        d.gameCost = D::GAME_COST.get(t);
+        d.lastSale = D::ADD_PRIZES.get(t);
         deals.push_back(std::move(d));
     }
     return deals;

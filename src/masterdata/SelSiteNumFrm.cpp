@@ -124,9 +124,8 @@ void TSelSiteNumFrm::navigate(int how) {
 void TSelSiteNumFrm::SelectBtnClick() {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     if (t.active() && !t.isEmpty()) {
-        const auto site = data::SiteInfoRecord::read(t);
-        mTheSite = site.SITE;
-        mSiteName = site.NAME;
+        mTheSite = data::SITEINFO::SITE.get(t);
+        mSiteName = data::SITEINFO::NAME.get(t);
     } else {
         // No active site to choose: no choice.
         mTheSite.clear();

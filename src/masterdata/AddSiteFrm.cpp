@@ -272,22 +272,17 @@ void TAddSiteFrm::mPhoneExit() {
 void TAddSiteFrm::PrepNumberExit() { setTextOf(PrepNumber, rewritePreparerNumber(textOf(PrepNumber))); }
 
 void TAddSiteFrm::SalesTaxExit() {
-    if (inExit_) return;
-    const ui::FlagGuard inExit(inExit_);
-    applyFieldExit(*this, SalesTax, SaveBtn, addSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
+    runFieldExit(*this, inExit_, SalesTax, SaveBtn, [&] { return addSalesTaxExit({textOf(SalesTax), mSalesTax}); },
+                 mSalesTax);
 }
 
 void TAddSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
-    if (inExit_) return;
-    FieldExit r;
-    {
-        const ui::FlagGuard inExit(inExit_);
-        const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(),
-                              EPTBox->isChecked(), BingoBox->isChecked()};
-        r = addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
-        applyFieldExit(*this, edit, SaveBtn, r, value);
-    }
-    if (r.thenDispenserCheck) DispenserPercentExit();
+    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                          BingoBox->isChecked()};
+    const auto r = runFieldExit(
+        *this, inExit_, edit, SaveBtn,
+        [&] { return addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes}); }, value);
+    if (r && r->thenDispenserCheck) DispenserPercentExit();
 }
 
 void TAddSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }

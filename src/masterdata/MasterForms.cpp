@@ -19,6 +19,15 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
     if (result.focus == Focus::Save) saveButton->setFocus();
 }
 
+std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edit, QWidget* saveButton,
+                                      const std::function<FieldExit()>& check, core::Amount& value) {
+    if (busy) return std::nullopt;
+    const ui::FlagGuard running(busy);
+    FieldExit r = check();
+    applyFieldExit(form, edit, saveButton, r, value);
+    return r;
+}
+
 void openSitesAtFirst(TdmForm& dm) {
     dbf::Table& t = dm.SiteInfo;
     t.setFiltered(false);

@@ -2,6 +2,9 @@
 // What the master-data windows share beyond the widget kit (platform/ui/Widgets.h): the result of a
 // field's exit check put into its window, the opening of a site window on SITEINFO, and "Delete".
 
+#include <functional>
+#include <optional>
+
 #include "core/Amount.h"
 #include "masterdata/SiteRules.h"
 
@@ -20,6 +23,12 @@ namespace masterdata {
 // Puts the result of a field's exit check into its window: the value held, the field's text, the
 // messages in order, and the focus (back to the field, or to the window's Save button).
 void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result, core::Amount& value);
+
+// Runs a field's exit check and puts its result into the window, one check at a time: while a check is
+// showing its messages (`busy`), the exits its focus moves set off do nothing. The flag is cleared
+// however the check ends. The check's result, or nullopt when another check was running.
+std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edit, QWidget* saveButton,
+                                      const std::function<FieldExit()>& check, core::Amount& value);
 
 // The opening of a site window: SITEINFO opened if it is not, unfiltered, on its first record. An
 // engine error passes on (the window's opening tells it and is refused).

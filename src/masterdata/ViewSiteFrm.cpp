@@ -446,22 +446,17 @@ void TViewSiteFrm::LeasedSiteBoxClick() { ApplyBtn->setFocus(); }
 // ---------------------------------------------------------------- field exits
 
 void TViewSiteFrm::SalesTaxExit() {
-    if (inExit_) return;
-    const ui::FlagGuard inExit(inExit_);
-    applyFieldExit(*this, SalesTax, ApplyBtn, viewSalesTaxExit({textOf(SalesTax), mSalesTax}), mSalesTax);
+    runFieldExit(*this, inExit_, SalesTax, ApplyBtn, [&] { return viewSalesTaxExit({textOf(SalesTax), mSalesTax}); },
+                 mSalesTax);
 }
 
 void TViewSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
-    if (inExit_) return;
-    FieldExit r;
-    {
-        const ui::FlagGuard inExit(inExit_);
-        const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(),
-                              EPTBox->isChecked(), BingoBox->isChecked()};
-        r = viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes});
-        applyFieldExit(*this, edit, ApplyBtn, r, value);
-    }
-    if (r.thenDispenserCheck) DispenserPercentExit();
+    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
+                          BingoBox->isChecked()};
+    const auto r = runFieldExit(
+        *this, inExit_, edit, ApplyBtn,
+        [&] { return viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes}); }, value);
+    if (r && r->thenDispenserCheck) DispenserPercentExit();
 }
 
 void TViewSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }

@@ -1,7 +1,7 @@
 #include "masterdata/AddSiteFrm.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 #include "masterdata/SiteRules.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "ui_AddSiteFrm.h"
 
 using namespace masterdata;
 using namespace ui;
@@ -37,113 +38,67 @@ constexpr const char* kMsgSiteSaved =
 
 }  // namespace
 
-TAddSiteFrm::TAddSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
-    setCaption(" NEW SITE/LICENSE INFORMATION");
-    auto* g = new QGridLayout(this);
-    int row = 0;
-    auto put = [&](QWidget* w, int r, int c, int span = 1) { g->addWidget(w, r, c, 1, span); };
-
-    put(makeLabel(this, "License #"), row, 0);
-    put(mOrgLic = makeEdit(this, 5), row, 1);
-    mOrgLic->setReadOnly(true);
-    put(SiteLab = makeLabel(this, "Premise #"), row, 2);
-    put(mSite = makeEdit(this, 3, true), row, 3);
-    ++row;
-    put(ActiveBox = makeBox(this, "Active Site"), row, 2);
-    put(BingoBox = makeBox(this, "Bingo Site"), row, 3);
-    ++row;
-    // The name caption wraps in the caption column, so the name box lines up with the other fields.
-    put(NameLab = makeLabel(this, kOrgNameLabel), row, 0);
-    wrapInColumn(NameLab);
-    put(mName = makeEdit(this, 30), row, 1, 3);
-    ++row;
-    put(makeLabel(this, "Street"), row, 0);
-    put(mAddress = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(makeLabel(this, "City"), row, 0);
-    put(mCity = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(makeLabel(this, "State and Zip Code"), row, 0);
-    put(mState = makeEdit(this, 2, true), row, 1);
-    put(mZIP = makeEdit(this, 10), row, 2);
-    ++row;
-    put(makeLabel(this, "County"), row, 0);
-    put(mCounty = makeEdit(this, 10), row, 1);
-    ++row;
-    put(PhoneLab = makeLabel(this, kOrgPhoneLabel), row, 0);
-    put(mAreaCode = makeEdit(this, 3, true), row, 1);
-    put(mPhone = makeEdit(this, 8, true), row, 2);
-    ++row;
-    put(BusMgrLab = makeLabel(this, kOrgBusMgrLabel), row, 0);
-    put(mBusMgr = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(SiteMgrLab = makeLabel(this, kOrgSiteMgrLabel), row, 0);
-    put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
-    put(PrepTitle = makeEdit(this, 12), row, 1);
-    ++row;
-    put(EmailLab = makeLabel(this, "E-mail Address"), row, 0);
-    put(Email = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(FEDtaxID = makeEdit(this, 15), row, 0);
-    put(FEDtaxIDLab = makeLabel(this, "Fed-ID #"), row, 1);
-    put(MNtaxID = makeEdit(this, 15), row, 2);
-    put(MNtaxIDLab = makeLabel(this, "Minn-ID #"), row, 3);
-    ++row;
-    put(PrepHead = makeLabel(this, "Prepared-By for Form-G1  ------------------"), row, 0, 4);
-    ++row;
-    put(PrepNameLab = makeLabel(this, "Name"), row, 0);
-    put(PrepName = makeEdit(this, 32), row, 1, 3);
-    ++row;
-    put(PrepFirmLab = makeLabel(this, "Firm"), row, 0);
-    put(PrepFirm = makeEdit(this, 32), row, 1, 3);
-    ++row;
-    put(PrepPhoneLab = makeLabel(this, "Phone"), row, 0);
-    put(PrepAc = makeEdit(this, 3), row, 1);
-    put(PrepNumber = makeEdit(this, 8), row, 2);
-    ++row;
-    put(PrepNote = makeLabel(this, "[Use blank to be ignored in 'Prepared-By'.]"), row, 0, 4);
-    ++row;
-    put(SalesTax = makeEdit(this), row, 0);
-    put(SalesTaxLab = makeLabel(this, "% (Total:  State + Local Sales Tax)"), row, 1, 3);
-    ++row;
-    put(LeasedSiteBox = makeBox(this, "Site is Leased"), row, 0, 2);
-    ++row;
-    put(RentHead = makeLabel(this, "Operations/Rent Information -----------"), row, 0, 4);
-    ++row;
-    put(BoothBox = makeBox(this, "There is a Booth at this Site."), row, 0, 2);
-    put(BarBox = makeBox(this, "There is a Bar operation."), row, 2, 2);
-    ++row;
-    put(MachineBox = makeBox(this, "There is at least one Pulltab Dispenser."), row, 0, 2);
-    put(EPTBox = makeBox(this, "There are Electronic-Games at this Site."), row, 2, 2);
-    ++row;
-    put(EinBooth = makeBox(this, "Booth"), row, 2);
-    put(EinBarOp = makeBox(this, "BarOp"), row, 3);
-    // Their row stays while they are hidden: the electronic-games box moves no button.
-    keepPlace(EinBooth);
-    keepPlace(EinBarOp);
-    ++row;
-    put(BoothPercent = makeRateEdit(this, 3), row, 0);
-    put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
-    put(BarOpPercent = makeRateEdit(this, 5), row, 2);
-    put(BarOpPercentLab = makeLabel(this, "% of Profit on Bar-Op"), row, 3);
-    ++row;
-    put(DispenserPercent = makeEdit(this), row, 0);
-    put(DispenserPercentLab = makeLabel(this, "% of Profit on Dispenser Pulltabs"), row, 1);
-    put(EbingoPercent = makeEdit(this), row, 2);
-    put(EbingoPercentLab = makeLabel(this, "% of Profit on BarOp Electronic-Games"), row, 3);
-    ++row;
-    put(RentBBingo = makeEdit(this), row, 0);
-    put(RentBBingoLab = makeLabel(this, "% for Bingo (less Bar) Profit"), row, 1);
-    ++row;
-    put(SaveBtn = makeButton(this, "&Save"), row, 2);
-    put(CancelBtn = makeButton(this, "&Cancel"), row, 3);
-
-    // The Tab key passes over these.
-    for (QWidget* w : std::initializer_list<QWidget*>{mOrgLic, mSite, ActiveBox, BingoBox, SaveBtn, CancelBtn})
-        w->setFocusPolicy(Qt::ClickFocus);
-
+TAddSiteFrm::TAddSiteFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::AddSiteFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    mOrgLic = form_->mOrgLic;
+    mSite = form_->mSite;
+    mName = form_->mName;
+    mAddress = form_->mAddress;
+    mCity = form_->mCity;
+    mState = form_->mState;
+    mZIP = form_->mZIP;
+    mCounty = form_->mCounty;
+    mAreaCode = form_->mAreaCode;
+    mPhone = form_->mPhone;
+    mBusMgr = form_->mBusMgr;
+    mSiteMgr = form_->mSiteMgr;
+    Email = form_->Email;
+    FEDtaxID = form_->FEDtaxID;
+    MNtaxID = form_->MNtaxID;
+    PrepTitle = form_->PrepTitle;
+    PrepName = form_->PrepName;
+    PrepFirm = form_->PrepFirm;
+    PrepAc = form_->PrepAc;
+    PrepNumber = form_->PrepNumber;
+    SalesTax = form_->SalesTax;
+    BoothPercent = form_->BoothPercent;
+    BarOpPercent = form_->BarOpPercent;
+    DispenserPercent = form_->DispenserPercent;
+    EbingoPercent = form_->EbingoPercent;
+    RentBBingo = form_->RentBBingo;
+    ActiveBox = form_->ActiveBox;
+    BingoBox = form_->BingoBox;
+    LeasedSiteBox = form_->LeasedSiteBox;
+    BoothBox = form_->BoothBox;
+    BarBox = form_->BarBox;
+    MachineBox = form_->MachineBox;
+    EPTBox = form_->EPTBox;
+    EinBooth = form_->EinBooth;
+    EinBarOp = form_->EinBarOp;
+    SaveBtn = form_->SaveBtn;
+    CancelBtn = form_->CancelBtn;
+    SiteLab = form_->SiteLab;
+    NameLab = form_->NameLab;
+    PhoneLab = form_->PhoneLab;
+    BusMgrLab = form_->BusMgrLab;
+    SiteMgrLab = form_->SiteMgrLab;
+    EmailLab = form_->EmailLab;
+    FEDtaxIDLab = form_->FEDtaxIDLab;
+    MNtaxIDLab = form_->MNtaxIDLab;
+    PrepTitleLab = form_->PrepTitleLab;
+    PrepHead = form_->PrepHead;
+    PrepNote = form_->PrepNote;
+    PrepNameLab = form_->PrepNameLab;
+    PrepFirmLab = form_->PrepFirmLab;
+    PrepPhoneLab = form_->PrepPhoneLab;
+    SalesTaxLab = form_->SalesTaxLab;
+    RentHead = form_->RentHead;
+    BoothPercentLab = form_->BoothPercentLab;
+    BarOpPercentLab = form_->BarOpPercentLab;
+    DispenserPercentLab = form_->DispenserPercentLab;
+    EbingoPercentLab = form_->EbingoPercentLab;
+    RentBBingoLab = form_->RentBBingoLab;
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldExit(mSite, [this] { mSiteExit(); }, CancelBtn);
@@ -164,14 +119,48 @@ TAddSiteFrm::TAddSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg
     FormCreate();
 }
 
+TAddSiteFrm::~TAddSiteFrm() = default;
+
 void TAddSiteFrm::FormCreate() {
     ui::applyBoldRule(this);
-    // The caption column is as wide for a site as for the organization, and the name caption is tall
-    // enough for either text, in the window's font.
-    fitTexts(PhoneLab, {kOrgPhoneLabel, kSitePhoneLabel});
-    fitTexts(BusMgrLab, {kOrgBusMgrLabel, kSiteBusMgrLabel});
-    fitTexts(SiteMgrLab, {kOrgSiteMgrLabel, kSiteSiteMgrLabel});
-    fitWrappedTexts(NameLab, SiteMgrLab->minimumWidth(), {kOrgNameLabel, kSiteNameLabel});
+    // Field widths in characters; the percentages are narrow for typing but show their values whole.
+    setupEdit(mOrgLic, 5);
+    setupEdit(mSite, 3, true);
+    setupEdit(mName, 30);
+    for (QLineEdit* e : {mAddress, mCity, mBusMgr, mSiteMgr, Email}) setupEdit(e, 28);
+    setupEdit(mState, 2, true);
+    setupEdit(mZIP, 10);
+    setupEdit(mCounty, 10);
+    setupEdit(mAreaCode, 3, true);
+    setupEdit(mPhone, 8, true);
+    setupEdit(PrepTitle, 12);
+    setupEdit(FEDtaxID, 15);
+    setupEdit(MNtaxID, 15);
+    setupEdit(PrepName, 32);
+    setupEdit(PrepFirm, 32);
+    setupEdit(PrepAc, 3);
+    setupEdit(PrepNumber, 8);
+    limitTyping(BoothPercent, 3);
+    limitTyping(BarOpPercent, 5);
+    // Short fields are as wide as their values; the percentages show "100.00" and the tax "6.8750".
+    for (auto [e, chars] : {std::pair{mOrgLic, 5}, {mSite, 3}, {mState, 2}, {mZIP, 10}, {mCounty, 10},
+                            {mAreaCode, 3}, {mPhone, 8}, {PrepTitle, 12}, {FEDtaxID, 15}, {MNtaxID, 15},
+                            {PrepAc, 3}, {PrepNumber, 8}})
+        sizeToChars(e, chars);
+    for (QLineEdit* e : {SalesTax, BoothPercent, BarOpPercent, DispenserPercent, EbingoPercent, RentBBingo})
+        sizeToChars(e, 7);
+    // The Tab key passes over these.
+    for (QWidget* w : std::initializer_list<QWidget*>{mOrgLic, mSite, ActiveBox, BingoBox, SaveBtn, CancelBtn})
+        w->setFocusPolicy(Qt::ClickFocus);
+    // The caption column is as wide for a site as for the organization, the same in every group, and
+    // the name caption wraps in it, tall enough for either text, in the window's font.
+    fitSiteCaptions({NameLab, kOrgNameLabel, kSiteNameLabel},
+                    {{PhoneLab, kOrgPhoneLabel, kSitePhoneLabel},
+                     {BusMgrLab, kOrgBusMgrLabel, kSiteBusMgrLabel},
+                     {SiteMgrLab, kOrgSiteMgrLabel, kSiteSiteMgrLabel}},
+                    {form_->contactGrid, form_->orgGrid, form_->prepGrid});
+    // The organization's page and a site's share one size: the buttons stay where they are.
+    holdPageSize(form_->Pages);
 }
 
 std::vector<std::string> TAddSiteFrm::sitesOnFile() {
@@ -213,6 +202,7 @@ void TAddSiteFrm::setMode() {
         mSite, SiteLab, ActiveBox, BingoBox, SalesTax, SalesTaxLab, LeasedSiteBox, RentHead, BoothBox, BarBox,
         MachineBox, EPTBox, BoothPercent, BoothPercentLab, BarOpPercent, BarOpPercentLab, DispenserPercent,
         DispenserPercentLab, EbingoPercent, EbingoPercentLab, RentBBingo, RentBBingoLab};
+    form_->Pages->setCurrentWidget(org ? form_->OrgPage : form_->SitePage);
     for (QWidget* w : orgOnly) showIf(w, org);
     for (QWidget* w : siteOnly) showIf(w, !org);
     showIf(EinBooth, false);

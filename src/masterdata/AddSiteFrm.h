@@ -9,6 +9,7 @@
 // county's minimum and refuses a missing name or a site number that is refused or already on file.
 // Nothing is stored until every Save check passes.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,15 @@ struct SiteInfoRecord;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class AddSiteFrm;
+}
 
 class TAddSiteFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TAddSiteFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TAddSiteFrm() override;
 
     // --- controls ---
     QLineEdit *mOrgLic, *mSite, *mName, *mAddress, *mCity, *mState, *mZIP, *mCounty, *mAreaCode, *mPhone,
@@ -80,6 +85,7 @@ private:
     void storeRecord(data::SiteInfoRecord& r);
     void storePreparer();
 
+    std::unique_ptr<Ui::AddSiteFrm> form_;
     session::Registry& reg_;
     bool inExit_ = false;  // an exit check is showing its messages
 };

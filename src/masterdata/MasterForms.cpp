@@ -1,5 +1,7 @@
 #include "masterdata/MasterForms.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -26,6 +28,14 @@ std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edi
     FieldExit r = check();
     applyFieldExit(form, edit, saveButton, r, value);
     return r;
+}
+
+void fitSiteCaptions(const SiteCaption& name, std::initializer_list<SiteCaption> others,
+                     std::initializer_list<QGridLayout*> grids) {
+    for (const SiteCaption& c : others) ui::fitTexts(c.label, {c.org, c.site});
+    ui::wrapInColumn(name.label);
+    const int column = ui::lineUpCaptions(grids);
+    ui::fitWrappedTexts(name.label, column, {name.org, name.site});
 }
 
 void openSitesAtFirst(TdmForm& dm) {

@@ -3,11 +3,14 @@
 // field's exit check put into its window, the opening of a site window on SITEINFO, and "Delete".
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "core/Amount.h"
 #include "masterdata/SiteRules.h"
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class TdmForm;
@@ -29,6 +32,17 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 // however the check ends. The check's result, or nullopt when another check was running.
 std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edit, QWidget* saveButton,
                                       const std::function<FieldExit()>& check, core::Amount& value);
+// A caption of the site windows with its organization and site texts.
+struct SiteCaption {
+    QLabel* label;
+    const char* org;
+    const char* site;
+};
+// Sizes the captions that change between the organization's page and a site's: each of `others` as
+// wide as its wider text, the caption column of `grids` one width, and the name caption wrapping in
+// that column, tall enough for either of its texts (in the window's font, so after the bold rule).
+void fitSiteCaptions(const SiteCaption& name, std::initializer_list<SiteCaption> others,
+                     std::initializer_list<QGridLayout*> grids);
 
 // The opening of a site window: SITEINFO opened if it is not, unfiltered, on its first record. An
 // engine error passes on (the window's opening tells it and is refused).

@@ -1,11 +1,9 @@
 #include "masterdata/SelSiteNumFrm.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -14,6 +12,7 @@
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Grid.h"
+#include "ui_SelSiteNumFrm.h"
 
 using namespace masterdata;
 using namespace ui;
@@ -24,48 +23,28 @@ enum Nav { First, Prior, Next, Last };
 constexpr int kActiveSites = 1;
 }  // namespace
 
-TSelSiteNumFrm::TSelSiteNumFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
-    setCaption(" HIGHLIGHT AND SELECT A SITE ...");
-    auto* v = new QVBoxLayout(this);
-
-    auto* nav = new QHBoxLayout();
-    const std::pair<QPushButton**, QStyle::StandardPixmap> navButtons[] = {
-        {&NavFirst, QStyle::SP_MediaSkipBackward},
-        {&NavPrior, QStyle::SP_MediaSeekBackward},
-        {&NavNext, QStyle::SP_MediaSeekForward},
-        {&NavLast, QStyle::SP_MediaSkipForward}};
+TSelSiteNumFrm::TSelSiteNumFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::SelSiteNumFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    SiteGrid = form_->SiteGrid;
+    NavFirst = form_->NavFirst;
+    NavPrior = form_->NavPrior;
+    NavNext = form_->NavNext;
+    NavLast = form_->NavLast;
+    SelectBtn = form_->SelectBtn;
+    CancelBtn = form_->CancelBtn;
     int how = First;
-    for (const auto& [button, icon] : navButtons) {
-        *button = makeButton(this, "");
-        (*button)->setIcon(style()->standardIcon(icon));
-        nav->addWidget(*button);
-        connect(*button, &QPushButton::clicked, this, [this, how] { navigate(how); });
+    for (QPushButton* button : {NavFirst, NavPrior, NavNext, NavLast}) {
+        connect(button, &QPushButton::clicked, this, [this, how] { navigate(how); });
         ++how;
     }
-    nav->addStretch();
-    v->addLayout(nav);
-
     SiteSource = new ui::DataSource(reg.dmForm->SiteInfo,
                                     {{"SITE", "xxx", "", ui::Alignment::Center, 0, true},
                                      {"NAME", "Name", "", ui::Alignment::Default, 0, true}},
                                     this);
-    SiteGrid = new ui::DBGrid(this);
-    SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SiteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    SiteGrid->setToolTip(QStringLiteral(" double-click to select ..."));
-    SiteGrid->horizontalHeader()->setStretchLastSection(true);
     SiteGrid->setDataSource(SiteSource);
     SiteGrid->installEventFilter(this);
     connect(SiteGrid, &QAbstractItemView::doubleClicked, this, [this] { SelectBtnClick(); });
-    v->addWidget(SiteGrid);
-
-    auto* buttons = new QHBoxLayout();
-    SelectBtn = makeButton(this, "OK &Site", "Select the highlighted Site");
-    CancelBtn = makeButton(this, "E&xit", "Exit without a selection");
-    buttons->addStretch();
-    buttons->addWidget(SelectBtn);
-    buttons->addWidget(CancelBtn);
-    v->addLayout(buttons);
     connect(SelectBtn, &QPushButton::clicked, this, [this] { SelectBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     FormCreate();
@@ -73,7 +52,17 @@ TSelSiteNumFrm::TSelSiteNumFrm(session::Registry& reg, QWidget* parent) : ui::Fo
 
 TSelSiteNumFrm::~TSelSiteNumFrm() = default;
 
-void TSelSiteNumFrm::FormCreate() { ui::applyBoldRule(this); }
+void TSelSiteNumFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    // The navigator's buttons show the arrows of the platform's style.
+    const std::pair<QPushButton*, QStyle::StandardPixmap> icons[] = {{NavFirst, QStyle::SP_MediaSkipBackward},
+                                                                     {NavPrior, QStyle::SP_MediaSeekBackward},
+                                                                     {NavNext, QStyle::SP_MediaSeekForward},
+                                                                     {NavLast, QStyle::SP_MediaSkipForward}};
+    for (const auto& [button, icon] : icons) button->setIcon(style()->standardIcon(icon));
+    // The name column takes the room the grid has.
+    SiteGrid->horizontalHeader()->setStretchLastSection(true);
+}
 
 void TSelSiteNumFrm::FormActivate() {
     TdmForm& dm = *reg_.dmForm;

@@ -8,6 +8,7 @@
 // leaves SITEINFO closed and unfiltered and the filter mode TdmForm.mTestType at 1: a caller that
 // needs SITEINFO afterwards opens it again.
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -20,6 +21,9 @@ struct Registry;
 namespace ui {
 class DataSource;
 class DBGrid;
+}  // namespace ui
+namespace Ui {
+class SelSiteNumFrm;
 }
 
 class TSelSiteNumFrm : public ui::Form {
@@ -54,5 +58,6 @@ protected:
 private:
     void navigate(int how);
 
+    std::unique_ptr<Ui::SelSiteNumFrm> form_;
     session::Registry& reg_;
 };

@@ -1,7 +1,7 @@
 #include "masterdata/ViewSiteFrm.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include "masterdata/SiteRules.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/Widgets.h"
+#include "ui_ViewSiteFrm.h"
 
 using namespace masterdata;
 using namespace ui;
@@ -36,132 +37,75 @@ constexpr const char* kSiteSiteMgrLabel = "Site Gambling Manager";
 
 }  // namespace
 
-TViewSiteFrm::TViewSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(reg.host, parent), reg_(reg) {
-    setCaption(" SITE/LICENSE INFORMATION");
-    // One grid for both pages: the organization page's lower rows (the preparer block) lie in the
-    // same rows as the site page's (taxes, operations and rents), and every control keeps its place
-    // while hidden, so that the window has one size and its buttons one place whatever is shown.
-    auto* g = new QGridLayout(this);
-    int row = 0;
-    auto put = [&](QWidget* w, int r, int c, int span = 1) { g->addWidget(w, r, c, 1, span); };
-
-    put(makeLabel(this, "License  #"), row, 0);
-    put(mOrgLic = makeEdit(this, 5), row, 1);
-    mOrgLic->setReadOnly(true);
-    put(SiteLab = makeLabel(this, "Premise #"), row, 2);
-    put(mSite = makeEdit(this, 3), row, 3);
-    mSite->setReadOnly(true);
-    ++row;
-    put(ActiveBox = makeBox(this, "Active Site"), row, 0);
-    put(BingoBox = makeBox(this, "Bingo Site"), row, 1);
-    put(ExcludeBox = makeBox(this, "Site-Specfic expense only"), row, 2, 2);
-    ExcludeBox->setToolTip(QStringLiteral(" USE 'SITE' NOT '000' ..."));
-    ++row;
-    // The name caption stands beside the name and the address, in the caption column.
-    g->addWidget(NameLab = makeLabel(this, kOrgNameLabel), row, 0, 2, 1);
-    wrapInColumn(NameLab);
-    put(mName = makeEdit(this, 30), row, 1, 3);
-    ++row;
-    put(mAddress = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(makeLabel(this, "City"), row, 0);
-    put(mCity = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(makeLabel(this, "State and  Zip Code"), row, 0);
-    put(mState = makeEdit(this, 2), row, 1);
-    put(mZip = makeEdit(this, 10), row, 2);
-    ++row;
-    put(makeLabel(this, "County"), row, 0);
-    put(mCounty = makeEdit(this, 10), row, 1);
-    ++row;
-    put(PhoneLab = makeLabel(this, kOrgPhoneLabel), row, 0);
-    put(mAreaCode = makeEdit(this, 3), row, 1);
-    put(mPhone = makeEdit(this, 8), row, 2);
-    ++row;
-    put(BusMgrLab = makeLabel(this, kOrgBusMgrLabel), row, 0);
-    put(mBusMgr = makeEdit(this, 28), row, 1, 3);
-    ++row;
-    put(SiteMgrLab = makeLabel(this, kOrgSiteMgrLabel), row, 0);
-    put(mSiteMgr = makeEdit(this, 28), row, 1, 3);
-    ++row;
-
-    // The organization page's lower rows.
-    const int lower = row;
-    put(PrepTitleLab = makeLabel(this, "CEO's Phone"), row, 0);
-    put(PrepTitle = makeEdit(this, 32), row, 1);
-    fitChars(PrepTitle, 12);  // a phone number, in the narrow column
-    ++row;
-    put(EmailLab = makeLabel(this, "E-mail Address"), row, 0);
-    put(mEmail = makeEdit(this, 40), row, 1, 3);
-    ++row;
-    put(mFEDID = makeEdit(this, 15), row, 0);
-    put(FEDIDLab = makeLabel(this, "Minn-ID#"), row, 1);
-    put(mTaxID = makeEdit(this, 15), row, 2);
-    put(TaxIDLab = makeLabel(this, "Fed-ID#"), row, 3);
-    ++row;
-    put(PrepHead = makeLabel(this, "Prepared-By for Form G1"), row, 0, 4);
-    ++row;
-    put(PrepNameLab = makeLabel(this, "Name"), row, 0);
-    put(PrepName = makeEdit(this, 32), row, 1, 3);
-    ++row;
-    put(PrepFirmLab = makeLabel(this, "Firm"), row, 0);
-    put(PrepFirm = makeEdit(this, 32), row, 1, 3);
-    ++row;
-    put(PrepPhoneLab = makeLabel(this, "Phone"), row, 0);
-    put(PrepPhone = makeEdit(this, 12), row, 1);
-    ++row;
-    put(PrepNote = makeLabel(this, "[Use blank to be ignored in 'Prepared-By'.]"), row, 0, 4);
-    const int orgEnd = row + 1;
-
-    // The site page's lower rows, in the same rows.
-    row = lower;
-    put(SalesTax = makeEdit(this), row, 0);
-    put(SalesTaxLab = makeLabel(this, "% (State+County+Local tax)"), row, 1, 2);
-    put(LeasedSiteBox = makeBox(this, "Site is Leased"), row, 3);
-    ++row;
-    put(RentHead = makeLabel(this, "Operations/Rent Information ----------------"), row, 0, 4);
-    ++row;
-    put(BoothBox = makeBox(this, " There is a Booth at this Site."), row, 0, 2);
-    put(BarBox = makeBox(this, " There is a BarOp at this Site."), row, 2, 2);
-    ++row;
-    put(BarBoxBank = makeBox(this, "Bar Start-Bank(s) provided by the Bar."), row, 2, 2);
-    ++row;
-    put(PrizeLab = makeLabel(this, "Merchandise Prizes for"), row, 0);
-    put(TBPrizeBox = makeBox(this, "TBs"), row, 1);
-    put(PadPrizeBox = makeBox(this, "PaddleWheel."), row, 2);
-    ++row;
-    put(MachineBox = makeBox(this, " There is at least one Pulltab Dispenser."), row, 0, 2);
-    put(EPTBox = makeBox(this, " There are Electronic Games at this Site."), row, 2, 2);
-    ++row;
-    put(EinBooth = makeBox(this, "in Booth"), row, 2);
-    put(EinBarOp = makeBox(this, "in BarOp"), row, 3);
-    ++row;
-    put(BoothPercent = makeEdit(this), row, 0);
-    put(BoothPercentLab = makeLabel(this, "% of Profit on Booth Games"), row, 1);
-    put(BarOpPercent = makeEdit(this), row, 2);
-    put(BarOpPercentLab = makeLabel(this, "% of Profit on Bar-Op"), row, 3);
-    ++row;
-    put(DispenserPercent = makeEdit(this), row, 0);
-    put(DispenserPercentLab = makeLabel(this, "% of Profit on Dispenser Pulltabs"), row, 1);
-    put(EBingoPercent = makeEdit(this), row, 2);
-    put(EBingoPercentLab = makeLabel(this, "% of Profit on Electronic-Games"), row, 3);
-    ++row;
-    put(RentBBingo = makeEdit(this), row, 0);
-    put(RentBBingoLab = makeLabel(this, "% of Bingo (less Bar) Profit"), row, 1);
-    ++row;
-    row = std::max(row, orgEnd);
-
-    put(PageUpBtn = makeButton(this, "", "Save 'as is' and next..."), row, 0);
-    PageUpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    put(PageDnBtn = makeButton(this, "", "Save 'as is' and next..."), row, 1);
-    PageDnBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    put(SavedLab = makeLabel(this, "Saved"), row, 2);
-    put(DeleteBtn = makeButton(this, "Delete Record"), row, 3);
-    ++row;
-    put(ApplyBtn = makeButton(this, "&Save", "Save any changes and quit..."), row, 2);
-    put(CancelBtn = makeButton(this, "Exit", "Cancel any changes and quit..."), row, 3);
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) keepPlace(w);
-
+TViewSiteFrm::TViewSiteFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::ViewSiteFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    mOrgLic = form_->mOrgLic;
+    mSite = form_->mSite;
+    mName = form_->mName;
+    mAddress = form_->mAddress;
+    mCity = form_->mCity;
+    mState = form_->mState;
+    mZip = form_->mZip;
+    mCounty = form_->mCounty;
+    mAreaCode = form_->mAreaCode;
+    mPhone = form_->mPhone;
+    mBusMgr = form_->mBusMgr;
+    mSiteMgr = form_->mSiteMgr;
+    PrepTitle = form_->PrepTitle;
+    mEmail = form_->mEmail;
+    mFEDID = form_->mFEDID;
+    mTaxID = form_->mTaxID;
+    PrepName = form_->PrepName;
+    PrepFirm = form_->PrepFirm;
+    PrepPhone = form_->PrepPhone;
+    SalesTax = form_->SalesTax;
+    BoothPercent = form_->BoothPercent;
+    BarOpPercent = form_->BarOpPercent;
+    DispenserPercent = form_->DispenserPercent;
+    EBingoPercent = form_->EBingoPercent;
+    RentBBingo = form_->RentBBingo;
+    ActiveBox = form_->ActiveBox;
+    BingoBox = form_->BingoBox;
+    ExcludeBox = form_->ExcludeBox;
+    LeasedSiteBox = form_->LeasedSiteBox;
+    BoothBox = form_->BoothBox;
+    BarBox = form_->BarBox;
+    BarBoxBank = form_->BarBoxBank;
+    TBPrizeBox = form_->TBPrizeBox;
+    PadPrizeBox = form_->PadPrizeBox;
+    MachineBox = form_->MachineBox;
+    EPTBox = form_->EPTBox;
+    EinBooth = form_->EinBooth;
+    EinBarOp = form_->EinBarOp;
+    ApplyBtn = form_->ApplyBtn;
+    CancelBtn = form_->CancelBtn;
+    PageUpBtn = form_->PageUpBtn;
+    PageDnBtn = form_->PageDnBtn;
+    DeleteBtn = form_->DeleteBtn;
+    SavedLab = form_->SavedLab;
+    SiteLab = form_->SiteLab;
+    NameLab = form_->NameLab;
+    PhoneLab = form_->PhoneLab;
+    BusMgrLab = form_->BusMgrLab;
+    SiteMgrLab = form_->SiteMgrLab;
+    PrepTitleLab = form_->PrepTitleLab;
+    EmailLab = form_->EmailLab;
+    FEDIDLab = form_->FEDIDLab;
+    TaxIDLab = form_->TaxIDLab;
+    PrepHead = form_->PrepHead;
+    PrepNameLab = form_->PrepNameLab;
+    PrepFirmLab = form_->PrepFirmLab;
+    PrepPhoneLab = form_->PrepPhoneLab;
+    PrepNote = form_->PrepNote;
+    SalesTaxLab = form_->SalesTaxLab;
+    RentHead = form_->RentHead;
+    PrizeLab = form_->PrizeLab;
+    BoothPercentLab = form_->BoothPercentLab;
+    BarOpPercentLab = form_->BarOpPercentLab;
+    DispenserPercentLab = form_->DispenserPercentLab;
+    EBingoPercentLab = form_->EBingoPercentLab;
+    RentBBingoLab = form_->RentBBingoLab;
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(PageUpBtn, &QPushButton::clicked, this, [this] { PageUpBtnClick(); });
@@ -188,13 +132,49 @@ TViewSiteFrm::TViewSiteFrm(session::Registry& reg, QWidget* parent) : ui::Form(r
     FormCreate();
 }
 
+TViewSiteFrm::~TViewSiteFrm() = default;
+
 void TViewSiteFrm::FormCreate() {
     ui::applyBoldRule(this);
-    // The captions that change with the page are as wide as their widest text, in the window's font.
-    fitTexts(PhoneLab, {kOrgPhoneLabel, kSitePhoneLabel});
-    fitTexts(BusMgrLab, {kOrgBusMgrLabel, kSiteBusMgrLabel});
-    fitTexts(SiteMgrLab, {kOrgSiteMgrLabel, kSiteSiteMgrLabel});
-    fitWrappedTexts(NameLab, SiteMgrLab->minimumWidth(), {kOrgNameLabel, kSiteNameLabel});
+    // Field widths in characters.
+    setupEdit(mOrgLic, 5);
+    setupEdit(mSite, 3);
+    setupEdit(mName, 30);
+    for (QLineEdit* e : {mAddress, mCity, mBusMgr, mSiteMgr}) setupEdit(e, 28);
+    setupEdit(mState, 2);
+    setupEdit(mZip, 10);
+    setupEdit(mCounty, 10);
+    setupEdit(mAreaCode, 3);
+    setupEdit(mPhone, 8);
+    setupEdit(PrepTitle, 32);
+    setupEdit(mEmail, 40);
+    setupEdit(mFEDID, 15);
+    setupEdit(mTaxID, 15);
+    setupEdit(PrepName, 32);
+    setupEdit(PrepFirm, 32);
+    setupEdit(PrepPhone, 12);
+    // Short fields are as wide as their values; the percentages show "100.00" and the tax "6.8750".
+    for (auto [e, chars] : {std::pair{mOrgLic, 5}, {mSite, 3}, {mState, 2}, {mZip, 10}, {mCounty, 10},
+                            {mAreaCode, 3}, {mPhone, 8}, {PrepTitle, 12}, {mFEDID, 15}, {mTaxID, 15},
+                            {PrepPhone, 12}})
+        sizeToChars(e, chars);
+    for (QLineEdit* e : {SalesTax, BoothPercent, BarOpPercent, DispenserPercent, EBingoPercent, RentBBingo})
+        sizeToChars(e, 7);
+    PageUpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    PageDnBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    // "Delete Record" and "Saved" keep their places while hidden: a click aimed at Exit never lands
+    // on "Delete Record".
+    keepPlace(DeleteBtn);
+    keepPlace(SavedLab);
+    // The captions that change with the page are as wide as their widest text, the caption column
+    // the same in every group, and the name caption wraps in it, in the window's font.
+    fitSiteCaptions({NameLab, kOrgNameLabel, kSiteNameLabel},
+                    {{PhoneLab, kOrgPhoneLabel, kSitePhoneLabel},
+                     {BusMgrLab, kOrgBusMgrLabel, kSiteBusMgrLabel},
+                     {SiteMgrLab, kOrgSiteMgrLabel, kSiteSiteMgrLabel}},
+                    {form_->contactGrid, form_->orgGrid, form_->prepGrid});
+    // The organization's page and a site's share one size: the buttons stay where they are.
+    holdPageSize(form_->Pages);
 }
 
 void TViewSiteFrm::FormActivate() {
@@ -219,6 +199,7 @@ void TViewSiteFrm::showPage(bool org) {
     // What the page does not use goes first, so that the window never holds both pages at once.
     const std::vector<QWidget*>& unused = org ? siteOnly : orgOnly;
     const std::vector<QWidget*>& used = org ? orgOnly : siteOnly;
+    form_->Pages->setCurrentWidget(org ? form_->OrgPage : form_->SitePage);
     for (QWidget* w : unused) w->hide();
     if (org) {
         for (QWidget* w : std::initializer_list<QWidget*>{BarBoxBank, EinBooth, EinBarOp}) w->hide();

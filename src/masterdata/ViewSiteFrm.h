@@ -9,6 +9,7 @@
 // themselves; the county sales-tax minimum only warns (Save and Exit). A deletion asks first, is
 // physical and is followed by a pack; no other table is touched.
 
+#include <memory>
 #include <string>
 
 #include "core/Amount.h"
@@ -23,11 +24,15 @@ class QPushButton;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class ViewSiteFrm;
+}
 
 class TViewSiteFrm : public ui::Form {
     Q_OBJECT
 public:
     explicit TViewSiteFrm(session::Registry& reg, QWidget* parent = nullptr);
+    ~TViewSiteFrm() override;
 
     // --- controls ---
     QLineEdit *mOrgLic, *mSite, *mName, *mAddress, *mCity, *mState, *mZip, *mCounty, *mAreaCode, *mPhone,
@@ -85,6 +90,7 @@ private:
     void setEGamesPlace(bool inBooth);
     void percentExit(int field, QLineEdit* edit, core::Amount& value);
 
+    std::unique_ptr<Ui::ViewSiteFrm> form_;
     session::Registry& reg_;
     bool inExit_ = false;
 };

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -100,6 +104,54 @@ TEST(TypingLimit, TypingStopsAtTheLimitWhileTheWindowsTextShowsWhole) {
     EXPECT_EQ(ui::textOf(&edit), "10.0");
     QTest::keyClicks(&edit, "9");  // but not lengthened past the limit
     EXPECT_EQ(ui::textOf(&edit), "10.0");
+}
+
+// Pages of a window not yet shown, whose fields got their widths after the layout was built (as a
+// designer form's window does in FormCreate): the stack takes the size of the largest page as it now
+// is, so nothing on it is cut and the window keeps one size whatever page shows.
+TEST(PageSize, TheStackHoldsItsLargestPageWithTheWidthsGivenLate) {
+    QWidget window;
+    auto* pages = new QStackedWidget(&window);
+    auto* small = new QWidget;
+    (new QVBoxLayout(small))->addWidget(new QLabel("Short"));
+    auto* large = new QWidget;
+    auto* group = new QGroupBox(large);
+    auto* grid = new QGridLayout(group);
+    auto* field = new QLineEdit(group);
+    grid->addWidget(new QLabel("Name"), 0, 0);
+    grid->addWidget(field, 0, 1);
+    grid->addWidget(new QLabel("Firm"), 1, 0);
+    grid->addWidget(new QLineEdit(group), 1, 1);
+    (new QVBoxLayout(large))->addWidget(group);
+    pages->addWidget(small);
+    pages->addWidget(large);
+    (void)large->sizeHint();  // a size is computed and kept before the field is widened
+    field->setMinimumWidth(600);
+    ui::holdPageSize(pages);
+    EXPECT_GE(pages->minimumWidth(), 600);
+    EXPECT_GE(pages->minimumHeight(), large->minimumSizeHint().height());
+    EXPECT_GE(pages->minimumWidth(), large->minimumSizeHint().width());
+}
+
+// The caption columns of several groups take the widest caption, so their fields line up.
+TEST(Captions, TheFieldsOfSeveralGroupsLineUp) {
+    QWidget window;
+    auto* outer = new QVBoxLayout(&window);
+    QGridLayout* grids[2];
+    QLineEdit* fields[2];
+    const char* captions[2] = {"City", "Organization Gambling Manager"};
+    for (int i = 0; i < 2; ++i) {
+        auto* group = new QGroupBox(&window);
+        grids[i] = new QGridLayout(group);
+        grids[i]->addWidget(new QLabel(captions[i]), 0, 0);
+        grids[i]->addWidget(fields[i] = new QLineEdit, 0, 1);
+        outer->addWidget(group);
+    }
+    ui::lineUpCaptions({grids[0], grids[1]});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fields[0]->x(), fields[1]->x());
+    EXPECT_GT(fields[0]->x(), QLabel(captions[1]).sizeHint().width());
 }
 
 }  // namespace

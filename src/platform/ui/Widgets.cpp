@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QValidator>
 
@@ -123,6 +124,8 @@ int editWidthFor(const QWidget* edit, int chars) {
 
 void fitChars(QLineEdit* edit, int chars) { edit->setMinimumWidth(editWidthFor(edit, chars)); }
 
+void sizeToChars(QLineEdit* edit, int chars) { edit->setFixedWidth(editWidthFor(edit, chars)); }
+
 void setupEdit(QLineEdit* edit, int maxLength, bool upper) {
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
@@ -215,6 +218,34 @@ void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*
     }
     label->setText(shown);
     label->setMinimumHeight(tallest);
+}
+
+int lineUpCaptions(std::initializer_list<QGridLayout*> grids) {
+    int widest = 0;
+    for (QGridLayout* grid : grids) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem* item = grid->itemAt(i);
+            if (column != 0 || columnSpan != 1 || !item->widget()) continue;
+            if (item->widget()->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
+            widest = std::max(widest, item->sizeHint().width());
+        }
+    }
+    for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
+    return widest;
+}
+
+void holdPageSize(QStackedWidget* pages) {
+    QSize largest;
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        // Sizes a window not yet shown has cached are stale once its fields were given their widths.
+        for (QLayout* layout : page->findChildren<QLayout*>()) layout->invalidate();
+        for (QWidget* w : page->findChildren<QWidget*>()) w->updateGeometry();
+        largest = largest.expandedTo(page->sizeHint());
+    }
+    pages->setMinimumSize(largest);
 }
 
 FieldGrid::FieldGrid(QWidget* parent) : parent_(parent), grid_(new QGridLayout) {}

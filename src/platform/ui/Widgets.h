@@ -24,6 +24,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGridLayout;
+class QStackedWidget;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -44,6 +45,9 @@ void limitTyping(QLineEdit* edit, int typedWidth);
 int editWidthFor(const QWidget* edit, int chars);
 // Makes a line edit at least wide enough for `chars` characters.
 void fitChars(QLineEdit* edit, int chars);
+// Makes a short field (a code, a number, a percentage) exactly as wide as `chars` characters, so that
+// it does not stretch into a long empty box.
+void sizeToChars(QLineEdit* edit, int chars);
 
 QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
 QLineEdit* makeRateEdit(QWidget* parent, int typedWidth);
@@ -79,6 +83,15 @@ void fitTexts(QAbstractButton* button, std::initializer_list<const char*> texts)
 void wrapInColumn(QLabel* label);
 // Makes a wrapping caption tall enough to show each of `texts` whole in a column `width` pixels wide.
 void fitWrappedTexts(QLabel* label, int width, std::initializer_list<const char*> texts);
+
+// Gives the caption column (column 0) of several grids one width, the widest caption's, so that the
+// fields of a window's group boxes line up. Captions that wrap in their column (wrapInColumn) and
+// items spanning columns do not count. Returns the width.
+int lineUpCaptions(std::initializer_list<QGridLayout*> grids);
+// Gives a stack of pages the size of its largest page with every control shown, so that the window
+// keeps one size and its buttons one place whatever page shows and whatever a page hides. Called once
+// the window's fonts are set and before anything is hidden.
+void holdPageSize(QStackedWidget* pages);
 
 // The label-and-field rows of an edit window laid out in code, one under the other.
 class FieldGrid {

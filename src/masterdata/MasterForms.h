@@ -32,6 +32,7 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 // however the check ends. The check's result, or nullopt when another check was running.
 std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edit, QWidget* saveButton,
                                       const std::function<FieldExit()>& check, core::Amount& value);
+
 // A caption of the site windows with its organization and site texts.
 struct SiteCaption {
     QLabel* label;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "data/Schemas.h"
@@ -28,8 +29,11 @@ std::string memberType(const dbf::FieldDef& f) {
             if (f.decimals > 0) return "core::Amount";
             // Up to nine digits fit an int; wider whole numbers (counts, check numbers) take 64 bits.
             return f.width <= 9 ? "int" : "std::int64_t";
+        case dbf::FieldType::Memo:
+            // The program keeps no memo text; a declaration that gains one must say how it is read.
+            break;
     }
-    return "std::string";
+    throw std::runtime_error("the field " + f.name + " has a type no record member stands for");
 }
 
 std::string initializer(const std::string& type) {

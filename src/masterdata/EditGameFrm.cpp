@@ -200,11 +200,11 @@ void TEditGameFrm::GAMENAMEKeyPress() { SavedLab->hide(); }
 void TEditGameFrm::ApplyBtnClick() {
     dbf::Table& t = dm_.GameInfo;
     if (!t.active() || t.isEmpty()) return;
-    const auto problem = checkEditorSave({mPlays, mPrice, mPrizes, mProfit});
-    if (problem != GameSaveProblem::None) {
-        msg(gameSaveMessage(problem), ui::MsgKind::Error);
-        if (problem == GameSaveProblem::PlaysNotPositive) Plays->setFocus();
-        if (problem == GameSaveProblem::PriceNotPositive || problem == GameSaveProblem::PriceTooHigh) Price->setFocus();
+    const GameEditorSave check = checkGameEditorSave({mPlays, mPrice, mPrizes, mProfit});
+    if (!check.problem.empty()) {
+        msg(check.problem, ui::MsgKind::Error);
+        if (check.focus == GameField::Plays) Plays->setFocus();
+        if (check.focus == GameField::Price) Price->setFocus();
         return;
     }
     auto game = data::GameInfoRecord::read(t);

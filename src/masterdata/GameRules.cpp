@@ -100,33 +100,50 @@ GameSaveProblem checkAddSave(const GameNumbers& n) {
     return GameSaveProblem::None;
 }
 
+namespace {
+
+// The field of a problem of the numbers: the plays or the price; a profit that does not balance
+// leaves the focus where it is.
+GameField numbersField(GameSaveProblem problem) {
+    switch (problem) {
+        case GameSaveProblem::PlaysNotPositive: return GameField::Plays;
+        case GameSaveProblem::PriceNotPositive:
+        case GameSaveProblem::PriceTooHigh: return GameField::Price;
+        default: return GameField::None;
+    }
+}
+
+}  // namespace
+
+GameEditorSave checkGameEditorSave(const GameNumbers& numbers) {
+    const GameSaveProblem problem = checkEditorSave(numbers);
+    return {gameSaveMessage(problem), numbersField(problem)};
+}
+
 AddGameSave checkAddGameSave(const AddGameEntry& in, const std::function<bool(const std::string& key)>& keyOnFile) {
     AddGameSave r;
     r.formNumber = in.formNumber;
     r.nickName = in.nickName;
-    const auto refuse = [&](const char* problem, AddGameField focus) {
+    const auto refuse = [&](const std::string& problem, GameField focus) {
         r.problem = problem;
         r.focus = focus;
         return r;
     };
-    if (!in.complete) return refuse(kNotComplete, AddGameField::Plays);
-    if (trimmed(in.makerId).size() < 2) return refuse(kMakerIdShort, AddGameField::MfgID);
+    if (!in.complete) return refuse(kNotComplete, GameField::Plays);
+    if (trimmed(in.makerId).size() < 2) return refuse(kMakerIdShort, GameField::MfgID);
     r.formNumber = withMnSuffix(in.formNumber);
-    if (trimmed(r.formNumber).empty()) return refuse(kFormFirst, AddGameField::MfgForm);
+    if (trimmed(r.formNumber).empty()) return refuse(kFormFirst, GameField::MfgForm);
     r.key = buildGameKey(in.makerId, r.formNumber);
-    if (keyOnFile(r.key)) return refuse(kGameOnFile, AddGameField::MfgID);
+    if (keyOnFile(r.key)) return refuse(kGameOnFile, GameField::MfgID);
     const std::string name = trimmed(in.gameName);
-    if (name.empty()) return refuse(kNameFirst, AddGameField::GameName);
+    if (name.empty()) return refuse(kNameFirst, GameField::GameName);
     if (trimmed(r.nickName).empty()) r.nickName = nickNameFor(name);
-    switch (checkAddSave({in.plays, in.price, {}, in.profit})) {
-        case GameSaveProblem::PlaysNotPositive: return refuse(kPlaysNotPositive, AddGameField::Plays);
-        case GameSaveProblem::PriceNotPositive: return refuse(kPriceNotPositive, AddGameField::Price);
-        case GameSaveProblem::PriceTooHigh: return refuse(kAddPriceTooHigh, AddGameField::Price);
-        default: break;
-    }
+    if (const GameSaveProblem p = checkAddSave({in.plays, in.price, {}, in.profit}); p != GameSaveProblem::None)
+        return refuse(p == GameSaveProblem::PriceTooHigh ? std::string(kAddPriceTooHigh) : gameSaveMessage(p),
+                      numbersField(p));
     r.gross = idealGross(in.plays, in.price);
-    if (in.profit <= core::Amount()) return refuse(kProfitNotPositive, AddGameField::StdNet);
-    if (in.profit > r.gross) return refuse(kProfitAboveGross, AddGameField::StdNet);
+    if (in.profit <= core::Amount()) return refuse(kProfitNotPositive, GameField::StdNet);
+    if (in.profit > r.gross) return refuse(kProfitAboveGross, GameField::StdNet);
     r.game.MANF_FORM = r.key;
     r.game.GAME_NAME = name;
     r.game.NICK_NAME = trimmed(r.nickName);

@@ -88,12 +88,20 @@ struct AddGameEntry {
     core::Date lastBuy;    // the null date: added by hand
 };
 
-// The field a refused Save puts the focus in.
-enum class AddGameField { None, MfgID, MfgForm, GameName, Plays, Price, StdNet };
+// The field a refused Save of a game window puts the focus in (None: it stays where it is).
+enum class GameField { None, MfgID, MfgForm, GameName, Plays, Price, StdNet };
+
+// What stops the game editor's Save: the message and the field to go back to; no message when the
+// numbers may be stored.
+struct GameEditorSave {
+    std::string problem;
+    GameField focus = GameField::None;
+};
+GameEditorSave checkGameEditorSave(const GameNumbers& numbers);
 
 struct AddGameSave {
     std::string problem;  // the message; empty when the game is to be stored
-    AddGameField focus = AddGameField::None;
+    GameField focus = GameField::None;
     // What the window shows and holds afterwards, as far as the checks got: the form number with its
     // "-MN" suffix, the nick name made from the game name when it was left empty, the key, the gross.
     std::string formNumber, nickName, key;

@@ -197,6 +197,28 @@ TEST(GameRules, SaveRefusesPlaysOrPriceOfZeroOrLess) {
     EXPECT_EQ(gameSaveMessage(GameSaveProblem::ProfitMismatch), "THE (PRICE * PLAYS - PRIZES) DOES NOT EQUAL PROFIT.");
 }
 
+// The editor's Save: the message and the field to go back to for each problem of the numbers.
+TEST(GameRules, EditorSaveNamesTheFieldToGoBackTo) {
+    struct Case {
+        GameNumbers n;
+        const char* problem;
+        GameField focus;
+    };
+    const Case cases[] = {
+        {{2280, amt("0.25"), amt("456.20"), amt("113.80")}, "", GameField::None},
+        {{0, amt("0.25"), amt("-10"), amt("10")}, kPlaysNotPositive, GameField::Plays},
+        {{100, amt("0"), amt("-5"), amt("5")}, kPriceNotPositive, GameField::Price},
+        {{100, amt("10.01"), amt("1"), amt("1000")}, kEditorPriceTooHigh, GameField::Price},
+        // A profit that does not balance: told, and the person stays in the field being changed.
+        {{4000, amt("0.50"), amt("1050"), amt("450")}, kProfitMismatch, GameField::None},
+    };
+    for (const Case& c : cases) {
+        const GameEditorSave save = checkGameEditorSave(c.n);
+        EXPECT_EQ(save.problem, c.problem) << c.n.plays << " x " << c.n.price.toString();
+        EXPECT_EQ(save.focus, c.focus) << c.n.plays << " x " << c.n.price.toString();
+    }
+}
+
 // A pull-tab game as the add window holds it once its profit is accepted: 2280 plays at 0.25, 113.80
 // profit.
 AddGameEntry completeEntry() {
@@ -221,21 +243,21 @@ TEST(GameRules, AddSaveRefusesTheFirstProblemAndNamesItsField) {
         const char* name;
         std::function<void(AddGameEntry&)> change;
         const char* problem;
-        AddGameField focus;
+        GameField focus;
     };
     const Case cases[] = {
-        {"profit not yet accepted", [](AddGameEntry& e) { e.complete = false; }, kNotComplete, AddGameField::Plays},
-        {"one-character maker", [](AddGameEntry& e) { e.makerId = " A "; }, kMakerIdShort, AddGameField::MfgID},
-        {"blank form", [](AddGameEntry& e) { e.formNumber = "   "; }, kFormFirst, AddGameField::MfgForm},
-        {"key on file", [](AddGameEntry& e) { e.formNumber = "ON FILE"; }, kGameOnFile, AddGameField::MfgID},
-        {"blank name", [](AddGameEntry& e) { e.gameName = " "; }, kNameFirst, AddGameField::GameName},
-        {"no plays", [](AddGameEntry& e) { e.plays = 0; }, kPlaysNotPositive, AddGameField::Plays},
-        {"free plays", [](AddGameEntry& e) { e.price = amt("0"); }, kPriceNotPositive, AddGameField::Price},
-        {"price above 10.00", [](AddGameEntry& e) { e.price = amt("10.01"); }, kAddPriceTooHigh, AddGameField::Price},
+        {"profit not yet accepted", [](AddGameEntry& e) { e.complete = false; }, kNotComplete, GameField::Plays},
+        {"one-character maker", [](AddGameEntry& e) { e.makerId = " A "; }, kMakerIdShort, GameField::MfgID},
+        {"blank form", [](AddGameEntry& e) { e.formNumber = "   "; }, kFormFirst, GameField::MfgForm},
+        {"key on file", [](AddGameEntry& e) { e.formNumber = "ON FILE"; }, kGameOnFile, GameField::MfgID},
+        {"blank name", [](AddGameEntry& e) { e.gameName = " "; }, kNameFirst, GameField::GameName},
+        {"no plays", [](AddGameEntry& e) { e.plays = 0; }, kPlaysNotPositive, GameField::Plays},
+        {"free plays", [](AddGameEntry& e) { e.price = amt("0"); }, kPriceNotPositive, GameField::Price},
+        {"price above 10.00", [](AddGameEntry& e) { e.price = amt("10.01"); }, kAddPriceTooHigh, GameField::Price},
         {"plays cut after the profit was accepted", [](AddGameEntry& e) { e.plays = 400; }, kProfitAboveGross,
-         AddGameField::StdNet},
-        {"no profit", [](AddGameEntry& e) { e.profit = amt("0"); }, kProfitNotPositive, AddGameField::StdNet},
-        {"price 10.00 exactly", [](AddGameEntry& e) { e.price = amt("10"); }, "", AddGameField::None},
+         GameField::StdNet},
+        {"no profit", [](AddGameEntry& e) { e.profit = amt("0"); }, kProfitNotPositive, GameField::StdNet},
+        {"price 10.00 exactly", [](AddGameEntry& e) { e.price = amt("10"); }, "", GameField::None},
     };
     const auto onFile = [](const std::string& key) { return key == "AB-ON FILE"; };
     for (const Case& c : cases) {

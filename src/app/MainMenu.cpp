@@ -36,6 +36,8 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/ViewDistFrm.h"
@@ -85,8 +87,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "Close1", "E&XIT ... Leave Dudarore Vadadod", "  Leave/Exit the program...", "", &M::Close1Click},
 
         {Top, "MenuInventory", "&INVENTORY      ", "", ""},
-        {Item, "MenuEditInvoice", "VIEW/EDIT &Invoices", "  Identify by date or invoice number...", "", nullptr},
-        {Item, "MenuAddInvoice", "&ADD A NEW Invoice", "  With a copy of the invoce (or credit-memo) in hand...", "", nullptr},
+        {Item, "MenuEditInvoice", "VIEW/EDIT &Invoices", "  Identify by date or invoice number...", "", &M::MenuEditInvoiceClick},
+        {Item, "MenuAddInvoice", "&ADD A NEW Invoice", "  With a copy of the invoce (or credit-memo) in hand...", "", &M::MenuAddInvoiceClick},
         {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", nullptr},
@@ -242,6 +244,26 @@ void TMainFrm::MenuEditDistClick() {
 
 void TMainFrm::MenuAddDistClick() {
     if (reg_.AddDistFrm) openFromMain(*reg_.AddDistFrm);
+}
+
+// Invoices: the list runs as the editor's (mFromMain True while open); a new invoice needs the
+// organization's record first.
+void TMainFrm::MenuEditInvoiceClick() {
+    if (reg_.ViewInvFrm) openFromMain(*reg_.ViewInvFrm);
+}
+
+void TMainFrm::MenuAddInvoiceClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    t.setFiltered(false);
+    t.open();
+    t.first();
+    if (t.isEmpty() || data::SITEINFO::NAME.get(t).empty()) {
+        ui::showMessage(reg_.host,
+                        "PLEASE ENTER YOUR ORGANIZATION LICENSE INFORMATION\n\rUNDER 'FILE' FIRST.\n\r\rCLICK 'OK' TO "
+                        "CONTINUE.");
+        return;
+    }
+    if (reg_.AddInvFrm) openModal(*reg_.AddInvFrm);
 }
 
 void TMainFrm::MenuEditGameClick() {

@@ -12,6 +12,10 @@
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/EditInvFrm.h"
+#include "inventory/UnPaidInvFrm.h"
+#include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/AddSiteFrm.h"
@@ -54,7 +58,10 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.ViewDistFrm);
     create(reg_.EditDistFrm);
     create(reg_.AddDistFrm);
-    // TViewInvFrm, TEditInvFrm, TAddInvFrm, TEnterDealsFrm,
+    create(reg_.ViewInvFrm);
+    create(reg_.EditInvFrm);
+    create(reg_.AddInvFrm);
+    // TEnterDealsFrm,
     // TEachDealFrm, TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
@@ -72,7 +79,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
-    // TAddInvDskFrm, TInBoxFrm, TInBox2Frm, TUnPaidInvFrm, TBing909Frm, TBingGoodsFrm
+    // TAddInvDskFrm, TInBoxFrm, TInBox2Frm
+    create(reg_.UnPaidInvFrm);
+    // TBing909Frm, TBingGoodsFrm
     create(reg_.RptDateFrm);
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);

@@ -42,6 +42,10 @@ class TEditGameFrm;
 class TAddGameFrm;
 class TRptDisplayFrm;
 class TSummaryInvAnnualFrm;
+class TViewInvFrm;
+class TEditInvFrm;
+class TAddInvFrm;
+class TUnPaidInvFrm;
 
 namespace session {
 
@@ -78,6 +82,10 @@ struct Registry {
     TAddGameFrm* AddGameFrm = nullptr;
     TRptDisplayFrm* RptDisplayFrm = nullptr;
     TSummaryInvAnnualFrm* SummaryInvAnnualFrm = nullptr;
+    TViewInvFrm* ViewInvFrm = nullptr;
+    TEditInvFrm* EditInvFrm = nullptr;
+    TAddInvFrm* AddInvFrm = nullptr;
+    TUnPaidInvFrm* UnPaidInvFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

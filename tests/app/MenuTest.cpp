@@ -20,6 +20,8 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/AddSiteFrm.h"
@@ -123,6 +125,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuAddSite", "TAddSiteFrm", reg.AddSiteFrm, false, 0, ""},
         {"MenuEditDist", "TViewDistFrm", reg.ViewDistFrm, true, 0, ""},
         {"MenuAddDist", "TAddDistFrm", reg.AddDistFrm, true, 0, ""},
+        {"MenuEditInvoice", "TViewInvFrm", reg.ViewInvFrm, true, 0, ""},
+        {"MenuAddInvoice", "TAddInvFrm", reg.AddInvFrm, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

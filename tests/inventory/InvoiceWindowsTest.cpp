@@ -1,0 +1,677 @@
+// The invoice windows driven as a person would: a new invoice entered, found in the list by date, by
+// number and by the check that paid it, edited, marked paid, deleted.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/EditInvFrm.h"
+#include "inventory/UnPaidInvFrm.h"
+#include "inventory/ViewInvFrm.h"
+#include "masterdata/AddDistFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "masterdata/ViewDistFrm.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+class InvoiceWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        make(view, reg.ViewInvFrm);
+        make(edit, reg.EditInvFrm);
+        make(add, reg.AddInvFrm);
+        make(unpaid, reg.UnPaidInvFrm);
+        make(sites, reg.SelSiteNumFrm);
+        make(viewDist, reg.ViewDistFrm);
+        make(addDist, reg.AddDistFrm);
+        dm->DistInfo.open();
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0012"}, {"NAME", "NORTH GAMES"}});
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0034"}, {"NAME", "SOUTH TABS"}});
+        dm->DistInfo.close();
+    }
+    void TearDown() override {
+        reg.ViewInvFrm = nullptr;
+        reg.EditInvFrm = nullptr;
+        reg.AddInvFrm = nullptr;
+        reg.UnPaidInvFrm = nullptr;
+        reg.SelSiteNumFrm = nullptr;
+        reg.ViewDistFrm = nullptr;
+        reg.AddDistFrm = nullptr;
+        addDist.reset();
+        viewDist.reset();
+        sites.reset();
+        unpaid.reset();
+        add.reset();
+        edit.reset();
+        view.reset();
+        SiteFixture::TearDown();
+    }
+    template <class W>
+    void make(std::unique_ptr<W>& w, W*& member) {
+        w = std::make_unique<W>(reg);
+        member = w.get();
+    }
+
+    struct Invoice {
+        std::string dist, number;
+        Date date;
+        std::string product = "10";
+        std::string check = "0";
+        bool bingo = false;
+        std::string site = "001";
+    };
+    void addInvoices(const std::vector<Invoice>& invoices) {
+        dbf::Table& t = dm->Inv_Info;
+        const bool wasOpen = t.active();
+        t.open();
+        for (const Invoice& i : invoices)
+            datatest::appendRecord(t, {{"DIST_LIC", i.dist}, {"INVOICE", i.number}, {"INV_DATE", i.date.toString()},
+                                       {"GAME_DUE", i.product}, {"CHK_NUM", i.check}, {"BING_INV", i.bingo ? "T" : "F"},
+                                       {"SITE", i.site}, {"CHAR_LIC", "12345"}, {"GAME_TAX", "0"}});
+        if (!wasOpen) t.close();
+    }
+    // The INV_INFO records in date order (the table is left open or closed as it was).
+    std::vector<data::Inv_InfoRecord> invoices() {
+        dbf::Table& t = dm->Inv_Info;
+        if (t.active()) return recordsOf(t);
+        t.setIndexName("INV_DATE");
+        t.open();
+        auto out = recordsOf(t);
+        t.close();
+        return out;
+    }
+    static std::vector<data::Inv_InfoRecord> recordsOf(dbf::Table& t) {
+        std::vector<data::Inv_InfoRecord> out;
+        const auto mark = t.isEmpty() ? -1 : t.bookmark();
+        const bool filtered = t.filtered();
+        t.setFiltered(false);
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::Inv_InfoRecord::read(t));
+        t.setFiltered(filtered);
+        if (mark >= 0 && t.bookmarkValid(mark)) t.gotoBookmark(mark);
+        return out;
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    // The invoice highlighted in the list.
+    std::string current() { return data::INV_INFO::INVOICE.get(dm->Inv_Info); }
+
+    // Runs a window modally with `drive` inside it.
+    void run(ui::Form& w, const char* cls, const std::function<void()>& drive, int result = ui::mrCancel) {
+        host.expectModal(cls, [&](ui::Form&) {
+            drive();
+            return result;
+        });
+        w.ShowModal();
+    }
+    void runList(const std::function<void()>& drive, bool fromMain = true) {
+        main->mFromMain = fromMain;
+        run(*view, "TViewInvFrm", drive);
+        main->mFromMain = false;
+    }
+    // Types a new invoice of games into the new-invoice window (already open).
+    void typeInvoice(const std::string& dist, const std::string& number, const std::string& product) {
+        add->DistLic->setText(QString::fromStdString(dist));
+        add->DistLicExit();
+        add->Invoice->setText(QString::fromStdString(number));
+        add->InvoiceExit();
+        add->Product->setText(QString::fromStdString(product));
+        add->ProductExit();
+    }
+
+    std::unique_ptr<TViewInvFrm> view;
+    std::unique_ptr<TEditInvFrm> edit;
+    std::unique_ptr<TAddInvFrm> add;
+    std::unique_ptr<TUnPaidInvFrm> unpaid;
+    std::unique_ptr<TSelSiteNumFrm> sites;
+    std::unique_ptr<TViewDistFrm> viewDist;
+    std::unique_ptr<TAddDistFrm> addDist;
+};
+
+const Date kToday = Date::today();
+
+// ---- the new invoice ----
+
+TEST_F(InvoiceWindows, ANewInvoiceOfGamesIsStoredAndTheNextOneOffered) {
+    run(*add, "TAddInvFrm", [&] {
+        EXPECT_EQ(shown(add->Site), "001");  // the first site after the organization record
+        EXPECT_EQ(shown(add->TheDate), kToday.toString());
+        EXPECT_FALSE(add->ReadDiskBtn->isEnabled());
+        typeInvoice("12", " ab77 ", "100.004");
+        EXPECT_EQ(shown(add->DistLic), "0012");
+        EXPECT_EQ(shown(add->Product), "100.00");
+        EXPECT_EQ(add->mProduct, amt("100.004"));
+        add->ProductExit();  // left again as it shows: the amount held stays whole
+        EXPECT_EQ(add->mProduct, amt("100.004"));
+        add->SlsTax->setText("6.88");
+        add->SlsTaxExit();
+        add->Other->setText("");
+        add->OtherExit();
+        EXPECT_EQ(shown(add->Other), "0.00");
+        EXPECT_EQ(shown(add->SubTotal), "106.88");
+        EXPECT_EQ(shown(add->Total), "106.88");
+        add->Check->setText("");
+        add->CheckExit();
+        EXPECT_EQ(shown(add->Check), "0");
+        add->Comment->setText("march games");
+        host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrNone);
+        // Reset for the next invoice.
+        EXPECT_EQ(shown(add->DistLic), "");
+        EXPECT_EQ(shown(add->Product), "0.00");
+        EXPECT_EQ(shown(add->Total), "0.00");
+        EXPECT_EQ(shown(add->Site), "001");
+        EXPECT_EQ(add->mProduct, core::Amount());
+        typeInvoice("34", "X1", "20");
+        host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::No);
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrOk);
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 2u);
+    const data::Inv_InfoRecord& r = all[0].INVOICE == "AB77" ? all[0] : all[1];
+    EXPECT_EQ(r.DIST_LIC, "0012");
+    EXPECT_EQ(r.INV_DATE, kToday);
+    EXPECT_EQ(r.CHAR_LIC, "12345");
+    EXPECT_EQ(r.GAME_DUE, amt("100.004"));
+    EXPECT_EQ(r.SLS_TAX, amt("6.88"));
+    EXPECT_EQ(r.CHK_NUM, 0);
+    EXPECT_EQ(r.COMMENT, "march games");
+    EXPECT_EQ(r.SITE, "001");
+    EXPECT_FALSE(r.BING_INV);
+    EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+TEST_F(InvoiceWindows, TheSameDistributorsInvoiceIsRefusedAnothersIsNot) {
+    addInvoices({{"0034", "12345", kToday}});
+    run(*add, "TAddInvFrm", [&] {
+        // Another distributor's invoice of that number sorts first: still a new invoice.
+        typeInvoice("12", "12345", "50");
+        EXPECT_TRUE(host.messages().empty());
+        host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
+        add->SaveBtnClick();
+        // Typed again: the note when the number is left, and a refusal at Save.
+        add->DistLic->setText("0012");
+        add->DistLicExit();
+        add->Invoice->setText("12345");
+        host.expectMessage("PLEASE NOTE: THIS INVOICE IS ALREADY ON-FILE!");
+        add->InvoiceExit();
+        add->Product->setText("50");
+        add->ProductExit();
+        host.expectMessage("PLEASE NOTE: THIS INVOICE IS ALREADY ON-FILE!");
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrNone);
+    });
+    ASSERT_EQ(invoices().size(), 2u);
+}
+
+TEST_F(InvoiceWindows, TextsThatAreNotValuesStoreNothing) {
+    const struct {
+        const char* name;
+        QLineEdit* TAddInvFrm::*field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"date", &TAddInvFrm::TheDate, "02/30/25", "'02/30/25' IS NOT A DATE."},
+        {"product", &TAddInvFrm::Product, "1O0.00", "'1O0.00' IS NOT AN AMOUNT."},
+        {"sales tax", &TAddInvFrm::SlsTax, "6.8.8", "'6.8.8' IS NOT AN AMOUNT."},
+        {"other", &TAddInvFrm::Other, "free", "'free' IS NOT AN AMOUNT."},
+        {"check", &TAddInvFrm::Check, "12-3", "'12-3' IS NOT A CHECK NUMBER."},
+    };
+    run(*add, "TAddInvFrm", [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            add->FormActivate();
+            typeInvoice("12", "A1", "100");
+            ((*add).*c.field)->setText(c.text);
+            host.expectMessage(c.message);
+            add->SaveBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(add->modalResult(), ui::mrNone);
+        }
+        // The same texts are refused as their fields are left, and the field keeps them to be put right.
+        add->Product->setText("ten");
+        host.expectMessage("'ten' IS NOT AN AMOUNT.");
+        add->ProductExit();
+        EXPECT_EQ(shown(add->Product), "ten");
+    });
+    EXPECT_TRUE(invoices().empty());
+}
+
+TEST_F(InvoiceWindows, MissingDistributorOrZeroTotalIsRefused) {
+    run(*add, "TAddInvFrm", [&] {
+        add->Invoice->setText("A1");
+        add->Product->setText("5");
+        host.expectMessage("WE NEED A DISTRIBUTOR/INVOICE# FIRST.");
+        add->SaveBtnClick();
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+        typeInvoice("12", "A1", "0");
+        host.expectMessage("WE NEED A NON-ZERO PRODUCT TOTAL FIRST.");
+        add->SaveBtnClick();
+    });
+    EXPECT_TRUE(invoices().empty());
+}
+
+TEST_F(InvoiceWindows, ACreditAndABingoInvoiceCloseTheWindowAtOnce) {
+    run(*add, "TAddInvFrm", [&] {
+        typeInvoice("12", "CR-1", "-25.00");
+        EXPECT_EQ(shown(add->Total), "-25.00");
+        add->SaveBtnClick();  // no question: a credit has no deals
+        EXPECT_EQ(add->modalResult(), ui::mrOk);
+    });
+    run(*add, "TAddInvFrm", [&] {
+        EXPECT_TRUE(add->Site->isHidden());
+        add->BingoBox->setChecked(true);
+        add->BingoBoxClick();
+        EXPECT_FALSE(add->Site->isHidden());
+        add->Site->setText("5");
+        add->SiteExit();
+        EXPECT_EQ(shown(add->Site), "005");
+        add->Site->setText("");
+        add->SiteExit();
+        EXPECT_EQ(shown(add->Site), "000");
+        typeInvoice("12", "BP-1", "80");
+        add->SaveBtnClick();
+        EXPECT_EQ(add->modalResult(), ui::mrOk);
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].GAME_DUE, amt("-25"));
+    EXPECT_EQ(all[1].SITE, "000");
+    EXPECT_TRUE(all[1].BING_INV);
+}
+
+TEST_F(InvoiceWindows, DistributorsAreLookedUpAndPicked) {
+    run(*add, "TAddInvFrm", [&] {
+        // Not on file: Yes opens the distributor adder with the licence.
+        add->DistLic->setText("77");
+        host.expectMessage("NEW DISTRIBUTOR! SHALL WE ENTER THE NAME NOW?", ui::Answer::Yes);
+        host.expectModal("TAddDistFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(addDist->mDistLic), "0077");
+            return ui::mrCancel;
+        });
+        add->DistLicExit();
+        // The list as a picker: its close box chooses nothing.
+        host.expectModal("TViewDistFrm", [](ui::Form&) { return ui::mrCancel; });
+        add->ChkDistBtnClick();
+        EXPECT_EQ(shown(add->DistLic), "0077");
+        host.expectModal("TViewDistFrm", [&](ui::Form&) {
+            dm->DistInfo.last();
+            viewDist->ExitBtnClick();
+            return ui::mrOk;
+        });
+        add->ChkDistBtnClick();
+        EXPECT_EQ(shown(add->DistLic), "0034");
+    });
+}
+
+TEST_F(InvoiceWindows, TypedDatesGoToThePickerAndOldOnesAreQuestioned) {
+    run(*add, "TAddInvFrm", [&] {
+        const Date old = kToday.addDays(-331);
+        const std::string typed = old.toString().substr(0, 6) + old.toString().substr(8, 2);
+        add->TheDate->setText(QString::fromStdString(typed));
+        host.expectMessage("PLEASE CHECK THE INVOICE DATE!");
+        add->TheDateExit();
+        EXPECT_EQ(ui::pickerDate(add->DatePicker), old);
+        EXPECT_EQ(shown(add->TheDate).substr(0, 5), old.toString().substr(0, 5));
+        ui::setPickerDate(add->DatePicker, kToday.addDays(-330));
+        add->DatePickerExit();
+        EXPECT_EQ(host.messages().size(), 1u);
+    });
+}
+
+// ---- the list and picker ----
+
+TEST_F(InvoiceWindows, TheListOpensAtTheFirstInvoiceOfTheLast30DaysAndPages) {
+    std::vector<Invoice> list;
+    for (int i = 0; i < 20; ++i) list.push_back({"0012", "P" + std::to_string(i), kToday.addDays(-60 + i)});
+    list.push_back({"0012", "OLD", kToday.addDays(-31)});
+    list.push_back({"0012", "NEW", kToday.addDays(-29)});
+    list.push_back({"0012", "LAST", kToday});
+    addInvoices(list);
+    runList([&] {
+        EXPECT_EQ(current(), "NEW");
+        EXPECT_EQ(view->ExitBtn->text(), "E&xit");
+        view->DownBtnClick();  // one row left: to the last
+        EXPECT_EQ(current(), "LAST");
+        EXPECT_EQ(ui::pickerDate(view->mDatePicker), kToday);
+        view->DownBtnClick();
+        EXPECT_EQ(current(), "LAST");
+        view->UpBtnClick();
+        EXPECT_EQ(current(), "P9");  // 13 rows back in date order
+        EXPECT_EQ(ui::pickerDate(view->mDatePicker), kToday.addDays(-51));
+    });
+    EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+TEST_F(InvoiceWindows, InvoicesAreLocatedByTheBeginningOfTheirNumber) {
+    addInvoices({{"0034", "A9", kToday.addDays(-3)}, {"0034", "xb12", kToday.addDays(-2)}, {"0012", "XB1", kToday.addDays(-1)}});
+    runList([&] {
+        view->FindInvBtnClick();
+        EXPECT_FALSE(view->InvNumber->isHidden());
+        view->InvNumber->setText("XB1");
+        view->InvNumberExit();
+        EXPECT_EQ(current(), "xb12");  // the first in date order, whatever its distributor or case
+        EXPECT_EQ(ui::pickerDate(view->mDatePicker), kToday.addDays(-2));
+        EXPECT_TRUE(view->InvNumber->isHidden());
+        view->FindInvBtnClick();
+        view->InvNumber->setText("Q");
+        host.expectMessage("NOT FOUND. TRY ANOTHER OR USE A DATE.");
+        view->InvNumberExit();
+        EXPECT_EQ(current(), "xb12");
+    });
+}
+
+TEST_F(InvoiceWindows, FindPaidByHighlightsTheFirstAndLeavesTheListUnfiltered) {
+    addInvoices({{"0012", "B1", kToday.addDays(-9), "10", "0", true, "003"},
+                 {"0012", "G1", kToday.addDays(-8), "10", "501"},
+                 {"0034", "G2", kToday.addDays(-7), "10", "501"},
+                 {"0034", "G3", kToday.addDays(-6), "10", "777"}});
+    runList([&] {
+        view->ProdBingo->setChecked(true);
+        view->ProdGroupClick();
+        EXPECT_EQ(dm->Inv_Info.recordCount(), 1);
+        view->FindPaidByBtnClick();
+        view->PaidBy->setText("501");
+        host.expectMessage("THE FIRST ONE IS HIGHLIGHTED.");
+        view->PaidByExit();
+        EXPECT_EQ(current(), "G1");
+        EXPECT_EQ(dm->Inv_Info.recordCount(), 4);  // unfiltered though "Bingo Only" is still chosen
+        EXPECT_TRUE(view->PaidBy->isHidden());
+
+        view->FindPaidByBtnClick();
+        view->PaidBy->setText("777");
+        host.expectMessage("IT IS HIGHLIGHTED.");
+        view->PaidByExit();
+        EXPECT_EQ(current(), "G3");
+
+        view->FindPaidByBtnClick();
+        view->PaidBy->setText("999");
+        host.expectMessage("NO INVOICE WAS FOUND FOR 999");
+        view->PaidByExit();
+        EXPECT_EQ(current(), "G3");
+
+        view->FindPaidByBtnClick();
+        view->PaidBy->setText("5x");
+        host.expectMessage("'5x' IS NOT A CHECK NUMBER.");
+        view->PaidByExit();
+        EXPECT_FALSE(view->PaidBy->isHidden());
+    });
+}
+
+TEST_F(InvoiceWindows, EmptySelectionsFallBackToWiderOnes) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}, {"0012", "B3", kToday.addDays(-4), "10", "0", true, "003"}});
+    runList([&] {
+        view->SiteOne->setChecked(true);
+        view->SiteGroupClick();
+        EXPECT_FALSE(view->Site->isHidden());
+        view->Site->setText("1");
+        view->SiteExit();
+        EXPECT_EQ(shown(view->Site), "001");
+        EXPECT_EQ(dm->Inv_Info.recordCount(), 1);
+        view->Site->setText("9");
+        host.expectMessage("NO INVOICES WITH THIS SITE NUMBER.");
+        view->SiteExit();
+        EXPECT_EQ(view->siteItem(), 0);
+        EXPECT_EQ(dm->Inv_Info.recordCount(), 2);
+
+        view->SiteOne->setChecked(true);
+        view->SiteGroupClick();
+        view->Site->setText("001");
+        view->ProdBingo->setChecked(true);
+        host.expectMessage("NO BINGO INVOICES WITH THIS SITE NUMBER.");
+        view->SiteExit();
+        EXPECT_EQ(view->siteItem(), 0);
+        EXPECT_EQ(view->prodItem(), 1);
+        EXPECT_EQ(current(), "B3");
+    });
+    // No bingo invoice at all: back to all products.
+    dm->Inv_Info.open();
+    dm->Inv_Info.last();
+    dm->Inv_Info.deleteRecord();
+    dm->PackTable(dm->Inv_Info);
+    dm->Inv_Info.close();
+    runList([&] {
+        view->ProdBingo->setChecked(true);
+        host.expectMessage("NO BINGO INVOICES TO REPORT.");
+        view->ProdGroupClick();
+        EXPECT_EQ(view->prodItem(), 0);
+        EXPECT_EQ(current(), "G1");
+    });
+}
+
+TEST_F(InvoiceWindows, APickerClosedWithItsCloseBoxChoosesNothing) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}, {"0034", "G2", kToday.addDays(-4)}});
+    runList(
+        [&] {
+            EXPECT_EQ(view->ExitBtn->text(), "&Select");
+            EXPECT_TRUE(view->AuditBtn->isHidden());
+            view->DownBtnClick();
+            view->ExitBtnClick();
+        },
+        false);
+    EXPECT_EQ(view->mDist, "0034");
+    EXPECT_EQ(view->mInvoice, "G2");
+    runList([] {}, false);  // the close box
+    EXPECT_EQ(view->mDist, "");
+    EXPECT_EQ(view->mInvoice, "");
+}
+
+// ---- the editor ----
+
+TEST_F(InvoiceWindows, AnInvoiceEditedFromTheListKeepsItsPairAndGamblingTax) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    dm->Inv_Info.open();
+    {
+        data::RecordEdit e(dm->Inv_Info, data::RecordEdit::Edit);
+        data::INV_INFO::GAME_TAX.set(dm->Inv_Info, amt("1.25"));
+        data::INV_INFO::CUST_PO.set(dm->Inv_Info, "PO-9");
+        e.post();
+    }
+    dm->Inv_Info.close();
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->DistLic), "0012");
+            EXPECT_EQ(shown(edit->Product), "10.00");
+            EXPECT_TRUE(edit->BingoLab->isHidden());
+            ui::setPickerDate(edit->mInvDate, kToday.addDays(-6));
+            edit->Site->setText("3");
+            edit->SiteExit();
+            edit->SlsTax->setText("0.6875");
+            edit->SlsTaxExit();
+            EXPECT_EQ(shown(edit->SlsTax), "0.69");
+            EXPECT_EQ(shown(edit->Total), "10.69");
+            edit->Comment->setText("corrected");
+            host.expectMessage("THIS SHOULD BE MARKED AS BINGO ITEMS?", ui::Answer::Ok);
+            edit->TotalLabClick();
+            EXPECT_FALSE(edit->BingoLab->isHidden());
+            host.expectMessage("THIS SHOULD NOT BE MARKED AS BINGO ITEMS?", ui::Answer::Cancel);
+            edit->TotalLabClick();
+            edit->ApplyBtnClick();  // a bingo invoice: no word about the deals' dates
+            EXPECT_FALSE(edit->SavedLab->isHidden());
+            EXPECT_EQ(edit->CancelBtn->text(), "E&xit");
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        EXPECT_FALSE(edit->mDeleted);
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 1u);
+    const data::Inv_InfoRecord& r = all[0];
+    EXPECT_EQ(r.INV_DATE, kToday.addDays(-6));
+    EXPECT_EQ(r.SITE, "003");
+    EXPECT_EQ(r.SLS_TAX, amt("0.6875"));
+    EXPECT_EQ(r.COMMENT, "corrected");
+    EXPECT_TRUE(r.BING_INV);
+    EXPECT_EQ(r.DIST_LIC, "0012");
+    EXPECT_EQ(r.INVOICE, "G1");
+    EXPECT_EQ(r.GAME_TAX, amt("1.25"));
+    EXPECT_EQ(r.CUST_PO, "PO-9");
+    EXPECT_EQ(r.CHAR_LIC, "12345");
+}
+
+TEST_F(InvoiceWindows, EditorRefusesBadTextsAndWarnsOfTheDealsDates) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Product->setText("12..5");
+            host.expectMessage("'12..5' IS NOT AN AMOUNT.");
+            edit->ApplyBtnClick();
+            EXPECT_TRUE(edit->SavedLab->isHidden());
+            edit->Product->setText("12.5");
+            ui::setPickerDate(edit->mInvDate, kToday.addDays(-4));
+            host.expectMessage("THE INVOICE DATE HAS BEEN CHANGED/CORRECTED BUT");
+            edit->ApplyBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].GAME_DUE, amt("12.5"));
+}
+
+TEST_F(InvoiceWindows, PaidByCheckIsConfirmedFromTheCheckRegister) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    dm->CheckInfo.open();
+    datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "123456"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "10"}});
+    dm->CheckInfo.close();
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->CheckEnter();
+            edit->Check->setText("4444");
+            host.expectMessage("A NOTE: THIS CHECK IS NOT YET IN THE CHECK REGISTER");
+            edit->CheckExit();
+            EXPECT_EQ(recordsOf(dm->Inv_Info)[0].CHK_NUM, 0);  // not saved yet
+            edit->CheckEnter();
+            edit->Check->setText("1234567");
+            host.expectMessage("OK. CONFIRMED: THIS CHECK IS ALREADY IN THE CHECK REGISTER.");
+            edit->CheckExit();
+            EXPECT_EQ(shown(edit->Check), "123456");
+            EXPECT_EQ(recordsOf(dm->Inv_Info)[0].CHK_NUM, 123456);  // saved at once
+            EXPECT_TRUE(edit->SavedLab->isHidden());
+            edit->CheckEnter();
+            edit->Check->setText("0");
+            edit->CheckExit();  // 0: nothing looked up, nothing saved
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].CHK_NUM, 123456);
+    EXPECT_FALSE(dm->CheckInfo.active());
+}
+
+TEST_F(InvoiceWindows, NotesAboutTheDistributorAndNumberAlternate) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            edit->DistLicEnter();
+            host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE DISTRIBUTOR NUMBER");
+            edit->DistLicEnter();
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            edit->DistLicEnter();
+            host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE INVOICE NUMBER");
+            edit->InvoiceEnter();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+}
+
+TEST_F(InvoiceWindows, AnInvoiceIsDeletedAndTheTablePacked) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}, {"0034", "G3", kToday}});
+    runList([&] {
+        view->DownBtnClick();
+        view->UpBtnClick();
+        ASSERT_TRUE(dm->Inv_Info.locate("INVOICE", "G2"));
+        view->dataSource().syncCurrent();
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Cancel);
+            edit->DeleteBtnClick();
+            EXPECT_EQ(edit->modalResult(), ui::mrNone);
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        EXPECT_TRUE(edit->mDeleted);
+        EXPECT_EQ(ui::pickerDate(view->mDatePicker), kToday.addDays(-3));  // the list goes on from the deleted date
+        EXPECT_EQ(current(), "G3");
+        EXPECT_EQ(dm->Inv_Info.physicalCount(), 2);  // packed: no deleted record left in the file
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].INVOICE, "G1");
+    EXPECT_EQ(all[1].INVOICE, "G3");
+}
+
+TEST_F(InvoiceWindows, PagingSavesAndStopsAtTheEnds) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    runList([&] {
+        ASSERT_EQ(current(), "G1");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Comment->setText("seen");
+            edit->PageDnBtnClick();  // saves G1, shows G2
+            EXPECT_EQ(shown(edit->Invoice), "G2");
+            EXPECT_EQ(edit->modalResult(), ui::mrNone);
+            edit->PageDnBtnClick();  // past the last: closes on it
+            EXPECT_EQ(edit->modalResult(), ui::mrOk);
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+    });
+    const auto all = invoices();
+    EXPECT_EQ(all[0].COMMENT, "seen");
+    EXPECT_EQ(all[1].COMMENT, "");
+}
+
+// ---- unpaid invoices ----
+
+TEST_F(InvoiceWindows, UnpaidInvoicesAreMarkedPaidByTheCheckUntilNoneIsLeft) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)},
+                 {"0034", "G2", kToday.addDays(-3), "10", "300"},
+                 {"0034", "CR", kToday.addDays(-2), "-5"}});
+    dm->mTestType = 1;
+    dm->mCheckNum = 0;
+    dbf::Table& t = dm->Inv_Info;
+    t.setFiltered(true);
+    t.open();
+    unpaid->mCheck = 812;
+    run(*unpaid, "TUnPaidInvFrm", [&] {
+        EXPECT_EQ(unpaid->dataSource().rowCount(), 2);
+        unpaid->MarkBtnClick();
+        EXPECT_EQ(unpaid->modalResult(), ui::mrNone);
+        EXPECT_EQ(current(), "CR");
+        // The editor opened from here has no arrow buttons.
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_TRUE(edit->PageDnBtn->isHidden());
+            return ui::mrCancel;
+        });
+        unpaid->EditBtnClick();
+        unpaid->MarkBtnClick();
+        EXPECT_EQ(unpaid->modalResult(), ui::mrOk);
+    });
+    EXPECT_FALSE(t.active());
+    EXPECT_FALSE(t.filtered());
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].CHK_NUM, 812);
+    EXPECT_EQ(all[1].CHK_NUM, 300);
+    EXPECT_EQ(all[2].CHK_NUM, 812);
+}
+
+}  // namespace

@@ -8,13 +8,14 @@
 #include <QPushButton>
 
 #include "data/RecordEdit.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/InvoiceTables.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/DistRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/ViewDistFrm.h"
@@ -27,7 +28,7 @@
 using namespace ui;
 using inventory::amountText;
 using inventory::InvoiceField;
-using masterdata::trimmed;
+using core::trimmed;
 
 TAddInvFrm::TAddInvFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), form_(std::make_unique<Ui::AddInvFrm>()), reg_(reg), dm_(*reg.dmForm) {
@@ -79,16 +80,17 @@ TAddInvFrm::~TAddInvFrm() = default;
 
 void TAddInvFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(DistLic, 4);
-    setupEdit(Invoice, 9, true);
+    // The short fields are as wide as what they hold.
+    for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}, {Check, 6}}) {
+        setupEdit(edit, chars, edit == Invoice);
+        masterdata::fitField(edit, chars);
+    }
+    for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) masterdata::fitField(e, 12);
     // Month/day/year, the year of two or four digits.
     TheDate->setInputMask("99/99/9900;_");
-    fitChars(TheDate, 10);
+    masterdata::fitField(TheDate, 10);
     installDateStepKeys(DatePicker);
     DatePicker->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
-    for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) setupEdit(e, 12);
-    setupEdit(Site, 3);
-    setupEdit(Check, 6);
     setupEdit(Comment, 30);
     fitTexts(SaveBtn, {"&Save", "Ok &Save"});
     keepPlace(SiteLabel);
@@ -170,7 +172,7 @@ void TAddInvFrm::ChkDistBtnClick() {
 void TAddInvFrm::InvoiceEnter() { Invoice->clear(); }
 
 bool TAddInvFrm::warnIfOnFile() {
-    if (!inventory::invoiceOnFile(dm_.Inv_Info, textOf(DistLic), data::upperCase(trimmed(textOf(Invoice)))))
+    if (!inventory::invoiceOnFile(dm_.Inv_Info, textOf(DistLic), core::upperCase(trimmed(textOf(Invoice)))))
         return false;
     msg(inventory::kInvoiceOnFileMessage);
     CancelBtn->setFocus();
@@ -294,7 +296,7 @@ void TAddInvFrm::SaveBtnClick() {
     e.bingo = BingoBox->isChecked();
     // The date is read first: a text that is not a date stores nothing, whatever else is wrong.
     const bool onFile = inventory::parseTypedDate(e.dateText) || !e.typedDate
-                            ? inventory::invoiceOnFile(dm_.Inv_Info, e.distLic, data::upperCase(trimmed(e.invoice)))
+                            ? inventory::invoiceOnFile(dm_.Inv_Info, e.distLic, core::upperCase(trimmed(e.invoice)))
                             : false;
     const inventory::NewInvoiceCheck c = inventory::checkNewInvoice(e, onFile, reg_.MainFrm->mOrgLic);
     if (!c.message.empty()) {

@@ -13,7 +13,7 @@
 #include "inventory/InvoiceTables.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
-#include "masterdata/SiteRules.h"
+#include "masterdata/MasterForms.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
@@ -21,7 +21,7 @@
 
 using namespace ui;
 using inventory::amountText;
-using masterdata::trimmed;
+using core::trimmed;
 
 namespace {
 
@@ -94,11 +94,12 @@ void TEditInvFrm::FormCreate() {
     applyBoldRule(this);
     installDateStepKeys(mInvDate);
     mInvDate->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
-    setupEdit(DistLic, 4);
-    setupEdit(Invoice, 9, true);
-    setupEdit(Site, 3);
-    for (QLineEdit* e : {Product, SlsTax, Other, Total}) setupEdit(e, 12);
-    setupEdit(Check, 6);
+    // The short fields are as wide as what they hold.
+    for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}, {Check, 6}, {Product, 12},
+                               {SlsTax, 12}, {Other, 12}, {Total, 12}}) {
+        setupEdit(edit, chars, edit == Invoice);
+        masterdata::fitField(edit, chars);
+    }
     setupEdit(Comment, 30);
     fitTexts(CancelBtn, {"&Cancel", "E&xit"});
     keepPlace(SavedLab);

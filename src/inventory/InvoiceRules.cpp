@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "core/NumFormat.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 #include "masterdata/SiteRules.h"
 
 namespace inventory {
 
 using core::Amount;
 using core::Date;
-using masterdata::trimmed;
+using core::trimmed;
 
 namespace {
 
@@ -157,7 +157,7 @@ NewInvoiceCheck checkNewInvoice(const NewInvoiceEntry& e, bool onFile, const std
         r.focus = InvoiceField::Exit;
         return r;
     }
-    const std::string invoice = data::upperCase(trimmed(e.invoice));
+    const std::string invoice = core::upperCase(trimmed(e.invoice));
     if (trimmed(e.distLic).empty() || invoice.empty()) {
         r.message = kNeedDistInvoiceMessage;
         r.focus = InvoiceField::DistLic;

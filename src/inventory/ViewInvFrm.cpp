@@ -9,12 +9,12 @@
 
 #include "core/NumFormat.h"
 #include "data/Records.h"
-#include "data/TextCase.h"
+#include "core/Text.h"
 #include "data/dmForm.h"
 #include "inventory/EditInvFrm.h"
 #include "inventory/InvoiceRules.h"
+#include "masterdata/MasterForms.h"
 #include "masterdata/SelSiteNumFrm.h"
-#include "masterdata/SiteRules.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -87,9 +87,10 @@ void TViewInvFrm::FormCreate() {
     applyBoldRule(this);
     installDateStepKeys(mDatePicker);
     mDatePicker->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
-    setupEdit(Site, 3, true);
-    setupEdit(InvNumber, 9, true);
-    setupEdit(PaidBy, 6);
+    for (auto [edit, chars] : {std::pair{Site, 3}, {InvNumber, 9}, {PaidBy, 6}}) {
+        setupEdit(edit, chars, edit != PaidBy);
+        masterdata::fitField(edit, chars);
+    }
     ds_ = std::make_unique<ui::DataSource>(
         dm_.Inv_Info, std::vector<ui::ColumnInfo>{
                           gridColumn("INV_DATE", "Date", "", Alignment::Center),
@@ -253,7 +254,7 @@ void TViewInvFrm::SiteGroupClick() {
 void TViewInvFrm::ProdGroupClick() { GoBtnClick(); }
 
 void TViewInvFrm::SiteExit() {
-    setTextOf(Site, inventory::invoiceSite(data::upperCase(textOf(Site))));
+    setTextOf(Site, inventory::invoiceSite(core::upperCase(textOf(Site))));
     GoBtnClick();
 }
 
@@ -277,7 +278,7 @@ bool TViewInvFrm::locateNumber(const std::string& number) {
 }
 
 void TViewInvFrm::InvNumberExit() {
-    const std::string number = masterdata::trimmed(textOf(InvNumber));
+    const std::string number = core::trimmed(textOf(InvNumber));
     // Emptied before it is hidden: hiding moves the focus on, and that exit finds nothing to do.
     InvNumber->clear();
     InvNumber->hide();
@@ -306,7 +307,7 @@ void TViewInvFrm::PaidByExit() {
     // Emptied before it is hidden: hiding moves the focus on, and that exit finds nothing to do.
     PaidBy->clear();
     PaidBy->hide();
-    if (masterdata::trimmed(text).empty()) return;
+    if (core::trimmed(text).empty()) return;
     dbf::Table& t = dm_.Inv_Info;
     // The invoice highlighted before, to come back to when the check paid none.
     const dbf::Table::Bookmark before = t.isEmpty() ? -1 : t.bookmark();

@@ -16,7 +16,6 @@
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
-#include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "masterdata/ViewDistFrm.h"
 #include "platform/ui/DatePicker.h"
@@ -33,39 +32,16 @@ protected:
         SiteFixture::SetUp();
         addStandardSites();
         dm->SiteInfo.close();
-        make(view, reg.ViewInvFrm);
-        make(edit, reg.EditInvFrm);
-        make(add, reg.AddInvFrm);
-        make(unpaid, reg.UnPaidInvFrm);
-        make(sites, reg.SelSiteNumFrm);
-        make(viewDist, reg.ViewDistFrm);
-        make(addDist, reg.AddDistFrm);
+        view = reg.ViewInvFrm;
+        edit = reg.EditInvFrm;
+        add = reg.AddInvFrm;
+        unpaid = reg.UnPaidInvFrm;
+        viewDist = reg.ViewDistFrm;
+        addDist = reg.AddDistFrm;
         dm->DistInfo.open();
         datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0012"}, {"NAME", "NORTH GAMES"}});
         datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0034"}, {"NAME", "SOUTH TABS"}});
         dm->DistInfo.close();
-    }
-    void TearDown() override {
-        reg.ViewInvFrm = nullptr;
-        reg.EditInvFrm = nullptr;
-        reg.AddInvFrm = nullptr;
-        reg.UnPaidInvFrm = nullptr;
-        reg.SelSiteNumFrm = nullptr;
-        reg.ViewDistFrm = nullptr;
-        reg.AddDistFrm = nullptr;
-        addDist.reset();
-        viewDist.reset();
-        sites.reset();
-        unpaid.reset();
-        add.reset();
-        edit.reset();
-        view.reset();
-        SiteFixture::TearDown();
-    }
-    template <class W>
-    void make(std::unique_ptr<W>& w, W*& member) {
-        w = std::make_unique<W>(reg);
-        member = w.get();
     }
 
     struct Invoice {
@@ -133,13 +109,12 @@ protected:
         add->ProductExit();
     }
 
-    std::unique_ptr<TViewInvFrm> view;
-    std::unique_ptr<TEditInvFrm> edit;
-    std::unique_ptr<TAddInvFrm> add;
-    std::unique_ptr<TUnPaidInvFrm> unpaid;
-    std::unique_ptr<TSelSiteNumFrm> sites;
-    std::unique_ptr<TViewDistFrm> viewDist;
-    std::unique_ptr<TAddDistFrm> addDist;
+    TViewInvFrm* view = nullptr;
+    TEditInvFrm* edit = nullptr;
+    TAddInvFrm* add = nullptr;
+    TUnPaidInvFrm* unpaid = nullptr;
+    TViewDistFrm* viewDist = nullptr;
+    TAddDistFrm* addDist = nullptr;
 };
 
 const Date kToday = Date::today();

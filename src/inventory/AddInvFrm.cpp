@@ -152,7 +152,7 @@ void TAddInvFrm::DistLicExit() {
     if (licence.empty()) return;
     dbf::Table& d = dm_.DistInfo;
     if (!d.active()) dm_.SafeOpenTable(d);
-    if (d.locate("DIST_LIC", licence)) return;
+    if (d.locate(data::DISTINFO::DIST_LIC.name, licence)) return;
     if (msg("NEW DISTRIBUTOR! SHALL WE ENTER THE NAME NOW?", MsgKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return;
     if (TAddDistFrm* add = reg_.AddDistFrm) {

@@ -159,8 +159,8 @@ void TViewInvFrm::FormClose() {
     PaidBy->hide();
 }
 
-void TViewInvFrm::showCurrent() {
-    ds_->refresh();
+void TViewInvFrm::showCurrent(bool reread) {
+    if (reread) ds_->refresh();
     DBGrid->syncToTable();
     dbf::Table& t = dm_.Inv_Info;
     if (t.active() && !t.isEmpty()) setPickerDate(mDatePicker, INV::INV_DATE.get(t));
@@ -274,7 +274,7 @@ void TViewInvFrm::FindInvBtnClick() {
 
 bool TViewInvFrm::locateNumber(const std::string& number) {
     dbf::Table& t = dm_.Inv_Info;
-    return t.active() && t.locate("INVOICE", number, {.caseInsensitive = true, .partialKey = true});
+    return t.active() && t.locate(INV::INVOICE.name, number, {.caseInsensitive = true, .partialKey = true});
 }
 
 void TViewInvFrm::InvNumberExit() {
@@ -318,7 +318,7 @@ void TViewInvFrm::PaidByExit() {
     if (t.isEmpty()) {
         t.setFiltered(false);
         if (before >= 0 && t.bookmarkValid(before)) t.gotoBookmark(before);
-        showCurrent();
+        showCurrent(true);
         msg("NO INVOICE WAS FOUND FOR " + std::to_string(*check) + "\n\r\rCLICK 'OK' TO CONTINUE.");
         return;
     }
@@ -327,7 +327,7 @@ void TViewInvFrm::PaidByExit() {
     const dbf::Table::Bookmark first = t.bookmark();
     t.setFiltered(false);
     t.gotoBookmark(first);
-    showCurrent();
+    showCurrent(true);
     msg(count == 1 ? "IT IS HIGHLIGHTED.\n\rCLICK 'OK' TO CONTINUE."
                    : "THE FIRST ONE IS HIGHLIGHTED.\n\rCLICK 'OK' TO CONTINUE.");
 }

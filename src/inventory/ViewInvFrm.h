@@ -97,8 +97,9 @@ protected:
 
 private:
     bool editorMode() const;
-    // Shows the table's current record in the grid and gives the date picker its date.
-    void showCurrent();
+    // Shows the table's current record in the grid and gives the date picker its date; `reread` when
+    // the records shown changed (a filter went on or off), not when only the cursor moved.
+    void showCurrent(bool reread = false);
     // The list at the first invoice dated on or after the date picker's day (the last when none is).
     void positionAtPicker();
     // The first invoice of the current selection whose number begins with `number`, ignoring case.

@@ -650,3 +650,19 @@ TEST_F(InvoiceWindows, UnpaidInvoicesAreMarkedPaidByTheCheckUntilNoneIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+class InvoiceMenu : public SiteFixture {};
+
+TEST_F(InvoiceMenu, ANewInvoiceWaitsForTheOrganizationRecord) {
+    host.expectMessage("PLEASE ENTER YOUR ORGANIZATION LICENSE INFORMATION\n\rUNDER 'FILE' FIRST.");
+    main->MenuAddInvoiceClick();
+    EXPECT_TRUE(host.modalWindows().empty());
+    addStandardSites();
+    dm->SiteInfo.close();
+    host.expectModal("TAddInvFrm", [](ui::Form&) { return ui::mrCancel; });
+    main->MenuAddInvoiceClick();
+}
+
+}  // namespace

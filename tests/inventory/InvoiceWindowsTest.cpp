@@ -666,3 +666,67 @@ TEST_F(InvoiceMenu, ANewInvoiceWaitsForTheOrganizationRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// One invoice through the menu commands: entered, found by date and by number, paid from a check in
+// the register, deleted with the table packed; the tables each window opened are closed behind it.
+TEST_F(InvoiceWindows, AnInvoiceFromEntryToDeletionThroughTheMenu) {
+    dm->CheckInfo.open();
+    datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "5150"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "250"}});
+    dm->CheckInfo.close();
+    addInvoices({{"0012", "EARLIER", kToday.addDays(-60)}});
+    host.expectModal("TAddInvFrm", [&](ui::Form&) {
+        typeInvoice("34", "z-77", "245.5");
+        add->SlsTax->setText("4.5");
+        add->SlsTaxExit();
+        host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::No);
+        add->SaveBtnClick();
+        return ui::mrOk;
+    });
+    main->MenuAddInvoiceClick();
+    EXPECT_FALSE(dm->Inv_Info.active());
+
+    host.expectModal("TViewInvFrm", [&](ui::Form&) {
+        EXPECT_EQ(current(), "Z-77");  // by date: the one of the last 30 days
+        view->FindInvBtnClick();
+        view->InvNumber->setText("ear");
+        view->InvNumberExit();
+        EXPECT_EQ(current(), "EARLIER");
+        view->FindInvBtnClick();
+        view->InvNumber->setText("z-7");
+        view->InvNumberExit();
+        EXPECT_EQ(current(), "Z-77");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->Total), "250.00");
+            edit->CheckEnter();
+            edit->Check->setText("5150");
+            host.expectMessage("OK. CONFIRMED: THIS CHECK IS ALREADY IN THE CHECK REGISTER.");
+            edit->CheckExit();
+            return ui::mrCancel;
+        });
+        view->DBGridDblClick();
+        EXPECT_EQ(recordsOf(dm->Inv_Info)[1].CHK_NUM, 5150);
+        view->FindPaidByBtnClick();
+        view->PaidBy->setText("5150");
+        host.expectMessage("IT IS HIGHLIGHTED.");
+        view->PaidByExit();
+        EXPECT_EQ(current(), "Z-77");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+        EXPECT_EQ(dm->Inv_Info.physicalCount(), 1);
+        return ui::mrCancel;
+    });
+    main->MenuEditInvoiceClick();
+    EXPECT_FALSE(dm->Inv_Info.active());
+    EXPECT_FALSE(dm->CheckInfo.active());
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].INVOICE, "EARLIER");
+}
+
+}  // namespace

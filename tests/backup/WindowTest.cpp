@@ -227,6 +227,40 @@ TEST_F(BackupWindowTest, RestoreOverADamagedSettingsTableAndAMissingTable) {
     EXPECT_EQ(backDate(), core::Date::today()) << "the settings record is the set's";
 }
 
+// A set file that counts fewer records than it holds (its writer stopped before the count) is read
+// whole, the window telling the counts before its confirmation; a live table whose header the
+// start-up found one byte short, and left untouched, is what the restore mends.
+TEST_F(BackupWindowTest, RestoreTellsACountThatDisagreesAndMendsAnUnreadableTable) {
+    backupToDefault();
+    const auto backedUp = data();
+    auto lowerByte = [](const std::string& path, std::size_t at) {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekg(static_cast<std::streamoff>(at));
+        const int value = f.get();
+        f.seekp(static_cast<std::streamoff>(at));
+        f.put(static_cast<char>(value - 1));
+        return value;
+    };
+    const int held = lowerByte(org.backFolder + backup::setFileName(kLicence, 'D'), 4);
+    ASSERT_GT(held, 1);
+    org.changeEverything();
+    lowerByte(org.table("SITEINFO").filePath(), 8);  // the header length, one byte short
+
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    restore->DriveGroupClick();
+    host.expectMessage("B12345D.dbf SAYS IT HOLDS " + std::to_string(held - 1) + " RECORDS, BUT " +
+                       std::to_string(held) + " WHOLE RECORDS WERE FOUND IN IT.");
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage(kRestoreDone);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    for (const auto& [table, rows] : data()) {
+        if (table == "FLAGNOTE") continue;
+        EXPECT_EQ(rows, backedUp.at(table)) << table;
+    }
+}
+
 TEST_F(BackupWindowTest, MissingFileRetryThenCancelChangesNothing) {
     backupToDefault();
     fs::remove(org.backFolder + backup::setFileName(kLicence, 'Q'));

@@ -58,13 +58,20 @@ public:
 
 #ifndef _WIN32
 // Runs the posting child on the folder, lets it post to the first `posts` tables (each post answered
-// once it is written) and kills it there.
-void postAndKill(const std::string& folder, std::size_t posts) {
+// once it is written) and kills it there; with `then` ("pack" or "close") it kills it in the middle of
+// packing or closing the first table instead, and returns where it stopped.
+std::string postAndKill(const std::string& folder, std::size_t posts, const std::string& then = {}) {
+    std::string stoppedAt;
     int toChild[2], fromChild[2];
-    ASSERT_EQ(pipe(toChild), 0);
-    ASSERT_EQ(pipe(fromChild), 0);
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
     const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) {
+        ADD_FAILURE() << "no child";
+        return {};
+    }
     if (pid == 0) {
         dup2(toChild[0], 0);
         dup2(fromChild[1], 1);
@@ -77,10 +84,16 @@ void postAndKill(const std::string& folder, std::size_t posts) {
     close(fromChild[1]);
     FILE* answers = fdopen(fromChild[0], "r");
     char line[512];
-    for (std::size_t i = 0; i < posts; ++i) {
-        ASSERT_EQ(write(toChild[1], "\n", 1), 1);
-        ASSERT_NE(fgets(line, sizeof line, answers), nullptr) << "the child ended after " << i << " posts";
-        EXPECT_EQ(std::string(line).rfind("posted ", 0), 0u) << line;
+    auto tell = [&](const std::string& text) {
+        const std::string l = text + "\n";
+        EXPECT_EQ(write(toChild[1], l.data(), l.size()), static_cast<ssize_t>(l.size()));
+        return fgets(line, sizeof line, answers) ? std::string(line) : std::string("(the child ended)");
+    };
+    for (std::size_t i = 0; i < posts; ++i) EXPECT_EQ(tell("").rfind("posted ", 0), 0u) << "post " << i;
+    if (!then.empty()) {
+        EXPECT_EQ(std::string(fgets(line, sizeof line, answers) ? line : ""), "done\n");
+        stoppedAt = tell(then);
+        EXPECT_EQ(stoppedAt.rfind("stopped ", 0), 0u) << stoppedAt;
     }
     kill(pid, SIGKILL);
     int status = 0;
@@ -88,6 +101,7 @@ void postAndKill(const std::string& folder, std::size_t posts) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     fclose(answers);
     close(toChild[1]);
+    return stoppedAt;
 }
 
 // A program killed after posting (its indexes written only at a close that never comes): the next
@@ -105,6 +119,32 @@ TEST_F(RecoveryTest, AProgramKilledAfterPostingLosesNothingAndTheNextStartUpOpen
         EXPECT_TRUE(mainFrm().startupDone());
         endRun();
         expectPosted(std::vector<apptest::PostingMark>(marks.begin(), marks.begin() + static_cast<long>(posts)));
+    }
+}
+
+// Killed in the middle of a pack (its new file written, not yet renamed over the table) or of the
+// close that writes the index: the next start-up removes the new file, opens the organization without
+// a word, and every posted record is there.
+TEST_F(RecoveryTest, AProgramKilledWhilePackingOrClosingLosesNothing) {
+    const std::vector<apptest::PostingMark> marks = apptest::postingMarks();
+    for (const char* then : {"pack", "close"}) {
+        SCOPED_TRACE(then);
+        start("12345");
+        endRun();
+        const std::string stoppedAt = postAndKill(dataFolder(), marks.size(), then);
+        if (std::string(then) == "pack") {
+            const std::string newFile = stoppedAt.substr(std::string("stopped renaming ").size(),
+                                                         stoppedAt.size() - std::string("stopped renaming \n").size());
+            EXPECT_TRUE(fs::exists(newFile)) << stoppedAt;
+        }
+        start("12345");
+        host.verifyAllConsumed();
+        EXPECT_TRUE(mainFrm().startupDone());
+        endRun();
+        expectPosted(marks);
+        for (const auto& e : fs::directory_iterator(dataFolder()))
+            EXPECT_NE(e.path().extension(), ".new") << e.path();
+        fs::remove_all(drive.file("ZIRIVIRO"));
     }
 }
 #endif

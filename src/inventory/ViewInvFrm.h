@@ -2,11 +2,12 @@
 // The invoice list ("VIEW/EDIT INVOICES"): the INV_INFO records in date order, a page of 13 rows at a
 // time, all of them or one site's, all products or bingo paper only.
 //
-// Opened from the main menu (TMainFrm.mFromMain True) it is the invoice editor's front door: "E&xit"
-// and a double-click opens the editor. Opened by another window (mFromMain False) it is the invoice
-// picker: "&Select" or a double-click hands the highlighted invoice back in mDist and mInvoice.
-// Both fields are emptied when the window opens, so a picker closed with its close box hands back
-// no invoice (both empty) and its caller goes on without one.
+// Opened from the main menu (TMainFrm.mFromMain True) it is the invoice editor's front door: a
+// double-click, like "&Edit   Invoice", opens the editor on the highlighted invoice. Opened by another
+// window (mFromMain False) it is the invoice picker: a double-click, like "&Select", hands the
+// highlighted invoice back in mDist and mInvoice and closes. Both fields are emptied when the window
+// opens, so a picker closed with its close box hands back no invoice (both empty) and its caller
+// goes on without one.
 //
 // The list is positioned by date (the first invoice dated on or after the date picker's day), by a
 // number ("Locate Invoice #": the first whose number begins with the text, ignoring case) or by the

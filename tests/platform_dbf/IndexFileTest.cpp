@@ -1,5 +1,11 @@
-// The .mdx production index: written on close, checked at open.
+// The .mdx production index: changed a block at a time, marked at a clean close, checked at an open
+// that finds no matching mark.
+#include <cstdio>
+#include <optional>
+#include <random>
+
 #include "DbfTestSupport.h"
+#include "platform/dbf/Mdx.h"
 
 using dbf::ErrorKind;
 using dbftest::TempFolder;
@@ -149,11 +155,6 @@ TEST_F(IndexFile, OpeningWithoutIndexOnlyToReadChangesNothing) {
 // ---------------------------------------------------------------------------------------------
 // Index blocks changed in place
 
-#include <cstdio>
-#include <random>
-
-#include "platform/dbf/Mdx.h"
-
 namespace {
 
 struct TagEntries {
@@ -275,6 +276,57 @@ TEST(IndexBlocks, RandomChangesKeepEveryTagAsIfBuiltAfresh) {
         const std::string walk = perlTagWalk(dir.file("DEALINFO.mdx"));
         if (!walk.empty()) EXPECT_EQ(walk, expectedWalk(fresh));
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<dbf::mdx::Stamp> markOf(const std::string& mdxPath) {
+    const auto bytes = dbftest::readBytes(mdxPath);
+    if (bytes.size() < 544) return std::nullopt;
+    return dbf::mdx::getStamp(bytes.data());
+}
+
+// The index says it was closed cleanly only while nothing is under way: the first change of a
+// session wipes the mark before the data file changes, the close puts it back naming the records,
+// and a data file written again by another program no longer matches it.
+TEST(IndexBlocks, TheCleanCloseMarkIsWipedByTheFirstChangeAndPutBackByTheClose) {
+    TempFolder dir;
+    dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALINFO");
+    t.open();
+    dbftest::addDeal(t, {"AB-1", "1", "001", 1, core::Date(), 1});
+    dbftest::addDeal(t, {"AB-2", "2", "001", 1, core::Date(), 1});
+    t.first();
+    t.deleteRecord();
+    t.close();
+    const auto closed = markOf(dir.file("DEALINFO.mdx"));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->count, 2u);
+    EXPECT_EQ(closed->deleted, 1u);
+    EXPECT_EQ(closed->dbfSize, std::filesystem::file_size(dir.file("DEALINFO.dbf")));
+
+    t.open();
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_TRUE(markOf(dir.file("DEALINFO.mdx")));  // opening and reading change nothing
+    dbftest::addDeal(t, {"AB-3", "3", "001", 1, core::Date(), 1});
+    EXPECT_FALSE(markOf(dir.file("DEALINFO.mdx")));  // a stop from here on is found at the next open
+    t.close();
+    const auto again = markOf(dir.file("DEALINFO.mdx"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->count, 3u);
+    EXPECT_NE(again->dbfTime, closed->dbfTime);
+
+    // The same bytes written again by another program: the mark no longer matches, the index is
+    // checked against the records and taken, and the next close after a change marks it again.
+    dbftest::writeBytes(dir.file("DEALINFO.dbf"), dbftest::readBytes(dir.file("DEALINFO.dbf")));
+    t.setIndexName("SERIAL_NUM");
+    t.open();
+    EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), (std::vector<std::string>{"2", "3"}));
+    t.close();
 }
 
 }  // namespace

@@ -551,7 +551,9 @@ std::uint32_t Tree::lastRecOf(std::uint32_t page) {
 }
 
 bool Tree::settle(Path& p, bool forward) {
-    for (;;) {
+    // Empty blocks are passed over; more of them than the file has blocks means the tree loops.
+    for (std::uint32_t passed = 0;; ++passed) {
+        if (passed > pages_.pageCount()) damaged("the key tree is broken");
         {
             const Node& leaf = node(p.back().page);
             if (p.back().index >= 0 && p.back().index < static_cast<int>(leaf.refs.size())) return true;

@@ -46,6 +46,14 @@ std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& ta
     put16(&f[28], static_cast<unsigned>(used));
     putToday(&f[44]);
 
+    {  // room for every block at once: a header, the leaves and the branches of each tag
+        std::size_t blocks = 0;
+        for (const TagIn& tag : tags) {
+            const std::size_t perBlock = (kBlock - 12) / static_cast<std::size_t>(itemLength(tag.keyLength));
+            blocks += 2 + 2 * (tag.count / perBlock + 1);
+        }
+        f.reserve(kHeaderBytes + blocks * kBlock);
+    }
     auto newBlock = [&f]() {
         const std::size_t at = f.size();
         f.resize(at + kBlock, '\0');

@@ -83,12 +83,12 @@ void TAddInvFrm::FormCreate() {
     // The short fields are as wide as what they hold.
     for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}, {Check, 6}}) {
         setupEdit(edit, chars, edit == Invoice);
-        masterdata::fitField(edit, chars);
+        ui::sizeToChars(edit, chars);
     }
-    for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) masterdata::fitField(e, 12);
+    for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) ui::sizeToChars(e, 12);
     // Month/day/year, the year of two or four digits.
     TheDate->setInputMask("99/99/9900;_");
-    masterdata::fitField(TheDate, 10);
+    ui::sizeToChars(TheDate, 10);
     installDateStepKeys(DatePicker);
     DatePicker->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
     setupEdit(Comment, 30);

@@ -98,7 +98,7 @@ void TEditInvFrm::FormCreate() {
     for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}, {Check, 6}, {Product, 12},
                                {SlsTax, 12}, {Other, 12}, {Total, 12}}) {
         setupEdit(edit, chars, edit == Invoice);
-        masterdata::fitField(edit, chars);
+        ui::sizeToChars(edit, chars);
     }
     setupEdit(Comment, 30);
     fitTexts(CancelBtn, {"&Cancel", "E&xit"});

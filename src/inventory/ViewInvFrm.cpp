@@ -89,7 +89,7 @@ void TViewInvFrm::FormCreate() {
     mDatePicker->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
     for (auto [edit, chars] : {std::pair{Site, 3}, {InvNumber, 9}, {PaidBy, 6}}) {
         setupEdit(edit, chars, edit != PaidBy);
-        masterdata::fitField(edit, chars);
+        ui::sizeToChars(edit, chars);
     }
     ds_ = std::make_unique<ui::DataSource>(
         dm_.Inv_Info, std::vector<ui::ColumnInfo>{

@@ -74,10 +74,10 @@ void TAddGameFrm::FormCreate() {
                                {mStdNet, 7},
                                {mStdPayout, 10}}) {
         setupEdit(edit, width, true);
-        fitField(edit, width);
+        sizeToChars(edit, width);
     }
     setupEdit(mGross, 10);
-    fitField(mGross, 10);
+    sizeToChars(mGross, 10);
     mGross->setFocusPolicy(Qt::NoFocus);
     mStdPayout->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab; the person may click into it
     installNextFieldKeys(OkBtn);

@@ -66,14 +66,14 @@ void TEditGameFrm::FormCreate() {
     // Seven characters are typed here, while the add window makes nick names of eight: a stored one is
     // shown, and saved, whole.
     limitTyping(NICKNAME, 7);
-    fitField(NICKNAME, 8);
+    sizeToChars(NICKNAME, 8);
     // Shown whole (a key is up to 18 characters) so that Save writes back the key it read.
     setupEdit(MANFFORM, 18, true);
     for (int item = 0; item < kFamilyCount; ++item)
         GameTypeBox->addItem(QString::fromStdString(gameEditorItem(*familyFromEditorBoxItem(item))));
     for (auto [edit, width] : {std::pair{Plays, 6}, {Price, 6}, {StdPrizes, 9}, {StdNet, 9}, {mGross, 10}}) {
         setupEdit(edit, width);
-        fitField(edit, width);
+        sizeToChars(edit, width);
     }
     // The key and the ideal gross cannot be changed here: Tab passes over them (a click into either
     // still tells why).

@@ -70,15 +70,13 @@ bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
     return true;
 }
 
-void fitField(QLineEdit* edit, int chars) { edit->setFixedWidth(ui::editWidthFor(edit, chars)); }
-
 void setupDistributorFields(const DistributorFields& f, int priceWidth) {
     for (QLineEdit* e : {f.name, f.address, f.city, f.contact, f.alternate, f.comment}) ui::setupEdit(e, 24);
     const std::pair<QLineEdit*, int> shortFields[] = {{f.licence, 4}, {f.area, 3}, {f.phone, 8},
                                                       {f.state, 2},   {f.zip, 10}, {f.price, priceWidth}};
     for (auto [edit, width] : shortFields) {
         ui::setupEdit(edit, width, edit == f.state);
-        fitField(edit, width);
+        ui::sizeToChars(edit, width);
     }
 }
 

@@ -58,10 +58,6 @@ void closeSites(ui::Form& form, TdmForm& dm);
 // errors are told. True when the record was deleted.
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& table);
 
-// Makes a field exactly as wide as `chars` characters of ordinary text: a short field (a licence,
-// an amount) does not grow with its window.
-void fitField(QLineEdit* edit, int chars);
-
 // The fields of a distributor, as the add window and the editor both lay them out.
 struct DistributorFields {
     QLineEdit* licence;

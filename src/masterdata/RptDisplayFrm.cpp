@@ -67,7 +67,7 @@ void TRptDisplayFrm::FormCreate() {
         {StdPrizes, 10}, {LastSale, 10},  {StdProfit, 10}, {GrossAvg, 10},  {PrizesAvg, 10}, {PerGross, 7},
         {ProfitAvg, 10}, {ProfitAct, 10}, {LongShort, 10},
     };
-    for (auto [box, chars] : boxes) fitField(box, chars);
+    for (auto [box, chars] : boxes) sizeToChars(box, chars);
     // The averages themselves are shown as percentages; their own boxes stay hidden.
     for (QWidget* w : std::initializer_list<QWidget*>{Unsold, Prizes, Profit, form_->UnsoldAvgLab, form_->PrizesAvgLab,
                                                       form_->ProfitAvgLab})

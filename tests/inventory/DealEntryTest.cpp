@@ -1,0 +1,153 @@
+// The rules of entering an invoice's deals against real tables: the invoice among others of the same
+// number, the game by its key, the serial among every deal that holds it, the record a deal becomes.
+#include <gtest/gtest.h>
+
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "inventory/DealEntry.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace inventory;
+using core::Date;
+using sitetest::amt;
+
+namespace {
+
+class DealEntryRules : public sitetest::SiteFixture {
+protected:
+    void addInvoice(const char* dist, const char* number, const char* date, const char* site) {
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", dist}, {"INVOICE", number}, {"INV_DATE", date},
+                                              {"GAME_DUE", "100"}, {"SITE", site}, {"CHAR_LIC", "12345"}});
+        dm->Inv_Info.close();
+    }
+    void addDeal(const std::string& serial, const char* key) {
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", serial}, {"MANF_FORM", key}, {"SITE", "001"}});
+        dm->DealInfo.close();
+    }
+    void addGame(const char* key, const char* lastBuy, const char* type = "1") {
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo,
+                               {{"MANF_FORM", key}, {"GAME_NAME", "LUCKY 7"}, {"GAME_TYPE", type}, {"LAST_BUY", lastBuy}});
+        dm->GameInfo.close();
+    }
+};
+
+TEST_F(DealEntryRules, InvoiceIsFoundAmongEveryRecordOfItsNumber) {
+    addInvoice("0012", "A100", "03/01/2024", "001");
+    addInvoice("0034", "A100", "03/05/2024", "003");
+    addInvoice("0056", "A100", "03/09/2024", "002");
+    addInvoice("0012", "A1000", "03/02/2024", "001");
+    struct Case {
+        const char* dist;
+        const char* number;
+        InvoiceMatch match;
+        const char* site;
+    };
+    const Case cases[] = {
+        {"0012", "A100", InvoiceMatch::Found, "001"},
+        {"0034", "A100", InvoiceMatch::Found, "003"},
+        {"0056", " A100 ", InvoiceMatch::Found, "002"},  // the third of the number is looked at too
+        {"0078", "A100", InvoiceMatch::OtherDistributor, ""},
+        {"0034", "A1000", InvoiceMatch::OtherDistributor, ""},
+        {"0012", "A10", InvoiceMatch::NotFound, ""},
+        {"0012", "   ", InvoiceMatch::NotFound, ""},
+    };
+    for (const Case& c : cases) {
+        const InvoiceLookup r = findInvoice(dm->Inv_Info, c.dist, c.number);
+        EXPECT_EQ(r.match, c.match) << c.dist << " " << c.number;
+        if (c.match == InvoiceMatch::Found) EXPECT_EQ(r.record.SITE, c.site) << c.dist;
+    }
+    EXPECT_FALSE(dm->Inv_Info.active());  // left closed, as found
+}
+
+TEST_F(DealEntryRules, SiteIsWrittenIntoTheDistributorsInvoiceOnly) {
+    addInvoice("0012", "A100", "03/01/2024", "001");
+    addInvoice("0034", "A100", "03/05/2024", "001");
+    EXPECT_TRUE(setInvoiceSite(dm->Inv_Info, "0034", "A100", "003"));
+    EXPECT_FALSE(setInvoiceSite(dm->Inv_Info, "0078", "A100", "003"));
+    EXPECT_EQ(findInvoice(dm->Inv_Info, "0034", "A100").record.SITE, "003");
+    EXPECT_EQ(findInvoice(dm->Inv_Info, "0012", "A100").record.SITE, "001");
+}
+
+// Three records of one serial: the test reads every one, whatever order the games sort in.
+TEST_F(DealEntryRules, SerialIsTestedAgainstEveryDealWithIt) {
+    const std::string serial = data::serialKey("123");
+    addDeal(serial, "AA-100");
+    addDeal(serial, "BB-200");
+    addDeal(serial, "CC-300");
+    addDeal(data::serialKey("1234"), "DD-400");
+    EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "CC-300"), SerialMatch::SameGame);
+    EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "AA-100"), SerialMatch::SameGame);
+    EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "DD-400"), SerialMatch::OtherGame);
+    EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("12"), "AA-100"), SerialMatch::New);
+    // Unpadded, the serial is another key: callers pass it through serialKey.
+    EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("1234"), "DD-400"), SerialMatch::SameGame);
+}
+
+TEST_F(DealEntryRules, GameIsFoundByItsKeyOrWithMn) {
+    addGame("WW-1234-MN", "01/01/2000");
+    addGame("WW-77", "01/01/2000", "2");
+    addGame("WW-7788", "01/01/2000", "3");
+    const GameLookup mn = findDealGame(dm->GameInfo, "WW-1234");
+    EXPECT_EQ(mn.match, GameMatch::FoundWithMn);
+    EXPECT_EQ(mn.key, "WW-1234-MN");
+    EXPECT_EQ(mn.game.GAME_NAME, "LUCKY 7");
+    const GameLookup plain = findDealGame(dm->GameInfo, "WW-77");
+    EXPECT_EQ(plain.match, GameMatch::Found);
+    EXPECT_EQ(plain.game.GAME_TYPE, 2);
+    EXPECT_EQ(findDealGame(dm->GameInfo, "WW-78").match, GameMatch::NotFound);
+}
+
+TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
+    addGame("AA-1", "02/01/2024");
+    addGame("AA-2", "04/01/2024");
+    KeyedSession s{"0012", "A100", "003", "12345", *Date::parse("03/01/2024"), 40};
+    dm->DealInfo.open();
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "AA-1", data::serialKey("5"), amt("50"), amt("75")));
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "AA-2", data::serialKey("6"), amt("0"), amt("80")));
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "ZZ-9", data::serialKey("7"), amt("0"), amt("80")));
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AA-1"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), s.invDate);
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AA-2"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), *Date::parse("04/01/2024"));
+    dm->GameInfo.close();
+    EXPECT_EQ(dm->DealInfo.recordCount(), 3);
+    ASSERT_TRUE(dm->DealInfo.locate("SERIAL_NUM", "       5"));
+    const auto d = data::DealInfoRecord::read(dm->DealInfo);
+    EXPECT_EQ(d.MANF_FORM, "AA-1");
+    EXPECT_EQ(d.DIST_LIC, "0012");
+    EXPECT_EQ(d.INVOICE, "A100");
+    EXPECT_EQ(d.SITE, "003");
+    EXPECT_EQ(d.CHAR_LIC, "12345");
+    EXPECT_EQ(d.DATE_SITE, s.invDate);
+    EXPECT_EQ(d.DATE_OPEN, Date::nullDate());
+    EXPECT_EQ(d.DATE_CLOSE, Date::nullDate());
+    EXPECT_EQ(d.DATE_DEPOS, Date::nullDate());
+    EXPECT_EQ(d.GAME_TYPE, 40);
+    EXPECT_EQ(d.ADD_PRIZES, amt("50"));
+    EXPECT_EQ(d.GAME_COST, amt("75"));
+    dm->DealInfo.close();
+}
+
+TEST(DealEntryChoices, CostTypedInCents) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12500", "125.00"}, {"351.00", "351.00"}, {"351.01", "3.51"}, {"75.5", "75.50"}, {"0", "0"}, {"99999", "999.99"}};
+    for (const auto& [typed, cost] : cases) EXPECT_EQ(dealCost(amt(typed)), amt(cost)) << typed;
+}
+
+TEST(DealEntryChoices, DistributorAndReadyButton) {
+    EXPECT_EQ(setupDistributor(" 12 "), "0012");
+    EXPECT_EQ(setupDistributor("   "), kNoDistributor);
+    EXPECT_EQ(readyCaption(EntryMethod::Keyed, std::nullopt), "Ready to Start");
+    EXPECT_EQ(readyCaption(EntryMethod::DiskPost, std::nullopt), "Read Deals Now");
+    EXPECT_EQ(readyCaption(EntryMethod::DiskPost, ReadFrom::LocalDisk), "Read Now");
+    EXPECT_EQ(readyCaption(EntryMethod::DiskPost, ReadFrom::OtherLocation), "Read Deals/Open");
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "C:\\DISKS\\"), "C:\\DISKS\\");
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "D:\\DISKS\\"), "C:\\");
+    EXPECT_EQ(posterStartFolder(ReadFrom::LocalDisk, "C:\\DISKS\\"), "C:\\");
+}
+
+}  // namespace

@@ -37,6 +37,7 @@
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -89,7 +90,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Top, "MenuInventory", "&INVENTORY      ", "", ""},
         {Item, "MenuEditInvoice", "VIEW/EDIT &Invoices", "  Identify by date or invoice number...", "", &M::MenuEditInvoiceClick},
         {Item, "MenuAddInvoice", "&ADD A NEW Invoice", "  With a copy of the invoce (or credit-memo) in hand...", "", &M::MenuAddInvoiceClick},
-        {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", nullptr},
+        {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", &M::MenuEnterDealsClick},
         {Sep, "", "", "", ""},
         {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", nullptr},
         {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", nullptr},
@@ -264,6 +265,11 @@ void TMainFrm::MenuAddInvoiceClick() {
         return;
     }
     if (reg_.AddInvFrm) openModal(*reg_.AddInvFrm);
+}
+
+// Deals of an invoice already on file: the set-up runs as opened from the menu (mFromMain True).
+void TMainFrm::MenuEnterDealsClick() {
+    if (reg_.EnterDealsFrm) openFromMain(*reg_.EnterDealsFrm);
 }
 
 void TMainFrm::MenuEditGameClick() {

@@ -13,7 +13,9 @@
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/EachDealFrm.h"
 #include "inventory/EditInvFrm.h"
+#include "inventory/EnterDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -61,8 +63,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.ViewInvFrm);
     create(reg_.EditInvFrm);
     create(reg_.AddInvFrm);
-    // TEnterDealsFrm,
-    // TEachDealFrm, TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
+    create(reg_.EnterDealsFrm);
+    create(reg_.EachDealFrm);
+    // TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/InvoiceTables.h"
 #include "masterdata/AddDistFrm.h"
@@ -328,8 +329,10 @@ void TAddInvFrm::SaveBtnClick() {
     mOther = c.record.OTHER;
     showTotals();
     if (!c.record.BING_INV && !c.record.GAME_DUE.isNegative()) {
-        // An invoice of games: its deals are entered next (the deal entry, when the program has it),
-        // then the next invoice is offered.
+        // An invoice of games: its deals are entered next, then the next invoice is offered.
+        reg_.MainFrm->mFromMain = false;
+        reg_.EnterDealsFrm->mNewInvoice = c.record;
+        reg_.EnterDealsFrm->ShowModal();
         if (msg("ENTER ANOTHER INVOICE NOW?", MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
             resetForNewInvoice();
             return;

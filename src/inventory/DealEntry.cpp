@@ -72,6 +72,25 @@ bool setInvoiceSite(dbf::Table& invInfo, const std::string& distLic, const std::
     return true;
 }
 
+int activeSiteCount(dbf::Table& siteInfo) {
+    KeepTable keep(siteInfo);
+    siteInfo.setFiltered(false);
+    if (!siteInfo.active()) siteInfo.open();
+    int n = 0;
+    for (siteInfo.first(); !siteInfo.eof(); siteInfo.next())
+        if (data::SITEINFO::SITE_ACT.get(siteInfo)) ++n;
+    return n - 1;
+}
+
+bool siteOnFile(dbf::Table& siteInfo, const std::string& site) {
+    KeepTable keep(siteInfo);
+    siteInfo.setFiltered(false);
+    siteInfo.setIndexName("SITE");
+    if (!siteInfo.active()) siteInfo.open();
+    siteInfo.findNearest(site);
+    return !siteInfo.eof() && data::SITEINFO::SITE.get(siteInfo) == site;
+}
+
 std::string readyCaption(EntryMethod method, std::optional<ReadFrom> readFrom) {
     if (method == EntryMethod::Keyed) return "Ready to Start";
     if (!readFrom) return "Read Deals Now";

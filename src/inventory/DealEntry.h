@@ -37,6 +37,11 @@ InvoiceLookup findInvoice(dbf::Table& invInfo, const std::string& distLic, const
 bool setInvoiceSite(dbf::Table& invInfo, const std::string& distLic, const std::string& invoice,
                     const std::string& site);
 
+// The active sites, less the organization record (SITEINFO read unfiltered).
+int activeSiteCount(dbf::Table& siteInfo);
+// Whether SITEINFO (unfiltered) has the site.
+bool siteOnFile(dbf::Table& siteInfo, const std::string& site);
+
 // The set-up's method and where the distributor's file is read from.
 enum class EntryMethod { Keyed, DiskPost };
 enum class ReadFrom { LocalDisk, OtherLocation };

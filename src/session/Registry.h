@@ -46,6 +46,8 @@ class TViewInvFrm;
 class TEditInvFrm;
 class TAddInvFrm;
 class TUnPaidInvFrm;
+class TEnterDealsFrm;
+class TEachDealFrm;
 
 namespace session {
 
@@ -86,6 +88,8 @@ struct Registry {
     TEditInvFrm* EditInvFrm = nullptr;
     TAddInvFrm* AddInvFrm = nullptr;
     TUnPaidInvFrm* UnPaidInvFrm = nullptr;
+    TEnterDealsFrm* EnterDealsFrm = nullptr;
+    TEachDealFrm* EachDealFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -21,6 +21,7 @@
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -127,6 +128,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuAddDist", "TAddDistFrm", reg.AddDistFrm, true, 0, ""},
         {"MenuEditInvoice", "TViewInvFrm", reg.ViewInvFrm, true, 0, ""},
         {"MenuAddInvoice", "TAddInvFrm", reg.AddInvFrm, false, 0, ""},
+        // The set-up takes mFromMain as it activates and clears it, so the lists it opens are pickers.
+        {"MenuEnterDeals", "TEnterDealsFrm", reg.EnterDealsFrm, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

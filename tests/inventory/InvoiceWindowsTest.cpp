@@ -99,6 +99,12 @@ protected:
         run(*view, "TViewInvFrm", drive);
         main->mFromMain = false;
     }
+    // The deal-entry set-up opened for a new invoice of games, with the site picker it opens at once
+    // for an organization of two active sites; both left at once.
+    void expectDealEntry() {
+        host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return ui::mrCancel; });
+        host.expectModal("TEnterDealsFrm", [](ui::Form&) { return ui::mrCancel; });
+    }
     // Types a new invoice of games into the new-invoice window (already open).
     void typeInvoice(const std::string& dist, const std::string& number, const std::string& product) {
         add->DistLic->setText(QString::fromStdString(dist));
@@ -143,6 +149,7 @@ TEST_F(InvoiceWindows, ANewInvoiceOfGamesIsStoredAndTheNextOneOffered) {
         add->CheckExit();
         EXPECT_EQ(shown(add->Check), "0");
         add->Comment->setText("march games");
+        expectDealEntry();
         host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
         add->SaveBtnClick();
         EXPECT_EQ(add->modalResult(), ui::mrNone);
@@ -153,6 +160,7 @@ TEST_F(InvoiceWindows, ANewInvoiceOfGamesIsStoredAndTheNextOneOffered) {
         EXPECT_EQ(shown(add->Site), "001");
         EXPECT_EQ(add->mProduct, core::Amount());
         typeInvoice("34", "X1", "20");
+        expectDealEntry();
         host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::No);
         add->SaveBtnClick();
         EXPECT_EQ(add->modalResult(), ui::mrOk);
@@ -178,6 +186,7 @@ TEST_F(InvoiceWindows, TheSameDistributorsInvoiceIsRefusedAnothersIsNot) {
         // Another distributor's invoice of that number sorts first: still a new invoice.
         typeInvoice("12", "12345", "50");
         EXPECT_TRUE(host.messages().empty());
+        expectDealEntry();
         host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
         add->SaveBtnClick();
         // Typed again: the note when the number is left, and a refusal at Save.
@@ -680,6 +689,7 @@ TEST_F(InvoiceWindows, AnInvoiceFromEntryToDeletionThroughTheMenu) {
         typeInvoice("34", "z-77", "245.5");
         add->SlsTax->setText("4.5");
         add->SlsTaxExit();
+        expectDealEntry();
         host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::No);
         add->SaveBtnClick();
         return ui::mrOk;

@@ -1,0 +1,325 @@
+#include "inventory/EachDealFrm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Text.h"
+#include "data/SerialNumber.h"
+#include "data/dmForm.h"
+#include "inventory/DealEntry.h"
+#include "inventory/EnterDealsFrm.h"
+#include "inventory/InvoiceRules.h"
+#include "masterdata/AddGameFrm.h"
+#include "masterdata/GameFamily.h"
+#include "masterdata/GameRules.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/SiteRules.h"
+#include "masterdata/ViewGameFrm.h"
+#include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_EachDealFrm.h"
+
+using namespace inventory;
+using namespace ui;
+
+namespace {
+
+constexpr const char* kTwoCharacters = "THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kFormFirst = "THE FORM/PART# MUST BE ENTERED FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kOtherFamily =
+    "IT APPEARS THE GAME INFORMATION DOES NOT\n\rMATCH THE GAME-TYPE BEING ENTERED.\n\r\rYOU SHOULD CHECK IT "
+    "LATER.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kDuplicate = "DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.\n\rClick 'OK' to continue.";
+constexpr const char* kOtherGame =
+    "JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME IN YOUR RECORDS.\n\rClick 'OK' to continue.";
+constexpr const char* kBlankSerial = "NEED A NON-BLANK SERIAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+// "+" or "=" steps the serial up, "-" down; the key is swallowed. Installed after the next-field keys
+// of the window, so it sees the keys first; Enter passes on and moves to the next field.
+class SerialStepKeys : public QObject {
+public:
+    SerialStepKeys(QObject* parent, std::function<void(int)> step) : QObject(parent), step_(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Plus || k == Qt::Key_Equal) step_(+1);
+        else if (k == Qt::Key_Minus) step_(-1);
+        else return false;
+        return true;
+    }
+
+private:
+    std::function<void(int)> step_;
+};
+
+std::string twoDecimals(core::Amount a) { return amountText(a); }
+
+}  // namespace
+
+TEachDealFrm::TEachDealFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::EachDealFrm>()), reg_(reg), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    MfgID = form_->MfgID;
+    MfgForm = form_->MfgForm;
+    ChkGameBtn = form_->ChkGameBtn;
+    GameName = form_->GameName;
+    SerialNum = form_->SerialNum;
+    LastSale = form_->LastSale;
+    Cost = form_->Cost;
+    RecordBtn = form_->RecordBtn;
+    ChageBtn = form_->ChageBtn;
+    ExitBtn = form_->ExitBtn;
+    Count = form_->Count;
+    LastLab = form_->LastLab;
+    LastSer = form_->LastSer;
+    connect(ChkGameBtn, &QPushButton::clicked, this, [this] { ChkGameBtnClick(); });
+    connect(RecordBtn, &QPushButton::clicked, this, [this] { RecordBtnClick(); });
+    connect(ChageBtn, &QPushButton::clicked, this, [this] { ChageBtnClick(); });
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    connect(MfgID, &QLineEdit::textEdited, this, [this] { MfgIDChange(); });
+    connect(MfgForm, &QLineEdit::textEdited, this, [this] { MfgIDChange(); });
+    onFieldFocus(MfgForm, [this] { MfgFormEnter(); }, [this] { MfgFormExit(); });
+    onFieldFocus(SerialNum, [this] { SerialNumEnter(); }, [this] { SerialNumExit(); });
+    onFieldExit(LastSale, [this] { LastSaleExit(); }, ExitBtn);
+    onFieldExit(Cost, [this] { CostExit(); }, ExitBtn);
+    installNextFieldKeys(SerialNum);
+    SerialNum->installEventFilter(new SerialStepKeys(SerialNum, [this](int step) { SerialNumStep(step); }));
+    FormCreate();
+}
+
+TEachDealFrm::~TEachDealFrm() = default;
+
+void TEachDealFrm::FormCreate() {
+    applyBoldRule(this);
+    for (auto [edit, chars] : {std::pair{MfgID, 2}, {MfgForm, 15}, {SerialNum, 8}}) {
+        setupEdit(edit, chars, true);
+        sizeToChars(edit, chars);
+    }
+    // Six characters are typed; the amount shows whole with its two decimals ("1500.00").
+    for (QLineEdit* e : {LastSale, Cost}) {
+        limitTyping(e, 6);
+        sizeToChars(e, 8);
+    }
+    sizeToChars(LastSer, 8);
+    GameName->setFocusPolicy(Qt::NoFocus);
+    LastSer->setFocusPolicy(Qt::NoFocus);
+    keepPlace(LastLab);
+    keepPlace(LastSer);
+    for (QPushButton* b : {ChkGameBtn, RecordBtn, ChageBtn, ExitBtn}) installNextFieldKeys(b);
+}
+
+void TEachDealFrm::FormActivate() {
+    session::MainWindow& main = *reg_.MainFrm;
+    count_ = 0;
+    Count->setText("0");
+    showIf(LastLab, false);
+    showIf(LastSer, false);
+    dbf::Table& deals = dm_.DealInfo;
+    deals.setFiltered(false);
+    deals.setIndexName("SERIAL_NUM");
+    dm_.SafeOpenTable(deals);
+    main.mFromMain = false;
+
+    const TEnterDealsFrm& setup = *reg_.EnterDealsFrm;
+    invDate_ = setup.mInvDate;
+    site_ = textOf(setup.GetSite);
+    invoice_ = setup.mInvoice;
+    distLic_ = setup.mDistLic;
+    orgLic_ = main.mOrgLic;
+    showCaption();
+    const data::GameFamily family =
+        masterdata::familyFromIndex(TEnterDealsFrm::itemOf(setup.GameTypeGroup)).value_or(data::GameFamily::Pulltabs);
+    mGameType = data::dealBaseCode(family);
+    mGType = masterdata::toGameInfoCode(family);
+
+    for (QLineEdit* e : {MfgID, MfgForm, SerialNum, GameName}) e->clear();
+    prevSerial_ = "0";
+    checked_.clear();
+    setTextOf(LastSale, "0.00");
+    setTextOf(Cost, "0.00");
+    MfgID->setFocus();
+}
+
+void TEachDealFrm::showCaption() { setCaption(" Enter Individual Deals to Site " + site_); }
+
+void TEachDealFrm::FormClose() {
+    dm_.DealInfo.close();
+    dm_.GameInfo.close();
+}
+
+void TEachDealFrm::MfgIDChange() { GameName->clear(); }
+
+void TEachDealFrm::MfgFormEnter() {
+    if (core::trimmed(textOf(MfgID)).size() < 2) {
+        msg(kTwoCharacters);
+        MfgID->setFocus();
+    }
+}
+
+void TEachDealFrm::MfgFormExit() {
+    const std::string form = masterdata::withMnSuffix(textOf(MfgForm));
+    if (form != textOf(MfgForm)) setTextOf(MfgForm, form);
+}
+
+void TEachDealFrm::SerialNumEnter() {
+    if (core::trimmed(textOf(MfgForm)).empty()) {
+        msg(kFormFirst);
+        MfgID->setFocus();
+        return;
+    }
+    const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));
+    const GameLookup found = findDealGame(dm_.GameInfo, key);
+    switch (found.match) {
+        case GameMatch::Found:
+            setTextOf(GameName, found.game.GAME_NAME);
+            if (found.game.GAME_TYPE != mGType) msg(kOtherFamily);
+            return;
+        case GameMatch::FoundWithMn:
+            setTextOf(MfgForm, core::trimmed(textOf(MfgForm)) + "-MN");
+            setTextOf(GameName, found.game.GAME_NAME);
+            return;
+        case GameMatch::NotFound: break;
+    }
+    if (msg("NEW GAME! ENTER THE INFORMATION NOW?", MsgKind::Confirmation, Buttons::YesNo) != Answer::Yes) {
+        MfgID->setFocus();
+        return;
+    }
+    const auto family = masterdata::familyFromGameInfoCode(mGType).value_or(data::GameFamily::Pulltabs);
+    reg_.MainFrm->mGameType = masterdata::toMenuGameType(family);
+    TAddGameFrm& adder = *reg_.AddGameFrm;
+    adder.mFromDealMfgID = textOf(MfgID);
+    adder.mFromDealMfgForm = textOf(MfgForm);
+    adder.mFromDealGType = mGType;
+    adder.ShowModal();
+    const GameLookup added =
+        findDealGame(dm_.GameInfo, masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm)));
+    if (added.match == GameMatch::Found) setTextOf(GameName, added.game.GAME_NAME);
+    SerialNum->setFocus();
+}
+
+void TEachDealFrm::ChkGameBtnClick() {
+    reg_.MainFrm->mFromMain = false;
+    TViewGameFrm& list = *reg_.ViewGameFrm;
+    list.ShowModal();
+    const std::string& key = list.mNewForm;
+    if (key.empty()) return;
+    setTextOf(MfgID, key.substr(0, 2));
+    setTextOf(MfgForm, key.size() > 3 ? key.substr(3, 15) : std::string());
+    GameName->clear();
+    if (!dm_.DealInfo.active()) dm_.SafeOpenTable(dm_.DealInfo);
+    SerialNum->setFocus();
+    SerialNumEnter();
+}
+
+TEachDealFrm::SerialCheck TEachDealFrm::checkSerial(const std::string& serial, const std::string& key) {
+    checked_ = serial + "|" + key;
+    switch (serialOnFile(dm_.DealInfo, serial, key)) {
+        case SerialMatch::New: return SerialCheck::Accepted;
+        case SerialMatch::OtherGame: msg(kOtherGame); return SerialCheck::NoteShown;
+        case SerialMatch::SameGame: break;
+    }
+    QApplication::beep();
+    msg(kDuplicate, MsgKind::Error);
+    checked_.clear();
+    prevSerial_ = "0";
+    SerialNum->clear();
+    SerialNum->setFocus();
+    return SerialCheck::Refused;
+}
+
+void TEachDealFrm::SerialNumExit() {
+    const std::string serial = data::serialKey(textOf(SerialNum));
+    if (serial.empty()) return;
+    setTextOf(SerialNum, serial);
+    prevSerial_ = serial;
+    const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));
+    if (checkSerial(serial, key) == SerialCheck::NoteShown) LastSale->setFocus();
+}
+
+void TEachDealFrm::SerialNumStep(int step) {
+    const auto next = data::stepSerial(prevSerial_, step);
+    if (!next) {
+        msg(masterdata::notANumberMessage(core::trimmed(prevSerial_)), MsgKind::Error);
+        return;
+    }
+    setTextOf(SerialNum, *next);
+    prevSerial_ = *next;
+    SerialNum->setFocus();
+}
+
+std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
+    const std::string text = textOf(field);
+    const auto value = parseAmountText(text);
+    if (!value) {
+        msg(notAnAmountMessage(core::trimmed(text)), MsgKind::Error);
+        field->setFocus();
+        return std::nullopt;
+    }
+    return value;
+}
+
+void TEachDealFrm::LastSaleExit() {
+    if (const auto v = readAmount(LastSale)) setTextOf(LastSale, twoDecimals(*v));
+}
+
+void TEachDealFrm::CostExit() {
+    if (const auto v = readAmount(Cost)) setTextOf(Cost, twoDecimals(dealCost(*v)));
+}
+
+void TEachDealFrm::RecordBtnClick() {
+    const auto cost = readAmount(Cost);
+    if (!cost) return;
+    const auto lastSale = readAmount(LastSale);
+    if (!lastSale) return;
+    // The serial as stored, whether or not the field was left: trimmed, right-justified, tested.
+    const std::string serial = data::serialKey(textOf(SerialNum));
+    if (serial.empty()) {
+        msg(kBlankSerial);
+        SerialNum->setFocus();
+        return;
+    }
+    if (core::trimmed(textOf(MfgForm)).empty()) {
+        msg(kFormFirst);
+        MfgID->setFocus();
+        return;
+    }
+    setTextOf(SerialNum, serial);
+    prevSerial_ = serial;
+    const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));
+    if (checked_ != serial + "|" + key && checkSerial(serial, key) == SerialCheck::Refused) return;
+
+    KeyedSession session{distLic_, invoice_, site_, orgLic_, invDate_, mGameType};
+    recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, dealCost(*cost)));
+    ++count_;
+    Count->setText(QString::number(count_));
+    showIf(LastLab, true);
+    showIf(LastSer, true);
+    setTextOf(LastSer, serial);
+    SerialNum->clear();
+    checked_.clear();
+    setTextOf(Cost, twoDecimals(dealCost(*cost)));
+    setTextOf(LastSale, twoDecimals(*lastSale));
+    MfgID->setFocus();
+}
+
+void TEachDealFrm::ChageBtnClick() {
+    TSelSiteNumFrm& picker = *reg_.SelSiteNumFrm;
+    picker.mTheSite = site_;
+    picker.ShowModal();
+    if (!picker.mTheSite.empty()) {
+        site_ = picker.mTheSite;
+        showCaption();
+    }
+    RecordBtn->setFocus();
+}
+
+void TEachDealFrm::ExitBtnClick() {
+    reg_.EnterDealsFrm->mReadComplete = true;
+    setModalResult(mrOk);
+}

@@ -1,0 +1,414 @@
+// The deal-entry set-up and the keyed entry driven as a person would: the invoice found from the menu
+// or handed over by the new-invoice window, the site chosen, deals keyed in and stored with the
+// invoice's distributor, number, site and date, serials tested and stepped.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/EachDealFrm.h"
+#include "inventory/EnterDealsFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+const Date kMarch1 = *Date::parse("03/01/2024");
+const Date kMarch5 = *Date::parse("03/05/2024");
+
+class DealEntryWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        setup = reg.EnterDealsFrm;
+        each = reg.EachDealFrm;
+        dm->DistInfo.open();
+        for (const char* d : {"0012", "0034", "0056"}) datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", d}, {"NAME", "GAMES"}});
+        dm->DistInfo.close();
+        // One number from two distributors; the second in number order is 0034's.
+        addInvoice("0012", "A100", "02/20/2024", "001");
+        addInvoice("0034", "A100", "03/01/2024", "001");
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-1234"}, {"GAME_NAME", "LUCKY 7"}, {"GAME_TYPE", "1"},
+                                              {"LAST_BUY", "01/15/2024"}});
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "WW-500-MN"}, {"GAME_NAME", "NORTH STAR"},
+                                              {"GAME_TYPE", "1"}, {"LAST_BUY", "04/01/2024"}});
+        datatest::appendRecord(dm->GameInfo,
+                               {{"MANF_FORM", "TB-9"}, {"GAME_NAME", "BOARD"}, {"GAME_TYPE", "2"}, {"LAST_BUY", "01/01/2000"}});
+        dm->GameInfo.close();
+    }
+    void addInvoice(const char* dist, const char* number, const char* date, const char* site) {
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", dist}, {"INVOICE", number}, {"INV_DATE", date},
+                                              {"GAME_DUE", "100"}, {"SITE", site}, {"CHAR_LIC", "12345"}});
+        dm->Inv_Info.close();
+    }
+    void addDeal(const char* serial, const char* key) {
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", serial}, {"MANF_FORM", key}, {"SITE", "001"}});
+        dm->DealInfo.close();
+    }
+    // The site picker, answered with `site` (or left with none).
+    void expectSitePicker(const char* site) {
+        host.expectModal("TSelSiteNumFrm", [this, site](ui::Form&) {
+            if (!*site) return static_cast<int>(ui::mrCancel);
+            dm->SiteInfo.setFiltered(false);
+            EXPECT_TRUE(dm->SiteInfo.locate("SITE", site));
+            reg.SelSiteNumFrm->SelectBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+    }
+    // Types the distributor and invoice into the set-up opened from the menu and leaves the invoice.
+    void findInvoice(const char* dist, const char* number) {
+        setup->DistLic->setText(dist);
+        setup->InvoiceEnter();
+        setup->Invoice->setText(number);
+        setup->InvoiceExit();
+    }
+    // Keys one deal into the keyed entry as a person would, leaving each field.
+    void keyDeal(const char* maker, const char* form, const char* serial, const char* lastSale, const char* cost) {
+        each->MfgID->setText(maker);
+        each->MfgIDChange();
+        each->MfgFormEnter();
+        each->MfgForm->setText(form);
+        each->MfgFormExit();
+        each->SerialNumEnter();
+        each->SerialNum->setText(serial);
+        each->SerialNumExit();
+        each->LastSale->setText(lastSale);
+        each->LastSaleExit();
+        each->Cost->setText(cost);
+        each->CostExit();
+        each->RecordBtnClick();
+    }
+    // Runs the set-up from the menu with `drive` inside it.
+    void runFromMenu(const std::function<void()>& drive) {
+        main->mFromMain = true;
+        host.expectModal("TEnterDealsFrm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        setup->ShowModal();
+        host.verifyAllConsumed();
+    }
+    // Expects the keyed entry opened by the ready button, with `drive` inside it.
+    void expectKeyedEntry(const std::function<void()>& drive, bool exitButton = true) {
+        host.expectModal("TEachDealFrm", [this, drive, exitButton](ui::Form&) {
+            drive();
+            if (exitButton) each->ExitBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+    }
+    std::vector<data::DealInfoRecord> deals() {
+        std::vector<data::DealInfoRecord> out;
+        dbf::Table& t = dm->DealInfo;
+        const bool wasOpen = t.active();
+        t.setFiltered(false);
+        t.setIndexName("SERIAL_NUM");
+        if (!wasOpen) t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::DealInfoRecord::read(t));
+        if (!wasOpen) t.close();
+        return out;
+    }
+    data::Inv_InfoRecord invoice(const char* dist) {
+        dm->Inv_Info.setFiltered(false);
+        dm->Inv_Info.open();
+        EXPECT_TRUE(dm->Inv_Info.locate(std::vector<std::string>{"DIST_LIC", "INVOICE"}, std::vector<std::string>{dist, "A100"}));
+        auto r = data::Inv_InfoRecord::read(dm->Inv_Info);
+        dm->Inv_Info.close();
+        return r;
+    }
+    std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    std::vector<std::string> told() {
+        std::vector<std::string> out;
+        for (const auto& m : host.messages()) out.push_back(m.text);
+        return out;
+    }
+
+    TEnterDealsFrm* setup = nullptr;
+    TEachDealFrm* each = nullptr;
+};
+
+// The invoice found from the menu gives the deals its distributor, number, site and date: the second
+// of two invoices of one number is found for its distributor, and the deals keyed in carry it.
+TEST_F(DealEntryWindows, DealsKeyedFromTheMenuCarryTheInvoiceFound) {
+    runFromMenu([&] {
+        EXPECT_TRUE(setup->ChkInvBtn->isVisibleTo(setup));
+        EXPECT_FALSE(setup->ReadyBtn->isEnabled());
+        expectSitePicker("003");
+        findInvoice("34", "a100");
+        EXPECT_EQ(shown(setup->DistLic), "0034");
+        EXPECT_EQ(setup->mDistLic, "0034");
+        EXPECT_EQ(setup->mInvoice, "A100");
+        EXPECT_EQ(setup->mInvDate, kMarch1);
+        EXPECT_EQ(shown(setup->GetSite), "003");
+        EXPECT_FALSE(setup->ChkInvBtn->isVisibleTo(setup));
+        EXPECT_TRUE(setup->ChkInvLabel->isVisibleTo(setup));
+        EXPECT_EQ(setup->ReadyBtn->text().toStdString(), "Ready to Start");
+        TEnterDealsFrm::setItem(setup->GameTypeGroup, 1);  // sports boards
+        expectKeyedEntry([&] {
+            EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 003");
+            EXPECT_EQ(each->mGameType, 40);
+            EXPECT_EQ(each->mGType, 8);
+            // A pull-tab game: the person is told at each deal.
+            host.expectMessage("IT APPEARS THE GAME INFORMATION DOES NOT");
+            keyDeal("ab", "1234", "101", "50", "7500");
+            host.expectMessage("IT APPEARS THE GAME INFORMATION DOES NOT");
+            keyDeal("AB", "1234", "102", "", "80");
+            EXPECT_EQ(each->Count->text().toStdString(), "2");
+            EXPECT_EQ(shown(each->LastSer), "     102");
+            EXPECT_EQ(shown(each->SerialNum), "");
+            EXPECT_EQ(shown(each->MfgForm), "1234");  // kept for the next deal of the game
+        });
+        setup->ReadyBtnClick();
+        EXPECT_TRUE(setup->mReadComplete);
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 2u);
+    const std::pair<const char*, const char*> serialCost[] = {{"     101", "75.00"}, {"     102", "80.00"}};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const auto& d = stored[i];
+        SCOPED_TRACE(d.SERIAL_NUM);
+        EXPECT_EQ(d.SERIAL_NUM, serialCost[i].first);
+        EXPECT_EQ(d.GAME_COST, amt(serialCost[i].second));
+        EXPECT_EQ(d.MANF_FORM, "AB-1234");
+        EXPECT_EQ(d.DIST_LIC, "0034");
+        EXPECT_EQ(d.INVOICE, "A100");
+        EXPECT_EQ(d.SITE, "003");
+        EXPECT_EQ(d.CHAR_LIC, "12345");
+        EXPECT_EQ(d.DATE_SITE, kMarch1);
+        EXPECT_EQ(d.DATE_OPEN, Date::nullDate());
+        EXPECT_EQ(d.DATE_CLOSE, Date::nullDate());
+        EXPECT_EQ(d.DATE_DEPOS, Date::nullDate());
+        EXPECT_EQ(d.GAME_TYPE, 40);
+    }
+    EXPECT_EQ(stored[0].ADD_PRIZES, amt("50"));
+    EXPECT_EQ(stored[1].ADD_PRIZES, amt("0"));
+    // The site goes into the invoice of the distributor found, not the other one of the number.
+    EXPECT_EQ(invoice("0034").SITE, "003");
+    EXPECT_EQ(invoice("0012").SITE, "001");
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AB-1234"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), kMarch1);
+    dm->GameInfo.close();
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+TEST_F(DealEntryWindows, TheInvoiceIsRefusedUntilDistributorAndNumberAgree) {
+    runFromMenu([&] {
+        struct Case {
+            const char* dist;
+            const char* number;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"", "A100", "PLEASE DO THE DISTRIBUTOR FIRST. THANKS."},
+            {"99", "A100", "DISTRIBUTOR NOT FOUND. HAS THE INVOICE BEEN ENTERED?"},
+            {"56", "A100", "INVOICE FOUND WITH A DIFFERENT DISTRIBUTOR. PLEASE CHECK."},
+            {"12", "B7", "INVOICE NOT FOUND. ENTER THE INVOICE FIRST?"},
+        };
+        for (const Case& c : cases) {
+            host.expectMessage(c.message);
+            if (std::string(c.number) != "A100" || std::string(c.dist) == "56") {
+                setup->DistLic->setText(c.dist);
+                setup->InvoiceEnter();
+                setup->Invoice->setText(c.number);
+                setup->InvoiceExit();
+            } else {
+                setup->DistLic->setText(c.dist);
+                setup->InvoiceEnter();
+            }
+            host.expectMessage("WE NEED THE DISTRIBUTOR/INVOICE # FIRST.");
+            setup->ReadyBtnClick();
+            host.verifyAllConsumed();
+        }
+        EXPECT_TRUE(setup->mDistLic.empty());
+        EXPECT_TRUE(setup->mInvoice.empty());
+    });
+    EXPECT_TRUE(deals().empty());
+}
+
+// Opened by the new-invoice window: the invoice is known, the site is the invoice's, and the site
+// picker opens at once only when there is more than one active site.
+TEST_F(DealEntryWindows, ANewInvoicesDealsGoToTheOrganizationWhenChosen) {
+    // Only the organization and 001 active.
+    dm->SiteInfo.open();
+    ASSERT_TRUE(dm->SiteInfo.locate("SITE", "003"));
+    {
+        data::RecordEdit e(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(dm->SiteInfo, false);
+        e.post();
+    }
+    dm->SiteInfo.close();
+    data::Inv_InfoRecord fresh;
+    fresh.DIST_LIC = "0056";
+    fresh.INVOICE = "N1";
+    fresh.INV_DATE = kMarch5;
+    fresh.SITE = "001";
+    dm->Inv_Info.open();
+    data::appendRecord(dm->Inv_Info, fresh);
+    dm->Inv_Info.close();
+    setup->mNewInvoice = fresh;
+    main->mFromMain = false;
+    host.expectModal("TEnterDealsFrm", [&](ui::Form&) {
+        EXPECT_EQ(shown(setup->GetSite), "001");
+        EXPECT_EQ(setup->mDistLic, "0056");
+        EXPECT_EQ(setup->mInvDate, kMarch5);
+        EXPECT_FALSE(setup->ChkInvBtn->isVisibleTo(setup));
+        TEnterDealsFrm::setItem(setup->AssignToBox, 0);
+        setup->AssignToBoxClick();
+        EXPECT_FALSE(setup->GetSite->isVisibleTo(setup));
+        expectKeyedEntry(
+            [&] {
+                host.expectMessage("IT APPEARS THE GAME INFORMATION DOES NOT");  // a tipboard among pull-tabs
+                keyDeal("TB", "9", "7", "0", "20");
+            },
+            false);  // left by its close box
+        setup->ReadyBtnClick();
+        EXPECT_FALSE(setup->mReadComplete);
+        return static_cast<int>(ui::mrCancel);
+    });
+    setup->ShowModal();
+    host.verifyAllConsumed();
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].SITE, "000");
+    EXPECT_EQ(stored[0].DIST_LIC, "0056");
+    EXPECT_EQ(stored[0].INVOICE, "N1");
+    EXPECT_EQ(stored[0].DATE_SITE, kMarch5);
+    EXPECT_EQ(stored[0].GAME_TYPE, 1);
+    dm->Inv_Info.open();
+    ASSERT_TRUE(dm->Inv_Info.locate("INVOICE", "N1"));
+    EXPECT_EQ(data::INV_INFO::SITE.get(dm->Inv_Info), "000");
+    dm->Inv_Info.close();
+}
+
+TEST_F(DealEntryWindows, TheSetUpsSiteIsCheckedAndPadded) {
+    runFromMenu([&] {
+        expectSitePicker("");
+        findInvoice("12", "A100");
+        host.expectMessage("THIS SITE IS NOT IN YOUR 'License Information'. TRY AGAIN?");
+        setup->GetSite->setText("9");
+        setup->GetSiteExit();
+        EXPECT_EQ(shown(setup->GetSite), "");
+        setup->GetSite->setText("3");
+        setup->GetSiteExit();
+        EXPECT_EQ(shown(setup->GetSite), "003");
+        setup->GetSite->setText("");
+        setup->GetSiteExit();
+        EXPECT_EQ(shown(setup->GetSite), "000");
+        EXPECT_EQ(setup->focusWidget(), setup->ChkSiteBtn);
+    });
+}
+
+// A serial on two other games and then on this game is refused; "&Record This" pressed with the
+// serial still in its field pads and tests it all the same.
+TEST_F(DealEntryWindows, SerialsAreTestedAgainstEveryDealWithThem) {
+    addDeal("     555", "ZZ-1");
+    addDeal("     555", "ZZ-2");
+    addDeal("     555", "AB-1234");
+    addDeal("     556", "ZZ-1");
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            host.expectMessage("DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.");
+            host.expectMessage("NEED A NON-BLANK SERIAL NUMBER.");  // the refused serial was emptied
+            keyDeal("AB", "1234", "555", "0", "50");
+            EXPECT_EQ(each->Count->text().toStdString(), "0");
+            // Typed and recorded without leaving the field.
+            each->SerialNum->setText("555");
+            host.expectMessage("DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.");
+            each->RecordBtnClick();
+            EXPECT_EQ(each->Count->text().toStdString(), "0");
+            each->SerialNum->setText("556");
+            host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME");
+            each->RecordBtnClick();
+            EXPECT_EQ(shown(each->LastSer), "     556");
+            // Left and recorded: the note is not told twice.
+            each->SerialNum->setText("557");
+            each->SerialNumExit();
+            each->RecordBtnClick();
+            host.expectMessage("NEED A NON-BLANK SERIAL NUMBER.");
+            each->RecordBtnClick();
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    std::vector<std::string> mine;
+    for (const auto& d : stored)
+        if (d.MANF_FORM == "AB-1234") mine.push_back(d.SERIAL_NUM);
+    EXPECT_EQ(mine, (std::vector<std::string>{"     555", "     556", "     557"}));
+}
+
+TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->SerialNumStep(+1);
+            EXPECT_EQ(shown(each->SerialNum), "       1");
+            // WW-500 is on file as WW-500-MN: the deal takes that key.
+            keyDeal("WW", "500", "A0099", "0", "40");
+            EXPECT_EQ(shown(each->MfgForm), "500-MN");
+            each->SerialNumStep(+1);
+            EXPECT_EQ(shown(each->SerialNum), "   A0100");
+            each->SerialNumStep(-1);
+            each->SerialNumStep(-1);
+            EXPECT_EQ(shown(each->SerialNum), "   A0098");
+            each->RecordBtnClick();
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].SERIAL_NUM, "   A0098");
+    EXPECT_EQ(stored[1].SERIAL_NUM, "   A0099");
+    EXPECT_EQ(stored[1].MANF_FORM, "WW-500-MN");
+    // A game bought later than this invoice keeps its last purchase date.
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "WW-500-MN"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), *Date::parse("04/01/2024"));
+    dm->GameInfo.close();
+}
+
+TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        TEnterDealsFrm::setItem(setup->GameTypeGroup, 2);  // tipboards
+        expectKeyedEntry([&] {
+            each->MfgID->setText("QQ");
+            each->MfgFormEnter();
+            each->MfgForm->setText("77");
+            host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::No);
+            each->SerialNumEnter();
+            host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::Yes);
+            host.expectModal("TAddGameFrm", [&](ui::Form&) {
+                EXPECT_EQ(main->mGameType, 2);
+                dm->GameInfo.open();
+                datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "QQ-77"}, {"GAME_NAME", "NEW TIPS"}, {"GAME_TYPE", "2"}});
+                return static_cast<int>(ui::mrOk);
+            });
+            each->SerialNumEnter();
+            EXPECT_EQ(shown(each->GameName), "NEW TIPS");
+            host.expectMessage("THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.");
+            each->MfgID->setText("Q");
+            each->MfgFormEnter();
+        });
+        setup->ReadyBtnClick();
+    });
+}
+
+}  // namespace

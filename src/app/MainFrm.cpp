@@ -93,7 +93,7 @@ void TMainFrm::placePicture(int shift) {
     // lower right on the caption rows.
     const QWidget* client = centralWidget();
     const int w = client->width();
-    const int h = client->height();
+    const int h = shift != 0 && recordedClientHeight_ > 0 ? recordedClientHeight_ : client->height();
     constexpr int margin = 16;
     const int rowHeight = std::max(26, ImageLab->fontMetrics().height() + 6);
     const int secondRow = h - margin - rowHeight;
@@ -220,6 +220,7 @@ void TMainFrm::FormCreate() {
     mOneTime = true;
     mFromMain = false;
     mPassR = mPassC = mPassG = mPassI = 1;
+    recordedClientHeight_ = centralWidget()->height();
     placePicture(0);
 }
 
@@ -234,6 +235,7 @@ void TMainFrm::FormActivate() {
     activated_ = true;
 
     NetShareLab->hide();
+    recordedClientHeight_ = centralWidget()->height();
     ImageLab->setText(QString::fromStdString(app::dateLine(core::Date::today())));
 
     if (reg_.SchedG1Frm) reg_.SchedG1Frm->mDoNext = false;

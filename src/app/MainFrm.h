@@ -204,8 +204,9 @@ protected:
 private:
     void FormCreate();
     void buildMenu();
-    // Places the picture and its labels in the client area at its present size, then moves them
-    // down by `shift` (the resize rule).
+    // Places the picture and its labels: they take the client area at its present height, or, while
+    // the resize rule moves them down by `shift` (a maximized window), the height recorded at the
+    // start-up, so that the shifted picture and labels stay whole on the screen.
     void placePicture(int shift);
     bool prepareOrganization();
     bool readable(const std::string& table) const;
@@ -226,6 +227,7 @@ private:
     bool closed_ = false;
     bool terminated_ = false;
     std::unique_ptr<Ui::MainFrm> form_;
+    int recordedClientHeight_ = 0;  // the client height recorded at start-up (the resize rule's base)
 };
 
 template <class W>

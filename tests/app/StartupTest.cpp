@@ -345,6 +345,29 @@ TEST_F(StartupTest, TheRuleFollowsResizingNotMovingAndAShiftIsNotCountedTwice) {
     EXPECT_EQ(m.EmailLab->y(), emailTop);
 }
 
+// On a tall screen a maximized window is moved to the top and grows: the picture and its labels move
+// down by the rule's shift and still stand whole inside the window, the picture under the menu.
+TEST_F(StartupTest, AMaximizedWindowOnATallScreenKeepsThePictureAndItsLabelsWhole) {
+    start("12345");
+    TMainFrm& m = mainFrm();
+    m.show();
+    QApplication::processEvents();
+    m.mScreenHeight = m.mMainHeight + 480;  // a screen 480 pixels taller than the window's start
+    m.resize(m.width() + 600, m.mScreenHeight - 30);
+    m.move(m.x(), 0);
+    QApplication::processEvents();
+    m.FormResize();
+    const int shift = app::pictureShift(0, m.mScreenHeight, m.mMainHeight);
+    ASSERT_EQ(shift, 240);
+    const QWidget* client = m.centralWidget();
+    for (const QLabel* l : {m.Image, m.ImageLab2, m.ImageLab, m.HelpLab, m.EmailLab}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_GE(l->y(), shift);
+        EXPECT_LE(l->geometry().bottom(), client->height());
+    }
+    m.hide();
+}
+
 TEST_F(StartupTest, DoubleClickTogglesThePicture) {
     TMainFrm& m = mainFrm();
     ASSERT_FALSE(m.Image->isHidden());

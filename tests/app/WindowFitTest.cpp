@@ -70,7 +70,8 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     // The long-lived windows, created at program start.
     for (ui::Form* w : mainFrm().findChildren<ui::Form*>(Qt::FindDirectChildrenOnly))
         check(w->metaObject()->className(), *w);
-    // The windows created on demand.
+    // The windows created on demand (a window the menu or another window creates for one use joins
+    // this list when it is built; the long-lived ones above are found by themselves).
     auto& reg = program().registry();
     {
         TGetLicFrm w(reg, &mainFrm());

@@ -266,8 +266,17 @@ TEST(IndexBlocks, RandomChangesKeepEveryTagAsIfBuiltAfresh) {
             t.first();
         }
         t.close();
+        t.open();
+        const auto records = static_cast<std::size_t>(t.physicalCount());
+        t.close();
         const auto [kept, fresh] = kept_and_fresh(dir);
         ASSERT_EQ(kept.size(), 5u);
+        for (const TagEntries& tag : fresh) {  // the index built afresh holds every record once
+            std::vector<std::uint32_t> recs = tag.recNos;
+            std::sort(recs.begin(), recs.end());
+            ASSERT_EQ(recs.size(), records) << tag.name;
+            for (std::size_t i = 0; i < recs.size(); ++i) ASSERT_EQ(recs[i], i + 1) << tag.name;
+        }
         EXPECT_TRUE(kept == fresh);
         for (std::size_t i = 0; i < kept.size() && i < fresh.size(); ++i) {
             EXPECT_EQ(kept[i].recNos, fresh[i].recNos) << kept[i].name;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <set>
 #include <system_error>
@@ -266,6 +267,7 @@ void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath) {
 // Table
 
 struct Table::Impl {
+    static constexpr std::int64_t kSortApart = 1000;  // records from which the tags sort side by side
     Table* self = nullptr;
     // configuration
     std::string databaseName;
@@ -449,15 +451,14 @@ struct Table::Impl {
     // ---- the index built whole
 
     // Every record's key on a tag (`mem`, by record), in key order (ties by record): file keys and
-    // record numbers.
-    static void sortedEntries(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
-                              std::vector<std::uint32_t>& recNos) {
+    // record numbers. Entries are sorted with up to the first 24 bytes of their key held beside the
+    // record number (as few words as the key needs), so that comparisons stay within the array
+    // being sorted; the rest of a longer key and the record number settle ties.
+    template <std::size_t kWords>
+    static void sortedEntriesOf(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
+                                std::vector<std::uint32_t>& recNos) {
         const auto len = static_cast<std::size_t>(e.length);
         const std::size_t n = mem.size() / len;
-        // Sorted by the first 24 bytes of the key held beside the record number, so that the
-        // comparisons stay within the array being sorted; the rest of a longer key and the record
-        // number settle ties.
-        constexpr std::size_t kWords = 3;
         struct Entry {
             std::uint64_t head[kWords];
             std::uint32_t rec;
@@ -490,6 +491,15 @@ struct Table::Impl {
             keys::toFileKey(e, mem.data() + static_cast<std::size_t>(order[i].rec) * len, fileKeys.data() + i * flen);
         }
     }
+    static void sortedEntries(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
+                              std::vector<std::uint32_t>& recNos) {
+        if (e.length <= 8)
+            sortedEntriesOf<1>(e, mem, fileKeys, recNos);
+        else if (e.length <= 16)
+            sortedEntriesOf<2>(e, mem, fileKeys, recNos);
+        else
+            sortedEntriesOf<3>(e, mem, fileKeys, recNos);
+    }
     std::vector<char> buildImage(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs) const {
         // The keys of every tag in one walk over the records.
         std::vector<std::vector<char>> mem(defs.size());
@@ -500,12 +510,21 @@ struct Table::Impl {
                 keys::build(exprs[t], row, layout.offsets, layout.fields,
                             mem[t].data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(exprs[t].length));
         }
+        // The tags are sorted side by side on a large table.
         std::vector<std::vector<char>> fileKeys(defs.size());
         std::vector<std::vector<std::uint32_t>> recNos(defs.size());
-        for (std::size_t t = 0; t < defs.size(); ++t) {
+        auto sortTag = [&](std::size_t t) {
             sortedEntries(exprs[t], mem[t], fileKeys[t], recNos[t]);
             mem[t] = std::vector<char>();
-        }
+        };
+        std::vector<std::future<void>> running;
+        for (std::size_t t = 1; t < defs.size() && count >= kSortApart; ++t)
+            running.push_back(std::async(std::launch::async, sortTag, t));
+        if (running.empty())
+            for (std::size_t t = 0; t < defs.size(); ++t) sortTag(t);
+        else if (!defs.empty())
+            sortTag(0);
+        for (auto& r : running) r.get();
         return buildMdxBytes(path, defs, exprs, fileKeys, recNos);
     }
     // The trees over the blocks in `pages`, one per tag (the tags' header pages known).

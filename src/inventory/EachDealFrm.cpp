@@ -289,6 +289,7 @@ void TEachDealFrm::RecordBtnClick() {
         MfgID->setFocus();
         return;
     }
+    MfgFormExit();  // a form recorded without leaving its field carries "-MN" all the same
     setTextOf(SerialNum, serial);
     prevSerial_ = serial;
     const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));

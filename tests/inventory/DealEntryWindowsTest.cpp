@@ -383,6 +383,28 @@ TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
     dm->GameInfo.close();
 }
 
+// "&Record This" pressed without leaving any field: the serial is padded and the form takes "-MN" as
+// leaving the fields would have done.
+TEST_F(DealEntryWindows, RecordingWithoutLeavingTheFieldsStoresWhatLeavingThemWould) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->MfgID->setText("WW");
+            each->MfgForm->setText("500MN");
+            each->SerialNum->setText("9");
+            each->Cost->setText("12500");
+            each->RecordBtnClick();
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].SERIAL_NUM, "       9");
+    EXPECT_EQ(stored[0].MANF_FORM, "WW-500-MN");
+    EXPECT_EQ(stored[0].GAME_COST, amt("125.00"));
+}
+
 TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
     runFromMenu([&] {
         expectSitePicker("001");

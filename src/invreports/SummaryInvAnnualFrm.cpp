@@ -9,6 +9,7 @@
 #include "platform/dbf/Dbf.h"
 #include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
+#include "platform/ui/Widgets.h"
 #include "platform/zip/Zip.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -28,6 +29,7 @@ TSummaryInvAnnualFrm::~TSummaryInvAnnualFrm() = default;
 
 void TSummaryInvAnnualFrm::FormCreate(int currentYear) {
     ui::applyBoldRule(this);
+    ui::fitTitle(this);
     CB_YearSelection->clear();
     for (int year = 2000; year <= currentYear; ++year) CB_YearSelection->addItem(QString::number(year));
     CB_YearSelection->setCurrentIndex(CB_YearSelection->count() - 1);

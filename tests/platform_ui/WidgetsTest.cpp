@@ -154,4 +154,21 @@ TEST(Captions, TheFieldsOfSeveralGroupsLineUp) {
     EXPECT_GT(fields[0]->x(), QLabel(captions[1]).sizeHint().width());
 }
 
+TEST(Captions, ASmallWindowIsWideEnoughForItsTitleAndKeepsAWiderMinimum) {
+    QWidget window;
+    window.setWindowTitle("Summary Invoice (Annual)");
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel("Year"));
+    ui::fitTitle(&window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_GT(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()));
+
+    QWidget wide;
+    wide.setWindowTitle("A");
+    wide.setMinimumWidth(900);
+    ui::fitTitle(&wide);
+    EXPECT_EQ(wide.minimumWidth(), 900);
+}
+
 }  // namespace

@@ -126,6 +126,15 @@ void fitChars(QLineEdit* edit, int chars) { edit->setMinimumWidth(editWidthFor(e
 
 void sizeToChars(QLineEdit* edit, int chars) { edit->setFixedWidth(editWidthFor(edit, chars)); }
 
+void fitTitle(QWidget* window) {
+    QFont titleFont = window->font();
+    titleFont.setBold(true);
+    // The icon at the left and the minimize, maximize and close buttons at the right of the bar.
+    const int barRoom = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + barRoom;
+    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+}
+
 void setupEdit(QLineEdit* edit, int maxLength, bool upper) {
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);

@@ -48,6 +48,9 @@ void fitChars(QLineEdit* edit, int chars);
 // Makes a short field (a code, a number, a percentage) exactly as wide as `chars` characters, so that
 // it does not stretch into a long empty box.
 void sizeToChars(QLineEdit* edit, int chars);
+// Makes a window at least as wide as its caption needs in the title bar (the caption in a bold title
+// font, with room for the bar's icon and buttons), so a small window's caption is never cut short.
+void fitTitle(QWidget* window);
 
 QLineEdit* makeEdit(QWidget* parent, int maxLength = 0, bool upper = false);
 QLineEdit* makeRateEdit(QWidget* parent, int typedWidth);

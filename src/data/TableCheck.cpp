@@ -1,6 +1,8 @@
 #include "data/TableCheck.h"
 
+#include "core/Text.h"
 #include "data/Schemas.h"
+#include "platform/dbf/File.h"
 
 namespace data {
 
@@ -15,19 +17,21 @@ dbf::RepairReport openChecked(dbf::Table& table) {
         table.open();
         return {};
     }
-    dbf::RepairReport report = dbf::openRepaired(table, s->def.tags);
-    // A field the program reads that another program made a memo field would be read as nothing.
-    for (const dbf::FieldDef& declared : s->def.fields) {
-        const int i = table.fieldIndex(declared.name);
-        if (i >= 0 && table.fieldDefs()[static_cast<std::size_t>(i)].type == dbf::FieldType::Memo) {
-            const std::string path = table.filePath();
-            table.close();
-            throw dbf::Error(dbf::ErrorKind::MemoField, path,
-                             "The field " + declared.name + " of " + path +
-                                 " is a memo, binary or general field; the program needs it as a value.");
+    // A field the program reads that another program made a memo field would be read as nothing:
+    // such a table is refused before the repair touches it.
+    if (!table.active()) {
+        const std::string path = table.filePath();
+        if (dbf::io::exists(path)) {
+            const std::vector<dbf::FieldDef> stored = dbf::readFieldDefs(path);
+            for (const dbf::FieldDef& declared : s->def.fields)
+                for (const dbf::FieldDef& f : stored)
+                    if (f.type == dbf::FieldType::Memo && core::upperCase(f.name) == core::upperCase(declared.name))
+                        throw dbf::Error(dbf::ErrorKind::MemoField, path,
+                                         "The field " + f.name + " of " + path +
+                                             " is a memo, binary or general field; the program needs it as a value.");
         }
     }
-    return report;
+    return dbf::openRepaired(table, s->def.tags);
 }
 
 std::string countCorrectedText(const std::string& file, const dbf::RecordCountMismatch& count,

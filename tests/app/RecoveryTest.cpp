@@ -256,6 +256,19 @@ TEST_F(RecoveryTest, DamagedTablesDoNotStopTheStartUp) {
              EXPECT_NE(f.host.messages().back().text.find("header length"), std::string::npos);
              EXPECT_EQ(f.mainFrm().windowTitle().toStdString(), " GAMBLING RECORDS & REPORTS  for 12345");
          }},
+        {"the deals' serial number made a memo field by another program",
+         [&](RecoveryTest& f) {
+             auto b = bytesOf(data(f, "DealInfo.dbf"));
+             for (std::size_t at = 32; at + 32 <= b.size() && b[at] != 0x0D; at += 32)
+                 if (std::string(&b[at]) == "SERIAL_NUM") b[at + 11] = 'M';
+             writeBytes(data(f, "DealInfo.dbf"), b);
+             writeBytes(data(f, "DealInfo.keep"), b);
+         },
+         {"CANNOT BE READ"},
+         [&](RecoveryTest& f) {
+             EXPECT_NE(f.host.messages().back().text.find("SERIAL_NUM"), std::string::npos);
+             EXPECT_EQ(bytesOf(data(f, "DealInfo.dbf")), bytesOf(data(f, "DealInfo.keep")));
+         }},
         {"a deal the header does not count",
          [&](RecoveryTest& f) {
              auto b = bytesOf(data(f, "DealInfo.dbf"));

@@ -165,11 +165,31 @@ std::string resolveFile(const std::string& folder, const std::string& fileName) 
     return direct.string();
 }
 
+namespace {
+
+// The header of an open data file: its first 32 bytes and, when they declare a longer header that the
+// file holds, the rest of it (the field descriptors and their terminator).
+std::vector<char> readHeader(io::File& file, std::uint64_t fileSize) {
+    std::vector<char> head(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 32)));
+    file.readAt(0, head.data(), head.size());
+    if (head.size() >= 12) {
+        const std::size_t declared = static_cast<unsigned char>(head[8]) | static_cast<std::size_t>(static_cast<unsigned char>(head[9])) << 8;
+        if (declared > head.size() && declared <= fileSize) {
+            head.resize(declared);
+            file.readAt(32, head.data() + 32, declared - 32);
+        }
+    }
+    return head;
+}
+
+}  // namespace
+
 std::vector<FieldDef> readFieldDefs(const std::string& dbfPath) {
-    std::vector<char> bytes;
     if (!io::exists(dbfPath)) throw Error(ErrorKind::NotFound, dbfPath, "Table " + dbfPath + " does not exist.");
-    if (!io::readFile(dbfPath, bytes)) throw Error(ErrorKind::Io, dbfPath, "Reading " + dbfPath + " failed.");
-    return format::parse(bytes, dbfPath).fields;
+    io::File file;
+    file.open(dbfPath);
+    const std::uint64_t fileSize = file.size();
+    return format::parse(readHeader(file, fileSize), fileSize, dbfPath).fields;
 }
 
 namespace {
@@ -899,15 +919,7 @@ struct Table::Impl {
                 fail(ErrorKind::InUse, "Table " + path + " is in use by another program.");
             // The header only: the records are read as they are visited.
             const std::uint64_t fileSize = file.size();
-            std::vector<char> head(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 32)));
-            file.readAt(0, head.data(), head.size());
-            if (head.size() >= 12) {
-                const std::size_t declared = static_cast<unsigned char>(head[8]) | static_cast<std::size_t>(static_cast<unsigned char>(head[9])) << 8;
-                if (declared > head.size() && declared <= fileSize) {
-                    head.resize(declared);
-                    file.readAt(32, head.data() + 32, declared - 32);
-                }
-            }
+            const std::vector<char> head = readHeader(file, fileSize);
             layout = format::parse(head, fileSize, path);
             page = *codepage::fromLanguageByte(layout.language);
             recLen = static_cast<std::size_t>(layout.recordLength);

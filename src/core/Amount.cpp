@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace core {
 
@@ -97,6 +98,25 @@ Amount Amount::timesRate(Amount rate) const { return Amount(mulDivRounded(v_, ra
 Amount Amount::dividedBy(std::int64_t count) const {
     if (count == 0) return Amount();
     return Amount(roundDiv(v_, count));
+}
+
+std::vector<Amount> Amount::allocatedByPercents(const std::vector<int>& percents) const {
+    int total = 0;
+    for (int p : percents) {
+        if (p < 0 || p > 100) throw std::invalid_argument("a percentage outside 0 to 100");
+        total += p;
+    }
+    if (total != 100) throw std::invalid_argument("percentages that do not add up to 100");
+    const Amount onePercent = dividedBy(100);
+    std::vector<Amount> shares(percents.size());
+    Amount given;
+    int reached = 0;
+    for (std::size_t i = 0; i < percents.size() && reached < 100; ++i) {
+        reached += percents[i];
+        shares[i] = reached == 100 ? *this - given : (onePercent * percents[i]).roundedToCents();
+        given += shares[i];
+    }
+    return shares;
 }
 
 std::string Amount::toString() const {

@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -55,6 +56,13 @@ public:
     Amount timesRate(Amount rate) const;
     // Quotient by a count, rounded to the nearest ten-thousandth; a zero count gives zero.
     Amount dividedBy(std::int64_t count) const;
+    // The amount divided by whole percentages (each 0 to 100, together exactly 100; else
+    // std::invalid_argument), one share per percentage in order, adding up to the amount exactly.
+    // One percent is the amount / 100 rounded to the nearest ten-thousandth; each share is its
+    // percentage times that, rounded to cents; the share with which the percentages reach 100 takes the
+    // amount less the shares before it, and the zero percentages after it get 0. (100.01 over 33, 33
+    // and 34 percent: 33.00, 33.00, 34.01.)
+    std::vector<Amount> allocatedByPercents(const std::vector<int>& percents) const;
 
     constexpr auto operator<=>(const Amount&) const = default;
 

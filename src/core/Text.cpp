@@ -26,6 +26,15 @@ std::string changeCase(std::string_view text, bool toUpper) {
 
 }  // namespace
 
+std::string leadingChars(std::string_view text, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < text.size() && chars < n; ++chars) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::string trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const auto b = text.find_first_not_of(kBlanks);

@@ -15,6 +15,9 @@ namespace core {
 std::string trimmed(std::string_view text);
 
 std::string upperCase(std::string_view text);
+// The first n characters of the text (all of it when shorter); an accented letter is one character
+// and is never split.
+std::string leadingChars(std::string_view text, std::size_t n);
 std::string lowerCase(std::string_view text);
 
 }  // namespace core

@@ -12,18 +12,6 @@ bool isNull(core::Date d) { return d.isNull(); }
 // d in [from, to)
 bool inPeriod(core::Date d, core::Date from, core::Date to) { return d >= from && d < to; }
 
-// The first n characters of s (all of s when shorter). Texts are UTF-8: an accented letter is one
-// character of two bytes, and is never split.
-std::string leading(const std::string& s, std::size_t n) {
-    std::size_t end = 0;
-    for (std::size_t chars = 0; end < s.size(); ++chars) {
-        if (chars == n) break;
-        ++end;
-        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
-    }
-    return s.substr(0, end);
-}
-
 // The number of characters of a UTF-8 text.
 std::size_t length(const std::string& s) {
     std::size_t n = 0;
@@ -90,7 +78,7 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
         }
         case 9: return site() == p.mSITE;
         case 10:
-            return site() == p.mSITE && leading(core::trimmed(DEALINFO::INITIAL.get(t)), p.mIDlen) == p.mID &&
+            return site() == p.mSITE && core::leadingChars(core::trimmed(DEALINFO::INITIAL.get(t)), p.mIDlen) == p.mID &&
                    inPeriod(closed(), p.mBegDate, p.mEndDate);
         case 11: return core::trimmed(DEALINFO::BOX.get(t)) == p.mBoxID;
         case 12: return core::upperCase(DEALINFO::MANF_FORM.get(t)) == p.mFORM;
@@ -132,9 +120,9 @@ bool checkInfoAccepts(FilterParams& p, dbf::Table& t) {
             const std::int64_t amount = CHECKINF::CHK_AMT.get(t).raw();
             return p.mAMTNUM.raw() - 2600 < amount && amount < p.mAMTNUM.raw() + 2600;
         }
-        case 7: return leading(core::upperCase(CHECKINF::PAY_TO.get(t)), L) == p.mPAYNUM;
+        case 7: return core::leadingChars(core::upperCase(CHECKINF::PAY_TO.get(t)), L) == p.mPAYNUM;
         case 8: return CHECKINF::CHK_SUB.get(t) == "#";
-        case 9: return leading(core::upperCase(CHECKINF::COMMENT.get(t)), L) == p.mPAYNUM;
+        case 9: return core::leadingChars(core::upperCase(CHECKINF::COMMENT.get(t)), L) == p.mPAYNUM;
         case 10: return oneOf(acct(), {"9A", "9B", "9C"});
         case 11: return oneOf(acct(), {"6A", "6B", "6C"});
         case 12: return oneOf(acct(), {"1A", "1B", "1C", "1P"});
@@ -174,7 +162,7 @@ bool reportPeriod(const FilterParams& p, dbf::Table& t) {
 bool report_CAccepts(const FilterParams& p, dbf::Table& t) {
     if (p.mTestType < 1 || p.mTestType > 4 || !reportPeriod(p, t)) return false;
     switch (p.mTestType) {
-        case 2: return leading(core::lowerCase(REPORT_C::STATE_CODE.get(t)), 6) == p.mSTATECODE;
+        case 2: return core::leadingChars(core::lowerCase(REPORT_C::STATE_CODE.get(t)), 6) == p.mSTATECODE;
         case 3: return REPORT_C::SITE.get(t) == p.mSITE;
         case 4: return REPORT_C::TRC_ACCT.get(t);
         default: return true;
@@ -184,7 +172,7 @@ bool report_CAccepts(const FilterParams& p, dbf::Table& t) {
 bool report_DAccepts(const FilterParams& p, dbf::Table& t) {
     switch (p.mTestType) {
         case 1: return reportPeriod(p, t);
-        case 2: return reportPeriod(p, t) && REPORT_D::STATE_CODE.get(t) == leading(p.mSTATECODE, 6);
+        case 2: return reportPeriod(p, t) && REPORT_D::STATE_CODE.get(t) == core::leadingChars(p.mSTATECODE, 6);
         default: return false;
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "core/Amount.h"
 
 using core::Amount;
@@ -134,6 +137,47 @@ TEST(Amount, ParseAndPrint) {
     }
     EXPECT_EQ(Amount::fromDouble(-0.004).toString(), "0.00");
     EXPECT_EQ(Amount::fromDouble(-0.005).toString(), "-0.01");
+}
+
+// Shares of an amount by whole percentages add up to the amount exactly, the share that brings the
+// percentages to 100 taking what the cents rounding of the others left.
+TEST(Amount, AllocatedByPercentsAddsUpExactly) {
+    struct Case {
+        const char* what;
+        std::int64_t cents;
+        std::vector<int> percents;
+        std::vector<std::int64_t> shares;  // in cents
+    };
+    const Case cases[] = {
+        {"100.00 over three sites", 10000, {33, 33, 34}, {3300, 3300, 3400}},
+        {"100.01 over three sites", 10001, {33, 33, 34}, {3300, 3300, 3401}},
+        {"100.00 in thirds rounded", 10000, {33, 34, 33}, {3300, 3400, 3300}},
+        {"a cent over two sites", 1, {50, 50}, {1, 0}},
+        {"10.00 at 1, 1, 98 percent", 1000, {1, 1, 98}, {10, 10, 980}},
+        {"an odd amount", 12345, {17, 29, 54}, {2099, 3580, 6666}},
+        {"a negative amount", -10001, {33, 33, 34}, {-3300, -3300, -3401}},
+        {"an earlier zero share and none after 100", 5000, {0, 60, 40, 0}, {0, 3000, 2000, 0}},
+        {"one site takes all", 777, {100}, {777}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Amount total = Amount::fromCents(c.cents);
+        const std::vector<Amount> shares = total.allocatedByPercents(c.percents);
+        ASSERT_EQ(shares.size(), c.shares.size());
+        Amount sum;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            EXPECT_EQ(shares[i], Amount::fromCents(c.shares[i])) << i;
+            sum += shares[i];
+        }
+        EXPECT_EQ(sum, total);
+    }
+}
+
+TEST(Amount, AllocatedByPercentsRefusesPercentagesNotMakingAWhole) {
+    const Amount a = Amount::fromDollars(100);
+    for (const std::vector<int>& percents : {std::vector<int>{50, 49}, std::vector<int>{}, std::vector<int>{101, -1},
+                                             std::vector<int>{60, 60, -20}})
+        EXPECT_THROW(a.allocatedByPercents(percents), std::invalid_argument);
 }
 
 }  // namespace

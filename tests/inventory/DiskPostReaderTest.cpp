@@ -1,0 +1,322 @@
+// The distributor's invoice file read and checked as a whole: small files written here through the
+// engine (and patched byte by byte where a value the engine would never write is needed).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "inventory/DiskPostReader.h"
+#include "platform/dbf/Dbf.h"
+
+using namespace inventory;
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+std::vector<dbf::FieldDef> diskPostFields() {
+    using T = dbf::FieldType;
+    return {{"GNAME", T::Character, 30},   {"MFCID", T::Character, 2},    {"DIST_ID", T::Character, 6},
+            {"PARTNO", T::Character, 20},  {"GTYPE", T::Numeric, 2},      {"SERNO", T::Character, 12},
+            {"GCOST", T::Numeric, 10, 2},  {"SITENO", T::Character, 14},  {"INV_NUM", T::Character, 12},
+            {"PLCOST", T::Numeric, 6, 2},  {"PLNOS", T::Numeric, 8},      {"IDLGRS", T::Numeric, 10, 2},
+            {"IDLPRZ", T::Numeric, 10, 2}, {"DPURCH", T::Date, 8},        {"LASTSALE", T::Numeric, 8, 2},
+            {"EXTRA", T::Character, 5}};
+}
+
+Row goodRow() {
+    return {{"GNAME", "MEGABUCKS BONANZA DELUXE EDITION"}, {"MFCID", "ab"}, {"DIST_ID", "12"},
+            {"PARTNO", "px-1234567890123"}, {"GTYPE", "3"}, {"SERNO", " A123456"}, {"GCOST", "41.50"},
+            {"SITENO", "12345-001"}, {"INV_NUM", "inv77"}, {"PLCOST", "1.00"}, {"PLNOS", "2400"},
+            {"IDLGRS", "2400.00"}, {"IDLPRZ", "1800.00"}, {"DPURCH", "03/15/2024"}, {"LASTSALE", "0"}};
+}
+
+class DiskPostFile : public ::testing::Test {
+protected:
+    std::string folder() const { return dir_.path().toStdString(); }
+    std::string path(const std::string& name = "Diskpost.dbf") const { return folder() + "/" + name; }
+
+    void write(const std::vector<Row>& rows, std::vector<dbf::FieldDef> fields = diskPostFields(),
+               const std::vector<int>& deleted = {}) {
+        dbf::createTable(path(), dbf::TableDef{fields, {}});
+        dbf::Table t;
+        t.setDatabaseName(folder());
+        t.setTableName("Diskpost.dbf");
+        t.open();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            t.append();
+            for (const auto& [name, value] : rows[i])
+                if (t.hasField(name)) t.field(name).setString(value);
+            t.post();
+            for (int d : deleted)
+                if (d == static_cast<int>(i) + 1) t.deleteRecord();
+        }
+        t.close();
+    }
+
+    // Puts `bytes` (padded with blanks to the field's width) into a field of a record on disk, for
+    // values the engine refuses to write.
+    void patch(int record, const std::string& field, const std::string& bytes) {
+        std::fstream f(path(), std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char h[12];
+        f.read(reinterpret_cast<char*>(h), 12);
+        const int headerLength = h[8] | (h[9] << 8);
+        const int recordLength = h[10] | (h[11] << 8);
+        int offset = 1;
+        int width = 0;
+        for (const dbf::FieldDef& d : diskPostFields()) {
+            if (d.name == field) {
+                width = d.width;
+                break;
+            }
+            offset += d.width;
+        }
+        ASSERT_GT(width, 0);
+        std::string value = bytes;
+        value.resize(static_cast<std::size_t>(width), ' ');
+        f.seekp(headerLength + (record - 1) * recordLength + offset);
+        f.write(value.data(), width);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(DiskPostFile, GoodFileGivesTypedRowsAtFullWidthInFileOrderWithoutDeletedRecords) {
+    Row second = goodRow();
+    second["INV_NUM"] = "INV78";
+    second["GTYPE"] = "5";
+    second["SERNO"] = "B7";
+    Row third = goodRow();
+    third["GTYPE"] = "7";
+    third["SITENO"] = "X 12345-002";
+    third["DIST_ID"] = "";
+    third["SERNO"] = "";  // deleted below: never checked
+    Row fourth = goodRow();
+    fourth["GTYPE"] = "8";
+    fourth["SITENO"] = "MN12345-003";
+    fourth["LASTSALE"] = "1500.00";
+    write({goodRow(), second, third, fourth}, diskPostFields(), {3});
+
+    const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+    ASSERT_TRUE(read.ok()) << read.problemText();
+    ASSERT_EQ(read.rows.size(), 3u);
+
+    const DiskPostRow& r = read.rows[0];
+    EXPECT_EQ(r.record, 1);
+    EXPECT_EQ(r.gameName, "MEGABUCKS BONANZA DELUXE EDITI");  // the field's 30 characters, not 20
+    EXPECT_EQ(r.gameKey(), "AB-PX-1234567890123");
+    EXPECT_EQ(r.distributor, "0012");
+    EXPECT_EQ(r.family, data::GameFamily::Pulltabs);
+    EXPECT_EQ(r.serial, "A123456");
+    EXPECT_EQ(r.cost, core::Amount::fromCents(4150));
+    EXPECT_EQ(r.licence, "12345");
+    EXPECT_EQ(r.site, "001");
+    EXPECT_EQ(r.invoice, "inv77");
+    EXPECT_EQ(r.pricePerPlay, core::Amount::fromDollars(1));
+    EXPECT_EQ(r.plays, 2400);
+    EXPECT_EQ(r.idealGross, core::Amount::fromDollars(2400));
+    EXPECT_EQ(r.idealPrizes, core::Amount::fromDollars(1800));
+    EXPECT_EQ(r.purchased, core::Date::fromYmd(2024, 3, 15));
+
+    EXPECT_EQ(read.rows[1].record, 2);
+    EXPECT_EQ(read.rows[1].family, data::GameFamily::RaffleBoards);
+    EXPECT_EQ(read.rows[2].record, 4);  // the deleted third record is skipped, the numbering kept
+    EXPECT_EQ(read.rows[2].family, data::GameFamily::SportsBoards);
+    EXPECT_EQ(read.rows[2].site, "003");
+    EXPECT_EQ(read.rows[2].lastSale, core::Amount::fromDollars(1500));  // the cap is the caller's note
+
+    const std::vector<DiskPostRow> invoice = rowsOfInvoice(read.rows, "  INV77 ");
+    ASSERT_EQ(invoice.size(), 2u);
+    EXPECT_EQ(invoice[0].record, 1);
+    EXPECT_EQ(invoice[1].record, 4);
+}
+
+TEST_F(DiskPostFile, BothRaffleBoardCodesAndNoOtherUnknownCodeAreGameTypes) {
+    const std::vector<std::pair<int, std::optional<data::GameFamily>>> cases = {
+        {3, data::GameFamily::Pulltabs},     {2, data::GameFamily::TipBoards},
+        {1, data::GameFamily::PaddleTickets}, {8, data::GameFamily::SportsBoards},
+        {5, data::GameFamily::RaffleBoards},  {7, data::GameFamily::RaffleBoards},
+        {0, std::nullopt}, {4, std::nullopt}, {6, std::nullopt}, {9, std::nullopt}};
+    for (const auto& [code, family] : cases) EXPECT_EQ(diskPostFamily(code), family) << code;
+}
+
+struct BadRow {
+    const char* field;
+    const char* value;
+    bool raw;  // written into the file's bytes, past the engine's own checks
+    const char* message;
+};
+
+TEST_F(DiskPostFile, EachBadValueIsRefusedNamingRecordAndFieldAndNoRowIsReturned) {
+    const BadRow cases[] = {
+        {"SERNO", "", false, "The serial number is empty."},
+        {"SERNO", "123456789", false, "is longer than 8 characters"},
+        {"INV_NUM", "", false, "The invoice number is empty."},
+        {"INV_NUM", "INV123456X", false, "is longer than 9 characters"},
+        {"DIST_ID", "12345", false, "is longer than 4 characters"},
+        {"PARTNO", "", false, "The form/part number is empty."},
+        {"GTYPE", "4", false, "The game type 4 is not a known game type."},
+        {"SITENO", "12345001", false, "is not a licence, a separator and a site"},
+        {"SITENO", "ABC12345-001", false, "is not a licence, a separator and a site"},
+        {"GCOST", "-5.00", false, "The amount is below zero."},
+        {"PLNOS", "-1", false, "are not between 0 and 999999"},
+        {"PLNOS", "1000000", false, "are not between 0 and 999999"},
+        {"PLNOS", "12x", true, "The value cannot be read"},
+        {"GTYPE", "?", true, "The value cannot be read"},
+        {"IDLGRS", "1.2.3", true, "The value cannot be read"},
+        {"DPURCH", "20241399", true, "The value cannot be read"},
+        {"DPURCH", "", false, "The purchase date is empty."},
+    };
+    for (const BadRow& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = \"" + c.value + "\"");
+        Row bad = goodRow();
+        if (!c.raw) bad[c.field] = c.value;
+        write({goodRow(), bad});
+        if (c.raw) patch(2, c.field, c.value);
+
+        const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+        EXPECT_TRUE(read.rows.empty());
+        ASSERT_EQ(read.problems.size(), 1u) << read.problemText();
+        EXPECT_EQ(read.problems[0].record, 2);
+        EXPECT_EQ(read.problems[0].field, c.field);
+        EXPECT_NE(read.problems[0].message.find(c.message), std::string::npos) << read.problems[0].message;
+        EXPECT_EQ(read.problems[0].text().rfind(std::string("Record 2, ") + c.field + ": ", 0), 0u);
+    }
+}
+
+TEST_F(DiskPostFile, NoPlaysAreRefusedOnlyWhenThePriceCannotBeTakenFromThem) {
+    Row cheapWithoutPlays = goodRow();
+    cheapWithoutPlays["PLNOS"] = "0";
+    cheapWithoutPlays["PLCOST"] = "0.05";
+    Row pricedWithoutPlays = goodRow();
+    pricedWithoutPlays["PLNOS"] = "0";
+    pricedWithoutPlays["PLCOST"] = "0.10";
+    write({pricedWithoutPlays, cheapWithoutPlays});
+
+    const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+    ASSERT_EQ(read.problems.size(), 1u) << read.problemText();
+    EXPECT_EQ(read.problems[0].text(), "Record 2, PLNOS: The plays per deal are 0 and the price per play is below 0.10.");
+}
+
+TEST_F(DiskPostFile, EveryFaultOfEveryRecordIsReported) {
+    Row twoFaults = goodRow();
+    twoFaults["SERNO"] = "";
+    twoFaults["INV_NUM"] = "";
+    Row oneFault = goodRow();
+    oneFault["GTYPE"] = "9";
+    write({twoFaults, goodRow(), oneFault});
+
+    const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+    EXPECT_TRUE(read.rows.empty());
+    EXPECT_EQ(read.problemText(),
+              "Record 1, SERNO: The serial number is empty.\n"
+              "Record 1, INV_NUM: The invoice number is empty.\n"
+              "Record 3, GTYPE: The game type 9 is not a known game type.");
+}
+
+TEST_F(DiskPostFile, HeaderWithoutAFieldOrWithAFieldOfTheWrongTypeIsRefusedBeforeAnyRecord) {
+    struct Case {
+        const char* field;
+        std::optional<dbf::FieldDef> replacement;  // nullopt: the field is left out
+        const char* message;
+    };
+    const Case cases[] = {
+        {"SERNO", std::nullopt, "The file has no field SERNO."},
+        {"DPURCH", dbf::FieldDef{"DPURCH", dbf::FieldType::Character, 10}, "The field must be a date (D) field."},
+        {"GCOST", dbf::FieldDef{"GCOST", dbf::FieldType::Character, 10}, "The field must be a number (N or F) field."},
+        {"SITENO", dbf::FieldDef{"SITENO", dbf::FieldType::Numeric, 11}, "The field must be a text (C) field."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<dbf::FieldDef> fields;
+        for (const dbf::FieldDef& d : diskPostFields())
+            if (d.name != c.field) fields.push_back(d);
+            else if (c.replacement) fields.push_back(*c.replacement);
+        Row row = goodRow();
+        row.erase(c.field);
+        write({row}, fields);
+
+        const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+        EXPECT_TRUE(read.rows.empty());
+        ASSERT_EQ(read.problems.size(), 1u) << read.problemText();
+        EXPECT_EQ(read.problems[0].record, 0);
+        EXPECT_EQ(read.problems[0].text(), std::string(c.field) + ": " + c.message);
+    }
+}
+
+TEST_F(DiskPostFile, FileThatIsNoDbaseTableIsOneProblemNamingTheFile) {
+    write({goodRow()});
+    std::string whole;
+    {
+        std::ifstream in(path(), std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not dBase", "GNAME,SERNO\nLUCKY 7,A1\n"},
+        {"truncated", whole.substr(0, 40)},
+        {"empty", ""},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        {
+            std::ofstream out(path("Other.dbf"), std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        const DiskPostRead read = readDiskPost(folder(), "Other.dbf");
+        EXPECT_TRUE(read.rows.empty());
+        ASSERT_EQ(read.problems.size(), 1u);
+        EXPECT_EQ(read.problems[0].record, 0);
+        EXPECT_NE(read.problems[0].message.find("Other.dbf"), std::string::npos) << read.problems[0].message;
+    }
+    const DiskPostRead missing = readDiskPost(folder(), "Missing.dbf");
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_NE(missing.problems[0].message.find("Missing.dbf"), std::string::npos) << missing.problems[0].message;
+}
+
+TEST(DiskPostSiteNumber, LicenceAndSiteAreTakenByTheTrimmedLength) {
+    const std::vector<std::pair<const char*, std::optional<std::pair<std::string, std::string>>>> cases = {
+        {"12345-001", std::pair<std::string, std::string>{"12345", "001"}},
+        {" X12345-001 ", std::pair<std::string, std::string>{"12345", "001"}},
+        {"MN12345 001", std::pair<std::string, std::string>{"12345", "001"}},
+        {"12345001", std::nullopt},
+        {"ABC12345-001", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [siteNo, want] : cases) {
+        const auto got = splitDiskPostSite(siteNo);
+        ASSERT_EQ(got.has_value(), want.has_value()) << siteNo;
+        if (got) {
+            EXPECT_EQ(got->licence, want->first) << siteNo;
+            EXPECT_EQ(got->site, want->second) << siteNo;
+        }
+    }
+}
+
+TEST(DiskPostInvoice, NumbersCompareTrimmedWithoutRegardToCase) {
+    EXPECT_TRUE(sameInvoice(" inv77  ", "INV77"));
+    EXPECT_FALSE(sameInvoice("INV77", "INV771"));
+    EXPECT_FALSE(sameInvoice("INV 77", "INV77"));
+}
+
+TEST(DiskPostInvoice, EveryRowOfTheInvoiceMustBeOfTheDistributorAndTheOrganization) {
+    DiskPostRow a;
+    a.record = 1;
+    a.distributor = "0012";
+    a.licence = "12345";
+    DiskPostRow b = a;
+    b.record = 3;
+    b.distributor = "0034";
+    b.licence = "54321";
+
+    EXPECT_TRUE(checkInvoiceOwner({a}, "12345", "12").empty());
+    const std::vector<DiskPostProblem> problems = checkInvoiceOwner({a, b}, "12345", "0012");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].text(), "Record 3, DIST_ID: The invoice is from distributor 0034, not 0012.");
+    EXPECT_EQ(problems[1].text(), "Record 3, SITENO: The invoice is for organization 54321, not 12345.");
+}
+
+}  // namespace

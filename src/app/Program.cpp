@@ -12,6 +12,7 @@
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
+#include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EachDealFrm.h"
 #include "inventory/EditInvFrm.h"
@@ -63,6 +64,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.ViewInvFrm);
     create(reg_.EditInvFrm);
     create(reg_.AddInvFrm);
+    create(reg_.AddInvDskFrm);
     create(reg_.EnterDealsFrm);
     create(reg_.EachDealFrm);
     // TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "inventory/AddInvDskFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/InvoiceTables.h"
@@ -59,6 +60,7 @@ TAddInvFrm::TAddInvFrm(session::Registry& reg, QWidget* parent)
     connect(UseCalendar, &QCheckBox::clicked, this, [this] { UseCalendarClick(); });
     connect(BingoBox, &QCheckBox::clicked, this, [this] { BingoBoxClick(); });
     connect(SiteQBtn, &QPushButton::clicked, this, [this] { SiteQBtnClick(); });
+    connect(ReadDiskBtn, &QPushButton::clicked, this, [this] { ReadDiskBtnClick(); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
@@ -99,8 +101,6 @@ void TAddInvFrm::FormCreate() {
     keepPlace(SiteQBtn);
     for (QWidget* w : std::initializer_list<QWidget*>{ChkDistBtn, ReadDiskBtn, SiteQBtn, SaveBtn, CancelBtn})
         installNextFieldKeys(w);
-    // Reading the invoice from a distributor's file is not part of the program yet.
-    ReadDiskBtn->setEnabled(false);
 }
 
 void TAddInvFrm::FormActivate() {
@@ -141,6 +141,8 @@ void TAddInvFrm::FormClose() {
     dm_.DistInfo.close();
     dm_.SiteInfo.setFiltered(false);
     dm_.SiteInfo.close();
+    // A later deal entry from the main menu asks for its file again.
+    if (reg_.AddInvDskFrm) reg_.AddInvDskFrm->mReadInvoice = false;
 }
 
 // ---- distributor and invoice number ----
@@ -277,6 +279,28 @@ void TAddInvFrm::SiteQBtnClick() {
         if (picker->ShowModal() == ui::mrOk && !picker->mTheSite.empty()) setTextOf(Site, picker->mTheSite);
     }
     SaveBtn->setFocus();
+}
+
+// ---- the invoice from the distributor's file ----
+
+void TAddInvFrm::ReadDiskBtnClick() {
+    TAddInvDskFrm* reader = reg_.AddInvDskFrm;
+    if (!reader) return;
+    reader->ShowModal();
+    if (!reader->mFoundFileOk) {
+        Invoice->setFocus();
+        return;
+    }
+    // The reader filled the fields; the invoice is saved at once.
+    showTotals();
+    BingoBox->setChecked(false);
+    BingoBox->hide();
+    QFont italic = SaveBtn->font();
+    italic.setItalic(true);
+    SaveBtn->setFont(italic);
+    SaveBtn->setText("Ok &Save");
+    CheckDate();
+    SaveBtnClick();
 }
 
 // ---- save ----

@@ -11,6 +11,9 @@
 // distributor or number, a zero product total or an invoice already on file stores nothing. A
 // negative product total is a credit. After an invoice of games the window offers the next invoice;
 // a bingo invoice or a credit closes it.
+//
+// "Read from file?" takes the invoice from the distributor's file instead (TAddInvDskFrm) and saves
+// it at once; the file read stays noted (TAddInvDskFrm.mReadInvoice) until this window closes.
 
 #include <memory>
 #include <string>
@@ -82,6 +85,8 @@ public:
     void BingoBoxClick();
     void SiteExit();
     void SiteQBtnClick();
+    // Reads the invoice from a distributor's file (TAddInvDskFrm) and saves it at once.
+    void ReadDiskBtnClick();
     void SaveBtnClick();
     void CancelBtnClick();
 

@@ -45,6 +45,7 @@ class TSummaryInvAnnualFrm;
 class TViewInvFrm;
 class TEditInvFrm;
 class TAddInvFrm;
+class TAddInvDskFrm;
 class TUnPaidInvFrm;
 class TEnterDealsFrm;
 class TEachDealFrm;
@@ -87,6 +88,7 @@ struct Registry {
     TViewInvFrm* ViewInvFrm = nullptr;
     TEditInvFrm* EditInvFrm = nullptr;
     TAddInvFrm* AddInvFrm = nullptr;
+    TAddInvDskFrm* AddInvDskFrm = nullptr;
     TUnPaidInvFrm* UnPaidInvFrm = nullptr;
     TEnterDealsFrm* EnterDealsFrm = nullptr;
     TEachDealFrm* EachDealFrm = nullptr;

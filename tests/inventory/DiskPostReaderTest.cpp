@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskPostFiles.h"
 #include "inventory/DiskPostReader.h"
 #include "platform/dbf/Dbf.h"
 
@@ -16,24 +17,7 @@ using namespace inventory;
 
 namespace {
 
-using Row = std::map<std::string, std::string>;
-
-std::vector<dbf::FieldDef> diskPostFields() {
-    using T = dbf::FieldType;
-    return {{"GNAME", T::Character, 30},   {"MFCID", T::Character, 2},    {"DIST_ID", T::Character, 6},
-            {"PARTNO", T::Character, 20},  {"GTYPE", T::Numeric, 2},      {"SERNO", T::Character, 12},
-            {"GCOST", T::Numeric, 10, 2},  {"SITENO", T::Character, 14},  {"INV_NUM", T::Character, 12},
-            {"PLCOST", T::Numeric, 6, 2},  {"PLNOS", T::Numeric, 8},      {"IDLGRS", T::Numeric, 10, 2},
-            {"IDLPRZ", T::Numeric, 10, 2}, {"DPURCH", T::Date, 8},        {"LASTSALE", T::Numeric, 8, 2},
-            {"EXTRA", T::Character, 5}};
-}
-
-Row goodRow() {
-    return {{"GNAME", "MEGABUCKS BONANZA DELUXE EDITION"}, {"MFCID", "ab"}, {"DIST_ID", "12"},
-            {"PARTNO", "px-1234567890123"}, {"GTYPE", "3"}, {"SERNO", " A123456"}, {"GCOST", "41.50"},
-            {"SITENO", "12345-001"}, {"INV_NUM", "inv77"}, {"PLCOST", "1.00"}, {"PLNOS", "2400"},
-            {"IDLGRS", "2400.00"}, {"IDLPRZ", "1800.00"}, {"DPURCH", "03/15/2024"}, {"LASTSALE", "0"}};
-}
+using namespace diskposttest;
 
 class DiskPostFile : public ::testing::Test {
 protected:
@@ -42,20 +26,7 @@ protected:
 
     void write(const std::vector<Row>& rows, std::vector<dbf::FieldDef> fields = diskPostFields(),
                const std::vector<int>& deleted = {}) {
-        dbf::createTable(path(), dbf::TableDef{fields, {}});
-        dbf::Table t;
-        t.setDatabaseName(folder());
-        t.setTableName("Diskpost.dbf");
-        t.open();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            t.append();
-            for (const auto& [name, value] : rows[i])
-                if (t.hasField(name)) t.field(name).setString(value);
-            t.post();
-            for (int d : deleted)
-                if (d == static_cast<int>(i) + 1) t.deleteRecord();
-        }
-        t.close();
+        writeDiskPost(folder(), "Diskpost.dbf", rows, fields, deleted);
     }
 
     // Puts `bytes` (padded with blanks to the field's width) into a field of a record on disk, for

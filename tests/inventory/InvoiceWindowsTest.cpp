@@ -131,7 +131,7 @@ TEST_F(InvoiceWindows, ANewInvoiceOfGamesIsStoredAndTheNextOneOffered) {
     run(*add, "TAddInvFrm", [&] {
         EXPECT_EQ(shown(add->Site), "001");  // the first site after the organization record
         EXPECT_EQ(shown(add->TheDate), kToday.toString());
-        EXPECT_FALSE(add->ReadDiskBtn->isEnabled());
+        EXPECT_TRUE(add->ReadDiskBtn->isEnabled());
         typeInvoice("12", " ab77 ", "100.004");
         EXPECT_EQ(shown(add->DistLic), "0012");
         EXPECT_EQ(shown(add->Product), "100.00");

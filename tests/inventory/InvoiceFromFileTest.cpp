@@ -1,0 +1,239 @@
+// The invoice read from a distributor's file: the new-invoice window's "Read from file?" driven as a
+// person would, with small files written here; the sales tax and folder rules on their own.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DiskPostFiles.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/Settings.h"
+#include "inventory/AddInvDskFrm.h"
+#include "inventory/AddInvFrm.h"
+#include "inventory/EnterDealsFrm.h"
+#include "inventory/InvoiceFromFile.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace sitetest;
+using namespace diskposttest;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+class InvoiceFromFile : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        add = reg.AddInvFrm;
+        reader = reg.AddInvDskFrm;
+        dm->DistInfo.open();
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0012"}, {"NAME", "NORTH GAMES"}});
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0034"}, {"NAME", "SOUTH TABS"}});
+        dm->DistInfo.close();
+    }
+
+    std::string files() const { return dir.path().toStdString(); }
+    std::string filePath(const std::string& name = "Diskpost.dbf") const { return files() + "/" + name; }
+    // A deal of the file, bought ten days ago.
+    static Row deal(const std::string& invoice, const std::string& serial, const std::string& cost) {
+        Row r = goodRow();
+        r["INV_NUM"] = invoice;
+        r["SERNO"] = serial;
+        r["GCOST"] = cost;
+        r["DPURCH"] = kBought.toString();
+        return r;
+    }
+    std::vector<data::Inv_InfoRecord> invoices() {
+        std::vector<data::Inv_InfoRecord> out;
+        dbf::Table& t = dm->Inv_Info;
+        const bool wasOpen = t.active();
+        if (!wasOpen) t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::Inv_InfoRecord::read(t));
+        if (!wasOpen) t.close();
+        return out;
+    }
+    std::string quickDir() { return data::readSettings(dm->FlagNote).QUICK_DIR; }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+
+    // Inside the open new-invoice window: "Read from file?", the reader's "Read from/Open" and the
+    // file `picked` chosen in its dialog; `then` scripts what follows the choice.
+    void readFromFile(std::optional<std::string> picked, const std::function<void()>& then = [] {}) {
+        host.expectModal("TAddInvDskFrm", [&](ui::Form&) {
+            host.expectOpenFile(picked);
+            then();
+            reader->StartBtnClick();
+            return reader->modalResult();
+        });
+        add->ReadDiskBtnClick();
+    }
+    void inNewInvoice(const std::function<void()>& drive) {
+        host.expectModal("TAddInvFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        add->ShowModal();
+    }
+
+    static inline const Date kBought = Date::today().addDays(-10);
+    QTemporaryDir dir;
+    TAddInvFrm* add = nullptr;
+    TAddInvDskFrm* reader = nullptr;
+};
+
+TEST_F(InvoiceFromFile, TheFirstInvoiceOfTheFileIsSavedWithItsTotalsSiteFamilyAndDate) {
+    Row big = deal("inv77", "A2", "58.50");
+    big["LASTSALE"] = "1500";
+    writeDiskPost(files(), "Diskpost.dbf", {deal("inv77", "A1", "41.50"), deal("INV78", "B1", "9.00"), big});
+    const std::string quickBefore = quickDir();
+    inNewInvoice([&] {
+        EXPECT_TRUE(add->ReadDiskBtn->isEnabled());
+        readFromFile(filePath(), [&] {
+            host.expectMessage("THESE INVOICEs (inv77,  INV78,  inv77 )");
+            host.expectMessage("THE LAST_SALE FOR SERIAL #A2\n\rIS $1500 IN THE INVOICE READ");
+            host.expectMessage("PLEASE CHECK/CORRECT THE SALES TAX");  // site 001 has no rate: 6.875%
+            host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return ui::mrCancel; });
+            host.expectModal("TEnterDealsFrm", [](ui::Form&) { return ui::mrCancel; });
+            host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
+        });
+        EXPECT_TRUE(reader->mFoundFileOk);
+        EXPECT_TRUE(reader->mReadInvoice);
+        EXPECT_TRUE(reader->mBlankInvoice);
+        EXPECT_EQ(reader->mSaveSite, "001");
+        EXPECT_EQ(reader->mTDrive, "Diskpost.dbf");
+        EXPECT_EQ(reader->mRows.size(), 2u);
+        EXPECT_EQ(TEnterDealsFrm::itemOf(reg.EnterDealsFrm->GameTypeGroup), 0);  // pull-tabs
+        EXPECT_EQ(add->modalResult(), ui::mrNone);  // the next invoice is offered
+        EXPECT_EQ(shown(add->Product), "0.00");
+    });
+    EXPECT_FALSE(reader->mReadInvoice);  // cleared when the new-invoice window closed
+    EXPECT_NE(quickDir(), quickBefore);
+    const auto stored = invoices();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].DIST_LIC, "0012");
+    EXPECT_EQ(stored[0].INVOICE, "INV77");
+    EXPECT_EQ(stored[0].INV_DATE, kBought);
+    EXPECT_EQ(stored[0].GAME_DUE, amt("100.00"));
+    EXPECT_EQ(stored[0].SLS_TAX, amt("6.88"));
+    EXPECT_EQ(stored[0].SITE, "001");
+    EXPECT_EQ(stored[0].COMMENT, "Pulltabs");
+}
+
+// A refused file changes nothing: the new invoice's fields, the note that a file was read, the
+// settings and the invoices stay as they were.
+TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;  // writes the file into the folder (or not)
+        const char* picked;                          // the file chosen
+        const char* typedDist;
+        const char* typedInvoice;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"other distributor", [](const std::string& folder) { writeDiskPost(folder, "Diskpost.dbf", {deal("inv77", "A1", "1")}); },
+         "Diskpost.dbf", "0034", "", "BUT A DIFFERENT DISTRIBUTOR ( 0012 )."},
+        {"other organization",
+         [](const std::string& folder) {
+             Row r = deal("inv77", "A1", "1");
+             r["SITENO"] = "54321-001";
+             writeDiskPost(folder, "Diskpost.dbf", {r});
+         },
+         "Diskpost.dbf", "", "", "BUT FOR A DIFFERENT ORGANIZATION ( 54321 )."},
+        {"a later row of another distributor",
+         [](const std::string& folder) {
+             Row r = deal("inv77", "A2", "1");
+             r["DIST_ID"] = "34";
+             writeDiskPost(folder, "Diskpost.dbf", {deal("inv77", "A1", "1"), r});
+         },
+         "Diskpost.dbf", "", "", "BUT A DIFFERENT DISTRIBUTOR ( 0034 )."},
+        {"invoice not in the file",
+         [](const std::string& folder) {
+             writeDiskPost(folder, "Diskpost.dbf", {deal("A", "A1", "1"), deal("B", "B1", "1")});
+         },
+         "Diskpost.dbf", "", "ZZ9", "BUT THE INVOICEs ( A,  B ) ARE."},
+        {"empty file", [](const std::string& folder) { writeDiskPost(folder, "Diskpost.dbf", {}); }, "Diskpost.dbf", "",
+         "X1", "THE FILE IS EMPTY.\n\rTHE INVOICE ( X1 )"},
+        {"a row without a serial",
+         [](const std::string& folder) {
+             writeDiskPost(folder, "Diskpost.dbf", {deal("inv77", "A1", "1"), deal("inv77", "", "1")});
+         },
+         "Diskpost.dbf", "", "", "Record 2, SERNO"},
+        {"not a dBase file",
+         [](const std::string& folder) { std::ofstream(folder + "/notes.txt") << "just some text, no table\n"; },
+         "notes.txt", "", "", "WAS NOT READ"},
+        {"file not there", [](const std::string&) {}, "Missing.dbf", "", "", "THE FILE NAMED ( Missing.dbf )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One folder for every case: a run reads from four folders at most.
+        for (const auto& entry : std::filesystem::directory_iterator(files())) std::filesystem::remove_all(entry);
+        c.make(files());
+        const std::string quickBefore = quickDir();
+        inNewInvoice([&] {
+            add->DistLic->setText(c.typedDist);
+            add->Invoice->setText(c.typedInvoice);
+            const std::string siteBefore = shown(add->Site);
+            readFromFile(filePath(c.picked), [&] { host.expectMessage(c.message); });
+            EXPECT_FALSE(reader->mFoundFileOk);
+            EXPECT_FALSE(reader->mReadInvoice);
+            EXPECT_EQ(shown(add->DistLic), c.typedDist);
+            EXPECT_EQ(shown(add->Invoice), c.typedInvoice);
+            EXPECT_EQ(shown(add->Site), siteBefore);
+            EXPECT_EQ(shown(add->Product), "0.00");
+            EXPECT_EQ(add->modalResult(), ui::mrNone);
+        });
+        EXPECT_EQ(quickDir(), quickBefore);
+        EXPECT_TRUE(invoices().empty());
+    }
+}
+
+TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {
+    inNewInvoice([&] {
+        readFromFile(std::nullopt);
+        EXPECT_FALSE(reader->mFoundFileOk);
+        EXPECT_EQ(shown(add->Product), "0.00");
+    });
+    EXPECT_TRUE(invoices().empty());
+}
+
+TEST(FileInvoiceSalesTax, SiteRateOrTheStateRate) {
+    struct Case {
+        const char* rate;
+        const char* product;
+        const char* tax;
+        bool check;
+    };
+    for (const Case& c : std::vector<Case>{{"7.375", "1000.00", "73.75", false},
+                                           {"0", "1000.00", "68.75", true},
+                                           {"5", "1000.00", "50.00", true},
+                                           {"6.875", "100.00", "6.88", false},
+                                           // a rate typed as a fraction is taken as it stands
+                                           {"0.07", "1000.00", "0.70", true},
+                                           {"0.0687", "1000.00", "68.75", true}}) {
+        SCOPED_TRACE(c.rate);
+        EXPECT_EQ(inventory::fileInvoiceSalesTax(amt(c.product), amt(c.rate)), amt(c.tax));
+        EXPECT_EQ(inventory::salesTaxNeedsCheck(amt(c.rate)), c.check);
+    }
+}
+
+TEST(FileFolders, FourFoldersARunAndTheSameFolderAgainDoesNotCount) {
+    inventory::FileFolders f;
+    for (const char* folder : {"/a/", "/a/", "/b/", "/c/", "/c/", "/d/"}) {
+        EXPECT_FALSE(f.exhausted()) << folder;
+        f.use(folder);
+    }
+    EXPECT_EQ(f.counter, 4);
+    EXPECT_TRUE(f.exhausted());  // even for the fourth folder again
+}
+
+}  // namespace

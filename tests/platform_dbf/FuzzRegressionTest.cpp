@@ -4,6 +4,7 @@
 
 #include "DbfTestSupport.h"
 #include "FuzzInput.h"
+#include "WriteScript.h"
 
 using dbftest::TempFolder;
 
@@ -13,6 +14,7 @@ TEST(FuzzRegressions, SavedInputsOpenAndWalkWithoutFault) {
     const std::filesystem::path inputs = DBF_FUZZ_REGRESSIONS;
     ASSERT_TRUE(std::filesystem::is_directory(inputs));
     for (const auto& entry : std::filesystem::directory_iterator(inputs)) {
+        if (entry.path().filename().string().rfind("write-", 0) == 0) continue;  // the writing target's
         SCOPED_TRACE(entry.path().filename().string());
         const auto bytes = dbftest::readBytes(entry.path().string());
         std::string dbfBytes, mdxBytes;
@@ -22,6 +24,18 @@ TEST(FuzzRegressions, SavedInputsOpenAndWalkWithoutFault) {
         if (!mdxBytes.empty())
             dbftest::writeBytes(dir.file("FUZZ.mdx"), std::vector<char>(mdxBytes.begin(), mdxBytes.end()));
         fuzzinput::exercise(dir.path());
+    }
+}
+
+// Inputs of the writing target ("write-..."), run through its script again: none may show a fault.
+TEST(FuzzRegressions, SavedWritingInputsRunWithoutFault) {
+    const std::filesystem::path inputs = DBF_FUZZ_REGRESSIONS;
+    for (const auto& entry : std::filesystem::directory_iterator(inputs)) {
+        if (entry.path().filename().string().rfind("write-", 0) != 0) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto bytes = dbftest::readBytes(entry.path().string());
+        TempFolder dir;
+        EXPECT_EQ(fuzzwrite::exercise(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), dir.path()), "");
     }
 }
 

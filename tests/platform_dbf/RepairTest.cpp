@@ -74,6 +74,13 @@ TEST_F(Repair, AHeaderThatDisagreesWithItselfIsRefusedNamingTheFaultAndLeftAlone
         {"record length long by one", [](auto& b) { put16(b, 10, kRecordLength + 1); }, "record length"},
         {"terminator missing", [](auto& b) { b[kHeaderLength - 1] = ' '; }, "header length"},
         {"a code page not read", [](auto& b) { b[29] = 0x26; }, "code page"},
+        // A date is written as 8 characters: a narrower one would be written past its record.
+        {"a date field 3 wide",
+         [](auto& b) {
+             b[32 + 32 * 4 + 16] = 3;
+             put16(b, 10, kRecordLength - 5);
+         },
+         "date field DATE_CLOSE is 3 wide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

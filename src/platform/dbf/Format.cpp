@@ -93,6 +93,10 @@ Layout parse(const std::vector<char>& bytes, std::uint64_t fileSize, const std::
             // Memo, binary, general and every other kind: its bytes are no text of the record.
             default: f.type = FieldType::Memo; f.decimals = 0; break;
         }
+        // A date is always 8 characters and a logical 1: another width is no header of dBase's.
+        if ((f.type == FieldType::Date && width != 8) || (f.type == FieldType::Logical && width != 1))
+            notDbf(path, std::string("the ") + (f.type == FieldType::Date ? "date" : "logical") + " field " + name +
+                             " is " + std::to_string(width) + " wide");
         if (offset + width > l.recordLength) notDbf(path, "the fields do not fit the record length");
         names.insert(name);
         l.fields.push_back(f);

@@ -1,0 +1,369 @@
+// The deal editor's rules against real tables: the serial box, finding and paging in serial order
+// among three deals of one serial whatever order the table was left in, renaming a deal, the
+// long/short of a closed deal set against the game statistics, and the check of every field on save.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/NumFormat.h"
+#include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "inventory/DealEditor.h"
+#include "masterdata/GameStats.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace inventory;
+using core::Amount;
+using core::Date;
+using sitetest::amt;
+
+namespace {
+
+TEST(DealEditorSerialBox, TypedTextIsReadAsAKeywordOrAPaddedSerial) {
+    struct Case {
+        const char* typed;
+        SerialSearchKind kind;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"", SerialSearchKind::Blank, ""},
+        {"   ", SerialSearchKind::Blank, ""},
+        {"top", SerialSearchKind::Top, "     TOP"},
+        {" BOTTOM ", SerialSearchKind::Bottom, "  BOTTOM"},
+        {"MOVED", SerialSearchKind::Moved, "   MOVED"},
+        {"12345", SerialSearchKind::Serial, "   12345"},
+        {" a77 ", SerialSearchKind::Serial, "     A77"},
+        {"123456789", SerialSearchKind::Serial, "123456789"},
+    };
+    for (const Case& c : cases) {
+        const SerialSearch s = readSerialSearch(c.typed);
+        EXPECT_EQ(s.kind, c.kind) << c.typed;
+        if (c.kind != SerialSearchKind::Blank) {
+            EXPECT_EQ(s.key, c.key) << c.typed;
+        }
+    }
+}
+
+class DealEditorRules : public sitetest::SiteFixture {
+protected:
+    static data::DealInfoRecord deal(const char* serial, const char* game, int type = 1) {
+        data::DealInfoRecord d;
+        d.SERIAL_NUM = data::serialKey(serial);
+        d.MANF_FORM = game;
+        d.SITE = "001";
+        d.GAME_TYPE = type;
+        d.CHAR_LIC = "12345";
+        return d;
+    }
+    // Serial 200 is held by three deals of three games; the records are appended out of serial
+    // order, so a table left in record order would page differently.
+    void addDeals() {
+        dm->DealInfo.open();
+        for (const auto& d : {deal("300", "AA-001"), deal("200", "MM-002"), deal("100", "ZZ-900"),
+                              deal("200", "BB-003"), deal("200", "CC-004")})
+            data::appendRecord(dm->DealInfo, d);
+    }
+    std::string serial() { return core::trimmed(data::DEALINFO::SERIAL_NUM.get(dm->DealInfo)); }
+    std::string game() { return data::DEALINFO::MANF_FORM.get(dm->DealInfo); }
+};
+
+TEST_F(DealEditorRules, FindsAndPagesInSerialOrderWhateverOrderTheTableWasLeftIn) {
+    addDeals();
+    dm->DealInfo.setIndexName("");  // record order, as the invoice audit leaves it
+    dm->DealInfo.setFilter("SITE = '999'");
+    dm->DealInfo.setFiltered(true);
+
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::Found);
+    EXPECT_EQ(dm->DealInfo.indexName(), "SERIAL_NUM");
+    EXPECT_FALSE(duplicateSerialFollows(dm->DealInfo));
+
+    // Page down walks the three deals of 200, each but the last with a duplicate after it.
+    std::set<std::string> games;
+    for (bool dupAfter : {true, true, false}) {
+        ASSERT_TRUE(pageDeal(dm->DealInfo, +1));
+        EXPECT_EQ(serial(), "200");
+        EXPECT_EQ(duplicateSerialFollows(dm->DealInfo), dupAfter) << game();
+        EXPECT_EQ(serial(), "200");  // looking ahead leaves the shown deal current
+        games.insert(game());
+    }
+    EXPECT_EQ(games, (std::set<std::string>{"MM-002", "BB-003", "CC-004"}));
+    ASSERT_TRUE(pageDeal(dm->DealInfo, +1));
+    EXPECT_EQ(serial(), "300");
+    EXPECT_FALSE(pageDeal(dm->DealInfo, +1));  // the end: nothing moves
+    EXPECT_EQ(serial(), "300");
+
+    // Finding 200 shows the first of its three deals, with duplicates after it.
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("200")), DealFound::Found);
+    EXPECT_TRUE(duplicateSerialFollows(dm->DealInfo));
+    ASSERT_TRUE(pageDeal(dm->DealInfo, -1));
+    EXPECT_EQ(serial(), "100");
+    EXPECT_FALSE(pageDeal(dm->DealInfo, -1));  // the beginning: nothing moves
+    EXPECT_EQ(serial(), "100");
+
+    struct Case {
+        const char* typed;
+        DealFound found;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"TOP", DealFound::Found, "100"},  {"BOTTOM", DealFound::Found, "300"},
+        {"250", DealFound::Nearest, "300"}, {"999", DealFound::Nearest, "300"},
+        {"  300 ", DealFound::Found, "300"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch(c.typed)), c.found) << c.typed;
+        EXPECT_EQ(serial(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {
+    EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("TOP")), DealFound::None);
+    EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::None);
+    EXPECT_FALSE(pageDeal(dm->DealInfo, +1));
+    EXPECT_FALSE(duplicateSerialFollows(dm->DealInfo));
+}
+
+TEST_F(DealEditorRules, RenameIsTestedAgainstEveryDealOfTheSerial) {
+    addDeals();
+    const data::DealInfoRecord shownCc = deal("200", "CC-004");
+    const data::DealInfoRecord shownZz = deal("100", "ZZ-900");
+    struct Case {
+        const data::DealInfoRecord& shown;
+        const char* typed;
+        SerialRename result;
+    };
+    const Case cases[] = {
+        {shownZz, " 100", SerialRename::Unchanged},
+        {shownZz, "  ", SerialRename::Blank},
+        {shownZz, "400", SerialRename::Free},
+        {shownZz, "200", SerialRename::OtherGames},  // three other games hold 200
+        {shownCc, "200", SerialRename::Unchanged},
+        {shownZz, "300", SerialRename::OtherGames},
+        {deal("300", "CC-004"), "200", SerialRename::SameGame},  // CC-004 already has a 200
+        {deal("NEW SITE", "AA-001", 4), "500", SerialRename::MoveRecord},
+    };
+    for (const Case& c : cases) {
+        const SerialRenameCheck r = checkSerialRename(dm->DealInfo, c.shown, c.typed);
+        EXPECT_EQ(r.result, c.result) << c.shown.MANF_FORM << " " << c.typed;
+        EXPECT_EQ(r.message.empty(), c.result == SerialRename::Unchanged) << c.typed;
+    }
+
+    // The confirmed rename stores the new serial on the shown deal only, which stays current.
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::Found);
+    const SerialRenameCheck r = checkSerialRename(dm->DealInfo, shownZz, "400");
+    EXPECT_EQ(serial(), "100");  // the check itself leaves the shown deal where it was
+    renameDeal(dm->DealInfo, r.key);
+    EXPECT_EQ(serial(), "400");
+    EXPECT_EQ(game(), "ZZ-900");
+    EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::Nearest);
+    EXPECT_EQ(dm->DealInfo.recordCount(), 5);
+}
+
+TEST_F(DealEditorRules, GameOfTheDealIsFoundByItsExactKeyInCapitals) {
+    dm->GameInfo.open();
+    data::GameInfoRecord g;
+    g.MANF_FORM = "AA-1001";
+    g.PLAYS_DEAL = 1000;
+    data::appendRecord(dm->GameInfo, g);
+    ASSERT_TRUE(dealGame(dm->GameInfo, "aa-1001"));
+    EXPECT_EQ(dealGame(dm->GameInfo, "AA-1001")->PLAYS_DEAL, 1000);
+    EXPECT_FALSE(dealGame(dm->GameInfo, "AA-100"));  // a shorter key is not a match
+    EXPECT_FALSE(dealGame(dm->GameInfo, ""));
+}
+
+data::GameInfoRecord game1000At50() {
+    data::GameInfoRecord g;
+    g.MANF_FORM = "AA-1001";
+    g.PLAYS_DEAL = 1000;
+    g.PRICE_PLAY = amt("0.50");
+    g.STD_PRIZES = amt("350.00");
+    g.STD_NET = amt("150.00");
+    return g;
+}
+
+TEST(DealEditorLongShort, ExpectedNetLessPrizesAndDeposit) {
+    // 1000 plays at 0.50 with 100 unsold take in 450.00; 300.00 prizes leave 150.00 to deposit.
+    struct Case {
+        const char* deposit;
+        const char* note;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"150.00", "Right On", "0.00"},
+        {"100.00", "Short by", "50.00"},
+        {"200.25", "Long by", "50.25"},
+        {"-20.00", "Short by", "170.00"},  // a loss deposited as negative
+    };
+    for (const Case& c : cases) {
+        const LongShort ls = dealLongShort(game1000At50(), 100, amt("300.00"), amt(c.deposit));
+        EXPECT_TRUE(ls.shown);
+        EXPECT_EQ(ls.note, c.note) << c.deposit;
+        EXPECT_EQ(ls.value, c.value) << c.deposit;
+    }
+}
+
+TEST(DealEditorLongShort, UnknownGameShowsNoFigureAndSaysWhy) {
+    const LongShort ls = dealLongShort(std::nullopt, 100, amt("300.00"), amt("100.00"));
+    EXPECT_FALSE(ls.shown);
+    EXPECT_TRUE(ls.note.empty());
+    EXPECT_EQ(ls.why, kNoLongShortWithoutGame);
+}
+
+// One closed deal: the editor's long/short is the game statistics' long/short of that deal seen from
+// the other side (the statistics take the deposit less the expected net).
+TEST(DealEditorLongShort, AgreesWithTheGameStatisticsOfTheSameDeal) {
+    const data::GameInfoRecord g = game1000At50();
+    for (const char* deposit : {"100.00", "180.00", "150.00"}) {
+        masterdata::GameStatsInput in;
+        in.familyIndex = 0;
+        in.playsDeal = g.PLAYS_DEAL;
+        in.pricePlay = g.PRICE_PLAY;
+        in.stdNet = g.STD_NET;
+        in.stdPrizes = g.STD_PRIZES;
+        in.today = Date::fromYmd(2024, 6, 1);
+        masterdata::GameStatsDeal d;
+        d.serial = data::serialKey("100");
+        d.gameType = 1;
+        d.dateOpen = Date::fromYmd(2024, 3, 1);
+        d.dateClose = Date::fromYmd(2024, 3, 9);
+        d.unsold = 137;
+        d.prizes = amt("281.50");
+        d.profit = amt(deposit);
+        in.deals.push_back(d);
+        const masterdata::GameStatsDisplay stats =
+            masterdata::gameStatsDisplay(masterdata::computeGameStats(in), g.MANF_FORM, "LUCKY 7");
+
+        const LongShort ls = dealLongShort(g, d.unsold, d.prizes, d.profit);
+        EXPECT_EQ(core::formatFixed(Amount() - ls.figure, 2), stats.LongShort) << deposit;
+    }
+}
+
+// ---- saving ----
+
+DealEntryTexts goodTexts() {
+    DealEntryTexts t;
+    t.site = "3";
+    t.initials = " JK ";
+    t.distLic = "12";
+    t.invoice = " A100 ";
+    t.box = "B7";
+    t.unsold = "137";
+    t.prizes = "281.50";
+    t.deposit = "-12.25";
+    t.lastSale = "";
+    t.gameCost = "25";
+    t.dateRecd = "03/01/2024";
+    t.dateOpen = "03/02/2024";
+    t.dateClosed = "03/09/2024";
+    t.dateDepos = "01/01/2000";
+    t.gameType = 10;
+    return t;
+}
+
+TEST(DealEditorSave, EveryFieldIsTakenFromTheWindowButTheDealsIdentity) {
+    data::DealInfoRecord shown;
+    shown.SERIAL_NUM = data::serialKey("200");
+    shown.MANF_FORM = "CC-004";
+    shown.CHAR_LIC = "12345";
+    const DealSaveCheck c = checkDealSave(shown, goodTexts());
+    ASSERT_EQ(c.problem, "");
+    const data::DealInfoRecord& d = c.record;
+    EXPECT_EQ(d.SERIAL_NUM, shown.SERIAL_NUM);
+    EXPECT_EQ(d.MANF_FORM, "CC-004");
+    EXPECT_EQ(d.CHAR_LIC, "12345");
+    EXPECT_EQ(d.SITE, "003");
+    EXPECT_EQ(d.INITIAL, "JK");
+    EXPECT_EQ(d.DIST_LIC, "0012");
+    EXPECT_EQ(d.INVOICE, "A100");
+    EXPECT_EQ(d.BOX, "B7");
+    EXPECT_EQ(d.UNSOLD_TIC, 137);
+    EXPECT_EQ(d.TAX_PRIZES, amt("281.50"));
+    EXPECT_EQ(d.AMOUNT_DEP, amt("-12.25"));
+    EXPECT_EQ(d.ADD_PRIZES, Amount());
+    EXPECT_EQ(d.GAME_COST, amt("25.00"));
+    EXPECT_EQ(d.DATE_SITE, Date::fromYmd(2024, 3, 1));
+    EXPECT_EQ(d.DATE_OPEN, Date::fromYmd(2024, 3, 2));
+    EXPECT_EQ(d.DATE_CLOSE, Date::fromYmd(2024, 3, 9));
+    EXPECT_EQ(d.DATE_DEPOS, Date::nullDate());
+    EXPECT_EQ(d.GAME_TYPE, 10);
+}
+
+TEST(DealEditorSave, SitesLicencesAndMoveRecordsAreLaidOutAsStored) {
+    struct Case {
+        int gameType;
+        const char* site;
+        const char* distLic;
+        const char* invoice;
+        const char* storedSite;
+        const char* storedDist;
+        const char* storedInvoice;
+    };
+    const Case cases[] = {
+        {1, "", "", "", "000", "0001", ""},
+        {1, "12", "7", " 9 ", "012", "0007", "9"},
+        {4, "1", "2", "12345", "001", " 002", "    12345"},  // a move record: destination and serial moved
+        {53, "1", "", "", "001", " 00?", "        0"},
+        {5, "1", " 003", "A1234567", "001", " 003", " A1234567"},
+    };
+    for (const Case& c : cases) {
+        DealEntryTexts t = goodTexts();
+        t.gameType = c.gameType;
+        t.site = c.site;
+        t.distLic = c.distLic;
+        t.invoice = c.invoice;
+        const DealSaveCheck s = checkDealSave(data::DealInfoRecord{}, t);
+        ASSERT_EQ(s.problem, "") << c.gameType;
+        EXPECT_EQ(s.record.SITE, c.storedSite) << c.gameType << " " << c.site;
+        EXPECT_EQ(s.record.DIST_LIC, c.storedDist) << c.gameType << " " << c.distLic;
+        EXPECT_EQ(s.record.INVOICE, c.storedInvoice) << c.gameType << " " << c.invoice;
+    }
+}
+
+TEST(DealEditorSave, AnyInvalidFieldIsRefusedByName) {
+    struct Case {
+        std::string DealEntryTexts::*field;
+        const char* text;
+        DealField focus;
+        const char* label;
+    };
+    const Case cases[] = {
+        {&DealEntryTexts::unsold, "12a", DealField::Unsold, "Unsold Plays (count)"},
+        {&DealEntryTexts::unsold, "-5", DealField::Unsold, "Unsold Plays (count)"},
+        {&DealEntryTexts::unsold, "123456", DealField::Unsold, "Unsold Plays (count)"},
+        {&DealEntryTexts::prizes, "1.2.3", DealField::Prizes, "Prizes Paid Out"},
+        {&DealEntryTexts::deposit, "$12", DealField::Deposit, "Deposit Amount"},
+        {&DealEntryTexts::lastSale, "0.12345", DealField::LastSale, "Last Sale Prize"},
+        {&DealEntryTexts::gameCost, "abc", DealField::GameCost, "Game Cost"},
+        {&DealEntryTexts::dateRecd, "", DealField::DateRecd, "Received/To Site"},
+        {&DealEntryTexts::dateOpen, "02/30/2024", DealField::DateOpen, "Date Opened"},
+        {&DealEntryTexts::dateClosed, "01/02/2100", DealField::DateClosed, "Date Closed"},
+        {&DealEntryTexts::dateDepos, "3/9/24x", DealField::DateDepos, "Deposit Date"},
+    };
+    for (const Case& c : cases) {
+        DealEntryTexts t = goodTexts();
+        t.*c.field = c.text;
+        const DealSaveCheck s = checkDealSave(data::DealInfoRecord{}, t);
+        EXPECT_EQ(s.focus, c.focus) << c.text;
+        EXPECT_NE(s.problem.find(c.label), std::string::npos) << s.problem;
+    }
+}
+
+// What the check gives is what the table stores, a move record's layout included.
+TEST_F(DealEditorRules, CheckedRecordIsStoredAsChecked) {
+    addDeals();
+    for (int gameType : {10, 4}) {
+        ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::Found);
+        DealEntryTexts t = goodTexts();
+        t.gameType = gameType;
+        t.invoice = "12345678";
+        const DealSaveCheck ok = checkDealSave(data::DealInfoRecord::read(dm->DealInfo), t);
+        ASSERT_EQ(ok.problem, "");
+        data::postRecord(dm->DealInfo, ok.record);
+        ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::Found);
+        EXPECT_EQ(data::DealInfoRecord::read(dm->DealInfo), ok.record) << gameType;
+    }
+}
+
+}  // namespace

@@ -93,6 +93,26 @@ bool pageDeal(dbf::Table& dealInfo, int step) {
     return true;
 }
 
+std::optional<DealFound> serveDrillDowns(dbf::Table& dealInfo, const std::vector<session::DealDrillDown>& pending) {
+    std::optional<DealFound> shown;
+    for (const session::DealDrillDown& request : pending) {
+        const SerialSearch search = readSerialSearch(request.serial);
+        if (request.from == session::DealList::SchedB2 && search.kind != SerialSearchKind::Blank) {
+            useSerialOrder(dealInfo);
+            bool exact = false;
+            for (dealInfo.findNearest(search.key);
+                 !exact && !dealInfo.eof() && DEALINFO::SERIAL_NUM.get(dealInfo) == search.key;)
+                if (!(exact = DEALINFO::MANF_FORM.get(dealInfo) == request.form)) dealInfo.next();
+            if (exact) {
+                shown = DealFound::Found;
+                continue;
+            }
+        }
+        shown = findDeal(dealInfo, search);
+    }
+    return shown;
+}
+
 SerialRenameCheck checkSerialRename(dbf::Table& dealInfo, const data::DealInfoRecord& shown,
                                     const std::string& typed) {
     SerialRenameCheck r;

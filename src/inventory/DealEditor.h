@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/Records.h"
 #include "platform/dbf/Dbf.h"
+#include "session/DealDrillDown.h"
 
 namespace inventory {
 
@@ -66,6 +68,12 @@ bool duplicateSerialFollows(dbf::Table& dealInfo);
 // Moves one record forward (+1) or back (-1) in serial order. At either end of the table nothing
 // moves and the answer is false.
 bool pageDeal(dbf::Table& dealInfo, int step);
+
+// Serves the lists' requests (session::DealDrillDowns::pending(), in the order the editor serves
+// them), each as a search for its serial as typed into the serial box; Schedule B2's request first
+// looks for the deal of both its serial and its game and searches the serial only when there is none.
+// The last request served decides the deal left current. nullopt when no request is pending.
+std::optional<DealFound> serveDrillDowns(dbf::Table& dealInfo, const std::vector<session::DealDrillDown>& pending);
 
 // ---- renaming a deal ----
 

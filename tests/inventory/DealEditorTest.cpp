@@ -118,6 +118,40 @@ TEST_F(DealEditorRules, FindsAndPagesInSerialOrderWhateverOrderTheTableWasLeftIn
     }
 }
 
+// The lists' requests are served in the editor's fixed order, whatever order they were handed in;
+// the last one served decides the deal shown.
+TEST_F(DealEditorRules, DrillDownsAreServedInTheEditorsOrder) {
+    addDeals();
+    using session::DealList;
+    struct Case {
+        std::vector<session::DealDrillDown> handed;
+        std::optional<DealFound> found;
+        const char* serial;
+        const char* game;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "", ""},
+        {{{DealList::NoSite, "     300", ""}}, DealFound::Found, "300", "AA-001"},
+        // Schedule B2 names the game: the third deal of 200, not the first.
+        {{{DealList::SchedB2, "     200", "CC-004"}}, DealFound::Found, "200", "CC-004"},
+        {{{DealList::SchedB2, "     200", "XX-999"}}, DealFound::Found, "200", ""},  // not that game: the serial
+        // Handed later but served earlier: the invoice audit comes before Schedule B2.
+        {{{DealList::SchedB2, "     200", "BB-003"}, {DealList::CompDeals, "     100", ""}}, DealFound::Found,
+         "200", "BB-003"},
+        {{{DealList::FindMov2, "250", ""}, {DealList::InvSite, "100", ""}}, DealFound::Nearest, "300", "AA-001"},
+    };
+    for (const Case& c : cases) {
+        session::DealDrillDowns requests;
+        for (const auto& r : c.handed) requests.hand(r);
+        ASSERT_EQ(serveDrillDowns(dm->DealInfo, requests.pending()), c.found) << c.handed.size();
+        if (!c.found) continue;
+        EXPECT_EQ(serial(), c.serial);
+        if (*c.game) {
+            EXPECT_EQ(game(), c.game);
+        }
+    }
+}
+
 TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("TOP")), DealFound::None);
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::None);

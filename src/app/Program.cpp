@@ -17,6 +17,7 @@
 #include "inventory/EachDealFrm.h"
 #include "inventory/EditInvFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -67,7 +68,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.AddInvDskFrm);
     create(reg_.EnterDealsFrm);
     create(reg_.EachDealFrm);
-    // TPostDealsFrm, TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
+    create(reg_.PostDealsFrm);
+    // TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm

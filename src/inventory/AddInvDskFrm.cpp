@@ -93,12 +93,9 @@ bool TAddInvDskFrm::ReadDiskPost() {
     const std::optional<std::string> picked = host().openFileName(options);
     if (!picked || picked->empty()) return false;
 
-    const std::filesystem::path path(*picked);
-    std::string folder = path.parent_path().string();
-    if (folder.empty() || folder.back() != std::filesystem::path::preferred_separator) folder += '/';
-    const std::string fileName = path.filename().string();
+    const auto [folder, fileName] = inventory::splitPicked(*picked);
     folders_.use(folder);
-    if (std::error_code ec; !std::filesystem::is_regular_file(path, ec)) {
+    if (std::error_code ec; !std::filesystem::is_regular_file(*picked, ec)) {
         msg(inventory::fileNotInFolderMessage(fileName, folder));
         return false;
     }
@@ -135,8 +132,10 @@ bool TAddInvDskFrm::ReadDiskPost() {
     setTextOf(inv.TheDate, found.date.toString());
     setPickerDate(inv.DatePicker, found.date);
     inv.mProduct = found.product;
-    if (TEnterDealsFrm* setup = reg_.EnterDealsFrm)
+    if (TEnterDealsFrm* setup = reg_.EnterDealsFrm) {
         TEnterDealsFrm::setItem(setup->GameTypeGroup, static_cast<int>(found.family));
+        TEnterDealsFrm::setItem(setup->MethodBox, 1);  // "Read DiskPost file"
+    }
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "data/dmForm.h"
 #include "inventory/DealEntry.h"
 #include "inventory/EachDealFrm.h"
+#include "inventory/InvoiceFromFile.h"
+#include "inventory/PostDealsFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/MasterTables.h"
@@ -90,8 +92,6 @@ void TEnterDealsFrm::FormCreate() {
     }
     fitTexts(ReadyBtn, {"Ready to Start", "Read Deals Now", "Read Now", "Read Deals/Open"});
     for (QPushButton* b : {ChkInvBtn, ChkSiteBtn, ReadyBtn, CancelBtn}) installNextFieldKeys(b);
-    // The distributor's file is read by a poster the program does not have yet: keyed entry only.
-    itemsOf(MethodBox)[1]->setEnabled(false);
     setItem(MethodBox, kMethodKeyed);
     setItem(GameTypeGroup, 0);
     setItem(DriveGroup, kReadLocalDisk);
@@ -297,8 +297,13 @@ void TEnterDealsFrm::ReadyBtnClick() {
     setInvoiceSite(dm_.Inv_Info, mDistLic, mInvoice, site);
     dm_.DistInfo.close();
     dm_.Inv_Info.close();
-    mFileName.clear();
-    reg_.EachDealFrm->ShowModal();
+    if (itemOf(MethodBox) == kMethodKeyed) {
+        mFileName.clear();
+        reg_.EachDealFrm->ShowModal();
+    } else {
+        mFileName = kDiskPostDefaultName;
+        reg_.PostDealsFrm->ShowModal();
+    }
     setModalResult(mrOk);
 }
 

@@ -10,8 +10,8 @@
 // the site. Either way the window sets mFromMain False while it is open, so the lists it opens act as
 // pickers.
 //
-// The distributor's DiskPost file as a method is shown but not offered: its poster is not part of
-// the program yet.
+// The method "Read DiskPost file" opens the deal poster (TPostDealsFrm), which reuses the file the
+// invoice reader just accepted.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include "inventory/InvoiceFromFile.h"
 
+#include <filesystem>
+
 #include "core/Text.h"
 
 namespace inventory {
@@ -28,6 +30,26 @@ std::pair<int, std::string> invoiceRun(const std::vector<DiskPostRow>& rows) {
 void FileFolders::use(const std::string& folder) {
     if (counter == 0 || folder != lastFolder) ++counter;
     lastFolder = folder;
+}
+
+PickedFile splitPicked(const std::string& path) {
+    const std::filesystem::path p(path);
+    std::string folder = p.parent_path().string();
+    if (folder.empty() || folder.back() != std::filesystem::path::preferred_separator) folder += '/';
+    return {folder, p.filename().string()};
+}
+
+std::optional<OwnerFault> ownerFault(const std::vector<DiskPostRow>& invoiceRows, std::string_view orgLicence,
+                                     std::string_view distributor) {
+    const std::vector<DiskPostProblem> owner = checkInvoiceOwner(invoiceRows, orgLicence, distributor);
+    for (const char* field : {"DIST_ID", "SITENO"})
+        for (const DiskPostProblem& p : owner) {
+            if (p.field != field) continue;
+            const bool dist = p.field == "DIST_ID";
+            for (const DiskPostRow& r : invoiceRows)
+                if (r.record == p.record) return OwnerFault{dist, dist ? r.distributor : r.licence};
+        }
+    return std::nullopt;
 }
 
 std::string fileNotInFolderMessage(const std::string& fileName, const std::string& folder) {
@@ -85,26 +107,15 @@ InvoiceFromFile invoiceFromFile(const std::vector<DiskPostRow>& rows, const std:
         return out;
     }
     // Every row of the invoice must be the distributor's and this organization's.
-    const std::vector<DiskPostProblem> owner = checkInvoiceOwner(out.rows, orgLicence, distributor);
-    const auto rowOf = [&](std::int64_t record) -> const DiskPostRow& {
-        for (const DiskPostRow& r : out.rows)
-            if (r.record == record) return r;
-        return out.rows.front();
-    };
-    for (const char* field : {"DIST_ID", "SITENO"}) {
-        for (const DiskPostProblem& p : owner) {
-            if (p.field != field) continue;
-            const DiskPostRow& r = rowOf(p.record);
-            const bool dist = p.field == "DIST_ID";
-            out.refusal = std::string("FOUND THE INVOICE ( ") + invoice + " )" + kLineBreak +
-                          (dist ? "BUT A DIFFERENT DISTRIBUTOR ( " + r.distributor + " )."
-                                : "BUT FOR A DIFFERENT ORGANIZATION ( " + r.licence + " ).") +
-                          kBlankLine +
-                          (dist ? "CHANGE DISTRIBUTORS OR LOCATIONS AND TRY AGAIN?" : "CHANGE FILE LOCATIONS AND TRY AGAIN?") +
-                          kLineBreak + "CLICK 'OK' TO CONTINUE.";
-            out.rows.clear();
-            return out;
-        }
+    if (const auto fault = ownerFault(out.rows, orgLicence, distributor)) {
+        const bool dist = fault->distributor;
+        out.refusal = std::string("FOUND THE INVOICE ( ") + invoice + " )" + kLineBreak +
+                      (dist ? "BUT A DIFFERENT DISTRIBUTOR ( " : "BUT FOR A DIFFERENT ORGANIZATION ( ") +
+                      fault->licence + " )." + kBlankLine +
+                      (dist ? "CHANGE DISTRIBUTORS OR LOCATIONS AND TRY AGAIN?" : "CHANGE FILE LOCATIONS AND TRY AGAIN?") +
+                      kLineBreak + "CLICK 'OK' TO CONTINUE.";
+        out.rows.clear();
+        return out;
     }
     const DiskPostRow& first = out.rows.front();
     out.distributor = first.distributor;

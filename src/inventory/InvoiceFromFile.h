@@ -36,6 +36,22 @@ inline constexpr const char* kDiskPostDialogFilter =
     "dBase files (*.dbf);;all files (*.*) (*);;data type (*.dat) (*.dat);;text type (*.txt) (*.txt)";
 inline constexpr const char* kDiskPostDefaultName = "Diskpost.dbf";
 
+// A path picked in the file dialog as its folder (with a closing separator) and file name.
+struct PickedFile {
+    std::string folder;
+    std::string fileName;
+};
+PickedFile splitPicked(const std::string& path);
+
+// The first fault of the invoice's rows against the distributor and this organization (the one
+// rule, checkInvoiceOwner): another distributor comes before another organization.
+struct OwnerFault {
+    bool distributor = false;  // true: another distributor; false: another organization
+    std::string licence;       // the file's distributor or organization licence
+};
+std::optional<OwnerFault> ownerFault(const std::vector<DiskPostRow>& invoiceRows, std::string_view orgLicence,
+                                     std::string_view distributor);
+
 // "THE FILE NAMED ( name )... IS NOT IN THE FOLDER ( folder )..."
 std::string fileNotInFolderMessage(const std::string& fileName, const std::string& folder);
 // The file could not be read or has faults: names the file and every problem.

@@ -49,6 +49,7 @@ class TAddInvDskFrm;
 class TUnPaidInvFrm;
 class TEnterDealsFrm;
 class TEachDealFrm;
+class TPostDealsFrm;
 
 namespace session {
 
@@ -92,6 +93,7 @@ struct Registry {
     TUnPaidInvFrm* UnPaidInvFrm = nullptr;
     TEnterDealsFrm* EnterDealsFrm = nullptr;
     TEachDealFrm* EachDealFrm = nullptr;
+    TPostDealsFrm* PostDealsFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -19,6 +19,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceFromFile.h"
+#include "inventory/PostDealsFrm.h"
 #include "masterdata/SiteFixture.h"
 
 using namespace sitetest;
@@ -102,7 +103,19 @@ TEST_F(InvoiceFromFile, TheFirstInvoiceOfTheFileIsSavedWithItsTotalsSiteFamilyAn
             host.expectMessage("THE LAST_SALE FOR SERIAL #A2\n\rIS $1500 IN THE INVOICE READ");
             host.expectMessage("PLEASE CHECK/CORRECT THE SALES TAX");  // site 001 has no rate: 6.875%
             host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return ui::mrCancel; });
-            host.expectModal("TEnterDealsFrm", [](ui::Form&) { return ui::mrCancel; });
+            // The set-up offers the file's family and the file as the method; the poster takes the
+            // file just read without asking for it.
+            host.expectModal("TEnterDealsFrm", [&](ui::Form&) {
+                TEnterDealsFrm& setup = *reg.EnterDealsFrm;
+                EXPECT_EQ(TEnterDealsFrm::itemOf(setup.MethodBox), 1);
+                setup.ReadyBtnClick();
+                return ui::mrOk;
+            });
+            host.expectModal("TPostDealsFrm", [&](ui::Form&) {
+                reg.PostDealsFrm->RecordAllBtnClick();
+                return ui::mrOk;
+            });
+            host.expectMessage("THE END OF THE INVOICE.");
             host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
         });
         EXPECT_TRUE(reader->mFoundFileOk);
@@ -126,6 +139,9 @@ TEST_F(InvoiceFromFile, TheFirstInvoiceOfTheFileIsSavedWithItsTotalsSiteFamilyAn
     EXPECT_EQ(stored[0].SLS_TAX, amt("6.88"));
     EXPECT_EQ(stored[0].SITE, "001");
     EXPECT_EQ(stored[0].COMMENT, "Pulltabs");
+    dm->DealInfo.open();
+    EXPECT_EQ(dm->DealInfo.recordCount(), 2);  // the invoice's two deals, not the other invoice's
+    dm->DealInfo.close();
 }
 
 // A refused file changes nothing: the new invoice's fields, the note that a file was read, the

@@ -1,0 +1,210 @@
+// The deals of an invoice posted from the distributor's file: the poster driven as a person would,
+// with small files written here; the nickname rule on its own.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "DiskPostFiles.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "inventory/AddInvDskFrm.h"
+#include "inventory/EnterDealsFrm.h"
+#include "inventory/PostDeals.h"
+#include "inventory/PostDealsFrm.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace sitetest;
+using namespace diskposttest;
+using core::Date;
+
+namespace {
+
+class PostDeals : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        post = reg.PostDealsFrm;
+        setup = reg.EnterDealsFrm;
+        setup->mDistLic = "0012";
+        setup->mInvoice = "INV77";
+        setup->mInvDate = kInvDate;
+        setup->GetSite->setText("001");
+        TEnterDealsFrm::setItem(setup->GameTypeGroup, 0);  // pull-tabs
+    }
+
+    std::string files() const { return dir.path().toStdString(); }
+    static Row deal(const std::string& serial, const std::string& type, const std::string& partNo = "px-1") {
+        Row r = goodRow();
+        r["SERNO"] = serial;
+        r["GTYPE"] = type;
+        r["PARTNO"] = partNo;
+        return r;
+    }
+    template <class R>
+    std::vector<R> all(dbf::Table& t) {
+        std::vector<R> out;
+        const bool wasOpen = t.active();
+        if (!wasOpen) t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(R::read(t));
+        if (!wasOpen) t.close();
+        return out;
+    }
+    // Opens the poster; `atStart` scripts what its activation shows after the file is chosen, and
+    // `drive` runs inside it.
+    void runPoster(const std::function<void()>& atStart, const std::function<void()>& drive = [] {},
+                   bool dialog = true) {
+        // The file is read as the window activates, before it is shown.
+        if (dialog) host.expectOpenFile(files() + "/Diskpost.dbf");
+        atStart();
+        host.expectModal("TPostDealsFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        post->ShowModal();
+    }
+
+    static inline const Date kInvDate = Date::fromYmd(2024, 3, 15);
+    QTemporaryDir dir;
+    TPostDealsFrm* post = nullptr;
+    TEnterDealsFrm* setup = nullptr;
+};
+
+TEST_F(PostDeals, RecordAllPostsTheFamilysRowsAddsTheirGamesAndEndsTheInvoice) {
+    Row second = deal("A2", "3", "px-2");
+    second["GNAME"] = "JACKPOTS";
+    second["PLCOST"] = "0.05";
+    second["IDLGRS"] = "50.00";
+    second["PLNOS"] = "400";
+    second["IDLPRZ"] = "30.00";
+    second["LASTSALE"] = "1500";
+    Row other = deal("Z9", "3");
+    other["INV_NUM"] = "INV78";
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("B1", "2"), second, other});
+    runPoster([] {}, [&] {
+        EXPECT_EQ(post->windowTitle().toStdString(), " Read from File (DiskPost) to Site 001");
+        EXPECT_EQ(post->SerialNum->text().toStdString(), data::serialKey("A1"));
+        EXPECT_TRUE(post->NewGame->isVisible());
+        host.expectMessage("THERE ARE NO MORE GAMES OF THIS TYPE HERE.");
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordAllBtnClick();
+        EXPECT_EQ(post->modalResult(), ui::mrOk);
+        EXPECT_EQ(post->Count->text().toStdString(), "2");
+    });
+    EXPECT_TRUE(setup->mReadComplete);
+    const auto deals = all<data::DealInfoRecord>(dm->DealInfo);
+    ASSERT_EQ(deals.size(), 2u);
+    EXPECT_EQ(deals[0].MANF_FORM, "AB-PX-1");
+    EXPECT_EQ(deals[0].SERIAL_NUM, data::serialKey("A1"));
+    EXPECT_EQ(deals[0].GAME_COST, amt("41.50"));
+    EXPECT_EQ(deals[0].GAME_TYPE, 1);
+    EXPECT_EQ(deals[0].SITE, "001");
+    EXPECT_EQ(deals[0].INVOICE, "INV77");
+    EXPECT_EQ(deals[0].DIST_LIC, "0012");
+    EXPECT_EQ(deals[0].CHAR_LIC, "12345");
+    EXPECT_EQ(deals[0].DATE_SITE, kInvDate);
+    EXPECT_EQ(deals[1].MANF_FORM, "AB-PX-2");
+    EXPECT_EQ(deals[1].ADD_PRIZES, amt("999.00"));  // capped
+    const auto games = all<data::GameInfoRecord>(dm->GameInfo);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].NICK_NAME, "M.BONANZ");
+    EXPECT_EQ(games[0].GAME_TYPE, 1);
+    EXPECT_EQ(games[0].LAST_BUY, kInvDate);
+    EXPECT_EQ(games[1].NICK_NAME, "JACKPOTS");
+    EXPECT_EQ(games[1].PRICE_PLAY, amt("0.125"));  // ideal gross over plays when the price is below 0.10
+    EXPECT_EQ(games[1].STD_NET, amt("20.00"));
+}
+
+TEST_F(PostDeals, AnInvoicePostedTwiceIsRefusedRowByRow) {
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A2", "3")});
+    runPoster([] {}, [&] {
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordAllBtnClick();
+    });
+    runPoster([&] { host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE."); }, [&] {
+        EXPECT_FALSE(post->RecordBtn->isEnabled());
+        host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordAllBtnClick();
+        EXPECT_EQ(post->Count->text().toStdString(), "0");
+    });
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);
+}
+
+TEST_F(PostDeals, ASkippedRowAddsNeitherDealNorGame) {
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3")});
+    runPoster([] {}, [&] {
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->SkipBtnClick();
+    });
+    EXPECT_TRUE(all<data::DealInfoRecord>(dm->DealInfo).empty());
+    EXPECT_TRUE(all<data::GameInfoRecord>(dm->GameInfo).empty());
+}
+
+TEST_F(PostDeals, AFileRefusedOrWithoutTheFamilyRecordsNothing) {
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        int family;
+        const char* message;
+        bool closes;  // the window closes as it activates
+    };
+    Row otherDist = deal("A2", "3");
+    otherDist["DIST_ID"] = "34";
+    Row otherOrg = deal("A1", "3");
+    otherOrg["SITENO"] = "54321-001";
+    Row otherInvoice = deal("A1", "3");
+    otherInvoice["INV_NUM"] = "X5";
+    const std::vector<Case> cases{
+        {"tipboards on a pull-tab invoice", {deal("A1", "3")}, 2, "THERE ARE NO GAMES OF THIS TYPE HERE.", false},
+        {"a row of another distributor", {deal("A1", "3"), otherDist}, 0,
+         "INVOICE FOUND (INV77), BUT HAS A DIFFERENT DISTRIBUTOR (0034).", true},
+        {"another organization", {otherOrg}, 0, "THE FILE IS FOR A DIFFERENT ORGANIZATION (54321).", true},
+        {"invoice not in the file", {otherInvoice}, 0, "BUT (X5) IS.", false},
+        {"a row without a serial", {deal("A1", "3"), deal("", "3")}, 0, "Record 2, SERNO", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDiskPost(files(), "Diskpost.dbf", c.rows);
+        TEnterDealsFrm::setItem(setup->GameTypeGroup, c.family);
+        if (c.closes) {
+            host.expectOpenFile(files() + "/Diskpost.dbf");
+            host.expectMessage(c.message);
+            EXPECT_EQ(post->ShowModal(), ui::mrCancel);
+        } else {
+            runPoster([&] { host.expectMessage(c.message); }, [&] {
+                post->RecordBtnClick();  // nothing shown: nothing recorded
+            });
+        }
+        EXPECT_FALSE(setup->mReadComplete);
+        EXPECT_TRUE(all<data::DealInfoRecord>(dm->DealInfo).empty());
+        EXPECT_TRUE(all<data::GameInfoRecord>(dm->GameInfo).empty());
+    }
+}
+
+TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsReusedWithoutADialog) {
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3")});
+    TAddInvDskFrm& reader = *reg.AddInvDskFrm;
+    reader.mReadInvoice = true;
+    reader.mDrive = files() + "/";
+    reader.mTDrive = "Diskpost.dbf";
+    runPoster([] {}, [&] {
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordBtnClick();
+    }, false);
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 1u);
+}
+
+TEST(NickName, ShortNameOrInitialAndWordOrFirstEight) {
+    for (auto [name, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"MEGABUCKS BONANZA", "M.BONANZ"}, {"JACKPOTS", "JACKPOTS"}, {"BIGJACKPOTS", "BIGJACKP"},
+             {"  SHORT  ", "SHORT"}, {"LUCKY 7S", "LUCKY 7S"}})
+        EXPECT_EQ(inventory::nickName(name), nick) << name;
+}
+
+}  // namespace

@@ -65,7 +65,6 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.ViewInvFrm);
     create(reg_.EditInvFrm);
     create(reg_.AddInvFrm);
-    create(reg_.AddInvDskFrm);
     create(reg_.EnterDealsFrm);
     create(reg_.EachDealFrm);
     create(reg_.PostDealsFrm);
@@ -86,7 +85,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
-    // TAddInvDskFrm, TInBoxFrm, TInBox2Frm
+    create(reg_.AddInvDskFrm);
+    // TInBoxFrm, TInBox2Frm
     create(reg_.UnPaidInvFrm);
     // TBing909Frm, TBingGoodsFrm
     create(reg_.RptDateFrm);

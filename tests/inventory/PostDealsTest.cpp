@@ -15,6 +15,7 @@
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDeals.h"
 #include "inventory/PostDealsFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 
 using namespace sitetest;
@@ -198,6 +199,45 @@ TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsReusedWithoutADialog) {
         post->RecordBtnClick();
     }, false);
     EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 1u);
+}
+
+TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
+    dm->DealInfo.open();
+    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A2")}, {"MANF_FORM", "AB-PX-1"}});
+    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("B7")}, {"MANF_FORM", "ZZ-9"}});
+    dm->DealInfo.close();
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A2", "3")});
+    runPoster([] {}, [&] {
+        host.expectMessage("DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.");
+        post->SerialNum->setText("A2");
+        post->SerialNumExit();
+        EXPECT_EQ(post->SerialNum->text().toStdString(), "");
+        host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME.");
+        post->SerialNum->setText("B7");
+        post->SerialNumExit();
+        post->Cost->setText("990");
+        post->CostExit();
+        EXPECT_EQ(post->Cost->text().toStdString(), "9.90");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            dm->SiteInfo.setFiltered(false);
+            EXPECT_TRUE(dm->SiteInfo.locate("SITE", "003"));
+            reg.SelSiteNumFrm->SelectBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        post->ChangeBtnClick();
+        EXPECT_EQ(post->windowTitle().toStdString(), " Read from File (DiskPost) to Site 003");
+        // The next row's serial is on file for the same game: refused as it is shown.
+        host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+        post->RecordBtnClick();
+        EXPECT_FALSE(post->RecordBtn->isEnabled());
+        post->ExitBtnClick();
+    });
+    EXPECT_FALSE(setup->mReadComplete);  // left before the end of the invoice
+    const auto deals = all<data::DealInfoRecord>(dm->DealInfo);
+    ASSERT_EQ(deals.size(), 3u);
+    EXPECT_EQ(deals[2].SERIAL_NUM, data::serialKey("B7"));
+    EXPECT_EQ(deals[2].GAME_COST, amt("9.90"));
+    EXPECT_EQ(deals[2].SITE, "003");
 }
 
 TEST(NickName, ShortNameOrInitialAndWordOrFirstEight) {

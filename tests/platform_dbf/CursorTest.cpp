@@ -1,5 +1,6 @@
 // Moving, searching, filtering and changing records through a cursor.
 #include <map>
+#include <random>
 
 #include "DbfTestSupport.h"
 
@@ -349,6 +350,84 @@ TEST(ManyRecords, OrderStaysSortedThroughPostsEditsAndPack) {
         EXPECT_EQ(t.field("SERIAL_NUM").asString(), s);
         break;
     }
+}
+
+// Records of about 2 KB each, more of them than the record cache holds: walks in record order and
+// in key order, jumps, and edits between them read every record as the file holds it, also after
+// the cache has gone round and read runs it held before into other places.
+TEST(ManyRecords, WalksBeyondTheRecordCacheReadEveryRecordAsWritten) {
+    TempFolder dir;
+    dbf::TableDef def;
+    for (int i = 0; i < 8; ++i) def.fields.push_back({"PAD" + std::to_string(i), dbf::FieldType::Character, 250, 0});
+    def.fields.push_back({"NUM", dbf::FieldType::Numeric, 8, 0});
+    def.fields.push_back({"KEY", dbf::FieldType::Character, 8, 0});
+    def.tags = {{"KEY", "KEY"}};
+    dbf::createTable(dir.file("BIG.dbf"), def);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("BIG");
+    t.open();
+    constexpr int kRecords = 2600;
+    std::vector<std::int64_t> num(kRecords + 1);  // record number -> the number it holds
+    auto keyOf = [](std::int64_t n) {
+        const std::string k = std::to_string((n * 7919) % 100000);
+        return std::string(8 - k.size(), '0') + k;
+    };
+    for (int r = 1; r <= kRecords; ++r) {
+        t.append();
+        t.field("NUM").setInteger(r);
+        t.field("KEY").setString(keyOf(r));
+        t.field("PAD7").setString("P" + std::to_string(r));
+        t.post();
+        num[static_cast<std::size_t>(r)] = r;
+    }
+    t.close();
+    t.open();  // the records come from the file from here on
+    auto checkRecordOrder = [&] {
+        std::int64_t r = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            ++r;
+            ASSERT_EQ(t.recNo(), r);
+            ASSERT_EQ(t.field("NUM").asInteger(), num[static_cast<std::size_t>(r)]) << "record " << r;
+            ASSERT_EQ(t.field("PAD7").asString(), "P" + std::to_string(r)) << "record " << r;
+        }
+        EXPECT_EQ(r, kRecords);
+    };
+    auto checkKeyOrder = [&] {
+        std::string last;
+        int seen = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            ++seen;
+            const std::string k = t.field("KEY").asString();
+            ASSERT_LE(last, k);
+            last = k;
+            ASSERT_EQ(k, keyOf(t.field("NUM").asInteger())) << "record " << t.recNo();
+        }
+        EXPECT_EQ(seen, kRecords);
+    };
+    checkRecordOrder();
+    t.setIndexName("KEY");
+    checkKeyOrder();
+    std::mt19937 rng(5);
+    for (int i = 0; i < 3000; ++i) {  // jumps; every fifth one changes the record
+        const auto rec = static_cast<std::int64_t>(1 + rng() % kRecords);
+        t.gotoBookmark(rec);
+        ASSERT_EQ(t.field("NUM").asInteger(), num[static_cast<std::size_t>(rec)]) << "record " << rec;
+        if (i % 5 == 0) {
+            const auto n = static_cast<std::int64_t>(10000 + i);
+            t.edit();
+            t.field("NUM").setInteger(n);
+            t.field("KEY").setString(keyOf(n));
+            t.post();
+            num[static_cast<std::size_t>(rec)] = n;
+        }
+    }
+    checkKeyOrder();
+    t.setIndexName("");
+    checkRecordOrder();
+    t.close();
+    t.open();
+    checkRecordOrder();
 }
 
 TEST(FilterCallback, SeesTheRecordItJudges) {

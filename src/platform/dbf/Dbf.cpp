@@ -24,6 +24,13 @@
 #include "platform/dbf/Order.h"
 #include "platform/shell/Files.h"
 
+// A failure path kept out of the checks on every field read, so that those inline.
+#if defined(__GNUC__)
+#define TAVRINO_DBF_COLD [[gnu::noinline, gnu::cold]]
+#else
+#define TAVRINO_DBF_COLD
+#endif
+
 namespace dbf {
 namespace fs = std::filesystem;
 
@@ -350,8 +357,13 @@ struct Table::Impl {
     std::string text(std::string_view bytes) const { return codepage::toUtf8(page, bytes); }
     std::string bytesOf(std::string_view utf8) const { return codepage::fromUtf8(page, utf8); }
     [[noreturn]] void fail(ErrorKind k, const std::string& msg) const { throw Error(k, path.empty() ? tableName : path, msg); }
+    // The checks on every field read test inline; their messages are built out of line.
     void checkActive() const {
-        if (!active) throw Error(ErrorKind::NotOpen, tableName, "Table " + tableName + " is not open.");
+        if (!active) [[unlikely]]
+            notOpen();
+    }
+    [[noreturn]] TAVRINO_DBF_COLD void notOpen() const {
+        throw Error(ErrorKind::NotOpen, tableName, "Table " + tableName + " is not open.");
     }
     std::string pathForConfig() const {
         std::string folder = databaseName;
@@ -458,9 +470,13 @@ struct Table::Impl {
     const char* row() const {
         if (probe >= 0) return record(probe);
         if (state == State::Edit || state == State::Insert) return buf.data();
-        if (!active) throw Error(ErrorKind::NotOpen, tableName, "Table " + tableName + " is not open.");
-        if (cur < 0) fail(ErrorKind::NoRecord, "Table " + path + " has no current record.");
+        checkActive();
+        if (cur < 0) [[unlikely]]
+            noRecord();
         return record(cur);
+    }
+    [[noreturn]] TAVRINO_DBF_COLD void noRecord() const {
+        fail(ErrorKind::NoRecord, "Table " + path + " has no current record.");
     }
     char* writableRow() {
         if (probe >= 0 || (state != State::Edit && state != State::Insert))
@@ -1154,12 +1170,18 @@ struct Table::Impl {
 namespace {
 // A memo, binary or general field holds a block number of another file, never a value: reading it
 // as text would hand out digits as if they were the note.
-void refuseMemo(const Table::Impl& d, int i) {
-    const auto fi = static_cast<std::size_t>(i);
+[[noreturn]] TAVRINO_DBF_COLD void memoRefused(const Table::Impl& d, std::size_t fi) {
     const FieldDef& f = d.layout.fields[fi];
-    if (f.type != FieldType::Memo) return;
     d.fail(ErrorKind::MemoField, "The field " + f.name + " of " + d.path + " is a memo, binary or general field (type " +
                                      std::string(1, d.layout.rawTypes[fi]) + "), which this program does not read.");
+}
+[[noreturn]] TAVRINO_DBF_COLD void noFieldNumber(const Table::Impl& d, int i) {
+    d.fail(ErrorKind::UnknownField, "Table " + d.path + " has no field number " + std::to_string(i) + ".");
+}
+inline void refuseMemo(const Table::Impl& d, int i) {
+    const auto fi = static_cast<std::size_t>(i);
+    if (d.layout.fields[fi].type == FieldType::Memo) [[unlikely]]
+        memoRefused(d, fi);
 }
 
 }  // namespace
@@ -1264,8 +1286,8 @@ Field Table::field(const std::string& name) {
 
 Field Table::field(int index) {
     d_->checkActive();
-    if (index < 0 || index >= static_cast<int>(d_->layout.fields.size()))
-        d_->fail(ErrorKind::UnknownField, "Table " + d_->path + " has no field number " + std::to_string(index) + ".");
+    if (index < 0 || index >= static_cast<int>(d_->layout.fields.size())) [[unlikely]]
+        noFieldNumber(*d_, index);
     return Field(*this, index);
 }
 

@@ -194,21 +194,27 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::optional<core::Date> dateOf(std::string_view t) {
-    bool blank = true;
-    for (char c : t)
-        if (c != ' ' && c != '\0') blank = false;
-    if (blank || t == "00000000") return core::Date();
-    if (t.size() != 8) return std::nullopt;
-    int v[8];
-    for (int k = 0; k < 8; ++k) {
-        if (!std::isdigit(static_cast<unsigned char>(t[static_cast<std::size_t>(k)]))) return std::nullopt;
-        v[k] = t[static_cast<std::size_t>(k)] - '0';
+    // The usual field, eight digits, read in one pass; anything else is blank or no date.
+    if (t.size() == 8) {
+        int v[8];
+        bool digits = true;
+        for (std::size_t k = 0; k < 8; ++k) {
+            v[k] = t[k] - '0';
+            digits = digits && v[k] >= 0 && v[k] <= 9;
+        }
+        if (digits) {
+            const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+            const int m = v[4] * 10 + v[5];
+            const int d = v[6] * 10 + v[7];
+            if (y == 0 && m == 0 && d == 0) return core::Date();  // "00000000"
+            const core::Date date = core::Date::fromYmd(y, m, d);  // empty for an impossible day
+            if (date.isEmpty()) return std::nullopt;
+            return date;
+        }
     }
-    const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
-    const int m = v[4] * 10 + v[5];
-    const int d = v[6] * 10 + v[7];
-    if (!core::Date::isValidYmd(y, m, d)) return std::nullopt;
-    return core::Date::fromYmd(y, m, d);
+    for (char c : t)
+        if (c != ' ' && c != '\0') return std::nullopt;
+    return core::Date();
 }
 
 double julianDay(std::string_view t) { return julianDay(dateOf(t).value_or(core::Date())); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -67,18 +68,22 @@ private:
 
 // Records read from the data file through a bounded cache of short runs of records. A miss that
 // follows the run missed before reads ahead, so a walk in record order reads the file in long
-// pieces, and a walk in key order reads only the runs it visits.
+// pieces, and a walk in key order reads only the runs it visits. The slots lie side by side in one
+// block and are handed out in turn, so a read-ahead goes from the file straight into consecutive
+// slots in one read.
 class RecordCache {
 public:
     void reset(io::File* file, std::int64_t dataStart, std::size_t recLen) {
-        clear();
         file_ = file;
         start_ = dataStart;
         recLen_ = recLen;
         perRun_ = std::max<std::size_t>(1, kRunBytes / std::max<std::size_t>(recLen, 1));
+        arena_.reset();
+        clear();
     }
     void clear() {
-        slots_.clear();
+        runOf_.assign(kSlots, -1);
+        valid_.assign(kSlots, 0);
         where_.clear();
         hand_ = 0;
         forget();
@@ -89,43 +94,19 @@ public:
     const char* get(std::int64_t rec, std::int64_t count) {
         // The run of the record before (the fields of one record, a walk): no look-up.
         if (rec >= lastFirst_ && rec < lastEnd_) return lastBase_ + static_cast<std::size_t>(rec - lastFirst_) * recLen_;
-        const std::int64_t run = rec / static_cast<std::int64_t>(perRun_);
-        const std::int64_t first = run * static_cast<std::int64_t>(perRun_);
-        if (const auto it = where_.find(run); it != where_.end()) {
-            Slot& s = slots_[it->second];
-            if (rec - first < s.valid) {
-                remember(s, first);
-                return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
-            }
-        }
-        const std::int64_t lastRun = (count - 1) / static_cast<std::int64_t>(perRun_);
-        const std::int64_t runs = run == lastMiss_ + 1 ? std::min<std::int64_t>(kReadAhead, lastRun - run + 1) : 1;
-        lastMiss_ = run + runs - 1;
-        const std::int64_t upto = std::min<std::int64_t>(count, (run + runs) * static_cast<std::int64_t>(perRun_));
-        scratch_.resize(static_cast<std::size_t>(upto - first) * recLen_);
-        file_->readAt(start_ + first * static_cast<std::int64_t>(recLen_), scratch_.data(), scratch_.size());
-        for (std::int64_t r = run; r < run + runs; ++r) {
-            const std::int64_t from = r * static_cast<std::int64_t>(perRun_);
-            Slot& s = slotFor(r);
-            s.valid = std::min<std::int64_t>(static_cast<std::int64_t>(perRun_), upto - from);
-            std::memcpy(s.bytes.data(), scratch_.data() + static_cast<std::size_t>(from - first) * recLen_,
-                        static_cast<std::size_t>(s.valid) * recLen_);
-        }
-        Slot& s = slots_[where_.at(run)];
-        remember(s, first);
-        return s.bytes.data() + static_cast<std::size_t>(rec - first) * recLen_;
+        return find(rec, count);
     }
     // The file now holds `bytes` as record `rec`.
     void put(std::int64_t rec, const char* bytes) {
         const std::int64_t run = rec / static_cast<std::int64_t>(perRun_);
         const auto it = where_.find(run);
         if (it == where_.end()) return;
-        Slot& s = slots_[it->second];
+        const std::size_t i = it->second;
         const std::int64_t at = rec - run * static_cast<std::int64_t>(perRun_);
-        if (at > s.valid) return;  // read again when asked
-        std::memcpy(s.bytes.data() + static_cast<std::size_t>(at) * recLen_, bytes, recLen_);
-        if (at == s.valid) {
-            ++s.valid;
+        if (at > valid_[i]) return;  // read again when asked
+        std::memcpy(slot(i) + static_cast<std::size_t>(at) * recLen_, bytes, recLen_);
+        if (at == valid_[i]) {
+            ++valid_[i];
             forget();
         }
     }
@@ -134,34 +115,59 @@ private:
     static constexpr std::size_t kRunBytes = 2048;
     static constexpr std::size_t kSlots = 1024;
     static constexpr std::int64_t kReadAhead = 32;
-    struct Slot {
-        std::int64_t run = -1;
-        std::int64_t valid = 0;
-        std::vector<char> bytes;
-    };
-    Slot& slotFor(std::int64_t run) {
-        if (const auto it = where_.find(run); it != where_.end()) return slots_[it->second];
-        std::size_t i;
-        if (slots_.size() < kSlots) {
-            i = slots_.size();
-            slots_.emplace_back();
-            slots_.back().bytes.resize(perRun_ * recLen_);
-        } else {
-            i = hand_;
-            hand_ = (hand_ + 1) % slots_.size();
-            where_.erase(slots_[i].run);
-            if (slots_[i].bytes.data() == lastBase_) forget();
+
+    std::size_t slotBytes() const { return perRun_ * recLen_; }
+    char* slot(std::size_t i) { return arena_.get() + i * slotBytes(); }
+    const char* find(std::int64_t rec, std::int64_t count) {
+        const auto per = static_cast<std::int64_t>(perRun_);
+        const std::int64_t run = rec / per;
+        const std::int64_t first = run * per;
+        if (const auto it = where_.find(run); it != where_.end()) {
+            const std::size_t i = it->second;
+            if (rec - first < valid_[i]) {
+                remember(i, first);
+                return slot(i) + static_cast<std::size_t>(rec - first) * recLen_;
+            }
         }
-        slots_[i].run = run;
-        slots_[i].valid = 0;
-        where_[run] = i;
-        return slots_[i];
+        if (!arena_) arena_.reset(new char[kSlots * slotBytes()]);  // untouched pages take no memory
+        // The runs read go into the slots from the hand on, up to the end of the block.
+        const std::int64_t lastRun = (count - 1) / per;
+        std::int64_t runs = run == lastMiss_ + 1 ? std::min<std::int64_t>(kReadAhead, lastRun - run + 1) : 1;
+        runs = std::min<std::int64_t>(runs, static_cast<std::int64_t>(kSlots - hand_));
+        const std::size_t at = hand_;
+        for (std::int64_t k = 0; k < runs; ++k) {
+            const std::size_t i = at + static_cast<std::size_t>(k);
+            if (runOf_[i] >= 0) where_.erase(runOf_[i]);
+            runOf_[i] = -1;
+            valid_[i] = 0;
+            if (const auto it = where_.find(run + k); it != where_.end()) {  // read afresh into its new slot
+                runOf_[it->second] = -1;
+                valid_[it->second] = 0;
+                where_.erase(it);
+            }
+        }
+        forget();
+        hand_ = (hand_ + static_cast<std::size_t>(runs)) % kSlots;
+        const std::int64_t upto = std::min<std::int64_t>(count, (run + runs) * per);
+        file_->readAt(start_ + first * static_cast<std::int64_t>(recLen_), slot(at),
+                      static_cast<std::size_t>(upto - first) * recLen_);
+        lastMiss_ = run + runs - 1;
+        for (std::int64_t k = 0; k < runs; ++k) {
+            const std::size_t i = at + static_cast<std::size_t>(k);
+            runOf_[i] = run + k;
+            valid_[i] = std::min<std::int64_t>(per, upto - (run + k) * per);
+            where_[run + k] = i;
+        }
+        remember(at, first);
+        return slot(at) + static_cast<std::size_t>(rec - first) * recLen_;
     }
     io::File* file_ = nullptr;
     std::int64_t start_ = 0;
     std::size_t recLen_ = 1;
     std::size_t perRun_ = 1;
-    std::vector<Slot> slots_;
+    std::unique_ptr<char[]> arena_;        // kSlots slots of perRun_ records
+    std::vector<std::int64_t> runOf_;      // the run each slot holds; -1 for none
+    std::vector<std::int64_t> valid_;      // the records of its run each slot holds
     std::unordered_map<std::int64_t, std::size_t> where_;
     std::size_t hand_ = 0;
     std::int64_t lastMiss_ = -2;
@@ -169,13 +175,12 @@ private:
     std::int64_t lastFirst_ = 0;
     std::int64_t lastEnd_ = 0;
     const char* lastBase_ = nullptr;
-    void remember(const Slot& s, std::int64_t first) {
+    void remember(std::size_t i, std::int64_t first) {
         lastFirst_ = first;
-        lastEnd_ = first + s.valid;
-        lastBase_ = s.bytes.data();
+        lastEnd_ = first + valid_[i];
+        lastBase_ = slot(i);
     }
     void forget() { lastFirst_ = lastEnd_ = 0; }
-    std::vector<char> scratch_;
 };
 
 }  // namespace dbf::detail

@@ -123,6 +123,13 @@ SerialRenameCheck checkSerialRename(dbf::Table& dealInfo, const data::DealInfoRe
         r.message = "CANNOT RECORD A BLANK SERIAL #.\n\rPLEASE CORRECT OR CANCEL.\n\r\rCLICK 'OK' TO CONTINUE.";
         return r;
     }
+    if (readSerialSearch(typed).kind != SerialSearchKind::Serial || r.key == kMoveRecordSerial ||
+        r.key.size() > data::kSerialWidth) {
+        r.result = SerialRename::NotASerial;
+        r.message = "'" + core::trimmed(r.key) + "' CANNOT BE A SERIAL #: AT MOST 8 CHARACTERS, AND NOT 'TOP', "
+                    "'BOTTOM', 'MOVED' OR 'NEW SITE'.\n\r\rCLICK 'OK' TO CONTINUE.";
+        return r;
+    }
     if (shown.SERIAL_NUM == kMoveRecordSerial || isMoveRecord(shown.GAME_TYPE)) {
         r.result = SerialRename::MoveRecord;
         r.message = "A MOVE RECORD KEEPS 'NEW SITE' AS ITS SERIAL #.\n\r\rCLICK 'OK' TO CONTINUE.";
@@ -186,7 +193,7 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
     data::DealInfoRecord& d = c.record;
     const auto refuse = [&c](DealField focus, const std::string& label, const std::string& text,
                              const std::string& what) {
-        c.problem = "'" + label + "' READS '" + core::trimmed(text) + "', WHICH IS NOT " + what +
+        c.problem = "'" + label + "' READS '" + core::trimmed(text) + "': " + what +
                     ".\n\rNOTHING IS SAVED. PLEASE CORRECT OR CANCEL.\n\r\rCLICK 'OK' TO CONTINUE.";
         c.focus = focus;
         return c;
@@ -195,7 +202,7 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
     // Unsold plays: a whole count, up to the field's five digits.
     const std::string unsold = core::trimmed(texts.unsold);
     if (unsold.size() > 5 || unsold.find_first_not_of("0123456789") != std::string::npos)
-        return refuse(DealField::Unsold, "Unsold Plays (count)", texts.unsold, "A WHOLE NUMBER OF PLAYS");
+        return refuse(DealField::Unsold, "Unsold Plays (count)", texts.unsold, "NOT A WHOLE NUMBER OF PLAYS");
 
     // The amounts; an empty one is 0.00.
     struct AmountField {
@@ -213,8 +220,8 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
     for (const AmountField& a : amounts) {
         core::Amount value;
         if (!core::trimmed(a.text).empty() && !core::Amount::parse(a.text, value))
-            return refuse(a.field, a.label, a.text, "AN AMOUNT");
-        *a.into = value;
+            return refuse(a.field, a.label, a.text, "NOT AN AMOUNT");
+        *a.into = value.roundedToCents();  // what the field shows back is what is stored
     }
 
     // The dates, each a real day no later than the pickers' last one.
@@ -233,7 +240,7 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
     };
     for (const DateField& f : dates) {
         const std::optional<core::Date> date = core::Date::parse(core::trimmed(f.text));
-        if (!date || *date > latest) return refuse(f.field, f.label, f.text, "A DATE UP TO 01/01/2100");
+        if (!date || *date > latest) return refuse(f.field, f.label, f.text, "NOT A DATE UP TO 01/01/2100");
         *f.into = *date;
     }
 
@@ -252,6 +259,26 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
         const std::string licence = masterdata::padLicence(texts.distLic);
         d.DIST_LIC = licence.empty() ? "0001" : licence;
         d.INVOICE = invoice;
+    }
+
+    // Texts wider than their fields would be cut when stored.
+    struct TextField {
+        const std::string& stored;
+        std::size_t width;
+        DealField field;
+        const char* label;
+        const std::string& typed;
+    };
+    const TextField widths[] = {
+        {d.SITE, 3, DealField::Site, "Site", texts.site},
+        {d.DIST_LIC, 4, DealField::DistLic, "Dist.Lic", texts.distLic},
+        {d.INVOICE, 9, DealField::Invoice, "Invoice #", texts.invoice},
+        {d.INITIAL, 5, DealField::ID, "Initials", texts.initials},
+        {d.BOX, 5, DealField::Box, "Storage Box", texts.box},
+    };
+    for (const TextField& f : widths) {
+        if (f.stored.size() > f.width)
+            return refuse(f.field, f.label, f.typed, "MORE THAN " + std::to_string(f.width) + " CHARACTERS");
     }
     return c;
 }

@@ -80,6 +80,7 @@ std::optional<DealFound> serveDrillDowns(dbf::Table& dealInfo, const std::vector
 enum class SerialRename {
     Unchanged,   // the typed serial is the deal's own
     Blank,       // refused: nothing typed
+    NotASerial,  // refused: longer than SERIAL_NUM, a keyword of the serial box, or "NEW SITE"
     MoveRecord,  // refused: a move record keeps "NEW SITE"
     SameGame,    // refused: a deal of the same game already has the serial
     OtherGames,  // allowed once confirmed: deals of other games hold the serial too
@@ -129,7 +130,8 @@ struct DealEntryTexts {
 
 // The field a refused save puts the focus in.
 enum class DealField {
-    None, Unsold, Prizes, Deposit, LastSale, GameCost, DateRecd, DateOpen, DateClosed, DateDepos
+    None, Site, DistLic, Invoice, ID, Box, Unsold, Prizes, Deposit, LastSale, GameCost,
+    DateRecd, DateOpen, DateClosed, DateDepos
 };
 struct DealSaveCheck {
     std::string problem;  // empty when the deal may be stored
@@ -142,7 +144,8 @@ struct DealSaveCheck {
 // "0001"); a move record's destination site to three behind one blank (empty " 00?") and its
 // invoice, the serial it moved, right-justified to nine characters (empty: eight blanks and "0").
 // Dates must read as dates no later than 01/01/2100; unsold plays as a whole number from 0 to 99999;
-// amounts as decimals (a deposit may be negative, a loss).
+// amounts as decimals, kept to the cent as the fields show them (a deposit may be negative, a loss);
+// no text wider than its field.
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& texts);
 
 // The reminder after a save that changed the deposit.

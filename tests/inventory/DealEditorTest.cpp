@@ -177,6 +177,10 @@ TEST_F(DealEditorRules, RenameIsTestedAgainstEveryDealOfTheSerial) {
         {shownZz, "300", SerialRename::OtherGames},
         {deal("300", "CC-004"), "200", SerialRename::SameGame},  // CC-004 already has a 200
         {deal("NEW SITE", "AA-001", 4), "500", SerialRename::MoveRecord},
+        {shownZz, "top", SerialRename::NotASerial},  // the serial box could never find it again
+        {shownZz, "MOVED", SerialRename::NotASerial},
+        {shownZz, "NEW SITE", SerialRename::NotASerial},
+        {shownZz, "123456789", SerialRename::NotASerial},  // SERIAL_NUM would cut it
     };
     for (const Case& c : cases) {
         const SerialRenameCheck r = checkSerialRename(dm->DealInfo, c.shown, c.typed);
@@ -285,7 +289,7 @@ DealEntryTexts goodTexts() {
     t.box = "B7";
     t.unsold = "137";
     t.prizes = "281.50";
-    t.deposit = "-12.25";
+    t.deposit = "-12.245";  // shown back as -12.25
     t.lastSale = "";
     t.gameCost = "25";
     t.dateRecd = "03/01/2024";
@@ -374,6 +378,11 @@ TEST(DealEditorSave, AnyInvalidFieldIsRefusedByName) {
         {&DealEntryTexts::dateOpen, "02/30/2024", DealField::DateOpen, "Date Opened"},
         {&DealEntryTexts::dateClosed, "01/02/2100", DealField::DateClosed, "Date Closed"},
         {&DealEntryTexts::dateDepos, "3/9/24x", DealField::DateDepos, "Deposit Date"},
+        {&DealEntryTexts::site, "1234", DealField::Site, "Site"},
+        {&DealEntryTexts::distLic, "12345", DealField::DistLic, "Dist.Lic"},
+        {&DealEntryTexts::invoice, "A123456789", DealField::Invoice, "Invoice #"},
+        {&DealEntryTexts::initials, "ABCDEF", DealField::ID, "Initials"},
+        {&DealEntryTexts::box, "BOX123", DealField::Box, "Storage Box"},
     };
     for (const Case& c : cases) {
         DealEntryTexts t = goodTexts();

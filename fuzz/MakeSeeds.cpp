@@ -1,11 +1,13 @@
 // Writes the first inputs of the fuzz targets: small tables with and without an index, made by the
-// engine (usage: make_seeds FOLDER [write]).
+// engine (usage: make_seeds FOLDER [write|diskpost]); "diskpost": distributors' invoice files, whole
+// bytes of the table alone.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "FuzzInput.h"
+#include "inventory/DiskPostFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -22,8 +24,39 @@ const std::string kScripts[] = {
     std::string("\x06\x04\x06", 3),
 };
 
+// Invoice files of a few deals: good ones, one with a deleted record and refusals, one without fields.
+static void diskPostSeeds(const fs::path& out, const fs::path& work) {
+    using namespace diskposttest;
+    Row other = goodRow();
+    other["SERNO"] = "B7";
+    other["GTYPE"] = "7";
+    other["PLNOS"] = "0";
+    other["PLCOST"] = "0.05";
+    Row bad = goodRow();
+    bad["SERNO"] = "";
+    bad["DPURCH"] = "";
+    const std::vector<std::vector<Row>> files = {{goodRow()}, {goodRow(), other, goodRow()}, {bad, goodRow()}};
+    int seed = 0;
+    for (const auto& rows : files) {
+        writeDiskPost(work.string(), "FUZZ.dbf", rows, diskPostFields(), {2});
+        std::ofstream(out / ("diskpost" + std::to_string(seed++)), std::ios::binary) << slurp(work / "FUZZ.dbf");
+    }
+    auto fields = diskPostFields();
+    fields.resize(5);
+    writeDiskPost(work.string(), "FUZZ.dbf", {goodRow()}, fields);
+    std::ofstream(out / ("diskpost" + std::to_string(seed++)), std::ios::binary) << slurp(work / "FUZZ.dbf");
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    if (argc > 2 && std::string(argv[2]) == "diskpost") {
+        const fs::path work = fs::temp_directory_path() / "tavrino-fuzz-seeds";
+        fs::create_directories(argv[1]);
+        fs::create_directories(work);
+        diskPostSeeds(argv[1], work);
+        fs::remove_all(work);
+        return 0;
+    }
     // "write": the inputs of the writing target, each table with every script before it.
     const bool writeScripts = argc > 2 && std::string(argv[2]) == "write";
     const fs::path out = argv[1];

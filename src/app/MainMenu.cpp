@@ -37,6 +37,7 @@
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/EditDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -92,7 +93,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuAddInvoice", "&ADD A NEW Invoice", "  With a copy of the invoce (or credit-memo) in hand...", "", &M::MenuAddInvoiceClick},
         {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", &M::MenuEnterDealsClick},
         {Sep, "", "", "", ""},
-        {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", nullptr},
+        {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", &M::MenuEditDealClick},
         {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", nullptr},
         {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -107,13 +108,13 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", nullptr},
         {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", nullptr},
+        {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", &M::DealsToBoxesClick},
         {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", nullptr},
 
         {Top, "MenuActivity", "&ACTIVITY       ", "", ""},
         {Item, "MenuClosed", "&ENTER CLOSED DEAL Results", " with the open & closed dates, unsold plays, payout and deposit amount & date...", "", nullptr},
-        {Item, "MenuCorrectDeal", "EDIT/&CORRECT Entry Errors", " To correct dates, deal results or deposit amount...", "", nullptr},
-        {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", nullptr},
+        {Item, "MenuCorrectDeal", "EDIT/&CORRECT Entry Errors", " To correct dates, deal results or deposit amount...", "", &M::MenuEditDealClick},
+        {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", &M::MenuEditDealClick},
         {Sep, "", "", "", ""},
         {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", nullptr},
         {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", nullptr},
@@ -270,6 +271,17 @@ void TMainFrm::MenuAddInvoiceClick() {
 // Deals of an invoice already on file: the set-up runs as opened from the menu (mFromMain True).
 void TMainFrm::MenuEnterDealsClick() {
     if (reg_.EnterDealsFrm) openFromMain(*reg_.EnterDealsFrm);
+}
+
+// The deal editor; assigning deals to storage boxes sends the focus to the box after every find.
+void TMainFrm::MenuEditDealClick() {
+    if (reg_.EditDealFrm) openFromMain(*reg_.EditDealFrm);
+}
+
+void TMainFrm::DealsToBoxesClick() {
+    if (!reg_.EditDealFrm) return;
+    ui::FlagGuard storing(mStoreDeals);
+    openFromMain(*reg_.EditDealFrm);
 }
 
 void TMainFrm::MenuEditGameClick() {

@@ -15,6 +15,7 @@
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EachDealFrm.h"
+#include "inventory/EditDealFrm.h"
 #include "inventory/EditInvFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDealsFrm.h"
@@ -68,7 +69,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EnterDealsFrm);
     create(reg_.EachDealFrm);
     create(reg_.PostDealsFrm);
-    // TEditDealFrm, TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
+    create(reg_.EditDealFrm);
+    // TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm

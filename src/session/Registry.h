@@ -49,6 +49,7 @@ class TAddInvDskFrm;
 class TUnPaidInvFrm;
 class TEnterDealsFrm;
 class TEachDealFrm;
+class TEditDealFrm;
 class TPostDealsFrm;
 
 namespace session {
@@ -93,6 +94,7 @@ struct Registry {
     TUnPaidInvFrm* UnPaidInvFrm = nullptr;
     TEnterDealsFrm* EnterDealsFrm = nullptr;
     TEachDealFrm* EachDealFrm = nullptr;
+    TEditDealFrm* EditDealFrm = nullptr;
     TPostDealsFrm* PostDealsFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).

@@ -21,6 +21,7 @@
 #include "backup/RestoreFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/EditDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -130,6 +131,10 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuAddInvoice", "TAddInvFrm", reg.AddInvFrm, false, 0, ""},
         // The set-up takes mFromMain as it activates and clears it, so the lists it opens are pickers.
         {"MenuEnterDeals", "TEnterDealsFrm", reg.EnterDealsFrm, false, 0, ""},
+        {"MenuEditDeal", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
+        {"MenuCorrectDeal", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
+        {"VIEWEDITDEALRecords1", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
+        {"DealsToBoxes", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
@@ -180,6 +185,23 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         if (e.row == app::MenuRow::Item && e.handler) {
             EXPECT_TRUE(covered.count(e.name)) << e.name;
         }
+    }
+}
+
+// Only the storage-box command has the deal editor send the focus to the box, and only while open.
+TEST_F(MenuTest, StorageBoxCommandMarksTheDealEditorsRun) {
+    start("12345");
+    for (auto [item, storing] : {std::pair{"DealsToBoxes", true}, {"MenuEditDeal", false}}) {
+        SCOPED_TRACE(item);
+        bool inside = !storing;
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            inside = mainFrm().mStoreDeals;
+            return ui::mrCancel;
+        });
+        mainFrm().menuItem(item)->trigger();
+        host.verifyAllConsumed();
+        EXPECT_EQ(inside, storing);
+        EXPECT_FALSE(mainFrm().mStoreDeals);
     }
 }
 

@@ -1,0 +1,357 @@
+// The deal editor driven as a person would: finding and paging deals of one serial, editing and
+// saving, the explicit rename, the long/short of a closed deal, an unknown game, a save refused with
+// nothing stored, and the lists of deals opening it on one deal.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <set>
+
+#include "core/NumFormat.h"
+#include "data/Records.h"
+#include "inventory/DealEditor.h"
+#include "inventory/EditDealFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "masterdata/ViewGameFrm.h"
+#include "platform/ui/DatePicker.h"
+#include "session/MainWindow.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+class DealEditorWindow : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        edit = reg.EditDealFrm;
+        dm->GameInfo.open();
+        for (const char* form : {"AB-1", "CD-2", "EF-3"})
+            datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", form}, {"GAME_NAME", std::string("GAME ") + form},
+                                                  {"GAME_TYPE", "1"}, {"PLAYS_DEAL", "1000"}, {"PRICE_PLAY", "1.00"},
+                                                  {"LAST_BUY", "01/15/2024"}});
+        dm->GameInfo.close();
+        // The serial 100 is held by three deals of three games; 50 and 200 by one each.
+        addDeal("     100", "AB-1");
+        addDeal("      50", "AB-1");
+        addDeal("     100", "CD-2");
+        addDeal("     200", "EF-3", {{"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/20/2024"},
+                                     {"UNSOLD_TIC", "100"}, {"TAX_PRIZES", "700"}, {"AMOUNT_DEP", "150"},
+                                     {"DATE_DEPOS", "03/21/2024"}, {"GAME_TYPE", "10"}});
+        addDeal("     100", "EF-3");
+        addDeal("     300", "ZZ-9", {{"DATE_CLOSE", "03/20/2024"}, {"AMOUNT_DEP", "10"}});
+    }
+    void addDeal(const char* serial, const char* form, const Record& more = {}) {
+        Record r{{"SERIAL_NUM", serial}, {"MANF_FORM", form}, {"SITE", "001"}, {"DIST_LIC", "0012"},
+                 {"INVOICE", "A100"}, {"DATE_SITE", "03/01/2024"}, {"GAME_TYPE", "1"}};
+        r.insert(r.end(), more.begin(), more.end());  // later fields are set over earlier ones
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, r);
+        dm->DealInfo.close();
+    }
+    // Opens the editor with `drive` inside it.
+    void run(const std::function<void()>& drive) {
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        edit->ShowModal();
+        host.verifyAllConsumed();
+    }
+    void expectDuplicate() { host.expectMessage("THIS IS A DUPLICATE SERIAL #."); }
+    void find(const char* typed) {
+        edit->SerialNumEnter();
+        edit->SerialNum->setText(typed);
+        edit->FindBtnClick();
+    }
+    std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    // The deals on file in serial order, as serial and game.
+    std::vector<std::pair<std::string, std::string>> onFile() {
+        std::vector<std::pair<std::string, std::string>> out;
+        dbf::Table& t = dm->DealInfo;
+        if (!t.active()) t.open();
+        const auto mark = t.bookmark();
+        for (t.first(); !t.eof(); t.next())
+            out.emplace_back(data::DEALINFO::SERIAL_NUM.get(t), data::DEALINFO::MANF_FORM.get(t));
+        t.gotoBookmark(mark);
+        return out;
+    }
+    data::DealInfoRecord dealOf(const char* serial, const char* form) {
+        dbf::Table& t = dm->DealInfo;
+        if (!t.active()) t.open();
+        const auto mark = t.bookmark();
+        data::DealInfoRecord r;
+        for (t.first(); !t.eof(); t.next())
+            if (data::DEALINFO::SERIAL_NUM.get(t) == serial && data::DEALINFO::MANF_FORM.get(t) == form)
+                r = data::DealInfoRecord::read(t);
+        t.gotoBookmark(mark);
+        return r;
+    }
+
+    TEditDealFrm* edit = nullptr;
+};
+
+TEST_F(DealEditorWindow, FindsAndPagesDealsOfOneSerialInSerialOrder) {
+    run([&] {
+        expectDuplicate();
+        find("100");
+        EXPECT_TRUE(edit->mFound);
+        EXPECT_EQ(shown(edit->SerialNum), "     100");
+        EXPECT_FALSE(edit->DupNote->isHidden());
+        EXPECT_FALSE(edit->SaveBtn->isHidden());
+        std::set<std::string> games{shown(edit->MfgForm)};
+        expectDuplicate();
+        edit->DownBtnClick();
+        games.insert(shown(edit->MfgForm));
+        EXPECT_FALSE(edit->DupNote->isHidden());
+        edit->DownBtnClick();
+        games.insert(shown(edit->MfgForm));
+        EXPECT_EQ(games, (std::set<std::string>{"AB-1", "CD-2", "EF-3"}));
+        EXPECT_EQ(shown(edit->SerialNum), "     100");
+        EXPECT_TRUE(edit->DupNote->isHidden());  // the last of the three
+        edit->DownBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     200");
+        edit->DownBtnClick();
+        edit->DownBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     300");  // the end: page down stays
+        edit->UpBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     200");
+
+        find("top");
+        EXPECT_EQ(shown(edit->SerialNum), "      50");
+        edit->UpBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "      50");  // the beginning: page up stays
+        find("BOTTOM");
+        EXPECT_EQ(shown(edit->SerialNum), "     300");
+        host.expectMessage("NOT FOUND.  HERE IS THE NEAREST?");
+        find("150");
+        EXPECT_EQ(shown(edit->SerialNum), "     200");
+        host.expectMessage("NEED A NON-BLANK SERIAL #.");
+        find("  ");
+        EXPECT_FALSE(edit->mFound);
+    });
+    // No search keyword or page move changed a serial on file.
+    EXPECT_EQ(onFile().size(), 6u);
+    for (const auto& [serial, form] : onFile()) EXPECT_NE(serial.find_first_of("0123456789"), std::string::npos);
+}
+
+TEST_F(DealEditorWindow, ListOrderLeftByTheCallerDoesNotChangeTheEditorsOrder) {
+    dm->DealInfo.setIndexName("");
+    dm->DealInfo.open();
+    dm->DealInfo.last();
+    run([&] {
+        find("50");
+        expectDuplicate();
+        edit->DownBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     100");
+    });
+}
+
+TEST_F(DealEditorWindow, SavesEditedFieldsAndRemindsOfAChangedDepositOnce) {
+    run([&] {
+        find("200");
+        edit->Unsold->setText("40");
+        edit->UnsoldExit();
+        edit->Prizes->setText("650");
+        edit->PrizesExit();
+        edit->Deposit->setText("-25.5");
+        edit->Deposit->textEdited("-25.5");
+        edit->DepositExit();
+        EXPECT_EQ(shown(edit->Deposit), "-25.50");
+        edit->Box->setText("B7");
+        edit->Site->setText("2");
+        edit->SiteExit();
+        edit->DistLic->setText("34");
+        edit->DistLicExit();
+        host.expectMessage("REMINDER: IS THE DEPOSIT IN THE CHECK-REGISTER OK?");
+        edit->SaveBtnClick();
+        EXPECT_FALSE(edit->SavedLab->isHidden());
+        edit->SaveBtnClick();  // no change since: no reminder
+    });
+    const data::DealInfoRecord d = dealOf("     200", "EF-3");
+    EXPECT_EQ(d.UNSOLD_TIC, 40);
+    EXPECT_EQ(core::formatFixed(d.TAX_PRIZES, 2), "650.00");
+    EXPECT_EQ(core::formatFixed(d.AMOUNT_DEP, 2), "-25.50");
+    EXPECT_EQ(d.BOX, "B7");
+    EXPECT_EQ(d.SITE, "002");
+    EXPECT_EQ(d.DIST_LIC, "0034");
+    EXPECT_EQ(d.GAME_TYPE, 10);
+}
+
+TEST_F(DealEditorWindow, SaveRefusesAnInvalidFieldAndStoresNothing) {
+    const data::DealInfoRecord before = dealOf("     200", "EF-3");
+    run([&] {
+        find("200");
+        edit->Unsold->setText("12");
+        edit->UnsoldExit();
+        edit->Prizes->setText("7OO");
+        host.expectMessage("7OO");
+        edit->PrizesExit();
+        EXPECT_EQ(shown(edit->Prizes), "7OO");  // kept as typed
+        host.expectMessage("'Prizes Paid Out' READS '7OO'");
+        edit->SaveBtnClick();
+        EXPECT_TRUE(edit->SavedLab->isHidden());
+        // A page move saves first, so it is refused as well and stays on the deal.
+        host.expectMessage("'Prizes Paid Out' READS '7OO'");
+        edit->DownBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     200");
+
+        edit->Prizes->setText("700");
+        edit->PrizesExit();
+        ui::setPickerDate(edit->DateRecd, Date::fromYmd(2150, 3, 1));
+        host.expectMessage("'Received/To Site' READS '03/01/2150'");
+        edit->SaveBtnClick();
+    });
+    const data::DealInfoRecord after = dealOf("     200", "EF-3");
+    EXPECT_EQ(after.UNSOLD_TIC, before.UNSOLD_TIC);
+    EXPECT_EQ(after.DATE_SITE, before.DATE_SITE);
+}
+
+TEST_F(DealEditorWindow, ASerialTypedToSearchNeverRenamesTheShownDeal) {
+    run([&] {
+        find("50");
+        edit->SerialNum->setText("777");
+        expectDuplicate();
+        edit->DownBtnClick();  // saves the shown deal, as it is on file
+        edit->SerialNum->setText("778");
+        edit->SaveBtnClick();
+    });
+    EXPECT_EQ(dealOf("      50", "AB-1").MANF_FORM, "AB-1");
+    for (const auto& [serial, form] : onFile()) {
+        EXPECT_NE(serial, "     777");
+        EXPECT_NE(serial, "     778");
+    }
+}
+
+TEST_F(DealEditorWindow, RenameIsTestedAndConfirmed) {
+    run([&] {
+        find("50");
+        // A deal of the same game holds 100: refused.
+        edit->SerialNum->setText("100");
+        host.expectMessage("SERIAL # '100' OF THIS GAME IS ALREADY ON FILE.");
+        edit->RenameBtnClick();
+        // A new serial, declined: nothing changes.
+        host.expectMessage("CHANGE THE SERIAL # OF THIS DEAL FROM '50' TO '55'?", ui::Answer::No);
+        edit->SerialNum->setText("55");
+        edit->RenameBtnClick();
+        // Confirmed: stored, and the deal stays shown.
+        host.expectMessage("CHANGE THE SERIAL # OF THIS DEAL FROM '50' TO '55'?", ui::Answer::Yes);
+        edit->RenameBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "      55");
+        EXPECT_EQ(shown(edit->MfgForm), "AB-1");
+        // A later save keeps the new serial.
+        edit->SaveBtnClick();
+    });
+    EXPECT_EQ(dealOf("      55", "AB-1").MANF_FORM, "AB-1");
+    EXPECT_TRUE(dealOf("      50", "AB-1").MANF_FORM.empty());
+}
+
+TEST_F(DealEditorWindow, LongShortOfAClosedDeal) {
+    // Game EF-3: 1000 plays at 1.00; the deal left 100 unsold and paid 700 in prizes: 200 to deposit.
+    struct Case {
+        const char* deposit;
+        const char* note;
+        const char* value;
+    };
+    for (const Case& c : {Case{"150", "Short by", "50.00"}, Case{"200", "Right On", "0.00"},
+                          Case{"260.25", "Long by", "60.25"}, Case{"-40", "Short by", "240.00"}}) {
+        SCOPED_TRACE(c.deposit);
+        run([&] {
+            find("200");
+            if (std::string(c.deposit) != "150") {
+                edit->Deposit->setText(c.deposit);
+                edit->DepositExit();
+            }
+            EXPECT_FALSE(edit->LSValue->isHidden());
+            EXPECT_EQ(edit->LSNote->text().toStdString(), c.note);
+            EXPECT_EQ(shown(edit->LSValue), c.value);
+        });
+    }
+    // Leaving a deposit date of 01/01/2000 hides the figure.
+    run([&] {
+        find("200");
+        ui::setPickerDate(edit->DateDepos, Date::nullDate());
+        edit->DateDeposExit();
+        EXPECT_TRUE(edit->LSValue->isHidden());
+    });
+}
+
+TEST_F(DealEditorWindow, AnUnknownGameShowsNoLongShortAndSaysWhy) {
+    run([&] {
+        find("300");
+        EXPECT_EQ(shown(edit->GameName), "Game Info. NOT FOUND");
+        EXPECT_TRUE(edit->LSValue->isHidden());
+        EXPECT_FALSE(edit->LSNote->isHidden());
+        EXPECT_EQ(edit->LSNote->text().toStdString(), inventory::kNoLongShortWithoutGame);
+        host.expectMessage("MFG-FORM/PART# NOT FOUND.");
+        edit->HistoryBtnClick();
+    });
+}
+
+TEST_F(DealEditorWindow, ListsOpenTheEditorOnTheirDealInServingOrder) {
+    using session::DealList;
+    struct Case {
+        std::vector<session::DealDrillDown> requests;
+        const char* serial;
+        const char* form;
+        bool duplicate = false;
+    };
+    const Case cases[] = {
+        {{{DealList::InvSite, "200", ""}}, "     200", "EF-3"},
+        // The later list in serving order decides, whatever order they asked in.
+        {{{DealList::NoSite, "50", ""}, {DealList::CompDeals, "     200", ""}}, "      50", "AB-1"},
+        // Schedule B2 names the game as well.
+        {{{DealList::SchedB2, "     100", "CD-2"}}, "     100", "CD-2", true},
+        {{{DealList::SchedB2, "     100", "XX-0"}}, "     100", "AB-1", true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& r : c.requests) reg.dealDrillDowns.hand(r);
+        if (c.duplicate) expectDuplicate();
+        run([&] {
+            EXPECT_TRUE(edit->mFound);
+            EXPECT_EQ(shown(edit->SerialNum), c.serial);
+            if (*c.form) EXPECT_EQ(shown(edit->MfgForm), c.form);
+        });
+        for (const auto& r : c.requests) reg.dealDrillDowns.withdraw(r.from);
+    }
+    // With every request withdrawn the editor opens empty.
+    run([&] {
+        EXPECT_FALSE(edit->mFound);
+        EXPECT_TRUE(shown(edit->SerialNum).empty());
+        EXPECT_TRUE(edit->SaveBtn->isHidden());
+    });
+}
+
+TEST_F(DealEditorWindow, HistoryReportsTheDealsGameAndKeepsTheShownDeal) {
+    run([&] {
+        find("200");
+        host.expectModal("TRptDisplayFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        edit->HistoryBtnClick();
+        EXPECT_EQ(reg.ViewGameFrm->mFORM, "EF-3");
+        EXPECT_EQ(reg.ViewGameFrm->mViewGameType, 0);
+        EXPECT_EQ(reg.ViewGameFrm->mDealCount, 1);
+        edit->Box->setText("H1");
+        edit->SaveBtnClick();
+    });
+    EXPECT_EQ(dealOf("     200", "EF-3").BOX, "H1");
+}
+
+TEST_F(DealEditorWindow, StorageBoxCommandSendsTheFocusToTheBox) {
+    main->mStoreDeals = true;
+    run([&] {
+        find("50");
+        EXPECT_EQ(edit->focusWidget(), edit->Box);
+    });
+    main->mStoreDeals = false;
+    run([&] {
+        find("50");
+        EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+    });
+}
+
+}  // namespace

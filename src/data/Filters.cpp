@@ -185,6 +185,12 @@ bool fandWorkAccepts(const FilterParams& p, dbf::Table& t) {
     }
 }
 
-bool diskPostAccepts(const FilterParams& p, dbf::Table& t) { return DISKPOST::INV_NUM.get(t) == p.mINVOICE; }
+bool diskPostAccepts(const FilterParams& p, dbf::Table& t) {
+    return sameInvoiceNumber(DISKPOST::INV_NUM.get(t), p.mINVOICE);
+}
+
+bool sameInvoiceNumber(std::string_view a, std::string_view b) {
+    return core::upperCase(core::trimmed(a)) == core::upperCase(core::trimmed(b));
+}
 
 }  // namespace data

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Amount.h"
 #include "core/Date.h"
@@ -60,7 +61,11 @@ bool invInfoAccepts(FilterParams& p, dbf::Table& t,
 bool report_CAccepts(const FilterParams& p, dbf::Table& t);
 bool report_DAccepts(const FilterParams& p, dbf::Table& t);
 bool fandWorkAccepts(const FilterParams& p, dbf::Table& t);
-// Whatever the mode: INV_NUM = mINVOICE.
+// Whatever the mode: INV_NUM is the invoice mINVOICE (sameInvoiceNumber).
 bool diskPostAccepts(const FilterParams& p, dbf::Table& t);
+
+// Invoice numbers are the same when they are equal trimmed, without regard to case: a distributor's
+// file may write the number of one invoice differently from row to row and from the paper invoice.
+bool sameInvoiceNumber(std::string_view a, std::string_view b);
 
 }  // namespace data

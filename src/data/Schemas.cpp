@@ -316,7 +316,7 @@ std::vector<TableSchema> declare() {
 
     all.push_back(makeTable("DISKPOST", "DiskPost",
         {text("GNAME", 20), text("MFCID", 2), text("DIST_ID", 4), text("PARTNO", 15), smallInt("GTYPE"),
-         text("SERNO", 8), amount("GCOST"), text("SITENO", 11), text("INV_NUM", 8), amount("PLCOST"),
+         text("SERNO", 8), amount("GCOST"), text("SITENO", 11), text("INV_NUM", 9), amount("PLCOST"),
          count("PLNOS"), amount("IDLGRS"), amount("IDLPRZ"), date("DPURCH"), text("POSTED", 1),
          smallInt("LASTSALE"), text("DBASELOCK", 16)},
         {tag("INV_NUM")}));

@@ -18,6 +18,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceRules.h"
+#include "inventory/PostDeals.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
@@ -112,7 +113,16 @@ bool TAddInvDskFrm::ReadDiskPost() {
         return false;
     }
 
-    // Accepted: from here on the file's invoice is written where it belongs.
+    // Accepted: from here on the file's invoice is written where it belongs, its rows first into the
+    // work table the grids show.
+    try {
+        inventory::fillDiskPost(dm_.DiskPost, read.rows, [this](dbf::Table& t) { dm_.SafeOpenTable(t); });
+    } catch (const dbf::Error& e) {
+        msg(e.what(), MsgKind::Error);
+        return false;
+    }
+    dm_.mINVOICE = found.invoice;
+    dm_.DiskPost.setFiltered(true);
     mDrive = folder;
     mTDrive = fileName;
     mSaveSite = found.site;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Text.h"
+#include "data/Filters.h"
 #include "masterdata/DistRules.h"
 #include "platform/dbf/Dbf.h"
 
@@ -193,9 +194,7 @@ std::string padDistributor(std::string_view licence) {
     return padded.empty() ? "0000" : padded;
 }
 
-bool sameInvoice(std::string_view a, std::string_view b) {
-    return core::upperCase(core::trimmed(a)) == core::upperCase(core::trimmed(b));
-}
+bool sameInvoice(std::string_view a, std::string_view b) { return data::sameInvoiceNumber(a, b); }
 
 std::string DiskPostRow::gameKey() const { return makerId + "-" + formNumber; }
 

@@ -1,6 +1,8 @@
 #include "inventory/PostDeals.h"
 
 #include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "data/Schemas.h"
 
 namespace inventory {
 
@@ -31,6 +33,46 @@ data::GameInfoRecord gameFromFile(const DiskPostRow& row, int gameInfoType, core
 core::Amount postedLastSale(core::Amount fromFile) {
     const core::Amount cap = core::Amount::fromCents(99900);
     return fromFile > cap ? cap : fromFile;
+}
+
+void fillDiskPost(dbf::Table& workTable, const std::vector<DiskPostRow>& rows,
+                  const std::function<void(dbf::Table&)>& open) {
+    // Made anew from its declaration rather than emptied, so that a work table left by an older
+    // layout (an invoice number of 8) takes the invoice number whole.
+    const auto remake = [&] {
+        if (workTable.active()) workTable.close();
+        dbf::createTable(workTable.filePath(),
+                         data::tableDef(data::DiskPostRecord::kTable));
+        open(workTable);
+    };
+    remake();
+    try {
+        for (const DiskPostRow& r : rows) data::appendRecord(workTable, diskPostRecord(r));
+    } catch (const dbf::Error&) {
+        // A value too wide for the table (an amount of more digits than it keeps): no half-filled table.
+        remake();
+        throw;
+    }
+}
+
+data::DiskPostRecord diskPostRecord(const DiskPostRow& r) {
+    data::DiskPostRecord rec;
+    rec.GNAME = r.gameName;
+    rec.MFCID = r.makerId;
+    rec.DIST_ID = r.distributor;
+    rec.PARTNO = r.formNumber;
+    rec.GTYPE = r.gameTypeCode;
+    rec.SERNO = r.serial;
+    rec.GCOST = r.cost;
+    rec.SITENO = r.siteNumber;
+    rec.INV_NUM = r.invoice;
+    rec.PLCOST = r.pricePerPlay;
+    rec.PLNOS = r.plays;
+    rec.IDLGRS = r.idealGross;
+    rec.IDLPRZ = r.idealPrizes;
+    rec.DPURCH = r.purchased;
+    rec.LASTSALE = static_cast<int>(postedLastSale(r.lastSale).wholeDollars());
+    return rec;
 }
 
 std::string posterFileMissingMessage(const std::string& fileName, const std::string& folder) {

@@ -2,7 +2,9 @@
 // The deals of an invoice posted from the distributor's file, apart from the window: the game a
 // file row adds when its game is not yet on file, and the messages of the poster.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Date.h"
 #include "data/Records.h"
@@ -21,6 +23,18 @@ data::GameInfoRecord gameFromFile(const DiskPostRow& row, int gameInfoType, core
 
 // The last-sale prize a posted deal keeps: at most 999.00.
 core::Amount postedLastSale(core::Amount fromFile);
+
+// The DISKPOST record of a checked row: the invoice number and the serial whole, the other texts as
+// wide as the work table keeps them, LASTSALE at most 999.00 as whole dollars, POSTED and DBASELOCK
+// empty.
+data::DiskPostRecord diskPostRecord(const DiskPostRow& row);
+
+// The work table DISKPOST the grids show, given the checked rows of a whole file: emptied and filled
+// with one record per row, in file order, and left open. `open` opens the closed table (the data
+// module's checked open). Called only once the file has passed, so a refused file leaves the table as
+// it was; a value the table cannot hold leaves it empty, and the engine's error passes on.
+void fillDiskPost(dbf::Table& workTable, const std::vector<DiskPostRow>& rows,
+                  const std::function<void(dbf::Table&)>& open);
 
 inline constexpr const char* kPosterTooManyFoldersMessage =
     "PLEASE EXIT THE PROGRAM ENTIRELY AND\n\rRE-ENTER TO USE A DIFFERENT FILE LOCATION.\n\r\rCLICK 'OK' TO CONTINUE.";

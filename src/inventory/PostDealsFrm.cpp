@@ -139,6 +139,14 @@ void TPostDealsFrm::StartBtnClick() {
         msg(fileRefusedMessage(folder, fileName, read), MsgKind::Error);
         return;
     }
+    try {
+        fillDiskPost(dm_.DiskPost, read.rows, [this](dbf::Table& t) { dm_.SafeOpenTable(t); });
+    } catch (const dbf::Error& e) {
+        msg(e.what(), MsgKind::Error);
+        return;
+    }
+    dm_.mINVOICE = session_.invoice;
+    dm_.DiskPost.setFiltered(true);
     std::vector<DiskPostRow> rows = rowsOfInvoice(read.rows, session_.invoice);
     if (rows.empty()) {
         msg(posterInvoiceMissingMessage(session_.invoice, folder, read.rows.empty() ? "" : read.rows.front().invoice));

@@ -241,8 +241,9 @@ const FilterCase kCases[] = {
     {"Work_mode0_nothing", &TdmForm::FandWork, 0, [](TdmForm& dm) { dm.mFORW = "C"; }, {}},
 
     // --- DISKPOST: whatever the mode ---
-    {"DiskPost_anyMode", &TdmForm::DiskPost, 7, [](TdmForm& dm) { dm.mINVOICE = "A100"; }, {1, 2}},
-    {"DiskPost_modeZero", &TdmForm::DiskPost, 0, [](TdmForm& dm) { dm.mINVOICE = "a100"; }, {3}},
+    {"DiskPost_anyMode", &TdmForm::DiskPost, 7, [](TdmForm& dm) { dm.mINVOICE = "A100"; }, {1, 2, 3}},
+    {"DiskPost_modeZero_trimmedWithoutCase", &TdmForm::DiskPost, 0, [](TdmForm& dm) { dm.mINVOICE = " a100 "; }, {1, 2, 3}},
+    {"DiskPost_otherInvoice", &TdmForm::DiskPost, 0, [](TdmForm& dm) { dm.mINVOICE = "A10"; }, {}},
 };
 
 class FilterTest : public datatest::DataFixture, public ::testing::WithParamInterface<FilterCase> {

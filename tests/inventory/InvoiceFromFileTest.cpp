@@ -19,6 +19,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceFromFile.h"
+#include "inventory/PostDeals.h"
 #include "inventory/PostDealsFrm.h"
 #include "masterdata/SiteFixture.h"
 
@@ -189,6 +190,10 @@ TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
          "notes.txt", "", "", "WAS NOT READ"},
         {"file not there", [](const std::string&) {}, "Missing.dbf", "", "", "THE FILE NAMED ( Missing.dbf )"},
     };
+    // What an earlier read left in the work table the grids show.
+    dm->DiskPost.open();
+    datatest::appendRecord(dm->DiskPost, {{"INV_NUM", "KEEP"}});
+    dm->DiskPost.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // One folder for every case: a run reads from four folders at most.
@@ -210,7 +215,53 @@ TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
         });
         EXPECT_EQ(quickDir(), quickBefore);
         EXPECT_TRUE(invoices().empty());
+        dm->DiskPost.open();
+        EXPECT_EQ(dm->DiskPost.recordCount(), 1);
+        EXPECT_EQ(data::DiskPostRecord::read(dm->DiskPost).INV_NUM, "KEEP");
+        dm->DiskPost.close();
     }
+}
+
+// The work table the grids show holds every row of an accepted file at the invoice's full width, the
+// last sale in whole dollars up to 999, and is filtered to the invoice by the same rule as the file's
+// rows (trimmed, without regard to case); a work table of the older, narrower layout is made anew.
+TEST_F(InvoiceFromFile, TheWorkTableHoldsTheFileRowsAtFullWidthFilteredToTheInvoice) {
+    dbf::createTable(dm->DiskPost.filePath(),
+                     dbf::TableDef{{{"INV_NUM", dbf::FieldType::Character, 8}, {"SERNO", dbf::FieldType::Character, 8}}, {}});
+    Row first = deal("INV123456", "A1234567", "41.50");
+    first["LASTSALE"] = "1500.40";
+    Row second = deal("inv123456", "A2", "9.00");
+    second["LASTSALE"] = "12.50";
+    writeDiskPost(files(), "Diskpost.dbf", {first, deal("OTHER", "B1", "1.00"), second});
+    const inventory::DiskPostRead read = inventory::readDiskPost(files(), "Diskpost.dbf");
+    ASSERT_TRUE(read.ok()) << read.problemText();
+    inventory::fillDiskPost(dm->DiskPost, read.rows, [&](dbf::Table& t) { dm->SafeOpenTable(t); });
+
+    dbf::Table& t = dm->DiskPost;
+    std::vector<data::DiskPostRecord> all;
+    for (t.first(); !t.eof(); t.next()) all.push_back(data::DiskPostRecord::read(t));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].INV_NUM, "INV123456");
+    EXPECT_EQ(all[0].SERNO, "A1234567");
+    EXPECT_EQ(all[0].LASTSALE, 999);
+    EXPECT_EQ(all[0].GCOST, amt("41.50"));
+    EXPECT_EQ(all[0].GNAME, "MEGABUCKS BONANZA DE");  // the grid's width
+    EXPECT_EQ(all[0].DIST_ID, "0012");
+    EXPECT_EQ(all[0].SITENO, "12345-001");
+    EXPECT_EQ(all[0].PLNOS, 2400);
+    EXPECT_EQ(all[0].DPURCH, kBought);
+    EXPECT_EQ(all[0].POSTED, "");
+    EXPECT_EQ(all[0].DBASELOCK, "");
+    EXPECT_EQ(all[1].INV_NUM, "OTHER");
+    EXPECT_EQ(all[2].LASTSALE, 13);
+
+    dm->mINVOICE = "Inv123456 ";
+    t.setFiltered(true);
+    std::vector<std::string> serials;
+    for (t.first(); !t.eof(); t.next()) serials.push_back(data::DiskPostRecord::read(t).SERNO);
+    EXPECT_EQ(serials, (std::vector<std::string>{"A1234567", "A2"}));
+    t.setFiltered(false);
+    t.close();
 }
 
 TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {

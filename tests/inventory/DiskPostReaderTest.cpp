@@ -12,6 +12,7 @@
 #include "DiskPostFiles.h"
 #include "inventory/DiskPostReader.h"
 #include "platform/dbf/Dbf.h"
+#include "support/Command.h"
 
 using namespace inventory;
 
@@ -291,3 +292,69 @@ TEST(DiskPostInvoice, EveryRowOfTheInvoiceMustBeOfTheDistributorAndTheOrganizati
 }
 
 }  // namespace
+
+// A file written by an independent dBase writer (Python's dbf package): dBase III, Windows-1252 text,
+// fields the program does not read, a deleted record. Skipped where that package is not installed.
+TEST(DiskPostFromAnotherWriter, EveryValueIsReadAndTheDeletedRecordSkipped) {
+    if (test::runCommand("/usr/bin/python3 -c 'import dbf'").status != 0)
+        GTEST_SKIP() << "python3 with dbf is not installed";
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::ofstream(folder + "/write.py") << R"(import sys, datetime, dbf
+t = dbf.Table(sys.argv[1], 'GNAME C(30); MFCID C(2); DIST_ID C(4); PARTNO C(20); GTYPE N(2,0); SERNO C(12); '
+              'GCOST N(10,2); SITENO C(14); INV_NUM C(12); PLCOST N(6,2); PLNOS N(8,0); IDLGRS N(10,2); '
+              'IDLPRZ N(10,2); DPURCH D; LASTSALE N(8,2); NOTE C(10); QTY N(3,0)', codepage='cp1252', dbf_type='db3')
+t.open(mode=dbf.READ_WRITE)
+t.append(('Café Crème Jackpot', 'ab', '12', 'px-1', 3, 'A1', 41.5, '12345-001', 'INV123456', 1.0, 2400, 2400,
+          1800, datetime.date(2024, 3, 15), 150.25, 'x', 7))
+t.append(('gone', 'ab', '12', 'px-2', 3, '', 1, 'bad', 'INV123456', 0.05, 0, 0, 0, None, 0, 'y', 1))
+t.append(('€ Raffle', 'cd', '0034', 'r-9', 7, 'B1234567', 5, 'X 12345-002', 'inv123456', 0.5, 0, 100, 80,
+          datetime.date(2024, 3, 16), 0, '', 0))
+with t[1] as r:
+    dbf.delete(r)
+t.close()
+)";
+    const auto wrote = test::runCommand("/usr/bin/python3 '" + folder + "/write.py' '" + folder + "/Diskpost.dbf'");
+    ASSERT_EQ(wrote.status, 0) << wrote.out;
+
+    const DiskPostRead read = readDiskPost(folder, "Diskpost.dbf");
+    ASSERT_TRUE(read.ok()) << read.problemText();
+    ASSERT_EQ(read.rows.size(), 2u);
+    const DiskPostRow& a = read.rows[0];
+    EXPECT_EQ(a.record, 1);
+    EXPECT_EQ(a.gameName, "Café Crème Jackpot");
+    EXPECT_EQ(a.makerId, "AB");
+    EXPECT_EQ(a.distributor, "0012");
+    EXPECT_EQ(a.formNumber, "PX-1");
+    EXPECT_EQ(a.gameTypeCode, 3);
+    EXPECT_EQ(a.family, data::GameFamily::Pulltabs);
+    EXPECT_EQ(a.serial, "A1");
+    EXPECT_EQ(a.cost, core::Amount::fromCents(4150));
+    EXPECT_EQ(a.siteNumber, "12345-001");
+    EXPECT_EQ(a.licence, "12345");
+    EXPECT_EQ(a.site, "001");
+    EXPECT_EQ(a.invoice, "INV123456");
+    EXPECT_EQ(a.pricePerPlay, core::Amount::fromCents(100));
+    EXPECT_EQ(a.plays, 2400);
+    EXPECT_EQ(a.idealGross, core::Amount::fromCents(240000));
+    EXPECT_EQ(a.idealPrizes, core::Amount::fromCents(180000));
+    EXPECT_EQ(a.purchased, core::Date::fromYmd(2024, 3, 15));
+    EXPECT_EQ(a.lastSale, core::Amount::fromCents(15025));
+    const DiskPostRow& b = read.rows[1];
+    EXPECT_EQ(b.record, 3);  // the deleted record 2 is counted, not read
+    EXPECT_EQ(b.gameName, "€ Raffle");
+    EXPECT_EQ(b.distributor, "0034");
+    EXPECT_EQ(b.gameTypeCode, 7);
+    EXPECT_EQ(b.family, data::GameFamily::RaffleBoards);
+    EXPECT_EQ(b.serial, "B1234567");
+    EXPECT_EQ(b.siteNumber, "X 12345-002");
+    EXPECT_EQ(b.licence, "12345");
+    EXPECT_EQ(b.site, "002");
+    EXPECT_EQ(b.invoice, "inv123456");
+    EXPECT_EQ(b.pricePerPlay, core::Amount::fromCents(50));
+    EXPECT_EQ(b.plays, 0);
+    EXPECT_EQ(b.idealGross, core::Amount::fromCents(10000));
+    EXPECT_EQ(b.idealPrizes, core::Amount::fromCents(8000));
+    EXPECT_EQ(b.purchased, core::Date::fromYmd(2024, 3, 16));
+    EXPECT_EQ(b.lastSale, core::Amount());
+}

@@ -6,7 +6,7 @@
 #include "data/RecordEdit.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEntry.h"
-#include "inventory/KeepTable.h"
+#include "data/KeepTable.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/SiteRules.h"
 
@@ -178,7 +178,7 @@ LongShort dealLongShort(const std::optional<data::GameInfoRecord>& game, std::in
 std::optional<data::GameInfoRecord> dealGame(dbf::Table& gameInfo, const std::string& manfForm) {
     const std::string key = core::upperCase(manfForm);
     if (core::trimmed(key).empty()) return std::nullopt;
-    KeepTable keep(gameInfo);
+    data::KeepTable keep(gameInfo);
     gameInfo.setFiltered(false);
     gameInfo.setIndexName("MANF_FORM");
     if (!gameInfo.active()) gameInfo.open();

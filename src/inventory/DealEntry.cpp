@@ -2,7 +2,7 @@
 
 #include "core/Text.h"
 #include "data/RecordEdit.h"
-#include "inventory/KeepTable.h"
+#include "data/KeepTable.h"
 #include "masterdata/DistRules.h"
 
 namespace inventory {
@@ -47,7 +47,7 @@ InvoiceLookup findInvoice(dbf::Table& invInfo, const std::string& distLic, const
     InvoiceLookup r;
     const std::string number = core::trimmed(invoice);
     if (number.empty()) return r;
-    KeepTable keep(invInfo);
+    data::KeepTable keep(invInfo);
     const auto [found, seen] =
         walkInvoice(invInfo, number, [&](dbf::Table& t) { return INV_INFO::DIST_LIC.get(t) == distLic; });
     if (found) {
@@ -61,7 +61,7 @@ InvoiceLookup findInvoice(dbf::Table& invInfo, const std::string& distLic, const
 
 bool setInvoiceSite(dbf::Table& invInfo, const std::string& distLic, const std::string& invoice,
                     const std::string& site) {
-    KeepTable keep(invInfo);
+    data::KeepTable keep(invInfo);
     const auto [found, seen] = walkInvoice(invInfo, core::trimmed(invoice),
                                            [&](dbf::Table& t) { return INV_INFO::DIST_LIC.get(t) == distLic; });
     (void)seen;
@@ -73,7 +73,7 @@ bool setInvoiceSite(dbf::Table& invInfo, const std::string& distLic, const std::
 }
 
 int activeSiteCount(dbf::Table& siteInfo) {
-    KeepTable keep(siteInfo);
+    data::KeepTable keep(siteInfo);
     siteInfo.setFiltered(false);
     if (!siteInfo.active()) siteInfo.open();
     int n = 0;
@@ -83,7 +83,7 @@ int activeSiteCount(dbf::Table& siteInfo) {
 }
 
 bool siteOnFile(dbf::Table& siteInfo, const std::string& site) {
-    KeepTable keep(siteInfo);
+    data::KeepTable keep(siteInfo);
     siteInfo.setFiltered(false);
     siteInfo.setIndexName("SITE");
     if (!siteInfo.active()) siteInfo.open();
@@ -103,7 +103,7 @@ std::string posterStartFolder(ReadFrom readFrom, const std::string& quickDir) {
 }
 
 GameLookup findDealGame(dbf::Table& gameInfo, const std::string& key) {
-    KeepTable keep(gameInfo);
+    data::KeepTable keep(gameInfo);
     gameInfo.setFiltered(false);
     gameInfo.setIndexName("MANF_FORM");
     if (!gameInfo.active()) gameInfo.open();
@@ -123,7 +123,7 @@ GameLookup findDealGame(dbf::Table& gameInfo, const std::string& key) {
 
 SerialMatch serialOnFile(dbf::Table& dealInfo, const std::string& serial, const std::string& gameKey) {
     if (serial.empty()) return SerialMatch::New;
-    KeepTable keep(dealInfo);
+    data::KeepTable keep(dealInfo);
     dealInfo.setFiltered(false);
     dealInfo.setIndexName("SERIAL_NUM");
     if (!dealInfo.active()) dealInfo.open();
@@ -167,7 +167,7 @@ data::DealInfoRecord keyedDeal(const KeyedSession& session, const std::string& g
 
 void recordKeyedDeal(dbf::Table& dealInfo, dbf::Table& gameInfo, const data::DealInfoRecord& deal) {
     data::appendRecord(dealInfo, deal);
-    KeepTable keep(gameInfo);
+    data::KeepTable keep(gameInfo);
     gameInfo.setFiltered(false);
     gameInfo.setIndexName("MANF_FORM");
     if (!gameInfo.active()) gameInfo.open();

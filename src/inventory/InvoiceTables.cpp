@@ -1,13 +1,13 @@
 #include "inventory/InvoiceTables.h"
 
 #include "data/Records.h"
-#include "inventory/KeepTable.h"
+#include "data/KeepTable.h"
 
 namespace inventory {
 
 bool invoiceOnFile(dbf::Table& invInfo, const std::string& distLic, const std::string& invoice) {
     if (invoice.empty()) return false;
-    KeepTable keep(invInfo);
+    data::KeepTable keep(invInfo);
     invInfo.setFiltered(false);
     invInfo.setIndexName("INVOICE");
     invInfo.open();
@@ -21,7 +21,7 @@ bool invoiceOnFile(dbf::Table& invInfo, const std::string& distLic, const std::s
 }
 
 bool checkInRegister(dbf::Table& checkInfo, std::int64_t check) {
-    KeepTable keep(checkInfo);
+    data::KeepTable keep(checkInfo);
     checkInfo.setFiltered(false);
     checkInfo.setIndexName("CHK_NUM");
     checkInfo.open();
@@ -29,7 +29,7 @@ bool checkInRegister(dbf::Table& checkInfo, std::int64_t check) {
 }
 
 std::string firstSiteAfterOrganization(dbf::Table& siteInfo) {
-    KeepTable keep(siteInfo);
+    data::KeepTable keep(siteInfo);
     siteInfo.setFiltered(false);
     siteInfo.setIndexName("SITE");
     siteInfo.open();

@@ -1,36 +1,12 @@
 #include "masterdata/MasterTables.h"
 
+#include "data/KeepTable.h"
 #include "data/Records.h"
 
 namespace masterdata {
 
-namespace {
-
-// Puts the cursor back where it stood, whatever the look-up did.
-class KeepPosition {
-public:
-    explicit KeepPosition(dbf::Table& t) : t_(t), empty_(t.isEmpty()) {
-        if (!empty_) mark_ = t.bookmark();
-    }
-    ~KeepPosition() {
-        try {
-            if (!empty_ && t_.bookmarkValid(mark_)) t_.gotoBookmark(mark_);
-        } catch (const dbf::Error&) {
-        }
-    }
-    KeepPosition(const KeepPosition&) = delete;
-    KeepPosition& operator=(const KeepPosition&) = delete;
-
-private:
-    dbf::Table& t_;
-    bool empty_;
-    dbf::Table::Bookmark mark_ = 0;
-};
-
-}  // namespace
-
 bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std::int64_t ownRecNo) {
-    KeepPosition keep(distInfo);
+    data::KeepTable keep(distInfo);
     for (distInfo.first(); !distInfo.eof(); distInfo.next()) {
         if (distInfo.recNo() != ownRecNo && data::DISTINFO::DIST_LIC.get(distInfo) == licence) return true;
     }
@@ -38,7 +14,7 @@ bool licenceHeldByAnother(dbf::Table& distInfo, const std::string& licence, std:
 }
 
 bool gameKeyOnFile(dbf::Table& gameInfo, const std::string& key) {
-    KeepPosition keep(gameInfo);
+    data::KeepTable keep(gameInfo);
     for (gameInfo.first(); !gameInfo.eof(); gameInfo.next()) {
         if (data::GAMEINFO::MANF_FORM.get(gameInfo) == key) return true;
     }

@@ -1,11 +1,11 @@
 #pragma once
-// The look-ups of the inventory windows leave a table as they found it.
+// A look-up leaves a table as it found it.
 
 #include <string>
 
 #include "platform/dbf/Dbf.h"
 
-namespace inventory {
+namespace data {
 
 // Puts a table back as it was found (open or closed, index, filter switch, current record) when the
 // look-up ends, however it ends.
@@ -40,4 +40,4 @@ private:
     dbf::Table::Bookmark mark_;
 };
 
-}  // namespace inventory
+}  // namespace data

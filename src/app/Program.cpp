@@ -17,6 +17,9 @@
 #include "inventory/EachDealFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/EditInvFrm.h"
+#include "inventory/EditMovedFrm.h"
+#include "inventory/EditRtnedFrm.h"
+#include "inventory/FindMovRecFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -70,7 +73,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EachDealFrm);
     create(reg_.PostDealsFrm);
     create(reg_.EditDealFrm);
-    // TEditMovedFrm, TEditRtnedFrm, TReturnDealFrm,
+    create(reg_.EditMovedFrm);
+    create(reg_.EditRtnedFrm);
+    // TReturnDealFrm,
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm
@@ -98,7 +103,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EmailFrm);
     // TEditFinShortFrm, TGCBrate2Frm,
     // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
-    // TNoSiteFrm, TFindMovRecFrm, TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
+    // TNoSiteFrm,
+    create(reg_.FindMovRecFrm);
+    // TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
     // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
     create(reg_.SummaryInvAnnualFrm);
 }

@@ -17,8 +17,6 @@ namespace GAMEINFO = data::GAMEINFO;
 
 namespace {
 
-const char* const kMoveRecordSerial = "NEW SITE";
-
 bool isMoveRecord(int code) {
     const auto type = data::decodeDealGameType(code);
     return type && type->state == data::DealState::Move;
@@ -111,6 +109,35 @@ std::optional<DealFound> serveDrillDowns(dbf::Table& dealInfo, const std::vector
         shown = findDeal(dealInfo, search);
     }
     return shown;
+}
+
+std::string moveRecordInvoiceKey(const std::string& typed) {
+    const std::string text = core::trimmed(typed);
+    return text.empty() ? text : rightJustified(text, 9);
+}
+
+MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial) {
+    useSerialOrder(dealInfo);
+    const std::string wanted = core::trimmed(serial);
+    const dbf::Table::Bookmark was = dealInfo.isEmpty() || dealInfo.eof() ? -1 : dealInfo.bookmark();
+    dealInfo.findNearest(kMoveRecordSerial);
+    bool any = false;
+    for (; !dealInfo.eof() && DEALINFO::SERIAL_NUM.get(dealInfo) == kMoveRecordSerial; dealInfo.next()) {
+        any = true;
+        if (core::trimmed(DEALINFO::INVOICE.get(dealInfo)) == wanted && !wanted.empty())
+            return MoveRecordFound::Found;
+    }
+    if (was >= 0) dealInfo.gotoBookmark(was);
+    return any ? MoveRecordFound::NoneForSerial : MoveRecordFound::NoMoveRecords;
+}
+
+DealShown currentDeal(dbf::Table& dealInfo) {
+    DealShown d;
+    if (dealInfo.active() && !dealInfo.isEmpty() && !dealInfo.eof()) d.record = data::DealInfoRecord::read(dealInfo);
+    d.received = d.record.DATE_SITE.toString();
+    d.opened = d.record.DATE_OPEN.toString();
+    d.closed = d.record.DATE_CLOSE.toString();
+    return d;
 }
 
 SerialRenameCheck checkSerialRename(dbf::Table& dealInfo, const data::DealInfoRecord& shown,

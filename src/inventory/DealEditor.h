@@ -75,6 +75,35 @@ bool pageDeal(dbf::Table& dealInfo, int step);
 // The last request served decides the deal left current. nullopt when no request is pending.
 std::optional<DealFound> serveDrillDowns(dbf::Table& dealInfo, const std::vector<session::DealDrillDown>& pending);
 
+// ---- move records ----
+
+// A move record's SERIAL_NUM; the moved deal's serial is in its INVOICE (one blank and the deal's
+// eight-character serial) and the destination site in its DIST_LIC (one blank and three digits).
+inline constexpr const char* kMoveRecordSerial = "NEW SITE";
+
+// A serial typed to look for a move record, as a move record's INVOICE holds it: trimmed and
+// right-justified with blanks to nine characters; a blank text stays empty.
+std::string moveRecordInvoiceKey(const std::string& typed);
+
+enum class MoveRecordFound {
+    Found,          // the first move record of the deal is current
+    NoMoveRecords,  // DEALINFO holds no move record
+    NoneForSerial,  // no move record of that deal
+};
+// Moves DEALINFO, in the editor's order, to the first move record ("NEW SITE") whose INVOICE,
+// trimmed, is the serial `serial` trimmed. The move records follow one another in serial order, so
+// a deal moved twice has its second move record among those after the first. When none is found
+// the table stays where it was.
+MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial);
+
+// The current DEALINFO record as the viewers of move records and returned deals show it: the record
+// (empty when the table is closed or past its end) and its dates in the short date format.
+struct DealShown {
+    data::DealInfoRecord record;
+    std::string received, opened, closed;  // DATE_SITE, DATE_OPEN, DATE_CLOSE
+};
+DealShown currentDeal(dbf::Table& dealInfo);
+
 // ---- renaming a deal ----
 
 enum class SerialRename {

@@ -16,6 +16,9 @@
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
+#include "inventory/EditMovedFrm.h"
+#include "inventory/EditRtnedFrm.h"
+#include "inventory/FindMovRecFrm.h"
 #include "inventory/GameTypeBoxes.h"
 #include "inventory/InvoiceRules.h"
 #include "masterdata/DistRules.h"
@@ -252,11 +255,16 @@ void TEditDealFrm::FindBtnClick() {
         return;
     }
     setTextOf(SerialNum, search.key);
-    // The move-record search window is not part of this program yet: "MOVED" finds nothing.
-    if (search.kind == SerialSearchKind::Moved) return;
-    const DealFound found = findDeal(dm_.DealInfo, search);
-    if (found == DealFound::None) return;
-    if (found == DealFound::Nearest) msg(kSerialNotFound);
+    if (search.kind == SerialSearchKind::Moved) {
+        // The search leaves DEALINFO on the move record and says so in mFound.
+        useSerialOrder(dm_.DealInfo);
+        if (reg_.FindMovRecFrm) reg_.FindMovRecFrm->ShowModal();
+        if (!mFound) return;
+    } else {
+        const DealFound found = findDeal(dm_.DealInfo, search);
+        if (found == DealFound::None) return;
+        if (found == DealFound::Nearest) msg(kSerialNotFound);
+    }
     showFound();
     if (reg_.MainFrm && reg_.MainFrm->mStoreDeals) Box->setFocus();
 }
@@ -326,10 +334,12 @@ void TEditDealFrm::DisplayDeal() {
         SerLab->setText("Move Record");
         DistLab->setText("To Site");
         InvLab->setText("Serial #");
+        if (reg_.EditMovedFrm) reg_.EditMovedFrm->ShowModal();
         break;
     case data::DealState::Returned:
         showIf(RtnNote, true);
         showIf(RecordNote, true);
+        if (reg_.EditRtnedFrm) reg_.EditRtnedFrm->ShowModal();
         break;
     case data::DealState::FundLoss: msg(kFundLoss); break;
     case data::DealState::Destroyed: msg(kDestroyed); break;
@@ -575,3 +585,19 @@ void TEditDealFrm::GameNameDblClick() {
 }
 
 void TEditDealFrm::CancelBtnClick() { setModalResult(mrCancel); }
+
+int openDealEditor(session::Registry& reg, const session::DealDrillDown& request, bool holdUntilListCloses) {
+    if (!reg.EditDealFrm) return mrCancel;
+    const session::DealList from = request.from;
+    reg.dealDrillDowns.hand(request);
+    // However the editor ends, a list that does not hold its request withdraws it.
+    struct Withdraw {
+        session::Registry& reg;
+        session::DealList from;
+        bool hold;
+        ~Withdraw() {
+            if (!hold) reg.dealDrillDowns.withdraw(from);
+        }
+    } withdraw{reg, from, holdUntilListCloses};
+    return reg.EditDealFrm->ShowModal();
+}

@@ -29,6 +29,7 @@ class QPushButton;
 class TdmForm;
 
 namespace session {
+struct DealDrillDown;
 struct Registry;
 }
 namespace Ui {
@@ -142,3 +143,11 @@ private:
     bool firstFamilyEntry_ = true;
     bool showing_ = false;  // the window itself is filling the fields
 };
+
+// DealDrillDown, a list's side (session/DealDrillDown.h), for every list of deals: hands the list's
+// request - which list, the row's serial as the list holds it, and for Schedule B2 the row's game -
+// opens the editor modally on that deal and, once the editor has closed, withdraws the request. The
+// invoice audit and the deals-not-assigned list hold theirs (`holdUntilListCloses`) and withdraw it
+// when they close. The list then gathers its rows again: the deal may have changed. Returns the
+// editor's modal result.
+int openDealEditor(session::Registry& reg, const session::DealDrillDown& request, bool holdUntilListCloses = false);

@@ -51,6 +51,9 @@ class TEnterDealsFrm;
 class TEachDealFrm;
 class TEditDealFrm;
 class TPostDealsFrm;
+class TFindMovRecFrm;
+class TEditMovedFrm;
+class TEditRtnedFrm;
 
 namespace session {
 
@@ -96,6 +99,9 @@ struct Registry {
     TEachDealFrm* EachDealFrm = nullptr;
     TEditDealFrm* EditDealFrm = nullptr;
     TPostDealsFrm* PostDealsFrm = nullptr;
+    TFindMovRecFrm* FindMovRecFrm = nullptr;
+    TEditMovedFrm* EditMovedFrm = nullptr;
+    TEditRtnedFrm* EditRtnedFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

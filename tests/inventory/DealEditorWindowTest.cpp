@@ -15,6 +15,9 @@
 #include "data/Records.h"
 #include "inventory/DealEditor.h"
 #include "inventory/EditDealFrm.h"
+#include "inventory/EditMovedFrm.h"
+#include "inventory/EditRtnedFrm.h"
+#include "inventory/FindMovRecFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/DatePicker.h"
@@ -352,6 +355,141 @@ TEST_F(DealEditorWindow, StorageBoxCommandSendsTheFocusToTheBox) {
         find("50");
         EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
     });
+}
+
+// "MOVED" opens the move-record search; a deal's move record is found by the deal's serial, shown in
+// the editor with its own labels, and its viewer opens on it. "Cancel" leaves nothing to save.
+TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
+    // Deal 50 moved from 001 to 002 on 03/15, recorded 03/16; deal 200 moved twice.
+    const Record move{{"SERIAL_NUM", "NEW SITE"}, {"MANF_FORM", "AB-1"}, {"INVOICE", "       50"},
+                      {"DIST_LIC", " 002"},       {"SITE", "001"},       {"DATE_SITE", "03/01/2024"},
+                      {"DATE_OPEN", "03/16/2024"}, {"DATE_CLOSE", "03/15/2024"}, {"GAME_TYPE", "4"}};
+    addDeal("NEW SITE", "EF-3", {{"INVOICE", "      200"}, {"GAME_TYPE", "4"}, {"SITE", "002"}});
+    addDeal("NEW SITE", "AB-1", move);
+    addDeal("NEW SITE", "EF-3", {{"INVOICE", "      200"}, {"GAME_TYPE", "4"}, {"SITE", "001"}});
+    const auto expectMovedViewer = [&] {
+        host.expectModal("TEditMovedFrm", [&](ui::Form& f) {
+            auto& viewer = static_cast<TEditMovedFrm&>(f);
+            EXPECT_EQ(viewer.SerialNum->text().toStdString(), "50");
+            EXPECT_EQ(viewer.FromSite->text().toStdString(), "001");
+            EXPECT_EQ(viewer.ToSite->text().toStdString(), "002");
+            EXPECT_EQ(viewer.MovDate->text().toStdString(), "03/15/2024");
+            EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
+            EXPECT_EQ(viewer.RecordDate->text().toStdString(), "03/16/2024");
+            viewer.OKBtnClick();
+            return viewer.modalResult();
+        });
+    };
+    run([&] {
+        host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
+            auto& search = static_cast<TFindMovRecFrm&>(f);
+            EXPECT_TRUE(search.TheSerial->text().isEmpty());
+            host.expectMessage("We need a NON-BLANK serial number");
+            search.FindBtnClick();
+            search.TheSerial->setText("77");
+            search.TheSerialExit();
+            EXPECT_EQ(search.TheSerial->text().toStdString(), "       77");
+            host.expectMessage("Sorry, NO RECORD-OF-A-MOVE found. Try Again?");
+            search.FindBtnClick();
+            search.TheSerialEnter();
+            search.TheSerial->setText("50");
+            search.FindBtnClick();
+            expectDuplicate();  // every move record's serial is "NEW SITE"
+            expectMovedViewer();
+            return search.modalResult();
+        });
+        find("moved");
+        EXPECT_TRUE(edit->mFound);
+        EXPECT_EQ(shown(edit->SerialNum), "NEW SITE");
+        EXPECT_EQ(shown(edit->Invoice), "       50");
+        EXPECT_EQ(shown(edit->DistLic), " 002");
+        EXPECT_EQ(edit->SerLab->text().toStdString(), "Move Record");
+        EXPECT_EQ(edit->DistLab->text().toStdString(), "To Site");
+        EXPECT_FALSE(edit->MovNote->isHidden());
+
+        // The search cancelled: nothing is shown to be saved.
+        host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
+            static_cast<TFindMovRecFrm&>(f).CancelBtnClick();
+            return f.modalResult();
+        });
+        find("MOVED");
+        EXPECT_FALSE(edit->mFound);
+        host.expectMessage("FIND A DEAL RECORD FIRST.");
+        edit->SaveBtnClick();
+    });
+    // No keyword was stored, and the move record is as it was.
+    EXPECT_EQ(dealOf("NEW SITE", "AB-1").INVOICE, "       50");
+    EXPECT_EQ(dealOf("NEW SITE", "AB-1").DIST_LIC, " 002");
+}
+
+TEST_F(DealEditorWindow, AReturnedDealOpensItsViewer) {
+    addDeal("     400", "CD-2", {{"GAME_TYPE", "46"}, {"DATE_OPEN", "05/12/2024"}, {"DATE_CLOSE", "05/10/2024"},
+                                  {"DATE_DEPOS", "05/10/2024"}, {"UNSOLD_TIC", "1000"}});
+    run([&] {
+        host.expectModal("TEditRtnedFrm", [&](ui::Form& f) {
+            auto& viewer = static_cast<TEditRtnedFrm&>(f);
+            EXPECT_EQ(viewer.SerialNum->text().toStdString(), "400");
+            EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
+            EXPECT_EQ(viewer.RtnDate->text().toStdString(), "05/10/2024");
+            EXPECT_EQ(viewer.RecordDate->text().toStdString(), "05/12/2024");
+            return ui::mrOk;
+        });
+        find("400");
+        EXPECT_EQ(edit->GameTypeBox->currentText().toStdString(), "Sports Board");
+        EXPECT_FALSE(edit->RtnNote->isHidden());
+        EXPECT_TRUE(edit->MovNote->isHidden());
+    });
+}
+
+// DealDrillDown from every list of deals: the list hands its request with the serial in the form
+// it holds, the editor opens on that deal, and when the editor closes the list gets the window back
+// with its request withdrawn - or still held, for the two lists that hold it until they close.
+TEST_F(DealEditorWindow, EveryListOpensTheEditorOnItsDealAndGetsItBack) {
+    using session::DealList;
+    struct Case {
+        DealList list;
+        const char* serial;  // as the list holds it
+        const char* form;    // Schedule B2's game; the game expected
+        bool held = false;
+    };
+    const Case cases[] = {
+        {DealList::CompDeals, "     200", "EF-3", true},
+        {DealList::InvSite, "      50", "AB-1"},
+        {DealList::InvChgs, "     200", "EF-3"},
+        {DealList::SchedB2, "     100", "EF-3"},  // the last of the serial's three deals: no duplicate
+        {DealList::UpSites2, "      50", "AB-1"},
+        {DealList::InvStatus, "     300", "ZZ-9"},
+        {DealList::Partial, "200", "EF-3"},  // the serial last searched there, as typed
+        {DealList::Audit2, "50 ", "AB-1"},
+        {DealList::UpOpenDep2, "     300", "ZZ-9"},
+        {DealList::InBox2, "     200", "EF-3"},
+        {DealList::NoSite, "      50", "AB-1", true},
+        {DealList::FindMov2, "      200", "EF-3"},  // a move record's INVOICE: a blank and the serial
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.list));
+        std::string serialShown, formShown;
+        bool found = false;
+        host.expectModal("TEditDealFrm", [&](ui::Form& f) {
+            found = edit->mFound;
+            serialShown = shown(edit->SerialNum);
+            formShown = shown(edit->MfgForm);
+            edit->CancelBtnClick();
+            return f.modalResult();
+        });
+        EXPECT_EQ(openDealEditor(reg, {c.list, c.serial, c.list == DealList::SchedB2 ? c.form : ""}, c.held),
+                  ui::mrCancel);
+        host.verifyAllConsumed();
+        EXPECT_TRUE(found);
+        EXPECT_EQ(serialShown, inventory::readSerialSearch(c.serial).key);
+        EXPECT_EQ(formShown, c.form);
+        EXPECT_EQ(reg.dealDrillDowns.pending().size(), c.held ? 1u : 0u);
+        if (!c.held) continue;
+        // A held request serves every opening until its list withdraws it.
+        run([&] { EXPECT_EQ(shown(edit->MfgForm), c.form); });
+        reg.dealDrillDowns.withdraw(c.list);
+        run([&] { EXPECT_FALSE(edit->mFound); });
+    }
 }
 
 }  // namespace

@@ -314,8 +314,11 @@ std::vector<TableSchema> declare() {
          text("BOX", 3, {.label = "Box", .align = Align::Center})},
         {{"WAYHERE", "DATE_SITE"}, {"WAYFORM", "MANF_FORM"}}));
 
+    // The rows of an accepted distributor file, for the grids: every text as wide as the reader
+    // accepts it (the game name as GAMEINFO keeps it, the invoice number as INV_INFO does), so no
+    // text is cut here. fillDiskPost makes an older, narrower table anew.
     all.push_back(makeTable("DISKPOST", "DiskPost",
-        {text("GNAME", 20), text("MFCID", 2), text("DIST_ID", 4), text("PARTNO", 15), smallInt("GTYPE"),
+        {text("GNAME", 26), text("MFCID", 2), text("DIST_ID", 4), text("PARTNO", 15), smallInt("GTYPE"),
          text("SERNO", 8), amount("GCOST"), text("SITENO", 11), text("INV_NUM", 9), amount("PLCOST"),
          count("PLNOS"), amount("IDLGRS"), amount("IDLPRZ"), date("DPURCH"), text("POSTED", 1),
          smallInt("LASTSALE"), text("DBASELOCK", 16)},

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/KeepTable.h"
+#include "data/SettingsFolders.h"
 #include "masterdata/DistRules.h"
 
 namespace inventory {
@@ -97,9 +98,13 @@ std::string readyCaption(EntryMethod method, std::optional<ReadFrom> readFrom) {
     return *readFrom == ReadFrom::LocalDisk ? "Read Now" : "Read Deals/Open";
 }
 
-std::string posterStartFolder(ReadFrom readFrom, const std::string& quickDir) {
-    if (readFrom == ReadFrom::OtherLocation && !quickDir.empty() && quickDir.front() == 'C') return quickDir;
-    return "C:\\";
+std::string posterStartFolder(ReadFrom readFrom, const std::string& storedQuickDir, const std::string& driveRoot) {
+    // A folder below the drive root is stored from a single leading backslash; anything else (another
+    // drive, a network folder, an absolute path elsewhere) is not on the program's drive.
+    const bool onDrive = storedQuickDir.size() >= 1 && storedQuickDir[0] == '\\' &&
+                         (storedQuickDir.size() == 1 || storedQuickDir[1] != '\\');
+    if (readFrom == ReadFrom::OtherLocation && onDrive) return data::folderFromSettings(storedQuickDir, driveRoot);
+    return driveRoot;
 }
 
 GameLookup findDealGame(dbf::Table& gameInfo, const std::string& key) {

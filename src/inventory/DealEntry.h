@@ -48,9 +48,10 @@ enum class ReadFrom { LocalDisk, OtherLocation };
 // The ready button's caption: "Ready to Start" to key deals in; for the file, "Read Deals Now" until
 // a location is chosen, then "Read Now" (local disk) or "Read Deals/Open" (another location).
 std::string readyCaption(EntryMethod method, std::optional<ReadFrom> readFrom);
-// The folder the file dialog of the deal poster starts in: the settings' QUICK_DIR for another
-// location when it is on drive C, else "C:\".
-std::string posterStartFolder(ReadFrom readFrom, const std::string& quickDir);
+// The folder the file dialog of the deal poster starts in: for another location the folder of the
+// settings' QUICK_DIR (as stored) when it lies on the program's drive, below `driveRoot`; else the
+// drive root itself.
+std::string posterStartFolder(ReadFrom readFrom, const std::string& storedQuickDir, const std::string& driveRoot);
 
 // ---- each deal ----
 

@@ -119,9 +119,13 @@ DiskPostRow readRow(dbf::Table& t, std::vector<DiskPostProblem>& problems) {
     RowReader r(t, row.record, problems);
 
     row.gameName = r.text("GNAME");
+    if (characters(row.gameName) > kDiskPostGameNameWidth)
+        r.refuse("GNAME", "The game name \"" + row.gameName + "\" is longer than " +
+                              std::to_string(kDiskPostGameNameWidth) + " characters.");
     row.makerId = core::upperCase(r.text("MFCID"));
-    row.formNumber = core::upperCase(r.text("PARTNO"));
-    if (row.formNumber.empty()) r.refuse("PARTNO", "The form/part number is empty.");
+    if (characters(row.makerId) != kDiskPostMakerIdWidth)
+        r.refuse("MFCID", "The manufacturer id \"" + row.makerId + "\" is not two characters.");
+    row.formNumber = core::upperCase(r.requiredText("PARTNO", "form/part number", kDiskPostFormWidth));
 
     const std::string distributor = r.text("DIST_ID");
     if (characters(distributor) > 4) r.refuse("DIST_ID", "The distributor licence \"" + distributor + "\" is longer than 4 characters.");

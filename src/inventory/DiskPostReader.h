@@ -19,9 +19,15 @@
 
 namespace inventory {
 
-// Widths the records the rows become can hold: DEALINFO.SERIAL_NUM and the invoice's INVOICE.
+// Widths the records the rows become can hold: DEALINFO.SERIAL_NUM, the invoice's INVOICE, the game
+// key MANF_FORM (the two-character maker id, "-" and the form/part number) and GAMEINFO.GAME_NAME. A
+// text wider than its record is refused, never cut: a cut serial or game key would post the deal
+// under another serial or game.
 inline constexpr std::size_t kDiskPostSerialWidth = 8;
 inline constexpr std::size_t kDiskPostInvoiceWidth = 9;
+inline constexpr std::size_t kDiskPostMakerIdWidth = 2;
+inline constexpr std::size_t kDiskPostFormWidth = 15;
+inline constexpr std::size_t kDiskPostGameNameWidth = 26;
 
 // The family of a DiskPost game-type code (GTYPE): 3 pull-tabs, 2 tipboards, 1 paddle tickets,
 // 8 sports boards, 5 or 7 raffle boards (distributors' files carry either); nullopt for any other.
@@ -46,7 +52,7 @@ bool sameInvoice(std::string_view a, std::string_view b);
 struct DiskPostRow {
     std::int64_t record = 0;   // the record's number in the file (1-based, deleted ones counted)
     std::string gameName;      // GNAME, trimmed
-    std::string makerId;       // MFCID, trimmed, in capitals
+    std::string makerId;       // MFCID, trimmed, in capitals: two characters
     std::string distributor;   // DIST_ID, padded to four characters
     std::string formNumber;    // PARTNO, trimmed, in capitals
     int gameTypeCode = 0;      // GTYPE, rounded to a whole number

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 
 #include "core/Text.h"
+#include "data/Settings.h"
 #include "data/dmForm.h"
+#include "inventory/AddInvDskFrm.h"
 #include "inventory/DealEntry.h"
 #include "inventory/EachDealFrm.h"
 #include "inventory/InvoiceFromFile.h"
@@ -17,6 +19,7 @@
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -104,6 +107,7 @@ void TEnterDealsFrm::FormActivate() {
     Invoice->clear();
     mDistLic.clear();
     mInvoice.clear();
+    mFileName.clear();
     setItem(DriveGroup, kReadLocalDisk);
     applyMethod();
     activeSites_ = activeSiteCount(dm_.SiteInfo);
@@ -123,6 +127,14 @@ void TEnterDealsFrm::FormActivate() {
         setTextOf(Invoice, mInvoice);
         setTextOf(GetSite, mNewInvoice.SITE);
         setItem(AssignToBox, kAssignSite);
+        if (const TAddInvDskFrm* reader = fileJustRead()) {
+            // The invoice came from the distributor's file: its deals are posted from that file, found
+            // where the invoice reader found it.
+            setItem(DriveGroup, itemOf(reader->DriveGroup));
+            applyMethod();
+            mDrive = reader->mDrive;
+            mFileName = reader->mTDrive;
+        }
         if (activeSites_ > 1) ChkSiteBtnClick();
         ReadyBtn->setFocus();
     } else {
@@ -255,6 +267,11 @@ void TEnterDealsFrm::ChkSiteBtnClick() {
     ReadyBtn->setFocus();
 }
 
+const TAddInvDskFrm* TEnterDealsFrm::fileJustRead() const {
+    const TAddInvDskFrm* reader = reg_.AddInvDskFrm;
+    return reader && reader->mReadInvoice ? reader : nullptr;
+}
+
 void TEnterDealsFrm::applyMethod() {
     const bool keyed = itemOf(MethodBox) == kMethodKeyed;
     if (keyed) setItem(DriveGroup, kReadLocalDisk);
@@ -262,7 +279,11 @@ void TEnterDealsFrm::applyMethod() {
     const ReadFrom from = itemOf(DriveGroup) == kReadLocalDisk ? ReadFrom::LocalDisk : ReadFrom::OtherLocation;
     ReadyBtn->setText(QString::fromStdString(readyCaption(keyed ? EntryMethod::Keyed : EntryMethod::DiskPost,
                                                           keyed ? std::nullopt : std::optional<ReadFrom>(from))));
-    mDrive = posterStartFolder(from, "");
+    // The file the invoice was just read from is posted without a dialog, so its folder stays the
+    // poster's whatever location is chosen here; otherwise the location gives the dialog's start.
+    if (fileJustRead() && !mFileName.empty()) return;
+    if (!dm_.FlagNote.active()) dm_.SafeOpenTable(dm_.FlagNote);
+    mDrive = posterStartFolder(from, data::readSettings(dm_.FlagNote).QUICK_DIR, paths::driveRoot());
 }
 
 void TEnterDealsFrm::MethodBoxClick() {
@@ -301,7 +322,8 @@ void TEnterDealsFrm::ReadyBtnClick() {
         mFileName.clear();
         reg_.EachDealFrm->ShowModal();
     } else {
-        mFileName = kDiskPostDefaultName;
+        const TAddInvDskFrm* reader = fileJustRead();
+        mFileName = reader ? reader->mTDrive : std::string(kDiskPostDefaultName);
         reg_.PostDealsFrm->ShowModal();
     }
     setModalResult(mrOk);

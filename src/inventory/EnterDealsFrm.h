@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TAddInvDskFrm;
 class TdmForm;
 
 namespace session {
@@ -93,6 +94,9 @@ private:
     void showSetupControls(bool shown);
     // The ready button's caption and the poster's start folder for the method and location chosen.
     void applyMethod();
+    // The invoice reader, when the invoice was just read from the distributor's file (its file is then
+    // reused by the poster); null otherwise.
+    const TAddInvDskFrm* fileJustRead() const;
 
     std::unique_ptr<Ui::EnterDealsFrm> form_;
     session::Registry& reg_;

@@ -11,13 +11,14 @@ namespace {
 constexpr const char* kLineBreak = "\n\r";
 constexpr const char* kBlankLine = "\n\r\r";
 
-// The invoice numbers of the rows as they change from one row to the next, joined by ",  ".
+// The invoice numbers of the rows as they change from one row to the next (by the one rule of
+// sameInvoice, so "A1" and "a1" are one invoice, as they are read), joined by ",  ".
 std::pair<int, std::string> invoiceRun(const std::vector<DiskPostRow>& rows) {
     int count = 0;
     std::string list;
     const std::string* previous = nullptr;
     for (const DiskPostRow& r : rows) {
-        if (previous && *previous == r.invoice) continue;
+        if (previous && sameInvoice(*previous, r.invoice)) continue;
         if (count++ > 0) list += ",  ";
         list += r.invoice;
         previous = &r.invoice;

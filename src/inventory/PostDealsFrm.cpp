@@ -109,9 +109,10 @@ void TPostDealsFrm::StartBtnClick() {
     std::string folder, fileName;
     const TAddInvDskFrm* reader = reg_.AddInvDskFrm;
     if (reader && reader->mReadInvoice) {
-        // The file the invoice was just read from: no dialog, and no folder of this window used.
-        folder = reader->mDrive;
-        fileName = reader->mTDrive;
+        // The file the invoice was just read from, as the set-up handed it on: no dialog, and no
+        // folder of this window used.
+        folder = mDrive;
+        fileName = mFileName;
     } else {
         FileDialogOptions options;
         options.folder = mDrive;

@@ -5,6 +5,7 @@
 #include "data/Records.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEntry.h"
+#include "platform/shell/Paths.h"
 #include "masterdata/SiteFixture.h"
 
 using namespace inventory;
@@ -145,9 +146,14 @@ TEST(DealEntryChoices, DistributorAndReadyButton) {
     EXPECT_EQ(readyCaption(EntryMethod::DiskPost, std::nullopt), "Read Deals Now");
     EXPECT_EQ(readyCaption(EntryMethod::DiskPost, ReadFrom::LocalDisk), "Read Now");
     EXPECT_EQ(readyCaption(EntryMethod::DiskPost, ReadFrom::OtherLocation), "Read Deals/Open");
-    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "C:\\DISKS\\"), "C:\\DISKS\\");
-    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "D:\\DISKS\\"), "C:\\");
-    EXPECT_EQ(posterStartFolder(ReadFrom::LocalDisk, "C:\\DISKS\\"), "C:\\");
+    // The settings keep a folder on the program's drive from a single backslash below its root.
+    const std::string root = "/drive/";
+    const std::string disks = std::string("/drive/DISKS") + paths::separator();
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "\\DISKS\\", root), disks);
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "/elsewhere/DISKS/", root), root);
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "\\\\server\\share\\", root), root);
+    EXPECT_EQ(posterStartFolder(ReadFrom::OtherLocation, "", root), root);
+    EXPECT_EQ(posterStartFolder(ReadFrom::LocalDisk, "\\DISKS\\", root), root);
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ inline std::vector<dbf::FieldDef> diskPostFields() {
             {"EXTRA", T::Character, 5}};
 }
 
-// A deal of invoice "inv77" of distributor 12 for site 001 of organization 12345.
+// A deal of invoice "inv77" of distributor 12 for site 001 of organization 12345, its game name and
+// form number as long as the program keeps them (26 and 15 characters).
 inline Row goodRow() {
-    return {{"GNAME", "MEGABUCKS BONANZA DELUXE EDITION"}, {"MFCID", "ab"}, {"DIST_ID", "12"},
-            {"PARTNO", "px-1234567890123"}, {"GTYPE", "3"}, {"SERNO", " A123456"}, {"GCOST", "41.50"},
+    return {{"GNAME", "MEGABUCKS BONANZA DELUXE 6"}, {"MFCID", "ab"}, {"DIST_ID", "12"},
+            {"PARTNO", "px-123456789012"}, {"GTYPE", "3"}, {"SERNO", " A123456"}, {"GCOST", "41.50"},
             {"SITENO", "12345-001"}, {"INV_NUM", "inv77"}, {"PLCOST", "1.00"}, {"PLNOS", "2400"},
             {"IDLGRS", "2400.00"}, {"IDLPRZ", "1800.00"}, {"DPURCH", "03/15/2024"}, {"LASTSALE", "0"}};
 }

@@ -79,8 +79,8 @@ TEST_F(DiskPostFile, GoodFileGivesTypedRowsAtFullWidthInFileOrderWithoutDeletedR
 
     const DiskPostRow& r = read.rows[0];
     EXPECT_EQ(r.record, 1);
-    EXPECT_EQ(r.gameName, "MEGABUCKS BONANZA DELUXE EDITI");  // the field's 30 characters, not 20
-    EXPECT_EQ(r.gameKey(), "AB-PX-1234567890123");
+    EXPECT_EQ(r.gameName, "MEGABUCKS BONANZA DELUXE 6");  // 26 characters, as the game record keeps them
+    EXPECT_EQ(r.gameKey(), "AB-PX-123456789012");
     EXPECT_EQ(r.distributor, "0012");
     EXPECT_EQ(r.family, data::GameFamily::Pulltabs);
     EXPECT_EQ(r.serial, "A123456");
@@ -131,6 +131,10 @@ TEST_F(DiskPostFile, EachBadValueIsRefusedNamingRecordAndFieldAndNoRowIsReturned
         {"INV_NUM", "INV123456X", false, "is longer than 9 characters"},
         {"DIST_ID", "12345", false, "is longer than 4 characters"},
         {"PARTNO", "", false, "The form/part number is empty."},
+        {"PARTNO", "px-1234567890123", false, "is longer than 15 characters"},
+        {"MFCID", "a", false, "is not two characters"},
+        {"MFCID", "", false, "is not two characters"},
+        {"GNAME", "MEGABUCKS BONANZA DELUXE 27", false, "is longer than 26 characters"},
         {"GTYPE", "4", false, "The game type 4 is not a known game type."},
         {"SITENO", "12345001", false, "is not a licence, a separator and a site"},
         {"SITENO", "ABC12345-001", false, "is not a licence, a separator and a site"},

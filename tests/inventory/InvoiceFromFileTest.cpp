@@ -227,7 +227,9 @@ TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
 // rows (trimmed, without regard to case); a work table of the older, narrower layout is made anew.
 TEST_F(InvoiceFromFile, TheWorkTableHoldsTheFileRowsAtFullWidthFilteredToTheInvoice) {
     dbf::createTable(dm->DiskPost.filePath(),
-                     dbf::TableDef{{{"INV_NUM", dbf::FieldType::Character, 8}, {"SERNO", dbf::FieldType::Character, 8}}, {}});
+                     dbf::TableDef{{{"INV_NUM", dbf::FieldType::Character, 8}, {"SERNO", dbf::FieldType::Character, 8},
+                                    {"GNAME", dbf::FieldType::Character, 20}},
+                                   {}});
     Row first = deal("INV123456", "A1234567", "41.50");
     first["LASTSALE"] = "1500.40";
     Row second = deal("inv123456", "A2", "9.00");
@@ -245,7 +247,9 @@ TEST_F(InvoiceFromFile, TheWorkTableHoldsTheFileRowsAtFullWidthFilteredToTheInvo
     EXPECT_EQ(all[0].SERNO, "A1234567");
     EXPECT_EQ(all[0].LASTSALE, 999);
     EXPECT_EQ(all[0].GCOST, amt("41.50"));
-    EXPECT_EQ(all[0].GNAME, "MEGABUCKS BONANZA DE");  // the grid's width
+    EXPECT_EQ(all[0].GNAME, "MEGABUCKS BONANZA DELUXE 6");  // whole, as the game record keeps it
+    EXPECT_EQ(all[0].PARTNO, "PX-123456789012");
+    EXPECT_EQ(all[0].MFCID, "AB");
     EXPECT_EQ(all[0].DIST_ID, "0012");
     EXPECT_EQ(all[0].SITENO, "12345-001");
     EXPECT_EQ(all[0].PLNOS, 2400);
@@ -271,6 +275,43 @@ TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {
         EXPECT_EQ(shown(add->Product), "0.00");
     });
     EXPECT_TRUE(invoices().empty());
+}
+
+// With no invoice typed the file's first is read, and the invoices of the file are listed as they
+// change from row to row by the reader's rule: trimmed and without regard to case.
+TEST(InvoiceOfTheFile, TheFirstIsReadAndTheFilesInvoicesAreListedAsTheyChange) {
+    const auto rows = [](std::vector<const char*> invoices) {
+        std::vector<inventory::DiskPostRow> out;
+        for (const char* inv : invoices) {
+            inventory::DiskPostRow r;
+            r.record = static_cast<std::int64_t>(out.size()) + 1;
+            r.invoice = inv;
+            r.distributor = "0012";
+            r.licence = "12345";
+            r.site = "001";
+            out.push_back(r);
+        }
+        return out;
+    };
+    struct Case {
+        std::vector<const char*> invoices;
+        const char* list;  // "" for no note
+        std::size_t read;
+    };
+    for (const Case& c : std::vector<Case>{{{"A", "A", "B", "A"}, "A,  B,  A", 3},
+                                           {{"A", "a", "B"}, "A,  B", 2},
+                                           {{"A1", "a1"}, "", 2}}) {
+        const inventory::InvoiceFromFile got = inventory::invoiceFromFile(rows(c.invoices), "/f/", "D.dbf", "", "", "12345");
+        EXPECT_EQ(got.refusal, "");
+        EXPECT_EQ(got.invoice, c.invoices.front());
+        EXPECT_EQ(got.rows.size(), c.read);
+        if (std::string(c.list).empty()) {
+            EXPECT_TRUE(got.notes.empty());
+        } else {
+            ASSERT_EQ(got.notes.size(), 1u);
+            EXPECT_EQ(got.notes[0].rfind(std::string("THESE INVOICEs (") + c.list + " )\n\r", 0), 0u) << got.notes[0];
+        }
+    }
 }
 
 TEST(FileInvoiceSalesTax, SiteRateOrTheStateRate) {

@@ -188,17 +188,61 @@ TEST_F(PostDeals, AFileRefusedOrWithoutTheFamilyRecordsNothing) {
     }
 }
 
-TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsReusedWithoutADialog) {
-    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3")});
+// Opened by the new-invoice window after its invoice was read from the distributor's file, the set-up
+// takes the reader's location choice, folder and file name as its own, keeps them whatever location is
+// then chosen, and the poster posts from that file without a dialog.
+TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsHandedOnByTheSetUpAndReusedWithoutADialog) {
+    writeDiskPost(files(), "Invoice7.dbf", {deal("A1", "3")});
     TAddInvDskFrm& reader = *reg.AddInvDskFrm;
-    reader.mReadInvoice = true;
-    reader.mDrive = files() + "/";
-    reader.mTDrive = "Diskpost.dbf";
-    runPoster([] {}, [&] {
-        host.expectMessage("THE END OF THE INVOICE.");
-        post->RecordBtnClick();
-    }, false);
-    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 1u);
+    struct Case {
+        int readerChoice;  // the reader's "Read from ..." item
+        bool changeLocation;  // the person picks the other location in the set-up
+    };
+    for (const Case& c : {Case{TAddInvDskFrm::kOtherLocation, false}, Case{TAddInvDskFrm::kLocalDisk, true}}) {
+        SCOPED_TRACE(c.readerChoice);
+        dm->DealInfo.open();
+        dm->DealInfo.emptyTable();
+        dm->DealInfo.close();
+        reader.mReadInvoice = true;
+        TEnterDealsFrm::setItem(reader.DriveGroup, c.readerChoice);
+        reader.mDrive = files() + "/";
+        reader.mTDrive = "Invoice7.dbf";
+        TEnterDealsFrm::setItem(setup->MethodBox, 1);  // as the reader leaves it
+        setup->mNewInvoice.DIST_LIC = "0012";
+        setup->mNewInvoice.INVOICE = "INV77";
+        setup->mNewInvoice.INV_DATE = kInvDate;
+        setup->mNewInvoice.SITE = "001";
+        main->mFromMain = false;
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", "INV77"}, {"SITE", "001"}});
+        dm->Inv_Info.close();
+        host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return ui::mrCancel; });  // two active sites
+        host.expectModal("TEnterDealsFrm", [&](ui::Form&) {
+            EXPECT_EQ(TEnterDealsFrm::itemOf(setup->DriveGroup), c.readerChoice);
+            EXPECT_EQ(setup->mDrive, files() + "/");
+            EXPECT_EQ(setup->mFileName, "Invoice7.dbf");
+            if (c.changeLocation) {
+                TEnterDealsFrm::setItem(setup->DriveGroup, 1 - c.readerChoice);
+                setup->DriveGroupClick();
+                EXPECT_EQ(setup->mDrive, files() + "/");
+            }
+            host.expectModal("TPostDealsFrm", [&](ui::Form&) {
+                EXPECT_EQ(post->mDrive, files() + "/");
+                EXPECT_EQ(post->mFileName, "Invoice7.dbf");
+                host.expectMessage("THE END OF THE INVOICE.");
+                post->RecordBtnClick();
+                return ui::mrOk;
+            });
+            setup->ReadyBtnClick();
+            return ui::mrOk;
+        });
+        setup->ShowModal();
+        EXPECT_TRUE(host.fileDialogs().empty());  // no dialog asked for the file
+        EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 1u);
+        dm->Inv_Info.open();
+        dm->Inv_Info.emptyTable();
+        dm->Inv_Info.close();
+    }
 }
 
 TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {

@@ -35,6 +35,7 @@
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
+#include "finance/UpDateFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -133,7 +134,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuEditFin", "&VIEW/EDIT Records", "  Find and correct \"checks\", \"deposits\" and other \"financial records\"...", "", nullptr},
         {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", nullptr},
+        {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", &M::MenuUpdateAcctsClick},
         {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", nullptr},
@@ -322,6 +323,12 @@ void TMainFrm::MenuEditLicClick() {
 
 void TMainFrm::MenuAddSiteClick() {
     if (reg_.AddSiteFrm) openModal(*reg_.AddSiteFrm);
+}
+
+// FINANCIAL
+
+void TMainFrm::MenuUpdateAcctsClick() {
+    if (reg_.UpDateFrm) openModal(*reg_.UpDateFrm);
 }
 
 // MANAGEMENT

@@ -9,6 +9,7 @@
 #include "backup/RestoreFrm.h"
 #include "data/dmForm.h"
 #include "data/dmSources.h"
+#include "finance/UpDateFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -76,7 +77,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditMovedFrm);
     create(reg_.EditRtnedFrm);
     // TReturnDealFrm,
-    // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm, TUpDateFrm, TInvSiteFrm, TInvStatusFrm,
+    // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm,
+    create(reg_.UpDateFrm);
+    // TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm
     create(reg_.SchedG1Frm);

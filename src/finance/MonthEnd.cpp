@@ -74,6 +74,7 @@ data::CheckInfoRecord monthEndRecord(const std::string& useLine, const std::stri
 std::int64_t findMonthEnd(dbf::Table& checkInf, const std::string& useLine, const std::string& site,
                           core::Date date) {
     std::int64_t found = 0;
+    checkInf.open();
     {
         UnfilteredScope unfiltered(checkInf);
         found = search(checkInf, useLine, site, date);
@@ -85,6 +86,7 @@ std::int64_t findMonthEnd(dbf::Table& checkInf, const std::string& useLine, cons
 Upserted upsertMonthEnd(dbf::Table& checkInf, const data::CheckInfoRecord& created) {
     std::int64_t written = 0;
     Upserted how = Upserted::Appended;
+    checkInf.open();
     {
         UnfilteredScope unfiltered(checkInf);
         const std::int64_t found = search(checkInf, created.ACCT_NUM, created.SITE, created.CHK_DATE);

@@ -9,8 +9,9 @@
 // in date order is the one rewritten.
 //
 // The whole table is searched whatever filter the caller left on, and the caller's filter is put back
-// afterwards. On the CHK_DATE index only the records of that day are read. Each write is posted at once
-// (data::RecordEdit); an engine error passes on with the table as it was.
+// afterwards; a closed table is opened (and left open). On the CHK_DATE index only the records of that
+// day are read. Each write is posted at once (data::RecordEdit); an engine error passes on with the
+// table as it was.
 
 #include <string>
 

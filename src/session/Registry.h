@@ -54,6 +54,7 @@ class TPostDealsFrm;
 class TFindMovRecFrm;
 class TEditMovedFrm;
 class TEditRtnedFrm;
+class TUpDateFrm;
 
 namespace session {
 
@@ -102,6 +103,7 @@ struct Registry {
     TFindMovRecFrm* FindMovRecFrm = nullptr;
     TEditMovedFrm* EditMovedFrm = nullptr;
     TEditRtnedFrm* EditRtnedFrm = nullptr;
+    TUpDateFrm* UpDateFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -19,6 +19,7 @@
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
+#include "finance/UpDateFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -148,6 +149,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuHlpGetUs", "THlpContactFrm", reg.HlpContactFrm, false, 0, ""},
         {"MenuHlpEmailBackup", "TEmailFrm", reg.EmailFrm, false, 0, ""},
         {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
+        {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
     };
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own
     for (const Case& c : cases) {

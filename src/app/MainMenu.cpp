@@ -39,6 +39,7 @@
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
+#include "inventory/MovDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -105,7 +106,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", nullptr},
         {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", nullptr},
+        {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", &M::DealsToFromClick},
         {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", nullptr},
         {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -277,6 +278,12 @@ void TMainFrm::MenuEnterDealsClick() {
 // The deal editor; assigning deals to storage boxes sends the focus to the box after every find.
 void TMainFrm::MenuEditDealClick() {
     if (reg_.EditDealFrm) openFromMain(*reg_.EditDealFrm);
+}
+
+// Moving deals from the menu starts without a deal: nothing handed over from deal closing.
+void TMainFrm::DealsToFromClick() {
+    reg_.closingMove.mSerial.clear();
+    if (reg_.MovDealFrm) openModal(*reg_.MovDealFrm);
 }
 
 void TMainFrm::DealsToBoxesClick() {

@@ -21,6 +21,7 @@
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
 #include "inventory/FindMovRecFrm.h"
+#include "inventory/MovDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -80,7 +81,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm,
     create(reg_.UpDateFrm);
     // TInvSiteFrm, TInvStatusFrm,
-    // TInvChgsFrm, TCompDealsFrm, TMovDealFrm, TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
+    // TInvChgsFrm, TCompDealsFrm,
+    create(reg_.MovDealFrm);
+    // TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
     // TSchedEFrm, TSchedFFrm
     create(reg_.SchedG1Frm);
     create(reg_.SchedG3Frm);

@@ -14,6 +14,7 @@
 // on-demand instance is open, its member points at that instance, and afterwards at the long-lived
 // one again (TMainFrm::openOnDemandShared does the swap).
 
+#include "session/ClosingMoveHandOff.h"
 #include "session/DealDrillDown.h"
 
 namespace ui {
@@ -55,6 +56,11 @@ class TFindMovRecFrm;
 class TEditMovedFrm;
 class TEditRtnedFrm;
 class TUpDateFrm;
+class TMovDealFrm;
+class TReturnDealFrm;
+class TDeleteDealFrm;
+class TFindMovedFrm;
+class TFindMov2Frm;
 
 namespace session {
 
@@ -104,9 +110,16 @@ struct Registry {
     TEditMovedFrm* EditMovedFrm = nullptr;
     TEditRtnedFrm* EditRtnedFrm = nullptr;
     TUpDateFrm* UpDateFrm = nullptr;
+    TMovDealFrm* MovDealFrm = nullptr;
+    TReturnDealFrm* ReturnDealFrm = nullptr;
+    TDeleteDealFrm* DeleteDealFrm = nullptr;
+    TFindMovedFrm* FindMovedFrm = nullptr;
+    TFindMov2Frm* FindMov2Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;
+    // Deal closing handing a deal to the move window (ClosingMoveHandOff.h).
+    ClosingMoveHandOff closingMove;
 };
 
 }  // namespace session

@@ -1,0 +1,390 @@
+// Moving, returning and deleting deals, and finding moved and returned deals, driven through their
+// windows as a person would, with the rules apart where a table of cases says it better.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/NumFormat.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "inventory/DealEditor.h"
+#include "inventory/DealMoves.h"
+#include "inventory/MovDealFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+
+using namespace sitetest;
+using core::Date;
+namespace DEALINFO = data::DEALINFO;
+
+namespace {
+
+Date d(const char* text) { return *Date::parse(text); }
+// A date as the typed move date takes it: month/day/two-digit year.
+QString typed(Date date) {
+    const std::string t = date.toString();
+    return QString::fromStdString(t.substr(0, 6) + t.substr(8, 2));
+}
+
+class DealMoves : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        dm->GameInfo.open();
+        for (auto [form, plays] : {std::pair{"AB-1", "1000"}, {"CD-2", "240"}})
+            datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", form}, {"GAME_NAME", std::string("GAME ") + form},
+                                                  {"GAME_TYPE", "1"}, {"PLAYS_DEAL", plays}, {"PRICE_PLAY", "1.00"},
+                                                  {"LAST_BUY", "01/15/2024"}});
+        dm->GameInfo.close();
+    }
+    // A deal received on 03/01/2024 at `site`; `more` sets further fields over these.
+    void addDeal(const char* serial, const char* form, const char* site, const Record& more = {}) {
+        Record r{{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", form}, {"SITE", site}, {"DIST_LIC", "0012"},
+                 {"INVOICE", "A100"}, {"DATE_SITE", "03/01/2024"}, {"GAME_TYPE", "1"}, {"GAME_COST", "45.00"},
+                 {"ADD_PRIZES", "25.00"}, {"CHAR_LIC", "12345"},
+                 {"DATE_OPEN", "01/01/2000"}, {"DATE_CLOSE", "01/01/2000"}, {"DATE_DEPOS", "01/01/2000"}};
+        r.insert(r.end(), more.begin(), more.end());
+        dbf::Table& t = dm->DealInfo;
+        const bool wasOpen = t.active();
+        t.open();
+        datatest::appendRecord(t, r);
+        if (!wasOpen) t.close();
+    }
+    // Every record of DEALINFO in serial order.
+    std::vector<data::DealInfoRecord> records() {
+        dbf::Table& t = dm->DealInfo;
+        const bool wasOpen = t.active();
+        const bool wasFiltered = t.filtered();
+        t.setFiltered(false);
+        t.open();
+        std::vector<data::DealInfoRecord> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::DealInfoRecord::read(t));
+        t.setFiltered(wasFiltered);
+        if (!wasOpen) t.close();
+        return out;
+    }
+    std::vector<data::DealInfoRecord> moveRecords() {
+        std::vector<data::DealInfoRecord> out;
+        for (const auto& r : records())
+            if (r.SERIAL_NUM == "NEW SITE") out.push_back(r);
+        return out;
+    }
+    data::DealInfoRecord deal(const char* serial, const char* form) {
+        for (const auto& r : records())
+            if (r.SERIAL_NUM == data::serialKey(serial) && r.MANF_FORM == form) return r;
+        ADD_FAILURE() << "no deal " << serial << " " << form;
+        return {};
+    }
+    // The serials of the records on site `site` at `asOf` (the on-site inventory's selection).
+    std::vector<std::string> onSite(const char* site, const char* asOf) {
+        std::vector<std::string> out;
+        for (const auto& r : records())
+            if (r.SITE == site && r.DATE_SITE < d(asOf) && (r.DATE_CLOSE >= d(asOf) || r.DATE_CLOSE.isNull()))
+                out.push_back(r.SERIAL_NUM == "NEW SITE" ? r.INVOICE : r.SERIAL_NUM);
+        return out;
+    }
+
+    // Opens the move window with `drive` inside it.
+    void runMove(const std::function<void(TMovDealFrm&)>& drive) {
+        host.expectModal("TMovDealFrm", [&](ui::Form& f) {
+            drive(static_cast<TMovDealFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        reg.MovDealFrm->ShowModal();
+        host.verifyAllConsumed();
+    }
+    static void getDeal(TMovDealFrm& w, const char* serial) {
+        w.SerialNumEnter();
+        w.SerialNum->setText(serial);
+        w.GetDealBtnClick();
+    }
+    // Moves to `site` on the typed date `date`.
+    static void moveTo(TMovDealFrm& w, const char* site, const char* date) {
+        w.Site->setText(site);
+        w.SiteExit();
+        w.ManDate->setText(date);
+        w.DoMoveBtnClick();
+    }
+    void expectMoved() { host.expectMessage("THE MOVE HAS BEEN RECORDED."); }
+};
+
+TEST_F(DealMoves, MoveCodesFollowTheFamily) {
+    const std::pair<int, int> cases[] = {{1, 4},   {10, 4}, {11, 4}, {21, 4}, {2, 5},   {12, 5},  {20, 5},
+                                         {22, 5},  {3, 6},  {13, 6}, {23, 6}, {30, 6},  {40, 43}, {41, 43},
+                                         {42, 43}, {50, 53}, {51, 53}, {52, 53}, {18, 18}, {19, 19}};
+    for (auto [code, moved] : cases) {
+        data::DealInfoRecord r;
+        r.GAME_TYPE = code;
+        EXPECT_EQ(inventory::moveRecordOf(r, "002", d("03/15/2024"), d("03/16/2024"), 10).GAME_TYPE, moved) << code;
+    }
+}
+
+TEST_F(DealMoves, TypedMoveDatesAndTheMonthWarning) {
+    const std::pair<const char*, const char*> dates[] = {
+        {"03/15/24", "03/15/2024"}, {"3/5/24", "03/05/2024"}, {"03/15/85", "03/15/1985"},
+        {"03/15/2024", "03/15/2024"}, {"02/30/24", ""}, {"13/01/24", ""}, {"03/15", ""}, {"", ""}};
+    for (auto [typed, read] : dates) {
+        const auto date = inventory::readMoveDate(typed);
+        EXPECT_EQ(date ? date->toString() : std::string(), read) << typed;
+    }
+    // Year and month together: December is the month before January.
+    const std::tuple<const char*, const char*, bool> months[] = {
+        {"12/15/2026", "01/10/2027", false}, {"11/30/2026", "01/10/2027", true},
+        {"01/15/2026", "01/10/2027", true},  {"01/01/2027", "01/31/2027", false},
+        {"03/01/2027", "01/10/2027", false}};
+    for (auto [move, today, warned] : months)
+        EXPECT_EQ(inventory::beforeLastMonth(d(move), d(today)), warned) << move << " " << today;
+}
+
+// A deal leaves the organization's inventory (no move record), then site 001 for 003: the move record
+// keeps its stay at 001, so 001's past still has the deal and 003 has it from the move date.
+TEST_F(DealMoves, AMoveKeepsTheOldSitesPastInTheMoveRecord) {
+    addDeal("10", "AB-1", "000", {{"GAME_TYPE", "10"}});
+    addDeal("20", "CD-2", "001", {{"GAME_TYPE", "41"}});
+    runMove([&](TMovDealFrm& w) {
+        getDeal(w, "10");
+        EXPECT_TRUE(w.dealHeld());
+        EXPECT_EQ(w.NowSite->text().toStdString(), "000");
+        EXPECT_EQ(w.GameName->text().toStdString(), "GAME AB-1");
+        expectMoved();
+        moveTo(w, "1", "03/10/24");
+        EXPECT_FALSE(w.dealHeld());
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());
+    });
+    EXPECT_EQ(deal("10", "AB-1").SITE, "001");
+    EXPECT_EQ(deal("10", "AB-1").DATE_SITE, d("03/10/2024"));
+    EXPECT_TRUE(moveRecords().empty());
+
+    runMove([&](TMovDealFrm& w) {
+        getDeal(w, "10");
+        expectMoved();
+        moveTo(w, "003", "03/15/24");
+        getDeal(w, "20");
+        expectMoved();
+        moveTo(w, "003", "03/20/24");
+    });
+    const data::DealInfoRecord moved = deal("10", "AB-1");
+    EXPECT_EQ(moved.SITE, "003");
+    EXPECT_EQ(moved.DATE_SITE, d("03/15/2024"));
+    EXPECT_EQ(moved.GAME_TYPE, 10);
+    const std::vector<data::DealInfoRecord> m = moveRecords();
+    ASSERT_EQ(m.size(), 2u);
+    const data::DealInfoRecord& r = m[0].INVOICE == "       10" ? m[0] : m[1];
+    EXPECT_EQ(r.INVOICE, "       10");  // a blank and the eight-character serial
+    EXPECT_EQ(r.DIST_LIC, " 003");
+    EXPECT_EQ(r.SITE, "001");
+    EXPECT_EQ(r.MANF_FORM, "AB-1");
+    EXPECT_EQ(r.DATE_SITE, d("03/10/2024"));
+    EXPECT_EQ(r.DATE_OPEN, Date::today());
+    EXPECT_EQ(r.DATE_CLOSE, d("03/15/2024"));
+    EXPECT_EQ(r.DATE_DEPOS, d("03/15/2024"));
+    EXPECT_EQ(r.UNSOLD_TIC, 1000);
+    EXPECT_TRUE(r.TAX_PRIZES.isZero());
+    EXPECT_TRUE(r.AMOUNT_DEP.isZero());
+    EXPECT_EQ(core::formatFixed(r.GAME_COST, 2), "45.00");
+    EXPECT_EQ(core::formatFixed(r.ADD_PRIZES, 2), "25.00");
+    EXPECT_EQ(r.CHAR_LIC, "12345");
+    EXPECT_EQ(r.GAME_TYPE, 4);
+    EXPECT_TRUE(r.BOX.empty());
+    EXPECT_TRUE(r.INITIAL.empty());
+    const data::DealInfoRecord& board = m[0].INVOICE == "       20" ? m[0] : m[1];
+    EXPECT_EQ(board.GAME_TYPE, 43);
+    EXPECT_EQ(board.UNSOLD_TIC, 240);
+
+    // The on-site selection of a report before and after the move.
+    EXPECT_EQ(onSite("001", "03/12/2024"), (std::vector<std::string>{"       10", "       20"}));
+    EXPECT_EQ(onSite("001", "03/16/2024"), (std::vector<std::string>{"       20"}));
+    EXPECT_TRUE(onSite("001", "03/21/2024").empty());
+    EXPECT_TRUE(onSite("003", "03/12/2024").empty());
+    EXPECT_EQ(onSite("003", "03/16/2024"), (std::vector<std::string>{"      10"}));
+}
+
+TEST_F(DealMoves, RefusedMovesWriteNothing) {
+    addDeal("10", "AB-1", "001");
+    addDeal("30", "AB-1", "001", {{"DATE_CLOSE", "03/20/2024"}});
+    addDeal("40", "AB-1", "001", {{"GAME_TYPE", "7"}});
+    addDeal("NEW SITE", "AB-1", "002", {{"GAME_TYPE", "4"}, {"INVOICE", "       10"}});
+    addDeal("70", "ZZ-9", "001");  // its game is not on file
+    const auto before = records();
+    runMove([&](TMovDealFrm& w) {
+        host.expectMessage("WE NEED A NON-BLANK SERIAL #.");
+        getDeal(w, " ");
+        host.expectMessage("NOT FOUND. PLEASE TRY AGAIN?");
+        getDeal(w, "99");
+        host.expectMessage("DO NOT USE NEW SITE.");
+        getDeal(w, "new site");
+        EXPECT_FALSE(w.dealHeld());
+        host.expectMessage("ALREADY RETURNED TO THE DISTRIBUTOR.");
+        getDeal(w, "40");
+        EXPECT_FALSE(w.dealHeld());
+        host.expectMessage("WE NEED A SERIAL NUMBER FIRST!");
+        w.DoMoveBtnClick();
+
+        getDeal(w, "10");
+        host.expectMessage("THE MOVE DATE IS BEFORE THE RECEIVED DATE.");
+        moveTo(w, "003", "02/28/24");
+        host.expectMessage("'TO' SAME AS 'FROM' NOT ALLOWED.");
+        moveTo(w, "001", "03/10/24");
+        EXPECT_EQ(w.Site->text().toStdString(), "000");
+        host.expectMessage("BACK TO THE ORGANIZATION INVENTORY?", ui::Answer::Cancel);
+        moveTo(w, "", "03/10/24");
+        host.expectMessage("SITE NUMBER NOT FOUND.");
+        moveTo(w, "9", "03/10/24");
+        host.expectMessage("IS THE 'MOVED ON DATE' OF TODAY OK?", ui::Answer::No);
+        w.UseCalendar->setChecked(true);
+        w.UseCalendarClick();
+        ui::setPickerDate(w.MovDate, Date::today().addDays(3));
+        w.DoMoveBtnClick();
+        w.UseCalendar->setChecked(false);
+        w.UseCalendarClick();
+        host.expectMessage("IS NOT A DATE");
+        moveTo(w, "003", "13/40/24");
+        // Touching the serial releases the deal.
+        w.SerialNumEnter();
+        EXPECT_FALSE(w.dealHeld());
+
+        // A deal leaving a site needs its game's plays per deal for the move record.
+        getDeal(w, "70");
+        EXPECT_EQ(w.GameName->text().toStdString(), "No Game Info.Found");
+        host.expectMessage("THE GAME ZZ-9 IS NOT ON FILE");
+        moveTo(w, "003", "03/10/24");
+    });
+    // A closed deal found by its serial closes the window.
+    runMove([&](TMovDealFrm& w) {
+        host.expectMessage("THIS DEAL IS ALREADY CLOSED.");
+        getDeal(w, "30");
+        EXPECT_FALSE(w.dealHeld());
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+    const auto after = records();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].SITE, before[i].SITE);
+        EXPECT_EQ(after[i].DATE_SITE, before[i].DATE_SITE);
+    }
+}
+
+// Get Deal and the arrow to the next deal of a serial refuse the same records; a closed first deal
+// leaves the window open while another deal of its serial follows.
+TEST_F(DealMoves, TheDuplicateArrowAppliesTheChecksOfGetDeal) {
+    addDeal("50", "CD-2", "001");
+    addDeal("50", "AB-1", "001", {{"DATE_CLOSE", "03/20/2024"}});
+    addDeal("60", "AB-1", "001", {{"DATE_CLOSE", "03/20/2024"}});
+    addDeal("60", "CD-2", "001", {{"GAME_TYPE", "8"}});
+    addDeal("60", "ZZ-9", "002");
+    runMove([&](TMovDealFrm& w) {
+        host.expectMessage("DUPLICATE SERIAL#, CHECK THE GAME NAME. ARROW DOWN?");
+        getDeal(w, "50");
+        EXPECT_TRUE(w.dealHeld());
+        EXPECT_FALSE(w.DownBtn->isHidden());
+        host.expectMessage("THIS DEAL IS ALREADY CLOSED.");
+        w.DownBtnClick();
+        EXPECT_FALSE(w.dealHeld());
+        EXPECT_EQ(w.modalResult(), ui::mrNone);  // still open
+        host.expectMessage("WE NEED A SERIAL NUMBER FIRST!");
+        moveTo(w, "003", "03/21/24");
+
+        host.expectMessage("THIS DEAL IS ALREADY CLOSED.");
+        getDeal(w, "60");
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        EXPECT_FALSE(w.DownBtn->isHidden());
+        host.expectMessage("ALREADY RETURNED TO THE DISTRIBUTOR.");
+        w.DownBtnClick();
+        EXPECT_FALSE(w.dealHeld());
+        w.DownBtnClick();
+        EXPECT_TRUE(w.dealHeld());
+        EXPECT_EQ(w.NowSite->text().toStdString(), "002");
+        EXPECT_TRUE(w.DownBtn->isHidden());
+    });
+    EXPECT_EQ(deal("50", "AB-1").SITE, "001");
+}
+
+// Disk trouble while the deal itself is written: the move record written first is taken out again.
+struct FailingDealWrite : dbf::Table::FileOps {
+    std::string file;
+    std::int64_t from = 0, to = 0;
+    void writing(const std::string& path, std::int64_t offset, std::size_t) override {
+        if (path == file && offset >= from && offset < to) throw dbf::Error(dbf::ErrorKind::Io, path, "disk full");
+    }
+};
+
+TEST_F(DealMoves, AFailedWriteDuringAMoveLeavesBothRecordsAsTheyWere) {
+    addDeal("10", "AB-1", "001");
+    addDeal("20", "AB-1", "001");
+    dbf::Table& t = dm->DealInfo;
+    inventory::useSerialOrder(t);
+    ASSERT_TRUE(t.findKey("      10"));
+    const inventory::HeldDeal held = inventory::holdCurrentDeal(t);
+    const std::int64_t count = t.physicalCount();
+    // The deal's own record in the file: after the header, at its record number.
+    auto failing = std::make_shared<FailingDealWrite>();
+    failing->file = t.filePath();
+    std::ifstream file(failing->file, std::ios::binary);
+    unsigned char lengths[12] = {};
+    file.read(reinterpret_cast<char*>(lengths), sizeof lengths);
+    const std::int64_t header = lengths[8] | lengths[9] << 8, recordLength = lengths[10] | lengths[11] << 8;
+    failing->from = header + (t.recNo() - 1) * recordLength;
+    failing->to = failing->from + recordLength;
+    t.setFileOps(failing);
+    EXPECT_THROW(inventory::moveDeal(t, held, "003", d("03/15/2024"), d("03/16/2024"), 1000), dbf::Error);
+    t.setFileOps(nullptr);
+    t.close();
+    EXPECT_TRUE(moveRecords().empty());
+    EXPECT_EQ(deal("10", "AB-1").SITE, "001");
+    EXPECT_EQ(deal("10", "AB-1").DATE_SITE, d("03/01/2024"));
+    t.open();
+    EXPECT_EQ(t.physicalCount(), count);
+}
+
+// Deal closing hands its deal and site over; the menu command starts empty.
+TEST_F(DealMoves, ClosingHandsItsDealToTheMoveWindow) {
+    addDeal("20", "AB-1", "000");
+    reg.closingMove = {"      20", "003", true};
+    const Date today = Date::today();
+    const Date twoMonthsBack = today.addMonths(-2);
+    runMove([&](TMovDealFrm& w) {
+        EXPECT_TRUE(w.dealHeld());
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      20");
+        EXPECT_EQ(w.Site->text().toStdString(), "003");
+        EXPECT_EQ(w.focusWidget(), w.ChkSiteBtn);
+        host.expectMessage("You should use the month you are working on");
+        w.ManDate->setText(typed(twoMonthsBack));
+        w.ManDateExit();
+        // In the calendar the same date warns in capitals.
+        w.UseCalendar->setChecked(true);
+        w.UseCalendarClick();
+        host.expectMessage("YOU SHOULD USE THE MONTH YOU ARE WORKING ON");
+        w.MovDateExit();
+        expectMoved();
+        w.DoMoveBtnClick();
+    });
+    EXPECT_EQ(deal("20", "AB-1").SITE, "003");
+    EXPECT_EQ(deal("20", "AB-1").DATE_SITE, twoMonthsBack);
+
+    // From the menu: no deal handed, and no month warning.
+    reg.closingMove = {"      20", "001", false};
+    host.expectModal("TMovDealFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TMovDealFrm&>(f);
+        EXPECT_FALSE(w.dealHeld());
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());
+        w.ManDate->setText(typed(twoMonthsBack));
+        w.ManDateExit();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsToFromClick();
+    host.verifyAllConsumed();
+    EXPECT_TRUE(reg.closingMove.mSerial.empty());
+}
+
+}  // namespace

@@ -40,6 +40,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "inventory/ReturnDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -96,7 +97,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuEnterDeals", "&Enter Deals (ADD TO AN INVOICE RECORD)", "  With the invoice already entered, enter deal cost and serial #s...", "", &M::MenuEnterDealsClick},
         {Sep, "", "", "", ""},
         {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", &M::MenuEditDealClick},
-        {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", nullptr},
+        {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", &M::MenuReturnDealClick},
         {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", nullptr},
@@ -278,6 +279,10 @@ void TMainFrm::MenuEnterDealsClick() {
 // The deal editor; assigning deals to storage boxes sends the focus to the box after every find.
 void TMainFrm::MenuEditDealClick() {
     if (reg_.EditDealFrm) openFromMain(*reg_.EditDealFrm);
+}
+
+void TMainFrm::MenuReturnDealClick() {
+    if (reg_.ReturnDealFrm) openModal(*reg_.ReturnDealFrm);
 }
 
 // Moving deals from the menu starts without a deal: nothing handed over from deal closing.

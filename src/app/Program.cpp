@@ -22,6 +22,7 @@
 #include "inventory/EditRtnedFrm.h"
 #include "inventory/FindMovRecFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "inventory/ReturnDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -77,7 +78,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditDealFrm);
     create(reg_.EditMovedFrm);
     create(reg_.EditRtnedFrm);
-    // TReturnDealFrm,
+    create(reg_.ReturnDealFrm);
     // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm,
     create(reg_.UpDateFrm);
     // TInvSiteFrm, TInvStatusFrm,

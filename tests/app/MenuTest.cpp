@@ -24,6 +24,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "inventory/ReturnDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -138,6 +139,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"VIEWEDITDEALRecords1", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
         {"DealsToBoxes", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
         {"DealsToFrom", "TMovDealFrm", reg.MovDealFrm, false, 0, ""},
+        {"MenuReturnDeal", "TReturnDealFrm", reg.ReturnDealFrm, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

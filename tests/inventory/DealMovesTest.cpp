@@ -17,6 +17,7 @@
 #include "inventory/DealEditor.h"
 #include "inventory/DealMoves.h"
 #include "inventory/MovDealFrm.h"
+#include "inventory/ReturnDealFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/DatePicker.h"
 #include "session/MainWindow.h"
@@ -385,6 +386,167 @@ TEST_F(DealMoves, ClosingHandsItsDealToTheMoveWindow) {
     main->DealsToFromClick();
     host.verifyAllConsumed();
     EXPECT_TRUE(reg.closingMove.mSerial.empty());
+}
+
+// ---- returning ----
+
+class DealReturns : public DealMoves {
+protected:
+    void runReturn(const std::function<void(TReturnDealFrm&)>& drive) {
+        host.expectModal("TReturnDealFrm", [&](ui::Form& f) {
+            drive(static_cast<TReturnDealFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        reg.ReturnDealFrm->ShowModal();
+        host.verifyAllConsumed();
+    }
+    static void find(TReturnDealFrm& w, const char* serial) {
+        w.SerialNumEnter();
+        w.SerialNum->setText(serial);
+        w.FindBtnClick();
+    }
+    // Marks the shown deal returned on `date` and records it.
+    void markReturned(TReturnDealFrm& w, const char* date) {
+        w.DoRtnBtnClick();
+        ui::setPickerDate(w.DateRtn, d(date));
+        host.expectMessage("The return has been RECORDED.");
+        w.RecRtnBtnClick();
+    }
+    void expectReturnedViewer() {
+        host.expectModal("TEditRtnedFrm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+    }
+    static bool everyActionHidden(TReturnDealFrm& w) {
+        for (QWidget* b : std::initializer_list<QWidget*>{w.DoRtnBtn, w.RecRtnBtn, w.CancelBtn, w.UnDoRtnBtn})
+            if (!b->isHidden()) return false;
+        return true;
+    }
+};
+
+TEST_F(DealReturns, AReturnTakesTheFamilysReturnedCodeAndKeepsTheDealsOtherFields) {
+    const std::tuple<const char*, const char*, const char*, int, std::int64_t> cases[] = {
+        {"1", "1", "AB-1", 7, 1000}, {"2", "22", "AB-1", 8, 1000}, {"3", "51", "CD-2", 56, 240},
+        {"4", "41", "CD-2", 46, 240}, {"5", "18", "AB-1", 18, 1000}, {"6", "13", "AB-1", 9, 1000}};
+    for (auto [serial, code, form, returned, plays] : cases)
+        addDeal(serial, form, "001", {{"GAME_TYPE", code}, {"BOX", "B1"}, {"INITIAL", "PQ"}});
+    for (auto [serial, code, form, returned, plays] : cases) {
+        SCOPED_TRACE(serial);
+        runReturn([&](TReturnDealFrm& w) {
+            find(w, serial);
+            EXPECT_FALSE(w.DoRtnBtn->isHidden());
+            EXPECT_FALSE(w.AssignedLab->isHidden());
+            markReturned(w, "05/10/2024");
+            EXPECT_TRUE(everyActionHidden(w));
+            EXPECT_FALSE(w.dealHeld());
+            EXPECT_TRUE(w.SerialNum->text().isEmpty());
+        });
+        const data::DealInfoRecord r = deal(serial, form);
+        EXPECT_EQ(r.GAME_TYPE, returned);
+        EXPECT_EQ(r.UNSOLD_TIC, plays);
+        EXPECT_EQ(r.DATE_OPEN, Date::today());
+        EXPECT_EQ(r.DATE_CLOSE, d("05/10/2024"));
+        EXPECT_EQ(r.DATE_DEPOS, d("05/10/2024"));
+        EXPECT_EQ(r.SITE, "001");
+        EXPECT_EQ(core::formatFixed(r.GAME_COST, 2), "45.00");
+        EXPECT_EQ(r.BOX, "B1");
+        EXPECT_TRUE(r.TAX_PRIZES.isZero());
+    }
+}
+
+TEST_F(DealReturns, UndoingAReturnPutsBackTheBaseCodeAndTheNullDates) {
+    addDeal("4", "CD-2", "001", {{"GAME_TYPE", "46"}, {"UNSOLD_TIC", "240"}, {"DATE_OPEN", "05/12/2024"},
+                                 {"DATE_CLOSE", "05/10/2024"}, {"DATE_DEPOS", "05/10/2024"}});
+    runReturn([&](TReturnDealFrm& w) {
+        expectReturnedViewer();
+        find(w, "4");
+        EXPECT_EQ(w.GameTypeBox->text().toStdString(), "Sports Board");
+        EXPECT_FALSE(w.UnDoRtnBtn->isHidden());
+        EXPECT_TRUE(w.DoRtnBtn->isHidden());
+        EXPECT_EQ(ui::pickerDate(w.DateRtn), d("05/10/2024"));
+        host.expectMessage("The RETURN has been UNDONE.");
+        w.UnDoRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    const data::DealInfoRecord r = deal("4", "CD-2");
+    EXPECT_EQ(r.GAME_TYPE, 40);
+    EXPECT_EQ(r.UNSOLD_TIC, 0);
+    for (Date x : {r.DATE_OPEN, r.DATE_CLOSE, r.DATE_DEPOS}) EXPECT_TRUE(x.isNull());
+}
+
+// After the reset no action is offered, and an action pressed anyway (a button left from before)
+// finds no deal and writes nothing; nor does one whose deal left the file meanwhile.
+TEST_F(DealReturns, AStaleActionIsRefusedAndWritesNothing) {
+    addDeal("1", "AB-1", "001");
+    addDeal("2", "AB-1", "001", {{"GAME_TYPE", "7"}, {"UNSOLD_TIC", "1000"}, {"DATE_CLOSE", "05/10/2024"}});
+    addDeal("3", "AB-1", "001");
+    runReturn([&](TReturnDealFrm& w) {
+        expectReturnedViewer();
+        find(w, "2");
+        host.expectMessage("The RETURN has been UNDONE.");
+        w.UnDoRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.UnDoRtnBtnClick();
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.RecRtnBtnClick();
+
+        // The deal shown is deleted behind the window: recording its return finds nothing.
+        find(w, "3");
+        w.DoRtnBtnClick();
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       3"));
+        t.deleteRecord();
+        t.first();  // the table now stands on another deal
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.RecRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    EXPECT_EQ(deal("1", "AB-1").GAME_TYPE, 1);
+    EXPECT_TRUE(deal("1", "AB-1").DATE_CLOSE.isNull());
+    // The undone deal was written once, and nothing else changed.
+    EXPECT_EQ(deal("2", "AB-1").GAME_TYPE, 1);
+    EXPECT_EQ(records().size(), 2u);
+}
+
+TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {
+    addDeal("1", "AB-1", "001", {{"DATE_OPEN", "03/05/2024"}});
+    addDeal("2", "AB-1", "001", {{"AMOUNT_DEP", "120"}});
+    addDeal("3", "AB-1", "001");
+    addDeal("NEW SITE", "CD-2", "001", {{"GAME_TYPE", "43"}, {"INVOICE", "       9"}, {"DIST_LIC", " 003"}});
+    const auto before = records();
+    runReturn([&](TReturnDealFrm& w) {
+        for (const char* serial : {"1", "2"}) {
+            find(w, serial);
+            host.expectMessage("THIS DEAL HAS BEEN OPENED, CLOSED OR DEPOSITED");
+            w.DoRtnBtnClick();
+            EXPECT_TRUE(w.RecRtnBtn->isHidden());
+        }
+        find(w, "3");
+        w.DoRtnBtnClick();
+        EXPECT_FALSE(w.RecRtnBtn->isHidden());
+        ui::setPickerDate(w.DateRtn, d("02/20/2024"));
+        host.expectMessage("Returned before Received?");
+        w.DateRtnCloseUp();
+        w.CancelBtnClick();
+        EXPECT_TRUE(w.RecRtnBtn->isHidden());
+        EXPECT_FALSE(w.DoRtnBtn->isHidden());
+
+        // A move record of a sports board offers no return.
+        host.expectModal("TEditMovedFrm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+        find(w, "NEW SITE");
+        EXPECT_EQ(w.GameTypeBox->text().toStdString(), "Sports Board");
+        EXPECT_FALSE(w.MovNote->isHidden());
+        EXPECT_TRUE(everyActionHidden(w));
+        host.expectMessage("Not found. Please try again?");
+        find(w, "99");
+        host.expectMessage("Need a NON-BLANK Serial #.");
+        find(w, "");
+    });
+    const auto after = records();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].GAME_TYPE, before[i].GAME_TYPE);
+        EXPECT_EQ(after[i].DATE_CLOSE, before[i].DATE_CLOSE);
+    }
 }
 
 }  // namespace

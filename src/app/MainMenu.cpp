@@ -41,6 +41,7 @@
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
+#include "inventory/DeleteDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -98,7 +99,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", &M::MenuEditDealClick},
         {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", &M::MenuReturnDealClick},
-        {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", nullptr},
+        {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", &M::MenuDeleteDealClick},
         {Sep, "", "", "", ""},
         {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", nullptr},
         {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
@@ -283,6 +284,10 @@ void TMainFrm::MenuEditDealClick() {
 
 void TMainFrm::MenuReturnDealClick() {
     if (reg_.ReturnDealFrm) openModal(*reg_.ReturnDealFrm);
+}
+
+void TMainFrm::MenuDeleteDealClick() {
+    if (reg_.DeleteDealFrm) openModal(*reg_.DeleteDealFrm);
 }
 
 // Moving deals from the menu starts without a deal: nothing handed over from deal closing.

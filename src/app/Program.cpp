@@ -23,6 +23,7 @@
 #include "inventory/FindMovRecFrm.h"
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
+#include "inventory/DeleteDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -79,7 +80,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditMovedFrm);
     create(reg_.EditRtnedFrm);
     create(reg_.ReturnDealFrm);
-    // TDeleteDealFrm, TViewFinFrm, TEditFinFrm, TGetPrevFrm,
+    create(reg_.DeleteDealFrm);
+    // TViewFinFrm, TEditFinFrm, TGetPrevFrm,
     create(reg_.UpDateFrm);
     // TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm,

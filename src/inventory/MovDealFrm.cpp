@@ -9,10 +9,10 @@
 #include <QStyle>
 
 #include "core/Text.h"
-#include "data/RecordEdit.h"
 #include "data/SerialNumber.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
+#include "inventory/DealWindows.h"
 #include "inventory/DealEntry.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
@@ -124,11 +124,7 @@ void TMovDealFrm::FormActivate() {
 void TMovDealFrm::FormClose() {
     for (QWidget* w : std::initializer_list<QWidget*>{NotLab, DownBtn, NowLab, NowSite, RecLab, RecDate}) showIf(w, false);
     release();
-    for (dbf::Table* t : {&dm_.GameInfo, &dm_.DealInfo}) {
-        data::dropPendingEdit(*t);
-        t->setFiltered(false);
-        t->close();
-    }
+    closeDealTables(dm_);
 }
 
 void TMovDealFrm::SerialNumEnter() {

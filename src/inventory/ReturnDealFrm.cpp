@@ -8,9 +8,9 @@
 #include <QStyle>
 
 #include "core/Text.h"
-#include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
+#include "inventory/DealWindows.h"
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
 #include "platform/ui/DatePicker.h"
@@ -97,11 +97,7 @@ void TReturnDealFrm::FormActivate() {
 
 void TReturnDealFrm::FormClose() {
     held_.reset();
-    for (dbf::Table* t : {&dm_.GameInfo, &dm_.DealInfo}) {
-        data::dropPendingEdit(*t);
-        t->setFiltered(false);
-        t->close();
-    }
+    closeDealTables(dm_);
 }
 
 void TReturnDealFrm::SerialNumEnter() { setTextOf(SerialNum, core::trimmed(textOf(SerialNum))); }
@@ -142,16 +138,8 @@ void TReturnDealFrm::DisplayDeal() {
     held_ = holdCurrentDeal(dm_.DealInfo);
     playsPerDeal_.reset();
     if (v.game) playsPerDeal_ = v.game->PLAYS_DEAL;
-    setTextOf(SerialNum, v.record.SERIAL_NUM);
-    showIf(DupNote, v.duplicate);
-    setTextOf(MfgForm, core::upperCase(v.record.MANF_FORM));
-    setTextOf(GameName, v.gameName);
-    setTextOf(DistLic, v.record.DIST_LIC);
-    setTextOf(Invoice, v.record.INVOICE);
-    setTextOf(Site, v.record.SITE);
-    setTextOf(DateRecd, v.record.DATE_SITE.toString());
+    showDealLines({SerialNum, DupNote, MfgForm, GameName, GameTypeBox, Site, DistLic, Invoice, DateRecd}, v);
     setPickerDate(DateRtn, v.record.DATE_DEPOS);
-    setTextOf(GameTypeBox, v.family);
     for (QWidget* w : std::initializer_list<QWidget*>{MovNote, RtnNote, DateRtn, UnDoRtnBtn, RecRtnBtn, CancelBtn,
                                                       AssignedLab, DoRtnBtn})
         showIf(w, false);

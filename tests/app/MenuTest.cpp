@@ -25,6 +25,7 @@
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
+#include "inventory/DeleteDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -140,6 +141,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"DealsToBoxes", "TEditDealFrm", reg.EditDealFrm, true, 0, ""},
         {"DealsToFrom", "TMovDealFrm", reg.MovDealFrm, false, 0, ""},
         {"MenuReturnDeal", "TReturnDealFrm", reg.ReturnDealFrm, false, 0, ""},
+        {"MenuDeleteDeal", "TDeleteDealFrm", reg.DeleteDealFrm, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

@@ -18,6 +18,7 @@
 #include "inventory/DealMoves.h"
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
+#include "inventory/DeleteDealFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/DatePicker.h"
 #include "session/MainWindow.h"
@@ -547,6 +548,123 @@ TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {
         EXPECT_EQ(after[i].GAME_TYPE, before[i].GAME_TYPE);
         EXPECT_EQ(after[i].DATE_CLOSE, before[i].DATE_CLOSE);
     }
+}
+
+// ---- deleting ----
+
+class DealDeletes : public DealMoves {
+protected:
+    void SetUp() override {
+        DealMoves::SetUp();
+        addDeal("10", "AB-1", "003", {{"GAME_TYPE", "10"}});
+        addDeal("20", "AB-1", "001");
+        addDeal("20", "CD-2", "001");
+        addDeal("30", "AB-1", "001", {{"GAME_TYPE", "7"}});
+        // Deal 10 moved twice: 001 to 002, then 002 to 003.
+        addDeal("NEW SITE", "AB-1", "001", {{"GAME_TYPE", "4"}, {"INVOICE", "       10"}, {"DIST_LIC", " 002"}});
+        addDeal("NEW SITE", "AB-1", "002", {{"GAME_TYPE", "4"}, {"INVOICE", "       10"}, {"DIST_LIC", " 003"}});
+    }
+    void runDelete(const std::function<void(TDeleteDealFrm&)>& drive) {
+        host.expectModal("TDeleteDealFrm", [&](ui::Form& f) {
+            drive(static_cast<TDeleteDealFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        reg.DeleteDealFrm->ShowModal();
+        host.verifyAllConsumed();
+    }
+    static void find(TDeleteDealFrm& w, const char* serial, const char* invoice = "") {
+        w.SerialNumEnter();
+        w.SerialNum->setText(serial);
+        w.Invoice->setText(invoice);
+        w.FindBtnClick();
+    }
+    void confirm(ui::Answer answer) {
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", answer);
+        if (answer == ui::Answer::Ok) host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+    }
+    std::vector<std::pair<std::string, std::string>> serialsAndGames() {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& r : records()) out.emplace_back(r.SERIAL_NUM, r.MANF_FORM + (r.SERIAL_NUM == "NEW SITE" ? r.SITE : ""));
+        return out;
+    }
+    std::int64_t recordsInFile() {
+        dbf::Table& t = dm->DealInfo;
+        const bool wasOpen = t.active();
+        t.open();
+        const std::int64_t n = t.physicalCount();
+        if (!wasOpen) t.close();
+        return n;
+    }
+    void expectDuplicate() { host.expectMessage("DUPLICATE SERIAL #,\n\rCHECK THE GAME NAME. ARROW DOWN?"); }
+    void expectMovedViewer() {
+        host.expectModal("TEditMovedFrm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+    }
+};
+
+TEST_F(DealDeletes, DeletesTheShownRecordByItsSerialAndPacksTheTable) {
+    runDelete([&](TDeleteDealFrm& w) {
+        EXPECT_TRUE(w.DeleteBtn->isHidden());
+        expectDuplicate();
+        find(w, "20");
+        EXPECT_FALSE(w.DupNote->isHidden());
+        EXPECT_FALSE(w.DeleteBtn->isHidden());
+        w.DnBtnClick();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        // Cancel: nothing deleted, the same record shown again.
+        confirm(ui::Answer::Cancel);
+        w.DeleteBtnClick();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        confirm(ui::Answer::Ok);
+        host.expectModal("TEditRtnedFrm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+        w.DeleteBtnClick();
+        // The record that followed is shown: the returned deal 30.
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      30");
+        EXPECT_FALSE(w.RtnNote->isHidden());
+        EXPECT_TRUE(w.Site->isHidden());
+    });
+    EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"      10", "AB-1"}, {"      20", "AB-1"}, {"      30", "AB-1"},
+                                     {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
+    EXPECT_EQ(recordsInFile(), 5);  // packed: no deleted record left in the file
+}
+
+TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {
+    runDelete([&](TDeleteDealFrm& w) {
+        find(w, "top");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        host.expectMessage("NEED A NON-BLANK 'INVOICE' # (SERIAL #).");
+        find(w, "NEW SITE");
+        host.expectMessage("NO 'MOVED DEAL' RECORDS FOR THIS SERIAL NUMBER.");
+        find(w, "NEW SITE", "77");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "NEW SITE");
+        // The deal's first move record: its labels, its viewer.
+        expectMovedViewer();
+        expectDuplicate();
+        find(w, "NEW SITE", "10");
+        EXPECT_EQ(w.SerLab->text().toStdString(), "Move Record");
+        EXPECT_EQ(w.DistLab->text().toStdString(), "To Site");
+        EXPECT_EQ(w.InvLab->text().toStdString(), "Serial #");
+        EXPECT_EQ(w.Site->text().toStdString(), "001");
+        EXPECT_FALSE(w.MovNote->isHidden());
+        confirm(ui::Answer::Ok);
+        expectMovedViewer();  // the record that followed: the deal's other move record
+        w.DeleteBtnClick();
+        // The last record deleted: the first is shown.
+        expectMovedViewer();
+        find(w, "BOTTOM");
+        EXPECT_EQ(w.Site->text().toStdString(), "002");
+        confirm(ui::Answer::Ok);
+        w.DeleteBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        EXPECT_EQ(w.SerLab->text().toStdString(), "Serial #");
+        host.expectMessage("THERE ARE NO 'MOVED DEAL' RECORDS.");
+        find(w, "NEW SITE", "10");
+        host.expectMessage("NOT FOUND. PLEASE TRY AGAIN?");
+        find(w, "99");
+    });
+    // The deal stays when its move records go.
+    EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"}}));
 }
 
 }  // namespace

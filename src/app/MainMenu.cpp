@@ -48,6 +48,7 @@
 #include "masterdata/AddGameFrm.h"
 #include "masterdata/ViewDistFrm.h"
 #include "masterdata/ViewGameFrm.h"
+#include "taxreturn/SchedBFrm.h"
 
 namespace app {
 
@@ -154,7 +155,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
 
         {Top, "MenuTaxReturn", "TAX &RETURN     ", "", ""},
         {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", nullptr},
-        {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", nullptr},
+        {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", &M::MenuSchedBClick},
         {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
         {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
         {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", nullptr},
@@ -371,3 +372,8 @@ void TMainFrm::MenuHlpEmailBackupClick() {
 }
 
 void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }
+
+// Schedule B2: the dialog runs as opened from the menu (mFromMain True while open).
+void TMainFrm::MenuSchedBClick() {
+    if (reg_.SchedBFrm) openFromMain(*reg_.SchedBFrm);
+}

@@ -40,6 +40,8 @@
 #include "masterdata/ViewSiteFrm.h"
 #include "platform/ui/Form.h"
 #include "taxreturn/SchedG1Frm.h"
+#include "taxreturn/SchedB2Frm.h"
+#include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedG3Frm.h"
 
 namespace app {
@@ -86,11 +88,13 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm,
     create(reg_.MovDealFrm);
-    // TSchedGFrm, TSchedAFrm, TSchedBFrm, TSchedCFrm,
+    // TSchedGFrm, TSchedAFrm,
+    create(reg_.SchedBFrm);
+    // TSchedCFrm,
     // TSchedEFrm, TSchedFFrm
     create(reg_.SchedG1Frm);
     create(reg_.SchedG3Frm);
-    // TSchedB2Frm
+    create(reg_.SchedB2Frm);
     create(reg_.SchedA1Frm);
     create(reg_.SchedA2Frm);
     // TEditRptCFrm, TEditRptDFrm

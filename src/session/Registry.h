@@ -30,6 +30,8 @@ class TBackUpFrm;
 class TEmailFrm;
 class TSchedG1Frm;
 class TSchedG3Frm;
+class TSchedBFrm;
+class TSchedB2Frm;
 class TSchedA1Frm;
 class TSchedA2Frm;
 class THlpContactFrm;
@@ -81,6 +83,8 @@ struct Registry {
     TEmailFrm* EmailFrm = nullptr;
     TSchedG1Frm* SchedG1Frm = nullptr;
     TSchedG3Frm* SchedG3Frm = nullptr;
+    TSchedBFrm* SchedBFrm = nullptr;
+    TSchedB2Frm* SchedB2Frm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "taxreturn/SchedBFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -156,6 +157,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuHlpEmailBackup", "TEmailFrm", reg.EmailFrm, false, 0, ""},
         {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
+        {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
     };
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own
     for (const Case& c : cases) {

@@ -1,0 +1,189 @@
+// Schedule B2's deal selection without a window: which deals a list takes, the row it writes for
+// each, the long/short and the totals, a game not on file, and the dialog's choices as plain rules.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Text.h"
+#include "data/Records.h"
+#include "taxreturn/B2Fixture.h"
+#include "taxreturn/SchedB2Deals.h"
+
+using namespace taxreturn;
+using b2test::B2Fixture;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+class B2Selection : public B2Fixture {
+protected:
+    // March 2024, site 001, all pull-tabs.
+    B2SelectionInput march() {
+        B2SelectionInput in;
+        in.thisMon1st = Date::fromYmd(2024, 3, 1);
+        in.nextMon1st = Date::fromYmd(2024, 4, 1);
+        in.testSite = "001";
+        in.gameType = 1;
+        in.families = familiesForGameType(1);
+        return in;
+    }
+    std::set<std::string> listed() {
+        std::set<std::string> out;
+        dbf::Table& w = dm->WayOut;
+        for (w.first(); !w.eof(); w.next()) out.insert(core::trimmed(data::WAYOUT::SERIAL_NUM.get(w)));
+        return out;
+    }
+};
+
+TEST_F(B2Selection, TakesTheDealsOfTheSiteFamilyAndPeriod) {
+    addDeal("1", {{"DATE_CLOSE", "03/01/2024"}});                       // the first day: listed
+    addDeal("2", {{"DATE_CLOSE", "04/01/2024"}});                       // the next first: not
+    addDeal("3", {{"DATE_CLOSE", "01/01/2000"}});                       // not closed (null date): never
+    addDeal("4", {{"DATE_CLOSE", "03/31/2024"}, {"GAME_TYPE", "18"}});  // fund loss
+    addDeal("5", {{"GAME_TYPE", "19"}});                                // destroyed
+    addDeal("6", {{"GAME_TYPE", "10"}});                                // booth
+    addDeal("7", {{"GAME_TYPE", "4"}});                                 // a move record
+    addDeal("8", {{"GAME_TYPE", "7"}});                                 // returned
+    addDeal("9", {{"GAME_TYPE", "2"}});                                 // tip board
+    addDeal("10", {{"SITE", "003"}});                                   // another site
+    struct Case {
+        const char* what;
+        int gameType;
+        std::set<std::string> expected;
+        bool fundLoss, destroyed;
+    };
+    for (const Case& c : {Case{"all pull-tabs", 1, {"1", "4", "5", "6"}, true, true},
+                          Case{"booth pull-tabs only", 10, {"6"}, false, false},
+                          Case{"all tip boards", 2, {"9"}, false, false},
+                          Case{"fund-loss pull-tabs", 18, {"4"}, true, false}}) {
+        B2SelectionInput in = march();
+        in.gameType = c.gameType;
+        in.families = familiesForGameType(c.gameType);
+        if (c.gameType == 18) in.families.somePT = true;
+        const B2SelectionResult r = selectB2Deals(*dm, in);
+        EXPECT_EQ(listed(), c.expected) << c.what;
+        EXPECT_EQ(r.count, static_cast<int>(c.expected.size())) << c.what;
+        EXPECT_EQ(r.fundLoss, c.fundLoss) << c.what;
+        EXPECT_EQ(r.destroyed, c.destroyed) << c.what;
+    }
+}
+
+TEST_F(B2Selection, InitialsCompareTheStoredInitialsTrimmed) {
+    addDeal("1", {{"INITIAL", "AB"}});
+    addDeal("2", {{"INITIAL", "ABC"}});
+    addDeal("3", {{"INITIAL", " AB"}});
+    addDeal("4", {{"INITIAL", "XAB"}});
+    addDeal("5", {{"INITIAL", "A"}});
+    addDeal("6", {{"INITIAL", "AB"}, {"DATE_CLOSE", "04/02/2024"}});
+    B2SelectionInput in = march();
+    in.useID = true;
+    in.id = "AB";
+    in.idLen = 2;
+    selectB2Deals(*dm, in);
+    EXPECT_EQ(listed(), (std::set<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(B2Selection, RowHoldsTheDealWithItsLongShortAndTheListItsTotals) {
+    addDeal("1", {{"ADD_PRIZES", "25.5"}, {"BOX", "B7"}, {"INVOICE", "INV-9"}});
+    addDeal("2", {{"DATE_CLOSE", "03/05/2024"}, {"UNSOLD_TIC", "0"}, {"AMOUNT_DEP", "510"}});
+    const B2SelectionResult r = selectB2Deals(*dm, march());
+    ASSERT_EQ(r.count, 2);
+    dbf::Table& w = dm->WayOut;
+    w.first();  // closing-date order: deal 2 first
+    const data::WayOutRecord first = data::WayOutRecord::read(w);
+    EXPECT_EQ(core::trimmed(first.SERIAL_NUM), "2");
+    EXPECT_EQ(first.GAME_COST, Amount::fromDollars(10));  // 510 - (2000 - 1500)
+    w.next();
+    const data::WayOutRecord row = data::WayOutRecord::read(w);
+    EXPECT_EQ(row.DATE_SITE, Date::fromYmd(2024, 3, 10));  // the closing date, not the date received
+    EXPECT_EQ(row.DATE_CLOSE, Date::fromYmd(2024, 3, 10));
+    EXPECT_EQ(row.DATE_OPEN, Date::fromYmd(2024, 3, 2));
+    EXPECT_EQ(row.DATE_DEPOS, Date::fromYmd(2024, 3, 11));
+    EXPECT_EQ(row.UNSOLD_TIC, 12);
+    EXPECT_EQ(row.ADD_PRIZES, Amount::fromCents(2550));
+    EXPECT_EQ(row.INVOICE, "INV-9");
+    EXPECT_EQ(row.BOX, "B7");
+    EXPECT_EQ(row.CHAR_LIC, "12345");
+    EXPECT_EQ(row.GAME_TYPE, 1);
+    // unsold 12 x 1.00, gross 2000 - 12, net 1988 - 1500, long/short 480 - 488
+    EXPECT_EQ(row.GAME_COST, Amount::fromDollars(-8));
+    EXPECT_EQ(r.totals.unsold, Amount::fromDollars(12));
+    EXPECT_EQ(r.totals.gross, Amount::fromDollars(1988 + 2000));
+    EXPECT_EQ(r.totals.prizes, Amount::fromDollars(3000));
+    EXPECT_EQ(r.totals.net, Amount::fromDollars(488 + 500));
+    EXPECT_EQ(r.totals.deposits, Amount::fromDollars(990));
+    EXPECT_EQ(r.totals.longShort, Amount::fromDollars(2));
+    EXPECT_EQ(r.gameName, "Lucky Sevens");
+    EXPECT_TRUE(r.messages.empty());
+    // The kept tables are as the callers rely on: DEALINFO closed, WAYOUT open on its first row.
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_TRUE(dm->WayOut.active());
+    EXPECT_EQ(dm->mTestType, 1);
+}
+
+TEST_F(B2Selection, AGameNotOnFileIsToldCountedAndHasNoPlaysOrPrice) {
+    addDeal("   77", {{"MANF_FORM", "ZZ-9"}, {"UNSOLD_TIC", "5"}, {"TAX_PRIZES", "100"}, {"AMOUNT_DEP", "50"}});
+    const B2SelectionResult r = selectB2Deals(*dm, march());
+    EXPECT_EQ(r.count, 1);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "GAME INFORMATION NOT FOUND\n\rFOR SERIAL #77, MAKE A NOTE\n\rAND CHECK THE DEAL INFORMATION.\n\r\rCLICK 'OK' "
+              "TO CONTINUE.");
+    EXPECT_EQ(r.gameName, kNoGameInfoFound);
+    // no gross: net -100, long/short 50 - (-100)
+    EXPECT_EQ(r.totals.gross, Amount());
+    EXPECT_EQ(r.totals.longShort, Amount::fromDollars(150));
+}
+
+TEST_F(B2Selection, EachCallReplacesTheListAndNoFlagListsNothing) {
+    addDeal("1");
+    addDeal("2", {{"GAME_TYPE", "2"}});
+    selectB2Deals(*dm, march());
+    EXPECT_EQ(listed(), (std::set<std::string>{"1"}));
+    B2SelectionInput tips = march();
+    tips.gameType = 2;
+    tips.families = familiesForGameType(2);
+    selectB2Deals(*dm, tips);
+    EXPECT_EQ(listed(), (std::set<std::string>{"2"}));
+    B2SelectionInput none = march();
+    none.families = {};
+    const B2SelectionResult r = selectB2Deals(*dm, none);
+    EXPECT_TRUE(r.empty());
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(r.totals.longShort, Amount());
+    EXPECT_EQ(r.gameName, kNoGameInfoFound);
+    EXPECT_EQ(r.gameType, 1);  // unchanged without a row
+}
+
+TEST(B2Choices, SelectionMapOfGameTypeAndOperation) {
+    const int expected[5][4] = {{10, 11, 21, 1}, {20, 12, 22, 2}, {30, 13, 23, 3}, {41, 42, 40, 40}, {51, 52, 50, 50}};
+    for (int g = 0; g < 5; ++g)
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(b2GameType(g, p), expected[g][p]) << g << "/" << p;
+    EXPECT_EQ(dispenserRefusal(0), "");
+    EXPECT_EQ(dispenserRefusal(3), "Sports Boards and Dispensers, not yet!    Let's find ANY!");
+    EXPECT_EQ(dispenserRefusal(2), "Paddle Tickets and Dispensers, not yet!    Let's Find ANY!");
+}
+
+TEST(B2Choices, PeriodMonthsAndCaption) {
+    const B2Period p = b2Period(11, 2023, 3);
+    EXPECT_EQ(p.thisMon1st, Date::fromYmd(2023, 11, 1));
+    EXPECT_EQ(p.nextMon1st, Date::fromYmd(2024, 2, 1));
+    EXPECT_EQ(p.thisMonEnd, Date::fromYmd(2024, 1, 31));
+    EXPECT_EQ(b2Period(1, 2024, 12).nextMon1st, Date::fromYmd(2025, 1, 1));
+    for (const char* bad : {"", "x", "0", "13", "1.5", "-1"}) EXPECT_FALSE(readMonths(bad)) << bad;
+    EXPECT_EQ(readMonths(" 12"), 12);
+    EXPECT_EQ(b2Caption(3, 1, false, 3, 11, 2023),
+              " Schedule B-2   for ALL OPERATIONS PULLTAB GAMES FOR 3 MONTHS FROM November 2023");
+    EXPECT_EQ(b2Caption(0, 10, true, 1, 3, 2024), " Schedule B-2   for BOOTH PROGRESSIVE PULLTAB GAMES");
+    EXPECT_EQ(b2Caption(2, 40, false, 1, 3, 2024), " Schedule B-2   for DISPENSER SPORTS BOARD GAMES");
+    EXPECT_EQ(siteTypeText(true, true, false, false), "Site Type(s): Booth && BarOp");
+    EXPECT_EQ(siteTypeText(false, false, true, true), "Site Type: Machines only");
+    EXPECT_EQ(siteTypeText(false, false, false, false), "Site Type(s): See Site information");
+    EXPECT_EQ(noClosedDealsMessage(41, "003"), "NO CLOSED SORTS BOARD DEALS WERE FOUND\n\rFOR SITE (003).");
+    EXPECT_TRUE(saveAsCounts(true, 18));
+    EXPECT_FALSE(saveAsCounts(true, 2));
+    EXPECT_FALSE(saveAsCounts(false, 1));
+}
+
+}  // namespace

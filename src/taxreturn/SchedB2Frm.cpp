@@ -340,8 +340,7 @@ void TSchedB2Frm::WayGridDblClick() {
     mForSerial = WAYOUT::SERIAL_NUM.get(w);
     mForForm = WAYOUT::MANF_FORM.get(w);
     mFromB2 = true;
-    reg_.dealDrillDowns.hand({session::DealList::SchedB2, mForSerial, mForForm});
-    reg_.EditDealFrm->ShowModal();
+    openDealEditor(reg_, {session::DealList::SchedB2, mForSerial, mForForm});
     FormActivate();
 }
 

@@ -43,6 +43,8 @@
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "inventory/InBoxFrm.h"
+#include "inventory/RecordTestFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -114,7 +116,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", &M::DealsToBoxesClick},
-        {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", nullptr},
+        {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", &M::FindDealsAssignedtoBoxes1Click},
 
         {Top, "MenuActivity", "&ACTIVITY       ", "", ""},
         {Item, "MenuClosed", "&ENTER CLOSED DEAL Results", " with the open & closed dates, unsold plays, payout and deposit amount & date...", "", nullptr},
@@ -187,8 +189,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "SiteInvoiceSummaryAnnual", "SITE INVOICE SUMMARY (Annual)", "", "", &M::SiteInvoiceSummaryAnnualClick},
 
         {Top, "MenuTests", "&TESTS          ", "", ""},
-        {Item, "MenuCheckAmts", "Test Check &AMOUNTS vs INVOICES", "  Find checks that paid invoices then find the invoices ...", "", nullptr},
-        {Item, "MenuInvoiceChecks", "Test Check &NUMBERS IN INVOICES", "  Look at invoices then find the paid-by check number in the check register...", "", nullptr},
+        {Item, "MenuCheckAmts", "Test Check &AMOUNTS vs INVOICES", "  Find checks that paid invoices then find the invoices ...", "", &M::MenuCheckAmtsClick},
+        {Item, "MenuInvoiceChecks", "Test Check &NUMBERS IN INVOICES", "  Look at invoices then find the paid-by check number in the check register...", "", &M::MenuInvoiceChecksClick},
         {Sep, "", "", "", ""},
         {Item, "AuditanOpenDeal1", "AUDIT an OPEN Deal", "", "", nullptr},
         {Sep, "", "", "", ""},
@@ -303,6 +305,11 @@ void TMainFrm::DealsToBoxesClick() {
     openFromMain(*reg_.EditDealFrm);
 }
 
+// The deals in one storage box.
+void TMainFrm::FindDealsAssignedtoBoxes1Click() {
+    if (reg_.InBoxFrm) openModal(*reg_.InBoxFrm);
+}
+
 void TMainFrm::MenuEditGameClick() {
     if (reg_.ViewGameFrm) openFromMain(*reg_.ViewGameFrm);
 }
@@ -354,6 +361,12 @@ void TMainFrm::MenuUpdateAcctsClick() {
 void TMainFrm::SiteInvoiceSummaryAnnualClick() {
     if (reg_.SummaryInvAnnualFrm) openModal(*reg_.SummaryInvAnnualFrm);
 }
+
+// TESTS
+
+// The record tests: each window made for one use.
+void TMainFrm::MenuCheckAmtsClick() { openOnDemand<TTest2Frm>(); }
+void TMainFrm::MenuInvoiceChecksClick() { openOnDemand<TTest1Frm>(); }
 
 // HELP
 

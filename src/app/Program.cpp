@@ -25,6 +25,7 @@
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "inventory/InBoxFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
@@ -106,7 +107,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);
-    // TInBoxFrm, TInBox2Frm
+    create(reg_.InBoxFrm);
+    create(reg_.InBox2Frm);
     create(reg_.UnPaidInvFrm);
     // TBing909Frm, TBingGoodsFrm
     create(reg_.RptDateFrm);

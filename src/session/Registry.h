@@ -63,6 +63,8 @@ class TReturnDealFrm;
 class TDeleteDealFrm;
 class TFindMovedFrm;
 class TFindMov2Frm;
+class TInBoxFrm;
+class TInBox2Frm;
 
 namespace session {
 
@@ -119,6 +121,8 @@ struct Registry {
     TDeleteDealFrm* DeleteDealFrm = nullptr;
     TFindMovedFrm* FindMovedFrm = nullptr;
     TFindMov2Frm* FindMov2Frm = nullptr;
+    TInBoxFrm* InBoxFrm = nullptr;
+    TInBox2Frm* InBox2Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

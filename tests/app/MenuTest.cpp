@@ -12,6 +12,7 @@
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
+#include "inventory/InBoxFrm.h"
 #include "session/Registry.h"
 #include "app/VersionFrm.h"
 #include "app/HeadFrm.h"
@@ -143,6 +144,9 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"DealsToFrom", "TMovDealFrm", reg.MovDealFrm, false, 0, ""},
         {"MenuReturnDeal", "TReturnDealFrm", reg.ReturnDealFrm, false, 0, ""},
         {"MenuDeleteDeal", "TDeleteDealFrm", reg.DeleteDealFrm, false, 0, ""},
+        {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
+        {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},
+        {"MenuInvoiceChecks", "TTest1Frm", nullptr, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

@@ -18,6 +18,7 @@
 #include "app/PrtSpaceFrm.h"
 #include "app/SplashFrm.h"
 #include "app/VersionFrm.h"
+#include "inventory/RecordTestFrm.h"
 #include "platform/ui/Form.h"
 
 namespace {
@@ -92,6 +93,14 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TSplashFrm w;
         check("TSplashFrm", w);
+    }
+    {
+        TTest1Frm w(reg, &mainFrm());
+        check("TTest1Frm", w);
+    }
+    {
+        TTest2Frm w(reg, &mainFrm());
+        check("TTest2Frm", w);
     }
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");

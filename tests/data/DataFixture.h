@@ -77,7 +77,7 @@ protected:
 
     QTemporaryDir dir_;
     std::string folder;
-    test::ScriptedHost host;
+    test::PrintingHost host;  // print jobs go to recording printers
     // The fixture's own data module over the folder; a fixture deriving from this one may point it
     // at another's (the program's of a window test) before SetUp.
     TdmForm* dm = nullptr;

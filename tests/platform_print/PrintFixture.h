@@ -21,7 +21,7 @@
 namespace printtest {
 
 // The scripted host; its print dialog's jobs are printed on recording printers.
-class PrintHost : public test::ScriptedHost, public print::RecordingFactory {};
+using PrintHost = test::PrintingHost;
 
 template <class Host>
 class RegistryFixture : public ::testing::Test {

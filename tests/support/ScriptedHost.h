@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/Printer.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
 
@@ -103,5 +104,9 @@ private:
     std::vector<ui::PrintOptions> printJobs_;
     std::vector<std::string> modals_;
 };
+
+// The scripted host whose print jobs go to recording printers (host.lastJob()), for the tests of
+// printed pages.
+class PrintingHost : public ScriptedHost, public print::RecordingFactory {};
 
 }  // namespace test

@@ -1,5 +1,8 @@
 #include "platform/ui/Grid.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -236,6 +239,41 @@ void DBGrid::applyColumnWidths() {
         }
         setColumnWidth(c, chars * charW + 12);
     }
+}
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    const std::pair<Button, const char*> buttons[] = {
+        {Button::First, "|<"}, {Button::Prior, "<"}, {Button::Next, ">"}, {Button::Last, ">|"}};
+    for (const auto& [button, text] : buttons) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("W>|W")) + 8);
+        connect(b, &QPushButton::clicked, this, [this, button = button] { press(button); });
+        row->addWidget(b);
+    }
+}
+
+void DBNavigator::setGrid(DBGrid* grid) { grid_ = grid; }
+
+void DBNavigator::press(Button button) {
+    DataSource* source = grid_ ? grid_->dataSource() : nullptr;
+    if (!source || source->rowCount() == 0) return;
+    const int last = source->rowCount() - 1;
+    const int at = std::max(source->currentRow(), 0);
+    int row = 0;
+    switch (button) {
+        case Button::First: row = 0; break;
+        case Button::Prior: row = std::max(at - 1, 0); break;
+        case Button::Next: row = std::min(at + 1, last); break;
+        case Button::Last: row = last; break;
+    }
+    source->moveToRow(row);
+    grid_->syncToTable();
+    emit clicked();
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,24 @@ private:
 
     DataSource* source_ = nullptr;
     bool syncing_ = false;
+};
+
+// The navigator of a grid: the buttons first, prior, next and last, moving the table's cursor over
+// the grid's rows; clicked() follows each move (a list shows the current row's game then).
+class DBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum class Button { First, Prior, Next, Last };
+    explicit DBNavigator(QWidget* parent = nullptr);
+    void setGrid(DBGrid* grid);
+    // Moves as the button does (nothing without rows).
+    void press(Button button);
+
+signals:
+    void clicked();
+
+private:
+    DBGrid* grid_ = nullptr;
 };
 
 }  // namespace ui

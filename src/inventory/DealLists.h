@@ -1,0 +1,14 @@
+#pragma once
+// What the printed lists of deals share: the organization's name for their heading.
+
+#include <string>
+
+#include "platform/dbf/Dbf.h"
+
+namespace inventory {
+
+// The NAME of the organization record: the first SITEINFO record in site order, read unfiltered (the
+// table is left as it was found); "" when the table holds none.
+std::string organizationName(dbf::Table& siteInfo);
+
+}  // namespace inventory

@@ -1,0 +1,135 @@
+// The record tests between invoices and the checks that paid them: the two tests on small registers
+// with a gap and a duplicate, and both windows run from the menu.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QProgressBar>
+
+#include "data/Records.h"
+#include "inventory/RecordTestFrm.h"
+#include "inventory/RecordTests.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+const Date kFrom = Date::fromYmd(2024, 3, 1);
+
+class RecordTests : public SiteFixture {
+protected:
+    // An invoice dated `date` paid by check `check`, its four amounts summed to a total.
+    void invoice(Date date, const std::string& check, const std::string& product = "100",
+                 const std::vector<const char*>& taxes = {"0", "0", "0"}) {
+        dbf::Table& t = dm->Inv_Info;
+        if (!t.active()) t.open();
+        datatest::appendRecord(t, {{"DIST_LIC", "0012"}, {"INVOICE", "I" + std::to_string(t.recordCount() + 1)},
+                                   {"INV_DATE", date.toString()}, {"CHK_NUM", check}, {"GAME_DUE", product},
+                                   {"GAME_TAX", taxes[0]}, {"SLS_TAX", taxes[1]}, {"OTHER", taxes[2]}});
+    }
+    void check(Date date, const std::string& number, const std::string& useLine, const std::string& amount) {
+        dbf::Table& t = dm->CheckInfo;
+        if (!t.active()) t.open();
+        datatest::appendRecord(t, {{"SITE", "000"}, {"CHK_NUM", number}, {"ACCT_NUM", useLine},
+                                   {"CHK_DATE", date.toString()}, {"CHK_AMT", amount}});
+    }
+    struct Told {
+        std::vector<std::string> messages;
+        std::vector<bool> asked;
+        int stopAfter = -1;  // the continue question answered Cancel after this many problems
+    };
+    inventory::RecordTestCalls calls(Told& told) {
+        return {[&told](const std::string& m, bool ask) {
+                    told.messages.push_back(m);
+                    told.asked.push_back(ask);
+                    return static_cast<int>(told.messages.size()) != told.stopAfter;
+                },
+                [] {}};
+    }
+};
+
+TEST_F(RecordTests, CheckNumbersOfInvoicesMustBeInvoiceChecksOfTheRegister) {
+    check(kFrom, "101", "40", "5");    // a deposit first, then the invoice check of the same number
+    check(kFrom, "101", " A", "100");
+    check(kFrom, "102", "AA", "100");
+    check(kFrom, "103", "40", "100");  // only a deposit
+    invoice(kFrom.addDays(-1), "500");  // before the start: not tested
+    for (const char* number : {"101", "102", "0", "-7", "99999", "103", "104"}) invoice(kFrom.addDays(3), number);
+
+    Told told;
+    EXPECT_EQ(inventory::testInvoiceCheckNumbers(dm->Inv_Info, dm->CheckInfo, kFrom, calls(told)), 2);
+    EXPECT_EQ(told.messages, (std::vector<std::string>{
+                                 "PLEASE NOTE THE CHECK #103 IN AN INVOICE\n\rIS NOT USE/LINE ' A' NOR 'AA'.",
+                                 "PLEASE NOTE THE CHECK #104 IN AN INVOICE\n\rIS NOT IN THE CHECK REGISTER."}));
+    EXPECT_EQ(told.asked, (std::vector<bool>{true, true}));
+
+    Told stopped;
+    stopped.stopAfter = 1;
+    inventory::testInvoiceCheckNumbers(dm->Inv_Info, dm->CheckInfo, kFrom, calls(stopped));
+    EXPECT_EQ(stopped.messages.size(), 1u);
+}
+
+TEST_F(RecordTests, InvoiceChecksMustEqualTheInvoicesTheyPaid) {
+    // 300.00 paying 100.00 and 150.00 (product, game tax, sales tax and other summed): 50.00 more.
+    check(kFrom, "201", " A", "300");
+    invoice(kFrom.addDays(-20), "201", "80", {"5", "10", "5"});
+    invoice(kFrom.addDays(-10), "201", "150");
+    // Paying an invoice 100 days earlier: matched, and 0.01 less than it.
+    check(kFrom.addDays(1), "202", "AA", "99.99");
+    invoice(kFrom.addDays(-100), "202", "100");
+    // Paying an invoice 130 days earlier: no invoice found for it.
+    check(kFrom.addDays(2), "203", " A", "40");
+    invoice(kFrom.addDays(-130), "203", "40");
+    check(kFrom.addDays(3), "204", " A", "40");  // exactly paid
+    invoice(kFrom, "204", "40");
+    check(kFrom.addDays(3), "205", "40", "10");   // not an invoice check
+    check(kFrom.addDays(-1), "206", " A", "10");  // before the start
+
+    Told told;
+    EXPECT_EQ(inventory::testCheckAmounts(dm->CheckInfo, dm->Inv_Info, kFrom, calls(told)), 3);
+    EXPECT_EQ(told.messages, (std::vector<std::string>{
+                                 "PLEASE NOTE CHECK #201\n\rTHAT IS DATED 03/01/2024\n\rIS MORE THAN INVOICES BY $50.00",
+                                 "PLEASE NOTE CHECK #202\n\rTHAT IS DATED 03/02/2024\n\rIS LESS THAN INVOICES BY $0.01",
+                                 "PLEASE NOTE NO INVOICE IS MARKED AS PAID\n\rBY CHECK #203\n\r\rCLICK 'OK' TO CONTINUE."}));
+    EXPECT_EQ(told.asked, (std::vector<bool>{true, true, false}));
+}
+
+TEST(RecordTestStart, FirstOfTheMonthFiftyDaysBack) {
+    EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 3, 15)), Date::fromYmd(2024, 1, 1));
+    EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 2, 19)), Date::fromYmd(2023, 12, 1));
+}
+
+// Both windows from the menu: the first ends with the complete message only when it found nothing,
+// the second always; Cancel at the continue question ends the test.
+TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
+    check(kFrom, "301", " A", "100");
+    invoice(kFrom, "301", "100");
+    invoice(kFrom, "302", "100");
+    invoice(kFrom, "303", "100");
+    const auto run = [&](const char* window, void (TMainFrm::*command)(), const std::function<void()>& script) {
+        host.expectModal(window, [&](ui::Form& f) {
+            auto& w = dynamic_cast<TRecordTestFrm&>(f);
+            EXPECT_EQ(ui::pickerDate(w.StartFrom), inventory::recordTestStart(Date::today()));
+            ui::setPickerDate(w.StartFrom, kFrom);
+            script();
+            w.StartBtnClick();
+            EXPECT_FALSE(w.ProgBar->isVisible());
+            return ui::mrCancel;
+        });
+        (main->*command)();
+    };
+    run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] {
+        host.expectMessage("CHECK #302 IN AN INVOICE");
+        host.expectMessage("CONTINUE TEST?", ui::Answer::Cancel);  // ends at once, without the complete message
+    });
+    run("TTest2Frm", &TMainFrm::MenuCheckAmtsClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });
+    dm->Inv_Info.open();
+    dm->Inv_Info.emptyTable();
+    run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });
+    EXPECT_FALSE(dm->CheckInfo.active());
+    EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+}  // namespace

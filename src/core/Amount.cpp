@@ -177,4 +177,57 @@ bool Amount::parse(const std::string& textIn, Amount& out) {
     return true;
 }
 
+std::optional<Amount> Amount::fromTyped(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    std::string_view t = text.substr(b, e - b);
+    if (t.empty()) return Amount();
+    bool neg = false;
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+        neg = true;
+        t = t.substr(1, t.size() - 2);
+    } else if (t.front() == '-' || t.front() == '+') {
+        neg = t.front() == '-';
+        t = t.substr(1);
+    }
+    const std::size_t dot = t.find('.');
+    const std::string_view whole = t.substr(0, dot);
+    const std::string_view frac = dot == std::string_view::npos ? std::string_view() : t.substr(dot + 1);
+    if (whole.empty() && frac.empty()) return std::nullopt;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // The whole part: digits, or digits grouped by commas in threes after a first group of one to three.
+    std::string digits;
+    if (whole.find(',') != std::string_view::npos) {
+        std::size_t group = 0, groups = 0;
+        for (std::size_t i = 0; i <= whole.size(); ++i) {
+            if (i == whole.size() || whole[i] == ',') {
+                if (groups == 0 ? (group < 1 || group > 3) : group != 3) return std::nullopt;
+                ++groups;
+                group = 0;
+                continue;
+            }
+            if (!digit(whole[i])) return std::nullopt;
+            digits += whole[i];
+            ++group;
+        }
+    } else {
+        for (char c : whole) {
+            if (!digit(c)) return std::nullopt;
+            digits += c;
+        }
+    }
+    for (char c : frac)
+        if (!digit(c)) return std::nullopt;
+    std::size_t lead = 0;
+    while (lead + 1 < digits.size() && digits[lead] == '0') ++lead;
+    digits.erase(0, lead);
+    if (digits.size() > 9) return std::nullopt;  // a billion dollars or more
+    std::int64_t v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    for (std::size_t i = 0; i < 4; ++i) v = v * 10 + (i < frac.size() ? frac[i] - '0' : 0);
+    if (frac.size() > 4 && frac[4] >= '5') ++v;  // what follows the fifth decimal cannot change the rounding
+    return Amount(neg ? -v : v);
+}
+
 }  // namespace core

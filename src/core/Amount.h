@@ -11,6 +11,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ public:
     // Parses "123.45", "-0.5", "(12.00)", "1,234.50" (blanks around are ignored); false on anything else
     // or on more than four decimals.
     static bool parse(const std::string& text, Amount& out);
+    // An amount a person typed into a field, read exactly (no double on the way): blank is 0; a leading
+    // "+" or "-", or parentheses for a negative; digits with at most one decimal point (".5", "12.");
+    // commas only as thousands separators in groups of three ("1,234.50", never "12,50"); decimals past
+    // the fourth round the amount to the nearest ten-thousandth, half away from zero ("0.00005" is
+    // 0.0001). Anything else, and an amount of a billion dollars or more, is no amount: nullopt.
+    static std::optional<Amount> fromTyped(std::string_view text);
 
     constexpr std::int64_t raw() const { return v_; }
     double toDouble() const { return static_cast<double>(v_) / kScale; }

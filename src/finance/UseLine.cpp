@@ -180,13 +180,7 @@ std::string normalizedUseLine(std::string_view text) {
     return code;
 }
 
-std::optional<core::Amount> readTypedAmount(std::string_view text) {
-    const std::string t = core::trimmed(text);
-    if (t.empty()) return core::Amount();
-    core::Amount a;
-    if (!core::Amount::parse(t, a)) return std::nullopt;
-    return a;
-}
+std::optional<core::Amount> readTypedAmount(std::string_view text) { return core::Amount::fromTyped(text); }
 
 std::string notANumberMessage(std::string_view what, std::string_view text) {
     return "THE " + std::string(what) + " '" + core::trimmed(text) + "' IS NOT A NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.";

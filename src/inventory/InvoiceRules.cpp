@@ -23,10 +23,7 @@ bool allDigits(const std::string& s) {
 
 }  // namespace
 
-std::optional<Amount> parseAmountText(const std::string& text) {
-    if (trimmed(text).empty()) return Amount();
-    return masterdata::parseRate(text);
-}
+std::optional<Amount> parseAmountText(const std::string& text) { return Amount::fromTyped(text); }
 
 std::string notAnAmountMessage(const std::string& text) {
     return "'" + trimmed(text) + "' IS NOT AN AMOUNT.\n\rPLEASE TYPE IT AS 1234.56 (A CREDIT AS -1234.56).\n\r\r"

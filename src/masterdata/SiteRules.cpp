@@ -134,17 +134,8 @@ std::string percentText(Amount value) { return core::formatFixed(value, 2); }
 std::string salesTaxText(Amount value) { return core::formatFixed(value, 4); }
 
 std::optional<Amount> parseRate(const std::string& text) {
-    std::string t = trimmed(text);
-    if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    if (t.empty()) return std::nullopt;
-    // Only plain decimal notation: digits with at most one point and a leading minus.
-    const bool plain = std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
-    if (!plain) return std::nullopt;
-    double v = 0;
-    const char* end = t.data() + t.size();
-    auto [ptr, ec] = std::from_chars(t.data(), end, v, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v) || std::fabs(v) >= 1e9) return std::nullopt;
-    return Amount::fromDouble(v);
+    if (trimmed(text).empty()) return std::nullopt;
+    return Amount::fromTyped(text);
 }
 
 std::string notANumberMessage(const std::string& text) {

@@ -48,8 +48,8 @@ enum class Focus {
 
 // ---- numbers typed in the windows ----
 
-// The text read as a number (blanks around are ignored, "." is the decimal point, a leading sign is
-// allowed), rounded to four decimals. nullopt when it is not a number or is absurdly large.
+// The text read as a number by the one typed-amount reader (core::Amount::fromTyped), exact and rounded
+// to four decimals; nullopt when it is blank, not a number or absurdly large.
 std::optional<core::Amount> parseRate(const std::string& text);
 // The message for a text that is not a number.
 std::string notANumberMessage(const std::string& text);

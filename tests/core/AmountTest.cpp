@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -137,6 +138,33 @@ TEST(Amount, ParseAndPrint) {
     }
     EXPECT_EQ(Amount::fromDouble(-0.004).toString(), "0.00");
     EXPECT_EQ(Amount::fromDouble(-0.005).toString(), "-0.01");
+}
+
+// The one reader of amounts typed in the windows (invoices, deals, financial records, rates): exact,
+// whatever the number of decimals.
+TEST(Amount, TypedAmountsReadExactly) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> raw;
+    } cases[] = {
+        {"", 0},                 {"   ", 0},               {"12.5", 125000},          {" -25.00 ", -250000},
+        {"+2.5", 25000},         {".5", 5000},             {"7.", 70000},             {"(12.00)", -120000},
+        {"1,234.50", 12345000},  {"12,345,678", 123456780000},
+        {"100.004", 1000040},    {"0.00005", 1},           {"-0.00005", -1},          {"0.000049999", 0},
+        {"7.12345", 71235},      {"999999999.99", 9999999999900},
+        // Just under a half of the fourth decimal stays down (a double would have made it a half).
+        {"1.000049999999999999", 10000},
+        {"12,50", std::nullopt}, {"1,5", std::nullopt},    {",123", std::nullopt},    {"1234,567", std::nullopt},
+        {"$5", std::nullopt},    {"abc", std::nullopt},    {"1.2.3", std::nullopt},   {"1e3", std::nullopt},
+        {"-", std::nullopt},     {".", std::nullopt},      {"5%", std::nullopt},      {"- 5", std::nullopt},
+        {"1000000000", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Amount> a = Amount::fromTyped(c.text);
+        ASSERT_EQ(a.has_value(), c.raw.has_value());
+        if (a) EXPECT_EQ(a->raw(), *c.raw);
+    }
 }
 
 // Shares of an amount by whole percentages add up to the amount exactly, the share that brings the

@@ -18,7 +18,6 @@ using namespace masterdata;
 using namespace ui;
 
 namespace {
-enum Nav { First, Prior, Next, Last };
 // Filter mode of SITEINFO: the active records.
 constexpr int kActiveSites = 1;
 }  // namespace
@@ -33,11 +32,6 @@ TSelSiteNumFrm::TSelSiteNumFrm(session::Registry& reg, QWidget* parent)
     NavLast = form_->NavLast;
     SelectBtn = form_->SelectBtn;
     CancelBtn = form_->CancelBtn;
-    int how = First;
-    for (QPushButton* button : {NavFirst, NavPrior, NavNext, NavLast}) {
-        connect(button, &QPushButton::clicked, this, [this, how] { navigate(how); });
-        ++how;
-    }
     SiteSource = new ui::DataSource(reg.dmForm->SiteInfo,
                                     {{"SITE", "xxx", "", ui::Alignment::Center, 0, true},
                                      {"NAME", "Name", "", ui::Alignment::Default, 0, true}},
@@ -54,12 +48,7 @@ TSelSiteNumFrm::~TSelSiteNumFrm() = default;
 
 void TSelSiteNumFrm::FormCreate() {
     ui::applyBoldRule(this);
-    // The navigator's buttons show the arrows of the platform's style.
-    const std::pair<QPushButton*, QStyle::StandardPixmap> icons[] = {{NavFirst, QStyle::SP_MediaSkipBackward},
-                                                                     {NavPrior, QStyle::SP_MediaSeekBackward},
-                                                                     {NavNext, QStyle::SP_MediaSeekForward},
-                                                                     {NavLast, QStyle::SP_MediaSkipForward}};
-    for (const auto& [button, icon] : icons) button->setIcon(style()->standardIcon(icon));
+    setupNavigator(NavFirst, NavPrior, NavNext, NavLast, SiteGrid);
     // The name column takes the room the grid has.
     SiteGrid->horizontalHeader()->setStretchLastSection(true);
 }
@@ -95,19 +84,6 @@ void TSelSiteNumFrm::FormActivate() {
                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     SiteGrid->syncToTable();
     SiteGrid->setFocus();
-}
-
-void TSelSiteNumFrm::navigate(int how) {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (!t.active()) return;
-    switch (how) {
-        case First: t.first(); break;
-        case Prior: t.prior(); break;
-        case Next: t.next(); break;
-        case Last: t.last(); break;
-        default: break;
-    }
-    SiteGrid->syncToTable();
 }
 
 void TSelSiteNumFrm::SelectBtnClick() {

@@ -56,7 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void navigate(int how);
 
     std::unique_ptr<Ui::SelSiteNumFrm> form_;
     session::Registry& reg_;

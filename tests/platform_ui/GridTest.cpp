@@ -156,3 +156,48 @@ TEST_F(GridTest, SelectingARowMovesTheCursorAndTheCursorSelectsTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editable column: only its cells take typed text, its rule decides what is stored, and a refused
+// text stores nothing and is reported; the grid's keys add or remove no record.
+TEST_F(GridTest, OnlyAnEditableColumnTakesTypedTextByItsRule) {
+    auto cols = columns();
+    cols[1].accept = [](const std::string& typed) -> std::optional<std::string> {
+        if (typed.empty() || typed.size() > 2 || typed.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return typed;
+    };
+    ui::DataSource ds(table, cols);
+    ds.refresh();
+    std::vector<std::pair<int, QString>> refused;
+    QObject::connect(&ds, &ui::DataSource::cellRefused,
+                     [&](int row, int, const QString& typed) { refused.emplace_back(row, typed); });
+
+    EXPECT_FALSE(ds.flags(ds.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(ds.flags(ds.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(ds.setData(ds.index(0, 0), "     999"));  // a read-only column
+
+    EXPECT_TRUE(ds.setData(ds.index(1, 1), "17"));  // serial 200
+    EXPECT_EQ(columnText(ds, 1), (std::vector<std::string>{"40", "17", "1"}));
+    ASSERT_TRUE(table.findKey("     200"));
+    EXPECT_EQ(table.field("GAME_TYPE").asInteger(), 17);
+    EXPECT_EQ(table.state(), dbf::State::Browse);  // posted
+
+    for (const char* bad : {"-5", "abc", "100"}) EXPECT_FALSE(ds.editCell(2, 1, bad)) << bad;
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[0], (std::pair<int, QString>{2, "-5"}));
+    ASSERT_TRUE(table.findKey("     300"));
+    EXPECT_EQ(table.field("GAME_TYPE").asInteger(), 1);
+    EXPECT_EQ(table.recordCount(), 3);
+
+    ui::DBGrid grid;
+    grid.setDataSource(&ds);
+    EXPECT_NE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    ui::DataSource readOnly(table, columns());
+    ui::DBGrid plain;
+    plain.setDataSource(&readOnly);
+    EXPECT_EQ(plain.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+}  // namespace

@@ -177,6 +177,44 @@ QVariant DataSource::headerData(int section, Qt::Orientation orientation, int ro
     return QString::fromStdString(c.label.empty() ? c.field : c.label);
 }
 
+Qt::ItemFlags DataSource::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && isEditable(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSource::isEditable(int column) const {
+    return column >= 0 && column < columnCount() && static_cast<bool>(shown_[static_cast<std::size_t>(column)].accept);
+}
+
+bool DataSource::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid()) return false;
+    return editCell(index.row(), index.column(), value.toString().toStdString());
+}
+
+bool DataSource::editCell(int row, int column, const std::string& typed) {
+    if (!isEditable(column) || row < 0 || row >= rowCount()) return false;
+    const ColumnInfo& c = shown_[static_cast<std::size_t>(column)];
+    const std::optional<std::string> value = c.accept(typed);
+    if (!value) {
+        emit cellRefused(row, column, QString::fromStdString(typed));
+        return false;
+    }
+    dbf::Table& t = *table_;
+    if (!moveToRow(row)) return false;
+    t.edit();
+    try {
+        t.field(c.field).setString(*value);
+        t.post();
+    } catch (...) {
+        t.cancel();
+        throw;
+    }
+    // The row may have left the table's filter or moved in its order: read the table again.
+    refresh();
+    return true;
+}
+
 // ---- DBGrid
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
@@ -187,6 +225,34 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
+void DBGrid::editCurrentRow() {
+    if (!source_) return;
+    const int row = source_->currentRow();
+    for (int c = 0; c < source_->columnCount(); ++c) {
+        if (!source_->isEditable(c)) continue;
+        const QModelIndex idx = source_->index(row, c);
+        if (!idx.isValid()) return;
+        setCurrentIndex(idx);
+        edit(idx);
+        return;
+    }
+}
+
+QWidget* DBGrid::cellEditor() const {
+    if (state() != QAbstractItemView::EditingState) return nullptr;
+    // The delegate makes its editors as children of the viewport.
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() || w->isVisibleTo(viewport())) return w;
+    return nullptr;
+}
+
+void DBGrid::commitEdit() {
+    if (QWidget* editor = cellEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void DBGrid::setDataSource(DataSource* source) {
     if (source_) disconnect(source_, nullptr, this, nullptr);
     source_ = source;
@@ -195,6 +261,15 @@ void DBGrid::setDataSource(DataSource* source) {
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::onCurrentRowChanged);
     connect(source, &DataSource::currentRowChanged, this, &DBGrid::showRow);
     connect(source, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumnWidths);
+    const bool editable = [&] {
+        for (int c = 0; c < source->columnCount(); ++c)
+            if (source->isEditable(c)) return true;
+        return std::any_of(source->columns().begin(), source->columns().end(),
+                           [](const ColumnInfo& c) { return c.visible && c.accept; });
+    }();
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers);
     applyColumnWidths();
     syncToTable();
 }

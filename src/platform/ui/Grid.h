@@ -11,10 +11,18 @@
 //
 // DBGrid is the table view over a DataSource: selecting a row (click, keys) moves the table's cursor to
 // that record through its bookmark; a refresh or syncCurrent() selects the cursor's row again.
+//
+// Editing in place: a column with an `accept` rule is editable, every other column is read-only. Text
+// typed into a cell of such a column is handed to the rule, which gives the text to store in the field
+// or refuses it; an accepted value is written into that row's record and posted at once (the cell then
+// shows the stored value), a refused one stores nothing and is reported by the signal cellRefused, for
+// the window to tell. The grid never inserts or deletes records.
 
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +39,8 @@ struct ColumnInfo {
     Alignment alignment = Alignment::Default;
     int displayWidth = 0;       // in characters; 0 from the field's width
     bool visible = true;
+    // Editable column: the typed text gives the text to store (nullopt: refused). Empty: read-only.
+    std::function<std::optional<std::string>(const std::string& typed)> accept = {};
 };
 
 // The text a grid shows for field `fieldIndex` of the table's current record.
@@ -66,9 +76,17 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit of a cell (EditRole): the column's rule decides; an accepted text is posted to the record.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The same as typing `text` into the cell: true when it was stored.
+    bool editCell(int row, int column, const std::string& text);
+    bool isEditable(int column) const;
 
 signals:
     void currentRowChanged(int row);
+    // A typed text the column's rule refused; nothing was stored.
+    void cellRefused(int row, int column, const QString& typed);
 
 private:
     void rebuildShown();
@@ -92,6 +110,12 @@ public:
 
     // Selects the row of the table's current record.
     void syncToTable();
+    // Opens the cell editor on the current row's first editable column (nothing without one).
+    void editCurrentRow();
+    // Ends the cell being typed in, storing what it holds by the column's rule (as leaving it would).
+    void commitEdit();
+    // The open cell editor, or nullptr.
+    QWidget* cellEditor() const;
 
 private:
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);

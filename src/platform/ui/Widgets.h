@@ -120,6 +120,9 @@ private:
 void setPartWidths(DBGrid* grid, const std::vector<int>& parts, int wide);
 // The same, kept: applied again whenever the grid is resized or its table re-read.
 void keepPartWidths(DBGrid* grid, std::vector<int> parts, int wide);
+// The record navigator of a list window: four buttons (first, previous, next, last record of the grid's
+// table) showing the platform's arrows; a press moves the table and selects the record's row.
+void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, QPushButton* last, DBGrid* grid);
 // A grid column of a list window.
 ColumnInfo gridColumn(const char* field, const char* label, const char* format = "",
                       Alignment alignment = Alignment::Default);

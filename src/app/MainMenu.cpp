@@ -36,6 +36,8 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "finance/UpDateFrm.h"
+#include "finance/AllocatePerFrm.h"
+#include "finance/EditFinFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -138,7 +140,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
 
         {Top, "MenuFinancial", "FINAN&CIAL      ", "", ""},
         {Item, "MenuEditFin", "&VIEW/EDIT Records", "  Find and correct \"checks\", \"deposits\" and other \"financial records\"...", "", nullptr},
-        {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", nullptr},
+        {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", &M::MenuAddFinClick},
         {Sep, "", "", "", ""},
         {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", &M::MenuUpdateAcctsClick},
         {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", nullptr},
@@ -153,7 +155,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "MenuOpenDeposits", "Find OPEN DEALS with Deposits", "  Find any deals with deposits recorded but not closed yet...", "", nullptr},
         {Sep, "BarOne", "", "", ""},
-        {Item, "Allocation", "Multi-Site ALLOCATION %", "", "", nullptr},
+        {Item, "Allocation", "Multi-Site ALLOCATION %", "", "", &M::AllocationClick},
 
         {Top, "MenuTaxReturn", "TAX &RETURN     ", "", ""},
         {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", nullptr},
@@ -354,6 +356,17 @@ void TMainFrm::MenuAddSiteClick() {
 
 void TMainFrm::MenuUpdateAcctsClick() {
     if (reg_.UpDateFrm) openModal(*reg_.UpDateFrm);
+}
+
+// New financial records start on today's date.
+void TMainFrm::MenuAddFinClick() {
+    if (!reg_.EditFinFrm) return;
+    reg_.EditFinFrm->mDate = core::Date::today();
+    openFromMain(*reg_.EditFinFrm);
+}
+
+void TMainFrm::AllocationClick() {
+    if (reg_.AllocatePerFrm) openModal(*reg_.AllocatePerFrm);
 }
 
 // MANAGEMENT

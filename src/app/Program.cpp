@@ -10,6 +10,10 @@
 #include "data/dmForm.h"
 #include "data/dmSources.h"
 #include "finance/UpDateFrm.h"
+#include "finance/AllocatePerFrm.h"
+#include "finance/EditFinFrm.h"
+#include "finance/EditFinShortFrm.h"
+#include "finance/GetPrevFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -84,7 +88,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditRtnedFrm);
     create(reg_.ReturnDealFrm);
     create(reg_.DeleteDealFrm);
-    // TViewFinFrm, TEditFinFrm, TGetPrevFrm,
+    // TViewFinFrm,
+    create(reg_.EditFinFrm);
+    create(reg_.GetPrevFrm);
     create(reg_.UpDateFrm);
     // TInvSiteFrm, TInvStatusFrm,
     // TInvChgsFrm, TCompDealsFrm,
@@ -116,11 +122,14 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.HelpGuideFrm);
     // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm
     create(reg_.EmailFrm);
-    // TEditFinShortFrm, TGCBrate2Frm,
+    create(reg_.EditFinShortFrm);
+    // TGCBrate2Frm,
     // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
     // TNoSiteFrm,
     create(reg_.FindMovRecFrm);
-    // TSchedG2Frm, TAllocatePerFrm, TSitePerformFrm, TWriteXRaffleFrm,
+    // TSchedG2Frm,
+    create(reg_.AllocatePerFrm);
+    // TSitePerformFrm, TWriteXRaffleFrm,
     // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
     create(reg_.SummaryInvAnnualFrm);
 }

@@ -36,7 +36,11 @@ PaidInvoicesResult PaidInvoices(session::Registry& reg, std::int32_t check) {
     }
     t.setFiltered(false);
     openPaidBy(dm, check);
-    for (t.first(); !t.eof(); t.next()) result.invoices.push_back(data::INV_INFO::INVOICE.get(t));
+    for (t.first(); !t.eof(); t.next()) {
+        const data::Inv_InfoRecord invoice = data::Inv_InfoRecord::read(t);
+        result.invoices.push_back(invoice.INVOICE);
+        result.total += invoice.OTHER + invoice.GAME_DUE + invoice.SLS_TAX + invoice.GAME_TAX;
+    }
     t.setFiltered(false);
     t.close();
     return result;

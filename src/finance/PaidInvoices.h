@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Amount.h"
+
 namespace session {
 struct Registry;
 }
@@ -21,6 +23,7 @@ namespace finance {
 struct PaidInvoicesResult {
     bool listShown = false;             // some invoice was unpaid, and the list was shown
     std::vector<std::string> invoices;  // INVOICE of each invoice paid by the check, in date order
+    core::Amount total;                 // what they come to: OTHER + GAME_DUE + SLS_TAX + GAME_TAX
 };
 
 PaidInvoicesResult PaidInvoices(session::Registry& reg, std::int32_t check);

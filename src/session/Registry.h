@@ -65,6 +65,10 @@ class TFindMovedFrm;
 class TFindMov2Frm;
 class TInBoxFrm;
 class TInBox2Frm;
+class TEditFinFrm;
+class TGetPrevFrm;
+class TEditFinShortFrm;
+class TAllocatePerFrm;
 
 namespace session {
 
@@ -123,6 +127,10 @@ struct Registry {
     TFindMov2Frm* FindMov2Frm = nullptr;
     TInBoxFrm* InBoxFrm = nullptr;
     TInBox2Frm* InBox2Frm = nullptr;
+    TEditFinFrm* EditFinFrm = nullptr;
+    TGetPrevFrm* GetPrevFrm = nullptr;
+    TEditFinShortFrm* EditFinShortFrm = nullptr;
+    TAllocatePerFrm* AllocatePerFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -22,6 +22,8 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "finance/UpDateFrm.h"
+#include "finance/AllocatePerFrm.h"
+#include "finance/EditFinFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -80,6 +82,7 @@ TEST_F(MenuTest, EightMenusWithTheirCaptionsAndAccessKeys) {
 
 TEST_F(MenuTest, EveryRowIsBuiltWithItsHintAndOnlyWiredCommandsAreEnabled) {
     int items = 0;
+    mainFrm().showAllocation(true);  // a hidden item is never enabled
     for (const app::MenuEntry& e : app::mainMenuEntries()) {
         if (e.row != app::MenuRow::Item) continue;
         ++items;
@@ -162,7 +165,10 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
+        {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
+        {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
     };
+    mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

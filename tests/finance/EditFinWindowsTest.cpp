@@ -1,0 +1,632 @@
+// The financial record entry window driven as a person would: a series of new records with remembered
+// payees, the hand-offs of the rent and bingo windows, the bar rent shortage, the allocation among the
+// sites, the paid-invoice step; stored records edited, stepped through and deleted by their record
+// number; and the payee list and the allocation percentages.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Money.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "finance/AllocatePerFrm.h"
+#include "finance/EditFinFrm.h"
+#include "finance/EditFinShortFrm.h"
+#include "finance/GetPrevFrm.h"
+#include "inventory/UnPaidInvFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
+
+using namespace sitetest;
+using core::Date;
+using fintest::day;
+
+namespace {
+
+class EditFinWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        w = reg.EditFinFrm;
+        ASSERT_NE(w, nullptr);
+    }
+
+    // Runs the entry window in add mode (as the menu does) with `drive` inside it.
+    void runAdd(Date start, const std::function<void()>& drive) {
+        w->mDate = start;
+        main->mFromMain = true;
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        w->ShowModal();
+        main->mFromMain = false;
+    }
+    // Runs it in edit mode on the record numbered `recNo`, CHECKINF open on CHK_DATE as the browser
+    // leaves it.
+    int runEdit(std::int64_t recNo, const std::function<void()>& drive) {
+        dbf::Table& t = dm->CheckInfo;
+        if (!t.active()) {
+            t.setIndexName("CHK_DATE");
+            t.open();
+        }
+        w->mRecNo = recNo;
+        main->mFromMain = false;
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        return w->ShowModal();
+    }
+
+    static void type(QLineEdit* e, const std::string& text) { e->setText(QString::fromStdString(text)); }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    std::string useLine() { return w->UseLine->currentText().toStdString(); }
+
+    // Types a whole record and leaves each field as a person would.
+    void typeRecord(const std::string& check, const std::string& payTo, const std::string& amount,
+                    const std::string& code, const std::string& site) {
+        type(w->CheckNum, check);
+        w->CheckNumExit();
+        w->PayToEnter();
+        type(w->PayTo, payTo);
+        w->PayToExit();
+        type(w->Amount, amount);
+        w->AmountExit();
+        w->UseLineEnter();
+        w->UseLine->setEditText(QString::fromStdString(code));
+        w->UseLineExit();
+        type(w->Site, site);
+        w->SiteExit();
+    }
+
+    // Appends a CHECKINF record; returns its record number.
+    std::int64_t addRecord(data::CheckInfoRecord r) {
+        dbf::Table& t = dm->CheckInfo;
+        const bool wasOpen = t.active();
+        if (!wasOpen) t.open();
+        if (r.CHAR_LIC.empty()) r.CHAR_LIC = "12345";
+        if (r.CLR_BY.isEmpty()) r.CLR_BY = Date::nullDate();
+        data::appendRecord(t, r);
+        const std::int64_t recNo = t.bookmark();
+        if (!wasOpen) t.close();
+        return recNo;
+    }
+    static data::CheckInfoRecord rec(const char* code, Date date, const char* amount, const char* payTo,
+                                     std::int64_t number = 0, const char* site = "000") {
+        data::CheckInfoRecord r;
+        r.ACCT_NUM = code;
+        r.CHK_DATE = date;
+        r.CHK_AMT = amt(amount);
+        r.PAY_TO = payTo;
+        r.CHK_NUM = number;
+        r.SITE = site;
+        return r;
+    }
+    // Every CHECKINF record in record-number order (the table is left as it was).
+    std::vector<data::CheckInfoRecord> records() {
+        dbf::Table t;
+        t.setDatabaseName(folder);
+        t.setTableName("CHECKINF");
+        t.setExclusive(false);
+        std::vector<data::CheckInfoRecord> out;
+        dbf::Table& dmT = dm->CheckInfo;
+        const bool wasOpen = dmT.active();
+        const std::int64_t here = wasOpen && !dmT.isEmpty() ? dmT.bookmark() : 0;
+        if (wasOpen) dmT.close();
+        t.open();
+        t.setIndexName("");
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::CheckInfoRecord::read(t));
+        t.close();
+        if (wasOpen) {
+            dmT.open();
+            if (here > 0 && dmT.bookmarkValid(here)) dmT.gotoBookmark(here);
+        }
+        return out;
+    }
+    std::vector<data::Prev_PayRecord> payees() {
+        dbf::Table& t = dm->Prev_Pay;
+        const bool wasOpen = t.active();
+        if (!wasOpen) t.open();
+        std::vector<data::Prev_PayRecord> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::Prev_PayRecord::read(t));
+        if (!wasOpen) t.close();
+        return out;
+    }
+    void setPercents(const std::vector<std::pair<const char*, int>>& percents) {
+        for (const auto& [site, percent] : percents) {
+            dbf::Table& t = siteRecord(site);
+            t.edit();
+            t.field("SITE_TYPE").setInteger(percent);
+            t.post();
+        }
+        dm->SiteInfo.close();
+    }
+
+    // A day of this month: saving it brings no question about its year.
+    static Date recent(int dayOfMonth) { return Date::today().firstOfMonth().addDays(dayOfMonth - 1); }
+
+    TEditFinFrm* w = nullptr;
+};
+
+// ---- add mode ----
+
+TEST_F(EditFinWindows, ASeriesOfChecksRemembersThePayeeAndAdvancesTheNumber) {
+    runAdd(recent(15), [&] {
+        EXPECT_EQ(w->caption(), " Add to Financial Records");
+        EXPECT_EQ(shown(w->CheckNum), "0");
+        EXPECT_EQ(shown(w->Amount), "0.00");
+        EXPECT_EQ(ui::pickerDate(w->ChkDate), recent(15));
+        EXPECT_TRUE(w->SelectBtn->isVisibleTo(w));
+        EXPECT_FALSE(w->DeleteBtn->isVisibleTo(w));
+        typeRecord("1001", "ACME SUPPLY CO", "125.5", "k", "1");
+        EXPECT_EQ(useLine(), " K");
+        EXPECT_EQ(shown(w->Site), "001");
+        EXPECT_EQ(shown(w->Amount), "125.50");
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->CheckNum), "1002");
+        EXPECT_EQ(shown(w->PayTo), "");
+        EXPECT_EQ(useLine(), "");
+        EXPECT_EQ(ui::pickerDate(w->ChkDate), recent(15));  // the date stays
+
+        // A later name sharing the first ten characters brings the code and site back.
+        w->PayToEnter();
+        type(w->PayTo, "Acme sup");
+        w->PayToChange();
+        EXPECT_EQ(shown(w->Shadow), "ACME SUPPLY CO");
+        type(w->PayTo, "Acme Supply Inc");
+        w->PayToChange();
+        EXPECT_EQ(shown(w->Shadow), "Acme Supply Inc");  // no payee begins so: the text itself
+        w->PayToExit();
+        type(w->Amount, "10");
+        w->AmountExit();
+        EXPECT_EQ(useLine(), " K");
+        EXPECT_EQ(shown(w->Site), "001");
+        type(w->Site, "3");
+        w->SiteExit();
+        w->SaveBtnClick();
+
+        type(w->CheckNum, "0");
+        w->CheckNumExit();
+        typeRecord("0", "", "5", "", "");
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->CheckNum), "0");  // a number of 0 stays 0
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].CHK_NUM, 1001);
+    EXPECT_EQ(r[0].PAY_TO, "ACME SUPPLY CO");
+    EXPECT_EQ(r[0].CHK_AMT, amt("125.50"));
+    EXPECT_EQ(r[0].ACCT_NUM, " K");
+    EXPECT_EQ(r[0].SITE, "001");
+    EXPECT_EQ(r[0].CHAR_LIC, "12345");
+    EXPECT_EQ(r[0].CHK_DATE, recent(15));
+    EXPECT_EQ(r[0].CLR_BY, Date::nullDate());
+    EXPECT_EQ(r[1].CHK_NUM, 1002);
+    EXPECT_EQ(r[1].SITE, "003");
+    // An empty code, site and pay-to are saved as "99", "000" and "Blank".
+    EXPECT_EQ(r[2].ACCT_NUM, "99");
+    EXPECT_EQ(r[2].SITE, "000");
+    EXPECT_EQ(r[2].PAY_TO, "Blank");
+    const auto p = payees();
+    ASSERT_EQ(p.size(), 2u);  // ACME (updated, not added again) and Blank
+    EXPECT_EQ(p[0].PAY_TO, "ACME SUPPLY CO");
+    EXPECT_EQ(p[0].SITE, "003");
+    EXPECT_EQ(p[0].USELINE, " K");
+}
+
+TEST_F(EditFinWindows, TextThatIsNoNumberOrDateIsToldAndNothingIsStored) {
+    runAdd(recent(15), [&] {
+        type(w->Amount, "12x");
+        host.expectMessage("'12x' IS NOT A NUMBER");
+        w->AmountExit();
+        EXPECT_EQ(shown(w->Amount), "12x");
+        host.expectMessage("'12x' IS NOT A NUMBER");
+        w->SaveBtnClick();
+        type(w->Amount, "1,250.00");  // thousands separators read
+        w->AmountExit();
+        EXPECT_EQ(shown(w->Amount), "1250.00");
+
+        type(w->CheckNum, "12a");
+        host.expectMessage("'12a' IS NOT A NUMBER");
+        w->CheckNumExit();
+        host.expectMessage("'12a' IS NOT A NUMBER");
+        w->SaveBtnClick();
+        type(w->CheckNum, "12");
+
+        w->UseCalendar->setChecked(false);
+        w->UseCalendarClick();
+        type(w->TypedDate, "13/45/24");
+        host.expectMessage("IS NOT A DATE");
+        w->TypedDateExit();
+        host.expectMessage("IS NOT A DATE");
+        w->SaveBtnClick();
+        // A two-digit year after 80 is of the last century.
+        type(w->TypedDate, "01/05/85");
+        w->TypedDateExit();
+        EXPECT_EQ(ui::pickerDate(w->ChkDate), day(1, 5, 1985));
+        host.expectMessage("IF THE YEAR IS NOT CORRECT");
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_DATE, day(1, 5, 1985));
+    EXPECT_EQ(r[0].CHK_AMT, amt("1250"));
+    EXPECT_EQ(r[0].CHK_NUM, 12);
+}
+
+TEST_F(EditFinWindows, ABankingEFileItemTakesItsDateAsItsNumber) {
+    runAdd(day(11, 30, 2024), [&] {
+        type(w->CheckNum, "#");
+        w->CheckNumExit();
+        EXPECT_EQ(shown(w->ChkSub), "#");
+        EXPECT_EQ(shown(w->CheckNum), "0");
+        host.expectMessage("DO YOU WANT TO USE THE 'YEAR-MONTH-DAY'", ui::Answer::Yes);
+        w->DateExit();
+        EXPECT_EQ(shown(w->CheckNum), "241130");
+        EXPECT_EQ(w->mCheck, 241130);
+    });
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(EditFinWindows, TheUseLineAndSiteChecksRunWhenTheirFieldsAreLeft) {
+    runAdd(recent(2), [&] {
+        w->SaveOutstanding->setChecked(true);
+        w->SaveOutstandingClick();
+        EXPECT_EQ(shown(w->ChkSub), "*");
+        EXPECT_FALSE(w->ChkSub->isEnabled());
+        host.expectMessage("IF THIS IS A DEPOSIT THEN USE");
+        host.expectMessage("NOTE: THIS IS A DEPOSIT IN A SITE ACCOUNT");
+        typeRecord("0", "Raffle", "-12.50", "99", "1");
+        EXPECT_EQ(useLine(), "90");
+        EXPECT_EQ(shown(w->Amount), "12.50");
+        EXPECT_EQ(shown(w->Site), "001");
+        w->SaveBtnClick();
+        EXPECT_EQ(shown(w->ChkSub), "*");  // the next entry is outstanding again
+
+        // A month-end code needs a month's last day.
+        ui::setPickerDate(w->ChkDate, recent(1).lastOfMonth());
+        host.expectMessage("THIS SITE IS NOT ACTIVE AND");
+        typeRecord("0", "Month end", "10", "80", "002");
+        EXPECT_EQ(useLine(), "80");
+        w->UseLineEnter();
+        ui::setPickerDate(w->ChkDate, recent(1).lastOfMonth().addDays(-1));
+        host.expectMessage("FOR USE/LINE (80) YOU NEED AN END-OF-MONTH DATE.");
+        w->UseLineExit();
+        type(w->Site, "O1");
+        host.expectMessage("THE LETTER 'O' IN THE SITE IS NOT ALLOWED.");
+        w->SiteExit();
+        EXPECT_EQ(shown(w->Site), "");
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "90");
+    EXPECT_EQ(r[0].CHK_SUB, "");  // a site account's deposit keeps no mark
+}
+
+TEST_F(EditFinWindows, TheRentHandOffFillsTheCheckAndReportsItWritten) {
+    {
+        dbf::Table& t = siteRecord("001");
+        t.edit();
+        t.field("BAROP").setBoolean(true);
+        t.post();
+        dm->SiteInfo.close();
+    }
+    // The rent window's "Write/Enter Check Now", as it will call the entry window.
+    w->RentCheckHandOff = {"Corner Bar", "001", amt("500"), "February"};
+    w->mFromRent = true;
+    w->mBarShort = amt("40");
+    runAdd(recent(1), [&] {
+        EXPECT_EQ(shown(w->PayTo), "Corner Bar");
+        EXPECT_EQ(shown(w->Amount), "500.00");
+        EXPECT_EQ(shown(w->Comment), "Based on February results");
+        EXPECT_EQ(useLine(), " H");
+        EXPECT_EQ(shown(w->Site), "001");
+        type(w->CheckNum, "2001");
+        w->CheckNumExit();
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(reg.EditFinShortFrm->ShortAmt), "40.00");
+            reg.EditFinShortFrm->SaveBtnClick();
+            return ui::mrOk;
+        });
+        host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
+        w->SaveBtnClick();  // closes the window after its one check
+        EXPECT_EQ(w->modalResult(), ui::mrOk);
+    });
+    w->mFromRent = false;
+    EXPECT_TRUE(w->RentCheckHandOff.mChkWritten);
+    const auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].ACCT_NUM, " H");
+    EXPECT_EQ(r[0].CHK_AMT, amt("500"));
+    EXPECT_EQ(r[1].ACCT_NUM, " M");
+    EXPECT_EQ(r[2].ACCT_NUM, " H");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(r[std::size_t(i)].PAY_TO, "SHORTAGE (withheld) report");
+        EXPECT_EQ(r[std::size_t(i)].CHK_AMT, amt("40"));
+        EXPECT_EQ(r[std::size_t(i)].CHK_NUM, 0);
+        EXPECT_EQ(r[std::size_t(i)].SITE, "001");
+    }
+}
+
+TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
+    {
+        dbf::Table& t = siteRecord("001");
+        t.edit();
+        t.field("BAROP").setBoolean(true);
+        t.post();
+        dm->SiteInfo.close();
+    }
+    runAdd(recent(1), [&] {
+        typeRecord("2002", "Corner Bar", "500", "H", "001");
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+            reg.EditFinShortFrm->CancelBtnClick();
+            return ui::mrCancel;
+        });
+        w->SaveBtnClick();
+    });
+    ASSERT_EQ(records().size(), 1u);
+}
+
+TEST_F(EditFinWindows, APrizeCheckOfABingoSessionIsNotRememberedAndTheNextStartsAsOne) {
+    // The bingo session window's "&Finished", as it will call the entry window.
+    w->PrizeCheckHandOff = {true, true, "003"};
+    runAdd(recent(8), [&] {
+        EXPECT_EQ(useLine(), "1P");
+        EXPECT_EQ(shown(w->Comment), "Bingo Prize");
+        EXPECT_EQ(shown(w->Site), "003");
+        type(w->CheckNum, "3001");
+        w->CheckNumExit();
+        type(w->PayTo, "Pat Winner");
+        type(w->Amount, "250");
+        w->AmountExit();
+        w->SaveBtnClick();
+        EXPECT_EQ(useLine(), "1P");
+        EXPECT_EQ(shown(w->CheckNum), "3002");
+    });
+    w->PrizeCheckHandOff = {};
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "1P");
+    EXPECT_EQ(r[0].SITE, "003");
+    EXPECT_EQ(r[0].COMMENT, "Bingo Prize");
+    EXPECT_TRUE(payees().empty());
+}
+
+TEST_F(EditFinWindows, AnExpenseIsAllocatedAmongTheSitesExactly) {
+    addSites({{{"SITE", "004"}, {"NAME", "Fourth"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}}});
+    dm->SiteInfo.close();
+    setPercents({{"000", 60}, {"001", 33}, {"003", 33}, {"004", 33}});
+    runAdd(recent(20), [&] {
+        EXPECT_TRUE(w->AllocateBtn->isVisibleTo(w));
+        typeRecord("4001", "NAME", "100.00", "K", "000");
+        host.expectMessage("ALLOCATION RATES(%) HAVE NOT BEEN ESTABLISHED");
+        w->AllocateBtnClick();
+        setPercents({{"004", 34}});  // the organization's own percentage does not count
+        w->AllocateBtnClick();
+        EXPECT_EQ(shown(w->CheckNum), "4002");
+        typeRecord("4002", "NAME", "100.01", "K", "000");
+        w->AllocateBtnClick();
+        typeRecord("4003", "NAME", "50", "SC", "000");
+        host.expectMessage("DO NOT USE 'Allocate' FOR USE/LINE (SC)");
+        w->AllocateBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 6u);
+    // Each pay-to ends with a blank, which the table's text field does not keep apart from its padding.
+    const char* pays[] = {"NAME (100.00)", "NAME (2 of 3)", "NAME (3 of 3)"};
+    const char* sites[] = {"001", "003", "004"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[i].PAY_TO, pays[i]);
+        EXPECT_EQ(r[i].SITE, sites[i]);
+        EXPECT_EQ(r[i].CHK_NUM, 4001);
+        EXPECT_EQ(r[i].ACCT_NUM, " K");
+    }
+    EXPECT_EQ(r[0].CHK_AMT, amt("33"));
+    EXPECT_EQ(r[2].CHK_AMT, amt("34"));
+    EXPECT_EQ(r[3].CHK_AMT + r[4].CHK_AMT + r[5].CHK_AMT, amt("100.01"));
+    EXPECT_EQ(r[5].CHK_AMT, amt("34.01"));
+    EXPECT_TRUE(payees().empty());  // an allocation remembers no payee
+}
+
+TEST_F(EditFinWindows, AnInvoiceCheckMarksTheInvoicesItPays) {
+    dbf::Table& inv = dm->Inv_Info;
+    inv.open();
+    datatest::appendRecord(inv, {{"DIST_LIC", "0012"}, {"INVOICE", "A1"}, {"INV_DATE", "03/01/2025"},
+                                 {"GAME_DUE", "100"}, {"SLS_TAX", "6.88"}, {"CHK_NUM", "0"}});
+    datatest::appendRecord(inv, {{"DIST_LIC", "0012"}, {"INVOICE", "B2"}, {"INV_DATE", "03/02/2025"},
+                                 {"GAME_DUE", "50"}, {"CHK_NUM", "0"}});
+    inv.close();
+    runAdd(recent(20), [&] {
+        type(w->CheckNum, "701");
+        w->CheckNumExit();
+        type(w->Amount, "106.88");
+        w->AmountExit();
+        type(w->Site, "003");
+        host.expectModal("TUnPaidInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.UnPaidInvFrm->mCheck, 701);
+            reg.UnPaidInvFrm->MarkBtnClick();  // A1
+            return ui::mrCancel;
+        });
+        host.expectMessage("CONFIRMING:  THIS CHECK AMOUNT DOES EQUAL");
+        w->UseLineEnter();
+        w->UseLine->setEditText("a");
+        w->UseLineExit();
+        EXPECT_EQ(useLine(), " A");
+        EXPECT_EQ(shown(w->Site), "000");
+        EXPECT_EQ(shown(w->Comment), "Inv.#A1");
+        w->SaveBtnClick();
+
+        // The second check: the list is shown again; nothing marked.
+        type(w->Amount, "50");
+        host.expectModal("TUnPaidInvFrm", [](ui::Form&) { return ui::mrCancel; });
+        host.expectMessage("DO NOT FORGET TO LATER ENTER THE CHECK #");
+        w->UseLineEnter();
+        w->UseLine->setEditText("AA");
+        w->UseLineExit();
+        w->CancelBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].COMMENT, "Inv.#A1");
+    EXPECT_EQ(r[0].CHK_NUM, 701);
+}
+
+// ---- edit mode ----
+
+TEST_F(EditFinWindows, OfTwoDepositsOfOneDateTheOneChosenIsEdited) {
+    const std::int64_t first = addRecord(rec("00", day(3, 12, 2025), "100", "PT 1001", 0, "001"));
+    const std::int64_t second = addRecord(rec("00", day(3, 12, 2025), "200", "PT 1002", 0, "001"));
+    runEdit(second, [&] {
+        EXPECT_EQ(w->caption(), " Edit Financial Records");
+        EXPECT_EQ(shown(w->PayTo), "PT 1002");
+        EXPECT_TRUE(w->DeleteBtn->isVisibleTo(w));
+        EXPECT_FALSE(w->AllocateBtn->isVisibleTo(w));
+        type(w->Amount, "210");
+        w->AmountExit();
+        host.expectMessage("A QUESTION: DO YOU NEED TO CHANGE THE GAME RECORD PT 1002?");
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    EXPECT_EQ(r[std::size_t(first - 1)].CHK_AMT, amt("100"));
+    EXPECT_EQ(r[std::size_t(second - 1)].CHK_AMT, amt("210"));
+    runEdit(first, [&] {
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        w->DeleteBtnClick();
+    });
+    EXPECT_TRUE(w->mDeleted);
+    const auto left = records();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].PAY_TO, "PT 1002");
+}
+
+TEST_F(EditFinWindows, AClearedRecordKeepsItsClearingDateUnlessMarkedOutstandingAgain) {
+    data::CheckInfoRecord cleared = rec(" K", day(1, 10, 2025), "75", "PRINTER", 880);
+    cleared.CLR_BY = day(1, 31, 2025);
+    const std::int64_t recNo = addRecord(cleared);
+    runEdit(recNo, [&] {
+        type(w->Comment, "toner");
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(records()[0].CLR_BY, day(1, 31, 2025));
+    EXPECT_EQ(records()[0].COMMENT, "toner");
+    runEdit(recNo, [&] {
+        type(w->ChkSub, "*");
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(records()[0].CLR_BY, Date::nullDate());
+    EXPECT_EQ(records()[0].CHK_SUB, "*");
+}
+
+TEST_F(EditFinWindows, ShowingAnUndatedRecordWritesNothingAndTheArrowsWriteOnlyAChange) {
+    data::CheckInfoRecord undated = rec("99", Date::nullDate(), "5", "OLD");
+    undated.CLR_BY = day(1, 31, 2025);
+    const std::int64_t a = addRecord(undated);
+    data::CheckInfoRecord b = rec("99", day(2, 1, 2025), "6", "NEXT");
+    b.CHAR_LIC = "54321";  // another licence: a rewrite would show
+    b.CLR_BY = day(2, 28, 2025);
+    addRecord(b);
+    addRecord(rec("99", day(2, 2, 2025), "7", "LAST"));
+    const auto before = records();
+    runEdit(a, [&] {
+        EXPECT_EQ(ui::pickerDate(w->ChkDate), Date::today());  // shown, not written
+        w->DownBtnClick();  // nothing typed: the record passed is not written
+        EXPECT_EQ(shown(w->PayTo), "NEXT");
+        w->DownBtnClick();
+        EXPECT_EQ(shown(w->PayTo), "LAST");
+        type(w->Comment, "checked");
+        w->DownBtnClick();  // the end: the change is saved, the record stays shown
+        EXPECT_EQ(shown(w->PayTo), "LAST");
+        w->CancelBtnClick();
+    });
+    const auto after = records();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].CHK_DATE, Date::nullDate());
+    EXPECT_EQ(after[0].CLR_BY, day(1, 31, 2025));
+    EXPECT_EQ(after[1].CHAR_LIC, "54321");
+    EXPECT_EQ(after[1].CLR_BY, day(2, 28, 2025));
+    EXPECT_EQ(after[2].COMMENT, "checked");
+}
+
+TEST_F(EditFinWindows, ARecordNoLongerOnFileIsRefused) {
+    const std::int64_t recNo = addRecord(rec("99", day(2, 1, 2025), "6", "GONE"));
+    dbf::Table& t = dm->CheckInfo;
+    t.open();
+    t.gotoBookmark(recNo);
+    t.deleteRecord();
+    dm->PackTable(t);
+    w->mRecNo = recNo;
+    main->mFromMain = false;
+    host.expectMessage("THIS FINANCIAL RECORD IS NO LONGER ON FILE.");
+    EXPECT_EQ(w->ShowModal(), ui::mrCancel);
+    EXPECT_TRUE(records().empty());
+}
+
+// ---- the payee list and the allocation percentages ----
+
+TEST_F(EditFinWindows, ThePayeeListOpensAtTheNameTypedAndDeletesOne) {
+    dbf::Table& t = dm->Prev_Pay;
+    t.open();
+    for (const char* name : {"ACME SUPPLY CO", "Acme Hall", "BINGO KING", "CITY OF X", "DELTA PRINT"})
+        data::appendRecord(t, data::Prev_PayRecord{name, "12345", " K", "000"});
+    t.close();
+    TGetPrevFrm* p = reg.GetPrevFrm;
+    p->mPayTo = " Acm ";
+    host.expectModal("TGetPrevFrm", [&](ui::Form&) {
+        EXPECT_EQ(data::PREV_PAY::PAY_TO.get(dm->Prev_Pay), "Acme Hall");
+        EXPECT_TRUE(dm->Prev_Pay.locate("PAY_TO", "CITY OF X"));
+        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+        p->DeleteBtnClick();
+        EXPECT_EQ(data::PREV_PAY::PAY_TO.get(dm->Prev_Pay), "DELTA PRINT");
+        // A Use/Line typed in place is stored as the entry window stores it; a refused one is not.
+        EXPECT_TRUE(p->dataSource().editCell(0, 1, "d"));
+        host.expectMessage("THIS IS NOT A 'Use/Line' THAT MAY BE SAVED.");
+        EXPECT_FALSE(p->dataSource().editCell(0, 1, "41"));
+        p->NavLast->click();
+        EXPECT_EQ(data::PREV_PAY::PAY_TO.get(dm->Prev_Pay), "DELTA PRINT");
+        p->NavFirst->click();
+        p->SelectBtnClick();
+        return ui::mrOk;
+    });
+    p->ShowModal();
+    EXPECT_TRUE(p->mSelected);
+    EXPECT_EQ(p->mPayTo, "ACME SUPPLY CO");
+    EXPECT_FALSE(dm->Prev_Pay.active());
+    const auto left = payees();
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_EQ(left[0].USELINE, " D");
+}
+
+TEST_F(EditFinWindows, AllocationPercentagesAreWholeNumbersFromZeroTo100) {
+    TAllocatePerFrm* a = reg.AllocatePerFrm;
+    host.expectModal("TAllocatePerFrm", [&](ui::Form&) {
+        ui::DataSource& ds = a->dataSource();
+        EXPECT_EQ(ds.rowCount(), 3);  // the active records: 000, 001, 003
+        EXPECT_EQ(ds.currentRow(), 1);  // the first site after the organization
+        EXPECT_FALSE(ds.isEditable(0));  // SITE is read-only
+        EXPECT_TRUE(ds.editCell(1, 1, "50"));
+        EXPECT_TRUE(ds.editCell(2, 1, " 50 "));
+        for (const char* bad : {"-5", "101", "12.5", "abc"}) {
+            host.expectMessage("THE PERCENT MUST BE A WHOLE NUMBER FROM 0 TO 100.");
+            EXPECT_FALSE(ds.editCell(2, 1, bad)) << bad;
+        }
+        EXPECT_EQ(ds.rowCount(), 3);
+        a->SaveBtnClick();
+        a->ExitBtnClick();
+        return ui::mrCancel;
+    });
+    a->ShowModal();
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_EQ(siteRecord("001").field("SITE_TYPE").asInteger(), 50);
+    EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 50);
+    EXPECT_EQ(dm->SiteInfo.recordCount(), 4);
+}
+
+}  // namespace

@@ -44,6 +44,7 @@
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
+#include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InBoxFrm.h"
 #include "inventory/RecordTestFrm.h"
@@ -114,7 +115,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", &M::DealsToFromClick},
-        {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", nullptr},
+        {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", &M::FindMovedDealsbasedonCost1Click},
         {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", &M::DealsToBoxesClick},
@@ -299,6 +300,10 @@ void TMainFrm::MenuDeleteDealClick() {
 void TMainFrm::DealsToFromClick() {
     reg_.closingMove.mSerial.clear();
     if (reg_.MovDealFrm) openModal(*reg_.MovDealFrm);
+}
+
+void TMainFrm::FindMovedDealsbasedonCost1Click() {
+    if (reg_.FindMovedFrm) openModal(*reg_.FindMovedFrm);
 }
 
 void TMainFrm::DealsToBoxesClick() {

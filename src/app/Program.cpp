@@ -28,6 +28,8 @@
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
+#include "inventory/FindMov2Frm.h"
+#include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InBoxFrm.h"
 #include "inventory/PostDealsFrm.h"
@@ -124,7 +126,10 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EmailFrm);
     create(reg_.EditFinShortFrm);
     // TGCBrate2Frm,
-    // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm, TFindMovedFrm, TFindMov2Frm, TEditFin41Frm,
+    // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm,
+    create(reg_.FindMovedFrm);
+    create(reg_.FindMov2Frm);
+    // TEditFin41Frm,
     // TNoSiteFrm,
     create(reg_.FindMovRecFrm);
     // TSchedG2Frm,

@@ -20,12 +20,11 @@ std::size_t length(const std::string& s) {
     return n;
 }
 
-// The move and return codes of the three ticket families (4 to 9), which the moved-and-returned
-// search looks for; the boards' move and return codes (43, 46, 53, 56) are not among them.
+// The move and return codes of every family (4 to 9, and the boards' 43, 46, 53, 56), which the
+// moved-and-returned search looks for.
 bool isMoveOrReturnCode(std::int64_t gameType) {
     const auto type = decodeDealGameType(static_cast<int>(gameType));
-    if (!type || type->family == GameFamily::SportsBoards || type->family == GameFamily::RaffleBoards) return false;
-    return type->state == DealState::Move || type->state == DealState::Returned;
+    return type && (type->state == DealState::Move || type->state == DealState::Returned);
 }
 
 }  // namespace

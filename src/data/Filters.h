@@ -40,7 +40,7 @@ struct FilterParams {
     bool mUseClose = false;      // DEALINFO 1: by closing date (true) or by deposit date
     core::Amount mAMTNUM;        // sought amount (CHECKINF 6)
     core::Amount mGameCost;      // sought deal cost (DEALINFO 13)
-    std::int32_t mGameType = 0;  // DEALINFO 13: 3 moved or returned records, 0 the others
+    std::int32_t mGameType = 0;  // DEALINFO 13: 3 move and return records (every family), 0 the others
     std::string mPAYNUM;         // sought text (CHECKINF 7, 9); put into capitals by the CHECKINF filter
     std::string mID;             // sought initials (DEALINFO 10)
     std::uint16_t mIDlen = 0;    // characters of the initials compared (DEALINFO 10)

@@ -30,6 +30,7 @@
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
+#include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -150,6 +151,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
         {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},
         {"MenuInvoiceChecks", "TTest1Frm", nullptr, false, 0, ""},
+        {"FindMovedDealsbasedonCost1", "TFindMovedFrm", reg.FindMovedFrm, false, 0, ""},
         {"MenuEditGame", "TViewGameFrm", reg.ViewGameFrm, true, 0, "NO GAMES OF THIS TYPE WERE FOUND."},
         {"MenuNewPT", "TAddGameFrm", reg.AddGameFrm, true, 1, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"ElectronicPulltab1", "TAddGameFrm", reg.AddGameFrm, true, 4, "AN INVOICE OR THE GAME FLARE IS THE BEST"},

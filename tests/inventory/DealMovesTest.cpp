@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "core/NumFormat.h"
 #include "data/Records.h"
@@ -19,6 +21,9 @@
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
+#include "inventory/EditDealFrm.h"
+#include "inventory/FindMov2Frm.h"
+#include "inventory/FindMovedFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/DatePicker.h"
 #include "session/MainWindow.h"
@@ -665,6 +670,168 @@ TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {
     // The deal stays when its move records go.
     EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
                                      {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"}}));
+}
+
+// ---- finding moved and returned deals ----
+
+class DealFinder : public DealMoves {
+protected:
+    void SetUp() override {
+        DealMoves::SetUp();
+        const std::string today = Date::today().toString(), yesterday = Date::today().addDays(-1).toString(),
+                          before = Date::today().addDays(-2).toString();
+        addDeal("1", "AB-1", "001", {{"DATE_OPEN", today}});
+        addDeal("2", "AB-1", "001", {{"GAME_TYPE", "19"}, {"DATE_OPEN", today}});
+        addDeal("3", "CD-2", "001", {{"GAME_COST", "60.00"}});
+        // Move records: a pull-tab deal, a sports board and a raffle board.
+        addDeal("NEW SITE", "AB-1", "001", {{"GAME_TYPE", "4"}, {"INVOICE", "       1"}, {"DIST_LIC", " 002"}, {"DATE_OPEN", today}});
+        addDeal("NEW SITE", "CD-2", "001", {{"GAME_TYPE", "43"}, {"INVOICE", "       5"}, {"DIST_LIC", " 003"}, {"DATE_OPEN", yesterday}});
+        addDeal("NEW SITE", "CD-2", "002", {{"GAME_TYPE", "53"}, {"INVOICE", "       6"}, {"DIST_LIC", " 001"},
+                                            {"DATE_OPEN", today}, {"GAME_COST", "60.00"}});
+        // Returned deals: pull-tabs, sports board, raffle board (recorded two days ago).
+        addDeal("7", "AB-1", "001", {{"GAME_TYPE", "7"}, {"DATE_OPEN", yesterday}});
+        addDeal("8", "CD-2", "001", {{"GAME_TYPE", "46"}, {"DATE_OPEN", today}});
+        addDeal("9", "CD-2", "001", {{"GAME_TYPE", "56"}, {"DATE_OPEN", before}});
+        addDeal("5", "CD-2", "003", {{"GAME_TYPE", "40"}});
+    }
+    struct Seen {
+        std::string heading;
+        std::vector<std::string> rows;  // kind and serial of each record browsed
+        bool navigator = false;
+        bool costShown = false;
+    };
+    // Runs `search` in the search window and walks the browser it opens to the end.
+    Seen find(const std::function<void(TFindMovedFrm&)>& search) {
+        Seen seen;
+        host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+            auto& w = static_cast<TFindMovedFrm&>(f);
+            host.expectModal("TFindMov2Frm", [&](ui::Form& b) {
+                auto& browser = static_cast<TFindMov2Frm&>(b);
+                seen.heading = browser.DCost->text().toStdString();
+                seen.navigator = !browser.DBNavDeals->isHidden();
+                seen.costShown = !browser.RCost->isHidden();
+                const std::size_t count = std::stoul(seen.heading.substr(6));
+                for (std::size_t i = 0; i < count; ++i) {
+                    seen.rows.push_back(browser.GameTypeLab->text().toStdString() + " " +
+                                        browser.SerialNum->text().trimmed().toStdString());
+                    if (i + 1 < count) browser.DBNavDealsClick(true);
+                }
+                host.expectMessage("LAST OF THE DEAL RECORDS.");
+                browser.DBNavDealsClick(true);
+                return static_cast<int>(ui::mrCancel);
+            });
+            search(w);
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->FindMovedDealsbasedonCost1Click();
+        host.verifyAllConsumed();
+        return seen;
+    }
+    static void byCost(TFindMovedFrm& w, int type, const char* cost) {
+        w.setFindType(type);
+        w.DealCostEnter();
+        w.DealCost->setText(cost);
+        w.DealCostExit();
+        w.ByCostBtnClick();
+    }
+};
+
+TEST_F(DealFinder, MovedOrReturnedByDateFindsTheMoveAndReturnRecordsOfEveryFamily) {
+    const Seen seen = find([](TFindMovedFrm& w) {
+        EXPECT_TRUE(w.TypeMoved->isChecked());
+        EXPECT_TRUE(w.TheForm->isHidden());
+        w.ByDateBtnClick();
+    });
+    EXPECT_EQ(seen.heading, "Found 5");
+    EXPECT_TRUE(seen.navigator);
+    EXPECT_TRUE(seen.costShown);
+    std::set<std::string> rows(seen.rows.begin(), seen.rows.end());
+    EXPECT_EQ(rows, (std::set<std::string>{"Moved Deal Record. 1", "Moved Deal Record. 5", "Moved Deal Record. 6",
+                                           "Returned Deal Record. 7", "Returned Deal Record. 8"}));
+}
+
+TEST_F(DealFinder, ByCostAndByForm) {
+    // Move and return records of that cost, boards included.
+    Seen seen = find([](TFindMovedFrm& w) { byCost(w, TFindMovedFrm::MovedOrReturned, "45"); });
+    EXPECT_EQ(seen.heading, "Found 5 @ $45.00");
+    EXPECT_FALSE(seen.costShown);
+    std::set<std::string> rows(seen.rows.begin(), seen.rows.end());
+    EXPECT_EQ(rows, (std::set<std::string>{"Moved Deal Record. 1", "Moved Deal Record. 5", "Returned Deal Record. 7",
+                                           "Returned Deal Record. 8", "Returned Deal Record. 9"}));
+    // The other records of that cost; a destroyed deal (19) is a regular deal record.
+    seen = find([](TFindMovedFrm& w) { byCost(w, TFindMovedFrm::AnyGameType, "45.00"); });
+    EXPECT_EQ(seen.heading, "Found 3 @ $45.00");
+    rows = {seen.rows.begin(), seen.rows.end()};
+    EXPECT_EQ(rows, (std::set<std::string>{"Regular Deal Record. 1", "Regular Deal Record. 2", "Regular Deal Record. 5"}));
+    // By game after a search by cost: each record's cost, no cost in the heading.
+    seen = find([](TFindMovedFrm& w) {
+        byCost(w, TFindMovedFrm::AnyGameType, "99");  // none
+        EXPECT_TRUE(w.mShowCost);
+        w.setFindType(TFindMovedFrm::MfgForm);
+        EXPECT_FALSE(w.TheForm->isHidden());
+        EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
+        w.TheForm->setText("cd-2");
+        w.TheFormExit();
+        w.ByFormBtnClick();
+    });
+    EXPECT_EQ(seen.heading, "Found 6");
+    EXPECT_TRUE(seen.costShown);
+}
+
+TEST_F(DealFinder, NothingFoundAndOneFound) {
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TFindMovedFrm&>(f);
+        byCost(w, TFindMovedFrm::AnyGameType, "12.34");
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
+        host.expectMessage("IS NOT A COST");
+        w.DealCostEnter();
+        w.DealCost->setText("4x");
+        w.DealCostExit();
+        // One record: no navigator.
+        host.expectModal("TFindMov2Frm", [&](ui::Form& b) {
+            auto& browser = static_cast<TFindMov2Frm&>(b);
+            EXPECT_TRUE(browser.DBNavDeals->isHidden());
+            EXPECT_EQ(browser.GameTypeLab->text().toStdString(), "Moved Deal Record.");
+            EXPECT_EQ(browser.RecordLab->text().toStdString(), "Date Move Recorded");
+            EXPECT_EQ(browser.FromSite->text().toStdString(), "002");
+            EXPECT_EQ(browser.ToSite->text().toStdString(), "001");
+            EXPECT_EQ(browser.RCost->isHidden(), true);
+            return static_cast<int>(ui::mrCancel);
+        });
+        byCost(w, TFindMovedFrm::MovedOrReturned, "60");
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
+    EXPECT_FALSE(dm->DealInfo.filtered());  // the search window's filter ends with it
+}
+
+// A double-click on a move record's serial opens the deal that was moved, and the browser closes.
+TEST_F(DealFinder, TheSerialOfAMoveRecordOpensTheMovedDealInTheEditor) {
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TFindMovedFrm&>(f);
+        host.expectModal("TFindMov2Frm", [&](ui::Form& b) {
+            auto& browser = static_cast<TFindMov2Frm&>(b);
+            EXPECT_EQ(browser.SerialNum->text().toStdString(), "       6");
+            host.expectModal("TEditDealFrm", [&](ui::Form& e) {
+                auto& editor = static_cast<TEditDealFrm&>(e);
+                EXPECT_TRUE(browser.mFromMov2);
+                EXPECT_EQ(editor.SerialNum->text().toStdString(), "       6");
+                EXPECT_EQ(editor.MfgForm->text().toStdString(), "AB-1");
+                return static_cast<int>(ui::mrCancel);
+            });
+            browser.SerialNumDblClick();
+            EXPECT_FALSE(browser.mFromMov2);
+            EXPECT_EQ(browser.modalResult(), ui::mrOk);
+            return browser.modalResult();
+        });
+        byCost(w, TFindMovedFrm::MovedOrReturned, "60");
+        return static_cast<int>(ui::mrCancel);
+    });
+    addDeal("6", "AB-1", "001");
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
+    EXPECT_TRUE(reg.dealDrillDowns.pending().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,9 @@ void TMovDealFrm::FormActivate() {
     setPickerDate(MovDate, today);
     setTextOf(ManDate, typedDateText(today));
     UseCalendarClick();
+    // Installed at each opening, after the window's own next-field keys, so the typed date's keys
+    // are its date step keys.
+    ManDate->installEventFilter(this);
     const session::ClosingMoveHandOff& handed = reg_.closingMove;
     if (!handed.mSerial.empty()) {
         setTextOf(SerialNum, handed.mSerial);
@@ -244,6 +248,27 @@ std::optional<core::Date> TMovDealFrm::moveDate() {
     setPickerDate(MovDate, *d);
     setTextOf(ManDate, typedDateText(*d));
     return d;
+}
+
+bool TMovDealFrm::ManDateKeyPress(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextField(ManDate);
+        return true;
+    }
+    const int step = key == Qt::Key_Plus || key == Qt::Key_Equal ? 1 : key == Qt::Key_Minus ? -1 : 0;
+    if (step == 0) return false;
+    const auto typedDate = readMoveDate(textOf(ManDate));
+    const core::Date day = (typedDate ? *typedDate : pickerDate(MovDate)).addDays(step);
+    setPickerDate(MovDate, day);
+    setTextOf(ManDate, typedDateText(day));
+    return true;
+}
+
+bool TMovDealFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ManDate && event->type() == QEvent::KeyPress &&
+        ManDateKeyPress(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return ui::Form::eventFilter(watched, event);
 }
 
 void TMovDealFrm::ManDateExit() {

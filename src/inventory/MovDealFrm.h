@@ -65,12 +65,18 @@ public:
     void UseCalendarClick();
     void MovDateExit();
     void ManDateExit();
+    // The date step keys in the typed date: "+" or "=" a day later, "-" a day earlier (the typed date
+    // shows the new day), Enter to the next field; the key is swallowed. False for any other key.
+    bool ManDateKeyPress(int key);
     void MovDateCloseUp();
     void DoMoveBtnClick();
     void ExitBtnClick();
 
     // Whether a deal is held for the move.
     bool dealHeld() const { return held_.has_value(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Shows the current DEALINFO record and holds it when it may be moved; else tells why.

@@ -20,6 +20,7 @@
 #include "app/HelpGuideFrm.h"
 #include "app/HlpContactFrm.h"
 #include "app/MainFrm.h"
+#include "app/OrgSetup.h"
 #include "session/Registry.h"
 #include "app/VersionFrm.h"
 #include "platform/ui/Form.h"
@@ -34,6 +35,7 @@
 #include "app/PrtSpaceFrm.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
+#include "backup/RemoveFrm.h"
 #include "backup/RestoreFrm.h"
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
@@ -94,7 +96,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuRptHead", "SET/Change REPORT HEADING", "  Create your own 'Heading' for general printed reports....", "", &M::MenuRptHeadClick},
         {Item, "PrinterAlignment", "PRINTER Page &Alignment", "  Change the left margin or top line positions ...", "", &M::PrinterAlignmentClick},
         {Sep, "", "", "", ""},
-        {Item, "RemoveArchiveOldRecords1", "REMOVE/Archive OUT-OF-DATE Records", "", "", nullptr},
+        {Item, "RemoveArchiveOldRecords1", "REMOVE/Archive OUT-OF-DATE Records", "", "", &M::RemoveArchiveOldRecords1Click},
         {Sep, "", "", "", ""},
         {Item, "Close1", "E&XIT ... Leave Dudarore Vadadod", "  Leave/Exit the program...", "", &M::Close1Click},
 
@@ -245,6 +247,16 @@ void TMainFrm::MenuBackUpClick() {
 void TMainFrm::MenuRestoreClick() {
     if (reg_.RestoreFrm) openModal(*reg_.RestoreFrm);
     RefreshCaption();
+}
+
+// The archive menu window; back over the main window, the spare table points at the organization's
+// folder again and the archive windows' last other folders are the backup folder again.
+void TMainFrm::RemoveArchiveOldRecords1Click() {
+    if (reg_.RemoveFrm) openModal(*reg_.RemoveFrm);
+    mOtherDriveR = mOtherDriveC = mOtherDriveG = mOtherDriveI = mBackPath;
+    TdmForm& dm = *reg_.dmForm;
+    dm.FromTo.close();
+    dm.FromTo.setDatabaseName(app::kAliasName);
 }
 
 void TMainFrm::Close1Click() { close(); }

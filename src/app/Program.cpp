@@ -6,6 +6,7 @@
 #include "app/RptDateFrm.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
+#include "backup/RemoveFrm.h"
 #include "backup/RestoreFrm.h"
 #include "data/dmForm.h"
 #include "data/dmSources.h"
@@ -135,7 +136,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TSchedG2Frm,
     create(reg_.AllocatePerFrm);
     // TSitePerformFrm, TWriteXRaffleFrm,
-    // TReadEPTFrm, TRemoveFrm, TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
+    // TReadEPTFrm,
+    create(reg_.RemoveFrm);
+    // TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
     create(reg_.SummaryInvAnnualFrm);
 }
 

@@ -40,4 +40,6 @@ bool FileSystem::isFile(const std::string& path) const {
     return fs::is_regular_file(fs::path(path), ec);
 }
 
+void FileSystem::createTable(const std::string& path, const dbf::TableDef& def) { dbf::createTable(path, def); }
+
 }  // namespace backup

@@ -1,10 +1,14 @@
 #pragma once
-// The file operations of the backup writer and the restore, behind a small interface so a test can
-// make one of them fail (a full disk, a rename refused) and check that nothing is left half done.
-// The base class itself is the standard library's file system. Every failure throws
-// std::filesystem::filesystem_error (or any std::exception).
+// The file operations of the backup writer, the restore, the archive and the read-back of archived
+// records, behind a small interface so a test can make one of them fail (a full disk, a rename
+// refused, a write that does not reach the disk) and check that nothing is left half done.
+// The base class itself is the standard library's file system and the table engine. Every failure
+// throws std::filesystem::filesystem_error, dbf::Error (or any std::exception).
 
+#include <memory>
 #include <string>
+
+#include "platform/dbf/Dbf.h"
 
 namespace backup {
 
@@ -23,6 +27,11 @@ public:
     virtual void makeFolder(const std::string& path);
     virtual bool exists(const std::string& path) const;
     virtual bool isFile(const std::string& path) const;
+    // Creates an empty table file (dbf::createTable).
+    virtual void createTable(const std::string& path, const dbf::TableDef& def);
+    // The engine's file operations for the tables a run writes into (records, header, index and the
+    // renames of a pack); nullptr: the engine's own.
+    virtual std::shared_ptr<dbf::Table::FileOps> tableFileOps() { return nullptr; }
 };
 
 }  // namespace backup

@@ -77,7 +77,7 @@ Attachment LocationAlias::attachDefault(dbf::Table& fromTo, dbf::Aliases& aliase
 std::optional<Attachment> LocationAlias::attachOther(ui::Host& host, dbf::Table& fromTo, dbf::Aliases& aliases,
                                                      const std::string& initialFolder,
                                                      const std::string& offeredFile) {
-    if (state_->counter >= kLocationLimit) {
+    if (config_.limitBeforeDialog && state_->counter >= kLocationLimit) {
         host.message(config_.limitMessage, ui::kAppTitle, ui::MsgKind::Plain, ui::Buttons::Ok);
         return std::nullopt;
     }

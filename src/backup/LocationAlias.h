@@ -44,6 +44,8 @@ struct LocationConfig {
     bool saveDialog = false;                // save dialog (writing) or open dialog (reading)
     std::string dialogTitle;                // "Backup to ..."
     std::string limitMessage;
+    // The archive windows count first and test the limit only after the dialog.
+    bool limitBeforeDialog = true;
 };
 
 // The counter and last other folder of one window; start at 1 and empty for each program run.

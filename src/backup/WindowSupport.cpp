@@ -43,10 +43,18 @@ void showNetShare(session::MainWindow* main, const std::string& folder) {
 
 std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, session::MainWindow& main,
                                        ui::Host& host) {
+    return attachFolder(location, otherLocation, dm, main, host, data::FLAGNOTE::OTHERDIR.name,
+                        "B" + main.mOrgLic + "S");
+}
+
+std::optional<Attachment> attachFolder(LocationAlias& location, bool otherLocation, TdmForm& dm,
+                                       session::MainWindow& main, ui::Host& host, const char* initialField,
+                                       const std::string& offeredFile) {
     if (!otherLocation) return location.attachDefault(dm.FromTo, *dm.aliases, main.mBackPath);
     std::string initial = main.mBackPath;
     try {
-        const std::string other = openSettings(dm) ? data::FLAGNOTE::OTHERDIR.get(dm.FlagNote) : std::string();
+        const std::string other =
+            openSettings(dm) && dm.FlagNote.hasField(initialField) ? dm.FlagNote.field(initialField).asString() : std::string();
         if (!other.empty()) initial = data::folderFromSettings(other, paths::driveRoot());
     } catch (const std::exception&) {
         // Settings that cannot be read (the table missing or damaged, which a restore mends): the dialog
@@ -54,7 +62,7 @@ std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocati
         dm.FlagNote.close();
     }
     std::optional<Attachment> attached =
-        location.attachOther(host, dm.FromTo, *dm.aliases, initial, "B" + main.mOrgLic + "S");
+        location.attachOther(host, dm.FromTo, *dm.aliases, initial, offeredFile);
     if (!attached) ui::normalCursor();
     return attached;
 }

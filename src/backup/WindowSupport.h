@@ -28,6 +28,12 @@ void showNetShare(session::MainWindow* main, const std::string& folder);
 std::optional<Attachment> attachChosen(LocationAlias& location, bool otherLocation, TdmForm& dm, session::MainWindow& main,
                                        ui::Host& host);
 
+// The same with the dialog opened on the folder of the settings field `initialField` ("QUICK_DIR")
+// and offering `offeredFile`.
+std::optional<Attachment> attachFolder(LocationAlias& location, bool otherLocation, TdmForm& dm,
+                                       session::MainWindow& main, ui::Host& host, const char* initialField,
+                                       const std::string& offeredFile);
+
 // The folder that holds the backup folder, as the location choice and the mail note name it. On
 // Windows that is the window's own spelling of the drive's Ziriviro folder (`windowsText`, such as
 // "C:\Ziriviro"); other systems have no drive letter, so the real folder above `backPath` is named.

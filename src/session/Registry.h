@@ -26,6 +26,7 @@ class TSelSiteNumFrm;
 class TViewSiteFrm;
 class TAddSiteFrm;
 class TRestoreFrm;
+class TRemoveFrm;
 class TBackUpFrm;
 class TEmailFrm;
 class TSchedG1Frm;
@@ -87,6 +88,7 @@ struct Registry {
     TRestoreFrm* RestoreFrm = nullptr;
     TBackUpFrm* BackUpFrm = nullptr;
     TEmailFrm* EmailFrm = nullptr;
+    TRemoveFrm* RemoveFrm = nullptr;
     TSchedG1Frm* SchedG1Frm = nullptr;
     TSchedG3Frm* SchedG3Frm = nullptr;
     TSchedBFrm* SchedBFrm = nullptr;

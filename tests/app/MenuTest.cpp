@@ -20,6 +20,7 @@
 #include "app/PrtSpaceFrm.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
+#include "backup/RemoveFrm.h"
 #include "backup/RestoreFrm.h"
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
@@ -160,6 +161,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuNewPAD", "TAddGameFrm", reg.AddGameFrm, true, 3, "AN INVOICE OR THE GAME FLARE IS THE BEST"},
         {"MenuRptHead", "THeadFrm", nullptr, false, 0, ""},
         {"PrinterAlignment", "TPrtSpaceFrm", nullptr, false, 0, ""},
+        {"RemoveArchiveOldRecords1", "TRemoveFrm", reg.RemoveFrm, false, 0, ""},
         {"MenuHlpCodes", "THelpGuideFrm", reg.HelpGuideFrm, false, 0, ""},
         {"MenuHlpOver", "TVersionFrm", nullptr, false, 0, ""},
         {"MenuHlpGetUs", "THlpContactFrm", reg.HlpContactFrm, false, 0, ""},

@@ -18,6 +18,12 @@
 #include "app/PrtSpaceFrm.h"
 #include "app/SplashFrm.h"
 #include "app/VersionFrm.h"
+#include "backup/ArchDealsFrm.h"
+#include "backup/ArchFinFrm.h"
+#include "backup/ArchGameFrm.h"
+#include "backup/ArchInvoiceFrm.h"
+#include "backup/ArchRead2Frm.h"
+#include "backup/ArchReadFrm.h"
 #include "inventory/RecordTestFrm.h"
 #include "platform/ui/Form.h"
 
@@ -101,6 +107,30 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TTest2Frm w(reg, &mainFrm());
         check("TTest2Frm", w);
+    }
+    {
+        TArchDealsFrm w(reg, &mainFrm());
+        check("TArchDealsFrm", w);
+    }
+    {
+        TArchFinFrm w(reg, &mainFrm());
+        check("TArchFinFrm", w);
+    }
+    {
+        TArchGameFrm w(reg, &mainFrm());
+        check("TArchGameFrm", w);
+    }
+    {
+        TArchInvoiceFrm w(reg, &mainFrm());
+        check("TArchInvoiceFrm", w);
+    }
+    {
+        TArchReadFrm w(reg, &mainFrm());
+        check("TArchReadFrm", w);
+    }
+    {
+        TArchRead2Frm w(reg, &mainFrm());
+        check("TArchRead2Frm", w);
     }
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");

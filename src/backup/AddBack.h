@@ -1,0 +1,44 @@
+#pragma once
+// Adding archived records back into a live table, all or nothing.
+//
+// The file (an archive file, or the deal file of a backup set) comes from outside: it is checked like
+// any such file before anything changes (its fields those of the live table by name and type, no text
+// field wider, every value of every record readable and kept without losing a digit); a file that
+// fails is refused with a message naming the file and the fault.
+//
+// Which records are added:
+//  - deals: a record whose serial number and game key (SERIAL_NUM, MANF_FORM) no deal of the table
+//    has, looking at every deal of that serial number;
+//  - invoices: one whose invoice number and distributor (INVOICE, DIST_LIC) no invoice has, looking at
+//    every invoice of that number;
+//  - games: one whose key no game has, both taken in capitals (a key stored in small letters is
+//    found too, so reading the file again adds nothing);
+//  - financial records: one not equal in every value to a record of the table (a record the file
+//    holds twice is added twice when the table holds it neither time, and so on).
+// When the file holds several records of one deal, invoice or game, the last of them (the one last
+// archived) is the one added. Each record is copied whole, every field of the live table that the
+// file has (a deal keeps its INITIAL).
+//
+// The live table's files are copied aside first; the records are added, the table flushed and its
+// count checked; any failure puts the copy back and throws ArchiveError, so the table is as it was.
+
+#include <cstdint>
+#include <string>
+
+#include "backup/Archive.h"
+
+namespace backup {
+
+enum class AddBackKind { Deals, FinancialRecords, Games, Invoices };
+
+struct AddBackResult {
+    std::int64_t added = 0;
+    std::int64_t skipped = 0;  // records the table holds already
+};
+
+// Reads `fileName` in `folder` (found without regard to case) into `live`. `fromTo` is the spare
+// table attached to the folder. The live table is closed afterwards.
+AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::string& fileName, dbf::Table& fromTo,
+                      dbf::Table& live, FileSystem& files, const std::string& stamp);
+
+}  // namespace backup

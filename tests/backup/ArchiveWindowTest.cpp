@@ -1,0 +1,301 @@
+// The archive menu window, the four archive windows and the two read-back windows driven as a person
+// would: the menu command, the location, the questions and messages, and what the tables and the
+// archive folder hold afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "ArchiveFixture.h"
+#include "backup/ArchDealsFrm.h"
+#include "backup/ArchFinFrm.h"
+#include "backup/ArchGameFrm.h"
+#include "backup/ArchInvoiceFrm.h"
+#include "backup/ArchRead2Frm.h"
+#include "backup/ArchReadFrm.h"
+#include "backup/RemoveFrm.h"
+#include "data/SettingsFolders.h"
+#include "data/dmForm.h"
+#include "platform/shell/Paths.h"
+#include "platform/ui/DatePicker.h"
+#include "support/ScriptedHost.h"
+#include "support/TestProgram.h"
+
+namespace fs = std::filesystem;
+using namespace backuptest;
+
+namespace {
+
+const char* kAdd = "IS IT OK TO ADD TO THE PREVIOUS ARCHIVE FILE";
+const char* kDelete = "IS IT OK TO DELETE THE ARCHIVED RECORDS FROM THE ACTIVE FILE?";
+const char* kSafety = "DO YOU HAVE A GOOD BACKUP OF YOUR CURRENT DATA FILES";
+
+class ArchiveWindowTest : public ::testing::Test {
+public:
+    ArchiveWindowTest()
+        : program(host, f.org.dataFolder, kLicence), main(program.mainFrm()), dm(program.dmForm()),
+          remove(program.registry().RemoveFrm) {
+        main.mBackPath = f.org.backFolder;
+        main.mOtherDriveR = main.mOtherDriveC = main.mOtherDriveG = main.mOtherDriveI = main.mBackPath;
+    }
+    ~ArchiveWindowTest() override { dm.closeAll(); }
+
+    Snapshot table(const char* name) {
+        dm.closeAll();
+        return f.org.snapshot(name);
+    }
+    // Opens the archive menu window by its menu command and begins item `item`, whose window `drive`
+    // works in.
+    void begin(int item, const std::string& window, std::function<void(ui::Form&)> drive) {
+        host.expectModal("TRemoveFrm", [&](ui::Form&) {
+            remove->setActionIndex(item);
+            host.expectModal(window, [&](ui::Form& w) {
+                drive(w);
+                return ui::mrNone;
+            });
+            remove->BeginBtnClick();
+            EXPECT_EQ(remove->actionIndex(), 0) << "item 0 again on return";
+            return ui::mrCancel;
+        });
+        main.menuItem("RemoveArchiveOldRecords1")->trigger();
+        host.verifyAllConsumed();
+    }
+    std::string backDir() {
+        dm.closeAll();
+        dbf::Table& t = f.org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        const std::string dir = t.field("BACK_DIR").asString();
+        t.close();
+        return dir;
+    }
+
+    ArchiveFixture f;
+    test::ScriptedHost host;
+    test::TestProgram program;
+    TMainFrm& main;
+    TdmForm& dm;
+    TRemoveFrm* remove;
+};
+
+TEST_F(ArchiveWindowTest, OldDealsArchivedIntoTheBackupFolderAndDeleted) {
+    ASSERT_TRUE(main.menuItem("RemoveArchiveOldRecords1")->isEnabled());
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        EXPECT_TRUE(w.DriveDefault->isChecked());
+        EXPECT_EQ(ui::pickerDate(w.ArchBefore), core::Date::today().addDays(-1278));
+        EXPECT_TRUE(w.Site->isHidden());
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtnClick();
+    });
+    EXPECT_EQ(table("DEALINFO").size(), 3u);
+    EXPECT_EQ(f.serials("DEALINFO"), (std::vector<std::string>{"   10003", "   10004", "   10006"}));
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345R.dbf").size(), 4u);
+    EXPECT_EQ(backDir(), *data::settingsFolderText(f.org.backFolder, paths::driveRoot()));
+    EXPECT_EQ(dm.FromTo.databaseName(), "TAVRINO") << "the main window takes FromTo back";
+    EXPECT_FALSE(dm.aliases->has("ARCHDC"));
+}
+
+TEST_F(ArchiveWindowTest, AllDealsOfOneSiteKeptWhenTheDeleteIsDeclined) {
+    f.addDeal("   20001", "AB-1", core::Date::nullDate());
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        w.SiteBox->setChecked(true);
+        w.SiteBoxClick();
+        EXPECT_EQ(w.SiteBox->text(), "Remove All From Site");
+        EXPECT_TRUE(w.ArchBefore->isHidden());
+        w.Site->setText("1");
+        w.SiteExit();
+        EXPECT_EQ(w.Site->text(), "001");
+        host.expectMessage(kDelete, ui::Answer::No);
+        host.expectMessage("ARCHIVED DEALS REMAIN IN THE ACTIVE FILE.");
+        w.WriteBtnClick();
+    });
+    EXPECT_EQ(table("DEALINFO").size(), 8u);
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345R.dbf").size(), 8u);
+}
+
+TEST_F(ArchiveWindowTest, FinancialRecordsStartAtTheBackupFolderAndNeverGoToTheDataFolder) {
+    begin(1, "TArchFinFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchFinFrm&>(form);
+        EXPECT_TRUE(w.DriveDefault->isChecked()) << "a folder is chosen from the start";
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        // Another location that is the data folder itself: refused, nothing written or deleted.
+        w.setDriveIndex(1);
+        w.DriveGroupClick();
+        EXPECT_EQ(w.WriteBtn->text(), "Write to/Save");
+        host.expectSaveFile(f.org.dataFolder + "A12345C.dbf");
+        host.expectMessage("AN ARCHIVE FILE IS NEVER WRITTEN INTO YOUR DATA FOLDER");
+        w.WriteBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone) << "the window stays for another try";
+        EXPECT_EQ(host.fileDialogs().back().fileName, "A12345C");
+        EXPECT_EQ(host.fileDialogs().back().title, "");
+        // The backup folder.
+        w.setDriveIndex(0);
+        w.DriveGroupClick();
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLTE.");
+        w.WriteBtnClick();
+    });
+    EXPECT_FALSE(fs::exists(f.org.dataFolder + "A12345C.dbf"));
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345C.dbf").size(), 3u);
+    EXPECT_EQ(table("CHECKINF").size(), 2u);
+}
+
+TEST_F(ArchiveWindowTest, DecliningToAddToAnArchiveWritesNothing) {
+    begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchInvoiceFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::No);
+        host.expectMessage("ARCHIVED INVOICES REMAIN IN THE ACTIVE FILE.");
+        w.WriteBtnClick();
+    });
+    // Only INV2: INV1 is still the invoice of a deal.
+    const Snapshot archived = f.fileSnapshot(f.org.backFolder + "A12345I.dbf");
+    ASSERT_EQ(archived.size(), 1u);
+    EXPECT_NE(archived[0].find("INV2"), std::string::npos);
+    const auto bytes = Organization::folderBytes(f.org.backFolder);
+    begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchInvoiceFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kAdd, ui::Answer::No);
+        w.WriteBtnClick();
+    });
+    EXPECT_EQ(Organization::folderBytes(f.org.backFolder), bytes);
+    EXPECT_EQ(table("INV_INFO").size(), 3u);
+}
+
+TEST_F(ArchiveWindowTest, UnusedGamesKeepTheirKindWhateverTheAnswers) {
+    const Snapshot games = table("GAMEINFO");
+    // Cancelled at the folder dialog, then declined at the delete question: no game changed.
+    begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchGameFrm&>(form);
+        w.setDriveIndex(1);
+        host.expectSaveFile(std::nullopt);
+        w.WriteBtnClick();
+        EXPECT_TRUE(w.ProgBar->isHidden());
+        w.setDriveIndex(0);
+        host.expectMessage(kDelete, ui::Answer::No);
+        host.expectMessage("ARCHIVED GAME INFORMATION IS STILL IN THE ACTIVE FILE.");
+        w.WriteBtnClick();
+    });
+    EXPECT_EQ(table("GAMEINFO"), games);
+    const Snapshot archived = f.fileSnapshot(f.org.backFolder + "A12345G.dbf");
+    ASSERT_EQ(archived.size(), 2u);
+    EXPECT_EQ(archived[0].substr(0, 10), "XX-9|GAME ");
+    EXPECT_NE(archived[0].find("|2|"), std::string::npos) << "tip boards stay tip boards";
+}
+
+// A write into the deals that fails (a full disk) as the archived deals are deleted.
+struct FailingDealWrites : backup::FileSystem {
+    struct Ops : dbf::Table::FileOps {
+        void writing(const std::string& path, std::int64_t, std::size_t) override {
+            if (path.find("DealInfo.dbf") != std::string::npos)
+                throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+        }
+    };
+    std::shared_ptr<dbf::Table::FileOps> tableFileOps() override { return std::make_shared<Ops>(); }
+};
+
+TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheDealsWhole) {
+    const Snapshot deals = table("DEALINFO");
+    FailingDealWrites failing;
+    remove->setFileSystem(&failing);
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("NONE WAS DELETED: YOUR TABLE DEALINFO IS AS IT WAS.");
+        w.WriteBtnClick();
+        EXPECT_TRUE(w.CancelBtn->isEnabled());
+        EXPECT_EQ(w.modalResult(), ui::mrNone) << "the window stays open";
+    });
+    remove->setFileSystem(nullptr);
+    EXPECT_EQ(table("DEALINFO"), deals);
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345R.dbf").size(), 4u) << "the archive is kept";
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    EXPECT_NE(host.messages().back().text.find("4 RECORDS ARE IN THE ARCHIVE FILE"), std::string::npos);
+}
+
+TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtnClick();
+    });
+    auto readDeals = [&](const char* done) {
+        begin(2, "TArchReadFrm", [&](ui::Form& form) {
+            auto& w = dynamic_cast<TArchReadFrm&>(form);
+            EXPECT_EQ(w.fileType(), 0);
+            EXPECT_TRUE(w.DriveDefault->isChecked());
+            host.expectMessage(kSafety, ui::Answer::Yes);
+            host.expectMessage(done);
+            w.ReadBtnClick();
+        });
+    };
+    readDeals("4 RECORDS WERE ADDED.");
+    EXPECT_EQ(table("DEALINFO").size(), 7u);
+    readDeals("0 RECORDS WERE ADDED; 4 WERE IN YOUR RECORDS ALREADY AND SKIPPED.");
+    EXPECT_EQ(table("DEALINFO").size(), 7u);
+    EXPECT_EQ(host.messages().back().text.substr(0, 35), "RESTORING DEAL RECORDS IS COMPLETE.");
+
+    // A folder with a backup set's deal file and no deal archive: its missing deals are added.
+    const std::string other = f.org.folder("Set");
+    dm.closeAll();
+    fs::copy_file(f.org.dataFolder + "DealInfo.dbf", other + "B12345R.dbf");
+    f.addDeal("   30001", "AB-1", core::Date::nullDate());
+    {
+        dbf::Table& t = f.org.table("DEALINFO");
+        t.open();
+        t.last();
+        t.deleteRecord();
+        t.first();
+        t.deleteRecord();
+        t.pack();
+        t.close();
+    }
+    begin(2, "TArchReadFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchReadFrm&>(form);
+        w.setDriveIndex(1);
+        w.DriveGroupClick();
+        EXPECT_EQ(w.ReadBtn->text(), "Look In/Open");
+        host.expectMessage(kSafety, ui::Answer::Yes);
+        host.expectOpenFile(other + "anything.dbf");
+        host.expectMessage("1 RECORD WAS ADDED; 6 WERE IN YOUR RECORDS ALREADY AND SKIPPED.");
+        w.ReadBtnClick();
+    });
+    EXPECT_EQ(table("DEALINFO").size(), 7u);
+    EXPECT_EQ(main.mPassRL, 1) << "the first folder picked counts";
+}
+
+TEST_F(ArchiveWindowTest, ReadBackStopsAtTheSafetyQuestionAndAtAMissingFile) {
+    const Snapshot invoices = table("INV_INFO");
+    begin(5, "TArchRead2Frm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchRead2Frm&>(form);
+        EXPECT_EQ(w.fileType(), 1) << "the menu window asks for invoices";
+        host.expectMessage(kSafety, ui::Answer::No);
+        host.expectMessage("TO BE SAFE, PLEASE EXIT AND WRITE A SEPARATE BACKUP");
+        w.ReadBtnClick();
+        host.expectMessage(kSafety, ui::Answer::Yes);
+        host.expectMessage("THE ARCHIVED INVOICE RECORDS FILE (A12345I.dbf)\n\rIS NOT IN " + f.org.backFolder);
+        w.ReadBtnClick();
+        // Games archived elsewhere come back.
+        w.setFileType(0);
+        host.expectMessage(kSafety, ui::Answer::Yes);
+        host.expectMessage("THE ARCHIVED GAME INFORMATION FILE (A12345G.dbf)");
+        w.ReadBtnClick();
+    });
+    EXPECT_EQ(table("INV_INFO"), invoices);
+}
+
+}  // namespace

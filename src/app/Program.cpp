@@ -32,6 +32,7 @@
 #include "inventory/FindMov2Frm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "inventory/CompDealsFrm.h"
 #include "inventory/InBoxFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -96,7 +97,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.GetPrevFrm);
     create(reg_.UpDateFrm);
     // TInvSiteFrm, TInvStatusFrm,
-    // TInvChgsFrm, TCompDealsFrm,
+    // TInvChgsFrm,
+    create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);
     // TSchedGFrm, TSchedAFrm,
     create(reg_.SchedBFrm);

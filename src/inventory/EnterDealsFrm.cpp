@@ -11,6 +11,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "inventory/AddInvDskFrm.h"
+#include "inventory/CompDealsFrm.h"
 #include "inventory/DealEntry.h"
 #include "inventory/EachDealFrm.h"
 #include "inventory/InvoiceFromFile.h"
@@ -325,6 +326,11 @@ void TEnterDealsFrm::ReadyBtnClick() {
         const TAddInvDskFrm* reader = fileJustRead();
         mFileName = reader ? reader->mTDrive : std::string(kDiskPostDefaultName);
         reg_.PostDealsFrm->ShowModal();
+    }
+    if (mReadComplete && reg_.CompDealsFrm &&
+        msg("SHALL WE AUDIT THE INVOICE NOW?.", MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+        reg_.CompDealsFrm->mFromEnter = true;
+        reg_.CompDealsFrm->ShowModal();
     }
     setModalResult(mrOk);
 }

@@ -11,6 +11,7 @@
 #include "data/Records.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
+#include "inventory/CompDealsFrm.h"
 #include "inventory/EditInvFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "masterdata/MasterForms.h"
@@ -66,6 +67,7 @@ TViewInvFrm::TViewInvFrm(session::Registry& reg, QWidget* parent)
         connect(b, &QRadioButton::clicked, this, [this] { SiteGroupClick(); });
     connect(SiteQBtn, &QPushButton::clicked, this, [this] { SiteQBtnClick(); });
     connect(EditBtn, &QPushButton::clicked, this, [this] { EditBtnClick(); });
+    connect(AuditBtn, &QPushButton::clicked, this, [this] { AuditBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
     connect(FindInvBtn, &QPushButton::clicked, this, [this] { FindInvBtnClick(); });
     connect(FindPaidByBtn, &QPushButton::clicked, this, [this] { FindPaidByBtnClick(); });
@@ -110,8 +112,7 @@ void TViewInvFrm::FormCreate() {
                                                       FindInvBtn, FindPaidByBtn})
         installNextFieldKeys(w);
     fitTexts(ExitBtn, {"E&xit", "&Select"});
-    // The invoice audit and the invoice summary report are not part of the program yet.
-    AuditBtn->setEnabled(false);
+    // The invoice summary report is not part of the program yet.
     PrintBtn->setEnabled(false);
     keepPlace(Site);
     keepPlace(SiteQBtn);
@@ -347,6 +348,22 @@ void TViewInvFrm::DBGridDblClick() {
     } else {
         ExitBtnClick();
     }
+}
+
+// The highlighted invoice audited against its deals; bingo-paper invoices and credits have none.
+void TViewInvFrm::AuditBtnClick() {
+    dbf::Table& t = dm_.Inv_Info;
+    if (!reg_.CompDealsFrm || !t.active() || t.isEmpty()) return;
+    const data::Inv_InfoRecord invoice = data::Inv_InfoRecord::read(t);
+    if (const std::string refusal = inventory::auditRefusal(invoice); !refusal.empty()) {
+        msg(refusal);
+        return;
+    }
+    mDist = invoice.DIST_LIC;
+    mInvoice = invoice.INVOICE;
+    reg_.CompDealsFrm->mFromAudit = true;
+    reg_.CompDealsFrm->ShowModal();
+    GoBtnClick();
 }
 
 void TViewInvFrm::EditBtnClick() {

@@ -89,6 +89,7 @@ public:
     void PaidByExit();
     void ExitBtnClick();
     void EditBtnClick();
+    void AuditBtnClick();
     void DBGridDblClick();
 
     ui::DataSource& dataSource() { return *ds_; }

@@ -65,6 +65,7 @@ class TDeleteDealFrm;
 class TFindMovedFrm;
 class TFindMov2Frm;
 class TInBoxFrm;
+class TCompDealsFrm;
 class TInBox2Frm;
 class TEditFinFrm;
 class TGetPrevFrm;
@@ -128,6 +129,7 @@ struct Registry {
     TFindMovedFrm* FindMovedFrm = nullptr;
     TFindMov2Frm* FindMov2Frm = nullptr;
     TInBoxFrm* InBoxFrm = nullptr;
+    TCompDealsFrm* CompDealsFrm = nullptr;
     TInBox2Frm* InBox2Frm = nullptr;
     TEditFinFrm* EditFinFrm = nullptr;
     TGetPrevFrm* GetPrevFrm = nullptr;

@@ -105,7 +105,11 @@ protected:
     void expectKeyedEntry(const std::function<void()>& drive, bool exitButton = true) {
         host.expectModal("TEachDealFrm", [this, drive, exitButton](ui::Form&) {
             drive();
-            if (exitButton) each->ExitBtnClick();
+            if (exitButton) {
+                each->ExitBtnClick();
+                // Left by its exit button, the entry is complete and the set-up offers the audit.
+                host.expectMessage("SHALL WE AUDIT THE INVOICE NOW?.", ui::Answer::No);
+            }
             return static_cast<int>(ui::mrCancel);
         });
     }

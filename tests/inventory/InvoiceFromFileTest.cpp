@@ -17,6 +17,7 @@
 #include "data/Settings.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
+#include "inventory/CompDealsFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceFromFile.h"
 #include "inventory/PostDeals.h"
@@ -117,6 +118,18 @@ TEST_F(InvoiceFromFile, TheFirstInvoiceOfTheFileIsSavedWithItsTotalsSiteFamilyAn
                 return ui::mrOk;
             });
             host.expectMessage("THE END OF THE INVOICE.");
+            // The deals posted, the invoice is audited against them at once.
+            host.expectMessage("SHALL WE AUDIT THE INVOICE NOW?.", ui::Answer::Yes);
+            host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+                TCompDealsFrm& audit = *reg.CompDealsFrm;
+                EXPECT_TRUE(audit.mFromEnter);
+                EXPECT_EQ(shown(audit.DistLic), "0012");
+                EXPECT_EQ(shown(audit.Invoice), "INV77");
+                EXPECT_EQ(shown(audit.SumCount), "2");
+                EXPECT_EQ(shown(audit.SumRecProd), "100.00");
+                EXPECT_EQ(shown(audit.SumInvProd), "100.00");
+                return ui::mrCancel;
+            });
             host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::Yes);
         });
         EXPECT_TRUE(reader->mFoundFileOk);

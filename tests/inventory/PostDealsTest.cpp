@@ -231,6 +231,7 @@ TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsHandedOnByTheSetUpAndReusedWitho
                 EXPECT_EQ(post->mFileName, "Invoice7.dbf");
                 host.expectMessage("THE END OF THE INVOICE.");
                 post->RecordBtnClick();
+                host.expectMessage("SHALL WE AUDIT THE INVOICE NOW?.", ui::Answer::No);
                 return ui::mrOk;
             });
             setup->ReadyBtnClick();

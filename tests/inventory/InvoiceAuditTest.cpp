@@ -1,0 +1,223 @@
+// The audit of an invoice against its deals: the totals on their own, and the window opened from the
+// invoice list on an invoice whose deals match and on one whose deals do not, its report read on the
+// recording printer's page.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/Records.h"
+#include "inventory/CompDealsFrm.h"
+#include "inventory/EditDealFrm.h"
+#include "inventory/InvoiceAudit.h"
+#include "inventory/ViewInvFrm.h"
+#include "masterdata/SiteFixture.h"
+
+using namespace sitetest;
+
+namespace {
+
+data::GameInfoRecord game(const char* key, const char* price, int plays, const char* prizes) {
+    data::GameInfoRecord g;
+    g.MANF_FORM = key;
+    g.PRICE_PLAY = amt(price);
+    g.PLAYS_DEAL = plays;
+    g.STD_PRIZES = amt(prizes);
+    return g;
+}
+
+data::DealInfoRecord deal(const char* key, const char* cost, const char* added = "0") {
+    data::DealInfoRecord d;
+    d.MANF_FORM = key;
+    d.GAME_COST = amt(cost);
+    d.ADD_PRIZES = amt(added);
+    return d;
+}
+
+TEST(InvoiceAuditTotals, IdealTotalsOddPlaysAndZeroPrizesFromTheGames) {
+    inventory::GamesByKey games;
+    games.emplace("AB-1", game("AB-1", "0.50", 1000, "350"));  // ideal gross 500.00
+    games.emplace("CD-2", game("CD-2", "0.50", 999, "100"));   // odd plays under 1.00
+    games.emplace("EF-3", game("EF-3", "1.00", 999, "0"));     // odd plays at 1.00 do not count; no prizes
+    const auto t = inventory::auditTotals(
+        {deal("ab-1", "20", "10"), deal("AB-1", "20"), deal("ZZ-9", "5"), deal("CD-2", "1"), deal("EF-3", "1")}, games);
+    EXPECT_EQ(t.count, 5);
+    EXPECT_EQ(t.cost, amt("47.00"));  // the deal without its game counts in cost and number only
+    EXPECT_EQ(t.idealGross, amt("2498.50"));
+    // 290.00 of the two AB-1 deals (500 - 350 - 10, 500 - 350), 399.50 of CD-2, 999.00 of EF-3.
+    EXPECT_EQ(t.idealNet, amt("1688.50"));
+    EXPECT_EQ(t.oddPlays, 1);
+    EXPECT_TRUE(t.zeroPrizes);
+    EXPECT_FALSE(inventory::costMismatch(amt("100.02"), amt("100.00")));
+    EXPECT_FALSE(inventory::costMismatch(amt("99.98"), amt("100.00")));
+    EXPECT_TRUE(inventory::costMismatch(amt("100.03"), amt("100.00")));
+}
+
+class InvoiceAudit : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        data::SettingsRecord s = data::readSettings(dm->FlagNote);
+        s.HEADING = "LAKESIDE LIONS GAMBLING";
+        data::writeSettings(dm->FlagNote, s);
+        dm->FlagNote.close();
+        dm->DistInfo.open();
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0012"}, {"NAME", "NORTH GAMES"}});
+        datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0034"}, {"NAME", "SOUTH TABS"}});
+        dm->DistInfo.close();
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-1"}, {"GAME_NAME", "LUCKY SEVENS"},
+                                              {"NICK_NAME", "LUCKY7"}, {"PLAYS_DEAL", "1000"}, {"PRICE_PLAY", "0.50"},
+                                              {"STD_PRIZES", "350"}, {"STD_NET", "150"}});
+        dm->GameInfo.close();
+        // Invoice 77 of two distributors; 88 of the first, whose deals cost 0.03 more than invoiced.
+        addInvoice("0012", "INV77", "80.00", "03/01/2024");
+        addInvoice("0034", "INV77", "5.00", "03/02/2024");
+        addInvoice("0012", "INV88", "20.00", "03/03/2024");
+        for (int i = 1; i <= 7; ++i) addDeal("0012", "INV77", "AB-1", 100 + i, "10.00");
+        addDeal("0012", "INV77", "ZZ-9", 200, "10.00");  // a game not on file
+        addDeal("0034", "INV77", "AB-1", 300, "5.00");
+        addDeal("0012", "INV88", "AB-1", 400, "20.03");
+    }
+    void addInvoice(const char* dist, const char* number, const char* product, const char* date) {
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", dist}, {"INVOICE", number}, {"GAME_DUE", product},
+                                              {"SLS_TAX", "5.50"}, {"GAME_TAX", "1.25"}, {"OTHER", "2.00"},
+                                              {"INV_DATE", date}, {"SITE", "001"}, {"CHK_NUM", "1234"},
+                                              {"COMMENT", "Pulltabs"}});
+        dm->Inv_Info.close();
+    }
+    void addDeal(const char* dist, const char* invoice, const char* key, int serial, const char* cost) {
+        char text[9];
+        std::snprintf(text, sizeof text, "%8d", serial);
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", text}, {"MANF_FORM", key}, {"DIST_LIC", dist},
+                                              {"INVOICE", invoice}, {"GAME_COST", cost}, {"SITE", "001"},
+                                              {"DATE_SITE", "03/01/2024"}, {"GAME_TYPE", "1"}});
+        dm->DealInfo.close();
+    }
+    // The audit as the invoice list opens it for (dist, number), `drive` inside.
+    void audit(const char* dist, const char* number, const std::function<void(TCompDealsFrm&)>& drive) {
+        reg.ViewInvFrm->mDist = dist;
+        reg.ViewInvFrm->mInvoice = number;
+        reg.CompDealsFrm->mFromAudit = true;
+        host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+            drive(*reg.CompDealsFrm);
+            return static_cast<int>(ui::mrCancel);
+        });
+        reg.CompDealsFrm->ShowModal();
+        EXPECT_FALSE(reg.CompDealsFrm->mFromAudit);
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+};
+
+TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
+    audit("0012", "INV77", [&](TCompDealsFrm& a) {
+        EXPECT_EQ(shown(a.SumCount), "8");
+        EXPECT_EQ(shown(a.SumRecProd), "80.00");
+        EXPECT_EQ(shown(a.SumInvProd), "80.00");
+        EXPECT_EQ(shown(a.SumGross), "3500.00");
+        EXPECT_EQ(shown(a.InvDate), "03/01/2024");
+        EXPECT_EQ(shown(a.GameName), "LUCKY SEVENS");
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        a.PrintThisBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const std::string page = job->pageText(0, print::GridOptions{50, 100, 200, 200, false});
+    for (const char* part :
+         {"INVOICE ( 0012/INV77 ) AUDIT REPORT", "Lakeside Lions: 12345-001", "Distributor: NORTH GAMES",
+          "Invoice Date  03/01/2024",
+          // the group of seven: the count and total on the first serial line, "Serial #s" on the second
+          "      LUCKY7    AB-1                1000  0.50   500.00   0.00  150.00   10.00",
+          "\n  7                  101       102       103       104       105       106         70.00\n",
+          "\n      Serial #s      107\n",
+          // a deal whose game is not on file: its count and total on its group line
+          "\n  1   No Game Information Found.                                         10.00     10.00\n",
+          "\n      Serial #       200\n",
+          "\n  8                             Ideal Net Total 1050.00         Product Total      80.00\n",
+          "Invoiced Gam.Tax   1.25         Invoiced Sales Tax  5.50",
+          "Paid by check# 1234", "Note: Pulltabs", "Invoiced Total     88.75", "Qvd 01/13"}) {
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    }
+}
+
+TEST_F(InvoiceAudit, DealsNotMatchingTheInvoiceAreToldAndEachInvoiceIsItsDistributorsOwn) {
+    host.expectMessage("THE PRODUCT COST DOES NOT MATCH");  // told as the deals are gathered
+    audit("0012", "INV88", [&](TCompDealsFrm& a) { EXPECT_EQ(shown(a.SumRecProd), "20.03"); });
+    EXPECT_EQ(host.messages().back().title, " Check Billing vs Disk Records");
+    // The second distributor's invoice of the same number, with its own deal.
+    audit("0034", "INV77", [&](TCompDealsFrm& a) {
+        EXPECT_EQ(shown(a.SumCount), "1");
+        EXPECT_EQ(shown(a.SumRecProd), "5.00");
+    });
+    // The audit opened with no invoice asks for one; a number on file only for another distributor
+    // is refused.
+    host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+        TCompDealsFrm& a = *reg.CompDealsFrm;
+        a.DistLic->setText("56");
+        a.DistLicExit();
+        EXPECT_EQ(shown(a.DistLic), "0056");
+        a.Invoice->setText("INV77");
+        host.expectMessage("INVOICE NOT FOUND. PLEASE CHECK THE DISTRIBUTOR.");
+        a.InvoiceExit();
+        host.expectMessage("WE NEED A DIST.LIC && INVOICE # FIRST.");
+        a.StartBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.CompDealsFrm->ShowModal();
+}
+
+// "&Audit Invoice" of the invoice list: the highlighted invoice audited, bingo-paper invoices and
+// credits refused; a deal opened from the audit in the deal editor, the deals gathered again after.
+TEST_F(InvoiceAudit, TheInvoiceListAuditsTheHighlightedInvoiceAndTheAuditOpensTheDealEditor) {
+    dm->Inv_Info.open();
+    datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", "B1"}, {"BING_INV", "T"},
+                                          {"INV_DATE", "03/04/2024"}});
+    datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", "C1"}, {"GAME_DUE", "-5"},
+                                          {"INV_DATE", "03/05/2024"}});
+    dm->Inv_Info.close();
+    TViewInvFrm& list = *reg.ViewInvFrm;
+    const auto highlight = [&](const char* number) {
+        dm->Inv_Info.setFiltered(false);
+        ASSERT_TRUE(dm->Inv_Info.locate("INVOICE", number));
+    };
+    main->mFromMain = true;
+    host.expectModal("TViewInvFrm", [&](ui::Form&) {
+        EXPECT_TRUE(list.AuditBtn->isEnabled());
+        highlight("B1");
+        host.expectMessage("THIS IS A BINGO INVOICE. TRY AGAIN?");
+        list.AuditBtnClick();
+        highlight("C1");
+        host.expectMessage("THIS IS A CREDIT INVOICE. TRY AGAIN?");
+        list.AuditBtnClick();
+        highlight("INV77");
+        host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+            TCompDealsFrm& a = *reg.CompDealsFrm;
+            EXPECT_EQ(shown(a.Invoice), "INV77");
+            // The deal of the current row in the editor; its cost changed there is totalled again.
+            dm->DealInfo.first();
+            host.expectModal("TEditDealFrm", [&](ui::Form&) {
+                EXPECT_EQ(shown(reg.EditDealFrm->SerialNum), "     101");
+                reg.EditDealFrm->GameCost->setText("12.00");
+                reg.EditDealFrm->SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            host.expectMessage("THE PRODUCT COST DOES NOT MATCH");
+            a.DealGridDblClick();
+            EXPECT_TRUE(a.mFromAudit);
+            EXPECT_EQ(shown(a.SumRecProd), "82.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        list.AuditBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    list.ShowModal();
+    main->mFromMain = false;
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "backup/ArchGameFrm.h"
+#include <algorithm>
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,6 +60,11 @@ void TArchGameFrm::WriteBtnClick() {
     texts.complete = "ARCHIVING IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.";
     // The deals are looked at again just before the games are deleted.
     std::optional<std::set<std::string>> inUse;
+    // The bar walks the games once while they are chosen and once while the chosen ones are deleted,
+    // from position 1 by 50 div the number of records walked, plus 1.
+    int step = 1;
+    const auto stepBar = [&] { ProgBar->setValue(std::min(ProgBar->maximum(), ProgBar->value() + step)); };
+    std::size_t chosenCount = 0;
     runArchive(
         d.GameInfo,
         [&] {
@@ -66,8 +72,9 @@ void TArchGameFrm::WriteBtnClick() {
                 t->setFiltered(false);
                 t->open();
             }
-            backup::Selection unused = backup::unusedGames(d.GameInfo, d.DealInfo);
-            ProgBar->setValue(50);
+            step = static_cast<int>(50 / std::max<std::int64_t>(1, d.GameInfo.recordCount())) + 1;
+            backup::Selection unused = backup::unusedGames(d.GameInfo, d.DealInfo, stepBar);
+            chosenCount = unused.size();
             return unused;
         },
         [&](dbf::Table& game) {
@@ -75,7 +82,10 @@ void TArchGameFrm::WriteBtnClick() {
                 d.DealInfo.setFiltered(false);
                 d.DealInfo.open();
                 inUse = backup::gameKeysInUse(d.DealInfo);
+                ProgBar->setValue(1);
+                step = static_cast<int>(50 / std::max<std::size_t>(1, chosenCount)) + 1;
             }
+            stepBar();
             return inUse->count(core::upperCase(data::GAMEINFO::MANF_FORM.get(game))) == 0;
         },
         texts, true);

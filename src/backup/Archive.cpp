@@ -101,10 +101,12 @@ std::set<std::string> gameKeysInUse(dbf::Table& deals) {
     return keys;
 }
 
-Selection unusedGames(dbf::Table& games, dbf::Table& deals) {
+Selection unusedGames(dbf::Table& games, dbf::Table& deals, const std::function<void()>& eachGame) {
     const std::set<std::string> used = gameKeysInUse(deals);
-    return selectRecords(games, [&used](dbf::Table& g) {
-        return used.count(core::upperCase(data::GAMEINFO::MANF_FORM.get(g))) == 0;
+    return selectRecords(games, [&used, &eachGame](dbf::Table& g) {
+        const bool unused = used.count(core::upperCase(data::GAMEINFO::MANF_FORM.get(g))) == 0;
+        if (eachGame) eachGame();
+        return unused;
     });
 }
 

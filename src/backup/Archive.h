@@ -69,7 +69,8 @@ Selection selectRecords(dbf::Table& live, const std::function<bool(dbf::Table&)>
 std::set<std::string> gameKeysInUse(dbf::Table& deals);
 
 // The games of the open GAMEINFO table that no deal uses (their key in capitals found in no deal).
-Selection unusedGames(dbf::Table& games, dbf::Table& deals);
+// `eachGame`, when given, is called after each game is looked at (the window steps its bar).
+Selection unusedGames(dbf::Table& games, dbf::Table& deals, const std::function<void()>& eachGame = {});
 
 struct ArchiveTarget {
     std::string folder;   // ends with a separator

@@ -51,6 +51,7 @@
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedB2Frm.h"
 #include "taxreturn/SchedBFrm.h"
+#include "taxreturn/SchedGFrm.h"
 #include "taxreturn/SchedG3Frm.h"
 
 namespace app {
@@ -100,7 +101,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TInvChgsFrm,
     create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);
-    // TSchedGFrm, TSchedAFrm,
+    create(reg_.SchedGFrm);
+    // TSchedAFrm,
     create(reg_.SchedBFrm);
     // TSchedCFrm,
     // TSchedEFrm, TSchedFFrm

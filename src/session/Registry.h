@@ -31,6 +31,7 @@ class TBackUpFrm;
 class TEmailFrm;
 class TSchedG1Frm;
 class TSchedG3Frm;
+class TSchedGFrm;
 class TSchedBFrm;
 class TSchedB2Frm;
 class TSchedA1Frm;
@@ -92,6 +93,7 @@ struct Registry {
     TRemoveFrm* RemoveFrm = nullptr;
     TSchedG1Frm* SchedG1Frm = nullptr;
     TSchedG3Frm* SchedG3Frm = nullptr;
+    TSchedGFrm* SchedGFrm = nullptr;
     TSchedBFrm* SchedBFrm = nullptr;
     TSchedB2Frm* SchedB2Frm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;

@@ -1,0 +1,69 @@
+#pragma once
+// Saving a month's Form G1: what the rest of the system needs from the return after the computation
+// is gone - the carry-over records in CHECKINF ("6E", "7E", "81", "84" on the month's last day; "14",
+// "15", "83" on next month's first day), the saved Form G1 record of the month in SPREADER, the
+// month-end bingo and raffle inventories, and the two e-file month folders.
+//
+// Call order: compute the month with FormG1Calculator, then saveFormG1 with its result. Only a
+// one-month computation is saved: a period of several months is refused with a message and nothing is
+// written. A re-save of the same month edits the same records: carry-over records are found by code and
+// date at any site (a new one is made through the month-end upsert, site "000"), the saved record by
+// its MONTH; nothing is deleted. June's year-to-date records hold 0 (the year to date runs from July).
+//
+// Next month's credit records: with the schedule of the credit, every "14" (or "15") of next month's
+// first day holds this month's carry-over; without it, the record this save made itself (its PAY_TO)
+// is set to 0, so a credit removed by a correction is not claimed again next month, while a record a
+// person typed is left alone.
+//
+// Errors: a table error passes on with what was posted before it kept. A folder that cannot be made is
+// left missing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Amount.h"
+#include "core/Date.h"
+#include "taxreturn/FormG1Calculator.h"
+
+class TdmForm;
+
+namespace taxreturn {
+
+struct FormG1SaveInput {
+    core::Date prevMonEnd, thisMon1st, thisMonEnd, nextMon1st;
+    int forMonths = 1;
+    std::string orgLic;
+    int siteCount = 0;  // active sites, the organization record not counted
+    core::Date today;
+    std::string gcbPath, dorPath;  // the e-file folders (closing separator)
+    // The month's exempt raffle figures, when the month has one: called with the saved record's
+    // figures (0 when none); leaves them as they should be saved. Without it they stay as saved.
+    std::function<void(core::Amount& gross, core::Amount& prizes)> exemptRaffle;
+};
+
+struct FormG1SaveOutcome {
+    bool saved = false;
+    std::vector<std::string> messages;  // the refusal, or the month-end inventory's messages
+    core::Amount xGross, xPrizes;       // the exempt raffle figures saved
+};
+
+inline constexpr const char* kSaveOneMonthOnly =
+    "FORM-G1 IS SAVED FOR ONE MONTH AT A TIME.\n\rDISPLAY A SINGLE MONTH TO SAVE IT.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+// The PAY_TO texts of the carry-over records this save creates.
+inline constexpr const char* kPayTo6E = "COMBINED Total YTD (8E)";
+inline constexpr const char* kPayTo7E = "COMBINED  YTD  Tax (9E)";
+inline constexpr const char* kPayTo81 = "COMBINED Tax (G1-13) for month";
+inline constexpr const char* kPayTo84 = "This Month UNSOLD TICKET value";
+inline constexpr const char* kPayTo14 = "Tax Credit (G1-14) 4C loss";
+inline constexpr const char* kPayTo15 = "Tax Credit (G1-15) Exempt Raffle";
+inline constexpr const char* kPayTo83 = "Taxes (G1-21) due MN REVENUE";
+inline constexpr const char* kCarryOverComment = "DO NOT DELETE";
+
+// The e-file month folder's name: "For-" + licence + "-" + MM + "-" + YYYY.
+std::string monthFolderName(const std::string& orgLic, core::Date monthEnd);
+
+FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g1, const FormG1SaveInput& in);
+
+}  // namespace taxreturn

@@ -1,0 +1,245 @@
+// The Form G1 calculator without a window: the combined receipts tax table, the credit chain, the
+// whole-dollar rounding, which deals count, the several-month combined tax, the invoice checks, and
+// the advisories due.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "taxreturn/FormG1Calculator.h"
+#include "taxreturn/G1Fixture.h"
+
+using namespace taxreturn;
+using core::Amount;
+using core::Date;
+using g1test::G1Fixture;
+
+namespace {
+
+Amount usd(const char* text) { return G1Fixture::usd(text); }
+
+bool hasMessage(const FormG1Result& r, const std::string& part) {
+    for (const std::string& m : r.messages)
+        if (m.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(CombinedReceiptsTax, BothRateSetsAndTheirBases) {
+    struct Case {
+        Date start;
+        const char* ytd;
+        const char* tax;
+    };
+    const Date before = Date::fromYmd(2023, 6, 1), from = Date::fromYmd(2023, 7, 1);
+    for (const Case& c : {Case{before, "87500", "7875"}, {before, "100000", "10125"}, {before, "130000", "16200"},
+                          {before, "160000", "24525"}, {before, "-1000", "-90"}, {from, "87500", "7000"},
+                          {from, "87500.01", "7000.0017"}, {from, "100000", "9125"}, {from, "130000", "14825"},
+                          {from, "160000", "22537.50"}, {from, "0", "0"}}) {
+        EXPECT_EQ(combinedReceiptsTax(usd(c.ytd), c.start), usd(c.tax)) << c.start.toString() << " " << c.ytd;
+    }
+    EXPECT_EQ(combinedRates(before).l4, 3600);
+    EXPECT_EQ(combinedRates(from).l4, 3350);
+}
+
+class G1Calculator : public G1Fixture {
+public:
+    using G1Fixture::SetUp;
+    using G1Fixture::TearDown;
+};
+
+// One case: records of March 2024 (or the given month) and what the return shows for them.
+struct LineCase {
+    const char* what;
+    std::function<void(G1Calculator&)> records;
+    std::function<void(const FormG1Result&)> check;
+    FormG1Input (*period)() = [] { return G1Fixture::month(2024, 3); };
+};
+
+TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
+    const LineCase cases[] = {
+        {"line 4C -1,000: no tax, 85 of credit carried",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "500");
+             f.addCheck("1B", "03/05/2024", "1500");
+             f.addCheck("1C", "03/05/2024", "-1000");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m4C, usd("-1000"));
+             EXPECT_EQ(r.m11, Amount());
+             EXPECT_EQ(r.m14A, usd("85"));
+             EXPECT_TRUE(r.mSchedNRL);
+             EXPECT_EQ(r.mAllLCgames, usd("1000"));
+             EXPECT_EQ(r.mAllLCcnt, 1);
+         }},
+        {"line 4C 1,000 with 200 carried: 85 used, 115 carried on",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "1500");
+             f.addCheck("1B", "03/05/2024", "500");
+             f.addCheck("1C", "03/05/2024", "1000");
+             f.addCheck("14", "03/01/2024", "200", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m11, usd("85"));
+             EXPECT_EQ(r.m14Old, usd("200"));
+             EXPECT_EQ(r.m14, usd("85"));
+             EXPECT_EQ(r.m14A, usd("115"));
+             EXPECT_EQ(r.m17, Amount());
+             EXPECT_TRUE(r.mSchedNRL);
+         }},
+        {"tax 100, NRL credit 30, ER credit 90: no tax, 20 of ER credit carried",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "1176.48");  // 8.5% = 100.0008
+             f.addCheck("1B", "03/05/2024", "0");
+             f.addCheck("1C", "03/05/2024", "1176.48");
+             f.addCheck("14", "03/01/2024", "30", {{"SITE", "000"}});
+             f.addCheck("15", "03/01/2024", "90", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m13, usd("100"));
+             EXPECT_EQ(r.m14, usd("30"));
+             EXPECT_EQ(r.m16, usd("120"));
+             EXPECT_EQ(r.m17, Amount());
+             EXPECT_EQ(r.m15A, usd("20"));
+             EXPECT_TRUE(r.mSchedER);
+         }},
+        {"8.5% of 500.00 is 43 and the fee of 2,799.60 is 3.4995 + 0.001, so 4",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "2799.60");
+             f.addCheck("1B", "03/05/2024", "2299.60");
+             f.addCheck("1C", "03/05/2024", "500");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m11, usd("43"));
+             EXPECT_EQ(r.m10A, usd("2799.60"));
+             EXPECT_EQ(r.m19, usd("4"));
+             EXPECT_EQ(r.m20, usd("47"));
+         }},
+        {"interest 12.50 enters the year to date as 13, an e-pull-tab net of -2.50 as -3",
+         [](G1Calculator& f) {
+             f.addCheck("5A", "03/05/2024", "12.50");
+             f.addCheck("9A", "03/06/2024", "10");
+             f.addCheck("9B", "03/06/2024", "12.50");
+             f.addCheck("9C", "03/06/2024", "-2.50");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m5C, usd("12.50"));
+             EXPECT_EQ(r.m9C, usd("-2.50"));
+             EXPECT_EQ(r.m6E, usd("10"));  // 13 - 3
+             EXPECT_EQ(r.m7E, usd("1"));   // 8% of 10 = 0.80
+             EXPECT_EQ(r.m12, usd("1"));
+             EXPECT_EQ(r.mETabCnt, 1);
+         }},
+        {"a falling year to date goes to line 19",
+         [](G1Calculator& f) {
+             f.addCheck("6E", "02/29/2024", "12500", {{"SITE", "000"}});
+             f.addCheck("7E", "02/29/2024", "1000", {{"SITE", "000"}});
+             f.addDeal("1", {{"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "4500"}, {"AMOUNT_DEP", "-2500"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m8C, usd("-2500"));
+             EXPECT_EQ(r.m6E, usd("10000"));
+             EXPECT_EQ(r.m7E, usd("800"));
+             EXPECT_EQ(r.m18, usd("-200"));
+             EXPECT_EQ(r.m12, Amount());
+             EXPECT_EQ(r.m20, r.m17 + r.m18 + r.m19);
+         }},
+        {"July starts the year to date: 87,500 of net receipts exactly at the first rate",
+         [](G1Calculator& f) {
+             f.addCheck("6A", "07/05/2023", "87500");
+             f.addCheck("6B", "07/05/2023", "0");
+             f.addCheck("6C", "07/05/2023", "87500");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m6E, usd("87500"));
+             EXPECT_EQ(r.m7E, usd("7000"));
+             EXPECT_EQ(r.m12, usd("7000"));
+             EXPECT_EQ(r.rates.l1, 800);
+             EXPECT_FALSE(hasMessage(r, "PREVIOUS MONTH'S"));
+         },
+         [] { return G1Fixture::month(2023, 7); }},
+        {"deals: closed on the last day counted, on the next first not; a table paddle game; a returned deal "
+         "and a move record not counted",
+         [](G1Calculator& f) {
+             f.addDeal("1", {{"DATE_CLOSE", "03/31/2024"}});
+             f.addDeal("2", {{"DATE_CLOSE", "04/01/2024"}});
+             f.addDeal("3", {{"MANF_FORM", "GT-1TW1-A"}, {"GAME_TYPE", "3"}, {"GAME_COST", "40"}});
+             f.addDeal("4", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "30"}, {"GAME_COST", "20"}});
+             f.addDeal("5", {{"GAME_TYPE", "7"}, {"GAME_COST", "75"}});
+             f.addDeal("NEW SITE", {{"GAME_TYPE", "4"}, {"GAME_COST", "60"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.mPTgame, 1);
+             EXPECT_EQ(r.mWTgame, 1);
+             EXPECT_EQ(r.mWHgame, 1);
+             EXPECT_EQ(r.mGameCount, 3);
+             EXPECT_EQ(r.mUsedInv, usd("60"));  // 40 + 20: the pull-tab deal cost nothing
+             EXPECT_EQ(r.m8A, usd("1988"));
+             EXPECT_EQ(r.mTotUnsold, usd("12"));
+             EXPECT_TRUE(hasMessage(r, "GAME INFORMATION NOT FOUND\n\rFOR SERIAL #3,"));
+             EXPECT_EQ(r.mPurchInv, usd("-75"));
+         }},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.records(*this);
+        c.check(compute(c.period()));
+    }
+}
+
+TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) {
+    addCheck("81", "11/30/2023", "120", {{"SITE", "000"}});
+    addCheck("81", "01/31/2024", "80", {{"SITE", "000"}});
+    addCheck("81", "12/31/2023", "999", {{"SITE", "001"}});  // not the organization's
+    FormG1Input in = month(2023, 11, 3);
+    FormG1Result r = compute(in);
+    EXPECT_EQ(r.m12, usd("200"));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "MISSING THE 'Combined Tax' FOR 12/2023\n\r\rDISPLAY AND 'SAVE G1' (on part 3)\n\rFOR EACH MONTH TO BE "
+              "INCLUDED.\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_FALSE(r.noYTD);
+    in.fromLG100 = true;
+    r = compute(in);
+    EXPECT_TRUE(r.noYTD);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
+    addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "300"}, {"SLS_TAX", "20"}, {"CHK_NUM", "101"}});
+    addInvoice("I-2", "02/21/2024", {{"GAME_DUE", "100"}, {"OTHER", "5"}, {"CHK_NUM", "102"}});
+    addInvoice("I-3", "02/22/2024", {{"GAME_DUE", "999"}});  // unpaid
+    addCheck(" A", "03/02/2024", "320", {{"CHK_NUM", "101"}});
+    addCheck("AA", "03/03/2024", "100", {{"CHK_NUM", "102"}});  // 5 short of the invoice
+    addCheck(" A", "03/04/2024", "50", {{"CHK_NUM", "0"}});
+    addCheck(" A", "03/05/2024", "10", {{"CHK_NUM", "555"}});
+    const FormG1Result r = compute(month(2024, 3));
+    // 320 (invoice I-1) + 100 (the AA check itself) + 50 (the check without a number, itself) + 0
+    EXPECT_EQ(r.mA, usd("470"));
+    ASSERT_EQ(r.messages.size(), 4u);
+    EXPECT_NE(r.messages[0].find("FOR CHECK #102 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $5.00"),
+              std::string::npos);
+    EXPECT_NE(r.messages[0].find("AND WILL NOT AFFECT YOUR LG100F."), std::string::npos);
+    EXPECT_EQ(r.messages[1], "WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.\n\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(r.messages[2],
+              "NO INVOICE WAS FOUND/PAID-BY CHECK #555\n\rYOU SHOULD GO TO 'Inventory View/Edit' AND CORRECT "
+              "THIS.\n\r\rPLEASE MAKE A NOTE ... CLICK 'OK' TO CONTINUE.");
+    EXPECT_NE(r.messages[3].find("BUT IT WILL ALSO AFFECT YOUR LG100F."), std::string::npos);
+}
+
+TEST_F(G1Calculator, AdvisoriesFollowTheMessagePolicy) {
+    addCheck("2A", "08/05/2024", "500");  // a raffle with no prizes
+    FormG1Input in = month(2024, 8);
+    FormG1Result r = compute(in);
+    EXPECT_TRUE(r.messages.empty());  // not from the Form G1 window's menu run
+    in.fromMainCopy = true;
+    r = compute(in);
+    EXPECT_TRUE(hasMessage(r, "YOU ARE REPORTING A RAFFLE WITH $0.00 PRIZES."));
+    EXPECT_TRUE(hasMessage(r, "WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS"));  // August without July's
+    in.print = true;  // printing silences the raffle advisory, not the year-to-date one
+    r = compute(in);
+    EXPECT_FALSE(hasMessage(r, "YOU ARE REPORTING A RAFFLE"));
+    EXPECT_TRUE(hasMessage(r, "WE DID NOT FIND THE PREVIOUS MONTH'S"));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// One month's Form G1 worked by hand and saved, the next month read from what was saved, and the
+// save's own rules: June's year to date 0, a second save editing the same records, the credit records
+// of next month, folders made once, several months refused; and the Form G1 calculator object.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <filesystem>
+
+#include "data/Records.h"
+#include "taxreturn/FormG1Save.h"
+#include "taxreturn/G1Fixture.h"
+#include "taxreturn/SchedGFrm.h"
+
+using namespace taxreturn;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+namespace CHECKINF = data::CHECKINF;
+
+class G1Save : public g1test::G1Fixture {
+protected:
+    FormG1SaveInput saveInput(const FormG1Input& period, const std::string& lic = "12345") {
+        FormG1SaveInput s;
+        s.prevMonEnd = period.prevMonEnd;
+        s.thisMon1st = period.thisMon1st;
+        s.thisMonEnd = period.thisMonEnd;
+        s.nextMon1st = period.nextMon1st;
+        s.forMonths = period.forMonths;
+        s.orgLic = lic;
+        s.siteCount = 2;
+        s.today = Date::fromYmd(2024, 4, 5);
+        s.gcbPath = folder + "/GCB/";
+        s.dorPath = folder + "/DOR/";
+        return s;
+    }
+    FormG1SaveOutcome save(const FormG1Result& r, const FormG1SaveInput& s) {
+        FormG1SaveOutcome o = saveFormG1(*dm, r, s);
+        dm->closeAll();
+        return o;
+    }
+    // The CHECKINF records of a code and date: (site, PAY_TO, amount).
+    std::vector<std::tuple<std::string, std::string, Amount>> records(const std::string& code, const std::string& date) {
+        std::vector<std::tuple<std::string, std::string, Amount>> out;
+        dbf::Table& t = dm->CheckInfo;
+        t.setFiltered(false);
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (CHECKINF::ACCT_NUM.get(t) == code && CHECKINF::CHK_DATE.get(t) == *Date::parse(date))
+                out.emplace_back(CHECKINF::SITE.get(t), CHECKINF::PAY_TO.get(t), CHECKINF::CHK_AMT.get(t));
+        t.close();
+        return out;
+    }
+    Amount amountOf(const std::string& code, const std::string& date) {
+        const auto r = records(code, date);
+        EXPECT_EQ(r.size(), 1u) << code << " " << date;
+        return r.empty() ? Amount() : std::get<2>(r.front());
+    }
+    std::vector<data::SpreaderRecord> saved() {
+        std::vector<data::SpreaderRecord> out;
+        dbf::Table& t = dm->Spreader;
+        t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::SpreaderRecord::read(t));
+        t.close();
+        return out;
+    }
+    std::int64_t checkInfCount() {
+        dm->CheckInfo.open();
+        const auto n = dm->CheckInfo.recordCount();
+        dm->CheckInfo.close();
+        return n;
+    }
+};
+
+TEST_F(G1Save, OneMonthByHandThenTheNextMonthFromItsSavedRecords) {
+    // Pull-tabs short by 8, a tip board with a loss deposit, a deal moved to site 003 and closed there.
+    addDeal("1", {{"GAME_COST", "100"}});
+    addDeal("2", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "2"}, {"DATE_CLOSE", "03/15/2024"}, {"UNSOLD_TIC", "0"},
+                  {"TAX_PRIZES", "400"}, {"AMOUNT_DEP", "-50"}, {"GAME_COST", "30"}});
+    addDeal("NEW SITE", {{"GAME_TYPE", "4"}, {"INVOICE", "       3"}, {"DIST_LIC", " 003"}, {"DATE_CLOSE", "03/05/2024"}});
+    addDeal("3", {{"SITE", "003"}, {"DATE_SITE", "03/05/2024"}, {"DATE_CLOSE", "03/20/2024"}, {"UNSOLD_TIC", "0"},
+                  {"AMOUNT_DEP", "500"}, {"GAME_COST", "100"}});
+    // Bingo short by 50, a raffle with deposits, e-bingo and e-pull-tabs.
+    addCheck("1A", "03/09/2024", "3000", {{"SITE", "003"}});
+    addCheck("1B", "03/09/2024", "2000", {{"SITE", "003"}});
+    addCheck("1C", "03/09/2024", "950", {{"SITE", "003"}});
+    addCheck("2A", "03/12/2024", "400");
+    addCheck("2B", "03/12/2024", "100");
+    addCheck("2C", "03/12/2024", "300");
+    addCheck("6A", "03/13/2024", "1000");
+    addCheck("6B", "03/13/2024", "700");
+    addCheck("6C", "03/13/2024", "300");
+    addCheck("9A", "03/14/2024", "5000");
+    addCheck("9B", "03/14/2024", "4500");
+    addCheck("9C", "03/14/2024", "500");
+    // Invoice checks, an expense and last month's year to date.
+    addInvoice("A100", "02/20/2024", {{"GAME_DUE", "200"}, {"SLS_TAX", "10"}, {"CHK_NUM", "101"}});
+    addInvoice("B200", "02/21/2024", {{"GAME_DUE", "75"}, {"CHK_NUM", "102"}});
+    addCheck(" A", "03/02/2024", "210", {{"CHK_NUM", "101"}});
+    addCheck("AA", "03/03/2024", "75", {{"CHK_NUM", "102"}});
+    addCheck(" B", "03/04/2024", "120");
+    addCheck("6E", "02/29/2024", "5000", {{"SITE", "000"}});
+    addCheck("7E", "02/29/2024", "400", {{"SITE", "000"}});
+
+    const FormG1Input march = month(2024, 3);
+    const FormG1Result r = compute(march);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    struct Line {
+        const char* name;
+        Amount got;
+        const char* expected;
+    };
+    for (const Line& l : {Line{"1C", r.m1C, "1000"}, {"2A", r.m2A, "400"}, {"2B", r.m2B, "100"}, {"4A", r.m4A, "3400"},
+                          {"4C", r.m4C, "1300"}, {"6C", r.m6C, "300"}, {"7A", r.m7A, "500"}, {"7C", r.m7C, "100"},
+                          {"8A", r.m8A, "3988"}, {"8B", r.m8B, "3000"}, {"8C", r.m8C, "988"}, {"9C", r.m9C, "500"},
+                          {"10A", r.m10A, "13888"}, {"10B", r.m10B, "10700"}, {"10C", r.m10C, "3188"},
+                          {"11", r.m11, "111"}, {"12", r.m12, "151"}, {"13", r.m13, "262"}, {"17", r.m17, "262"},
+                          {"19", r.m19, "17"}, {"20", r.m20, "279"}, {"22", r.m22, "279"}, {"a", r.mA, "285"},
+                          {"l", r.mL, "208"}, {"23", r.m23, "613"}, {"net profit", r.m26, "2296"},
+                          {"6E", r.m6E, "6888"}, {"7E", r.m7E, "551"}, {"losses", r.mAllLCgames, "50"},
+                          {"used", r.mUsedInv, "230"}, {"unsold", r.mTotUnsold, "12"}})
+        EXPECT_EQ(l.got, usd(l.expected)) << l.name << " is " << l.got.toString();
+    EXPECT_EQ(r.mPTgame, 2);
+    EXPECT_EQ(r.mTBgame, 1);
+    EXPECT_EQ(r.mGameCount, 3);
+    EXPECT_FALSE(r.mSchedNRL);
+
+    const FormG1SaveOutcome o = save(r, saveInput(march));
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(amountOf("6E", "03/31/2024"), usd("6888"));
+    EXPECT_EQ(amountOf("7E", "03/31/2024"), usd("551"));
+    EXPECT_EQ(amountOf("81", "03/31/2024"), usd("151"));
+    EXPECT_EQ(amountOf("84", "03/31/2024"), usd("12"));
+    EXPECT_EQ(amountOf("83", "04/01/2024"), usd("279"));
+    EXPECT_TRUE(records("14", "04/01/2024").empty());
+    const auto sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    EXPECT_EQ(sp[0].MONTH, Date::fromYmd(2024, 3, 31));
+    EXPECT_EQ(sp[0].M20, usd("279"));
+    EXPECT_EQ(sp[0].M24, usd("613"));
+    EXPECT_EQ(sp[0].M26, usd("2296"));
+    EXPECT_EQ(sp[0].M29, usd("5000"));
+    EXPECT_EQ(sp[0].M41, usd("50"));
+    EXPECT_EQ(sp[0].GAMES, 2);
+    EXPECT_EQ(sp[0].SITES, 2);
+    EXPECT_EQ(sp[0].RECDATE, Date::fromYmd(2024, 4, 5));
+
+    // April, a month without activity, from March's saved records.
+    const FormG1Result april = compute(month(2024, 4));
+    EXPECT_EQ(april.m6E, usd("6888"));
+    EXPECT_EQ(april.m7E, usd("551"));
+    EXPECT_EQ(april.m12, Amount());
+    EXPECT_EQ(april.m10A, Amount());
+    EXPECT_EQ(april.m20, Amount());
+    EXPECT_EQ(april.mGameCount, 0);
+}
+
+TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
+    addCheck("6A", "06/10/2024", "1000");
+    addCheck("6B", "06/10/2024", "0");
+    addCheck("6C", "06/10/2024", "1000");
+    addCheck("81", "06/30/2024", "5", {{"SITE", "001"}, {"PAY_TO", "typed by hand"}});
+    const FormG1Input june = month(2024, 6);
+    FormG1Result r = compute(june);
+    EXPECT_EQ(r.m6E, usd("1000"));
+    save(r, saveInput(june));
+    EXPECT_EQ(amountOf("6E", "06/30/2024"), Amount());
+    EXPECT_EQ(amountOf("7E", "06/30/2024"), Amount());
+    EXPECT_EQ(amountOf("81", "06/30/2024"), usd("80"));  // the typed record takes the month's tax
+    const auto count = checkInfCount();
+    const std::string gcb = folder + "/GCB/For-12345-06-2024", dor = folder + "/DOR/For-12345-06-2024";
+    EXPECT_TRUE(std::filesystem::is_directory(gcb));
+    EXPECT_TRUE(std::filesystem::is_directory(dor));
+
+    // A correction and a second save under another licence: the same records, the first texts.
+    addCheck("6A", "06/11/2024", "500");
+    r = compute(june);
+    save(r, saveInput(june, "54321"));
+    EXPECT_EQ(checkInfCount(), count + 1);  // only the added record
+    EXPECT_EQ(amountOf("81", "06/30/2024"), usd("120"));
+    const auto sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    EXPECT_EQ(sp[0].CHAR_LIC, "12345");
+    EXPECT_EQ(sp[0].M6A, usd("1500"));
+    EXPECT_EQ(std::get<1>(records("83", "07/01/2024").front()), kPayTo83);
+
+    // July starts from nothing.
+    EXPECT_EQ(compute(month(2024, 7)).m6E, Amount());
+}
+
+TEST_F(G1Save, NextMonthsCreditFollowsTheLastSave) {
+    addCheck("14", "05/01/2024", "9", {{"SITE", "001"}, {"PAY_TO", "typed credit"}});
+    addCheck("1A", "04/10/2024", "0");
+    addCheck("1B", "04/10/2024", "1000");
+    addCheck("1C", "04/10/2024", "-1000");
+    const FormG1Input april = month(2024, 4);
+    FormG1Result r = compute(april);
+    ASSERT_TRUE(r.mSchedNRL);
+    save(r, saveInput(april));
+    // With the schedule every "14" of May 1st holds the carry-over; none is made beside them.
+    auto credits = records("14", "05/01/2024");
+    ASSERT_EQ(credits.size(), 1u);
+    EXPECT_EQ(std::get<2>(credits[0]), usd("85"));
+
+    // Remove the typed record: the save makes its own.
+    dm->CheckInfo.open();
+    ASSERT_TRUE(dm->CheckInfo.locate("ACCT_NUM", "14"));
+    dm->CheckInfo.deleteRecord();
+    dm->CheckInfo.close();
+    save(r, saveInput(april));
+    credits = records("14", "05/01/2024");
+    ASSERT_EQ(credits.size(), 1u);
+    EXPECT_EQ(std::get<1>(credits[0]), kPayTo14);
+    EXPECT_EQ(std::get<2>(credits[0]), usd("85"));
+
+    // A correction removes the loss: the credit this save made goes to 0, not carried again in May.
+    addCheck("1A", "04/11/2024", "2000");
+    addCheck("14", "05/01/2024", "7", {{"SITE", "003"}, {"PAY_TO", "typed credit"}});
+    r = compute(april);
+    ASSERT_FALSE(r.mSchedNRL);
+    save(r, saveInput(april));
+    credits = records("14", "05/01/2024");
+    ASSERT_EQ(credits.size(), 2u);
+    for (const auto& [site, payTo, amount] : credits)
+        EXPECT_EQ(amount, payTo == kPayTo14 ? Amount() : usd("7")) << payTo;
+    EXPECT_EQ(compute(month(2024, 5)).m14Old, usd("7"));
+}
+
+TEST_F(G1Save, SeveralMonthsAreRefusedWithNothingWritten) {
+    addCheck("81", "03/31/2024", "10", {{"SITE", "000"}});
+    addCheck("81", "04/30/2024", "10", {{"SITE", "000"}});
+    const FormG1Input two = month(2024, 3, 2);
+    const FormG1Result r = compute(two);
+    const auto before = checkInfCount();
+    const FormG1SaveOutcome o = save(r, saveInput(two));
+    EXPECT_FALSE(o.saved);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0], kSaveOneMonthOnly);
+    EXPECT_EQ(checkInfCount(), before);
+    EXPECT_TRUE(saved().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/GCB"));
+}
+
+TEST_F(G1Save, TheCalculatorObjectShowsItsMessagesAndSavesFromItsFields) {
+    TSchedGFrm& g = *reg.SchedGFrm;
+    addCheck(" A", "03/04/2024", "50", {{"CHK_NUM", "0"}});
+    g.MonthBox->setCurrentIndex(2);
+    g.YearBox->setValue(2024);
+    g.Months->setText("1");
+    g.MakeDates();
+    EXPECT_EQ(g.mThisMon1st, Date::fromYmd(2024, 3, 1));
+    EXPECT_EQ(g.mPrevMonEnd, Date::fromYmd(2024, 2, 29));
+    EXPECT_EQ(g.mThisMonEnd, Date::fromYmd(2024, 3, 31));
+    EXPECT_EQ(g.mNextMon1st, Date::fromYmd(2024, 4, 1));
+    host.expectMessage("WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.");
+    g.DoTaxReturn();
+    EXPECT_EQ(g.mA, usd("50"));
+    EXPECT_EQ(g.m23, usd("50"));
+    g.m87 = usd("300");  // changed on the display before the save
+    g.mSiteCount = 2;
+    g.SaveG1();
+    ASSERT_EQ(saved().size(), 1u);
+    EXPECT_EQ(saved()[0].M23, usd("300"));
+    g.Months->setText("2");
+    g.MakeDates();
+    host.expectMessage("WITH A CHECK # 0");
+    host.expectMessage("MISSING THE 'Combined Tax' FOR 04/2024");
+    g.DoTaxReturn();
+    host.expectMessage("FORM-G1 IS SAVED FOR ONE MONTH AT A TIME.");
+    g.SaveG1();
+    dm->closeAll();
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Financial records, invoices and deals for a month's Form G1, over the Schedule B2 fixture's sites
+// and games (AB-1: 2000 plays at 1.00 with 1500.00 standard prizes; CD-2: 1000 at 0.50 with 350.00).
+
+#include <string>
+
+#include "taxreturn/B2Fixture.h"
+#include "taxreturn/FormG1Calculator.h"
+
+namespace g1test {
+
+using datatest::Record;
+
+class G1Fixture : public b2test::B2Fixture {
+public:
+    using B2Fixture::addDeal;
+    using B2Fixture::addGame;
+    void addCheck(const std::string& code, const std::string& date, const std::string& amount,
+                  const Record& more = {}) {
+        Record r{{"ACCT_NUM", code}, {"CHK_DATE", date}, {"CHK_AMT", amount}, {"SITE", "001"},
+                 {"CHAR_LIC", "12345"}};
+        r.insert(r.end(), more.begin(), more.end());
+        dm->CheckInfo.setFiltered(false);
+        dm->CheckInfo.open();
+        datatest::appendRecord(dm->CheckInfo, r);
+        dm->CheckInfo.close();
+    }
+    void addInvoice(const std::string& invoice, const std::string& date, const Record& more = {}) {
+        Record r{{"INVOICE", invoice}, {"INV_DATE", date}, {"DIST_LIC", "0012"}, {"CHAR_LIC", "12345"},
+                 {"SITE", "000"}};
+        r.insert(r.end(), more.begin(), more.end());
+        dm->Inv_Info.setFiltered(false);
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, r);
+        dm->Inv_Info.close();
+    }
+    static taxreturn::FormG1Input month(int year, int m, int months = 1) {
+        taxreturn::FormG1Input in;
+        in.thisMon1st = core::Date::fromYmd(year, m, 1);
+        in.prevMonEnd = in.thisMon1st.addDays(-1);
+        in.nextMon1st = in.thisMon1st.addMonths(months);
+        in.thisMonEnd = in.nextMon1st.addDays(-1);
+        in.forMonths = months;
+        return in;
+    }
+    taxreturn::FormG1Result compute(const taxreturn::FormG1Input& in) {
+        taxreturn::FormG1Result r = taxreturn::FormG1Calculator(*dm).compute(in);
+        dm->closeAll();
+        return r;
+    }
+    static core::Amount usd(const char* text) {
+        core::Amount a;
+        EXPECT_TRUE(core::Amount::parse(text, a)) << text;
+        return a;
+    }
+};
+
+}  // namespace g1test

@@ -40,6 +40,7 @@
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/UpOutstandFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -146,7 +147,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", &M::MenuAddFinClick},
         {Sep, "", "", "", ""},
         {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", &M::MenuUpdateAcctsClick},
-        {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", nullptr},
+        {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", &M::MenuOutstandingClick},
         {Sep, "", "", "", ""},
         {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", nullptr},
         {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
@@ -384,6 +385,10 @@ void TMainFrm::MenuAddFinClick() {
 
 void TMainFrm::AllocationClick() {
     if (reg_.AllocatePerFrm) openModal(*reg_.AllocatePerFrm);
+}
+
+void TMainFrm::MenuOutstandingClick() {
+    if (reg_.UpOutstandFrm) openModal(*reg_.UpOutstandFrm);
 }
 
 // MANAGEMENT

@@ -15,6 +15,7 @@
 #include "finance/EditFinFrm.h"
 #include "finance/EditFinShortFrm.h"
 #include "finance/GetPrevFrm.h"
+#include "finance/UpOutstandFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -115,7 +116,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SelSiteNumFrm);
     // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm, TQuickTFrm, TQuickinFrm, TUpCheckFrm,
     // TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
-    // TAuditFrm, TUpOpenDepFrm, TUpOutstandFrm, TQCheckFrm, TQDepositFrm, TQPaycheckFrm, TQuickQinFrm,
+    // TAuditFrm, TUpOpenDepFrm,
+    create(reg_.UpOutstandFrm);
+    // TQCheckFrm, TQDepositFrm, TQPaycheckFrm, TQuickQinFrm,
     // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);

@@ -72,6 +72,7 @@ class TEditFinFrm;
 class TGetPrevFrm;
 class TEditFinShortFrm;
 class TAllocatePerFrm;
+class TUpOutstandFrm;
 
 namespace session {
 
@@ -137,6 +138,7 @@ struct Registry {
     TGetPrevFrm* GetPrevFrm = nullptr;
     TEditFinShortFrm* EditFinShortFrm = nullptr;
     TAllocatePerFrm* AllocatePerFrm = nullptr;
+    TUpOutstandFrm* UpOutstandFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

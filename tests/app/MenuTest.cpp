@@ -25,6 +25,7 @@
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/UpOutstandFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -171,6 +172,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
         {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
         {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
+        {"MenuOutstanding", "TUpOutstandFrm", reg.UpOutstandFrm, false, 0, ""},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

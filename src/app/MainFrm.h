@@ -123,6 +123,7 @@ public:
     void FindMovedDealsbasedonCost1Click();
     void DealsNotSiteClick();
     void DealsToBoxesClick();
+    void MenuReadEPTClick();
     void FindDealsAssignedtoBoxes1Click();
     // ACTIVITY
     void MenuClosedClick();

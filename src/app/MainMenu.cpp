@@ -51,6 +51,7 @@
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InBoxFrm.h"
 #include "inventory/RecordTestFrm.h"
+#include "inventory/ReadEPTFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -109,6 +110,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuEditDeal", "&VIEW/EDIT Deal Records", "  Correct the cost, the serial number, etc...", "", &M::MenuEditDealClick},
         {Item, "MenuReturnDeal", "&RETURN DEAL to the Distributor", "  Use the same date as the distributor's credit-memo...", "", &M::MenuReturnDealClick},
         {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", &M::MenuDeleteDealClick},
+        {Item, "MenuReadEPT", "READ Open E-Pull&TAB Activity File", "  With this month's file from the electronic pull-tab system, update its deals...", "", &M::MenuReadEPTClick},
         {Sep, "", "", "", ""},
         {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", nullptr},
         {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
@@ -424,4 +426,9 @@ void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }
 // Schedule B2: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedBClick() {
     if (reg_.SchedBFrm) openFromMain(*reg_.SchedBFrm);
+}
+
+// The month's electronic pull-tab activity into the deal records.
+void TMainFrm::MenuReadEPTClick() {
+    if (reg_.ReadEPTFrm) openModal(*reg_.ReadEPTFrm);
 }

@@ -36,6 +36,7 @@
 #include "inventory/CompDealsFrm.h"
 #include "inventory/InBoxFrm.h"
 #include "inventory/PostDealsFrm.h"
+#include "inventory/ReadEPTFrm.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
@@ -143,7 +144,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TSchedG2Frm,
     create(reg_.AllocatePerFrm);
     // TSitePerformFrm, TWriteXRaffleFrm,
-    // TReadEPTFrm,
+    create(reg_.ReadEPTFrm);
     create(reg_.RemoveFrm);
     // TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
     create(reg_.SummaryInvAnnualFrm);

@@ -56,6 +56,7 @@ class TEnterDealsFrm;
 class TEachDealFrm;
 class TEditDealFrm;
 class TPostDealsFrm;
+class TReadEPTFrm;
 class TFindMovRecFrm;
 class TEditMovedFrm;
 class TEditRtnedFrm;
@@ -122,6 +123,7 @@ struct Registry {
     TEachDealFrm* EachDealFrm = nullptr;
     TEditDealFrm* EditDealFrm = nullptr;
     TPostDealsFrm* PostDealsFrm = nullptr;
+    TReadEPTFrm* ReadEPTFrm = nullptr;
     TFindMovRecFrm* FindMovRecFrm = nullptr;
     TEditMovedFrm* EditMovedFrm = nullptr;
     TEditRtnedFrm* EditRtnedFrm = nullptr;

@@ -34,6 +34,7 @@
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "inventory/ReadEPTFrm.h"
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/AddGameFrm.h"
@@ -140,6 +141,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuEditDist", "TViewDistFrm", reg.ViewDistFrm, true, 0, ""},
         {"MenuAddDist", "TAddDistFrm", reg.AddDistFrm, true, 0, ""},
         {"MenuEditInvoice", "TViewInvFrm", reg.ViewInvFrm, true, 0, ""},
+        {"MenuReadEPT", "TReadEPTFrm", reg.ReadEPTFrm, false, 0, "NO SITE is checked/indicates 'ELECTRONICS at this Site'."},
         {"MenuAddInvoice", "TAddInvFrm", reg.AddInvFrm, false, 0, ""},
         // The set-up takes mFromMain as it activates and clears it, so the lists it opens are pickers.
         {"MenuEnterDeals", "TEnterDealsFrm", reg.EnterDealsFrm, false, 0, ""},

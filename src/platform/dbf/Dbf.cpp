@@ -290,6 +290,32 @@ void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath) {
     }
 }
 
+void moveTable(const std::string& fromDbfPath, const std::string& toDbfPath, Table::FileOps* ops) {
+    if (!io::exists(fromDbfPath))
+        throw Error(ErrorKind::NotFound, fromDbfPath, "Table " + fromDbfPath + " does not exist.");
+    const std::string to = resolveFile(folderOf(toDbfPath), io::nativePath(toDbfPath).filename().string());
+    refuseIfInUse(to);
+    const auto rename = [ops](const std::string& a, const std::string& b) { ops ? ops->rename(a, b) : defaultRename(a, b); };
+    const std::string fromMdx = mdxPathFor(fromDbfPath);
+    if (io::exists(fromMdx)) {
+        {  // the index names its data file
+            io::File f;
+            f.open(fromMdx);
+            char name[16] = {};
+            const std::string stem = upperAscii(stemOf(to)).substr(0, 16);
+            std::memcpy(name, stem.data(), stem.size());
+            f.writeAt(4, name, sizeof name);
+            f.sync();
+        }
+        const std::string oldMdx = mdxPathFor(to);
+        const std::string toMdx =
+            io::exists(oldMdx) ? oldMdx
+                               : (io::nativePath(folderOf(to)) / io::nativePath(stemOf(to) + ".mdx")).string();
+        rename(fromMdx, toMdx);
+    }
+    rename(fromDbfPath, to);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Table
 

@@ -305,4 +305,14 @@ struct Table::FileOps {
     virtual void writing(const std::string& path, std::int64_t offset, std::size_t size);
 };
 
+// Puts a table (data file and index, both closed) in the place of another through renames, so that
+// changes made on a copy become the table's in one step: the index is given the name of its new
+// data file and renamed over the other's index first, then the data file is renamed over the
+// other's data file; that last rename is the moment the other table becomes this one. A stop
+// between the two leaves the old data file with the new index, which the next open finds out of
+// step (its clean-close mark names another data file) and checks against the records. Renames go
+// through `ops` when given (a test's failing disk). A failure throws Error and leaves the other
+// table's data file as it was; `from` is left where it is.
+void moveTable(const std::string& fromDbfPath, const std::string& toDbfPath, Table::FileOps* ops = nullptr);
+
 }  // namespace dbf

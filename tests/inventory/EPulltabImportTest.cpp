@@ -1,0 +1,433 @@
+// The Open E-Pulltab import window driven as a person would: a month's file read, printed and
+// applied to the deals; every refusal changing nothing; a second import refused; an update that
+// fails part-way, or stops as a crash would, leaving the deals as they were or completing the month.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EPulltabFiles.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "data/Schemas.h"
+#include "data/Settings.h"
+#include "inventory/EPulltabImport.h"
+#include "inventory/ReadEPTFrm.h"
+#include "platform/print/Printer.h"
+#include "support/ScriptedHost.h"
+#include "support/TestProgram.h"
+
+using namespace inventory;
+using namespace epttest;
+using core::Amount;
+using core::Date;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintHost : public test::ScriptedHost, public print::RecordingFactory {};
+
+Amount amt(const char* text) {
+    Amount a;
+    EXPECT_TRUE(Amount::parse(text, a)) << text;
+    return a;
+}
+
+const Date kMarchEnd = Date::fromYmd(2012, 3, 31);
+
+// A disk that fails the n-th write into the copy the import changes, or its renames.
+struct FailingDisk : dbf::Table::FileOps {
+    int failWrite = 0;        // the write (1-based) into EPTSTAGE.dbf that fails; 0 none
+    bool failRename = false;  // renaming the copy's data file over DEALINFO fails
+    int writes = 0;
+    void writing(const std::string& path, std::int64_t, std::size_t) override {
+        if (path.find("EPTSTAGE.dbf") != std::string::npos && ++writes == failWrite)
+            throw dbf::Error(dbf::ErrorKind::Io, path, "Writing " + path + " failed: disk full.");
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        if (failRename && from.find("EPTSTAGE.dbf") != std::string::npos)
+            throw dbf::Error(dbf::ErrorKind::Io, to, "Renaming " + from + " failed.");
+        dbf::Table::FileOps::rename(from, to);
+    }
+};
+
+class EPulltabImport : public ::testing::Test {
+protected:
+    EPulltabImport()
+        : folder(dir_.path().toStdString() + "/data"), program(host, folder), reg(program.registry()),
+          dm(&program.dmForm()) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        fs::create_directories(folder);
+        data::writeBaseFiles(folder);
+        data::SettingsRecord s = data::firstSettings("12345", folder + "/", Date::fromYmd(2024, 5, 17));
+        s.HEADING = "LIONS GAMBLING";
+        data::createSettingsRecord(dm->FlagNote, s);
+        dm->FlagNote.close();
+        addSite("000", "Lakeside Lions", true, false, false);
+        addSite("001", "Corner Bar", true, true, false);    // electronic games run by the bar: 42
+        addSite("002", "Lanes", true, true, true);          // electronic games in the booth: 41
+        addSite("003", "Old Tavern", false, true, false);   // not active
+        dm->SiteInfo.close();
+        addGame("PT-6123", "Lucky Sevens", 1000, "1.00");
+        addGame("PT-7000", "Cherry Pie", 500, "0.50");
+        dm->GameInfo.close();
+        // Not yet opened at site 001; opened in February at site 002.
+        addDeal("45678", "PT-6123", "001", Date::nullDate(), 0, "0", "0");
+        addDeal("11111", "PT-7000", "002", Date::fromYmd(2012, 2, 10), 400, "10.00", "5.00");
+        addDeal("22222", "PT-7000", "002", Date::nullDate(), 0, "0", "0");
+        dm->DealInfo.close();
+        window = reg.ReadEPTFrm;
+    }
+    void TearDown() override {
+        dm->closeAll();
+        host.verifyAllConsumed();
+    }
+
+    void addSite(const char* site, const char* name, bool active, bool eGames, bool booth) {
+        data::SiteInfoRecord r;
+        r.SITE = site;
+        r.NAME = name;
+        r.CHAR_LIC = "12345";
+        r.SITE_ACT = active;
+        r.TEST2 = eGames;
+        r.TEST3 = booth;
+        if (!dm->SiteInfo.active()) dm->SiteInfo.open();
+        data::appendRecord(dm->SiteInfo, r);
+    }
+    void addGame(const char* key, const char* name, std::int64_t plays, const char* price) {
+        data::GameInfoRecord g;
+        g.MANF_FORM = key;
+        g.GAME_NAME = name;
+        g.GAME_TYPE = 8;
+        g.PLAYS_DEAL = plays;
+        g.PRICE_PLAY = amt(price);
+        if (!dm->GameInfo.active()) dm->GameInfo.open();
+        data::appendRecord(dm->GameInfo, g);
+    }
+    void addDeal(const char* serial, const char* key, const char* site, Date opened, std::int64_t unsold,
+                 const char* prizes, const char* deposit) {
+        data::DealInfoRecord d;
+        d.SERIAL_NUM = data::serialKey(serial);
+        d.MANF_FORM = key;
+        d.SITE = site;
+        d.CHAR_LIC = "12345";
+        d.DIST_LIC = "0012";
+        d.INVOICE = "INV1";
+        d.GAME_TYPE = 40;
+        d.DATE_SITE = Date::fromYmd(2012, 1, 15);
+        d.DATE_OPEN = opened;
+        d.DATE_CLOSE = Date::nullDate();
+        d.DATE_DEPOS = Date::nullDate();
+        d.UNSOLD_TIC = unsold;
+        d.TAX_PRIZES = amt(prizes);
+        d.AMOUNT_DEP = amt(deposit);
+        d.GAME_COST = amt("99.50");
+        if (!dm->DealInfo.active()) dm->DealInfo.open();
+        data::appendRecord(dm->DealInfo, d);
+    }
+
+    template <class R>
+    std::vector<R> all(dbf::Table& t) {
+        std::vector<R> out;
+        t.close();
+        t.setFiltered(false);
+        t.setIndexName("");
+        t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(R::read(t));
+        t.close();
+        return out;
+    }
+    std::vector<data::DealInfoRecord> deals() { return all<data::DealInfoRecord>(dm->DealInfo); }
+    Date ronDate() {
+        const Date d = data::readSettings(dm->FlagNote).RONDATE;
+        dm->FlagNote.close();
+        return d;
+    }
+    std::string writeFile(const std::string& name, const std::string& bytes) {
+        const std::string path = dir_.path().toStdString() + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // The month's file: deal 45678 at site 001 opened before the month, deal 11111 at site 002
+    // closed on March 20.
+    static std::string monthFile() {
+        return eptFile({eptLine({{10, "2/25/2012"}}),
+                        eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"}, {11, "100"}, {13, "20.00"},
+                                 {14, "30.00"}, {17, "Closed"}, {18, "2012-03-20"}})});
+    }
+
+    // Opens the window, chooses March 2012 and runs `drive` in it.
+    void run(const std::function<void()>& drive) {
+        host.expectModal("TReadEPTFrm", [&](ui::Form&) {
+            window->MonthBox->setCurrentIndex(2);
+            window->YearBox->setValue(2012);
+            drive();
+            return ui::mrCancel;
+        });
+        window->ShowModal();
+    }
+    void getFile(const std::string& path, const char* says = "Reading the Open E-PT file is complete.") {
+        host.expectOpenFile(path);
+        host.expectMessage(says);
+        window->GetFileBtnClick();
+    }
+    void update(const char* says) {
+        host.expectMessage(says);
+        window->UpDateBtnClick();
+    }
+    bool ready() const { return window->PrintBtn->isEnabled() && window->UpDateBtn->isEnabled(); }
+    bool staged() const { return fs::exists(folder + "/EPTSTAGE.dbf") || fs::exists(folder + "/EPTSTAGE.txt"); }
+
+    QTemporaryDir dir_;
+    std::string folder;
+    PrintHost host;
+    test::TestProgram program;
+    session::Registry& reg;
+    TdmForm* dm;
+    TReadEPTFrm* window = nullptr;
+};
+
+TEST_F(EPulltabImport, MonthFileIsAppliedToItsDeals) {
+    const std::string path = writeFile("EPT-12345-2012-03.csv", monthFile());
+    run([&] {
+        EXPECT_FALSE(ready());
+        EXPECT_EQ(window->EtabSites->text().toStdString(), "  2");
+        getFile(path);
+        EXPECT_TRUE(ready());
+        EXPECT_EQ(host.fileDialogs().back().fileName, "EPT-12345-2012-03.csv");
+        update("The NEWLY OPEN count = 1,\n\rthe PREVIOUSLY OPEN count = 1\n\rand  the  CLOSED  count = 1.");
+    });
+    EXPECT_EQ(host.messages().back().text,
+              "The Deal Records HAVE BEEN UPDATED\n\rfrom the file as of 03/31/2012.\n\r\rThe NEWLY OPEN count = "
+              "1,\n\rthe PREVIOUSLY OPEN count = 1\n\rand  the  CLOSED  count = 1.\n\r\rCheck your Schedule-B2's "
+              "against\n\rthe PRINTED REPORT of the file.\n\r\rClick 'OK' to continue.");
+    const auto d = deals();
+    ASSERT_EQ(d.size(), 3u);
+    // Newly opened: from the first of the month (the file's date is earlier) and the game's plays.
+    EXPECT_EQ(d[0].GAME_TYPE, 42);
+    EXPECT_EQ(d[0].DATE_OPEN, Date::fromYmd(2012, 3, 1));
+    EXPECT_EQ(d[0].UNSOLD_TIC, 750);
+    EXPECT_EQ(d[0].TAX_PRIZES, amt("180.00"));
+    EXPECT_EQ(d[0].AMOUNT_DEP, amt("70.00"));
+    EXPECT_EQ(d[0].DATE_DEPOS, kMarchEnd);
+    EXPECT_EQ(d[0].DATE_CLOSE, Date::nullDate());
+    // Previously open: keeps its opening date, counts down from its own unsold plays, closes.
+    EXPECT_EQ(d[1].GAME_TYPE, 41);
+    EXPECT_EQ(d[1].DATE_OPEN, Date::fromYmd(2012, 2, 10));
+    EXPECT_EQ(d[1].UNSOLD_TIC, 300);
+    EXPECT_EQ(d[1].TAX_PRIZES, amt("30.00"));
+    EXPECT_EQ(d[1].AMOUNT_DEP, amt("35.00"));
+    EXPECT_EQ(d[1].DATE_DEPOS, kMarchEnd);
+    EXPECT_EQ(d[1].DATE_CLOSE, Date::fromYmd(2012, 3, 20));
+    EXPECT_EQ(d[2].GAME_TYPE, 40);  // not in the file
+    EXPECT_EQ(d[2].DATE_DEPOS, Date::nullDate());
+    EXPECT_EQ(ronDate(), kMarchEnd);
+    EXPECT_FALSE(staged());
+    EXPECT_EQ(all<data::Way_InRecord>(dm->Way_In).size(), 2u);
+    const auto rows = all<data::WayOutRecord>(dm->WayOut);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].MANF_FORM, "PT-7000");
+    EXPECT_EQ(rows[1].UNSOLD_TIC, 100);
+    EXPECT_EQ(rows[1].DATE_SITE, kMarchEnd);
+    EXPECT_EQ(rows[1].GAME_TYPE, 41);
+    EXPECT_EQ(rows[0].GAME_TYPE, 42);
+    // The deal table's index still finds every deal.
+    dm->DealInfo.setIndexName("SERIAL_NUM");
+    dm->DealInfo.open();
+    EXPECT_TRUE(dm->DealInfo.findKey(data::serialKey("22222")));
+}
+
+TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
+    const std::string path = writeFile("march.csv", eptFile({eptLine({{10, "2/25/2012"}}),
+                                                           eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"},
+                                                                    {11, "100"}, {13, "20.00"}, {14, "30.00"},
+                                                                    {17, "Closed"}, {18, "2012-03-20"}}),
+                                                           eptLine({{2, "12345-002"}, {3, "9999"}, {4, "333"}, {11, "10"}})}));
+    run([&] {
+        getFile(path);
+        host.expectPrint(std::string("report.pdf"));
+        host.expectMessage("Information to printer complete.");
+        window->PrintBtnClick();
+        EXPECT_TRUE(window->mPrinted);
+        // The row of a deal not on file refuses the update; nothing is changed.
+        update("We could NOT FIND Serial number #      333\n\r    OR the Mfg-Form/Part# PT-9999\n\r");
+        EXPECT_FALSE(window->UpDateBtn->isEnabled());
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const std::string site1 = job->pageText(0), site2 = job->pageText(1);
+    EXPECT_NE(site1.find("LIONS GAMBLING"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("Open/Partial Deal Results"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("for 12345"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("Lakeside Lions:   Site (001)     Page 1"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("March 31, 2012"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("#    45678  (PT-6123)"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("250.00     180.00     70.00"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("Open Date: 02/25/2012"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("Lucky Sevens"), std::string::npos) << site1;
+    EXPECT_NE(site1.find("Game Count (1)"), std::string::npos) << site1;
+    EXPECT_NE(site2.find("Site (002)     Page 1"), std::string::npos) << site2;
+    EXPECT_NE(site2.find("Closed: 03/20/2012"), std::string::npos) << site2;
+    // Without its game the paid-in is the plays times the row's cost: 10 x 99.50.
+    EXPECT_NE(site2.find("MISSING Game-Info    (Missing Serial #)"), std::string::npos) << site2;
+    EXPECT_NE(site2.find("995.00     180.00    815.00"), std::string::npos) << site2;
+    EXPECT_NE(site2.find("Site Totals1045.00     200.00    845.00"), std::string::npos) << site2;
+    EXPECT_NE(site2.find("Game Count (2)"), std::string::npos) << site2;
+    EXPECT_EQ(ronDate(), Date());
+    EXPECT_EQ(deals()[0].DATE_DEPOS, Date::nullDate());
+}
+
+TEST_F(EPulltabImport, SecondImportOfTheMonthIsRefused) {
+    const std::string path = writeFile("march.csv", monthFile());
+    run([&] {
+        getFile(path);
+        update("HAVE BEEN UPDATED");
+        update("This APPEARS to be the SECOND time");
+    });
+    const auto once = deals();
+    EXPECT_EQ(once[0].UNSOLD_TIC, 750);
+    // Read again in a new opening: still refused, by the month noted and not by the deposit dates.
+    run([&] {
+        getFile(path);
+        update("This APPEARS to be the SECOND time");
+    });
+    EXPECT_EQ(deals(), once);
+}
+
+// Each refusal of the test pass changes nothing: not the deals, not the month noted.
+TEST_F(EPulltabImport, RowsThatCannotApplyRefuseTheWholeUpdate) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* says;
+    };
+    const std::string good = eptLine();
+    const Case cases[] = {
+        {"two deals not on file",
+         {good, eptLine({{4, "901"}}), eptLine({{4, "902"}})},
+         "We could NOT FIND 2 SERIAL NUMBERs in your inventory\n\rOR the MFG-FORM/PART#s are a MISS-MATCH\n\r\r  ... "
+         "for example Serial Number #      901\n\r          with the Mfg-Form/Part # PT-6123"},
+        {"the deal on another game", {good, eptLine({{4, "11111"}})}, "We could NOT FIND Serial number #    11111"},
+        {"a deal twice", {good, eptLine({{11, "1"}})}, "Line 3, field 4 (serial number): The deal #    45678 (PT-6123) is already on line 2."},
+        {"more plays than unsold", {good, eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"}, {11, "401"}})},
+         "Line 3, field 11 (plays sold): The plays sold 401 are more than the 400 unsold plays"},
+        {"newly opened deal's game not on file", {good, eptLine({{3, "7000"}, {4, "22222"}})}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = deals();
+        const std::string path = writeFile("bad.csv", eptFile(c.lines));
+        if (std::string(c.what) == "newly opened deal's game not on file") {
+            // The deal's game leaves the game records.
+            dm->GameInfo.setIndexName("MANF_FORM");
+            dm->GameInfo.open();
+            ASSERT_TRUE(dm->GameInfo.findKey("PT-7000"));
+            dm->GameInfo.deleteRecord();
+            dm->GameInfo.close();
+        }
+        run([&] {
+            getFile(path);
+            update(*c.says ? c.says : "The game PT-7000 of the newly opened deal #    22222 is not in your game records.");
+            EXPECT_FALSE(window->UpDateBtn->isEnabled());
+        });
+        EXPECT_EQ(deals(), before);
+        EXPECT_EQ(ronDate(), Date());
+    }
+}
+
+TEST_F(EPulltabImport, UpdateFailingPartWayChangesNothing) {
+    const std::string path = writeFile("march.csv", monthFile());
+    const auto before = deals();
+    for (const bool atRename : {false, true}) {
+        SCOPED_TRACE(atRename ? "the rename fails" : "the second deal's write fails");
+        auto disk = std::make_shared<FailingDisk>();
+        disk->failWrite = atRename ? 0 : 2;
+        disk->failRename = atRename;
+        window->setFileOps(disk);
+        run([&] {
+            getFile(path);
+            update("The deal records were NOT updated; nothing was changed.");
+        });
+        EXPECT_EQ(deals(), before);
+        EXPECT_EQ(ronDate(), Date());
+        EXPECT_FALSE(staged());
+    }
+    // The disk mended, the same file goes in whole.
+    window->setFileOps(nullptr);
+    run([&] {
+        getFile(path);
+        update("HAVE BEEN UPDATED");
+    });
+    EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
+    EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
+}
+
+// A stop as a crash would make it: before the copy is in place nothing was applied; after it, the
+// month is completed from the mark, so the file cannot be applied twice.
+TEST_F(EPulltabImport, StopBetweenTheStepsIsRecovered) {
+    const std::string path = writeFile("march.csv", monthFile());
+    EptPlan plan;
+    run([&] {
+        getFile(path);
+        dm->DealInfo.setIndexName("SERIAL_NUM");
+        plan = planEptImport(dm->DealInfo, dm->GameInfo, dm->SiteInfo, window->mRows, window->mMonth, Date(), path);
+    });
+    ASSERT_TRUE(plan.ok()) << plan.refusal;
+    ASSERT_EQ(plan.changes.size(), 2u);
+    const auto before = deals();
+    const EptStage stage{dm->DealInfo.filePath()};
+    const EptMonth march = EptMonth::of(2012, 3);
+
+    stageEptImport(stage, plan, march);
+    EXPECT_EQ(deals(), before);
+    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
+    EXPECT_FALSE(staged());
+    EXPECT_EQ(deals(), before);
+    EXPECT_EQ(ronDate(), Date());
+
+    stageEptImport(stage, plan, march);
+    commitEptImport(stage);
+    EXPECT_EQ(ronDate(), Date());  // the stop: RONDATE not yet written
+    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
+    EXPECT_EQ(ronDate(), kMarchEnd);
+    EXPECT_FALSE(staged());
+    EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
+    EXPECT_FALSE(recoverEptImport(stage, dm->FlagNote));
+}
+
+TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {
+    const std::string good = writeFile("march.csv", monthFile());
+    const std::string bad = writeFile("bad.csv", eptFile({eptLine(), eptLine({{4, "2"}, {17, ""}})}));
+    const std::string april = writeFile("april.csv", eptFile({eptLine({{19, "4/30/2012"}})}));
+    const std::string other = writeFile("other.csv", eptFile({eptLine({{2, "05678-001"}})}));
+    const std::string empty = writeFile("empty.csv", kTitleLine + "\r\n");
+    run([&] {
+        getFile(good);
+        ASSERT_TRUE(ready());
+        getFile(bad, "Line 3, field 17 (status): The status is empty");
+        EXPECT_FALSE(ready());
+        EXPECT_NE(host.messages().back().text.find(bad), std::string::npos);
+        getFile(good);
+        getFile(april, "This file is NOT FOR MARCH.");
+        EXPECT_FALSE(ready());
+        getFile(other, "The file is for (05678) and not for you (12345).");
+        EXPECT_FALSE(ready());
+        getFile(empty, "has no Open E-Pulltab line");
+        EXPECT_FALSE(ready());
+        getFile(good);
+        window->YearBox->setValue(2013);  // another month: the file must be read again
+        EXPECT_FALSE(ready());
+    });
+    EXPECT_EQ(deals()[0].DATE_DEPOS, Date::nullDate());
+}
+
+}  // namespace

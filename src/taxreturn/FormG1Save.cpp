@@ -19,11 +19,7 @@ namespace CHECKINF = data::CHECKINF;
 using core::Amount;
 using core::Date;
 
-struct Kind {
-    const char* code;
-    const char* payTo;
-    Amount amount;
-};
+using Kind = CarryOver;
 
 // Sets the amount of every record of the kinds on `date`, at any site; the kinds without a record that
 // day are returned. `onlyOwn` names kinds whose records are changed only when this save made them.
@@ -60,6 +56,10 @@ Amount positive(Amount a) { return a > Amount() ? a : Amount(); }
 
 }  // namespace
 
+void writeCarryOvers(dbf::Table& ci, Date date, const std::vector<CarryOver>& kinds, const std::string& orgLic) {
+    for (const Kind* k : rewriteDay(ci, date, kinds)) create(ci, *k, date, orgLic);
+}
+
 std::string monthFolderName(const std::string& orgLic, Date monthEnd) {
     char mm[8];
     std::snprintf(mm, sizeof mm, "%02d", monthEnd.month());
@@ -80,7 +80,7 @@ FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g, const FormG1Sav
                                      {"7E", kPayTo7E, june ? Amount() : g.m7E},
                                      {"81", kPayTo81, g.m12},
                                      {"84", kPayTo84, g.mTotUnsold}};
-    for (const Kind* k : rewriteDay(ci, in.thisMonEnd, monthEnd)) create(ci, *k, in.thisMonEnd, in.orgLic);
+    writeCarryOvers(ci, in.thisMonEnd, monthEnd, in.orgLic);
 
     // Next month's first day: the credits carried and the tax due.
     const std::vector<Kind> firstDay{{"14", kPayTo14, g.mSchedNRL ? positive(g.m14A) : Amount()},

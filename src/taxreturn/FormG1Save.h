@@ -27,8 +27,23 @@
 #include "taxreturn/FormG1Calculator.h"
 
 class TdmForm;
+namespace dbf {
+class Table;
+}
 
 namespace taxreturn {
+
+// A carry-over record kind: its Use/Line code, the PAY_TO of a new record, the amount to hold.
+struct CarryOver {
+    const char* code;
+    const char* payTo;
+    core::Amount amount;
+};
+
+// Sets every record of the kinds dated `date` (any site) to the kind's amount, keeping its texts; a
+// kind without a record that day is created at site "000" ("DO NOT DELETE", the licence).
+void writeCarryOvers(dbf::Table& checkInf, core::Date date, const std::vector<CarryOver>& kinds,
+                     const std::string& orgLic);
 
 struct FormG1SaveInput {
     core::Date prevMonEnd, thisMon1st, thisMonEnd, nextMon1st;

@@ -43,23 +43,6 @@ protected:
         dm->closeAll();
         return o;
     }
-    // The CHECKINF records of a code and date: (site, PAY_TO, amount).
-    std::vector<std::tuple<std::string, std::string, Amount>> records(const std::string& code, const std::string& date) {
-        std::vector<std::tuple<std::string, std::string, Amount>> out;
-        dbf::Table& t = dm->CheckInfo;
-        t.setFiltered(false);
-        t.open();
-        for (t.first(); !t.eof(); t.next())
-            if (CHECKINF::ACCT_NUM.get(t) == code && CHECKINF::CHK_DATE.get(t) == *Date::parse(date))
-                out.emplace_back(CHECKINF::SITE.get(t), CHECKINF::PAY_TO.get(t), CHECKINF::CHK_AMT.get(t));
-        t.close();
-        return out;
-    }
-    Amount amountOf(const std::string& code, const std::string& date) {
-        const auto r = records(code, date);
-        EXPECT_EQ(r.size(), 1u) << code << " " << date;
-        return r.empty() ? Amount() : std::get<2>(r.front());
-    }
     std::vector<data::SpreaderRecord> saved() {
         std::vector<data::SpreaderRecord> out;
         dbf::Table& t = dm->Spreader;

@@ -3,6 +3,10 @@
 // and games (AB-1: 2000 plays at 1.00 with 1500.00 standard prizes; CD-2: 1000 at 0.50 with 350.00).
 
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/Records.h"
 
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/FormG1Calculator.h"
@@ -47,6 +51,23 @@ public:
         taxreturn::FormG1Result r = taxreturn::FormG1Calculator(*dm).compute(in);
         dm->closeAll();
         return r;
+    }
+    // The CHECKINF records of a code and date: (site, PAY_TO, amount).
+    std::vector<std::tuple<std::string, std::string, core::Amount>> records(const std::string& code, const std::string& date) {
+        std::vector<std::tuple<std::string, std::string, core::Amount>> out;
+        dbf::Table& t = dm->CheckInfo;
+        t.setFiltered(false);
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (data::CHECKINF::ACCT_NUM.get(t) == code && data::CHECKINF::CHK_DATE.get(t) == *core::Date::parse(date))
+                out.emplace_back(data::CHECKINF::SITE.get(t), data::CHECKINF::PAY_TO.get(t), data::CHECKINF::CHK_AMT.get(t));
+        t.close();
+        return out;
+    }
+    core::Amount amountOf(const std::string& code, const std::string& date) {
+        const auto r = records(code, date);
+        EXPECT_EQ(r.size(), 1u) << code << " " << date;
+        return r.empty() ? core::Amount() : std::get<2>(r.front());
     }
     static core::Amount usd(const char* text) {
         core::Amount a;

@@ -1,0 +1,207 @@
+// Worksheet E: a month worked by hand, the tax table at its edges and across the 07/01/2023 rate change,
+// last month's missing records, the save (June 0, a second save editing the same records) and how the
+// worksheet and the Form G1 save share the month's year-to-date records.
+#include <gtest/gtest.h>
+
+#include "data/Records.h"
+#include "taxreturn/FormG1Save.h"
+#include "taxreturn/G1Fixture.h"
+#include "taxreturn/SchedB2Deals.h"
+#include "taxreturn/WorksheetE.h"
+
+using namespace taxreturn;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+class WorksheetE : public g1test::G1Fixture {
+protected:
+    WorksheetEResult sched(int m, int y) {
+        WorksheetEResult r = computeWorksheetE(*dm, worksheetEMonth(m, y));
+        dm->closeAll();
+        return r;
+    }
+    void save(const WorksheetEResult& r, int m, int y) {
+        saveWorksheetE(*dm, r, worksheetEMonth(m, y), "12345");
+        dm->closeAll();
+    }
+    void lastMonth(const std::string& date, const char* ytd, const char* tax) {
+        if (ytd) addCheck("6E", date, ytd, {{"SITE", "000"}});
+        if (tax) addCheck("7E", date, tax, {{"SITE", "000"}});
+    }
+};
+
+TEST_F(WorksheetE, AMonthByHand) {
+    // Pull-tabs (type 1, a funds-loss 18, a destroyed 19 left out), a tip board, a paddle ticket left
+    // out, a half-dollar deal, interest, e-bingo and e-pull-tabs with cents, a deal of another site.
+    addGame("HD-1", "Half Dollar", "201", "0.50", "50.00");
+    addDeal("1");                                                        // 2000 - 12 - 1500 = 488
+    addDeal("2", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "2"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "400"}});  // 100
+    addDeal("3", {{"SITE", "003"}, {"GAME_TYPE", "18"}, {"UNSOLD_TIC", "0"}});  // 500
+    addDeal("4", {{"GAME_TYPE", "19"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "0"}});
+    addDeal("5", {{"GAME_TYPE", "3"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "0"}});
+    addDeal("6", {{"MANF_FORM", "HD-1"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "50.49"}});  // 101 - 50
+    addDeal("7", {{"DATE_CLOSE", "04/01/2024"}});                        // next month
+    addCheck("5A", "03/05/2024", "10.30");
+    addCheck("5C", "03/06/2024", "0.30");    // interest 10.60 -> 11
+    addCheck("6A", "03/13/2024", "1000.40");
+    addCheck("6B", "03/13/2024", "700.00");  // e-bingo 300.40 -> 300
+    addCheck("9A", "03/14/2024", "5000.50"); // -> 5001
+    addCheck("9B", "03/14/2024", "4500.49"); // -> 4500
+    addCheck("9A", "04/01/2024", "999");     // next month
+    lastMonth("02/29/2024", "5000", "400");
+
+    const WorksheetEResult r = sched(3, 2024);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    const char* expected[] = {"11", "300", "100", "1039", "501", "1951", "5000", "6951", "556", "400", "156"};
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(r.line(n), usd(expected[n - 1])) << "line " << n << " is " << r.line(n).toString();
+}
+
+TEST_F(WorksheetE, TheTaxTableOnLineEight) {
+    struct Case {
+        int month, year;
+        const char *ytd, *tax, *eBingoNet;
+        const char *line8, *line9, *line11;
+    };
+    const Case cases[] = {
+        {8, 2023, "100000", "0", nullptr, "100000", "9125", "9125"},    // from 07/01/2023: 7,000 + 17%
+        {5, 2023, "100000", "0", nullptr, "100000", "10125", "10125"},  // before: 7,875 + 18%
+        {8, 2023, "87500", "0", nullptr, "87500", "7000", "7000"},      // the limit: first bracket
+        {6, 2023, "87500", "0", nullptr, "87500", "7875", "7875"},
+        {8, 2023, "87502.50", "0", nullptr, "87503", "7000", "7000"},  // tax of the unrounded line 8
+        {8, 2023, "200000", "0", nullptr, "200000", "35938", "35938"},  // 21,700 + 33.5% of 42,500 = 35,937.50
+        {8, 2023, "100000", "9125", "-1000", "99000", "8955", "-170"},  // the year to date falls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year) + " " + c.ytd);
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        const Date first = Date::fromYmd(c.year, c.month, 1);
+        lastMonth(first.addDays(-1).toString(), c.ytd, c.tax);
+        if (c.eBingoNet) addCheck("6B", first.addDays(3).toString(), std::string(c.eBingoNet).substr(1));
+        const WorksheetEResult r = sched(c.month, c.year);
+        EXPECT_EQ(r.m6E, usd(c.line8)) << r.m6E.toString();
+        EXPECT_EQ(r.m7E, usd(c.line9)) << r.m7E.toString();
+        EXPECT_EQ(r.m9E, usd(c.line11)) << r.m9E.toString();
+    }
+}
+
+TEST_F(WorksheetE, LastMonthsMissingRecordsAreToldAndCountAsZero) {
+    struct Case {
+        const char *ytd, *tax, *message;
+    };
+    const Case cases[] = {{"5000", nullptr, kNo7E}, {nullptr, "400", kNo6E}, {nullptr, nullptr, kNoYtd}};
+    for (const Case& c : cases) {
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        lastMonth("02/29/2024", c.ytd, c.tax);
+        const WorksheetEResult r = sched(3, 2024);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages.front(), c.message);
+        EXPECT_EQ(r.found6E, c.ytd != nullptr);
+        EXPECT_EQ(r.found7E, c.tax != nullptr);
+        EXPECT_EQ(r.m5E, c.ytd ? usd(c.ytd) : Amount());
+        EXPECT_EQ(r.m8E, c.tax ? usd(c.tax) : Amount());
+    }
+}
+
+TEST_F(WorksheetE, AMissingGameCountsAsNothingAndIsTold) {
+    addDeal("77", {{"MANF_FORM", "ZZ-9"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "40"}});
+    lastMonth("02/29/2024", "0", "0");
+    const WorksheetEResult r = sched(3, 2024);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages.front(), missingGameMessage("77"));
+    EXPECT_EQ(r.m8C, usd("-40"));
+}
+
+TEST_F(WorksheetE, JuneSavesZeroAndJulyStartsTheYearWithoutAMessage) {
+    lastMonth("05/31/2024", "90000", "7200");
+    addCheck("6A", "06/10/2024", "1000");
+    const WorksheetEResult june = sched(6, 2024);
+    EXPECT_EQ(june.m6E, usd("91000"));
+    save(june, 6, 2024);
+    EXPECT_EQ(amountOf("6E", "06/30/2024"), Amount());
+    EXPECT_EQ(amountOf("7E", "06/30/2024"), Amount());
+
+    addCheck("6A", "07/10/2024", "2000");
+    const WorksheetEResult july = sched(7, 2024);
+    EXPECT_TRUE(july.messages.empty());
+    EXPECT_EQ(july.m5E, Amount());
+    EXPECT_EQ(july.m6E, usd("2000"));
+    EXPECT_EQ(july.m7E, usd("160"));
+}
+
+TEST_F(WorksheetE, ASecondSaveEditsTheSameRecordsAtAnySite) {
+    lastMonth("02/29/2024", "5000", "400");
+    addCheck("7E", "03/31/2024", "1", {{"SITE", "002"}, {"PAY_TO", "typed"}});
+    addCheck("6A", "03/10/2024", "1000");
+    save(sched(3, 2024), 3, 2024);
+    addCheck("6A", "03/11/2024", "1000");
+    save(sched(3, 2024), 3, 2024);
+
+    using Rec = std::tuple<std::string, std::string, Amount>;
+    EXPECT_EQ(records("6E", "03/31/2024"), (std::vector<Rec>{{"000", kWorksheetPayTo6E, usd("7000")}}));
+    EXPECT_EQ(records("7E", "03/31/2024"), (std::vector<Rec>{{"002", "typed", usd("560")}}));
+}
+
+// The worksheet rounds each deal to whole dollars, the Form G1 the year to date as a whole: with a
+// half-dollar deal the two year-to-date figures differ (90,051 and 90,050), and next month starts from whichever was saved last; the record's
+// text stays the first writer's.
+TEST_F(WorksheetE, TheFormG1AndTheWorksheetShareTheYearToDateRecords) {
+    addGame("HD-1", "Half Dollar", "201", "0.50", "50.00");
+    addDeal("6", {{"MANF_FORM", "HD-1"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "50.49"}});
+    lastMonth("02/29/2024", "90000", "7425");
+
+    const FormG1Result g1 = compute(month(2024, 3));
+    const WorksheetEResult we = sched(3, 2024);
+    EXPECT_EQ(g1.m6E, usd("90050"));
+    EXPECT_EQ(g1.m7E, usd("7434"));  // 7,000 + 17% of 2,550
+    EXPECT_EQ(we.m6E, usd("90051"));
+    EXPECT_EQ(we.m7E, usd("7434"));  // 7,000 + 17% of 2,551
+
+    FormG1SaveInput g1Save;
+    const FormG1Input m = month(2024, 3);
+    g1Save.prevMonEnd = m.prevMonEnd, g1Save.thisMon1st = m.thisMon1st, g1Save.thisMonEnd = m.thisMonEnd;
+    g1Save.nextMon1st = m.nextMon1st, g1Save.orgLic = "12345", g1Save.today = Date::fromYmd(2024, 4, 5);
+    using Rec = std::tuple<std::string, std::string, Amount>;
+    struct Order {
+        bool worksheetLast;
+        Rec ytd, tax;
+        const char* aprilLine7;
+    };
+    const Order orders[] = {
+        {true, {"000", kPayTo6E, usd("90051")}, {"000", kPayTo7E, usd("7434")}, "90051"},
+        {false, {"000", kWorksheetPayTo6E, usd("90050")}, {"000", kWorksheetPayTo7E, usd("7434")}, "90050"},
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.worksheetLast ? "worksheet saved last" : "Form G1 saved last");
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        lastMonth("02/29/2024", "90000", "7425");
+        const auto saveG1 = [&] {
+            ASSERT_TRUE(saveFormG1(*dm, g1, g1Save).saved);
+            dm->closeAll();
+        };
+        if (o.worksheetLast) {
+            saveG1();
+            save(we, 3, 2024);
+        } else {
+            save(we, 3, 2024);
+            saveG1();
+        }
+        EXPECT_EQ(records("6E", "03/31/2024"), std::vector<Rec>{o.ytd});
+        EXPECT_EQ(records("7E", "03/31/2024"), std::vector<Rec>{o.tax});
+        const WorksheetEResult april = sched(4, 2024);
+        EXPECT_EQ(april.m5E, usd(o.aprilLine7));
+        EXPECT_EQ(compute(month(2024, 4)).m6E, usd(o.aprilLine7));
+    }
+}
+
+}  // namespace

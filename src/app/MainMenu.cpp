@@ -50,6 +50,7 @@
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InBoxFrm.h"
+#include "inventory/NoSiteFrm.h"
 #include "inventory/RecordTestFrm.h"
 #include "inventory/ReadEPTFrm.h"
 #include "inventory/ViewInvFrm.h"
@@ -121,7 +122,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", &M::DealsToFromClick},
         {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", &M::FindMovedDealsbasedonCost1Click},
-        {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", nullptr},
+        {Item, "DealsNotSite", "Show DEALS ASSIGNED to '000'/&No Site", "  As of any date...", "", &M::DealsNotSiteClick},
         {Sep, "", "", "", ""},
         {Item, "DealsToBoxes", "ASSIGN Deals to STORAGE &BOXES", "  You need the serial #'s for closed and deposited deals...", "", &M::DealsToBoxesClick},
         {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", &M::FindDealsAssignedtoBoxes1Click},
@@ -326,6 +327,9 @@ void TMainFrm::DealsToBoxesClick() {
     ui::FlagGuard storing(mStoreDeals);
     openFromMain(*reg_.EditDealFrm);
 }
+
+// The deals at the organization as of a day: a fresh window for each use.
+void TMainFrm::DealsNotSiteClick() { openOnDemandShared(reg_.NoSiteFrm); }
 
 // The deals in one storage box.
 void TMainFrm::FindDealsAssignedtoBoxes1Click() {

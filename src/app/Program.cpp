@@ -35,6 +35,7 @@
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/CompDealsFrm.h"
 #include "inventory/InBoxFrm.h"
+#include "inventory/NoSiteFrm.h"
 #include "inventory/PostDealsFrm.h"
 #include "inventory/ReadEPTFrm.h"
 #include "inventory/UnPaidInvFrm.h"
@@ -125,6 +126,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);
     create(reg_.InBoxFrm);
+    create(reg_.NoSiteFrm);
     create(reg_.InBox2Frm);
     create(reg_.UnPaidInvFrm);
     // TBing909Frm, TBingGoodsFrm
@@ -139,7 +141,6 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.FindMovedFrm);
     create(reg_.FindMov2Frm);
     // TEditFin41Frm,
-    // TNoSiteFrm,
     create(reg_.FindMovRecFrm);
     // TSchedG2Frm,
     create(reg_.AllocatePerFrm);

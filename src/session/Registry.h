@@ -67,6 +67,7 @@ class TDeleteDealFrm;
 class TFindMovedFrm;
 class TFindMov2Frm;
 class TInBoxFrm;
+class TNoSiteFrm;
 class TCompDealsFrm;
 class TInBox2Frm;
 class TEditFinFrm;
@@ -134,6 +135,7 @@ struct Registry {
     TFindMovedFrm* FindMovedFrm = nullptr;
     TFindMov2Frm* FindMov2Frm = nullptr;
     TInBoxFrm* InBoxFrm = nullptr;
+    TNoSiteFrm* NoSiteFrm = nullptr;
     TCompDealsFrm* CompDealsFrm = nullptr;
     TInBox2Frm* InBox2Frm = nullptr;
     TEditFinFrm* EditFinFrm = nullptr;

@@ -153,6 +153,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuReturnDeal", "TReturnDealFrm", reg.ReturnDealFrm, false, 0, ""},
         {"MenuDeleteDeal", "TDeleteDealFrm", reg.DeleteDealFrm, false, 0, ""},
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
+        {"DealsNotSite", "TNoSiteFrm", nullptr, false, 0, ""},
         {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},
         {"MenuInvoiceChecks", "TTest1Frm", nullptr, false, 0, ""},
         {"FindMovedDealsbasedonCost1", "TFindMovedFrm", reg.FindMovedFrm, false, 0, ""},

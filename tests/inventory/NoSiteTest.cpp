@@ -1,0 +1,172 @@
+// The deals at no site as of a day: the list on deals bought, moved, closed and returned around the
+// day, and the printed substitute LG846 from the menu, over two pages, a cancelled print telling
+// nothing.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "core/Text.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "inventory/NoSiteDeals.h"
+#include "inventory/NoSiteFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+Date march(int day) { return Date::fromYmd(2024, 3, day); }
+
+class NoSite : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        data::SettingsRecord s = data::readSettings(dm->FlagNote);
+        s.HEADING = "LAKESIDE LIONS GAMBLING";
+        data::writeSettings(dm->FlagNote, s);
+        dm->FlagNote.close();
+        dm->Inv_Info.open();
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", "INV1"}, {"INV_DATE", "03/03/2024"}});
+        dm->Inv_Info.close();
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-1"}, {"GAME_NAME", "LUCKY SEVENS"}, {"PRICE_PLAY", "0.50"}});
+        dm->GameInfo.close();
+    }
+    void addDeal(const std::string& serial, const std::string& site, Date toSite, int type,
+                 Date closed = Date::nullDate(), const std::string& invoice = "INV1") {
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", "AB-1"},
+                                              {"DIST_LIC", "0012"}, {"INVOICE", invoice}, {"SITE", site},
+                                              {"DATE_SITE", toSite.toString()}, {"DATE_CLOSE", closed.toString()},
+                                              {"GAME_TYPE", std::to_string(type)}, {"GAME_COST", "10.00"}});
+        dm->DealInfo.close();
+    }
+    void addMoveRecord(const std::string& serial, Date arrived, Date moved) {
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", "NEW SITE"}, {"MANF_FORM", "AB-1"}, {"DIST_LIC", " 002"},
+                                              {"INVOICE", " " + data::serialKey(serial)}, {"SITE", "001"},
+                                              {"DATE_SITE", arrived.toString()}, {"DATE_CLOSE", moved.toString()},
+                                              {"GAME_TYPE", "4"}, {"GAME_COST", "10.00"}});
+        dm->DealInfo.close();
+    }
+    std::vector<std::string> listed(Date asOf, int family = 0) {
+        dm->Inv_Info.open();
+        const auto rows = inventory::dealsAtNoSite(dm->DealInfo, dm->Inv_Info, asOf,
+                                                   inventory::noSiteFamilies()[static_cast<std::size_t>(family)], *dm);
+        dm->Inv_Info.close();
+        dm->DealInfo.setFiltered(false);
+        dm->DealInfo.close();
+        std::vector<std::string> out;
+        for (const auto& r : rows) out.push_back(core::trimmed(r.SERIAL_NUM));
+        return out;
+    }
+};
+
+TEST_F(NoSite, TheDealsHeldAtTheOrganizationAtTheStartOfTheDay) {
+    addMoveRecord("S3", march(2), march(10));  // comes before its deal in serial order
+    addDeal("S1", "000", march(3), 1);              // bought on the 3rd, still at the organization
+    addDeal("S2", "001", march(10), 1);             // sent to site 001 on the 10th (no move record)
+    addDeal("S3", "002", march(10), 1);             // at 001 from the 2nd, moved to 002 on the 10th
+    addDeal("S4", "000", march(3), 10, march(5));   // closed on the 5th
+    addDeal("S5", "000", march(3), 7, march(6));    // returned to the distributor on the 6th
+    addDeal("S6", "000", march(1), 1, Date::nullDate(), "GONE");  // its invoice is not on file
+    addDeal("T1", "000", march(3), 2);              // a tipboard
+    const struct {
+        int day;
+        std::vector<std::string> serials;
+    } cases[] = {
+        {3, {"S6"}},  // the invoice date must be before the day
+        {4, {"S1", "S2", "S4", "S5", "S6"}},
+        {6, {"S1", "S2", "S5", "S6"}},
+        {11, {"S1", "S6"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed(march(c.day)), c.serials) << c.day;
+    EXPECT_EQ(listed(march(4), 2), std::vector<std::string>{"T1"});
+    EXPECT_EQ(inventory::noSiteTitle(1), "PULLTAB INVENTORY  Not Yet Assigned A Site");
+    EXPECT_EQ(inventory::noSiteTitle(50), "INVENTORY  Not Yet Assigned A Site");
+}
+
+TEST_F(NoSite, ThePrintedListFromTheMenuBreaksPagesAndACancelledPrintTellsNothing) {
+    for (int i = 1; i <= 28; ++i) addDeal("P" + std::to_string(100 + i), "000", march(3), 1);
+    host.expectModal("TNoSiteFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TNoSiteFrm&>(f);
+        ui::setPickerDate(w.DatePicker, march(4));
+        w.GetDealsBtnClick();
+        EXPECT_EQ(w.Count->text().toStdString(), "28");
+        EXPECT_EQ(w.Cost->text().toStdString(), "280.00");
+        EXPECT_EQ(w.GameName->text().toStdString(), "LUCKY SEVENS");
+        host.expectMessage("SHOULD WE INCLUDE CHECK-OFF BOXES IN THE REPORT?", ui::Answer::No);
+        host.expectPrint(std::nullopt);
+        w.PrintBtnClick();  // nothing printed, nothing said
+        host.expectMessage("SHOULD WE INCLUDE CHECK-OFF BOXES IN THE REPORT?", ui::Answer::Yes);
+        host.expectPrint(std::string("nosite.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsNotSiteClick();
+    const std::size_t messages = host.messages().size();
+    EXPECT_EQ(host.messages()[messages - 1].text, "INFORMATIONTO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const print::GridOptions grid{50, 100, 200, 200, false};
+    const std::string first = job->pageText(0, grid);
+    const std::string second = job->pageText(1, grid);
+    for (const std::string& page : {first, second}) {
+        EXPECT_NE(page.find("PULLTAB INVENTORY  Not Yet Assigned A Site"), std::string::npos) << page;
+        EXPECT_NE(page.find("Lakeside Lions: 12345"), std::string::npos);
+        EXPECT_NE(page.find("(Substitute LG846)       As of  03/04/2024"), std::string::npos) << page;
+        EXPECT_NE(page.find("ok?"), std::string::npos);
+        EXPECT_NE(page.find("Signature ____"), std::string::npos);
+    }
+    EXPECT_NE(first.find("AB-1              LUCKY SEVENS       0.50      P101 [   ] 10.00 03/03/2024INV1     0012"),
+              std::string::npos) << first;
+    // With check-off boxes a page holds 24 rows, the signature line below the last.
+    EXPECT_NE(first.find("P124 [   ]"), std::string::npos) << first;
+    EXPECT_EQ(first.find("P125"), std::string::npos);
+    EXPECT_NE(first.find("\nSignature _______________________________ Date ___________\n"), std::string::npos);
+    EXPECT_NE(first.find("Sub-Total:   240.00   Count: 24"), std::string::npos) << first;
+    EXPECT_NE(second.find("P125 [   ]"), std::string::npos);
+    EXPECT_NE(second.find("P128 [   ]"), std::string::npos);
+    EXPECT_NE(second.find("Total:   280.00   Count: 28"), std::string::npos) << second;
+    EXPECT_NE(second.find("Page 2"), std::string::npos);
+    EXPECT_FALSE(dm->WayOut.active());
+}
+
+// Without check-off boxes a page holds 25 rows; a list ending exactly at a page's end leaves the last
+// page its heading, column heads and "Total:" only.
+TEST_F(NoSite, AListEndingAtAPagesEndLeavesTheTotalAloneOnTheLastPage) {
+    for (int i = 1; i <= 25; ++i) addDeal("P" + std::to_string(100 + i), "000", march(3), 1);
+    host.expectModal("TNoSiteFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TNoSiteFrm&>(f);
+        ui::setPickerDate(w.DatePicker, march(4));
+        w.GetDealsBtnClick();
+        host.expectMessage("SHOULD WE INCLUDE CHECK-OFF BOXES IN THE REPORT?", ui::Answer::No);
+        host.expectPrint(std::string("nosite.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsNotSiteClick();
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const print::GridOptions grid{50, 100, 200, 200, false};
+    const std::string first = job->pageText(0, grid);
+    const std::string second = job->pageText(1, grid);
+    EXPECT_NE(first.find("P125"), std::string::npos);
+    EXPECT_EQ(first.find("ok?"), std::string::npos);
+    EXPECT_EQ(first.find("Signature"), std::string::npos);
+    EXPECT_NE(first.find("Sub-Total:   250.00   Count: 25"), std::string::npos) << first;
+    EXPECT_EQ(second.find("P1"), std::string::npos) << second;
+    EXPECT_NE(second.find("\n                                                 Total:\n"), std::string::npos) << second;
+}
+
+}  // namespace

@@ -113,6 +113,30 @@ TEST_F(Safety, AClosedSharedTableIsEmptiedAlone) {
     EXPECT_TRUE(w.findKey("1"));
 }
 
+// A work table rebuilt again and again by a shared cursor (emptied while closed, refilled while
+// open shared): every opening finds its index in step with its records.
+TEST_F(Safety, ASharedWriterLeavesItsIndexInStep) {
+    t.close();
+    dbf::Table w;
+    w.setExclusive(false);
+    w.setDatabaseName(dir.path());
+    w.setTableName("DEALINFO");
+    w.setIndexName("SERIAL_NUM");
+    for (int round = 0; round < 3; ++round) {
+        w.close();
+        w.emptyTable();
+        w.open();
+        for (int i = 0; i < 5 + round; ++i)
+            dbftest::addDeal(w, {"AB-1", std::to_string(200 + i), "001", 1.0, core::Date(), 1});
+        EXPECT_TRUE(w.findKey("201")) << "round " << round;
+    }
+    w.close();
+    dbf::Table x;
+    open(x);
+    EXPECT_EQ(x.recordCount(), 7);
+    EXPECT_TRUE(x.findKey("206"));
+}
+
 // A backup copies the files of a table the program holds open: after a flush the copy's index
 // matches its records.
 TEST_F(Safety, FlushBringsTheIndexFileUpToDate) {

@@ -630,6 +630,11 @@ struct Table::Impl {
     // Writes the index held in memory whole (new file and rename); with `clean`, marked as closed
     // cleanly. An exclusive cursor then goes on with the file's blocks.
     void writeImage(bool clean) {
+        // The trees keep changed blocks in their caches: they go into the image first, or the file
+        // would be written without the entries of the records posted since it was built.
+        if (!pages.inFile())
+            for (Tag& t : tags)
+                if (t.tree) t.tree->flush();
         std::vector<char> img = pages.image();
         if (clean) mdx::putStamp(img.data(), stampNow());
         mdxPath = mdxPathForWrite();

@@ -108,7 +108,7 @@ void TFindMovedFrm::FindTypeBoxClick() {
         setTextOf(DealCost, "0.00");
         mDealCost = core::Amount();
         TheForm->clear();
-        form_searched_.clear();
+        formSearched_.clear();
         TheForm->setFocus();
     }
 }
@@ -140,7 +140,7 @@ void TFindMovedFrm::DatePickerCloseUp() {
 }
 
 void TFindMovedFrm::TheFormExit() {
-    form_searched_ = core::trimmed(textOf(TheForm));
+    formSearched_ = core::trimmed(textOf(TheForm));
     ByFormBtn->setFocus();
 }
 
@@ -182,7 +182,7 @@ void TFindMovedFrm::ByDateBtnClick() {
 
 void TFindMovedFrm::ByFormBtnClick() {
     TheFormExit();
-    search(12, false, [&] { dm_.mFORM = core::upperCase(form_searched_); });
+    search(12, false, [&] { dm_.mFORM = core::upperCase(formSearched_); });
     const core::Date today = core::Date::today();
     setPickerDate(DatePicker, today);
     setPickerDate(EndPicker, today);

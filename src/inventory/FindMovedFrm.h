@@ -8,7 +8,9 @@
 // any record). The records are selected by DEALINFO's record filter (modes 13, 14 and 12), which stays
 // on while the browser is open and until this window closes.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #ifndef Q_MOC_RUN  // moc cannot parse the C++20 library headers these pull in
 #include "core/Amount.h"
@@ -82,5 +84,5 @@ private:
     session::Registry& reg_;
     TdmForm& dm_;
     QButtonGroup* types_ = nullptr;
-    std::string form_searched_;
+    std::string formSearched_;
 };

@@ -7,7 +7,8 @@
 // public flag and serial field as they are.
 //
 // A list's side: copy the row's SERIAL_NUM into its serial field, set its flag, hand() its request,
-// open the editor modally; where it clears its flag, withdraw() the request as well.
+// open the editor modally; where it clears its flag, withdraw() the request as well. The windows of
+// the lists do the last three steps with openDealEditor (inventory/EditDealFrm.h).
 // The editor's side, when it activates: serve pending() in order, each request as that list's flag
 // was served; the last one served decides the deal shown. The editor never withdraws a request.
 

@@ -37,6 +37,9 @@
 #include "backup/EmailFrm.h"
 #include "backup/RemoveFrm.h"
 #include "backup/RestoreFrm.h"
+#include "finance/QuickQinFrm.h"
+#include "finance/QuickTFrm.h"
+#include "finance/QuickinFrm.h"
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
@@ -156,9 +159,9 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
         {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "MenuReadQN", "Read/Import &QUICKEN file", "  You write an export QIF file in Quicken and read it here..", "", nullptr},
-        {Item, "MenuReadQB", "Read/Import QUICK&BOOKS file", "  You write an export file in QuickBooks and read it here....", "", nullptr},
-        {Item, "MenuQtable", "TRANSLATION &TABLE View/Edit", "  To equate accounts/categories to Tax Return line numbers and Premises...", "", nullptr},
+        {Item, "MenuReadQN", "Read/Import &QUICKEN file", "  You write an export QIF file in Quicken and read it here..", "", &M::MenuReadQNClick},
+        {Item, "MenuReadQB", "Read/Import QUICK&BOOKS file", "  You write an export file in QuickBooks and read it here....", "", &M::MenuReadQBClick},
+        {Item, "MenuQtable", "TRANSLATION &TABLE View/Edit", "  To equate accounts/categories to Tax Return line numbers and Premises...", "", &M::MenuQtableClick},
         {Sep, "", "", "", ""},
         {Item, "MenuOpenDeposits", "Find OPEN DEALS with Deposits", "  Find any deals with deposits recorded but not closed yet...", "", nullptr},
         {Sep, "BarOne", "", "", ""},
@@ -395,6 +398,19 @@ void TMainFrm::AllocationClick() {
 
 void TMainFrm::MenuOutstandingClick() {
     if (reg_.UpOutstandFrm) openModal(*reg_.UpOutstandFrm);
+}
+
+// The imports of bank exports and their translation table.
+void TMainFrm::MenuReadQNClick() {
+    if (reg_.QuickQinFrm) openModal(*reg_.QuickQinFrm);
+}
+
+void TMainFrm::MenuReadQBClick() {
+    if (reg_.QuickinFrm) openModal(*reg_.QuickinFrm);
+}
+
+void TMainFrm::MenuQtableClick() {
+    if (reg_.QuickTFrm) openModal(*reg_.QuickTFrm);
 }
 
 // MANAGEMENT

@@ -10,6 +10,11 @@
 #include "backup/RestoreFrm.h"
 #include "data/dmForm.h"
 #include "data/dmSources.h"
+#include "finance/QuickOKFrm.h"
+#include "finance/QuickQinFrm.h"
+#include "finance/QuickReader.h"
+#include "finance/QuickTFrm.h"
+#include "finance/QuickinFrm.h"
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
@@ -116,12 +121,19 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedA2Frm);
     // TEditRptCFrm, TEditRptDFrm
     create(reg_.SelSiteNumFrm);
-    // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm, TQuickTFrm, TQuickinFrm, TUpCheckFrm,
-    // TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
+    // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm,
+    create(reg_.QuickTFrm);
+    create(reg_.QuickinFrm);
+    // TUpCheckFrm, TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
     // TAuditFrm, TUpOpenDepFrm,
     create(reg_.UpOutstandFrm);
-    // TQCheckFrm, TQDepositFrm, TQPaycheckFrm, TQuickQinFrm,
-    // TQuickQrdFrm, TQuickOKFrm, TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
+    create(reg_.QCheckFrm);
+    create(reg_.QDepositFrm);
+    create(reg_.QPaycheckFrm);
+    create(reg_.QuickQinFrm);
+    create(reg_.QuickQrdFrm);
+    create(reg_.QuickOKFrm);
+    // TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);

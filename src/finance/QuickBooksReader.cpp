@@ -6,6 +6,9 @@ namespace finance {
 
 namespace {
 
+// The Split text of a transaction spread over several accounts: a category of its own, never cut.
+constexpr const char* kSplitName = "-SPLIT-";
+
 // Column positions; -1 when absent.
 struct Positions {
     int type = -1, date = -1, num = -1, name = -1, memo = -1, account = -1, cls = -1, clr = -1, split = -1,
@@ -41,6 +44,7 @@ std::string cell(const std::vector<std::string>& row, int at) {
 
 // The category and sub-account of a Split or Account text: at the first ":", else at the first "-".
 CategoryParts categoryOf(const std::string& text) {
+    if (core::upperCase(core::trimmed(text)) == kSplitName) return {core::trimmed(text), ""};
     return splitCategory(text, text.find(':') != std::string::npos ? ':' : '-');
 }
 

@@ -22,6 +22,9 @@
 #include "backup/EmailFrm.h"
 #include "backup/RemoveFrm.h"
 #include "backup/RestoreFrm.h"
+#include "finance/QuickQinFrm.h"
+#include "finance/QuickTFrm.h"
+#include "finance/QuickinFrm.h"
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
@@ -176,6 +179,9 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
         {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
         {"MenuOutstanding", "TUpOutstandFrm", reg.UpOutstandFrm, false, 0, ""},
+        {"MenuReadQN", "TQuickQinFrm", reg.QuickQinFrm, false, 0, ""},
+        {"MenuReadQB", "TQuickinFrm", reg.QuickinFrm, false, 0, ""},
+        {"MenuQtable", "TQuickTFrm", reg.QuickTFrm, false, 0, "ALL 'USE/LINES' MUST BE TWO-CHARATERS"},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

@@ -1,0 +1,400 @@
+// The bank-export windows driven as a person would: a Quicken file and QuickBooks reports chosen from
+// the menu, read, translated (asking about missing names), recorded one by one or automatically;
+// refused files writing nothing; a re-import warned; a failure half-way writing nothing; the
+// translation table kept in its grid.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <fstream>
+
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "finance/QuickImport.h"
+#include "finance/QuickOKFrm.h"
+#include "finance/QuickQinFrm.h"
+#include "finance/QuickReader.h"
+#include "finance/QuickTFrm.h"
+#include "finance/QuickinFrm.h"
+#include "finance/TranslationTable.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/Widgets.h"
+
+using namespace sitetest;
+using core::Date;
+
+namespace {
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines) s += std::string(l) + "\r\n";
+    return s;
+}
+
+// A Quicken export: a check translated by the table, a withdrawal without a number, a deposit, a
+// banking e-file item, a category the table lacks, a payee with a comma, and a last transaction
+// without "^" or a line end.
+const std::string kQif = "\xEF\xBB\xBF" + crlf({
+    "!Type:Bank",
+    "D1/15'24", "T-1,234.56", "CX", "N1001", "PAcme Supply, Inc.", "LSupplies:Corner", "^",
+    "D1/16'24", "T-40.00", "PBank fee", "^",
+    "D01/17/2024", "T250.00", "NDEP", "PRaffle", "^",
+    "D1/18'24", "T-75.10", "NEFT", "PPower Co", "LUtilities", "^",
+}) + "D1/19'24\r\nT-12.00\r\nN1002\r\nPPost Office";
+
+struct Row {
+    std::int64_t number;
+    std::string mark, date, payTo, amount, code, site;
+    bool operator==(const Row&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Row& r) {
+    return o << r.number << " '" << r.mark << "' " << r.date << " " << r.payTo << " " << r.amount << " '" << r.code
+             << "' " << r.site;
+}
+
+class QuickWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        dm->QuickCat.open();
+        finance::saveTranslation(dm->QuickCat, "Supplies", " K", "12345");
+        finance::saveTranslation(dm->QuickCat, "Corner", "001", "12345");
+        dm->QuickCat.close();
+    }
+    std::string writeFile(const std::string& name, const std::string& bytes) {
+        const std::string path = folder + "/../" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::vector<Row> records() {
+        dbf::Table& t = dm->CheckInfo;
+        const bool open = t.active();
+        if (!open) t.open();
+        t.setFiltered(false);
+        t.setIndexName("");
+        std::vector<Row> out;
+        for (t.first(); !t.eof(); t.next()) {
+            const auto r = data::CheckInfoRecord::read(t);
+            out.push_back({r.CHK_NUM, r.CHK_SUB, r.CHK_DATE.toString(), r.PAY_TO, r.CHK_AMT.toString(), r.ACCT_NUM,
+                           r.SITE});
+        }
+        if (!open) t.close();
+        return out;
+    }
+    std::vector<std::string> wayIn() {
+        dbf::Table& t = dm->Way_In;
+        t.open();
+        std::vector<std::string> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::WAY_IN::F1.get(t));
+        t.close();
+        return out;
+    }
+    std::string translation(const char* name) {
+        const auto r = finance::findTranslation(dm->QuickCat, name);
+        dm->QuickCat.close();
+        return r ? r->LINE_SITE : "(none)";
+    }
+    // The Quicken import from the menu with the file at `path`; `reader` drives the reader window when
+    // the file is accepted.
+    // `refusal`: the message that refuses the file instead of the reader (or, for QuickBooks, the note
+    // shown before the reader).
+    void importQuicken(const std::string& path, std::function<int(ui::Form&)> reader, const char* refusal = "") {
+        host.expectModal("TQuickQinFrm", [&](ui::Form&) {
+            host.expectOpenFile(path);
+            if (*refusal) host.expectMessage(refusal);
+            if (reader) host.expectModal("TQuickQrdFrm", reader);
+            reg.QuickQinFrm->GetFileBtnClick();
+            return ui::mrCancel;
+        });
+        main->MenuReadQNClick();
+        host.verifyAllConsumed();
+    }
+    void importBooks(int type, const std::string& path, const char* readerClass, std::function<int(ui::Form&)> reader,
+                     const char* refusal = "") {
+        host.expectModal("TQuickinFrm", [&](ui::Form&) {
+            TEnterDealsFrmItem(type);
+            host.expectOpenFile(path);
+            if (*refusal) host.expectMessage(refusal);
+            if (reader) host.expectModal(readerClass, reader);
+            reg.QuickinFrm->GetFileBtnClick();
+            return ui::mrCancel;
+        });
+        main->MenuReadQBClick();
+        host.verifyAllConsumed();
+    }
+    void TEnterDealsFrmItem(int type) {
+        const auto buttons = reg.QuickinFrm->TypeGroup->findChildren<QAbstractButton*>();
+        buttons[type]->setChecked(true);
+        reg.QuickinFrm->TypeGroupClick();
+    }
+    // The question about a missing name, answered with these boxes ("" leaves a box as shown) and
+    // "&Save", or with "E&xit" when `exit`.
+    void answer(const char* useLine, const char* site, bool exit = false, unsigned lineSite = 1) {
+        host.expectModal("TQuickOKFrm", [=](ui::Form&) {
+            TQuickOKFrm& ok = *reg.QuickOKFrm;
+            EXPECT_EQ(ok.mLineSite, lineSite);
+            if (exit) {
+                ok.ExitBtnClick();
+                return ui::mrCancel;
+            }
+            if (*useLine) ui::setTextOf(ok.UseLine, useLine);
+            if (*site) ui::setTextOf(ok.Site, site);
+            ok.SaveBtnClick();
+            return ui::mrOk;
+        });
+    }
+};
+
+TEST_F(QuickWindows, AQuickenFileIsRecordedAutomaticallyWithItsSigns) {
+    const std::string path = writeFile("Quicken.qif", kQif);
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        EXPECT_EQ(ui::textOf(r.UseLine), " K");
+        EXPECT_EQ(ui::textOf(r.Site), "001");
+        EXPECT_EQ(ui::textOf(r.Amount), "1234.56");
+        EXPECT_EQ(ui::textOf(r.PayTo), "Acme Supply, Inc.");
+        answer("k", "", false, 1);  // Utilities, on the fourth transaction
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    });
+    const std::vector<Row> expected{
+        {1001, "", "01/15/2024", "Acme Supply, Inc.", "1234.56", " K", "001"},  // cleared in Quicken
+        {0, "*", "01/16/2024", "Bank fee", "40.00", "99", "000"},        // money out without a number
+        {0, "*", "01/17/2024", "Raffle", "250.00", "90", "000"},         // money in
+        {0, "#", "01/18/2024", "Power Co", "75.10", " K", "000"},
+        {1002, "*", "01/19/2024", "Post Office", "12.00", "99", "000"},  // the last line is read
+    };
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(translation("UTILITIES"), " K");
+    const auto staged = wayIn();
+    ASSERT_EQ(staged.size(), 27u);
+    EXPECT_EQ(staged.front(), "!Type:Bank");
+    EXPECT_EQ(staged.back(), "PPost Office");
+    EXPECT_EQ(host.fileDialogs().back().fileName, "Quicken.qif");
+
+    // The same file again: the records already on file are named and, answered No, not written twice.
+    importQuicken(path, [&](ui::Form&) {
+        host.expectMessage("THIS TRANSACTION IS ALREADY IN YOUR RECORDS", ui::Answer::No);
+        reg.QuickQrdFrm->RecordBtnClick();
+        EXPECT_TRUE(reg.QuickQrdFrm->RecordBtn->isEnabled());  // not recorded
+        host.expectMessage("5 OF THE 5 TRANSACTIONS TO BE RECORDED ARE ALREADY IN YOUR RECORDS", ui::Answer::No);
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        reg.QuickQrdFrm->AutoBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), expected);
+}
+
+TEST_F(QuickWindows, RefusedQuickenFilesWriteNothing) {
+    const auto before = records();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty.qif", "", "The file is EMPTY. Try again?"},
+        {"invest.qif", crlf({"!Type:Invst", "D1/1'24", "T1", "^"}), "File does not match Quicken export-type"},
+        {"baddate.qif", crlf({"!Type:Bank", "D1/2'24", "T-1", "^", "D1/32'24", "T-2", "^", "D1/3'24", "T-3", "^"}),
+         "line 5, D (date): \"1/32'24\" is not a day of the calendar."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = writeFile(c.name, c.bytes);
+        importQuicken(path, nullptr, c.message);
+        EXPECT_EQ(records(), before);
+        EXPECT_TRUE(wayIn().empty());
+    }
+    EXPECT_NE(host.messages().back().text.find("baddate.qif CANNOT BE IMPORTED; NOTHING WAS RECORDED."),
+              std::string::npos);
+}
+
+TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LNew:Corner", "^",
+                                                            "D1/17'24", "T-30", "NATM", "PC"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        ui::setTextOf(r.UseLine, "7b");  // typed for this record only, checked as the entry window does
+        r.UseLineExit();
+        EXPECT_EQ(ui::textOf(r.UseLine), "7B");
+        r.RecordBtnClick();
+        EXPECT_FALSE(r.RecordBtn->isEnabled());
+        EXPECT_EQ(r.SkipBtn->text(), "&Next");
+        answer("", "", true, 1);  // "New" is missing; Exit keeps the reader's own values
+        r.SkipBtnClick();
+        EXPECT_EQ(ui::textOf(r.UseLine), "99");
+        EXPECT_EQ(ui::textOf(r.Site), "001");  // Corner is on file
+        host.expectMessage("THE CHECK NUMBER ( ATM ) IS NOT A NUMBER");
+        r.SkipBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "7B", "000"}}));
+    EXPECT_EQ(translation("New"), "(none)");
+}
+
+TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "PA", "^", "D1/16'24",
+                                                            "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "LGrants",
+                                                            "^", "D1/18'24", "T-40", "PD", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        answer("", "", true);
+        r.AutoBtnClick();
+        EXPECT_FALSE(r.automatic());
+        EXPECT_EQ(ui::textOf(r.PayTo), "C");  // shown, not recorded, in step mode
+        EXPECT_TRUE(r.RecordBtn->isEnabled());
+        return ui::mrCancel;
+    });
+    const auto rows = records();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].payTo, "B");
+}
+
+// A disk whose data file takes `allowed` more writes.
+struct FailingDisk : dbf::Table::FileOps {
+    int allowed;
+    explicit FailingDisk(int n) : allowed(n) {}
+    void writing(const std::string& path, std::int64_t, std::size_t) override {
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".dbf" && allowed-- == 0)
+            throw dbf::Error(dbf::ErrorKind::Io, path, "write error");
+    }
+};
+
+TEST_F(QuickWindows, AFailureHalfWayThroughAutomaticModeWritesNothing) {
+    const auto before = records();
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "PA", "^", "D1/16'24",
+                                                            "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        dm->CheckInfo.setFileOps(std::make_shared<FailingDisk>(3));
+        host.expectMessage("write error");
+        r.AutoBtnClick();
+        dm->CheckInfo.setFileOps(nullptr);
+        EXPECT_EQ(r.position(), 0u);  // back on the first transaction of the run
+        EXPECT_EQ(ui::textOf(r.PayTo), "A");
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), before);
+}
+
+const char* kChecks =
+    ",\"Type\",\"Date\",\"Num\",\"Name\",\"Memo\",\"Account\",\"Class\",\"Clr\",\"Split\",\"Amount\",\"Balance\"";
+
+TEST_F(QuickWindows, QuickBooksChecksSkipOtherTypesAndAskAboutSplitsEachTime) {
+    dm->QuickCat.open();
+    finance::saveTranslation(dm->QuickCat, "6100", "00", "12345");
+    dm->QuickCat.close();
+    const std::string path = writeFile("Checks.prn", crlf({
+        kChecks,
+        ",\"Check\",\"01/05/2024\",\"1001\",\"Smith, Jones\",\"Rent\",\"Checking\",\"\",\"X\",\"6100 - Corner\",\"-1,250.00\",\"1\"",
+        ",\"Deposit\",\"01/06/2024\",\"\",\"Bar\",\"\",\"Checking\",\"\",\"\",\"Sales\",\"500.00\",\"1\"",
+        ",\"Check\",\"01/07/2024\",\"1002\",\"Lee\",\"\",\"Checking\",\"\",\"\",\"-SPLIT-\",\"-80.00\",\"1\"",
+        ",\"Check\",\"01/08/2024\",\"1003\",\"Kim\",\"\",\"Checking\",\"\",\"\",\"-SPLIT-\",\"-20.00\",\"1\"",
+    }));
+    importBooks(0, path, "TQCheckFrm", [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QCheckFrm;
+        EXPECT_EQ(ui::textOf(r.UseLine), "00");
+        answer(" K", "", false);  // -SPLIT- on the second check
+        answer(" K", "", false);  // and again on the third: never stored
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    }, "1 LINE(S) OF ANOTHER TRANSACTION TYPE WILL BE SKIPPED (LINE 3)");
+    EXPECT_EQ(records(), (std::vector<Row>{
+                             {1001, "", "01/05/2024", "Smith, Jones", "-1250.00", "00", "001"},  // money out under "00"
+                             {1002, "*", "01/07/2024", "Lee", "80.00", " K", "000"},
+                             {1003, "*", "01/08/2024", "Kim", "20.00", " K", "000"},
+                         }));
+    EXPECT_EQ(translation("-SPLIT-"), "(none)");
+    EXPECT_EQ(reg.QuickinFrm->mQClr, true);
+    EXPECT_EQ(host.fileDialogs().back().fileName, "Checks.prn");
+}
+
+TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
+    dm->QuickCat.open();
+    finance::saveTranslation(dm->QuickCat, "Interest", "5B", "12345");
+    finance::saveTranslation(dm->QuickCat, "Tipboards", "7A", "12345");
+    dm->QuickCat.close();
+    const std::string path = writeFile("Deposits.prn", crlf({
+        "\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
+        "\"Deposit\",\"03/01/2024\",\"\",\"Cash\",\"Tipboards\",\"1,000.00\"",
+        "\"Deposit\",\"03/02/2024\",\"Bank\",\"\",\"Interest\",\"2.50\"",
+        "\"Deposit\",\"03/03/2024\",\"Bank\",\"Returned\",\"\",\"-25.00\"",
+    }));
+    importBooks(1, path, "TQDepositFrm", [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QDepositFrm;
+        EXPECT_EQ(ui::textOf(r.PayTo), "Cash");  // no Name: the memo is the payee
+        EXPECT_EQ(ui::textOf(r.Memo), "Tipboards");
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{
+                             {0, "*", "03/01/2024", "Cash", "1000.00", "7A", "000"},
+                             {0, "*", "03/02/2024", "Bank", "2.50", "00", "000"},   // "5B" is no deposit code
+                             {0, "*", "03/03/2024", "Bank", "25.00", "99", "000"},  // money out
+                         }));
+}
+
+TEST_F(QuickWindows, RefusedQuickBooksFilesWriteNothing) {
+    const auto before = records();
+    struct Case {
+        int type;
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "e.prn", "", "THE FILE IS EMPTY. TRY AGAIN?"},
+        {1, "c.prn", crlf({kChecks, ",\"Check\",\"1/2/2024\",\"1\",\"A\",,,,,,\"-1\","}), "FILE-NAME AND FILE-TYPE DO NOT MATCH"},
+        {0, "nd.prn", crlf({"\"Type\",\"Amount\"", "\"Check\",\"-1\""}), "line 1, Date: the first line names no column"},
+        {2, "bad.prn",
+         crlf({"\"Type\",\"Date\",\"Amount\"", "\"Paycheck\",\"1/2/2024\",\"-1\"", "\"Paycheck\",\"1/2/20x4\",\"-1\""}),
+         "line 3, Date: \"1/2/20x4\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        importBooks(c.type, writeFile(c.name, c.bytes), "", nullptr, c.message);
+        EXPECT_EQ(records(), before);
+    }
+}
+
+TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {
+    host.expectMessage("ALL 'USE/LINES' MUST BE TWO-CHARATERS");  // as it opens
+    host.expectModal("TQuickTFrm", [&](ui::Form&) {
+        TQuickTFrm& t = *reg.QuickTFrm;
+        EXPECT_EQ(t.rows().size(), 2u);
+        t.AddBtnClick();
+        EXPECT_EQ(t.currentRow(), 0);  // the empty row sorts first
+        EXPECT_TRUE(t.setCell(0, 0, "  Youth Sports  "));
+        EXPECT_TRUE(t.setCell(0, 1, "k"));
+        host.expectMessage("THIS IS AN OLD FASHIONED 'Use/Line'");
+        EXPECT_FALSE(t.setCell(0, 1, "41"));
+        host.expectMessage("THIS SITE IS NOT ACTIVE");
+        EXPECT_TRUE(t.setCell(0, 1, "002"));  // a site, kept with the warning
+        t.SaveBtnClick();
+        const auto rows = t.rows();
+        EXPECT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows.back(), (std::pair<std::string, std::string>{"Youth Sports", "002"}));
+        t.moveTo(0);  // Corner
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        t.DeleteBtnClick();
+        EXPECT_EQ(t.rows().size(), 2u);
+        t.ExitBtnClick();
+        return ui::mrCancel;
+    });
+    main->MenuQtableClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(translation("youth sports"), "002");
+    EXPECT_EQ(translation("Corner"), "(none)");
+    EXPECT_FALSE(dm->QuickCat.active());
+}
+
+}  // namespace

@@ -44,6 +44,7 @@
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
 #include "finance/UpOutstandFrm.h"
+#include "finance/UpCheckFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -155,7 +156,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", &M::MenuUpdateAcctsClick},
         {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", &M::MenuOutstandingClick},
         {Sep, "", "", "", ""},
-        {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", nullptr},
+        {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", &M::MenuRegisterClick},
         {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
         {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -390,6 +391,10 @@ void TMainFrm::MenuAddFinClick() {
     if (!reg_.EditFinFrm) return;
     reg_.EditFinFrm->mDate = core::Date::today();
     openFromMain(*reg_.EditFinFrm);
+}
+
+void TMainFrm::MenuRegisterClick() {
+    if (reg_.UpCheckFrm) openModal(*reg_.UpCheckFrm);
 }
 
 void TMainFrm::AllocationClick() {

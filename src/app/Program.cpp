@@ -21,6 +21,8 @@
 #include "finance/EditFinShortFrm.h"
 #include "finance/GetPrevFrm.h"
 #include "finance/UpOutstandFrm.h"
+#include "finance/UpCheckFrm.h"
+#include "finance/UpChkRegFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -124,7 +126,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm,
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
-    // TUpCheckFrm, TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
+    create(reg_.UpCheckFrm);
+    // TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
     // TAuditFrm, TUpOpenDepFrm,
     create(reg_.UpOutstandFrm);
     create(reg_.QCheckFrm);
@@ -145,7 +148,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.RptDateFrm);
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);
-    // TWriteExportFrm, TSchedPFrm, TUpChkRegFrm
+    // TWriteExportFrm, TSchedPFrm,
+    create(reg_.UpChkRegFrm);
     create(reg_.EmailFrm);
     create(reg_.EditFinShortFrm);
     // TGCBrate2Frm,

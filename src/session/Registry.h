@@ -83,6 +83,8 @@ class TGetPrevFrm;
 class TEditFinShortFrm;
 class TAllocatePerFrm;
 class TUpOutstandFrm;
+class TUpCheckFrm;
+class TUpChkRegFrm;
 
 namespace session {
 
@@ -159,6 +161,8 @@ struct Registry {
     TEditFinShortFrm* EditFinShortFrm = nullptr;
     TAllocatePerFrm* AllocatePerFrm = nullptr;
     TUpOutstandFrm* UpOutstandFrm = nullptr;
+    TUpCheckFrm* UpCheckFrm = nullptr;
+    TUpChkRegFrm* UpChkRegFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

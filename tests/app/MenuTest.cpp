@@ -29,6 +29,7 @@
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
 #include "finance/UpOutstandFrm.h"
+#include "finance/UpCheckFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -182,6 +183,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuReadQN", "TQuickQinFrm", reg.QuickQinFrm, false, 0, ""},
         {"MenuReadQB", "TQuickinFrm", reg.QuickinFrm, false, 0, ""},
         {"MenuQtable", "TQuickTFrm", reg.QuickTFrm, false, 0, "ALL 'USE/LINES' MUST BE TWO-CHARATERS"},
+        {"MenuRegister", "TUpCheckFrm", reg.UpCheckFrm, false, 0, ""},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

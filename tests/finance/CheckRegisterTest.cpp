@@ -1,0 +1,257 @@
+// The check register: which records are checks and which deposits in each list, a month's summary
+// against its records, the grid's work table, the printed register and the checking audit file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <fstream>
+#include <sstream>
+
+#include "core/NumFormat.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "finance/CheckRegister.h"
+#include "finance/MonthEnd.h"
+#include "finance/UpCheckFrm.h"
+#include "finance/UpChkRegFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/Grid.h"
+#include "support/Command.h"
+
+using namespace sitetest;
+using namespace finance;
+using core::Date;
+
+namespace {
+
+Date d(int m, int day, int y = 2025) { return Date::fromYmd(y, m, day); }
+
+TEST(RegisterSides, OneTableWithTheListsDifferencesSpelledOut) {
+    using S = RegisterSide;
+    using L = RegisterList;
+    const struct {
+        const char* code;
+        const char* site;
+        const char* amount;
+        S printed, grid, listing;
+    } cases[] = {
+        {" B", "000", "25", S::Check, S::Check, S::Check},
+        {" B", "000", "-25", S::Deposit, S::Deposit, S::Deposit},
+        {"AA", "000", "100", S::Check, S::Check, S::Check},
+        {"00", "001", "500", S::Deposit, S::Deposit, S::Deposit},
+        {"00", "001", "-40", S::Check, S::Check, S::Deposit},
+        {"5A", "000", "12", S::Deposit, S::Deposit, S::Deposit},
+        {"5A", "000", "-3", S::Check, S::Deposit, S::Check},  // the grid keeps interest a deposit
+        {"1L", "000", "5", S::Check, S::None, S::None},       // the grid leaves it out
+        {"90", "000", "50", S::Deposit, S::Deposit, S::Deposit},
+        {"90", "003", "50", S::None, S::None, S::Deposit},    // a site account's deposit
+        {" M", "001", "-1", S::Check, S::Check, S::Check},
+        {"9B", "001", "10", S::None, S::None, S::Check},      // activity results: the listing only
+        {"9C", "001", "-10", S::None, S::None, S::Check},
+        {"80", "000", "900", S::None, S::None, S::Check},
+        {"ZZ", "000", "1", S::None, S::None, S::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.site + " " + c.amount);
+        const core::Amount a = amt(c.amount);
+        EXPECT_EQ(registerSide(L::Printed, c.code, c.site, a), c.printed);
+        EXPECT_EQ(registerSide(L::Grid, c.code, c.site, a), c.grid);
+        EXPECT_EQ(registerSide(L::Listing, c.code, c.site, a), c.listing);
+    }
+}
+
+TEST(AuditFile, NamesPeriodsAndFields) {
+    EXPECT_EQ(auditFileName(d(7, 1, 2019)), "CHECKS-From-7-1-2019.csv");
+    const MonthPeriod dec = auditPeriod(2024, 12, 2);
+    EXPECT_EQ(dec.thisMon1st, d(12, 1, 2024));
+    EXPECT_EQ(dec.thisMonEnd, d(1, 31, 2025));
+    const MonthPeriod nov = auditPeriod(2024, 11, 2);
+    EXPECT_EQ(nov.thisMonEnd, d(12, 31, 2024));
+    EXPECT_EQ(auditPeriod(2025, 7, 3).nextMon1st, d(10, 1));
+    EXPECT_EQ(csvField("Smith, John"), "\"Smith, John\"");
+    EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(csvField("plain"), "plain");
+}
+
+class CheckRegisterWindows : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        dm->SiteInfo.close();
+        main->mAUDITPath = folder + "/AUDIT/";
+        w = reg.UpCheckFrm;
+        ASSERT_NE(w, nullptr);
+        // The month before: balances. March 2025: checks and deposits of every kind.
+        add("80", "000", d(2, 28), "1000", 0, "CHECKING Account Balance");
+        add("87", "001", d(2, 28), "300", 0, "Start-Bank");
+        add("80", "997", d(2, 28), "5000", 0, "CD\\SAVINGs Account Balance");
+        add(" B", "000", d(3, 3), "250", 1001, "Smith, John", "", "said \"paid\"");
+        add("00", "001", d(3, 4), "500", 0, "PT deposit");
+        add(" B", "000", d(3, 5), "-25", 1002, "Refund");
+        add("5A", "000", d(3, 6), "12", 0, "Interest");
+        add("AA", "000", d(3, 7), "100", 1003, "NORTH GAMES", "", "Inv.#A1");
+        add("99", "000", d(3, 8), "40", 0, "Bank fee", "#");
+        add("00", "001", d(3, 9), "-40", 0, "PT loss");
+        add(" K", "000", d(3, 10), "60", 1004, "Printer", "", "", d(4, 30));
+        add("1L", "000", d(3, 11), "5", 0, "Linked");
+        add("90", "003", d(3, 12), "50", 0, "Site deposit");
+        add("5A", "000", d(3, 13), "-3", 0, "Interest fix");
+        add(" B", "000", d(4, 1), "10", 1005, "Next month");
+    }
+    void add(const char* code, const char* site, Date date, const char* amount, std::int64_t number,
+             const char* payTo, const char* sub = "", const char* comment = "", Date cleared = Date::nullDate()) {
+        dbf::Table& t = dm->CheckInfo;
+        if (!t.active()) t.open();
+        data::CheckInfoRecord r;
+        r.CHAR_LIC = "12345";
+        r.ACCT_NUM = code;
+        r.SITE = site;
+        r.CHK_DATE = date;
+        r.CHK_AMT = amt(amount);
+        r.CHK_NUM = number;
+        r.PAY_TO = payTo;
+        r.CHK_SUB = sub;
+        r.COMMENT = comment;
+        r.CLR_BY = cleared;
+        data::appendRecord(t, r);
+        t.close();
+    }
+    // Runs the register window on March 2025 with `drive` inside it.
+    void run(const std::function<void()>& drive) {
+        host.expectModal("TUpCheckFrm", [&](ui::Form&) {
+            w->MonthBox->setCurrentIndex(2);
+            w->YearBox->setValue(2025);
+            drive();
+            return ui::mrCancel;
+        });
+        w->ShowModal();
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    TUpCheckFrm* w = nullptr;
+};
+
+TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBalance) {
+    run([&] {
+        EXPECT_TRUE(w->ShowSummary->isChecked());
+        EXPECT_FALSE(w->RunBalance->isEnabled());
+        w->BeginBtnClick();
+        w->BeginBtnClick();  // a second run replaces the month's balance
+    });
+    const CheckRegisterResult totals = checkRegister(dm->CheckInfo, MonthPeriod::of(2025, 3));
+    EXPECT_EQ(totals.begBal, amt("1000"));
+    EXPECT_EQ(shown(w->BegBal), "1000.00");
+    EXPECT_EQ(shown(w->Deposits), core::formatFixed(totals.deposits, 2));
+    EXPECT_EQ(shown(w->Checks), core::formatFixed(totals.checks, 2));
+    EXPECT_EQ(shown(w->EndBal), core::formatFixed(totals.begBal + totals.deposits - totals.checks, 2));
+    dm->CheckInfo.open();
+    EXPECT_NE(findMonthEnd(dm->CheckInfo, "80", "000", d(3, 31)), 0);
+    int balances = 0;
+    for (dm->CheckInfo.first(); !dm->CheckInfo.eof(); dm->CheckInfo.next()) {
+        const auto r = data::CheckInfoRecord::read(dm->CheckInfo);
+        if (r.ACCT_NUM == "80" && r.SITE == "000" && r.CHK_DATE == d(3, 31)) {
+            ++balances;
+            EXPECT_EQ(r.CHK_AMT, totals.endBal);
+            EXPECT_EQ(r.PAY_TO, "CHECKING Account Balance");
+        }
+    }
+    dm->CheckInfo.close();
+    EXPECT_EQ(balances, 1);
+
+    // The grid: the month's checks and deposits by the grid's rules.
+    host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+        ui::DataSource& ds = reg.UpChkRegFrm->dataSource();
+        EXPECT_EQ(ds.rowCount(), 9);  // no "1L", no site account's deposit, nothing of April
+        EXPECT_EQ(reg.UpChkRegFrm->mTheDate, d(3, 3));
+        std::vector<std::string> rows;
+        for (int r = 0; r < ds.rowCount(); ++r) {
+            std::string row;
+            for (int c = 0; c < ds.columnCount(); ++c) row += ds.text(r, c) + "|";
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows[0], "03/03/2025|1001|| B|000|  250.00||Smith, John|") << rows[0];
+        EXPECT_EQ(rows[1], "03/04/2025|||00|001||  500.00|PT deposit|") << rows[1];
+        EXPECT_EQ(rows[2], "03/05/2025|1002|| B|000||   25.00|Refund|") << rows[2];
+        EXPECT_EQ(rows[7], "03/10/2025|1004|*| K|000|   60.00||Printer|") << rows[7];  // cleared in April
+        EXPECT_EQ(rows[8], "03/13/2025|||5A|000||    3.00|Interest fix|") << rows[8];
+        EXPECT_FALSE(reg.UpChkRegFrm->EditBtn->isEnabled());
+        return ui::mrCancel;
+    });
+    w->DisplayBtnClick();
+    EXPECT_FALSE(dm->CheckReg.active());
+}
+
+TEST_F(CheckRegisterWindows, ThePrintedRegisterShowsEveryCheckAndDepositWithItsMarks) {
+    run([&] {
+        w->setAction(TUpCheckFrm::PrintRegister);
+        EXPECT_TRUE(w->RunBalance->isEnabled());
+        w->RunBalance->setChecked(true);
+        host.expectPrint(std::string("register.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const print::GridOptions grid{50, 100, 250, 200, false};
+    const std::string page = job->pageText(0, grid);
+    EXPECT_NE(page.find("Check Register"), std::string::npos) << page;
+    EXPECT_NE(page.find("March 2025"), std::string::npos) << page;
+    EXPECT_NE(page.find("Beginning Balance $ 1000.00"), std::string::npos) << page;
+    EXPECT_NE(page.find("Bal.To-Date"), std::string::npos) << page;
+    // A check: the number ends under "Check#", the amount under "Check", the running balance last.
+    EXPECT_NE(page.find("03/03/2025  1001  000    B     250.00           Smith, John"), std::string::npos) << page;
+    EXPECT_NE(page.find("750.00"), std::string::npos) << page;
+    // A negative check is a deposit and raises the balance.
+    EXPECT_NE(page.find("1002  000    B                25.00 Refund                    1275.00"), std::string::npos) << page;
+    // A bank's electronic item shows "(EFT)" after its amount and no mark.
+    EXPECT_NE(page.find("40.00(EFT)"), std::string::npos) << page;
+    // Cleared only after the month: outstanding, with the legend in the summary.
+    EXPECT_NE(page.find("1004*"), std::string::npos) << page;
+    EXPECT_NE(page.find("*  means outstanding or"), std::string::npos) << page;
+    EXPECT_NE(page.find("1L"), std::string::npos) << page;  // printed, though the grid leaves it out
+    EXPECT_EQ(page.find("Site deposit"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Next month"), std::string::npos) << page;
+    EXPECT_NE(page.find("Ending Balance"), std::string::npos) << page;
+    EXPECT_NE(job->findText("Qvd 01/13"), nullptr);
+}
+
+TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced) {
+    run([&] {
+        w->setAction(TUpCheckFrm::AuditFile);
+        EXPECT_TRUE(w->ForMon->isVisibleTo(w));
+        EXPECT_EQ(w->BeginBtn->text(), "Write File");
+        w->BeginBtnClick();
+        EXPECT_EQ(w->CompleteLab->text(), "Writing File Complete");
+        host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w->BeginBtnClick();
+        EXPECT_EQ(w->CompleteLab->text(), "None Written");
+    });
+    const std::string path = folder + "/AUDIT/CHECKING-For-12345/CHECKS-From-3-1-2025.csv";
+    const std::string written = readFile(path);
+    EXPECT_EQ(written, readFile(TAVRINO_TEST_DATA "/checking/CHECKS-From-3-1-2025.csv"));
+
+    // Python's csv module reads the opening balances with nine fields and every record with nine and an
+    // empty tenth (each field is followed by a comma); the payee with a comma and the comment with
+    // quotes stay whole.
+    const test::CommandResult r = test::runCommand(
+        "python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252')));"
+        " print(len(rows)); print(sorted(set(len(x) for x in rows[4:7]))); print(sorted(set(len(x) for x in rows[7:])));"
+        " print(rows[7][7]); print(rows[7][8])\" '" +
+        path + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "17\n[9]\n[10]\nSmith, John\nsaid \"paid\"\n");
+}
+
+}  // namespace

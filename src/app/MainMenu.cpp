@@ -49,6 +49,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "activity/ResultClsFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
@@ -320,6 +321,10 @@ void TMainFrm::MenuDeleteDealClick() {
 void TMainFrm::DealsToFromClick() {
     reg_.closingMove.mSerial.clear();
     if (reg_.MovDealFrm) openModal(*reg_.MovDealFrm);
+}
+
+void TMainFrm::MenuClosedClick() {
+    if (reg_.ResultClsFrm) openModal(*reg_.ResultClsFrm);
 }
 
 void TMainFrm::FindMovedDealsbasedonCost1Click() {

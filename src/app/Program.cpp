@@ -35,6 +35,8 @@
 #include "inventory/EditRtnedFrm.h"
 #include "inventory/FindMovRecFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "activity/ResultClsFrm.h"
+#include "activity/ResultNowFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMov2Frm.h"
@@ -123,7 +125,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedA2Frm);
     // TEditRptCFrm, TEditRptDFrm
     create(reg_.SelSiteNumFrm);
-    // TResultClsFrm, TResultNowFrm, TSchedE1Frm, TSchedF1Frm,
+    create(reg_.ResultClsFrm);
+    create(reg_.ResultNowFrm);
+    // TSchedE1Frm, TSchedF1Frm,
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
     create(reg_.UpCheckFrm);

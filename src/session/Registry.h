@@ -85,6 +85,8 @@ class TAllocatePerFrm;
 class TUpOutstandFrm;
 class TUpCheckFrm;
 class TUpChkRegFrm;
+class TResultClsFrm;
+class TResultNowFrm;
 
 namespace session {
 
@@ -163,6 +165,8 @@ struct Registry {
     TUpOutstandFrm* UpOutstandFrm = nullptr;
     TUpCheckFrm* UpCheckFrm = nullptr;
     TUpChkRegFrm* UpChkRegFrm = nullptr;
+    TResultClsFrm* ResultClsFrm = nullptr;
+    TResultNowFrm* ResultNowFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "activity/DealResultCalc.h"
+
+using activity::ClosingFamily;
+using activity::DealDates;
+using activity::DealFigures;
+using activity::DealResultCalc;
+using activity::PlayedThru;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+Amount money(const char* t) { return *Amount::fromTyped(t); }
+Date day(int m, int d, int y = 2026) { return Date::fromYmd(y, m, d); }
+
+DealFigures deal(std::int64_t unsold, const char* prizes, const char* deposit) {
+    // 2000 plays at 0.50: a gross of 1000.00 when all sold; 640.00 of ideal prizes.
+    return {2000, money("0.50"), money("640.00"), unsold, money(prizes), money(deposit)};
+}
+
+TEST(DealResultCalc, LongShortFromTheFigures) {
+    struct Case {
+        DealFigures f;
+        const char* net;
+        const char* note;
+        const char* shown;
+    } cases[] = {
+        {deal(0, "640.00", "360.00"), "360.00", "Right On", "0.00"},
+        {deal(0, "640.00", "350.25"), "360.00", "Short by", "9.75"},
+        {deal(100, "640.00", "320.00"), "310.00", "Long by", "10.00"},
+        {deal(0, "700.00", "-60.00"), "300.00", "Short by", "360.00"},
+    };
+    for (const Case& c : cases) {
+        const activity::LongShort r = DealResultCalc::longShort(c.f);
+        EXPECT_EQ(r.net, money(c.net)) << c.note;
+        EXPECT_EQ(r.note, c.note);
+        EXPECT_EQ(r.shown, money(c.shown));
+    }
+    // Exact cents: 3 plays at 0.35 less 0.05 of prizes is exactly 1.00.
+    const activity::LongShort exact = DealResultCalc::longShort({3, money("0.35"), {}, 0, money("0.05"), money("1.00")});
+    EXPECT_EQ(exact.note, "Right On");
+}
+
+TEST(DealResultCalc, IdealPrizesAreProposedAtNothingUnsoldAndNoPrizesForTipBoardsAndPaddleTickets) {
+    EXPECT_EQ(DealResultCalc::proposedPrizes(deal(0, "0", "0"), ClosingFamily::TipBoards), money("640.00"));
+    EXPECT_EQ(DealResultCalc::proposedPrizes(deal(0, "0", "0"), ClosingFamily::PaddleTickets), money("640.00"));
+    EXPECT_FALSE(DealResultCalc::proposedPrizes(deal(0, "0", "0"), ClosingFamily::Pulltabs));
+    EXPECT_FALSE(DealResultCalc::proposedPrizes(deal(5, "0", "0"), ClosingFamily::TipBoards));
+    EXPECT_FALSE(DealResultCalc::proposedPrizes(deal(0, "10", "0"), ClosingFamily::TipBoards));
+}
+
+TEST(DealResultCalc, PrizesWithACloseDateAndNoDepositProposeTheNetSoTheDealIsRightOn) {
+    DealFigures f = deal(0, "640.00", "0");
+    const std::optional<Amount> dep = DealResultCalc::proposedDeposit(f, true);
+    ASSERT_TRUE(dep);
+    EXPECT_EQ(*dep, money("360.00"));
+    f.deposit = *dep;
+    EXPECT_EQ(DealResultCalc::longShort(f).note, "Right On");
+    EXPECT_FALSE(DealResultCalc::proposedDeposit(f, true));                     // a deposit is there
+    EXPECT_FALSE(DealResultCalc::proposedDeposit(deal(0, "640", "0"), false));  // no close date
+    EXPECT_FALSE(DealResultCalc::proposedDeposit(deal(0, "0", "0"), true));     // no prizes
+}
+
+TEST(DealResultCalc, DatesShownForADeal) {
+    const Date today = day(3, 20);
+    const DealDates none{Date::nullDate(), Date::nullDate(), Date::nullDate()};
+    // Nothing on record, nothing entered: a week ago, six days ago, deposited on the close date.
+    DealDates s = DealResultCalc::shownDates(none, none, today, ClosingFamily::Pulltabs);
+    EXPECT_EQ(s.open, day(3, 13));
+    EXPECT_EQ(s.close, day(3, 14));
+    EXPECT_EQ(s.deposit, day(3, 14));
+    // The dates entered last stand in for missing ones; the deposit is the later of close and last.
+    s = DealResultCalc::shownDates(none, {day(3, 1), day(3, 5), day(3, 9)}, today, ClosingFamily::Pulltabs);
+    EXPECT_EQ(s.open, day(3, 1));
+    EXPECT_EQ(s.close, day(3, 5));
+    EXPECT_EQ(s.deposit, day(3, 9));
+    // The record's own dates win.
+    const DealDates onFile{day(2, 1), day(2, 10), day(2, 11)};
+    s = DealResultCalc::shownDates(onFile, {day(3, 1), day(3, 5), day(3, 9)}, today, ClosingFamily::Pulltabs);
+    EXPECT_EQ(s.close, day(2, 10));
+    EXPECT_EQ(s.deposit, day(2, 11));
+}
+
+TEST(DealResultCalc, SportsBoardsStartOpenOnlyWhenTheRecordHoldsNoCloseDate) {
+    const Date today = day(3, 20);
+    const DealDates none{Date::nullDate(), Date::nullDate(), Date::nullDate()};
+    EXPECT_EQ(DealResultCalc::shownDates(none, {day(3, 1), day(3, 5), Date::nullDate()}, today,
+                                         ClosingFamily::SportsBoards).close,
+              Date::nullDate());
+    // A board already closed keeps its close date, so saving it again does not reopen it.
+    EXPECT_EQ(DealResultCalc::shownDates({day(2, 1), day(2, 10), day(2, 11)}, none, today,
+                                         ClosingFamily::SportsBoards).close,
+              day(2, 10));
+}
+
+TEST(DealResultCalc, ProposedCloseAndDepositDates) {
+    EXPECT_EQ(DealResultCalc::proposedClose(day(3, 1), Date::nullDate(), ClosingFamily::Pulltabs), day(3, 3));
+    EXPECT_EQ(DealResultCalc::proposedClose(day(3, 1), day(3, 9), ClosingFamily::TipBoards), day(3, 9));
+    EXPECT_FALSE(DealResultCalc::proposedClose(day(3, 1), day(3, 9), ClosingFamily::SportsBoards));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), Date::nullDate()), day(3, 5));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 9)), day(3, 9));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 2)), day(3, 5));
+}
+
+TEST(DealResultCalc, ComposedGameTypeCode) {
+    struct Case {
+        int code;
+        PlayedThru place;
+        int composed;
+    } cases[] = {
+        {1, PlayedThru::Booth, 10},      {10, PlayedThru::BarOp, 11},    {1, PlayedThru::Dispenser, 21},
+        {21, PlayedThru::YouPickIt, 1},  {2, PlayedThru::Booth, 20},     {2, PlayedThru::Dispenser, 12},
+        {22, PlayedThru::YouPickIt, 2},  {3, PlayedThru::Booth, 30},     {23, PlayedThru::BarOp, 13},
+        {40, PlayedThru::Booth, 41},     {40, PlayedThru::Dispenser, 42}, {50, PlayedThru::Booth, 51},
+        {52, PlayedThru::YouPickIt, 50}, {18, PlayedThru::Booth, 18},     {19, PlayedThru::BarOp, 19},
+        {99, PlayedThru::Booth, 2},  // a code of no family takes the window's
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DealResultCalc::composedCode(c.code, c.place, ClosingFamily::TipBoards), c.composed) << c.code;
+}
+
+TEST(DealResultCalc, TypedFiguresAndDates) {
+    EXPECT_EQ(DealResultCalc::readUnsold("", 2000), 0);
+    EXPECT_EQ(DealResultCalc::readUnsold(" 120 ", 2000), 120);
+    for (const char* bad : {"12a", "-1", "2001", "1.5"}) EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
+    EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
+    EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));
+    for (const char* bad : {"12.345", "abc", "1,2"}) EXPECT_FALSE(DealResultCalc::readMoney(bad)) << bad;
+    EXPECT_EQ(DealResultCalc::readTypedDate("03/15/24"), day(3, 15, 2024));
+    EXPECT_EQ(DealResultCalc::readTypedDate("03/15/85"), day(3, 15, 1985));
+    EXPECT_EQ(DealResultCalc::readTypedDate("3/5/2026"), day(3, 5, 2026));
+    for (const char* bad : {"02/30/26", "13/01/26", "__/__/__", "03/15/202"})
+        EXPECT_FALSE(DealResultCalc::readTypedDate(bad)) << bad;
+    EXPECT_TRUE(DealResultCalc::futureDate(day(4, 30), day(3, 30)));
+    EXPECT_FALSE(DealResultCalc::futureDate(day(4, 29), day(3, 30)));
+}
+
+}  // namespace

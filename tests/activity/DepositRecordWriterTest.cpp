@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "activity/DepositRecordWriter.h"
+
+using namespace activity;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+Amount money(const char* t) { return *Amount::fromTyped(t); }
+Date day(int m, int d) { return Date::fromYmd(2026, m, d); }
+
+ClosingChoices choices(DepositMode mode, ClosingFamily family = ClosingFamily::Pulltabs) {
+    ClosingChoices c;
+    c.mode = mode;
+    c.family = family;
+    c.orgLic = "01234";
+    c.site = "001";
+    c.siteName = "CORNER BAR";
+    return c;
+}
+
+SavedDeal saved(const char* serial, Date d, const char* deposit, const char* prizes = "0", int code = 10) {
+    return {serial, code, d, money(deposit), money(prizes)};
+}
+
+TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
+    ClosingChoices c = choices(DepositMode::Individually, ClosingFamily::TipBoards);
+    c.outstanding = true;
+    DepositRecordWriter w(c);
+    std::vector<data::CheckInfoRecord> r = w.dealSaved(saved("   12345", day(3, 5), "150.00", "40.00", 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "7A");
+    EXPECT_EQ(r[0].CHK_DATE, day(3, 5));
+    EXPECT_EQ(r[0].SITE, "001");
+    EXPECT_EQ(r[0].PAY_TO, "For #12345");
+    EXPECT_EQ(r[0].COMMENT, "TIPs @ CORNER BAR");
+    EXPECT_EQ(r[0].CHK_AMT, money("150.00"));
+    EXPECT_EQ(r[0].CHK_SUB, "*");
+    EXPECT_EQ(r[0].CHK_NUM, 0);
+    EXPECT_EQ(r[0].CHAR_LIC, "01234");
+
+    w.setMerchandise(true);
+    r = w.dealSaved(saved("   12346", day(3, 5), "150.00", "40.00", 30));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "3A");
+    EXPECT_EQ(r[0].PAY_TO, "For #12346 w/Prize Part");
+    EXPECT_EQ(r[0].COMMENT, "WHEEL @ CORNER BAR");
+    EXPECT_EQ(r[0].CHK_AMT, money("190.00"));
+
+    // A negative deposit writes nothing; nothing is pending at closing.
+    EXPECT_TRUE(w.dealSaved(saved("   12347", day(3, 5), "-20.00")).empty());
+    EXPECT_FALSE(w.closing());
+}
+
+TEST(DepositRecordWriter, SiteOnlyWritesNothing) {
+    DepositRecordWriter w(choices(DepositMode::SiteOnly));
+    EXPECT_TRUE(w.dealSaved(saved("1", day(3, 5), "100")).empty());
+    EXPECT_FALSE(w.closing());
+}
+
+TEST(DepositRecordWriter, ThreeDealsOfOneDateGiveOneRecordWhenTheDateChanges) {
+    DepositRecordWriter w(choices(DepositMode::DailyTotal));
+    EXPECT_TRUE(w.dealSaved(saved("     101", day(3, 5), "100.00")).empty());
+    EXPECT_TRUE(w.dealSaved(saved("     102", day(3, 5), "50.25")).empty());
+    EXPECT_TRUE(w.dealSaved(saved("     103", day(3, 5), "10.00")).empty());
+    const std::vector<data::CheckInfoRecord> r = w.dealSaved(saved("     201", day(3, 6), "70.00"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].PAY_TO, "For #101,102,103");
+    EXPECT_EQ(r[0].COMMENT, "PULLTABs CORNER BAR");
+    EXPECT_EQ(r[0].CHK_AMT, money("160.25"));
+    EXPECT_EQ(r[0].CHK_DATE, day(3, 5));
+    EXPECT_EQ(r[0].ACCT_NUM, "00");
+    // The next day is pending and written at closing.
+    EXPECT_EQ(w.pendingDate(), day(3, 6));
+    const std::optional<data::CheckInfoRecord> last = w.closing();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->PAY_TO, "For #201");
+    EXPECT_EQ(last->CHK_AMT, money("70.00"));
+    EXPECT_FALSE(w.closing());
+}
+
+TEST(DepositRecordWriter, ALongSerialListSpillsIntoTheComment) {
+    DepositRecordWriter w(choices(DepositMode::DailyTotal, ClosingFamily::RaffleBoards));
+    for (const char* s : {"10000001", "10000002", "10000003", "10000004", "10000005"})
+        w.dealSaved(saved(s, day(3, 5), "1.00", "0", 51));
+    EXPECT_EQ(w.serialList(), "For #10000001,10000002,10000003,10000004,10000005");
+    const std::optional<data::CheckInfoRecord> r = w.closing();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PAY_TO, "For #10000001,10000002,");
+    EXPECT_EQ(r->COMMENT, "10000003,10000004,100");
+    // Short enough: the family label of the closing record.
+    EXPECT_EQ(DepositRecordWriter::packSerialList("For #1,2", "RAFFLE BOARDs X"),
+              (std::pair<std::string, std::string>{"For #1,2", "RAFFLE BOARDs X"}));
+}
+
+TEST(DepositRecordWriter, ALossDealIsListedInParenthesesAndSubtractedOnlyWithTheLossChoice) {
+    ClosingChoices c = choices(DepositMode::DailyTotal);
+    c.subtractLoss = true;
+    DepositRecordWriter with(c);
+    with.dealSaved(saved("     101", day(3, 5), "100.00"));
+    with.dealSaved(saved("     102", day(3, 5), "-30.00"));
+    std::optional<data::CheckInfoRecord> r = with.closing();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PAY_TO, "For #101,(102)");
+    EXPECT_EQ(r->CHK_AMT, money("70.00"));
+
+    DepositRecordWriter without(choices(DepositMode::DailyTotal));
+    without.dealSaved(saved("     101", day(3, 5), "100.00"));
+    without.dealSaved(saved("     102", day(3, 5), "-30.00"));
+    r = without.closing();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PAY_TO, "For #101");
+    EXPECT_EQ(r->CHK_AMT, money("100.00"));
+}
+
+TEST(DepositRecordWriter, ANegativeDayIsALossCheckAtClosingAndNegativeAtADateChange) {
+    ClosingChoices c = choices(DepositMode::DailyTotal, ClosingFamily::TipBoards);
+    c.subtractLoss = true;
+    DepositRecordWriter atChange(c);
+    atChange.dealSaved(saved("     101", day(3, 5), "-40.00", "0", 20));
+    const std::vector<data::CheckInfoRecord> r = atChange.dealSaved(saved("     102", day(3, 6), "10.00", "0", 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "7A");
+    EXPECT_EQ(r[0].CHK_AMT, money("-40.00"));
+    EXPECT_EQ(r[0].PAY_TO, "For #(101)");
+
+    DepositRecordWriter atClose(c);
+    atClose.dealSaved(saved("     101", day(3, 5), "-40.00", "0", 20));
+    const std::optional<data::CheckInfoRecord> last = atClose.closing();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->ACCT_NUM, "LC");
+    EXPECT_EQ(last->CHK_AMT, money("40.00"));
+}
+
+TEST(DepositRecordWriter, ADayIsWrittenWhenADealWasSummedAndDepositsPlusPrizesAreNotZero) {
+    // Merchandise prizes with no cash deposit: the day's gross still goes into checking.
+    ClosingChoices c = choices(DepositMode::DailyTotal, ClosingFamily::TipBoards);
+    c.merchandise = true;
+    DepositRecordWriter merch(c);
+    merch.dealSaved(saved("     101", day(3, 5), "0.00", "250.00", 20));
+    std::optional<data::CheckInfoRecord> r = merch.closing();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->CHK_AMT, money("250.00"));
+    EXPECT_EQ(r->PAY_TO, "For #101");
+
+    // A day where nothing was summed (a loss without the loss choice) writes nothing at a date change.
+    DepositRecordWriter nothing(choices(DepositMode::DailyTotal));
+    nothing.dealSaved(saved("     101", day(3, 5), "-10.00"));
+    EXPECT_TRUE(nothing.dealSaved(saved("     102", day(3, 6), "5.00")).empty());
+    // A first deal of 0 stays on the list with the next deal of the day.
+    DepositRecordWriter zero(choices(DepositMode::DailyTotal));
+    zero.dealSaved(saved("     101", day(3, 5), "0.00"));
+    zero.dealSaved(saved("     102", day(3, 5), "5.00"));
+    r = zero.closing();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->PAY_TO, "For #101,102");
+}
+
+TEST(DepositRecordWriter, UseLineOfEveryVariant) {
+    struct Case {
+        DepositVariant v;
+        int code;
+        bool tri;
+        const char* line;
+    } cases[] = {
+        {DepositVariant::ClosingPerDeal, 21, false, "00"},    {DepositVariant::ClosingDailyTotal, 12, false, "7A"},
+        {DepositVariant::ClosingPerDeal, 13, true, "3A"},     {DepositVariant::ClosingPerDeal, 42, false, "00"},
+        {DepositVariant::ClosingDailyTotal, 52, false, "00"}, {DepositVariant::PartialEntry, 3, true, "00"},
+        {DepositVariant::PartialEntry, 30, false, "3A"},      {DepositVariant::PartialTotal, 3, true, "00"},
+        {DepositVariant::PartialTotal, 2, false, "7A"},       {DepositVariant::PartialEntry, 50, false, "00"},
+        {DepositVariant::ClosingPerDeal, 4, false, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(depositUseLine(c.v, c.code, c.tri), c.line) << c.code;
+}
+
+TEST(DepositRecordWriter, PartialRecords) {
+    PartialEntry e{"    7001", 3, "GT-1TW1-X", "002", day(3, 7), money("-25.00"), money("5.00"), false, true};
+    data::CheckInfoRecord r = partialEntryRecord(e, "01234");
+    EXPECT_EQ(r.ACCT_NUM, "00");
+    EXPECT_EQ(r.PAY_TO, "Tri-Wheel Deposit (via Partial)");
+    EXPECT_EQ(r.COMMENT, "#7001");
+    EXPECT_EQ(r.CHK_AMT, money("25.00"));
+    EXPECT_EQ(r.SITE, "002");
+    EXPECT_EQ(r.CHK_SUB, "*");
+    e.merchandise = true;
+    e.manfForm = "AB-100";
+    r = partialEntryRecord(e, "01234");
+    EXPECT_EQ(r.ACCT_NUM, "3A");
+    EXPECT_EQ(r.COMMENT, "#7001 w/Merch. Prizes");
+    EXPECT_EQ(r.CHK_AMT, money("-20.00"));
+
+    PartialTotal t{2, "AB-1", "003", day(3, 31), money("300.00"), money("20.00"), "#1,#2", false, false};
+    r = partialTotalRecord(t, "01234");
+    EXPECT_EQ(r.ACCT_NUM, "7A");
+    EXPECT_EQ(r.PAY_TO, "Tipboard Deposit (via Partial)");
+    EXPECT_EQ(r.COMMENT, "#1,#2");
+    EXPECT_EQ(r.CHK_AMT, money("300.00"));
+    t.merchandise = true;
+    r = partialTotalRecord(t, "01234");
+    EXPECT_EQ(r.COMMENT, "Total w/Merch.prize part");
+    EXPECT_EQ(r.CHK_AMT, money("320.00"));
+}
+
+}  // namespace

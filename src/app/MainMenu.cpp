@@ -64,6 +64,7 @@
 #include "masterdata/ViewDistFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "taxreturn/SchedBFrm.h"
+#include "taxreturn/SchedEFrm.h"
 
 namespace app {
 
@@ -178,7 +179,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", nullptr},
         {End, "", "", "", ""},
         {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", nullptr},
-        {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", nullptr},
+        {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", &M::MenuSchedEClick},
         {Sep, "", "", "", ""},
         {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -456,6 +457,11 @@ void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }
 // Schedule B2: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedBClick() {
     if (reg_.SchedBFrm) openFromMain(*reg_.SchedBFrm);
+}
+
+// Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).
+void TMainFrm::MenuSchedEClick() {
+    if (reg_.SchedEFrm) openFromMain(*reg_.SchedEFrm);
 }
 
 // The month's electronic pull-tab activity into the deal records.

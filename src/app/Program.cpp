@@ -63,6 +63,8 @@
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedB2Frm.h"
 #include "taxreturn/SchedBFrm.h"
+#include "taxreturn/SchedE1Frm.h"
+#include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
 #include "taxreturn/SchedG3Frm.h"
 
@@ -117,7 +119,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TSchedAFrm,
     create(reg_.SchedBFrm);
     // TSchedCFrm,
-    // TSchedEFrm, TSchedFFrm
+    create(reg_.SchedEFrm);
+    // TSchedFFrm
     create(reg_.SchedG1Frm);
     create(reg_.SchedG3Frm);
     create(reg_.SchedB2Frm);
@@ -127,7 +130,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SelSiteNumFrm);
     create(reg_.ResultClsFrm);
     create(reg_.ResultNowFrm);
-    // TSchedE1Frm, TSchedF1Frm,
+    create(reg_.SchedE1Frm);
+    // TSchedF1Frm,
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
     create(reg_.UpCheckFrm);

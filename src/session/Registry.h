@@ -34,6 +34,8 @@ class TSchedG3Frm;
 class TSchedGFrm;
 class TSchedBFrm;
 class TSchedB2Frm;
+class TSchedEFrm;
+class TSchedE1Frm;
 class TSchedA1Frm;
 class TSchedA2Frm;
 class THlpContactFrm;
@@ -111,6 +113,8 @@ struct Registry {
     TSchedGFrm* SchedGFrm = nullptr;
     TSchedBFrm* SchedBFrm = nullptr;
     TSchedB2Frm* SchedB2Frm = nullptr;
+    TSchedEFrm* SchedEFrm = nullptr;
+    TSchedE1Frm* SchedE1Frm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;

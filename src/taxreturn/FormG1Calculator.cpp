@@ -127,8 +127,10 @@ void seekDate(dbf::Table& t, const char* index, Date from) {
 
 }  // namespace
 
+bool combinedRatesOf2023(Date periodStart) { return periodStart >= kRates2023; }
+
 CombinedRates combinedRates(Date periodStart) {
-    if (periodStart >= kRates2023) return {800, 1700, 2500, 3350};
+    if (combinedRatesOf2023(periodStart)) return {800, 1700, 2500, 3350};
     return {900, 1800, 2700, 3600};
 }
 

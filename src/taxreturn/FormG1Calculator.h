@@ -34,6 +34,8 @@ namespace taxreturn {
 // day (from 07/01/2023 8%, 17%, 25%, 33.5% on bases 7,000, 12,950, 21,700; before 9%, 18%, 27%, 36%
 // on 7,875, 14,175, 23,625); a value on a bracket limit belongs to the lower bracket; not rounded.
 core::Amount combinedReceiptsTax(core::Amount yearToDate, core::Date periodStart);
+// True when a period starting on `periodStart` is taxed by the table in force from 07/01/2023.
+bool combinedRatesOf2023(core::Date periodStart);
 
 // The four rates of the table for a period, in ten-thousandths (800 = 8%).
 struct CombinedRates {

@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "taxreturn/SchedBFrm.h"
+#include "taxreturn/SchedEFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -177,6 +178,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
+        {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
         {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
         {"MenuOutstanding", "TUpOutstandFrm", reg.UpOutstandFrm, false, 0, ""},

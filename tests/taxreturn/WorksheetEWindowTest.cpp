@@ -1,0 +1,200 @@
+// The Worksheet E dialog and display driven from the main menu: the activation's defaults, the year
+// box refusing what is not a year, the lines shown, saving from the display, and printing (always
+// after saving, whether or not the print dialog is then cancelled).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Text.h"
+#include "taxreturn/G1Fixture.h"
+#include "taxreturn/SchedE1Frm.h"
+#include "taxreturn/SchedEFrm.h"
+
+using core::Date;
+
+namespace {
+
+class WorksheetEWindows : public g1test::G1Fixture {
+protected:
+    // Opens the dialog from the menu with `drive` inside it.
+    void dialog(const std::function<void(TSchedEFrm&)>& drive) {
+        host.expectModal("TSchedEFrm", [&](ui::Form&) {
+            drive(*reg.SchedEFrm);
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuSchedEClick();
+        host.verifyAllConsumed();
+    }
+    static void choose(TSchedEFrm& d, int month, const char* year, bool print = false) {
+        d.MonthBox->setCurrentIndex(month - 1);
+        d.YearBox->setText(year);
+        d.setDisplayItem(print ? 1 : 0);
+    }
+    // March 2024: 11 interest, 300 e-bingo, 488 pull-tabs, 501 e-pull-tabs on February's 5,000 / 400.
+    void march() {
+        addDeal("1");
+        addCheck("5A", "03/05/2024", "10.60");
+        addCheck("6A", "03/13/2024", "1000.40");
+        addCheck("6B", "03/13/2024", "700.00");
+        addCheck("9A", "03/14/2024", "5000.50");
+        addCheck("9B", "03/14/2024", "4500.49");
+        addCheck("6E", "02/29/2024", "5000", {{"SITE", "000"}});
+        addCheck("7E", "02/29/2024", "400", {{"SITE", "000"}});
+    }
+    print::RecordingPrinter& job() { return *host.jobs.back(); }
+    static std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+};
+
+TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
+    dialog([&](TSchedEFrm& d) {
+        const Date last = Date::today().firstOfMonth().addDays(-1);
+        EXPECT_EQ(d.MonthBox->currentIndex(), last.month() - 1);
+        EXPECT_EQ(text(d.YearBox), std::to_string(last.year()));
+        EXPECT_EQ(d.mOrgLic, "12345");
+        EXPECT_EQ(d.mOrgName, "Lakeside Lions");
+        EXPECT_EQ(d.mOrgFedID, "41-1234567");
+        EXPECT_EQ(d.mOrgTaxID, "7654321");
+        EXPECT_EQ(d.caption(), " WORKSHEET-E    COMBINED RECEIPTS");
+        // "include date printed" only with Print.
+        d.setDisplayItem(1);
+        EXPECT_TRUE(d.PrintDateBox->isEnabled());
+        d.PrintDateBox->setChecked(true);
+        d.setDisplayItem(0);
+        EXPECT_FALSE(d.PrintDateBox->isEnabled());
+        EXPECT_FALSE(d.PrintDateBox->isChecked());
+    });
+}
+
+TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
+    march();
+    dialog([&](TSchedEFrm& d) {
+        d.YearBox->setText("2024");
+        EXPECT_TRUE(d.YearBoxExit());
+        for (const char* typed : {"20x4", "24", "", "12345", "1850"}) {
+            SCOPED_TRACE(typed);
+            d.YearBox->setText(typed);
+            host.expectMessage("THE YEAR MUST BE FOUR DIGITS, FROM 1995 TO 2100.");
+            EXPECT_FALSE(d.YearBoxExit());
+            EXPECT_EQ(text(d.YearBox), "2024");
+        }
+        // "&Begin" with a bad year computes nothing and opens nothing.
+        d.MonthBox->setCurrentIndex(2);
+        d.YearBox->setText("two");
+        host.expectMessage("THE YEAR MUST BE FOUR DIGITS");
+        d.BeginBtnClick();
+        EXPECT_EQ(text(d.YearBox), "2024");
+        // The year kept is the one used.
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.BeginBtnClick();
+        EXPECT_EQ(d.mYear, 2024);
+        EXPECT_EQ(d.mThisMon1st, Date::fromYmd(2024, 3, 1));
+        EXPECT_EQ(d.mPrevMonEnd, Date::fromYmd(2024, 2, 29));
+        EXPECT_EQ(d.mThisMonEnd, Date::fromYmd(2024, 3, 31));
+        EXPECT_EQ(d.mNextMon1st, Date::fromYmd(2024, 4, 1));
+    });
+    EXPECT_TRUE(records("6E", "03/31/2024").empty());  // only shown, never saved
+}
+
+TEST_F(WorksheetEWindows, TheDisplayShowsTheLinesAndSavesForNextMonth) {
+    march();
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            TSchedE1Frm& w = *reg.SchedE1Frm;
+            EXPECT_EQ(w.caption(), " WORKSHEET-E   COMBINED RECEIPTS TAX");
+            EXPECT_EQ(w.MonthYear->text().toStdString(), "March/2024");
+            EXPECT_EQ(w.OrgLic->text().toStdString(), "12345");
+            EXPECT_EQ(w.OrgName->text().toStdString(), "Lakeside Lions");
+            const char* shown[] = {"11.00", "300.00", "0.00", "488.00", "501.00", "1300.00",
+                                   "5000.00", "6300.00", "504.00", "400.00", "104.00"};
+            for (int n = 1; n <= 11; ++n) EXPECT_EQ(text(w.line(n)), shown[n - 1]) << "line " << n;
+            EXPECT_EQ(w.line(8)->toolTip().toStdString(), " Save 6E and 7E for next month..");
+            EXPECT_EQ(w.line(9)->toolTip().toStdString(), "Save 6E and 7E for next month..");
+            EXPECT_EQ(w.SavedLab->text().toStdString(), "For Next Month");
+            w.SaveBtnClick();
+            EXPECT_EQ(w.SavedLab->text().toStdString(), "   OK, Saved");
+            w.SaveBtnClick();  // a second save edits the same records
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+        // The next opening of the display starts from "For Next Month" again.
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            EXPECT_EQ(reg.SchedE1Frm->SavedLab->text().toStdString(), "For Next Month");
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+    });
+    const auto ytd = records("6E", "03/31/2024");
+    ASSERT_EQ(ytd.size(), 1u);
+    EXPECT_EQ(std::get<0>(ytd[0]), "000");
+    EXPECT_EQ(std::get<1>(ytd[0]), "COMBINED Net YTD  (8E)");
+    EXPECT_EQ(std::get<2>(ytd[0]), usd("6300"));
+    EXPECT_EQ(amountOf("7E", "03/31/2024"), usd("504"));  // 8% of 6,300
+}
+
+TEST_F(WorksheetEWindows, LastMonthsMissingRecordsAreToldBeforeTheDisplay) {
+    addCheck("6E", "02/29/2024", "5000", {{"SITE", "000"}});
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024");
+        host.expectMessage("THE PRIOR MONTH TAXES-PAID YTD NOT FOUND. ZERO WILL BE USED.");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            EXPECT_EQ(text(reg.SchedE1Frm->line(10)), "0.00");
+            EXPECT_EQ(text(reg.SchedE1Frm->line(7)), "5000.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+    });
+}
+
+TEST_F(WorksheetEWindows, PrintingSavesFirstEvenWhenThePrintDialogIsCancelled) {
+    march();
+    // "&Print This" on the display: the dialog saves, then prints.
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            reg.SchedE1Frm->PrintThisBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        host.expectPrint(std::nullopt);
+        d.BeginBtnClick();
+    });
+    EXPECT_EQ(amountOf("6E", "03/31/2024"), usd("6300"));
+    EXPECT_TRUE(host.jobs.empty());
+
+    // Print chosen in the dialog: no display; saved, printed, told.
+    addCheck("5A", "03/20/2024", "100");
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024", true);
+        d.PrintDateBox->setChecked(true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTED COMPLETE.");
+        d.BeginBtnClick();
+    });
+    EXPECT_EQ(amountOf("6E", "03/31/2024"), usd("6400"));
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_EQ(job().pageCount(), 1);
+    EXPECT_EQ(job().orientation(), print::Orientation::Portrait);
+    EXPECT_TRUE(job().findText(" 6400.00"));
+    EXPECT_TRUE(job().findText("Qvd 07/19    (printed " + Date::today().toString() + ")"));
+    EXPECT_TRUE(job().findText("March  2024"));
+}
+
+TEST_F(WorksheetEWindows, BatchPrintingEndsWithoutTheMessage) {
+    march();
+    TSchedEFrm& d = *reg.SchedEFrm;
+    main->mFromMain = false;
+    choose(d, 3, "2024", true);
+    host.expectPrint(std::string());
+    d.BeginBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(amountOf("7E", "03/31/2024"), usd("504"));  // 8% of 6,300
+    EXPECT_TRUE(job().findText("Qvd 07/19"));
+    EXPECT_FALSE(job().findText("(printed"));
+}
+
+}  // namespace

@@ -134,7 +134,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "FindDealsAssignedtoBoxes1", "&FIND DEALS Assigned to a Box", " List all deals assigned to one box ...", "", &M::FindDealsAssignedtoBoxes1Click},
 
         {Top, "MenuActivity", "&ACTIVITY       ", "", ""},
-        {Item, "MenuClosed", "&ENTER CLOSED DEAL Results", " with the open & closed dates, unsold plays, payout and deposit amount & date...", "", nullptr},
+        {Item, "MenuClosed", "&ENTER CLOSED DEAL Results", " with the open & closed dates, unsold plays, payout and deposit amount & date...", "", &M::MenuClosedClick},
         {Item, "MenuCorrectDeal", "EDIT/&CORRECT Entry Errors", " To correct dates, deal results or deposit amount...", "", &M::MenuEditDealClick},
         {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", &M::MenuEditDealClick},
         {Sep, "", "", "", ""},

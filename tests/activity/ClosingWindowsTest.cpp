@@ -1,0 +1,743 @@
+// Closing deals through the set-up window (TResultClsFrm) and the results window (TResultNowFrm),
+// driven as a person would from the main menu: the choices kept in the settings record, finding
+// deals in list and serial mode, the proposals and the long/short, the game-type code of the closed
+// deal, its deposit records, and the saves that are refused.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+#include "activity/ResultClsFrm.h"
+#include "activity/ResultNowFrm.h"
+#include "data/Records.h"
+#include "data/SerialNumber.h"
+#include "data/Settings.h"
+#include "inventory/MovDealFrm.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+#include "session/Registry.h"
+
+using namespace sitetest;
+using core::Date;
+using ui::Answer;
+
+namespace {
+
+constexpr int kPulltabs = 0, kSports = 1, kTipBoards = 2, kPaddle = 4;  // items of "Game Type"
+constexpr int kListAll = 0, kBySerial = 1;                              // items of "Find Deals ..."
+constexpr int kDaily = 0, kEach = 1, kSiteOnly = 2;                     // items of "Put Deposits..."
+
+const char* const kNoDate = "01/01/2000";
+
+void choose(QGroupBox* group, int item) {
+    const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_LT(item, items.size());
+    items[item]->click();
+}
+int chosen(const QGroupBox* group) {
+    const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked()) return i;
+    return -1;
+}
+
+class Closing : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        addSites({{{"SITE", "004"}, {"NAME", "Booth Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}, {"BOOTH", "T"}},
+                  {{"SITE", "005"}, {"NAME", "Machine Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"MACHINE", "T"}}});
+        dm->SiteInfo.close();
+        dm->GameInfo.open();
+        const char* games[][6] = {{"PT-1", "PULL ONE", "1", "1000", "1.00", "700.00"},
+                                  {"PT-2", "PULL TWO", "1", "1000", "1.00", "700.00"},
+                                  {"TB-1", "TIP ONE", "2", "240", "1.00", "180.00"},
+                                  {"PD-1", "WHEEL ONE", "3", "90", "2.00", "120.00"},
+                                  {"SB-1", "SPORTS ONE", "8", "100", "5.00", "400.00"}};
+        for (const auto& g : games)
+            datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", g[0]}, {"GAME_NAME", g[1]}, {"GAME_TYPE", g[2]},
+                                                  {"PLAYS_DEAL", g[3]}, {"PRICE_PLAY", g[4]}, {"STD_PRIZES", g[5]},
+                                                  {"LAST_BUY", "01/15/2026"}});
+        dm->GameInfo.close();
+    }
+
+    // A deal received on 02/01/2026; `more` sets further fields over these.
+    void addDeal(const char* serial, const char* form, const char* site, int code, const Record& more = {}) {
+        Record r{{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", form}, {"SITE", site},
+                 {"DIST_LIC", "0012"}, {"INVOICE", "A100"}, {"DATE_SITE", "02/01/2026"},
+                 {"GAME_TYPE", std::to_string(code)}, {"GAME_COST", "45.00"}, {"CHAR_LIC", "12345"},
+                 {"DATE_OPEN", kNoDate}, {"DATE_CLOSE", kNoDate}, {"DATE_DEPOS", kNoDate}};
+        r.insert(r.end(), more.begin(), more.end());
+        dbf::Table& t = dm->DealInfo;
+        const bool wasOpen = t.active();
+        t.open();
+        datatest::appendRecord(t, r);
+        if (!wasOpen) t.close();
+    }
+    // Every record of a table in its order (left open when it was).
+    template <typename Rec>
+    static std::vector<Rec> every(dbf::Table& t) {
+        const bool wasOpen = t.active();
+        t.setFiltered(false);
+        t.open();
+        std::vector<Rec> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(Rec::read(t));
+        if (!wasOpen) t.close();
+        return out;
+    }
+    std::vector<data::DealInfoRecord> deals() { return every<data::DealInfoRecord>(dm->DealInfo); }
+    // The records of a serial, in table order.
+    std::vector<data::DealInfoRecord> deals(const char* serial) {
+        std::vector<data::DealInfoRecord> out;
+        for (const auto& r : deals())
+            if (r.SERIAL_NUM == data::serialKey(serial)) out.push_back(r);
+        return out;
+    }
+    data::DealInfoRecord deal(const char* serial) {
+        const auto all = deals(serial);
+        EXPECT_EQ(all.size(), 1u) << serial;
+        return all.empty() ? data::DealInfoRecord{} : all.front();
+    }
+    std::vector<data::CheckInfoRecord> deposits() { return every<data::CheckInfoRecord>(dm->CheckInfo); }
+    data::SettingsRecord settings() {
+        dm->FlagNote.open();
+        const data::SettingsRecord s = data::readSettings(dm->FlagNote);
+        dm->FlagNote.close();
+        return s;
+    }
+    void changeSettings(const std::function<void(data::SettingsRecord&)>& change) {
+        dm->FlagNote.open();
+        data::SettingsRecord s = data::readSettings(dm->FlagNote);
+        change(s);
+        data::writeSettings(dm->FlagNote, s);
+        dm->FlagNote.close();
+    }
+
+    // The set-up window from the main menu, with `drive` inside it.
+    void runSetup(const std::function<void(TResultClsFrm&)>& drive) {
+        host.expectModal("TResultClsFrm", [&](ui::Form& f) {
+            drive(static_cast<TResultClsFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuClosedClick();
+        host.verifyAllConsumed();
+    }
+    // In the set-up: the family, the finding mode, the site and the deposit mode chosen, then "&Get
+    // Deals" with `drive` inside the results window. `atOpening` expects the messages of its opening.
+    void getDeals(TResultClsFrm& s, int family, int findBy, const char* site, int deposit,
+                  const std::function<void(TResultNowFrm&)>& drive, const std::function<void()>& atOpening = {}) {
+        choose(s.GameTypeBox, family);
+        choose(s.FindByBox, findBy);
+        choose(s.DepositBox, deposit);
+        s.Site->setText(site);
+        s.SiteExit();
+        if (atOpening) atOpening();
+        host.expectModal("TResultNowFrm", [&](ui::Form& f) {
+            drive(static_cast<TResultNowFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        s.BeginBtnClick();
+    }
+    // Both windows in one go.
+    void closeDeals(int family, int findBy, const char* site, int deposit,
+                    const std::function<void(TResultNowFrm&)>& drive, const std::function<void()>& atOpening = {}) {
+        runSetup([&](TResultClsFrm& s) { getDeals(s, family, findBy, site, deposit, drive, atOpening); });
+    }
+
+    // Serial mode: types the serial and leaves the box.
+    static void find(TResultNowFrm& w, const char* serial) {
+        w.SerialNumEnter();
+        w.SerialNum->setText(serial);
+        w.SerialNumExit();
+    }
+    static void type(QLineEdit* field, const char* text, const std::function<void()>& exit) {
+        field->setText(text);
+        exit();
+    }
+    // The three typed dates, each left as a person would.
+    static void typeDates(TResultNowFrm& w, const char* open, const char* close, const char* deposit) {
+        w.OpenDateEnter();
+        type(w.OpenDate, open, [&] { w.TypedDateExit(w.OpenDate); });
+        w.CloseDateEnter();
+        type(w.ClosedDate, close, [&] { w.TypedDateExit(w.ClosedDate); });
+        w.DepositDateEnter();
+        type(w.DepositDate, deposit, [&] { w.TypedDateExit(w.DepositDate); });
+    }
+    // The figures, each left as a person would.
+    static void typeFigures(TResultNowFrm& w, const char* unsold, const char* prizes, const char* deposit) {
+        type(w.Unsold, unsold, [&] { w.UnsoldExit(); });
+        type(w.PaidOut, prizes, [&] { w.PaidOutExit(); });
+        type(w.DepAmt, deposit, [&] { w.DepAmtExit(); });
+    }
+    static std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+};
+
+Date d(const char* text) { return *Date::parse(text); }
+
+// ---- the set-up ----
+
+TEST_F(Closing, TheSetUpRefusesTheOrganizationAndAnUnknownSiteAndNotesAnInactiveOne) {
+    runSetup([&](TResultClsFrm& s) {
+        EXPECT_EQ(text(s.Site), "001");  // the first active site
+        // An empty site box becomes "000", which is refused: the results window never opens.
+        s.Site->clear();
+        s.SiteExit();
+        EXPECT_EQ(text(s.Site), "000");
+        host.expectMessage("We use 000 for the Organization. Please indicate a SPECFIC SITE. Thanks.");
+        s.BeginBtnClick();
+        // One or two characters are padded to three digits.
+        s.Site->setText("9");
+        s.SiteExit();
+        EXPECT_EQ(text(s.Site), "009");
+        host.expectMessage("Please enter the SITE/license or check the SITE #.");
+        s.BeginBtnClick();
+        EXPECT_FALSE(s.mSiteok);
+        // An inactive site is only noted: its deals can be closed.
+        getDeals(s, kPulltabs, kBySerial, "02", kEach, [&](TResultNowFrm& w) {
+            EXPECT_EQ(w.windowTitle().toStdString(), " Enter Deal Results for Closed Tavern (002) PULLTABS");
+        }, [&] { host.expectMessage("Just a note, the SITE is not ACTIVE."); });
+        EXPECT_TRUE(s.BeginBtn->isEnabled());
+        EXPECT_TRUE(s.CancelBtn->isEnabled());
+    });
+    int opened = 0;
+    for (const std::string& name : host.modalWindows()) opened += name == "TResultNowFrm";
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Closing, TheSetUpKeepsItsChoicesButNotADepositModeChosenForSportsBoards) {
+    changeSettings([](data::SettingsRecord& s) {
+        s.CLSDEPOSIT = kSiteOnly;
+        s.CLSFINDBY = kBySerial;
+        s.CLSCAL = true;
+    });
+    addDeal("501", "SB-1", "001", 40);
+    runSetup([&](TResultClsFrm& s) {
+        EXPECT_EQ(chosen(s.DepositBox), kSiteOnly);
+        EXPECT_EQ(chosen(s.FindByBox), kBySerial);
+        EXPECT_TRUE(s.UseCalendar->isChecked());  // the stored choice at the first opening of the run
+        EXPECT_FALSE(s.OutBox->isEnabled());
+        // Tip boards and paddle tickets propose merchandise prizes, unless deposits stay in the deal.
+        choose(s.GameTypeBox, kTipBoards);
+        EXPECT_FALSE(s.MerchBox->isChecked());
+        choose(s.DepositBox, kEach);
+        EXPECT_TRUE(s.MerchBox->isChecked());
+        choose(s.GameTypeBox, kPulltabs);
+        EXPECT_FALSE(s.MerchBox->isChecked());
+        EXPECT_FALSE(s.MerchBox->isEnabled());
+        choose(s.DepositBox, kSiteOnly);
+        // A mode chosen under "Sports Boards" serves this closing: the board's deposit is recorded.
+        getDeals(s, kSports, kBySerial, "001", kEach, [&](TResultNowFrm& w) {
+            EXPECT_TRUE(w.UseCalendar->isChecked());
+            find(w, "501");
+            for (auto [pick, date] : {std::pair{w.PickOpen, "03/01/2026"}, {w.PickClose, "03/20/2026"},
+                                      {w.PickDeposit, "03/21/2026"}}) {
+                ui::setPickerDate(pick, d(date));
+                w.PickExit(pick);
+            }
+            EXPECT_EQ(text(w.ClosedDate), "03/20/26");
+            typeFigures(w, "0", "400.00", "100.00");
+            EXPECT_TRUE(w.SaveBtnClick());
+            w.UseCalendar->click();  // typed dates from here on
+            w.ExitBtnClick();
+        });
+        EXPECT_FALSE(s.UseCalendar->isChecked());  // the results window's choice
+    });
+    ASSERT_EQ(deposits().size(), 1u);
+    EXPECT_EQ(deposits()[0].CHK_AMT, amt("100.00"));
+    const data::SettingsRecord stored = settings();
+    EXPECT_EQ(stored.CLSDEPOSIT, kSiteOnly);  // the mode last chosen with another family
+    EXPECT_EQ(stored.CLSFINDBY, kBySerial);
+    EXPECT_FALSE(stored.CLSCAL);
+
+    // Within the run, "Use Calendars" follows the results window, not the stored choice.
+    changeSettings([](data::SettingsRecord& s) { s.CLSCAL = true; });
+    runSetup([&](TResultClsFrm& s) { EXPECT_FALSE(s.UseCalendar->isChecked()); });
+}
+
+TEST_F(Closing, TheMerchandiseChoiceOfTheResultsWindowComesBackToTheSetUp) {
+    runSetup([&](TResultClsFrm& s) {
+        getDeals(s, kTipBoards, kBySerial, "001", kEach, [&](TResultNowFrm& w) {
+            EXPECT_TRUE(w.MerchBox->isChecked());
+            EXPECT_EQ(w.PdLab->text().toStdString(), " Prize(s)");
+            w.MerchBox->click();
+            EXPECT_EQ(w.PdLab->text().toStdString(), "Paid-Out");
+            EXPECT_EQ(w.DepLab->text().toStdString(), "Amount && Deposit Date");
+        });
+        EXPECT_FALSE(s.MerchBox->isChecked());
+    });
+}
+
+// ---- finding deals ----
+
+TEST_F(Closing, FindingBySerialTopAShortSerialAndADuplicate) {
+    addDeal("ABC", "PT-1", "001", 10);
+    addDeal("555", "PT-1", "001", 10);
+    addDeal("555", "PT-2", "001", 10);
+    closeDeals(kPulltabs, kBySerial, "001", kEach, [&](TResultNowFrm& w) {
+        EXPECT_FALSE(w.FindBtn->isHidden());
+        EXPECT_TRUE(w.SerialNumBox->isHidden());
+        // A serial of three characters is found as five blanks and the three.
+        find(w, "ABC");
+        EXPECT_EQ(text(w.SerialNum), "     ABC");
+        EXPECT_TRUE(w.dealInHand());
+        EXPECT_EQ(text(w.GameName), "PULL ONE");
+        EXPECT_EQ(text(w.Price), "1.00");
+        // "TOP" is the first deal record in serial order; this one's serial is not unique.
+        const char* duplicate = "This is a DUPLICATE serial #.\n\rCheck GAME NAME for the correct deal.\n\rUse up/down arrow?";
+        host.expectMessage(duplicate);
+        find(w, "TOP");
+        EXPECT_EQ(text(w.SerialNum), "     555");
+        host.expectMessage(duplicate);
+        find(w, "555");
+        EXPECT_FALSE(w.DupNote->isHidden());
+        EXPECT_EQ(text(w.GameName), "PULL ONE");
+        // The down arrow takes the other record, and nothing is saved by moving.
+        w.DownBtnClick();
+        EXPECT_TRUE(w.DupNote->isHidden());
+        EXPECT_EQ(text(w.GameName), "PULL TWO");
+        host.expectMessage("Not found. Please try again?");
+        find(w, "999");
+        EXPECT_FALSE(w.dealInHand());
+        host.expectMessage("Not saved, this deal is not at Site 001 ?!?");
+        type(w.Unsold, "5", [&] { w.UnsoldExit(); });
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    for (const auto& r : deals()) EXPECT_EQ(r.DATE_CLOSE, Date::nullDate()) << r.SERIAL_NUM;
+    EXPECT_TRUE(deposits().empty());
+}
+
+// Three records of one serial: the list takes the one open at the closing site, whatever its place.
+TEST_F(Closing, TheListTakesTheRecordOfItsSerialThatIsOpenAtTheSiteAndEndsWhenAllAreClosed) {
+    addDeal("700", "PT-1", "001", 10, {{"DATE_OPEN", "01/02/2026"}, {"DATE_CLOSE", "01/09/2026"},
+                                       {"DATE_DEPOS", "01/10/2026"}, {"AMOUNT_DEP", "250.00"}});
+    addDeal("700", "PT-1", "002", 10);
+    addDeal("700", "PT-2", "001", 10);
+    addDeal("701", "TB-1", "001", 2);  // another family: not listed
+    closeDeals(kPulltabs, kListAll, "001", kSiteOnly, [&](TResultNowFrm& w) {
+        EXPECT_EQ(w.SerialNumBox->count(), 1);
+        EXPECT_EQ(w.TheCount->text().toStdString(), "1");
+        EXPECT_EQ(w.SerialLab->text().toStdString(), "Working on");
+        EXPECT_TRUE(w.dealInHand());
+        EXPECT_EQ(text(w.GameName), "PULL TWO");
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        host.expectMessage("All deals of this type are now CLOSED for this Site!");
+        typeFigures(w, "100", "600.00", "300.00");
+        EXPECT_TRUE(w.SaveBtnClick());
+        EXPECT_FALSE(w.dealInHand());
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());
+        EXPECT_EQ(w.focusWidget(), w.ExitBtn);
+    });
+    const auto records = deals("700");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].AMOUNT_DEP, amt("250.00"));  // closed before: untouched
+    EXPECT_EQ(records[0].DATE_CLOSE, d("01/09/2026"));
+    EXPECT_EQ(records[1].DATE_CLOSE, Date::nullDate());  // at another site: untouched
+    EXPECT_EQ(records[2].DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(records[2].AMOUNT_DEP, amt("300.00"));
+    EXPECT_EQ(records[2].UNSOLD_TIC, 100);
+    EXPECT_TRUE(deposits().empty());  // deposits kept in the deal record only
+}
+
+TEST_F(Closing, AnEmptyListSaysSo) {
+    addDeal("800", "PT-1", "003", 10);
+    closeDeals(kPulltabs, kListAll, "001", kEach, [&](TResultNowFrm& w) {
+        EXPECT_EQ(w.SerialNumBox->count(), 0);
+        EXPECT_FALSE(w.dealInHand());
+        EXPECT_EQ(w.focusWidget(), w.ExitBtn);
+    }, [&] { host.expectMessage("No deals were found to close?\n\rPlease check the TYPE or SITE #?"); });
+}
+
+// ---- figures, proposals and the closed deal ----
+
+TEST_F(Closing, IdealPrizesAndTheNetAreProposedSoTheDealIsRightOn) {
+    addDeal("11", "TB-1", "001", 2, {{"ADD_PRIZES", "20.00"}});
+    addDeal("12", "PT-1", "001", 10);
+    runSetup([&](TResultClsFrm& s) {
+        getDeals(s, kTipBoards, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
+            find(w, "11");
+            typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+            // Nothing unsold and no prizes yet: the ideal prizes, the game's and the deal's added ones.
+            type(w.Unsold, "", [&] { w.UnsoldExit(); });
+            EXPECT_EQ(text(w.Unsold), "0");
+            EXPECT_EQ(text(w.PaidOut), "200.00");
+            // Prizes with a close date and no deposit: the net is proposed, and the deal is right on.
+            w.PaidOutExit();
+            EXPECT_EQ(text(w.DepAmt), "40.00");
+            w.DepAmtExit();
+            EXPECT_EQ(w.LSNote->text().toStdString(), "Right On");
+            EXPECT_EQ(text(w.LSValue), "0.00");
+            type(w.DepAmt, "30", [&] { w.DepAmtExit(); });
+            EXPECT_EQ(text(w.DepAmt), "30.00");
+            EXPECT_EQ(w.LSNote->text().toStdString(), "Short by");
+            EXPECT_EQ(text(w.LSValue), "10.00");
+            type(w.DepAmt, "45.5", [&] { w.DepAmtExit(); });
+            EXPECT_EQ(w.LSNote->text().toStdString(), "Long by");
+            EXPECT_EQ(text(w.LSValue), "5.50");
+        });
+        // Pull-tabs get no prizes proposed.
+        getDeals(s, kPulltabs, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
+            find(w, "12");
+            type(w.Unsold, "0", [&] { w.UnsoldExit(); });
+            EXPECT_EQ(text(w.PaidOut), "0.00");
+        });
+    });
+}
+
+// The code of the closed deal, from its family and where it was played.
+TEST_F(Closing, TheClosedDealsCodeFollowsWhereItWasPlayed) {
+    addDeal("21", "TB-1", "005", 2);
+    addDeal("22", "SB-1", "004", 40);
+    addDeal("23", "TB-1", "004", 2);
+    addDeal("24", "TB-1", "001", 2);
+    const auto save = [&](TResultNowFrm& w, const char* serial) {
+        find(w, serial);
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        typeFigures(w, "10", "150.00", "80.00");
+        EXPECT_TRUE(w.SaveBtnClick());
+    };
+    runSetup([&](TResultClsFrm& s) {
+        // A site with dispensers only: "Dispenser" is the default and a tip board is saved as 12.
+        getDeals(s, kTipBoards, kBySerial, "005", kSiteOnly, [&](TResultNowFrm& w) {
+            EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "Dispenser");
+            save(w, "21");
+        });
+        getDeals(s, kSports, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
+            EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "Booth");
+            save(w, "22");
+        });
+        // Chosen from the list, "Dispenser" is refused but for pull-tabs, and "You Pick It" always.
+        getDeals(s, kTipBoards, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
+            host.expectMessage("DISPENSER NOT allowed for TipBoards.");
+            w.PlayedIn->setCurrentIndex(2);
+            w.PlayedInClick();
+            EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "Booth");
+            host.expectMessage("NOT SPECIFIC is not allowed.");
+            w.PlayedIn->setCurrentIndex(3);
+            w.PlayedInClick();
+            EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "Booth");
+            EXPECT_EQ(w.focusWidget(), w.SaveBtn);
+            save(w, "23");
+        });
+        // A site of no single place: "You Pick It" left as the default keeps the base code.
+        getDeals(s, kTipBoards, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
+            EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "You Pick It");
+            save(w, "24");
+        });
+    });
+    EXPECT_EQ(deal("21").GAME_TYPE, 12);
+    EXPECT_EQ(deal("22").GAME_TYPE, 41);
+    EXPECT_EQ(deal("23").GAME_TYPE, 20);
+    EXPECT_EQ(deal("24").GAME_TYPE, 2);
+}
+
+TEST_F(Closing, ASaveWritesTheDealAndItsDepositRecord) {
+    addDeal("31", "PD-1", "004", 3);
+    runSetup([&](TResultClsFrm& s) {
+        s.OutBox->click();
+        getDeals(s, kPaddle, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+            EXPECT_TRUE(w.MerchBox->isChecked());
+            find(w, "31");
+            typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+            typeFigures(w, "15", "100.00", "50.00");
+            type(w.Box, "B", [&] { w.BoxExit(); });
+            type(w.ID, "JK", [&] { w.IDExit(); });
+            EXPECT_EQ(w.focusWidget(), w.SaveBtn);
+            EXPECT_TRUE(w.SaveBtnClick());
+            EXPECT_FALSE(w.SaveSer->isHidden());
+            EXPECT_EQ(text(w.SaveSer), "      31");
+        });
+    });
+    const data::DealInfoRecord r = deal("31");
+    EXPECT_EQ(r.GAME_TYPE, 30);
+    EXPECT_EQ(r.UNSOLD_TIC, 15);
+    EXPECT_EQ(r.TAX_PRIZES, amt("100.00"));
+    EXPECT_EQ(r.AMOUNT_DEP, amt("50.00"));
+    EXPECT_EQ(r.DATE_OPEN, d("03/01/2026"));
+    EXPECT_EQ(r.DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(r.DATE_DEPOS, d("03/05/2026"));
+    EXPECT_EQ(r.BOX, "  B");
+    EXPECT_EQ(r.INITIAL, " JK");
+    const auto records = deposits();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].ACCT_NUM, "3A");
+    EXPECT_EQ(records[0].PAY_TO, "For #31 w/Prize Part");
+    EXPECT_EQ(records[0].COMMENT, "WHEEL @ Booth Hall");
+    EXPECT_EQ(records[0].CHK_AMT, amt("150.00"));  // the gross: merchandise prizes
+    EXPECT_EQ(records[0].CHK_DATE, d("03/05/2026"));
+    EXPECT_EQ(records[0].CHK_SUB, "*");
+    EXPECT_EQ(records[0].SITE, "004");
+    EXPECT_EQ(records[0].CHAR_LIC, "12345");
+}
+
+// Three deals of one deposit date, one of another, saved in the daily mode: a record per date.
+TEST_F(Closing, TheDailyTotalIsWrittenWhenTheDateChangesAndWhenTheWindowCloses) {
+    for (const char* serial : {"41", "42", "43", "44"}) addDeal(serial, "PT-1", "004", 10);
+    closeDeals(kPulltabs, kListAll, "004", kDaily, [&](TResultNowFrm& w) {
+        const char* deposit[] = {"100.00", "50.00", "25.00", "10.00"};
+        const char* date[] = {"03/05/26", "03/05/26", "03/05/26", "03/06/26"};
+        for (int i = 0; i < 4; ++i) {
+            typeDates(w, "03/01/26", "03/04/26", date[i]);
+            if (i == 3) host.expectMessage("All deals of this type are now CLOSED for this Site!");
+            typeFigures(w, "10", "800.00", deposit[i]);
+            EXPECT_TRUE(w.SaveBtnClick());
+            EXPECT_EQ(deposits().size(), i < 3 ? 0u : 1u) << i;
+        }
+        w.ExitBtnClick();
+    });
+    const auto records = deposits();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].PAY_TO, "For #41,42,43");
+    EXPECT_EQ(records[0].COMMENT, "PULLTABs Booth Hall");
+    EXPECT_EQ(records[0].CHK_AMT, amt("175.00"));
+    EXPECT_EQ(records[0].CHK_DATE, d("03/05/2026"));
+    EXPECT_EQ(records[1].PAY_TO, "For #44");
+    EXPECT_EQ(records[1].CHK_AMT, amt("10.00"));
+}
+
+TEST_F(Closing, NothingUnsoldAndNoPrizesNeedsASecondClick) {
+    addDeal("51", "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "51");
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        typeFigures(w, "0", "", "300.00");
+        host.expectMessage("Unsold Plays = 0 and Paid-Out = 0.00\n\rSo NOTHING has been saved.");
+        EXPECT_FALSE(w.SaveBtnClick());
+        EXPECT_EQ(text(w.PaidOut), "0.00");
+        EXPECT_EQ(w.focusWidget(), w.ExitBtn);
+        EXPECT_EQ(deal("51").DATE_CLOSE, Date::nullDate());
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("51").DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(deal("51").UNSOLD_TIC, 0);
+    ASSERT_EQ(deposits().size(), 1u);
+}
+
+TEST_F(Closing, TheDateQuestionsStopTheSaveOnYes) {
+    addDeal("61", "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "61");
+        typeDates(w, "03/05/26", "03/04/26", "03/06/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        host.expectMessage("The CLOSE date is before the OPEN date.", Answer::Yes);
+        EXPECT_FALSE(w.SaveBtnClick());
+        type(w.OpenDate, "03/01/26", [&] { w.TypedDateExit(w.OpenDate); });
+        type(w.DepositDate, "03/03/26", [&] { w.TypedDateExit(w.DepositDate); });
+        host.expectMessage("The DEPOSIT date is before the CLOSE date.\n\rYour E-FILE will not be accepted", Answer::No);
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("61").DATE_DEPOS, d("03/03/2026"));
+}
+
+// ---- the site check ----
+
+TEST_F(Closing, ADealElsewhereIsMovedOrRefused) {
+    addDeal("71", "PT-1", "002", 10);
+    addDeal("72", "PT-1", "002", 10, {{"DATE_CLOSE", "02/20/2026"}});
+    addDeal("73", "PT-1", "000", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        host.expectMessage("Please note: this deal is already\n\rCLOSED! or RETURNED!");
+        host.expectMessage("This was at Site # 002 and is already closed.");
+        find(w, "72");
+        EXPECT_FALSE(w.dealInHand());
+        // Declined: a deal at another site is not in hand, so it cannot be saved.
+        host.expectMessage("This deal is assigned to a DIFFERENT SITE.\n\rDo you want to move it?", Answer::No);
+        find(w, "71");
+        EXPECT_FALSE(w.dealInHand());
+        typeFigures(w, "10", "800.00", "190.00");
+        host.expectMessage("Not saved, this deal is not at Site 004 ?!?");
+        w.SaveBtnClick();
+        // Accepted: the move window takes the deal and the closing site, and the deal comes back moved.
+        host.expectMessage("This deal is assigned to a DIFFERENT SITE.\n\rDo you want to move it?", Answer::Yes);
+        host.expectModal("TMovDealFrm", [&](ui::Form& f) {
+            auto& m = static_cast<TMovDealFrm&>(f);
+            EXPECT_EQ(text(m.SerialNum), "      71");
+            EXPECT_EQ(text(m.Site), "004");
+            const std::string t = Date::today().toString();
+            m.ManDate->setText(QString::fromStdString(t.substr(0, 6) + t.substr(8, 2)));
+            m.ManDateExit();
+            host.expectMessage("THE MOVE HAS BEEN RECORDED.");
+            m.DoMoveBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        find(w, "71");
+        EXPECT_TRUE(w.dealInHand());
+        EXPECT_FALSE(reg.closingMove.mFromCloseNow);
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        EXPECT_TRUE(w.SaveBtnClick());
+        // Not at a site and not moved: saved where it is, its deposit under the closing site.
+        host.expectMessage("This deal is NOT ASSIGNED to a site.\n\rDo you want to move it?", Answer::No);
+        find(w, "73");
+        EXPECT_TRUE(w.dealInHand());
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        typeFigures(w, "10", "800.00", "150.00");
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("71").SITE, "004");
+    EXPECT_EQ(deal("71").DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(deal("72").UNSOLD_TIC, 0);
+    EXPECT_EQ(deal("73").SITE, "000");
+    EXPECT_EQ(deal("73").DATE_CLOSE, d("03/04/2026"));
+    const auto records = deposits();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].SITE, "004");
+    EXPECT_EQ(records[1].PAY_TO, "For #73");
+}
+
+// ---- what is refused, and the choices that protect what is on file ----
+
+TEST_F(Closing, AMoveRecordOrAReturnedDealIsNeverClosed) {
+    addDeal("81", "PT-1", "004", 10);
+    {
+        dm->DealInfo.open();
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", "NEW SITE"}, {"INVOICE", "       81"},
+                                              {"DIST_LIC", " 002"}, {"SITE", "004"}, {"GAME_TYPE", "4"},
+                                              {"DATE_SITE", "02/01/2026"}, {"DATE_OPEN", kNoDate},
+                                              {"DATE_CLOSE", "02/15/2026"}, {"DATE_DEPOS", kNoDate}});
+        dm->DealInfo.close();
+    }
+    addDeal("82", "PT-1", "004", 7, {{"UNSOLD_TIC", "1000"}, {"DATE_OPEN", "02/10/2026"},
+                                     {"DATE_CLOSE", "02/10/2026"}, {"DATE_DEPOS", "02/10/2026"}});
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "81");
+        // The down arrow reaches the returned deal, then the move record, which follows the serials.
+        const char* closedNote = "Please note: this deal is already\n\rCLOSED! or RETURNED!";
+        host.expectMessage("This deal is marked as RETURNED to the distributor.");
+        host.expectMessage(closedNote);
+        w.DownBtnClick();
+        ASSERT_EQ(text(w.SerialNum), "      82");
+        typeDates(w, "02/10/26", "02/10/26", "02/10/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        host.expectMessage("UNDO THE RETURN");
+        EXPECT_FALSE(w.SaveBtnClick());
+        host.expectMessage("This is NOT a PULLTAB record.");
+        host.expectMessage(closedNote);
+        w.DownBtnClick();
+        ASSERT_EQ(text(w.SerialNum), "NEW SITE");
+        EXPECT_EQ(text(w.GameName), "Game Info. NOT FOUND");
+        typeDates(w, "02/01/26", "02/15/26", "02/16/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        host.expectMessage("THIS IS A MOVE RECORD (NEW SITE), NOT A DEAL");
+        EXPECT_FALSE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("82").GAME_TYPE, 7);
+    EXPECT_EQ(deal("82").UNSOLD_TIC, 1000);
+    EXPECT_EQ(deal("NEW SITE").GAME_TYPE, 4);
+    EXPECT_EQ(deal("NEW SITE").DATE_CLOSE, d("02/15/2026"));
+    EXPECT_TRUE(deposits().empty());
+}
+
+TEST_F(Closing, ADealClosedBeforeIsSavedAgainOnlyOnYes) {
+    addDeal("91", "PT-1", "004", 10, {{"UNSOLD_TIC", "10"}, {"TAX_PRIZES", "800.00"}, {"AMOUNT_DEP", "190.00"},
+                                      {"DATE_OPEN", "02/01/2026"}, {"DATE_CLOSE", "02/04/2026"},
+                                      {"DATE_DEPOS", "02/05/2026"}});
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        host.expectMessage("Please note: this deal is already\n\rCLOSED! or RETURNED!");
+        find(w, "91");
+        EXPECT_EQ(text(w.ClosedDate), "02/04/26");
+        EXPECT_EQ(w.LSNote->text().toStdString(), "Right On");
+        type(w.DepAmt, "180.00", [&] { w.DepAmtExit(); });
+        host.expectMessage("THIS DEAL WAS CLOSED BEFORE", Answer::No);
+        EXPECT_FALSE(w.SaveBtnClick());
+        EXPECT_EQ(deal("91").AMOUNT_DEP, amt("190.00"));
+        EXPECT_TRUE(deposits().empty());
+        host.expectMessage("THIS DEAL WAS CLOSED BEFORE", Answer::Yes);
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("91").AMOUNT_DEP, amt("180.00"));
+    EXPECT_EQ(deposits().size(), 1u);
+}
+
+// Sports boards start without a close date, but one on file stays: re-saving does not reopen it.
+TEST_F(Closing, ASportsBoardKeepsItsCloseDate) {
+    addDeal("95", "SB-1", "004", 41, {{"TAX_PRIZES", "400.00"}, {"AMOUNT_DEP", "100.00"},
+                                      {"DATE_OPEN", "02/01/2026"}, {"DATE_CLOSE", "02/20/2026"},
+                                      {"DATE_DEPOS", "02/21/2026"}});
+    addDeal("96", "SB-1", "004", 40);
+    closeDeals(kSports, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
+        host.expectMessage("Please note: this deal is already\n\rCLOSED! or RETURNED!");
+        find(w, "95");
+        EXPECT_EQ(text(w.ClosedDate), "02/20/26");
+        host.expectMessage("THIS DEAL WAS CLOSED BEFORE", Answer::Yes);
+        EXPECT_TRUE(w.SaveBtnClick());
+        find(w, "96");
+        EXPECT_EQ(text(w.ClosedDate), "01/01/00");
+        EXPECT_TRUE(w.LSNote->isHidden());
+        EXPECT_FALSE(w.ResetBtn->isHidden());
+        // A typed close date with nothing unsold: every play counts as unsold until told otherwise.
+        type(w.ClosedDate, "03/20/26", [&] { w.TypedDateExit(w.ClosedDate); });
+        EXPECT_EQ(text(w.Unsold), "100");
+        EXPECT_EQ(text(w.DepositDate), "03/20/26");
+    });
+    EXPECT_EQ(deal("95").DATE_CLOSE, d("02/20/2026"));
+    EXPECT_EQ(deal("96").DATE_CLOSE, Date::nullDate());
+}
+
+// A figure or date that cannot be stored is told when its field is left, and nothing is saved
+// while a field shows it.
+TEST_F(Closing, AFieldThatCannotBeStoredStopsTheSave) {
+    addDeal("97", "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "97");
+        typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        const struct {
+            QLineEdit* field;
+            const char* typed;
+            std::function<void()> exit;
+            const char* told;
+        } cases[] = {
+            {w.Unsold, "12x", [&] { w.UnsoldExit(); }, "IS NOT A NUMBER OF UNSOLD PLAYS (0 TO 1000)"},
+            {w.Unsold, "1001", [&] { w.UnsoldExit(); }, "IS NOT A NUMBER OF UNSOLD PLAYS"},
+            {w.PaidOut, "12.345", [&] { w.PaidOutExit(); }, "IS NOT AN AMOUNT IN DOLLARS AND CENTS"},
+            {w.DepAmt, "abc", [&] { w.DepAmtExit(); }, "IS NOT AN AMOUNT IN DOLLARS AND CENTS"},
+            {w.ClosedDate, "13/45/26", [&] { w.TypedDateExit(w.ClosedDate); }, "IS NOT A DATE (MM/DD/YY)"},
+        };
+        for (const auto& c : cases) {
+            const QString good = c.field->text();
+            host.expectMessage(c.told);
+            type(c.field, c.typed, c.exit);
+            EXPECT_EQ(c.field->text().toStdString(), c.typed) << "the field keeps its text";
+            host.expectMessage(c.field == w.ClosedDate ? "IS NOT A DATE" : "CANNOT BE STORED");
+            EXPECT_FALSE(w.SaveBtnClick()) << c.typed;
+            EXPECT_EQ(deal("97").DATE_CLOSE, Date::nullDate()) << c.typed;
+            c.field->setText(good);
+        }
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("97").TAX_PRIZES, amt("800.00"));
+}
+
+// "&Exit" with unsaved results offers to save them; when that save stops, the window stays open with
+// the entries.
+TEST_F(Closing, ExitKeepsTheWindowWhenItsSaveDidNotComplete) {
+    addDeal("98", "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "98");
+        typeDates(w, "03/05/26", "03/04/26", "03/06/26");
+        typeFigures(w, "10", "800.00", "190.00");
+        host.expectMessage("You have not SAVED these results.", Answer::Yes);
+        host.expectMessage("The CLOSE date is before the OPEN date.", Answer::Yes);
+        w.ExitBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        EXPECT_EQ(text(w.DepAmt), "190.00");
+        type(w.OpenDate, "03/01/26", [&] { w.TypedDateExit(w.OpenDate); });
+        host.expectMessage("You have not SAVED these results.", Answer::Yes);
+        w.ExitBtnClick();
+        EXPECT_NE(w.modalResult(), ui::mrNone);
+    });
+    EXPECT_EQ(deal("98").DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(deposits().size(), 1u);
+}
+
+}  // namespace

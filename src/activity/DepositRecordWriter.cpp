@@ -176,7 +176,8 @@ data::CheckInfoRecord partialEntryRecord(const PartialEntry& e, const std::strin
     data::CheckInfoRecord r = partialRecord(orgLic, e.outstanding, e.entryDate, e.gameType, isTriWheel(e.manfForm),
                                             DepositVariant::PartialEntry, e.site);
     r.COMMENT = "#" + core::trimmed(e.serial) + (e.merchandise ? " w/Merch. Prizes" : "");
-    r.CHK_AMT = e.merchandise ? e.deposit + e.prizes : e.deposit.abs();
+    // Signed: a negative deposit (money taken out of the deal) lowers checking as it lowers the deal.
+    r.CHK_AMT = e.merchandise ? e.deposit + e.prizes : e.deposit;
     return r;
 }
 

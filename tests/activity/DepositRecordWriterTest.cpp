@@ -181,7 +181,7 @@ TEST(DepositRecordWriter, PartialRecords) {
     EXPECT_EQ(r.ACCT_NUM, "00");
     EXPECT_EQ(r.PAY_TO, "Tri-Wheel Deposit (via Partial)");
     EXPECT_EQ(r.COMMENT, "#7001");
-    EXPECT_EQ(r.CHK_AMT, money("25.00"));
+    EXPECT_EQ(r.CHK_AMT, money("-25.00"));  // signed, as the deal's deposit falls
     EXPECT_EQ(r.SITE, "002");
     EXPECT_EQ(r.CHK_SUB, "*");
     e.merchandise = true;

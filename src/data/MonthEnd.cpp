@@ -1,9 +1,9 @@
-#include "finance/MonthEnd.h"
+#include "data/MonthEnd.h"
 
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 
-namespace finance {
+namespace data {
 
 namespace CI = data::CHECKINF;
 
@@ -106,4 +106,4 @@ Upserted upsertMonthEnd(dbf::Table& checkInf, const data::CheckInfoRecord& creat
     return how;
 }
 
-}  // namespace finance
+}  // namespace data

@@ -9,6 +9,7 @@
 #include "app/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "platform/print/Printer.h"
+#include "taxreturn/G1Fixture.h"
 #include "taxreturn/TaxCreditSchedules.h"
 #include "taxreturn/TaxCreditSchedulesPrint.h"
 
@@ -17,11 +18,7 @@ using namespace taxreturn;
 
 namespace {
 
-Amount usd(const char* text) {
-    Amount a;
-    EXPECT_TRUE(Amount::parse(text, a)) << text;
-    return a;
-}
+Amount usd(const char* text) { return g1test::G1Fixture::usd(text); }
 
 TEST(TaxCreditLines, ScheduleER) {
     struct Case {

@@ -43,6 +43,7 @@
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/ViewFinFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -152,7 +153,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {End, "", "", "", ""},
 
         {Top, "MenuFinancial", "FINAN&CIAL      ", "", ""},
-        {Item, "MenuEditFin", "&VIEW/EDIT Records", "  Find and correct \"checks\", \"deposits\" and other \"financial records\"...", "", nullptr},
+        {Item, "MenuEditFin", "&VIEW/EDIT Records", "  Find and correct \"checks\", \"deposits\" and other \"financial records\"...", "", &M::MenuEditFinClick},
         {Item, "MenuAddFin", "&ADD/CREATE New Records", "  Checks, Deposit/Fund transfers, starting values, etc...", "", &M::MenuAddFinClick},
         {Sep, "", "", "", ""},
         {Item, "MenuUpdateAccts", "&UPDATE Account BALANCES", "  Calculate new month-end balances...", "", &M::MenuUpdateAcctsClick},
@@ -393,6 +394,10 @@ void TMainFrm::MenuUpdateAcctsClick() {
 }
 
 // New financial records start on today's date.
+void TMainFrm::MenuEditFinClick() {
+    if (reg_.ViewFinFrm) openFromMain(*reg_.ViewFinFrm);
+}
+
 void TMainFrm::MenuAddFinClick() {
     if (!reg_.EditFinFrm) return;
     reg_.EditFinFrm->mDate = core::Date::today();

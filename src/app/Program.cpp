@@ -18,6 +18,7 @@
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/ViewFinFrm.h"
 #include "finance/EditFinShortFrm.h"
 #include "finance/GetPrevFrm.h"
 #include "finance/UpOutstandFrm.h"
@@ -107,7 +108,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditRtnedFrm);
     create(reg_.ReturnDealFrm);
     create(reg_.DeleteDealFrm);
-    // TViewFinFrm,
+    create(reg_.ViewFinFrm);
     create(reg_.EditFinFrm);
     create(reg_.GetPrevFrm);
     create(reg_.UpDateFrm);

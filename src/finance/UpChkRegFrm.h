@@ -2,9 +2,10 @@
 // The check register's grid (" CHECK REGISTER"): the month's checks and deposits that the register's
 // last summary put in CHECKREG, in date order. Opened by the register's "Display Detail".
 //
-// mTheDate follows the row clicked (the first row when the window opens); "Edit &Records" hands the
-// row's date, check number and amount (mTheDate, mCHKNUM, mAmount) to the financial record browser.
-// The browser is not built yet: "Edit &Records" stays greyed until it is.
+// mTheDate follows the row clicked (the first row when the window opens). "Edit &Records" (or a double
+// click) hands the highlighted row's date, check number and amount (mTheDate, mCHKNUM, mAmount) to the
+// financial record browser, which opens on that row's record; afterwards CHECKREG is filled again for
+// the register's month and the same row highlighted (the last row when it is gone).
 
 #include <cstdint>
 #include <memory>
@@ -45,12 +46,16 @@ public:
     void FormActivate() override;
     void FormClose() override;
     void RegGridClick();
+    void EditBtnClick();
     void ExitBtnClick();
 
     ui::DataSource& dataSource() { return *ds_; }
 
 private:
+    void openGrid();
+
     std::unique_ptr<Ui::UpChkRegFrm> form_;
+    session::Registry& reg_;
     TdmForm& dm_;
     std::unique_ptr<ui::DataSource> ds_;
 };

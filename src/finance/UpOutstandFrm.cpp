@@ -15,6 +15,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "finance/UseLine.h"
+#include "finance/ViewFinFrm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -98,8 +99,6 @@ void TUpOutstandFrm::FormCreate() {
     QFont big = Smile->font();
     big.setPointSize(big.pointSize() * 3);
     Smile->setFont(big);
-    // The financial record browser is not part of this program yet: the command waits for it.
-    GoFinBtn->setEnabled(false);
     // The small window: 35 % of the main window's height and 45 % of its width.
     if (QWidget* main = reg_.MainFrm ? reg_.MainFrm->mainWidget() : nullptr) {
         const QRect m = main->geometry();
@@ -340,6 +339,15 @@ void TUpOutstandFrm::Reconcil() {
 }
 
 void TUpOutstandFrm::GoFinBtnClick() {
+    if (reg_.ViewFinFrm && reg_.MainFrm) {
+        // The browser opens as from the menu: at the month before today's, with its choices reset.
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{reg_.MainFrm->mFromMain};
+        reg_.MainFrm->mFromMain = true;
+        reg_.ViewFinFrm->ShowModal();
+    }
     // After the financial records were edited: the list, its totals and the reconciliation afresh.
     OutTransDisplay();
     Reconcil();

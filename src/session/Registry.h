@@ -80,6 +80,7 @@ class TInBoxFrm;
 class TNoSiteFrm;
 class TCompDealsFrm;
 class TInBox2Frm;
+class TViewFinFrm;
 class TEditFinFrm;
 class TGetPrevFrm;
 class TEditFinShortFrm;
@@ -162,6 +163,7 @@ struct Registry {
     TNoSiteFrm* NoSiteFrm = nullptr;
     TCompDealsFrm* CompDealsFrm = nullptr;
     TInBox2Frm* InBox2Frm = nullptr;
+    TViewFinFrm* ViewFinFrm = nullptr;
     TEditFinFrm* EditFinFrm = nullptr;
     TGetPrevFrm* GetPrevFrm = nullptr;
     TEditFinShortFrm* EditFinShortFrm = nullptr;

@@ -29,6 +29,7 @@
 #include "finance/UpDateFrm.h"
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/ViewFinFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -181,6 +182,9 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
+        // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
+        // open the entry window in edit mode.
+        {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},
         {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
         {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
         {"MenuOutstanding", "TUpOutstandFrm", reg.UpOutstandFrm, false, 0, ""},

@@ -14,6 +14,7 @@
 #include "core/NumFormat.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "FinRecords.h"
 #include "finance/CheckRegister.h"
 #include "finance/MonthEnd.h"
 #include "finance/UpCheckFrm.h"
@@ -105,21 +106,7 @@ protected:
     }
     void add(const char* code, const char* site, Date date, const char* amount, std::int64_t number,
              const char* payTo, const char* sub = "", const char* comment = "", Date cleared = Date::nullDate()) {
-        dbf::Table& t = dm->CheckInfo;
-        if (!t.active()) t.open();
-        data::CheckInfoRecord r;
-        r.CHAR_LIC = "12345";
-        r.ACCT_NUM = code;
-        r.SITE = site;
-        r.CHK_DATE = date;
-        r.CHK_AMT = amt(amount);
-        r.CHK_NUM = number;
-        r.PAY_TO = payTo;
-        r.CHK_SUB = sub;
-        r.COMMENT = comment;
-        r.CLR_BY = cleared;
-        data::appendRecord(t, r);
-        t.close();
+        fintest::addCheckInfo(dm->CheckInfo, code, site, date, amount, number, payTo, sub, comment, cleared);
     }
     // Runs the register window on March 2025 with `drive` inside it.
     void run(const std::function<void()>& drive) {
@@ -185,7 +172,7 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
         EXPECT_EQ(rows[2], "03/05/2025|1002|| B|000||   25.00|Refund|") << rows[2];
         EXPECT_EQ(rows[7], "03/10/2025|1004|*| K|000|   60.00||Printer|") << rows[7];  // cleared in April
         EXPECT_EQ(rows[8], "03/13/2025|||5A|000||    3.00|Interest fix|") << rows[8];
-        EXPECT_FALSE(reg.UpChkRegFrm->EditBtn->isEnabled());
+        EXPECT_TRUE(reg.UpChkRegFrm->EditBtn->isEnabled());
         return ui::mrCancel;
     });
     w->DisplayBtnClick();

@@ -26,78 +26,80 @@ enum class Rule {
 
 struct CodeRules {
     std::string_view code;
-    Rule printed, grid, listing;
+    Rule printed, grid, listing, reconciliation;
 };
 
 using R = Rule;
 
 // The one table of checks and deposits. The printed register and the grid differ only on "5A" (the
 // grid shows it as a deposit whatever its sign) and "1L" (the grid leaves it out); the browser's
-// listing also prints the activity results and month-end values its views list.
+// listing also prints the activity results and month-end values its views list. The reconciliation's
+// grid is the register's grid; its printed lists print a "90" of any site and savings interest "5C" as
+// deposits and "99" and "TX" as checks whatever their sign, and leave out "1L".
 constexpr CodeRules kRules[] = {
-    // code   printed            grid               listing
-    {"2A", R::Deposit, R::Deposit, R::Deposit},
-    {"2C", R::Deposit, R::Deposit, R::Deposit},
-    {"3A", R::Deposit, R::Deposit, R::Deposit},
-    {"7A", R::Deposit, R::Deposit, R::Deposit},
-    {"90", R::DepositAtOrg, R::DepositAtOrg, R::Deposit},
-    {"00", R::DepositOrCheck, R::DepositOrCheck, R::Deposit},
-    {"5A", R::DepositOrCheck, R::Deposit, R::DepositOrCheck},
-    {" M", R::DepositOrCheck, R::DepositOrCheck, R::DepositOrCheck},
-    {"99", R::CheckOrDeposit, R::CheckOrDeposit, R::Check},
-    {"TX", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"SC", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"LC", R::CheckOrDeposit, R::CheckOrDeposit, R::Check},
-    {"SB", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"1P", R::CheckOrDeposit, R::CheckOrDeposit, R::Check},
-    {"2B", R::CheckOrDeposit, R::CheckOrDeposit, R::Check},
-    {"3B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"7B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" A", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"AA", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" C", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" D", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" E", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" F", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" G", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" H", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" I", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" J", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" K", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {" L", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
-    {"1L", R::CheckOrDeposit, R::None, R::None},
+    // code   printed            grid               listing            reconciliation
+    {"2A", R::Deposit, R::Deposit, R::Deposit, R::Deposit},
+    {"2C", R::Deposit, R::Deposit, R::Deposit, R::Deposit},
+    {"3A", R::Deposit, R::Deposit, R::Deposit, R::DepositOrCheck},
+    {"7A", R::Deposit, R::Deposit, R::Deposit, R::DepositOrCheck},
+    {"90", R::DepositAtOrg, R::DepositAtOrg, R::Deposit, R::Deposit},
+    {"00", R::DepositOrCheck, R::DepositOrCheck, R::Deposit, R::DepositOrCheck},
+    {"5A", R::DepositOrCheck, R::Deposit, R::DepositOrCheck, R::Deposit},
+    {" M", R::DepositOrCheck, R::DepositOrCheck, R::DepositOrCheck, R::DepositOrCheck},
+    {"99", R::CheckOrDeposit, R::CheckOrDeposit, R::Check, R::Check},
+    {"TX", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::Check},
+    {"SC", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {"LC", R::CheckOrDeposit, R::CheckOrDeposit, R::Check, R::CheckOrDeposit},
+    {"SB", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {"1P", R::CheckOrDeposit, R::CheckOrDeposit, R::Check, R::CheckOrDeposit},
+    {"2B", R::CheckOrDeposit, R::CheckOrDeposit, R::Check, R::CheckOrDeposit},
+    {"3B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {"7B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" A", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {"AA", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" B", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" C", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" D", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" E", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" F", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" G", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" H", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" I", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" J", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" K", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {" L", R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit, R::CheckOrDeposit},
+    {"1L", R::CheckOrDeposit, R::None, R::None, R::None},
     // Shown only by the listing.
-    {"1A", R::None, R::None, R::Deposit},
-    {"1B", R::None, R::None, R::Check},
-    {"1C", R::None, R::None, R::DepositOrCheck},
-    {"1M", R::None, R::None, R::Check},
-    {"2P", R::None, R::None, R::Check},
-    {"2R", R::None, R::None, R::Deposit},
-    {"2X", R::None, R::None, R::Deposit},
-    {"5C", R::None, R::None, R::DepositOrCheck},
-    {"6A", R::None, R::None, R::Check},
-    {"6B", R::None, R::None, R::Check},
-    {"6C", R::None, R::None, R::DepositOrCheck},
-    {"6E", R::None, R::None, R::Check},
-    {"7E", R::None, R::None, R::Check},
-    {"9A", R::None, R::None, R::Check},
-    {"9B", R::None, R::None, R::Check},
-    {"9C", R::None, R::None, R::DepositOrCheck},
-    {"18", R::None, R::None, R::CheckOrDeposit},
-    {"22", R::None, R::None, R::CheckOrDeposit},
-    {"28", R::None, R::None, R::CheckOrDeposit},
-    {"29", R::None, R::None, R::CheckOrDeposit},
-    {"80", R::None, R::None, R::CheckOrDeposit},
-    {"81", R::None, R::None, R::CheckOrDeposit},
-    {"82", R::None, R::None, R::CheckOrDeposit},
-    {"83", R::None, R::None, R::CheckOrDeposit},
-    {"84", R::None, R::None, R::CheckOrDeposit},
-    {"85", R::None, R::None, R::CheckOrDeposit},
-    {"86", R::None, R::None, R::CheckOrDeposit},
-    {"87", R::None, R::None, R::CheckOrDeposit},
-    {"88", R::None, R::None, R::CheckOrDeposit},
-    {"89", R::None, R::None, R::CheckOrDeposit},
+    {"1A", R::None, R::None, R::Deposit, R::None},
+    {"1B", R::None, R::None, R::Check, R::None},
+    {"1C", R::None, R::None, R::DepositOrCheck, R::None},
+    {"1M", R::None, R::None, R::Check, R::None},
+    {"2P", R::None, R::None, R::Check, R::None},
+    {"2R", R::None, R::None, R::Deposit, R::None},
+    {"2X", R::None, R::None, R::Deposit, R::None},
+    {"5C", R::None, R::None, R::DepositOrCheck, R::Deposit},
+    {"6A", R::None, R::None, R::Check, R::None},
+    {"6B", R::None, R::None, R::Check, R::None},
+    {"6C", R::None, R::None, R::DepositOrCheck, R::None},
+    {"6E", R::None, R::None, R::Check, R::None},
+    {"7E", R::None, R::None, R::Check, R::None},
+    {"9A", R::None, R::None, R::Check, R::None},
+    {"9B", R::None, R::None, R::Check, R::None},
+    {"9C", R::None, R::None, R::DepositOrCheck, R::None},
+    {"18", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"22", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"28", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"29", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"80", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"81", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"82", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"83", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"84", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"85", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"86", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"87", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"88", R::None, R::None, R::CheckOrDeposit, R::None},
+    {"89", R::None, R::None, R::CheckOrDeposit, R::None},
 };
 
 RegisterSide apply(Rule rule, std::string_view site, core::Amount amount) {
@@ -120,7 +122,10 @@ std::string twoDecimals(core::Amount a) { return core::formatFixed(a, 2); }
 RegisterSide registerSide(RegisterList list, std::string_view code, std::string_view site, core::Amount amount) {
     for (const CodeRules& r : kRules) {
         if (r.code != code) continue;
-        const Rule rule = list == RegisterList::Printed ? r.printed : list == RegisterList::Grid ? r.grid : r.listing;
+        const Rule rule = list == RegisterList::Printed   ? r.printed
+                          : list == RegisterList::Grid    ? r.grid
+                          : list == RegisterList::Listing ? r.listing
+                                                          : r.reconciliation;
         return apply(rule, site, amount);
     }
     return RegisterSide::None;

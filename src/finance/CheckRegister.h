@@ -5,8 +5,8 @@
 // shows what these give. The month's totals come from the checking calculator (CheckingTotals.h).
 //
 // One table (registerSide) classifies a Use/Line code with its site and the sign of its amount for
-// every list of checks and deposits: the printed register, the grid, the audit file and the browser's
-// printed listing. Where the lists differ on purpose the table says so per code (the grid shows a "5A"
+// every list of checks and deposits: the printed register, the grid, the audit file, the browser's
+// printed listing and the reconciliation's grid and printed lists. Where the lists differ on purpose the table says so per code (the grid shows a "5A"
 // as a deposit whatever its sign and leaves out "1L"; the listing has its own wider columns). The audit
 // file uses the printed register's classification, so the auditors' file and the printed register of
 // a period never disagree about a record (an interest deposit "5A" is a deposit, an invoice check "AA"
@@ -33,6 +33,7 @@ enum class RegisterList {
     Printed,  // the printed check register, and the checking audit file
     Grid,     // the register's grid (CHECKREG)
     Listing,  // the financial record browser's printed listing
+    Reconciliation,  // the reconciliation's printed list and sheet (its grid is the Grid list)
 };
 
 // Where a record of `code` (two characters as stored), `site` and `amount` goes in `list`.

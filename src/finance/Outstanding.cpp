@@ -63,22 +63,11 @@ ReconcileMonth ReconcileMonth::of(int year, int month) {
 }
 
 ItemColumn checkRegColumn(const std::string& code, const std::string& site, core::Amount a) {
-    if (code == "00") return a.isNegative() ? ItemColumn::Check : ItemColumn::Deposit;
-    if (oneOf(code, {"3A", "7A", "5A", "2A", "2C"})) return ItemColumn::Deposit;
-    if (code == "90") return site == "000" ? ItemColumn::Deposit : ItemColumn::None;
-    if (oneOf(code, {"99", "TX", "LC", "SB", "SC", "1P", "2B", "3B", "7B"}) || isExpenseCheck(code))
-        return a.isNegative() ? ItemColumn::Deposit : ItemColumn::Check;
-    if (code == " M") return a.isNegative() ? ItemColumn::Check : ItemColumn::Deposit;
-    return ItemColumn::None;
+    return registerSide(RegisterList::Grid, code, site, a);
 }
 
 ItemColumn printedColumn(const std::string& code, core::Amount a) {
-    if (oneOf(code, {"00", "3A", "7A", " M"})) return a.isNegative() ? ItemColumn::Check : ItemColumn::Deposit;
-    if (oneOf(code, {"5A", "5C", "2A", "2C", "90"})) return ItemColumn::Deposit;
-    if (oneOf(code, {"99", "TX"})) return ItemColumn::Check;
-    if (oneOf(code, {"SB", "LC", "SC", "3B", "7B", "1P", "2B"}) || isExpenseCheck(code))
-        return a.isNegative() ? ItemColumn::Deposit : ItemColumn::Check;
-    return ItemColumn::None;
+    return registerSide(RegisterList::Reconciliation, code, "000", a);
 }
 
 std::string gridAmount(core::Amount a) {

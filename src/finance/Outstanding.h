@@ -21,6 +21,7 @@
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/Records.h"
+#include "finance/CheckRegister.h"
 #include "platform/dbf/Dbf.h"
 
 namespace finance {
@@ -43,10 +44,12 @@ struct ReconcileMonth {
     static ReconcileMonth of(int year, int month);
 };
 
-enum class ItemColumn { None, Check, Deposit };
-// The grid's column of an item, or None for an item the grid does not list.
+// The column of an item: the one table of checks and deposits (finance/CheckRegister.h).
+using ItemColumn = RegisterSide;
+// The grid's column of an item, or None for an item the grid does not list (the register's grid).
 ItemColumn checkRegColumn(const std::string& useLine, const std::string& site, core::Amount amount);
-// The printed lists' column of an item, or None for an item they do not print.
+// The printed lists' column of an item, or None for an item they do not print (a site's "90" is printed
+// as a deposit though the grid leaves it out).
 ItemColumn printedColumn(const std::string& useLine, core::Amount amount);
 // An amount as the grid shows it: absolute, two decimals, blanks in front up to 8 characters.
 std::string gridAmount(core::Amount amount);

@@ -38,23 +38,25 @@ TEST(RegisterSides, OneTableWithTheListsDifferencesSpelledOut) {
         const char* code;
         const char* site;
         const char* amount;
-        S printed, grid, listing;
+        S printed, grid, listing, reconciliation;
     } cases[] = {
-        {" B", "000", "25", S::Check, S::Check, S::Check},
-        {" B", "000", "-25", S::Deposit, S::Deposit, S::Deposit},
-        {"AA", "000", "100", S::Check, S::Check, S::Check},
-        {"00", "001", "500", S::Deposit, S::Deposit, S::Deposit},
-        {"00", "001", "-40", S::Check, S::Check, S::Deposit},
-        {"5A", "000", "12", S::Deposit, S::Deposit, S::Deposit},
-        {"5A", "000", "-3", S::Check, S::Deposit, S::Check},  // the grid keeps interest a deposit
-        {"1L", "000", "5", S::Check, S::None, S::None},       // the grid leaves it out
-        {"90", "000", "50", S::Deposit, S::Deposit, S::Deposit},
-        {"90", "003", "50", S::None, S::None, S::Deposit},    // a site account's deposit
-        {" M", "001", "-1", S::Check, S::Check, S::Check},
-        {"9B", "001", "10", S::None, S::None, S::Check},      // activity results: the listing only
-        {"9C", "001", "-10", S::None, S::None, S::Check},
-        {"80", "000", "900", S::None, S::None, S::Check},
-        {"ZZ", "000", "1", S::None, S::None, S::None},
+        {" B", "000", "25", S::Check, S::Check, S::Check, S::Check},
+        {" B", "000", "-25", S::Deposit, S::Deposit, S::Deposit, S::Deposit},
+        {"AA", "000", "100", S::Check, S::Check, S::Check, S::Check},
+        {"00", "001", "500", S::Deposit, S::Deposit, S::Deposit, S::Deposit},
+        {"00", "001", "-40", S::Check, S::Check, S::Deposit, S::Check},
+        {"5A", "000", "12", S::Deposit, S::Deposit, S::Deposit, S::Deposit},
+        {"5A", "000", "-3", S::Check, S::Deposit, S::Check, S::Deposit},  // the grid keeps interest a deposit
+        {"5C", "997", "4", S::None, S::None, S::Deposit, S::Deposit},
+        {"1L", "000", "5", S::Check, S::None, S::None, S::None},       // the grid leaves it out
+        {"90", "000", "50", S::Deposit, S::Deposit, S::Deposit, S::Deposit},
+        {"90", "003", "50", S::None, S::None, S::Deposit, S::Deposit},    // a site account's deposit
+        {"99", "000", "-7", S::Deposit, S::Deposit, S::Check, S::Check},
+        {" M", "001", "-1", S::Check, S::Check, S::Check, S::Check},
+        {"9B", "001", "10", S::None, S::None, S::Check, S::None},      // activity results: the listing only
+        {"9C", "001", "-10", S::None, S::None, S::Check, S::None},
+        {"80", "000", "900", S::None, S::None, S::Check, S::None},
+        {"ZZ", "000", "1", S::None, S::None, S::None, S::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.site + " " + c.amount);
@@ -62,6 +64,7 @@ TEST(RegisterSides, OneTableWithTheListsDifferencesSpelledOut) {
         EXPECT_EQ(registerSide(L::Printed, c.code, c.site, a), c.printed);
         EXPECT_EQ(registerSide(L::Grid, c.code, c.site, a), c.grid);
         EXPECT_EQ(registerSide(L::Listing, c.code, c.site, a), c.listing);
+        EXPECT_EQ(registerSide(L::Reconciliation, c.code, c.site, a), c.reconciliation);
     }
 }
 

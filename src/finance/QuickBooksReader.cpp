@@ -48,11 +48,11 @@ CategoryParts categoryOf(const std::string& text) {
     return splitCategory(text, text.find(':') != std::string::npos ? ':' : '-');
 }
 
-core::Date lowerBound(QuickBooksKind kind) {
+}  // namespace
+
+core::Date quickBooksLowerBound(QuickBooksKind kind) {
     return core::Date::fromYmd(kind == QuickBooksKind::Checks ? 2000 : kImportLowestYear, 1, 1);
 }
-
-}  // namespace
 
 const char* quickBooksDefaultName(QuickBooksKind kind) {
     switch (kind) {
@@ -145,11 +145,12 @@ QuickBooksRead readQuickBooks(std::string_view bytes, QuickBooksKind kind) {
         } else if (dateText.empty()) {
             continue;
         }
+        const std::size_t problemsBefore = read.problems.size();
         ImportTransaction t;
         t.line = t.lastLine = lineNo;
         t.type = type;
         std::string why;
-        if (const auto d = readImportDate(dateText, lowerBound(kind), &why))
+        if (const auto d = readImportDate(dateText, quickBooksLowerBound(kind), &why))
             t.date = *d;
         else
             read.problems.push_back({lineNo, "Date", "\"" + dateText + "\" " + why + "."});
@@ -173,7 +174,8 @@ QuickBooksRead readQuickBooks(std::string_view bytes, QuickBooksKind kind) {
         const CategoryParts parts = categoryOf(cell(row, kind == QuickBooksKind::Paychecks ? at.account : at.split));
         t.category = parts.category;
         t.subAccount = parts.subAccount;
-        read.transactions.push_back(std::move(t));
+        // A row with a problem is named, never handed back half read.
+        if (read.problems.size() == problemsBefore) read.transactions.push_back(std::move(t));
     }
     if (read.ok() && read.transactions.empty()) {
         read.mismatch = true;

@@ -337,6 +337,13 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
          crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"1/2/2024\",\"-1\""}), QuickBooksKind::Deposits,
          {"Type: the file holds no transaction of the chosen type."}, true},
         {"empty", "", QuickBooksKind::Checks, {"the file is empty."}},
+        // A row whose columns slipped: the Name landed in the Date column.
+        {"deposit with a shifted row",
+         crlf({kChecksHeader, ",\"Checking\",,,,,,,,,,",
+               ",\"Deposit\",\"01/06/2024\",\"\",\"Bar\",\"\",\"Checking\",\"\",\"\",\"Sales\",\"500.00\",\"9,250.00\"",
+               ",\"Deposit\",\"ng\",\"\",\"\",\"Sales:Site 1\",\"500.00\",\"9,250.00\""}),
+         QuickBooksKind::Deposits,
+         {"line 4, Date: \"ng\" is not a date (month/day/year).", "line 4, Amount: \"\" is not an amount."}},
     };
     for (const Case& c : cases) {
         const QuickBooksRead r = readQuickBooks(c.file, c.kind);
@@ -344,6 +351,9 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
         for (const auto& p : r.problems) texts.push_back(p.text());
         EXPECT_EQ(texts, c.problems) << c.name;
         EXPECT_EQ(r.mismatch, c.mismatch) << c.name;
+        // A row named in a problem never comes back as a transaction.
+        for (const auto& t : r.transactions)
+            for (const auto& p : r.problems) EXPECT_NE(t.line, p.line) << c.name;
     }
 }
 

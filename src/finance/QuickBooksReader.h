@@ -38,6 +38,9 @@ inline constexpr const char* kMsgQuickBooksMismatch =
 
 // "Checks.prn", "Deposits.prn", "Paychecks.prn".
 const char* quickBooksDefaultName(QuickBooksKind kind);
+// The first day a date of the kind's report is kept as read (checks 01/01/2000, the others 01/01/1990);
+// an earlier one is moved a hundred years later (readImportDate).
+core::Date quickBooksLowerBound(QuickBooksKind kind);
 // The kind of a Type text, by its first five characters; nullopt for none of the six types.
 std::optional<QuickBooksKind> quickBooksKindOf(std::string_view type);
 

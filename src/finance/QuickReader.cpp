@@ -8,6 +8,7 @@
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "finance/FinRecord.h"
+#include "finance/QuickBooksReader.h"
 #include "finance/QuickOKFrm.h"
 #include "finance/TranslationTable.h"
 #include "finance/UseLine.h"
@@ -66,6 +67,10 @@ QuickReader::QuickReader(session::Registry& reg, ReaderKind kind, QWidget* paren
     onFieldExit(UseLine, [this] { UseLineExit(); }, CancelBtn);
     onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
     onFieldExit(Amount, [this] { AmountExit(); }, CancelBtn);
+    if (kind_.typedDate)
+        onFieldExit(TheDate, [this] { TheDateExit(); }, CancelBtn);
+    else
+        installStepKeys(TheDate, [this](int days) { TheDateStep(days); });
     FormCreate();
 }
 
@@ -84,6 +89,7 @@ void QuickReader::FormCreate() {
     setupEdit(Status, 1);
     sizeToChars(Status, 1);
     setupEdit(TheDate, 10);
+    TheDate->setReadOnly(!kind_.typedDate);
     setupEdit(PayTo, 30);
     setupEdit(Memo, 30);
     setupEdit(Amount, 14);
@@ -136,7 +142,8 @@ void QuickReader::StepMode() {
     setTextOf(CheckNum, t.numberText.empty() ? "0" : t.numberText);
     if (t.status == "#" || (!t.numberText.empty() && t.number == 0)) setTextOf(CheckNum, "0");
     setTextOf(Status, t.status);
-    setTextOf(TheDate, t.date.toString());
+    shownDate_ = t.date;
+    setTextOf(TheDate, shownDate_.toString());
     setTextOf(PayTo, t.payee);
     setTextOf(Memo, t.memo);
     setTextOf(Amount, amountText(t.amount));
@@ -186,7 +193,7 @@ data::CheckInfoRecord QuickReader::shownRecord() {
     FinEntry e;
     e.checkNumber = t.number;
     e.mark = t.status;
-    e.date = t.date;
+    e.date = shownDate_;
     e.payTo = textOf(PayTo);
     e.comment = textOf(Memo);
     e.useLine = textOf(UseLine);
@@ -279,7 +286,7 @@ void QuickReader::UseLineExit() {
     entry.typed = textOf(UseLine);
     entry.held = heldUseLine_;
     entry.amountText = textOf(Amount);
-    if (pos_ < transactions_.size()) entry.date = transactions_[pos_].date;
+    if (pos_ < transactions_.size()) entry.date = shownDate_;
     entry.checkNumberText = textOf(CheckNum);
     const finance::UseLineExit out = useLineExit(entry);
     setTextOf(UseLine, out.code);
@@ -311,6 +318,30 @@ void QuickReader::AmountExit() {
     setTextOf(Amount, amountText(*a));
 }
 
+void QuickReader::TheDateExit() {
+    const std::string text = core::trimmed(textOf(TheDate));
+    std::string why;
+    const auto d = readImportDate(text, kind_.lowerBound, &why);
+    if (!d) {
+        msg("THE DATE ( " + text + " ) " + core::upperCase(why) + ".\n\rTHE DATE " + shownDate_.toString() +
+            " IS KEPT.\n\r\rCLICK 'OK' TO CONTINUE.");
+        setTextOf(TheDate, shownDate_.toString());
+        TheDate->setFocus();
+        return;
+    }
+    shownDate_ = *d;
+    setTextOf(TheDate, shownDate_.toString());
+}
+
+void QuickReader::TheDateStep(int days) {
+    if (pos_ >= transactions_.size()) return;
+    const core::Date d = shownDate_.addDays(days);
+    // Within the years the reader keeps; a step past them leaves the date as it is.
+    if (d < core::Date::fromYmd(kImportLowestYear, 1, 1) || d > kImportUpperBound) return;
+    shownDate_ = d;
+    setTextOf(TheDate, shownDate_.toString());
+}
+
 }  // namespace finance
 
 namespace {
@@ -322,6 +353,7 @@ finance::ReaderKind quickenKind() {
     k.categoryLabel = "Category/Account from Quicken";
     k.subAccountLabel = "Sub-Account from Quicken";
     k.subAccountHint = "may be changed in Quicken, but not here..";
+    k.typedDate = true;
     return k;
 }
 
@@ -338,6 +370,7 @@ finance::ReaderKind booksKind(int fromWhere) {
             k.recordedText = "Recorded. Next ?";
             k.defaultUseLine = "99";
             k.sign = finance::SignRule::MoneyOut;
+            k.lowerBound = finance::quickBooksLowerBound(finance::QuickBooksKind::Checks);
             break;
         case 3:
             k.caption = " READ FROM QUICKBOOKS \"DEPOSIT FILE\"";

@@ -15,7 +15,10 @@
 //
 // The amount box shows the amount without its sign; the recorded amount takes the direction of the
 // transaction and of its Use/Line (QuickImport.h, recordedAmount). Codes and sites typed into the
-// boxes are checked by the entry rules.
+// boxes are checked by the entry rules. The date recorded is the date box's: the Quicken reader's is
+// typed into and checked as a date of the file is (moved by a hundred years into the kept years, or
+// refused with the date before it kept); the QuickBooks readers' is stepped a day at a time by "+"
+// (or "=") and "-", within the kept years.
 
 #include <memory>
 #include <optional>
@@ -50,6 +53,8 @@ struct ReaderKind {
     const char* recordedText = "Recorded. Next?";
     const char* lastRecordMessage = "THAT WAS THE LAST RECORD.\n\r\rCLICK 'OK' TO CONTINUE.";
     const char* defaultUseLine = "";  // empty: by the amount's sign (money out "99", money in "90")
+    bool typedDate = false;           // the date box is typed into (else stepped by "+"/"=" and "-")
+    core::Date lowerBound = core::Date::fromYmd(kImportLowestYear, 1, 1);  // earlier dates are moved
     bool depositCodes = false;        // a found code other than "x0"/"xA" becomes "00"; the memo the name
     SignRule sign = SignRule::BySign;
 };
@@ -99,6 +104,10 @@ public:
     void UseLineExit();
     void SiteExit();
     void AmountExit();
+    void TheDateExit();
+    void TheDateStep(int days);
+    // The date the shown transaction is recorded with.
+    core::Date shownDate() const { return shownDate_; }
 
 private:
     // The record of the boxes as they stand, for the shown transaction.
@@ -117,6 +126,7 @@ private:
     std::size_t pos_ = 0;
     bool auto_ = false;
     std::string heldUseLine_;
+    core::Date shownDate_;
 };
 
 }  // namespace finance

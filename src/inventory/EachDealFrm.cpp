@@ -1,7 +1,6 @@
 #include "inventory/EachDealFrm.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,26 +37,6 @@ constexpr const char* kOtherGame =
     "JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME IN YOUR RECORDS.\n\rClick 'OK' to continue.";
 constexpr const char* kBlankSerial = "NEED A NON-BLANK SERIAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.";
 
-// "+" or "=" steps the serial up, "-" down; the key is swallowed. Installed after the next-field keys
-// of the window, so it sees the keys first; Enter passes on and moves to the next field.
-class SerialStepKeys : public QObject {
-public:
-    SerialStepKeys(QObject* parent, std::function<void(int)> step) : QObject(parent), step_(std::move(step)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Plus || k == Qt::Key_Equal) step_(+1);
-        else if (k == Qt::Key_Minus) step_(-1);
-        else return false;
-        return true;
-    }
-
-private:
-    std::function<void(int)> step_;
-};
-
 std::string twoDecimals(core::Amount a) { return amountText(a); }
 
 }  // namespace
@@ -88,8 +67,8 @@ TEachDealFrm::TEachDealFrm(session::Registry& reg, QWidget* parent)
     onFieldFocus(SerialNum, [this] { SerialNumEnter(); }, [this] { SerialNumExit(); });
     onFieldExit(LastSale, [this] { LastSaleExit(); }, ExitBtn);
     onFieldExit(Cost, [this] { CostExit(); }, ExitBtn);
-    installNextFieldKeys(SerialNum);
-    SerialNum->installEventFilter(new SerialStepKeys(SerialNum, [this](int step) { SerialNumStep(step); }));
+    // "+" or "=" steps the serial up, "-" down.
+    installStepKeys(SerialNum, [this](int step) { SerialNumStep(step); });
     FormCreate();
 }
 

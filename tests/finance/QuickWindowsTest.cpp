@@ -4,6 +4,8 @@
 // translation table kept in its grid.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -395,6 +397,81 @@ TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {
     EXPECT_EQ(translation("youth sports"), "002");
     EXPECT_EQ(translation("Corner"), "(none)");
     EXPECT_FALSE(dm->QuickCat.active());
+}
+
+// A key pressed in a box, as the keyboard gives it.
+void press(QWidget* box, int key, const char* text) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(box, &event);
+}
+
+TEST_F(QuickWindows, TheQuickenDateIsTypedAndCheckedAsTheFilesDatesAre) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        EXPECT_FALSE(r.TheDate->isReadOnly());
+        struct Typed {
+            const char* text;
+            const char* shown;
+            const char* message;  // "" for none
+        };
+        const Typed typed[] = {
+            {"1/20/1924", "01/20/2024", ""},  // moved by a hundred years: the day stays
+            {"13/45/24", "01/20/2024", "THE DATE ( 13/45/24 ) IS NOT A DAY OF THE CALENDAR.\n\rTHE DATE 01/20/2024 IS KEPT."},
+            {"tomorrow", "01/20/2024", "THE DATE ( tomorrow ) IS NOT A DATE (MONTH/DAY/YEAR)."},
+            {"6/1/1970", "01/20/2024", "THE DATE ( 6/1/1970 ) IS OUTSIDE THE YEARS 1990 TO 2050."},
+            {" 2/1'24", "02/01/2024", ""},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            if (*t.message) host.expectMessage(t.message);
+            ui::setTextOf(r.TheDate, t.text);
+            r.TheDateExit();
+            host.verifyAllConsumed();
+            EXPECT_EQ(ui::textOf(r.TheDate), t.shown);
+        }
+        r.RecordBtnClick();
+        r.SkipBtnClick();
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/16/2024");  // the next transaction shows its own date
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    });
+    const auto rows = records();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].date, "02/01/2024");  // as the box was left
+    EXPECT_EQ(rows[1].date, "01/16/2024");
+}
+
+TEST_F(QuickWindows, TheQuickBooksDateIsSteppedADayAtATime) {
+    const std::string path = writeFile("Checks.prn", crlf({
+        kChecks,
+        ",\"Check\",\"12/31/2049\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"X\",\"\",\"-10.00\",\"1\"",
+        ",\"Check\",\"01/08/2024\",\"1002\",\"Kim\",\"\",\"Checking\",\"\",\"\",\"\",\"-20.00\",\"1\"",
+    }));
+    importBooks(0, path, "TQCheckFrm", [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QCheckFrm;
+        EXPECT_TRUE(r.TheDate->isReadOnly());
+        press(r.TheDate, Qt::Key_Plus, "+");
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/01/2050");
+        press(r.TheDate, Qt::Key_Equal, "=");  // past the kept years: stays
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/01/2050");
+        press(r.TheDate, Qt::Key_Minus, "-");
+        press(r.TheDate, Qt::Key_Minus, "-");
+        EXPECT_EQ(ui::textOf(r.TheDate), "12/30/2049");
+        r.RecordBtnClick();
+        r.SkipBtnClick();
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/08/2024");
+        press(r.TheDate, Qt::Key_Equal, "=");
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();  // records the shown check with its stepped date
+        return ui::mrOk;
+    });
+    const auto rows = records();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].date, "12/30/2049");
+    EXPECT_EQ(rows[1].date, "01/09/2024");
 }
 
 }  // namespace

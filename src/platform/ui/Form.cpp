@@ -39,6 +39,28 @@ protected:
     }
 };
 
+// "+" or "=" steps up, "-" down; the key is swallowed.
+class StepKeysFilter : public QObject {
+public:
+    StepKeysFilter(QObject* parent, std::function<void(int)> step) : QObject(parent), step_(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Plus || k == Qt::Key_Equal)
+            step_(+1);
+        else if (k == Qt::Key_Minus)
+            step_(-1);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    std::function<void(int)> step_;
+};
+
 bool takesNextFieldKeys(QWidget* w) {
     if (w->property(kDateStepProperty).toBool()) return false;  // the date picker has its own keys
     if (qobject_cast<QAbstractSpinBox*>(w)) return true;
@@ -169,6 +191,12 @@ void Form::installNextFieldKeys(QWidget* edit) {
     if (qobject_cast<QAbstractSpinBox*>(edit)) {
         if (auto* inner = edit->findChild<QLineEdit*>()) inner->installEventFilter(filter);
     }
+}
+
+void Form::installStepKeys(QWidget* edit, std::function<void(int)> step) {
+    // The next-field keys first: a filter installed later sees the keys first.
+    installNextFieldKeys(edit);
+    edit->installEventFilter(new StepKeysFilter(edit, std::move(step)));
 }
 
 QDateEdit* Form::makeDateEdit(QWidget* parent) {

@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/ui/Host.h"
@@ -91,6 +92,9 @@ public:
     // Gives Enter / "+" next-field behaviour to an edit field (done automatically for the line edits
     // and spin boxes that exist when ShowModal runs or that FormShow / FormActivate made).
     void installNextFieldKeys(QWidget* edit);
+    // Gives an edit field step keys: "+" or "=" calls `step` with 1, "-" with -1, and the key is
+    // swallowed; Enter still moves to the next field.
+    void installStepKeys(QWidget* edit, std::function<void(int)> step);
     // A date picker with the short date format "MM/dd/yyyy", a calendar pop-up and the day-step keys.
     static QDateEdit* makeDateEdit(QWidget* parent);
 

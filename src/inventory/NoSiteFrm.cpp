@@ -77,6 +77,12 @@ TNoSiteFrm::TNoSiteFrm(session::Registry& reg, QWidget* parent)
     WayNav->setGrid(WayGrid);
     for (QWidget* w : std::initializer_list<QWidget*>{FindBtn, CancelBtn, PrintBtn}) installNextFieldKeys(w);
     showList(false);
+    // Moved by the main window's position at the command; this place and size are its own.
+    if (reg_.MainFrm) mainPos_ = QPoint(reg_.MainFrm->mLeft, reg_.MainFrm->mTop);
+    adjustSize();
+    ownPos_ = pos() + mainPos_;
+    ownSize_ = size();
+    move(ownPos_);
 }
 
 TNoSiteFrm::~TNoSiteFrm() = default;
@@ -92,6 +98,8 @@ void TNoSiteFrm::showList(bool shown) {
 
 void TNoSiteFrm::FormActivate() {
     if (!mFromDeals) {
+        move(ownPos_);
+        resize(ownSize_);
         setPickerDate(DatePicker, core::Date::today());
         return;
     }
@@ -137,7 +145,15 @@ void TNoSiteFrm::GetDealsBtnClick() {
     setTextOf(Count, std::to_string(t.count));
     setTextOf(Cost, money(t.cost));
     showList(true);
+    coverMainWindow();
     ShowGameName();
+}
+
+void TNoSiteFrm::coverMainWindow() {
+    QWidget* main = reg_.MainFrm ? reg_.MainFrm->mainWidget() : nullptr;
+    if (!main) return;
+    move(mainPos_);
+    resize(main->size().expandedTo(minimumSizeHint()));
 }
 
 void TNoSiteFrm::ShowGameName() {

@@ -5,8 +5,13 @@
 // in the work table WAYOUT, ordered by invoice date or grouped by game. A deal opens in the deal
 // editor (DealDrillDown), after which the list is gathered again with the same choices.
 //
-// The menu command makes a fresh window for each use (a long-lived one exists for the registry).
+// The menu command makes a fresh window for each use (a long-lived one exists for the registry). The
+// window opens at its own size, placed by the main window's position at the command; once a list is
+// shown it covers the main window (that position, the main window's present size), and the next
+// opening takes its own place and size back.
 
+#include <QPoint>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +74,8 @@ private:
     // Gathers the list into WAYOUT; false when it is empty (told).
     bool gather();
     void showList(bool shown);
+    // Places the window over the main window: the main window's position at the command, its size now.
+    void coverMainWindow();
     void printPages(app::ReportPageFrame& f, bool checkOff);
 
     std::unique_ptr<Ui::NoSiteFrm> form_;
@@ -77,4 +84,7 @@ private:
     std::unique_ptr<ui::DataSource> ds_;
     core::Date asOf_;
     std::vector<data::WayOutRecord> rows_;
+    QPoint mainPos_;  // the main window's position at the command (mLeft, mTop)
+    QPoint ownPos_;   // this window's own place and size, taken back at each opening
+    QSize ownSize_;
 };

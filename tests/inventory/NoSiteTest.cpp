@@ -169,4 +169,39 @@ TEST_F(NoSite, AListEndingAtAPagesEndLeavesTheTotalAloneOnTheLastPage) {
     EXPECT_NE(second.find("\n                                                 Total:\n"), std::string::npos) << second;
 }
 
+// The window opens at its own size, placed by the main window's position at the command; a list shown
+// covers the main window (that position, the main window's size now); the next opening is small again.
+TEST_F(NoSite, TheListCoversTheMainWindow) {
+    addDeal("S1", "000", march(3), 1);
+    main->setGeometry(120, 90, 1100, 700);
+    QSize own;
+    host.expectModal("TNoSiteFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TNoSiteFrm&>(f);
+        own = w.size();
+        EXPECT_LT(own.width(), 1100);
+        EXPECT_LT(own.height(), 700);
+        main->resize(1200, 720);  // resized while the window is open: its present size counts
+        ui::setPickerDate(w.DatePicker, march(4));
+        w.GetDealsBtnClick();
+        EXPECT_EQ(w.pos(), QPoint(120, 90));
+        EXPECT_EQ(w.size(), QSize(1200, 720));
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsNotSiteClick();
+    main->move(200, 150);
+    host.expectModal("TNoSiteFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TNoSiteFrm&>(f);
+        EXPECT_EQ(w.size(), own);
+        ui::setPickerDate(w.DatePicker, march(2));
+        host.expectMessage("ALL DEALS WERE/ARE ON-SITE AS OF THE DATE.");
+        w.GetDealsBtnClick();  // nothing to list: the window keeps its own size
+        EXPECT_EQ(w.size(), own);
+        ui::setPickerDate(w.DatePicker, march(4));
+        w.GetDealsBtnClick();
+        EXPECT_EQ(w.pos(), QPoint(200, 150));
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsNotSiteClick();
+}
+
 }  // namespace

@@ -66,6 +66,7 @@
 #include "masterdata/ViewGameFrm.h"
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
+#include "taxreturn/SchedGFrm.h"
 
 namespace app {
 
@@ -172,7 +173,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "Allocation", "Multi-Site ALLOCATION %", "", "", &M::AllocationClick},
 
         {Top, "MenuTaxReturn", "TAX &RETURN     ", "", ""},
-        {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", nullptr},
+        {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", &M::MenuG1Click},
         {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", &M::MenuSchedBClick},
         {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
         {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
@@ -458,6 +459,11 @@ void TMainFrm::MenuHlpEmailBackupClick() {
 }
 
 void TMainFrm::About1Click() { ui::showMessage(reg_.host, "Version 4.5.0.4"); }
+
+// Form G1: the dialog runs as opened from the menu (mFromMain True while open).
+void TMainFrm::MenuG1Click() {
+    if (reg_.SchedGFrm) openFromMain(*reg_.SchedGFrm);
+}
 
 // Schedule B2: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedBClick() {

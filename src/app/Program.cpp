@@ -67,7 +67,9 @@
 #include "taxreturn/SchedE1Frm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
+#include "taxreturn/SchedG2Frm.h"
 #include "taxreturn/SchedG3Frm.h"
+#include "taxreturn/WriteXRaffleFrm.h"
 
 namespace app {
 
@@ -167,9 +169,10 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.FindMov2Frm);
     // TEditFin41Frm,
     create(reg_.FindMovRecFrm);
-    // TSchedG2Frm,
+    create(reg_.SchedG2Frm);
     create(reg_.AllocatePerFrm);
-    // TSitePerformFrm, TWriteXRaffleFrm,
+    // TSitePerformFrm,
+    create(reg_.WriteXRaffleFrm);
     create(reg_.ReadEPTFrm);
     create(reg_.RemoveFrm);
     // TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm

@@ -1,22 +1,49 @@
 #include "taxreturn/SchedGFrm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "core/Text.h"
+#include "data/Records.h"
+#include "data/Settings.h"
 #include "data/dmForm.h"
+#include "platform/ui/PartDisplay.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/SchedB2Deals.h"
+#include "taxreturn/SchedG1Frm.h"
+#include "taxreturn/WriteXRaffleFrm.h"
 #include "ui_SchedGFrm.h"
 
 using namespace ui;
+namespace SITEINFO = data::SITEINFO;
 
 namespace {
+
+constexpr const char* kNoActiveSites = "PLEASE NOTE THERE ARE NO ACTIVE SITES.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kLicenseFirst = "PLEASE START WITH LICENSE INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kPartCaption = " Activity Summary and Tax Return (G1)";
+
+// A preparer field still holding the default text of a new organization counts as empty.
+std::string unlessDefault(const std::string& value, const char* defaultText) {
+    const std::string v = core::trimmed(value);
+    return v == defaultText ? std::string() : v;
+}
+
+// The offer of a schedule after printing the Form G1 ("SCHEDULE-ER").
+std::string printOffer(const char* schedule) {
+    return std::string("BE SURE TO COMPLETE AND INCLUDE\n\rTHE ") + schedule +
+           " WITH YOUR FORM-G1 RECORDS.\n\r\rDO YOU WANT TO PRINT THE " + schedule + " NOW?";
+}
 
 // Every result field, under the same name in the window and in the calculator's result.
 #define G1_RESULT_FIELDS(X)                                                                                       \
@@ -37,6 +64,43 @@ TSchedGFrm::TSchedGFrm(session::Registry& reg, QWidget* parent)
     MonthBox = form_->MonthBox;
     YearBox = form_->YearBox;
     Months = form_->Months;
+    UpDown2 = form_->UpDown2;
+    MonthsUp = form_->MonthsUp;
+    MonthsDn = form_->MonthsDn;
+    DisplayBox = form_->DisplayBox;
+    DisplayItem = form_->DisplayItem;
+    PrintItem = form_->PrintItem;
+    AmendedBox = form_->AmendedBox;
+    PrintDateBox = form_->PrintDateBox;
+    BeginBtn = form_->BeginBtn;
+    ExitBtn = form_->ExitBtn;
+
+    connect(MonthBox, QOverload<int>::of(&QComboBox::activated), this, [this](int) { MonthBoxClick(); });
+    for (QRadioButton* b : {DisplayItem, PrintItem}) connect(b, &QRadioButton::clicked, this, [this] { DisplayBoxClick(); });
+    for (QCheckBox* b : {AmendedBox, PrintDateBox}) connect(b, &QCheckBox::clicked, this, [this] { BeginBtn->setFocus(); });
+    connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    const auto step = [this](int by) {
+        const int m = taxreturn::readMonths(textOf(Months)).value_or(1) + by;
+        setTextOf(Months, std::to_string(m < 1 ? 1 : m > 12 ? 12 : m));
+        monthsText_ = textOf(Months);
+    };
+    connect(MonthsUp, &QToolButton::clicked, this, [step] { step(1); });
+    connect(MonthsDn, &QToolButton::clicked, this, [step] { step(-1); });
+    onFieldExit(Months, [this] { MonthsExit(); }, ExitBtn);
+
+    // The month's exempt raffle figures for the save: the entry window starts from the figures saved
+    // (or 0) and hands back new ones only when it was left by "&Save".
+    exemptRaffleEntry = [this](core::Amount& gross, core::Amount& prizes) {
+        TWriteXRaffleFrm* entry = reg_.WriteXRaffleFrm;
+        if (!entry) return;
+        mXGross = gross;
+        mXPrizes = prizes;
+        entry->ShowModal();
+        if (!entry->mSaved) return;
+        gross = entry->mEXGross;
+        prizes = entry->mEXPrizes;
+    };
     FormCreate();
 }
 
@@ -47,6 +111,146 @@ void TSchedGFrm::FormCreate() {
     setupEdit(Months, 2);
     sizeToChars(Months, 2);
     setTextOf(Months, "1");
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox, BeginBtn, ExitBtn}) installNextFieldKeys(w);
+    fitTitle(this);
+}
+
+void TSchedGFrm::FormActivate() {
+    mFromMainCopy = reg_.MainFrm && reg_.MainFrm->mFromMain;
+    mFromLG100 = false;
+
+    const data::SettingsRecord settings = data::readSettings(dm_.FlagNote);
+    mPrepBy = unlessDefault(settings.PREPBY, "PrepName");
+    mPrepFirm = unlessDefault(settings.PREPFIRM, "PrepFirm");
+    mPrepTitle = unlessDefault(settings.PREPTITLE, "PrepTitle");
+    mPrepPhone = unlessDefault(settings.PREPPHONE, "PrepAc-PrepN");
+
+    // The officers from the organization record; the active sites after it.
+    dbf::Table& sites = dm_.SiteInfo;
+    sites.setFiltered(false);
+    sites.setIndexName("SITE");
+    dm_.SafeOpenTable(sites);
+    sites.first();
+    mBusMngr = mSiteMngr = {};
+    mSiteCount = 0;
+    if (!sites.eof()) {
+        mBusMngr = SITEINFO::BUS_MNGR.get(sites);
+        mSiteMngr = SITEINFO::SITE_MNGR.get(sites);
+        for (sites.next(); !sites.eof(); sites.next())
+            if (SITEINFO::SITE_ACT.get(sites)) ++mSiteCount;
+    }
+    if (mSiteCount == 0) msg(kNoActiveSites);
+
+    if (reg_.MainFrm && reg_.MainFrm->mFromMain) {
+        const core::Date lastMonth = clock().firstOfMonth().addDays(-1);
+        MonthBox->setCurrentIndex(lastMonth.month() - 1);
+        YearBox->setValue(lastMonth.year());
+        setTextOf(Months, "1");
+    }
+    monthsText_ = textOf(Months);
+    // Printing comes with the printed forms.
+    PrintItem->setEnabled(static_cast<bool>(printG1));
+    if (!printG1) DisplayItem->setChecked(true);
+    DisplayBoxClick();
+    MonthBox->setFocus();
+}
+
+void TSchedGFrm::FormClose() {
+    for (dbf::Table* t : {&dm_.SiteInfo, &dm_.DealInfo, &dm_.CheckInfo, &dm_.Inv_Info, &dm_.GameInfo, &dm_.FandWork}) {
+        t->setFiltered(false);
+        t->close();
+    }
+    dm_.Inv_Info.setIndexName("INV_DATE");
+    dm_.FlagNote.close();
+    dm_.Spreader.close();
+}
+
+void TSchedGFrm::MonthBoxClick() { BeginBtn->setFocus(); }
+
+void TSchedGFrm::DisplayBoxClick() {
+    const bool print = PrintItem->isChecked();
+    if (!print) {
+        AmendedBox->setChecked(false);
+        PrintDateBox->setChecked(false);
+    }
+    AmendedBox->setEnabled(print);
+    PrintDateBox->setEnabled(print);
+    BeginBtn->setFocus();
+}
+
+bool TSchedGFrm::MonthsExit() {
+    if (taxreturn::readMonths(textOf(Months))) {
+        monthsText_ = core::trimmed(textOf(Months));
+        setTextOf(Months, monthsText_);
+        return true;
+    }
+    msg(taxreturn::kMonthsRange);
+    setTextOf(Months, monthsText_);
+    Months->setFocus();
+    return false;
+}
+
+std::string TSchedGFrm::partCaption() const {
+    if (mForMonths <= 1) return kPartCaption;
+    return std::string(kPartCaption) + " FOR " + std::to_string(mForMonths) + " MONTHS from";
+}
+
+void TSchedGFrm::BeginBtnClick() {
+    if (!MonthsExit()) return;
+    MakeDates();
+    dbf::Table& sites = dm_.SiteInfo;
+    sites.setFiltered(false);
+    sites.setIndexName("SITE");
+    dm_.SafeOpenTable(sites);
+    sites.first();
+    if (sites.eof()) {
+        msg(kLicenseFirst);
+        ExitBtn->setFocus();
+        return;
+    }
+    const data::SiteInfoRecord org = data::SiteInfoRecord::read(sites);
+    mOrgLicence = org.CHAR_LIC;
+    mOrgName = org.NAME;
+    mOrgAddress = org.ADDRESS;
+    mOrgEmail = org.FED_ID;
+    mOrgCity = org.CITY;
+    mOrgState = org.STATE;
+    mOrgZip = org.ZIP;
+    mOrgPhone = org.AC + "-" + org.PHONE;
+    mOrgFedID = org.MINN_ID;
+    mOrgTaxID = org.BANK_ACCT;
+
+    mRepeat = true;
+    mPrint = PrintItem->isChecked() && printG1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        DoTaxReturn();
+    } catch (...) {
+        normalCursor();
+        throw;
+    }
+    normalCursor();
+    if (mPrint) {
+        PrintStep();
+        return;
+    }
+    if (!reg_.SchedG1Frm) return;
+    runPartDisplay(mRepeat, *reg_.SchedG1Frm, [this] {
+        if (mPrint) PrintStep();
+    });
+}
+
+void TSchedGFrm::ExitBtnClick() { setModalResult(mrCancel); }
+
+void TSchedGFrm::PrintStep() {
+    if (!printG1) return;
+    printG1();
+    if (!mFromMainCopy) return;
+    if (mSchedER && printSchedER && msg(printOffer("SCHEDULE-ER"), MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes)
+        printSchedER();
+    if (mSchedNRL && printSchedNRL &&
+        msg(printOffer("SCHEDULE-NRL"), MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes)
+        printSchedNRL();
 }
 
 taxreturn::FormG1Result TSchedGFrm::resultFields() const {

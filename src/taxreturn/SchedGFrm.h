@@ -1,8 +1,14 @@
 #pragma once
-// The Form G1 window (" MONTHLY SUMMARY AND TAX RETURN (G1)") as the system's Form G1 calculator
-// object. Its dialog and part windows come with the window itself; here are the calculator's methods
-// and the public fields named after the form's lines, which the save, the printed forms and other
-// windows read after a computation.
+// The Form G1 window (" MONTHLY SUMMARY AND TAX RETURN (G1)"): the dialog in which the person picks a
+// month (or a run of months) and computes Form G1, shown in three part windows (TSchedG1Frm lines 1
+// to 11, TSchedG2Frm lines 12 to 21, TSchedG3Frm lines 21 to 25 with the save and the audit file) through
+// the display in parts (platform/ui/PartDisplay.h). It is also the system's Form G1 calculator object:
+// the calculator's methods and the public fields named after the form's lines, which the save, the
+// printed forms and other windows read after a computation.
+//
+// Activation takes the from-main copy (TMainFrm.mFromMain now), the preparer block and the officers,
+// counts the active sites and, from the menu only, proposes last month. The months field is checked when
+// it is left and at "&Begin": 1 to 12, else told and the text before returns.
 //
 // Protocol: set the report period fields (or MakeDates from the month and year boxes), the message
 // policy (mPrint, mFromLG100, the from-main copy) and call DoTaxReturn; read the line fields. The
@@ -21,9 +27,14 @@
 #include "platform/ui/Form.h"
 #include "taxreturn/FormG1Calculator.h"
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QSpinBox;
+class QToolButton;
 class TdmForm;
 
 namespace session {
@@ -47,9 +58,14 @@ public:
     bool mPrint = false;
     bool mFromLG100 = false;
     bool mFromMainCopy = false;  // TMainFrm.mFromMain as the window's last activation found it
+    bool mRepeat = false;        // the display in parts runs while true
     // --- read by the save and the printed forms ---
     int mSiteCount = 0;
     std::string mOrgFedID, mOrgTaxID;
+    // The print heading: the preparer block (a field still holding its default text counts as empty)
+    // and the officers, read at activation; the organization's values, read at "&Begin".
+    std::string mPrepBy, mPrepFirm, mPrepTitle, mPrepPhone, mBusMngr, mSiteMngr;
+    std::string mOrgLicence, mOrgName, mOrgAddress, mOrgEmail, mOrgCity, mOrgState, mOrgZip, mOrgPhone;
     core::Amount mXGross, mXPrizes;
     // The month's exempt raffle figures for the save (the exempt raffle entry fills this in); without
     // it the saved figures stay.
@@ -72,10 +88,40 @@ public:
     // (the summary reads it as its mNoYTD).
     bool mNoYTD = false;
 
-    // --- the controls MakeDates reads ---
+    // The printed forms, once they exist: the Form G1 (PrintG1) and Schedules ER and NRL. Until then the
+    // "Print" choice and part 3's "&Print Tax Return" stay disabled and the schedules are only reminded of.
+    std::function<void()> printG1, printSchedER, printSchedNRL;
+    // Today's date, as the activation proposes last month from it.
+    std::function<core::Date()> clock = [] { return core::Date::today(); };
+
+    // --- controls ---
     QComboBox* MonthBox = nullptr;  // "January" .. "December"
-    QSpinBox* YearBox = nullptr;    // 1998 to 2100
+    QSpinBox* YearBox = nullptr;    // 1998 to 2100, with its arrows (YearUpDn)
     QLineEdit* Months = nullptr;    // 1 to 12
+    QWidget* UpDown2 = nullptr;
+    QToolButton* MonthsUp = nullptr;
+    QToolButton* MonthsDn = nullptr;
+    QGroupBox* DisplayBox = nullptr;  // "Display", "Print"
+    QRadioButton* DisplayItem = nullptr;
+    QRadioButton* PrintItem = nullptr;
+    QCheckBox* AmendedBox = nullptr;    // "check if an amended G1"
+    QCheckBox* PrintDateBox = nullptr;  // "include date printed"
+    QPushButton* BeginBtn = nullptr;    // "&Begin"
+    QPushButton* ExitBtn = nullptr;     // "E&xit"
+
+    // --- handlers ---
+    void FormActivate() override;
+    void FormClose() override;
+    void MonthBoxClick();
+    void DisplayBoxClick();
+    // false when the months text is not 1 to 12 (told; the text before returns).
+    bool MonthsExit();
+    void BeginBtnClick();
+    void ExitBtnClick();
+    // The print step: the Form G1, then (opened from the menu) the offers of Schedules ER and NRL.
+    void PrintStep();
+    // The caption of the part windows (" Activity Summary and Tax Return (G1)" and the months).
+    std::string partCaption() const;
 
     // --- methods ---
     void FormCreate();
@@ -99,4 +145,5 @@ private:
     session::Registry& reg_;
     TdmForm& dm_;
     std::vector<std::string> pending_;  // the last computation's messages
+    std::string monthsText_ = "1";      // the months text as the person last left it
 };

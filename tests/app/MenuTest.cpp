@@ -10,6 +10,7 @@
 #include "AppFixture.h"
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
+#include "taxreturn/SchedGFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -180,6 +181,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuHlpEmailBackup", "TEmailFrm", reg.EmailFrm, false, 0, ""},
         {"SiteInvoiceSummaryAnnual", "TSummaryInvAnnualFrm", reg.SummaryInvAnnualFrm, false, 0, ""},
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
+        {"MenuG1", "TSchedGFrm", reg.SchedGFrm, true, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits

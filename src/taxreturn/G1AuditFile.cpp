@@ -1,0 +1,189 @@
+#include "taxreturn/G1AuditFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "core/Text.h"
+#include "data/Records.h"
+#include "data/dmForm.h"
+#include "platform/dbf/Cp1252.h"
+#include "taxreturn/SchedB2Deals.h"
+
+namespace taxreturn {
+
+namespace {
+
+namespace SITEINFO = data::SITEINFO;
+using core::Amount;
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string twoDigits(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+// A field as the file holds it: quoted only when its text would break the columns.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The type of operation of a deal's game type; "" for a type with none.
+std::string operationType(int t) {
+    switch (t) {
+        case 1: case 2: case 3: case 18: case 19: case 40: case 50: case 10: case 20: case 30: case 41: case 51:
+            return "BOOTH";
+        case 11: case 12: case 13: case 42: case 52:
+            return "BAROP";
+        case 21:
+            return "PTDISP";
+        default:
+            return "";
+    }
+}
+
+// The game type and its state ("P" and "1"); both empty for a type with none.
+std::pair<std::string, std::string> gameTypeAndState(int t) {
+    switch (t) {
+        case 1: case 10: case 11: case 18: case 21: return {"P", "1"};
+        case 2: case 12: case 20: case 28: return {"T", "1"};
+        case 3: case 13: case 30: case 38: return {"PW", "1"};
+        case 19: return {"P", "4"};
+        case 29: return {"T", "4"};
+        case 39: return {"PW", "4"};
+        case 40: case 41: case 42: case 48: return {"SB", "1"};
+        case 49: return {"SB", "4"};
+        case 50: case 51: case 52: case 58: return {"RB", "1"};
+        case 59: return {"RB", "4"};
+        default: return {"", ""};
+    }
+}
+
+std::string join(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += ',';
+        line += fields[i];
+    }
+    return line;
+}
+
+std::string dealLine(const std::string& site, const data::WayOutRecord& row, dbf::Table& games) {
+    const std::optional<data::GameInfoRecord> game = locateGame(games, row.MANF_FORM);
+    const B2DealFigures f = b2Figures(row, game);
+    const std::string form = dbf::cp1252::upperUtf8(row.MANF_FORM);
+    const auto [type, state] = gameTypeAndState(row.GAME_TYPE);
+    return join({site, operationType(row.GAME_TYPE), type, state, csvField(form.substr(0, 2)),
+                 csvField(core::trimmed(form.size() > 3 ? form.substr(3, 15) : std::string())),
+                 csvField(core::trimmed(row.SERIAL_NUM)), auditDate(row.DATE_OPEN), f.idealGross.toString(),
+                 f.idealPrizes.toString(), f.unsold.toString(), row.TAX_PRIZES.toString(), row.AMOUNT_DEP.toString(),
+                 auditDate(row.DATE_CLOSE)});
+}
+
+// The active sites after the organization record, in site order.
+std::vector<std::string> activeSites(dbf::Table& sites) {
+    std::vector<std::string> out;
+    sites.setFiltered(false);
+    sites.setIndexName("SITE");
+    if (!sites.active()) sites.open();
+    sites.first();
+    if (!sites.eof()) sites.next();
+    for (; !sites.eof(); sites.next())
+        if (SITEINFO::SITE_ACT.get(sites)) out.push_back(SITEINFO::SITE.get(sites));
+    return out;
+}
+
+}  // namespace
+
+std::string g1AuditFolder(const std::string& auditPath, const std::string& orgLic) {
+    return auditPath + "REVENUE-For-" + orgLic;
+}
+
+std::string g1AuditFileName(const std::string& orgLic, core::Date thisMon1st) {
+    return "FORM-G1B2s-" + orgLic + "-" + twoDigits(thisMon1st.month()) + "-" + std::to_string(thisMon1st.year()) + ".csv";
+}
+
+std::string auditDate(core::Date d) {
+    if (d.isEmpty()) return {};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return twoDigits(d.day()) + "-" + kMonths[d.month() - 1] + "-" + std::to_string(d.year());
+}
+
+std::string g1AuditText(TdmForm& dm, const G1AuditInput& in) {
+    const FormG1Result& g = in.g1;
+    std::string out;
+    const auto line = [&](const std::string& text) { out += text + kCrLf; };
+    line("FORM-G1 for " + in.orgLic + " From " + in.thisMon1st.toString() + " For " + std::to_string(in.forMonths) +
+         " Months");
+    line("See Department of Revenue Monthly File (same Fields below)");
+    line("TAXES reported using USE/LINE '81' in FINANCIAL records for TAXES-DUE");
+    line("therefore WORKSHEET-E (prior gross & taxes to-date) not used in E7 & E10 below.");
+    line("EXEMPT RAFFLE reported in 2AX and 2BX for Tax-Credit calculation not needed here.");
+    line(" 1A , 1B, 6A, 6B, 9A, 9B, 2A, 2B, (2AX), (2BX), 5A,(E7),(E10), 12, 17, 22, 24, 25a, 25b, 21");
+    const auto a = [](Amount v) { return v.toString(); };
+    line(join({a(g.m1A), a(g.m1B), a(g.m6A), a(g.m6B), a(g.m9A), a(g.m9B), a(g.m2A), a(g.m2B), "0", "0", a(g.m5A), "0",
+               "0", a(g.m11), a(g.m16), a(g.m21), a(g.m23), a(g.m87), a(g.m24B), a(g.m20)}));
+    line(" G1-B2 ");
+    line(" SITE,OP-Type,GAME-Type,1=Played,MFG,FORM-PART  , SERIAL# , OPEN-DATE , iGROSS/$ , iPRIZES/$ , UNSOLD/$ , "
+         "aPRIZES/$ , aDEPOSIT/$ , CLOSED-DATE ");
+
+    // The deal lines: one selection per site and family, every flag given.
+    using Flag = bool B2Families::*;
+    const Flag families[] = {&B2Families::allPT, &B2Families::allSB, &B2Families::allTB, &B2Families::allWH,
+                             &B2Families::allRB};
+    for (const std::string& site : activeSites(dm.SiteInfo)) {
+        for (const Flag family : families) {
+            B2SelectionInput sel;
+            sel.thisMon1st = in.thisMon1st;
+            sel.nextMon1st = in.nextMon1st;
+            sel.testSite = site;
+            sel.useID = false;
+            sel.families = B2Families{};
+            sel.families.*family = true;
+            if (selectB2Deals(dm, sel).empty()) continue;
+            dbf::Table& rows = dm.WayOut;
+            std::vector<data::WayOutRecord> listed;
+            for (rows.first(); !rows.eof(); rows.next()) listed.push_back(data::WayOutRecord::read(rows));
+            for (const data::WayOutRecord& row : listed) line(dealLine(site, row, dm.GameInfo));
+        }
+    }
+    return out;
+}
+
+void writeG1AuditFile(TdmForm& dm, const G1AuditInput& in, const std::string& path) {
+    const std::string bytes = dbf::cp1252::fromUtf8(g1AuditText(dm, in));
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path fresh = target.string() + ".new";
+    const auto fail = [&](const std::string& cause) {
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
+        throw std::runtime_error("THE FILE " + target.string() + " COULD NOT BE WRITTEN: " + cause);
+    };
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) fail(ec.message());
+    {
+        std::ofstream f(fresh, std::ios::binary | std::ios::trunc);
+        if (!f) fail("it cannot be created");
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        f.flush();
+        if (!f) fail("the disk refused the text");
+    }
+    fs::rename(fresh, target, ec);
+    if (ec) fail(ec.message());
+}
+
+}  // namespace taxreturn

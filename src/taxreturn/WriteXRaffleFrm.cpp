@@ -1,0 +1,112 @@
+#include "taxreturn/WriteXRaffleFrm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/NumFormat.h"
+#include "platform/ui/Widgets.h"
+#include "session/Registry.h"
+#include "taxreturn/ExemptRaffle.h"
+#include "taxreturn/SchedGFrm.h"
+#include "ui_WriteXRaffleFrm.h"
+
+using namespace ui;
+using core::Amount;
+
+namespace {
+std::string fixed(Amount a) { return core::formatFixed(a, 2); }
+}  // namespace
+
+TWriteXRaffleFrm::TWriteXRaffleFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::WriteXRaffleFrm>()), reg_(reg) {
+    form_->setupUi(this);
+    EXGross = form_->EXGross;
+    EXPrizes = form_->EXPrizes;
+    EXNet = form_->EXNet;
+    EXCredit = form_->EXCredit;
+    SaveBtn = form_->SaveBtn;
+    CancelBtn = form_->CancelBtn;
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    onFieldExit(EXGross, [this] { EXGrossExit(); }, CancelBtn);
+    onFieldExit(EXPrizes, [this] { EXPrizesExit(); }, CancelBtn);
+    applyBoldRule(this);
+    setupEdit(EXGross, 12);
+    setupEdit(EXPrizes, 12);
+    fitTitle(this);
+}
+
+TWriteXRaffleFrm::~TWriteXRaffleFrm() = default;
+
+void TWriteXRaffleFrm::FormActivate() {
+    mSaved = false;
+    if (const TSchedGFrm* g = reg_.SchedGFrm) {
+        mEXGross = g->mXGross;
+        mEXPrizes = g->mXPrizes;
+        m2A_ = g->m2A;
+        m2B_ = g->m2B;
+        m15_ = g->m15;
+        periodStart_ = g->mThisMon1st;
+    }
+    mEXNet = mEXCredit = Amount();
+    setTextOf(EXNet, "0.00");
+    setTextOf(EXCredit, "0.00");
+    setTextOf(EXGross, fixed(mEXGross));
+    setTextOf(EXPrizes, fixed(mEXPrizes));
+    EXPrizesExit();
+    EXGross->setFocus();
+}
+
+bool TWriteXRaffleFrm::readBox(QLineEdit* box, Amount before, Amount& out) {
+    bool blank = false;
+    const std::string typed = textOf(box);
+    const std::optional<Amount> read = taxreturn::typedAmount(typed, blank);
+    if (!blank && !read) {
+        msg(taxreturn::notAnAmountMessage(typed));
+        setTextOf(box, fixed(before));
+        return false;
+    }
+    out = blank ? Amount() : *read;
+    setTextOf(box, fixed(out));
+    return true;
+}
+
+void TWriteXRaffleFrm::EXGrossExit() {
+    if (!readBox(EXGross, mEXGross, mEXGross)) return;
+    if (mEXGross > m2A_) {
+        msg(taxreturn::kGrossOverG1);
+        mEXGross = m2A_;
+        setTextOf(EXGross, fixed(mEXGross));
+        EXGross->setFocus();
+    }
+}
+
+void TWriteXRaffleFrm::EXPrizesExit() {
+    if (!readBox(EXPrizes, mEXPrizes, mEXPrizes)) return;
+    if (mEXPrizes > m2B_) {
+        mEXPrizes = m2B_;
+        msg(taxreturn::kPrizesOverG1);
+        setTextOf(EXPrizes, fixed(mEXPrizes));
+    }
+    if (mEXGross <= Amount()) return;
+    mEXNet = mEXGross - mEXPrizes;
+    setTextOf(EXNet, fixed(mEXNet));
+    mEXCredit = taxreturn::exemptRaffleCredit(mEXNet, periodStart_);
+    setTextOf(EXCredit, fixed(mEXCredit));
+    if (mEXCredit != m15_) msg(m15_.isZero() ? taxreturn::kNoCreditRecorded : taxreturn::kCreditDiffers);
+}
+
+void TWriteXRaffleFrm::SaveBtnClick() {
+    if (mEXGross > Amount() && !mEXPrizes.isNegative() && mEXGross > mEXPrizes) {
+        mSaved = true;
+        setModalResult(mrOk);
+        return;
+    }
+    if (msg(taxreturn::kNothingSaved, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+        setModalResult(mrCancel);
+        return;
+    }
+    EXGross->setFocus();
+}
+
+void TWriteXRaffleFrm::CancelBtnClick() { setModalResult(mrCancel); }

@@ -1,0 +1,458 @@
+// The Form G1 window driven as a person would from the menu: the dialog's proposals, the three parts
+// and the ways between them, the start banks corrected and saved on part 3, the loss report; and the
+// exempt raffle entry that the save opens.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "data/Records.h"
+#include "session/MainWindow.h"
+#include "taxreturn/G1Fixture.h"
+#include "taxreturn/SchedG1Frm.h"
+#include "taxreturn/SchedG2Frm.h"
+#include "taxreturn/SchedG3Frm.h"
+#include "taxreturn/SchedGFrm.h"
+#include "taxreturn/WriteXRaffleFrm.h"
+#include "taxreturn/ExemptRaffle.h"
+#include "core/NumFormat.h"
+#include "data/RecordEdit.h"
+
+using core::Amount;
+using core::Date;
+
+namespace {
+
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+std::string text(const QLabel* l) { return l->text().toStdString(); }
+
+class G1Window : public g1test::G1Fixture {
+protected:
+    void SetUp() override {
+        G1Fixture::SetUp();
+        main->mOrgLic = "12345";
+        main->mAUDITPath = folder + "/AUDIT/";
+        main->mGCBPath = folder + "/GCB/";
+        main->mDORPath = folder + "/DOR/";
+    }
+    // The year to date carried from the month before `first` (no advisory about it).
+    void carryYearToDate(const std::string& prevMonEnd) {
+        addCheck("6E", prevMonEnd, "0", {{"SITE", "000"}});
+        addCheck("7E", prevMonEnd, "0", {{"SITE", "000"}});
+    }
+    // The dialog opened from the menu with `drive` inside it.
+    void dialog(const std::function<void(TSchedGFrm&)>& drive) {
+        host.expectModal("TSchedGFrm", [&](ui::Form&) {
+            drive(*reg.SchedGFrm);
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuG1Click();
+        host.verifyAllConsumed();
+    }
+    static void period(TSchedGFrm& d, int month, int year, int months = 1) {
+        d.MonthBox->setCurrentIndex(month - 1);
+        d.YearBox->setValue(year);
+        d.Months->setText(QString::number(months));
+    }
+    // "&Begin" with the parts driven by `part1` (and whatever it scripts for the others).
+    void begin(TSchedGFrm& d, const std::function<void(TSchedG1Frm&)>& part1) {
+        host.expectModal("TSchedG1Frm", [&](ui::Form&) {
+            part1(*reg.SchedG1Frm);
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+    }
+    // From part 1 to part 3, `drive` working there.
+    void toPart3(TSchedG1Frm& p1, const std::function<void(TSchedG3Frm&)>& drive) {
+        host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+            host.expectModal("TSchedG3Frm", [&](ui::Form&) {
+                drive(*reg.SchedG3Frm);
+                return static_cast<int>(ui::mrCancel);
+            });
+            reg.SchedG2Frm->GoPart3BtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        p1.GoPart2BtnClick();
+    }
+    data::SpreaderRecord savedMonth(const std::string& monthEnd) {
+        dbf::Table& t = dm->Spreader;
+        t.setFiltered(false);
+        t.setIndexName("MONTH");
+        t.open();
+        data::SpreaderRecord r;
+        EXPECT_TRUE(t.findKey(*Date::parse(monthEnd))) << monthEnd;
+        if (!t.eof()) r = data::SpreaderRecord::read(t);
+        t.close();
+        return r;
+    }
+};
+
+TEST_F(G1Window, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
+    reg.SchedGFrm->clock = [] { return Date::fromYmd(2025, 1, 15); };
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_EQ(d.MonthBox->currentText().toStdString(), "December");
+        EXPECT_EQ(d.YearBox->value(), 2024);
+        EXPECT_EQ(text(d.Months), "1");
+        EXPECT_TRUE(d.mFromMainCopy);
+        EXPECT_EQ(d.mSiteCount, 2);  // 001 and 003; the organization record is not a site
+        EXPECT_TRUE(d.DisplayItem->isChecked());
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+        EXPECT_FALSE(d.PrintDateBox->isEnabled());
+        EXPECT_FALSE(d.PrintItem->isEnabled());  // printing comes with the printed form
+    });
+}
+
+TEST_F(G1Window, OpenedByAnotherWindowKeepsTheCallersPeriod) {
+    TSchedGFrm& d = *reg.SchedGFrm;
+    period(d, 5, 2023, 2);
+    main->mFromMain = false;
+    d.FormActivate();
+    EXPECT_EQ(d.MonthBox->currentIndex(), 4);
+    EXPECT_EQ(d.YearBox->value(), 2023);
+    EXPECT_EQ(text(d.Months), "2");
+    EXPECT_FALSE(d.mFromMainCopy);
+    d.FormClose();
+}
+
+TEST_F(G1Window, NoActiveSiteIsToldAtActivation) {
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(dm->SiteInfo, false);
+        edit.post();
+    }
+    dm->SiteInfo.close();
+    host.expectMessage("PLEASE NOTE THERE ARE NO ACTIVE SITES.");
+    dialog([&](TSchedGFrm& d) { EXPECT_EQ(d.mSiteCount, 0); });
+}
+
+TEST_F(G1Window, MonthsOutsideOneToTwelveAreRefusedAndTheTextBeforeReturns) {
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024, 2);
+        EXPECT_TRUE(d.MonthsExit());
+        for (const char* bad : {"x", "0", "13", ""}) {
+            SCOPED_TRACE(bad);
+            d.Months->setText(bad);
+            host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+            EXPECT_FALSE(d.MonthsExit());
+            EXPECT_EQ(text(d.Months), "2");
+        }
+        d.Months->setText("0");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        d.BeginBtnClick();  // refused: nothing computed, no part shown
+        EXPECT_EQ(text(d.Months), "2");
+    });
+}
+
+TEST_F(G1Window, OneMonthShowsThePartsWithTheirLinesAndCounts) {
+    carryYearToDate("02/29/2024");
+    addDeal("1");                                              // pull-tab: gross 1988, prizes 1500
+    addGame("GT-1TW1", "Paddle Table", "100", "1.00", "60.00");
+    addDeal("2", {{"GAME_TYPE", "3"}, {"MANF_FORM", "GT-1TW1"}, {"TAX_PRIZES", "50"}, {"AMOUNT_DEP", "38"}});  // with a table
+    addCheck("1A", "03/05/2024", "1000");
+    addCheck("1B", "03/05/2024", "600");
+    addCheck("1C", "03/05/2024", "400");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(p1.caption(), " Activity Summary and Tax Return (G1)");
+            EXPECT_TRUE(p1.MonLab->isHidden());
+            EXPECT_EQ(text(p1.OrgLic), "12345");
+            EXPECT_EQ(text(p1.OrgName), "Lakeside Lions");
+            EXPECT_EQ(text(p1.SiteCount), "2");
+            EXPECT_EQ(text(p1.MonYear), "March/2024");
+            EXPECT_EQ(text(p1.GameCount), "2");
+            EXPECT_EQ(text(p1.Ln01A), "1000.00");
+            EXPECT_EQ(text(p1.Ln01C), "400.00");
+            EXPECT_EQ(text(p1.Ln08A), "1988.00");
+            EXPECT_EQ(text(p1.Ln08C), "488.00");
+            EXPECT_EQ(text(p1.Ln03A), "88.00");
+            EXPECT_EQ(text(p1.Ln03C), "38.00");
+            EXPECT_FALSE(p1.Pulls->isHidden());
+            EXPECT_EQ(text(p1.Pulls), "1");
+            EXPECT_TRUE(p1.Tips->isHidden());
+            EXPECT_FALSE(p1.Pads->isHidden());
+            EXPECT_EQ(text(p1.Pads), "1");
+            EXPECT_EQ(text(p1.PadsWT), "1");
+            EXPECT_TRUE(p1.ExemptLab->isHidden());
+            EXPECT_TRUE(p1.Ln01A->isReadOnly());
+            host.expectMessage("All BINGO ENTRY CORRECTIONS CAN");
+            p1.BingoEnter();
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                EXPECT_TRUE(p3.WriteCSVBtn->isHidden());
+                EXPECT_FALSE(p3.SaveBtn->isHidden());
+                EXPECT_TRUE(p3.OkSaved->isHidden());
+                EXPECT_FALSE(p3.PrintBtn->isEnabled());
+                const TSchedGFrm& g = *reg.SchedGFrm;
+                EXPECT_EQ(text(p3.Ln21), core::formatNumber(g.m20, core::kMoneyPattern));
+                EXPECT_EQ(text(p3.Ln26), core::formatNumber(g.m26, core::kMoneyPattern));
+                p3.ExitBtnClick();
+            });
+        });
+        EXPECT_FALSE(d.mRepeat);
+        EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TSchedGFrm", "TSchedG1Frm", "TSchedG2Frm", "TSchedG3Frm"}));
+    });
+}
+
+TEST_F(G1Window, ThreeMonthsCaptionTheirPartsAndOfferTheAuditFileNotTheSave) {
+    for (const char* end : {"01/31/2024", "02/29/2024", "03/31/2024"}) addCheck("81", end, "0", {{"SITE", "000"}});
+    dialog([&](TSchedGFrm& d) {
+        period(d, 1, 2024, 3);
+        begin(d, [&](TSchedG1Frm& p1) {
+            const std::string caption = " Activity Summary and Tax Return (G1) FOR 3 MONTHS from";
+            EXPECT_EQ(p1.caption(), caption);
+            EXPECT_FALSE(p1.MonLab->isHidden());
+            EXPECT_EQ(text(p1.MonLab), "For 3 Months.");
+            EXPECT_EQ(text(p1.MonYear), "January/2024");
+            host.expectModal("TSchedG2Frm", [&](ui::Form& p2) {
+                EXPECT_EQ(p2.caption(), caption);
+                host.expectModal("TSchedG3Frm", [&](ui::Form& p3) {
+                    EXPECT_EQ(p3.caption(), caption);
+                    EXPECT_FALSE(reg.SchedG3Frm->WriteCSVBtn->isHidden());
+                    EXPECT_TRUE(reg.SchedG3Frm->SaveBtn->isHidden());
+                    return static_cast<int>(ui::mrCancel);  // the close box
+                });
+                reg.SchedG2Frm->GoPart3BtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            p1.GoPart2BtnClick();
+        });
+        EXPECT_FALSE(d.mRepeat);
+    });
+}
+
+TEST_F(G1Window, GoToPart1FromPart3ReturnsToPart1AndExitThereEndsTheDisplay) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) { p3.GoPart1BtnClick(); });
+            // Back in part 1 with the display still running.
+            EXPECT_TRUE(d.mRepeat);
+            EXPECT_FALSE(p1.mDoNext);
+            EXPECT_EQ(p1.modalResult(), ui::mrNone);
+            host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                reg.SchedG2Frm->BackBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            p1.GoPart2BtnClick();
+            EXPECT_TRUE(d.mRepeat);
+            p1.ExitBtnClick();
+        });
+        EXPECT_FALSE(d.mRepeat);
+        EXPECT_EQ(reg.SchedG1Frm->modalResult(), ui::mrCancel);
+    });
+}
+
+TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                host.expectMessage("TO ENTER A TAX-CREDIT USE");
+                reg.SchedG2Frm->CreditEnter();
+                reg.SchedG2Frm->ExitBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            p1.GoPart2BtnClick();
+            EXPECT_FALSE(d.mRepeat);
+            EXPECT_NE(p1.modalResult(), ui::mrNone);  // part 1 closed behind part 2
+        });
+    });
+}
+
+TEST_F(G1Window, StartBanksCorrectedOnPart3AreSavedAndLine25Follows) {
+    carryYearToDate("02/29/2024");
+    addCheck("87", "03/05/2024", "200");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                EXPECT_EQ(text(p3.Ln25A), "200.00");
+                EXPECT_EQ(text(p3.Ln25B), "0.00");
+                p3.Ln25BEnter();
+                EXPECT_EQ(text(p3.Ln25B), "");
+                p3.Ln25B->setText("35.5");
+                p3.Ln25BExit();
+                EXPECT_EQ(text(p3.Ln25B), "35.50");
+                EXPECT_EQ(text(p3.Ln25), "164.50");
+                // A text that is no amount: told, the text before returns, nothing changes.
+                p3.Ln25AEnter();
+                p3.Ln25A->setText("2OO");
+                host.expectMessage("\"2OO\" IS NOT AN AMOUNT.");
+                p3.Ln25AExit();
+                EXPECT_EQ(text(p3.Ln25A), "200.00");
+                EXPECT_EQ(reg.SchedGFrm->m87, usd("200"));
+                // Left empty: the text before returns.
+                p3.Ln25AEnter();
+                p3.Ln25AExit();
+                EXPECT_EQ(text(p3.Ln25A), "200.00");
+                EXPECT_EQ(text(p3.Ln25), "164.50");
+                host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
+                p3.SaveBtnClick();
+                EXPECT_FALSE(p3.OkSaved->isHidden());
+                p3.ExitBtnClick();
+                EXPECT_TRUE(p3.OkSaved->isHidden());
+            });
+        });
+    });
+    const data::SpreaderRecord s = savedMonth("03/31/2024");
+    EXPECT_EQ(s.M23, usd("200"));
+    EXPECT_EQ(s.M23B, usd("35.50"));
+    EXPECT_EQ(s.M23 - s.M23B, usd("164.50"));
+}
+
+TEST_F(G1Window, TheLossReportAddsLossesCarriedAndOffsetsTheLossChecks) {
+    carryYearToDate("02/29/2024");
+    addDeal("1", {{"AMOUNT_DEP", "-20"}});
+    addCheck("86", "03/01/2024", "15");
+    addCheck("LC", "03/12/2024", "20");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                host.expectMessage(
+                    "THIS IS ONLY ADVISORY.\n\r\rBASED ON:\n\rTHE 'LOSS' GAME COUNT OF  1\n\rWITH TOTAL LOSSES OF  $20.00"
+                    "\n\r\rPLUS LOSSES FORWARD FROM LAST MONTH OF  $15.00\n\r\rOFFSET BY THE TOTAL 'LC' CHECKS THIS MONTH "
+                    "OF  $20.00\n\r\rEQUALS A DIFFERENCE OF $15.00\n\r\rCLICK 'OK' TO CONTINUE.");
+                p3.LossBtnClick();
+                p3.ExitBtnClick();
+            });
+        });
+    });
+}
+
+// ---- the exempt raffle entry ----
+
+class ExemptRaffle : public G1Window {
+protected:
+    // March 2024 with an exempt raffle: G1 raffle gross 2,500.00 and prizes 1,000.00, line 16 `credit`.
+    void raffleMonth(const std::string& credit) {
+        carryYearToDate("02/29/2024");
+        addCheck("2X", "03/09/2024", "2500");
+        addCheck("2B", "03/09/2024", "1000");
+        if (credit != "0") addCheck("15", "03/09/2024", credit);
+        else host.expectMessage("THERE IS AN EXEMPT RAFFLE REPORTED\n\rBUT NO TAX CREDIT ENTERED YET USING LINE 15.");
+        TSchedGFrm& g = *reg.SchedGFrm;
+        period(g, 3, 2024);
+        g.MakeDates();
+        g.DoTaxReturn();
+        g.mSiteCount = 2;
+        ASSERT_TRUE(g.mSaveExempt);
+    }
+    // The save of the month with the entry driven by `drive`.
+    void save(const std::function<void(TWriteXRaffleFrm&)>& drive) {
+        host.expectModal("TWriteXRaffleFrm", [&](ui::Form&) {
+            drive(*reg.WriteXRaffleFrm);
+            return static_cast<int>(ui::mrCancel);
+        });
+        reg.SchedGFrm->SaveG1();
+        host.verifyAllConsumed();
+    }
+    static void type(QLineEdit* box, const char* t) { box->setText(t); }
+};
+
+TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(w.caption(), "REPORT EXEMPT RAFFLE IN E-FILE");
+        EXPECT_EQ(text(w.EXGross), "0.00");
+        EXPECT_EQ(text(w.EXNet), "0.00");
+        EXPECT_FALSE(w.EXNet->isEnabled());
+        type(w.EXGross, "2,000.00");
+        w.EXGrossExit();
+        type(w.EXPrizes, "800");
+        w.EXPrizesExit();  // 8.5% of 1,200.00 = 102.00 = line 16: nothing told
+        EXPECT_EQ(text(w.EXGross), "2000.00");
+        EXPECT_EQ(text(w.EXPrizes), "800.00");
+        EXPECT_EQ(text(w.EXNet), "1200.00");
+        EXPECT_EQ(text(w.EXCredit), "102.00");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.mSaved);
+    });
+    const data::SpreaderRecord s = savedMonth("03/31/2024");
+    EXPECT_EQ(s.M45, usd("2000"));
+    EXPECT_EQ(s.M46, usd("800"));
+    EXPECT_EQ(reg.SchedGFrm->mXGross, usd("2000"));
+
+    // Saved again: the entry opens on the saved figures, net and credit worked out.
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(text(w.EXGross), "2000.00");
+        EXPECT_EQ(text(w.EXPrizes), "800.00");
+        EXPECT_EQ(text(w.EXNet), "1200.00");
+        EXPECT_EQ(text(w.EXCredit), "102.00");
+        w.CancelBtnClick();
+    });
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2000"));  // cancelled: the figures as they were
+}
+
+TEST_F(ExemptRaffle, CreditsAreComparedWithLine16AndFiguresCappedAtTheReturns) {
+    main->mFromMain = false;
+    raffleMonth("90");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "3000");
+        host.expectMessage("THIS GROSS IS GREATER THAN\n\rTHE FORM-G1 RAFFLE GROSS.");
+        w.EXGrossExit();
+        EXPECT_EQ(text(w.EXGross), "2500.00");
+        EXPECT_EQ(w.mEXGross, usd("2500"));
+        type(w.EXPrizes, "1200");
+        host.expectMessage("THESE PRIZES ARE GREATER THAN\n\rTHE FORM-G1 RAFFLE PRIZES.");
+        host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");  // 8.5% of 1,500.00 = 128 against 90
+        w.EXPrizesExit();
+        EXPECT_EQ(text(w.EXPrizes), "1000.00");
+        EXPECT_EQ(text(w.EXCredit), "128.00");
+        // Not an amount: told, the box shows its amount before, nothing changes.
+        type(w.EXPrizes, "ten");
+        host.expectMessage("\"ten\" IS NOT AN AMOUNT.");
+        w.EXPrizesExit();
+        EXPECT_EQ(text(w.EXPrizes), "1000.00");
+        EXPECT_EQ(w.mEXPrizes, usd("1000"));
+        w.SaveBtnClick();
+    });
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2500"));
+    EXPECT_EQ(savedMonth("03/31/2024").M46, usd("1000"));
+}
+
+TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
+    main->mFromMain = false;
+    raffleMonth("0");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "1000");
+        w.EXGrossExit();
+        type(w.EXPrizes, "400");
+        host.expectMessage("NO CREDIT HAS BEEN RECORDED\n\rFOR THE FORM-G1 LINE 15.");
+        w.EXPrizesExit();
+        w.SaveBtnClick();
+    });
+    // Opened on the saved figures: their credit is compared at once.
+    host.expectMessage("NO CREDIT HAS BEEN RECORDED");
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(text(w.EXCredit), "51.00");
+        type(w.EXGross, " ");
+        w.EXGrossExit();
+        EXPECT_EQ(text(w.EXGross), "0.00");
+        host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::No);
+        w.SaveBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);  // back in the entry
+        host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::Yes);
+        w.SaveBtnClick();
+        EXPECT_FALSE(w.mSaved);
+    });
+    const data::SpreaderRecord s = savedMonth("03/31/2024");
+    EXPECT_EQ(s.M45, usd("1000"));
+    EXPECT_EQ(s.M46, usd("400"));
+}
+
+TEST(ExemptRaffleCredit, WholeDollarsFromMarch2013) {
+    const Amount net = Amount::fromCents(123456);  // 8.5% = 104.9376
+    EXPECT_EQ(taxreturn::exemptRaffleCredit(net, Date::fromYmd(2013, 3, 1)), Amount::fromDollars(105));
+    EXPECT_EQ(taxreturn::exemptRaffleCredit(net, Date::fromYmd(2013, 2, 1)), Amount::fromRaw(1049376));
+}
+
+}  // namespace

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "finance/CheckRegister.h"
 #include "platform/dbf/Cp1252.h"
+#include "platform/shell/Files.h"
 #include "taxreturn/SchedB2Deals.h"
 
 namespace taxreturn {
@@ -26,17 +26,6 @@ std::string twoDigits(int v) {
     char b[8];
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
-}
-
-// A field as the file holds it: quoted only when its text would break the columns.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
 }
 
 // The type of operation of a deal's game type; "" for a type with none.
@@ -82,11 +71,15 @@ std::string join(const std::vector<std::string>& fields) {
 std::string dealLine(const std::string& site, const data::WayOutRecord& row, dbf::Table& games) {
     const std::optional<data::GameInfoRecord> game = locateGame(games, row.MANF_FORM);
     const B2DealFigures f = b2Figures(row, game);
-    const std::string form = dbf::cp1252::upperUtf8(row.MANF_FORM);
+    // The game key cut by characters of the code page, not by bytes of the program's text.
+    const std::string form = dbf::cp1252::fromUtf8(dbf::cp1252::upperUtf8(row.MANF_FORM));
+    const auto chars = [&](std::size_t from, std::size_t count) {
+        return dbf::cp1252::toUtf8(form.size() > from ? form.substr(from, count) : std::string());
+    };
     const auto [type, state] = gameTypeAndState(row.GAME_TYPE);
-    return join({site, operationType(row.GAME_TYPE), type, state, csvField(form.substr(0, 2)),
-                 csvField(core::trimmed(form.size() > 3 ? form.substr(3, 15) : std::string())),
-                 csvField(core::trimmed(row.SERIAL_NUM)), auditDate(row.DATE_OPEN), f.idealGross.toString(),
+    return join({site, operationType(row.GAME_TYPE), type, state, finance::csvField(chars(0, 2)),
+                 finance::csvField(core::trimmed(chars(3, 15))),
+                 finance::csvField(core::trimmed(row.SERIAL_NUM)), auditDate(row.DATE_OPEN), f.idealGross.toString(),
                  f.idealPrizes.toString(), f.unsold.toString(), row.TAX_PRIZES.toString(), row.AMOUNT_DEP.toString(),
                  auditDate(row.DATE_CLOSE)});
 }
@@ -163,27 +156,11 @@ std::string g1AuditText(TdmForm& dm, const G1AuditInput& in) {
 }
 
 void writeG1AuditFile(TdmForm& dm, const G1AuditInput& in, const std::string& path) {
-    const std::string bytes = dbf::cp1252::fromUtf8(g1AuditText(dm, in));
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path fresh = target.string() + ".new";
-    const auto fail = [&](const std::string& cause) {
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        throw std::runtime_error("THE FILE " + target.string() + " COULD NOT BE WRITTEN: " + cause);
-    };
+    const std::string text = g1AuditText(dm, in);
     std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) fail(ec.message());
-    {
-        std::ofstream f(fresh, std::ios::binary | std::ios::trunc);
-        if (!f) fail("it cannot be created");
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) fail("the disk refused the text");
-    }
-    fs::rename(fresh, target, ec);
-    if (ec) fail(ec.message());
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (ec) throw files::Error(path, "THE FOLDER OF " + path + " COULD NOT BE MADE: " + ec.message());
+    finance::writeAuditFile(path, text);
 }
 
 }  // namespace taxreturn

@@ -13,9 +13,9 @@
 // leaves those fields empty, so every column stays under its heading. A field holding a comma, a quote
 // or a line break is quoted (quotes doubled).
 //
-// Writing: the text is made whole first and written to a new file renamed over the old one, so a failed
-// write leaves the earlier file as it was. Errors are thrown as std::runtime_error naming the file and
-// the cause.
+// Writing: the text is made whole first and written as the checking audit file is (a new file renamed
+// over the old one), so a failed write leaves the earlier file as it was. Errors are files::Error naming
+// the file and the cause.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/RecordEdit.h"
 #include "data/Records.h"
 
 #include "taxreturn/B2Fixture.h"
@@ -37,6 +38,16 @@ public:
         dm->Inv_Info.open();
         datatest::appendRecord(dm->Inv_Info, r);
         dm->Inv_Info.close();
+    }
+    // No site active, the organization record included.
+    void deactivateSites() {
+        dm->SiteInfo.open();
+        for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+            data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+            data::SITEINFO::SITE_ACT.set(dm->SiteInfo, false);
+            edit.post();
+        }
+        dm->SiteInfo.close();
     }
     static taxreturn::FormG1Input month(int year, int m, int months = 1) {
         taxreturn::FormG1Input in;

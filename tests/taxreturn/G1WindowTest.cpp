@@ -119,13 +119,7 @@ TEST_F(G1Window, OpenedByAnotherWindowKeepsTheCallersPeriod) {
 }
 
 TEST_F(G1Window, NoActiveSiteIsToldAtActivation) {
-    dm->SiteInfo.open();
-    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
-        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
-        data::SITEINFO::SITE_ACT.set(dm->SiteInfo, false);
-        edit.post();
-    }
-    dm->SiteInfo.close();
+    deactivateSites();
     host.expectMessage("PLEASE NOTE THERE ARE NO ACTIVE SITES.");
     dialog([&](TSchedGFrm& d) { EXPECT_EQ(d.mSiteCount, 0); });
 }

@@ -44,6 +44,7 @@
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
 #include "finance/ViewFinFrm.h"
+#include "finance/UpSitesFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -162,7 +163,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", &M::MenuRegisterClick},
         {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
-        {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", nullptr},
+        {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", &M::MenuSiteAcctsClick},
         {Sep, "", "", "", ""},
         {Item, "MenuReadQN", "Read/Import &QUICKEN file", "  You write an export QIF file in Quicken and read it here..", "", &M::MenuReadQNClick},
         {Item, "MenuReadQB", "Read/Import QUICK&BOOKS file", "  You write an export file in QuickBooks and read it here....", "", &M::MenuReadQBClick},
@@ -403,6 +404,10 @@ void TMainFrm::MenuAddFinClick() {
     if (!reg_.EditFinFrm) return;
     reg_.EditFinFrm->mDate = core::Date::today();
     openFromMain(*reg_.EditFinFrm);
+}
+
+void TMainFrm::MenuSiteAcctsClick() {
+    if (reg_.UpSitesFrm) openModal(*reg_.UpSitesFrm);
 }
 
 void TMainFrm::MenuRegisterClick() {

@@ -23,6 +23,7 @@
 #include "finance/GetPrevFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
+#include "finance/UpSitesFrm.h"
 #include "finance/UpChkRegFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
@@ -138,7 +139,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
     create(reg_.UpCheckFrm);
-    // TUpLedgerFrm, TUpSitesFrm, TPartialFrm,
+    // TUpLedgerFrm,
+    create(reg_.UpSitesFrm);
+    // TPartialFrm,
     // TAuditFrm, TUpOpenDepFrm,
     create(reg_.UpOutstandFrm);
     create(reg_.QCheckFrm);
@@ -147,7 +150,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.QuickQinFrm);
     create(reg_.QuickQrdFrm);
     create(reg_.QuickOKFrm);
-    // TUpLedger1Frm, TUpSites2Frm, TUpOpenDep2Frm, TAudit2Frm,
+    // TUpLedger1Frm,
+    create(reg_.UpSites2Frm);
+    // TUpOpenDep2Frm, TAudit2Frm,
     // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);

@@ -98,8 +98,8 @@ core::Amount DealResults::of(const std::string& site) const {
     return it == bySite_.end() ? core::Amount() : it->second;
 }
 
-SiteAccountResult siteAccount(dbf::Table& checkInf, const DealResults& deals, const MonthPeriod& p,
-                              const std::string& site) {
+SiteAccountResult siteAccount(dbf::Table& checkInf, const MonthPeriod& p, const std::string& site,
+                              core::Amount results) {
     SiteAccountResult r;
     // The last of each kind in date order counts.
     walkDates(checkInf, p.prevMonEnd, p.thisMon1st, [&](dbf::Table& t) {
@@ -120,10 +120,15 @@ SiteAccountResult siteAccount(dbf::Table& checkInf, const DealResults& deals, co
         else if (code == "90" || code == "9C" || code == "6C" || code == "5B") r.other += amount;
         return true;
     });
-    r.results = deals.of(site);
+    r.results = results;
     r.endBal = r.begBal + r.results + r.bingo + r.other - r.deposits;
     r.sbEndBal = r.sbBegBal + r.sbChgs;
     return r;
+}
+
+SiteAccountResult siteAccount(dbf::Table& checkInf, const DealResults& deals, const MonthPeriod& p,
+                              const std::string& site) {
+    return siteAccount(checkInf, p, site, deals.of(site));
 }
 
 SiteAccountResult siteAccount(dbf::Table& checkInf, dbf::Table& dealInfo, const MonthPeriod& p,

@@ -82,6 +82,9 @@ private:
 
 SiteAccountResult siteAccount(dbf::Table& checkInf, const DealResults& deals, const MonthPeriod& period,
                               const std::string& site);
+// The same with the deal deposits of the site already summed (the site accounts sum the deals they list).
+SiteAccountResult siteAccount(dbf::Table& checkInf, const MonthPeriod& period, const std::string& site,
+                              core::Amount results);
 SiteAccountResult siteAccount(dbf::Table& checkInf, dbf::Table& dealInfo, const MonthPeriod& period,
                               const std::string& site);
 

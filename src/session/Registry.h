@@ -89,6 +89,8 @@ class TEditFinShortFrm;
 class TAllocatePerFrm;
 class TUpOutstandFrm;
 class TUpCheckFrm;
+class TUpSitesFrm;
+class TUpSites2Frm;
 class TUpChkRegFrm;
 class TResultClsFrm;
 class TResultNowFrm;
@@ -174,6 +176,8 @@ struct Registry {
     TAllocatePerFrm* AllocatePerFrm = nullptr;
     TUpOutstandFrm* UpOutstandFrm = nullptr;
     TUpCheckFrm* UpCheckFrm = nullptr;
+    TUpSitesFrm* UpSitesFrm = nullptr;
+    TUpSites2Frm* UpSites2Frm = nullptr;
     TUpChkRegFrm* UpChkRegFrm = nullptr;
     TResultClsFrm* ResultClsFrm = nullptr;
     TResultNowFrm* ResultNowFrm = nullptr;

@@ -33,6 +33,7 @@
 #include "finance/ViewFinFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
+#include "finance/UpSitesFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -194,6 +195,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuReadQB", "TQuickinFrm", reg.QuickinFrm, false, 0, ""},
         {"MenuQtable", "TQuickTFrm", reg.QuickTFrm, false, 0, "ALL 'USE/LINES' MUST BE TWO-CHARATERS"},
         {"MenuRegister", "TUpCheckFrm", reg.UpCheckFrm, false, 0, ""},
+        {"MenuSiteAccts", "TUpSitesFrm", reg.UpSitesFrm, false, 0, ""},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

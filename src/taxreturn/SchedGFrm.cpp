@@ -101,6 +101,9 @@ TSchedGFrm::TSchedGFrm(session::Registry& reg, QWidget* parent)
         gross = entry->mEXGross;
         prizes = entry->mEXPrizes;
     };
+    printG1 = [this] { PrintG1(); };
+    printSchedER = [this] { PrintSchedER(); };
+    printSchedNRL = [this] { PrintSchedNRL(); };
     FormCreate();
 }
 

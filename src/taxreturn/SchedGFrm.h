@@ -88,9 +88,11 @@ public:
     // (the summary reads it as its mNoYTD).
     bool mNoYTD = false;
 
-    // The printed forms, once they exist: the Form G1 (PrintG1) and Schedules ER and NRL. Until then the
-    // "Print" choice and part 3's "&Print Tax Return" stay disabled and the schedules are only reminded of.
+    // The printed forms: the Form G1 (PrintG1) and Schedules ER and NRL. Without them (a caller that
+    // clears them) the "Print" choice and part 3's "&Print Tax Return" stay disabled and the schedules
+    // are only reminded of.
     std::function<void()> printG1, printSchedER, printSchedNRL;
+    bool mYesPrint = false;  // the last print dialog was answered with a printer
     // Today's date, as the activation proposes last month from it.
     std::function<core::Date()> clock = [] { return core::Date::today(); };
 
@@ -135,6 +137,13 @@ public:
     void MakeDates();
     // Saves the computed month (one month only).
     void SaveG1();
+    // The printed Form G1 of the period (SchedGPrint.cpp): the print dialog, both pages, and for one
+    // month the save and, from the main menu, the closing message. A cancelled dialog or a printer
+    // fault prints what it could, saves nothing and tells nothing more.
+    void PrintG1();
+    // The printed Schedules ER and NRL of the month; no save, no message.
+    void PrintSchedER();
+    void PrintSchedNRL();
 
     // The fields as a calculator result, and back.
     taxreturn::FormG1Result resultFields() const;

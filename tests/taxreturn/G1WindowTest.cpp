@@ -102,7 +102,7 @@ TEST_F(G1Window, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
         EXPECT_TRUE(d.DisplayItem->isChecked());
         EXPECT_FALSE(d.AmendedBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
-        EXPECT_FALSE(d.PrintItem->isEnabled());  // printing comes with the printed form
+        EXPECT_TRUE(d.PrintItem->isEnabled());
     });
 }
 
@@ -180,7 +180,7 @@ TEST_F(G1Window, OneMonthShowsThePartsWithTheirLinesAndCounts) {
                 EXPECT_TRUE(p3.WriteCSVBtn->isHidden());
                 EXPECT_FALSE(p3.SaveBtn->isHidden());
                 EXPECT_TRUE(p3.OkSaved->isHidden());
-                EXPECT_FALSE(p3.PrintBtn->isEnabled());
+                EXPECT_TRUE(p3.PrintBtn->isEnabled());
                 const TSchedGFrm& g = *reg.SchedGFrm;
                 EXPECT_EQ(text(p3.Ln21), core::formatNumber(g.m20, core::kMoneyPattern));
                 EXPECT_EQ(text(p3.Ln26), core::formatNumber(g.m26, core::kMoneyPattern));

@@ -186,6 +186,39 @@ TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {
     EXPECT_TRUE(savedMonth("03/31/2024"));
 }
 
+TEST_F(G1Printing, TheScheduleQuestionAfterTheSaveOnPartThreePrints) {
+    bingo("500", "1500", "-1000");
+    host.expectModal("TSchedGFrm", [&](ui::Form&) {
+        TSchedGFrm& d = *reg.SchedGFrm;
+        d.MonthBox->setCurrentIndex(2);
+        d.YearBox->setValue(2024);
+        d.Months->setText("1");
+        host.expectMessage("YOU SHOULD COMPLETE A SCHEDULE-NRL");  // the computation's note on screen
+        host.expectModal("TSchedG1Frm", [&](ui::Form&) {
+            host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                host.expectModal("TSchedG3Frm", [&](ui::Form&) {
+                    host.expectMessage("DO YOU WANT TO PRINT THE SCHEDULE-NRL NOW?", ui::Answer::Yes);
+                    host.expectPrint(std::string());
+                    host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
+                    reg.SchedG3Frm->SaveBtnClick();
+                    return static_cast<int>(ui::mrCancel);
+                });
+                reg.SchedG2Frm->GoPart3BtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            reg.SchedG1Frm->GoPart2BtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuG1Click();
+    host.verifyAllConsumed();
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(job(0).findText("Schedule NRL -- Net Receipts Loss Tax Credit", 0));
+    EXPECT_TRUE(savedMonth("03/31/2024"));
+}
+
 TEST_F(G1Printing, AMonthWithBothSchedulesThroughTheRealBackend) {
     // Bingo at a loss, paper pull-tabs (deal 1: 1,988 gross, 1,500 prizes), interest, a carried
     // net receipts credit and an exempt raffle credit.

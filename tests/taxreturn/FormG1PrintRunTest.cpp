@@ -16,6 +16,7 @@
 
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/Settings.h"
 #include "platform_print/RunCommand.h"
 #include "session/MainWindow.h"
 #include "taxreturn/G1Fixture.h"
@@ -88,6 +89,27 @@ TEST_F(G1Printing, AMonthPrintedIsSavedAndTold) {
     EXPECT_TRUE(reg.SchedGFrm->mYesPrint);
     EXPECT_TRUE(savedMonth("03/31/2024"));
     EXPECT_EQ(amountOf("81", "03/31/2024"), usd("0"));
+}
+
+TEST_F(G1Printing, ThePreparerBlockLeavesDefaultTextsOut) {
+    bingo("2000", "1500", "500");
+    const auto printWith = [&](const data::Preparer& p) {
+        dm->FlagNote.open();
+        data::writePreparer(dm->FlagNote, p);
+        dm->FlagNote.close();
+        printMarch(1, [&](TSchedGFrm&) {
+            host.expectPrint(std::string());
+            host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
+        });
+        return host.jobs.back();
+    };
+    const auto defaults = printWith({"PrepName", "PrepFirm", "PrepTitle", "PrepAc-PrepN"});
+    EXPECT_TRUE(defaults->findText("Preparer Name (Print)", 1));
+    for (const char* s : {"PrepName", "PrepFirm", "PrepTitle", "PrepAc"}) EXPECT_FALSE(defaults->findText(s)) << s;
+    const auto typed = printWith({"Lee Smith", "Smith CPA", "218-5550199", "218-5550142"});
+    for (const char* s : {"Lee Smith", "Smith CPA", "218-5550199", "218-5550142"}) EXPECT_TRUE(typed->findText(s, 1)) << s;
+    EXPECT_FALSE(typed->findText("Preparer Name (Print)", 1));
+    EXPECT_TRUE(typed->findText("Preparer Name", 1));
 }
 
 TEST_F(G1Printing, AnAmendedMonthIsToldAsAmended) {

@@ -47,6 +47,7 @@
 #include "finance/UpSitesFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
+#include "gcb/SchedCFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -178,7 +179,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", &M::MenuSchedBClick},
         {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
         {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
-        {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", nullptr},
+        {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", &M::ReviewCurrentitems1Click},
         {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", nullptr},
         {End, "", "", "", ""},
         {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", nullptr},
@@ -478,6 +479,11 @@ void TMainFrm::MenuSchedBClick() {
 // Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedEClick() {
     if (reg_.SchedEFrm) openFromMain(*reg_.SchedEFrm);
+}
+
+// The month's LG100C items: review, list, item editor, print.
+void TMainFrm::ReviewCurrentitems1Click() {
+    if (reg_.SchedCFrm) openFromMain(*reg_.SchedCFrm);
 }
 
 // The month's electronic pull-tab activity into the deal records.

@@ -27,6 +27,9 @@
 #include "finance/UpChkRegFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
+#include "gcb/EditFin41Frm.h"
+#include "gcb/EditRptCFrm.h"
+#include "gcb/SchedCFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -122,7 +125,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedGFrm);
     // TSchedAFrm,
     create(reg_.SchedBFrm);
-    // TSchedCFrm,
+    create(reg_.SchedCFrm);
     create(reg_.SchedEFrm);
     // TSchedFFrm
     create(reg_.SchedG1Frm);
@@ -130,7 +133,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedB2Frm);
     create(reg_.SchedA1Frm);
     create(reg_.SchedA2Frm);
-    // TEditRptCFrm, TEditRptDFrm
+    create(reg_.EditRptCFrm);
+    // TEditRptDFrm
     create(reg_.SelSiteNumFrm);
     create(reg_.ResultClsFrm);
     create(reg_.ResultNowFrm);
@@ -172,7 +176,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm,
     create(reg_.FindMovedFrm);
     create(reg_.FindMov2Frm);
-    // TEditFin41Frm,
+    create(reg_.EditFin41Frm);
     create(reg_.FindMovRecFrm);
     create(reg_.SchedG2Frm);
     create(reg_.AllocatePerFrm);

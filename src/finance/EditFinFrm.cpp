@@ -575,9 +575,24 @@ bool TEditFinFrm::SaveCheck() {
     after.displayedAmount = displayed_ ? displayed_->amount : e.amount;
     after.editMode = !addMode_;
     after.appended = addMode_;
-    showMessages(notesAfterStore(after).messages);
+    const AfterStoreNotes notes = notesAfterStore(after);
+    showMessages(notes.messages);
+    offerReview_ = notes.offerLg100cReview && !allocating_;
     if (addMode_ && !allocating_) SavePayTo();
     return true;
+}
+
+// The LG100C review offer after a new lawful-purpose or tax payment; the review closes CHECKINF,
+// which this window then opens again.
+void TEditFinFrm::offerLg100cReview(core::Date checkDate) {
+    offerReview_ = false;
+    if (!reg_.lg100cOffer.show) return;
+    dbf::Table& t = dm_.CheckInfo;
+    const std::string index = t.indexName();
+    reg_.lg100cOffer.show(checkDate);
+    t.setFiltered(false);
+    if (!t.active()) dm_.SafeOpenTable(t);
+    if (t.indexName() != index) t.setIndexName(index);
 }
 
 void TEditFinFrm::SavePayTo() {
@@ -628,6 +643,7 @@ void TEditFinFrm::SaveBtnClick() {
         }
     }
     if (!SaveCheck()) return;
+    if (offerReview_) offerLg100cReview(e.date);
     if (shortageShown_ && mBarShort > core::Amount()) SaveShort();
     mBarShort = core::Amount();
     shortageShown_ = false;

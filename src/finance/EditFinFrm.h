@@ -172,6 +172,7 @@ private:
     void showMessages(const std::vector<std::string>& messages);
     void markFromOption();
     void readyForNext();
+    void offerLg100cReview(core::Date checkDate);
     void step(bool forward);
     std::string useLineText() const;
     void setUseLineText(const std::string& code);
@@ -187,5 +188,6 @@ private:
     std::optional<finance::FinEntry> displayed_;  // edit mode: the record as shown
     bool shortageShown_ = false;   // the shortage dialog has been shown for this save
     bool allocating_ = false;      // an allocation is being saved: the payee is not remembered
+    bool offerReview_ = false;     // the record just stored is a new "SC" or "TX": the LG100C offer follows
     bool pickingPayee_ = false;    // the payee picker is open from a "!" typed in the pay-to
 };

@@ -16,6 +16,7 @@
 
 #include "session/ClosingMoveHandOff.h"
 #include "session/DealDrillDown.h"
+#include "session/Lg100cOffer.h"
 
 namespace ui {
 class Host;
@@ -94,6 +95,11 @@ class TUpSites2Frm;
 class TUpChkRegFrm;
 class TResultClsFrm;
 class TResultNowFrm;
+class TSchedCFrm;
+class TEditFin41Frm;
+class TEditRptCFrm;
+class TSchedC2Frm;
+class TEditRptDFrm;
 
 namespace session {
 
@@ -181,11 +187,18 @@ struct Registry {
     TUpChkRegFrm* UpChkRegFrm = nullptr;
     TResultClsFrm* ResultClsFrm = nullptr;
     TResultNowFrm* ResultNowFrm = nullptr;
+    TSchedCFrm* SchedCFrm = nullptr;
+    TEditFin41Frm* EditFin41Frm = nullptr;
+    TEditRptCFrm* EditRptCFrm = nullptr;
+    TSchedC2Frm* SchedC2Frm = nullptr;
+    TEditRptDFrm* EditRptDFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;
     // Deal closing handing a deal to the move window (ClosingMoveHandOff.h).
     ClosingMoveHandOff closingMove;
+    // The entry window offering the LG100C review after a lawful-purpose or tax payment (Lg100cOffer.h).
+    Lg100cOffer lg100cOffer;
 };
 
 }  // namespace session

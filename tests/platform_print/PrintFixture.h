@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Date.h"
 #include "data/Schemas.h"
@@ -22,6 +24,19 @@ namespace printtest {
 
 // The scripted host; its print dialog's jobs are printed on recording printers.
 using PrintHost = test::PrintingHost;
+
+// The rows of a recorded page's character grid, and the first row holding `part` ("" when none).
+inline std::vector<std::string> pageRows(const print::RecordingPrinter& job, int page) {
+    std::vector<std::string> out;
+    std::istringstream in(job.pageText(page));
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+inline std::string rowWith(const print::RecordingPrinter& job, int page, const std::string& part) {
+    for (const std::string& r : pageRows(job, page))
+        if (r.find(part) != std::string::npos) return r;
+    return "";
+}
 
 template <class Host>
 class RegistryFixture : public ::testing::Test {

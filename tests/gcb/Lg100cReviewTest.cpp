@@ -1,0 +1,108 @@
+// The month's review: which financial records become LG100C items, with which values, and which are
+// taken for items already copied.
+#include <gtest/gtest.h>
+
+#include "GcbFixture.h"
+#include "data/dmForm.h"
+#include "gcb/Lg100cItems.h"
+
+using namespace gcbtest;
+
+namespace {
+
+class Lg100cReview : public GcbFixture {
+protected:
+    gcb::ReviewResult review(int month = 3) {
+        const gcb::ReviewResult r =
+            gcb::reviewMonth(*dm, gcb::monthFirst(month, 2024), gcb::nextMonthFirst(month, 2024), "12345");
+        dm->CheckInfo.close();
+        dm->Report_C.close();
+        return r;
+    }
+};
+
+TEST_F(Lg100cReview, TaxAndLawfulPurposePaymentsOfTheMonthBecomeItems) {
+    addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE", "", "Feb tax");
+    addFin(day(3, 9), "SC", 1002, "100.00", "SMITH, JOHN", "*", "Scholarship", "001");
+    addFin(day(3, 9), " K", 1003, "40.00", "Not an item");
+    addFin(day(2, 29), "SC", 990, "5.00", "Last month");
+    addFin(day(4, 1), "SC", 1004, "5.00", "Next month");
+    addFin(day(3, 31), "SC", 1005, "7.00", "EFT PAYEE", "#");
+
+    const gcb::ReviewResult first = review();
+    EXPECT_EQ(first.added, 3);
+    EXPECT_EQ(first.newLawful, 2);
+    const auto r = items();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].STATE_CODE, "a( 8)t");
+    EXPECT_EQ(r[0].CHK_NUM, 1001);
+    EXPECT_EQ(r[0].COMMENT1, "Feb tax");
+    EXPECT_EQ(r[1].STATE_CODE, "");
+    EXPECT_EQ(r[1].PAY_TO, "SMITH JOHN");
+    EXPECT_EQ(r[1].CHK_SUB, "");  // outstanding is no mark of an item
+    EXPECT_EQ(r[1].SITE, "001");
+    EXPECT_EQ(r[1].CHAR_LIC, "12345");
+    EXPECT_EQ(r[1].OK_DATE, day(3, 9));
+    EXPECT_EQ(r[1].STATE_DATE, day(3, 9));
+    EXPECT_EQ(r[1].M_OR_F, "");
+    EXPECT_FALSE(r[1].TRC_ACCT);
+    EXPECT_EQ(r[2].CHK_SUB, "#");
+
+    const gcb::ReviewResult again = review();
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(items().size(), 3u);
+}
+
+TEST_F(Lg100cReview, DuplicatesAreFoundInEveryMonthByNumberAmountDateMarkAndPayee) {
+    addFin(day(3, 9), "SC", 77, "10.00", "YOUTH HOCKEY ASSOCIATION");
+    addFin(day(3, 9), "SC", 77, "10.00", "YOUTH HOCKEY CLUB");  // the same ten first characters
+    EXPECT_EQ(review().added, 1);
+
+    // An item changed in its first ten payee characters no longer stands for its payment.
+    dm->Report_C.open();
+    dm->Report_C.first();
+    {
+        data::RecordEdit e(dm->Report_C, data::RecordEdit::Edit);
+        data::REPORT_C::PAY_TO.set(dm->Report_C, "YOUTH H. ASSOCIATION");
+        e.post();
+    }
+    dm->Report_C.close();
+    EXPECT_EQ(review().added, 1);
+    EXPECT_EQ(items().size(), 2u);
+
+    // Changed after the tenth character: still the same payment.
+    dm->Report_C.open();
+    dm->Report_C.first();
+    {
+        data::RecordEdit e(dm->Report_C, data::RecordEdit::Edit);
+        data::REPORT_C::PAY_TO.set(dm->Report_C, "YOUTH HOCKEY ASSN");
+        e.post();
+    }
+    dm->Report_C.close();
+    EXPECT_EQ(review().added, 0);
+
+    // A deleted item comes back; an item of another month with the same number does not count.
+    dm->Report_C.open();
+    dm->Report_C.setIndexName("CHK_DATE");
+    while (!dm->Report_C.isEmpty()) {
+        dm->Report_C.first();
+        dm->Report_C.deleteRecord();
+    }
+    dm->PackTable(dm->Report_C);
+    dm->Report_C.close();
+    addItem(day(4, 9), 77, "10.00", "", [](data::Report_CRecord& r) { r.PAY_TO = "YOUTH HOCKEY ASSOCIATION"; });
+    EXPECT_EQ(review().added, 1);
+    // A record corrected in its amount is copied again; the old item stays.
+    dm->CheckInfo.open();
+    dm->CheckInfo.first();
+    {
+        data::RecordEdit e(dm->CheckInfo, data::RecordEdit::Edit);
+        data::CHECKINF::CHK_AMT.set(dm->CheckInfo, amt("11.00"));
+        e.post();
+    }
+    dm->CheckInfo.close();
+    EXPECT_EQ(review().added, 1);
+    EXPECT_EQ(items().size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The printed LG100C on the recording printer: pages of 17 items, the tax section of page 1, the
+// item line's columns, the totals and the closing messages; one form printed to a PDF file and read
+// back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "GcbFixture.h"
+#include "core/NumFormat.h"
+#include "data/dmForm.h"
+#include "gcb/Lg100cItems.h"
+#include "gcb/SchedCFrm.h"
+#include "platform_print/RunCommand.h"
+
+using namespace gcbtest;
+
+namespace {
+
+constexpr const char* kComplete = "INFORMATION TO PRINTER COMPLETE.";
+
+class SchedCPrint : public GcbFixture {
+protected:
+    void SetUp() override {
+        GcbFixture::SetUp();
+        w = reg.SchedCFrm;
+        ASSERT_NE(w, nullptr);
+    }
+    // Prints `month` of 2024 from the window opened from the menu; `before` runs before the print
+    // (it may expect the messages); the job is printed on a recording printer.
+    void print(int month, const std::function<void()>& before = {}, bool expectComplete = true) {
+        host.expectModal("TSchedCFrm", [&](ui::Form&) {
+            w->MonthBox->setCurrentIndex(month - 1);
+            w->YearBox->setValue(2024);
+            if (before) before();
+            else host.expectPrint(std::string());
+            if (expectComplete) host.expectMessage(kComplete);
+            w->PrintBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->ReviewCurrentitems1Click();
+        host.verifyAllConsumed();
+    }
+    print::RecordingPrinter& job() { return *host.jobs.back(); }
+    std::vector<std::string> rows(int page) { return printtest::pageRows(job(), page); }
+    std::string rowWith(int page, const std::string& part) { return printtest::rowWith(job(), page, part); }
+    int rowsWith(int page, const std::string& part) {
+        int n = 0;
+        for (const std::string& r : rows(page)) n += r.find(part) != std::string::npos;
+        return n;
+    }
+    // `n` lawful-purpose items of `month`, numbered from 101, one a day, $10 each.
+    void addItems(int month, int n, int from = 1) {
+        for (int i = from; i < from + n; ++i) addItem(day(month, 1 + (i - 1) % 28), 100 + i, "10.00", "a( 1)");
+    }
+    // The text printed on the line of the first run holding `label` on page `page`, right of it.
+    std::string besides(int page, const std::string& label) {
+        const print::TextRun* at = job().findText(label, page);
+        if (!at) return "<no " + label + ">";
+        std::string out;
+        for (const print::TextRun& r : job().pages()[page].texts)
+            if (r.y == at->y && r.x > at->x) out += r.text;
+        return out;
+    }
+    // Whether page 1 has the text `text` at pixel x.
+    bool printedAt(const std::string& text, int x) {
+        for (const print::TextRun& r : job().pages()[0].texts)
+            if (r.text == text && r.x == x) return true;
+        return false;
+    }
+    // The left pixel of form column k (the margin counted twice) on the recording printer's grid.
+    static int columnX(int k) { return 2 * 6 * 50 + k * 50; }
+
+    TSchedCFrm* w = nullptr;
+};
+
+TEST_F(SchedCPrint, SeventeenItemsAPage) {
+    struct Case {
+        int month, items, pages;
+    } cases[] = {{1, 17, 1}, {2, 18, 2}, {3, 34, 2}, {4, 35, 3}};
+    for (const Case& c : cases) addItems(c.month, c.items);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        print(c.month);
+        ASSERT_EQ(job().pageCount(), c.pages);
+        EXPECT_NE(rowWith(0, "Page 1  of  " + std::to_string(c.pages)), "");
+        EXPECT_NE(rowWith(c.pages - 1, "Page " + std::to_string(c.pages) + "  of  " + std::to_string(c.pages)), "");
+        int lines = 0;
+        for (int p = 0; p < c.pages; ++p) lines += rowsWith(p, "PAYEE ");
+        EXPECT_EQ(lines, c.items);
+        EXPECT_EQ(rowsWith(0, "PAYEE "), std::min(c.items, 17));
+        // The month's total on page 1, a page total on every page.
+        const std::string total = core::formatNumber(amt("10") * c.items, core::kMoneyPattern);
+        EXPECT_EQ(besides(0, "Total all LG100C items  $"), "  " + total);
+        EXPECT_EQ(besides(0, "This page total  $"), "170.00");
+        EXPECT_NE(rowWith(c.pages - 1, "Keep this for your records. Do not mail to the GCB or Minnesota Revenue."), "");
+        EXPECT_NE(rowWith(0, "Qvd 07/15"), "");
+    }
+}
+
+TEST_F(SchedCPrint, TaxItemsAreOnPageOneWhereverTheyStand) {
+    addItems(3, 18);
+    addItem(day(3, 28), 900, "55.00", "a( 8)t", [](data::Report_CRecord& r) { r.PAY_TO = "MN REVENUE"; });
+    addItem(day(3, 28), 901, "1.00", "a( 2)", [](data::Report_CRecord& r) { r.PAY_TO = "LAST ONE"; });
+    print(3);
+    ASSERT_EQ(job().pageCount(), 2);
+    const std::vector<std::string> page1 = rows(0);
+    std::size_t tax = 0, others = 0;
+    for (std::size_t i = 0; i < page1.size(); ++i) {
+        if (page1[i].find("MN REVENUE") != std::string::npos) tax = i;
+        if (page1[i].find("All Other Lawful Purposes") != std::string::npos) others = i;
+    }
+    EXPECT_GT(tax, 0u);
+    EXPECT_LT(tax, others);  // in the tax section
+    EXPECT_NE(rowWith(0, "a( 8)t"), "");
+    EXPECT_EQ(rowsWith(0, "PAYEE "), 17);
+    // Page 2 takes the 18th, the tax item (already printed) and the last: two lines.
+    EXPECT_EQ(rowWith(1, "MN REVENUE"), "");
+    EXPECT_EQ(rowsWith(1, "PAYEE ") + rowsWith(1, "LAST ONE"), 2);
+    EXPECT_EQ(besides(1, "This page total  $"), "11.00");
+    EXPECT_EQ(rowWith(0, "State Gambling Tax").find("No Gambling Tax"), std::string::npos);
+}
+
+TEST_F(SchedCPrint, AMonthWithOnlyATaxItem) {
+    addItem(day(3, 5), 900, "55.00", "a( 8)t", [](data::Report_CRecord& r) { r.PAY_TO = "MN REVENUE"; });
+    print(3);
+    ASSERT_EQ(job().pageCount(), 1);
+    const std::vector<std::string> page = rows(0);
+    std::size_t tax = 0, others = 0, foot = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i].find("MN REVENUE") != std::string::npos) tax = i;
+        if (page[i].find("All Other Lawful Purposes") != std::string::npos) others = i;
+        if (page[i].find("Keep this for your records") != std::string::npos) foot = i;
+    }
+    EXPECT_LT(tax, others);
+    for (std::size_t i = others + 1; i < foot; ++i) EXPECT_EQ(page[i].find_first_not_of(' '), std::string::npos) << page[i];
+    EXPECT_EQ(besides(0, "This page total  $"), "55.00");
+}
+
+TEST_F(SchedCPrint, TheItemLineColumns) {
+    addItem(day(3, 2), 123, "10.00", "a( 1)");
+    addItem(day(3, 3), 0, "20.00", "a( 7)", [](data::Report_CRecord& r) {
+        r.CHK_SUB = "#";
+        r.M_OR_F = "F";
+        r.PAY_TO = "EFT ITEM";
+    });
+    addItem(day(3, 4), 22001, "30.00", "a(22)", [](data::Report_CRecord& r) { r.PAY_TO = "BOARD SAME"; });
+    addItem(day(3, 5), 22002, "30.00", "a(22)", [](data::Report_CRecord& r) {
+        r.PAY_TO = "BOARD LATER";
+        r.STATE_DATE = day(3, 20);
+    });
+    addItem(day(3, 6), 22003, "30.00", "a(22)", [](data::Report_CRecord& r) {
+        r.PAY_TO = "BOARD NULL";
+        r.STATE_DATE = core::Date::nullDate();
+        r.OK_DATE = core::Date::nullDate();
+    });
+    addItem(day(3, 7), 22004, "-5.00", "a( 0)", [](data::Report_CRecord& r) { r.PAY_TO = "REFUND"; });
+    print(3);
+    EXPECT_NE(job().findText("   123"), nullptr);
+    const print::TextRun* eft = job().findText("    EFT");
+    ASSERT_NE(eft, nullptr);
+    EXPECT_EQ(eft->x, columnX(17));
+    EXPECT_NE(rowWith(0, "EFT ITEM").find("a(7F)"), std::string::npos);
+    EXPECT_TRUE(printedAt("03/04/2024", columnX(78)));  // the Board's date equal to the membership's
+    EXPECT_FALSE(printedAt("03/05/2024", columnX(78)));
+    EXPECT_EQ(rowWith(0, "BOARD LATER").find("03/20/2024"), std::string::npos);
+    EXPECT_TRUE(printedAt("03/05/2024", columnX(6)));
+    EXPECT_TRUE(printedAt("Not Required", columnX(78)));
+    EXPECT_EQ(job().findText("01/01/2000"), nullptr);  // no membership date either
+    // "a( 0)" prints as no code; a negative amount in parentheses one cell to the right.
+    const std::string refund = rowWith(0, "REFUND");
+    EXPECT_EQ(refund.find("a( 0)"), std::string::npos);
+    const print::TextRun* negative = job().findText("(5.00)");
+    const print::TextRun* positive = job().findText("10.00");
+    ASSERT_NE(negative, nullptr);
+    ASSERT_NE(positive, nullptr);
+    EXPECT_EQ(positive->x, columnX(109) - 5 * 50);
+    EXPECT_EQ(negative->x, columnX(109) - 6 * 50 + 50);
+}
+
+TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
+    addItems(3, 2);
+    print(
+        3,
+        [&] {
+            w->PrintDateBox->setChecked(true);
+            w->AmendedBtn->setChecked(true);
+            host.expectPrint(std::string());
+            host.expectMessage("YOU HAVE PRINTED AN AMENDED FORM LG100C,");
+        },
+        false);
+    EXPECT_NE(rowWith(0, "Qvd 07/15    (printed " + core::Date::today().toString() + ")"), "");
+    const core::Date last = gcb::monthBefore(core::Date::today());
+    EXPECT_EQ(w->MonthBox->currentIndex(), last.month() - 1);
+    EXPECT_EQ(w->YearBox->value(), last.year());
+    EXPECT_NE(rowWith(0, "Lakeside Lions").find("March 2024"), std::string::npos);
+    EXPECT_NE(rowWith(0, "Lakeside Lions").find("12345"), std::string::npos);
+}
+
+TEST_F(SchedCPrint, AnEmptyMonthPrintsOnlyWhenConfirmed) {
+    print(
+        5,
+        [&] { host.expectMessage("THERE ARE NO LG100C '(SC)' OR '(TX)' ITEMS READY TO PRINT.", ui::Answer::Cancel); },
+        false);
+    EXPECT_TRUE(host.jobs.empty());
+    print(5, [&] {
+        host.expectMessage("THERE ARE NO LG100C '(SC)' OR '(TX)' ITEMS READY TO PRINT.");
+        host.expectPrint(std::string());
+    });
+    ASSERT_EQ(job().pageCount(), 1);
+    EXPECT_NE(rowWith(0, "NONE THIS MONTH"), "");
+    EXPECT_NE(rowWith(0, "No Gambling Tax paid this month."), "");
+    EXPECT_NE(rowWith(0, "Total all LG100C items  $ ____________"), "");
+    // A cancelled print dialog: nothing printed, nothing told.
+    addItems(6, 1);
+    print(6, [&] { host.expectPrint(std::nullopt); }, false);
+    EXPECT_EQ(host.jobs.size(), 1u);
+}
+
+TEST_F(SchedCPrint, ToAPdfFileReadBack) {
+    addItems(3, 3);
+    addItem(day(3, 28), 900, "55.00", "a( 8)t", [](data::Report_CRecord& r) { r.PAY_TO = "MN REVENUE"; });
+    host.realPdf = true;
+    const std::string pdf = folder + "/lg100c.pdf";
+    print(3, [&] { host.expectPrint(pdf); });
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* part : {"MINNESOTA GAMBLING CONTROL BOARD", "LG100C", "Lawful Purpose Expenditures",
+                             "State Gambling Tax and Regulatory Fee", "MN REVENUE", "PAYEE 101", "85.00"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("792 x 612"), std::string::npos);  // landscape
+}
+
+}  // namespace

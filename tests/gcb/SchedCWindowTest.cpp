@@ -1,0 +1,330 @@
+// The LG100C window, its item editor and the offer after a payment, driven as a person would: the
+// review from the menu with its two exit states, the item editor's codes, marks, dates and texts,
+// deleting an item from the list, and the offer of the financial record entry.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "GcbFixture.h"
+#include "data/dmForm.h"
+#include "finance/EditFinFrm.h"
+#include "gcb/EditFin41Frm.h"
+#include "gcb/EditRptCFrm.h"
+#include "gcb/Lg100cItems.h"
+#include "gcb/SchedCFrm.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
+
+using namespace gcbtest;
+
+namespace {
+
+constexpr const char* kNoItems = "THERE ARE NO LG100C (USE/LINE 'SC' OR 'TX') ITEMS";
+constexpr const char* kNewItems = "NEW ITEM(s) TO ENTER THE PROPER";
+
+class SchedCWindow : public GcbFixture {
+protected:
+    void SetUp() override {
+        GcbFixture::SetUp();
+        w = reg.SchedCFrm;
+        ASSERT_NE(w, nullptr);
+        ed = reg.EditRptCFrm;
+        ASSERT_NE(ed, nullptr);
+    }
+    // Opens the window from the menu with `drive` inside it.
+    void fromMenu(const std::function<void()>& drive) {
+        host.expectModal("TSchedCFrm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->ReviewCurrentitems1Click();
+        host.verifyAllConsumed();
+    }
+    void choose(int month, int year = 2024) {
+        w->MonthBox->setCurrentIndex(month - 1);
+        w->YearBox->setValue(year);
+    }
+    // Reviews March 2024 from the menu with one "SC" payment, then edits its item with `edit`.
+    void editOneItem(const std::function<void()>& edit) {
+        addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB", "", "Jerseys");
+        fromMenu([&] {
+            choose(3);
+            host.expectMessage(kNewItems);
+            w->BeginBtnClick();
+            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+                edit();
+                return static_cast<int>(ui::mrCancel);
+            });
+            w->EditBtnClick();
+        });
+    }
+    static void type(QLineEdit* e, const std::string& text) { e->setText(QString::fromStdString(text)); }
+    static std::string shown(const QLineEdit* e) { return e->text().toStdString(); }
+    void typeCode(const std::string& code) { ed->CodeBox->setEditText(QString::fromStdString(code)); }
+    std::string code() const { return ed->CodeBox->currentText().toStdString(); }
+
+    TSchedCFrm* w = nullptr;
+    TEditRptCFrm* ed = nullptr;
+};
+
+TEST_F(SchedCWindow, TheMenuReviewListsTheMonthAndItsFirstExitReturnsToTheMonthChoice) {
+    addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE");
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    fromMenu([&] {
+        const core::Date last = gcb::monthBefore(core::Date::today());
+        EXPECT_EQ(w->MonthBox->currentIndex(), last.month() - 1);
+        EXPECT_EQ(w->YearBox->value(), last.year());
+        EXPECT_FALSE(w->RptGrid->isVisibleTo(w));
+        choose(3);
+        host.expectMessage("USE EDIT RECORD FOR THE 1 NEW ITEM(s) TO ENTER THE PROPER");
+        w->BeginBtnClick();
+        EXPECT_TRUE(w->listShown());
+        EXPECT_TRUE(w->RptGrid->isVisibleTo(w));
+        EXPECT_FALSE(w->BeginBtn->isVisibleTo(w));
+        EXPECT_FALSE(w->MonthBox->isEnabled());
+        EXPECT_EQ(shown(w->Count), "2");
+        EXPECT_EQ(shown(w->Total), "350.00");
+        w->ExitBtnClick();  // back to the month choice
+        EXPECT_EQ(w->modalResult(), ui::mrNone);
+        EXPECT_FALSE(w->RptGrid->isVisibleTo(w));
+        EXPECT_TRUE(w->BeginBtn->isVisibleTo(w));
+        EXPECT_TRUE(w->MonthBox->isEnabled());
+        // A month without payments: the message, and the month choice stays.
+        choose(4);
+        host.expectMessage(kNoItems);
+        w->BeginBtnClick();
+        EXPECT_FALSE(w->listShown());
+        w->ExitBtnClick();  // the review was started from the menu: back to the choice once more
+        EXPECT_EQ(w->modalResult(), ui::mrNone);
+        w->ExitBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
+    EXPECT_FALSE(dm->Report_C.active());
+    EXPECT_FALSE(dm->CheckInfo.active());
+    EXPECT_EQ(items().size(), 2u);
+}
+
+TEST_F(SchedCWindow, TypedCodesAreCompletedOrRefused) {
+    struct Case {
+        const char* typed;
+        const char* stored;  // "" refused
+        const char* told;    // the code the refusal names
+    } cases[] = {{"7", "a( 7)", ""}, {"12", "a(12)", ""}, {"A(12)", "a(12)", ""},
+                 {"8t", "", "a(8t)"}, {"", "", "a( 0)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dm->Report_C.open();
+        if (!dm->Report_C.isEmpty()) {
+            dm->Report_C.first();
+            dm->Report_C.deleteRecord();
+            dm->PackTable(dm->Report_C);
+        }
+        dm->Report_C.close();
+        dm->CheckInfo.open();
+        if (!dm->CheckInfo.isEmpty()) {
+            dm->CheckInfo.first();
+            dm->CheckInfo.deleteRecord();
+            dm->PackTable(dm->CheckInfo);
+        }
+        dm->CheckInfo.close();
+        editOneItem([&] {
+            typeCode(c.typed);
+            if (*c.stored) {
+                ed->SaveBtnClick();
+                EXPECT_EQ(ed->modalResult(), ui::mrOk);
+            } else {
+                host.expectMessage(std::string("THE CODE  '") + c.told + "'  IS NOT OF THE BEST FORM.");
+                ed->SaveBtnClick();
+                EXPECT_EQ(ed->modalResult(), ui::mrNone);
+                EXPECT_EQ(code(), "a(0)");
+            }
+        });
+        ASSERT_EQ(items().size(), 1u);
+        EXPECT_EQ(items()[0].STATE_CODE, c.stored);
+    }
+}
+
+TEST_F(SchedCWindow, TheCodeDecidesTheBoardDateAndTheYouthMark) {
+    editOneItem([&] {
+        typeCode("a(99)");
+        EXPECT_TRUE(ed->BrdDate->isVisibleTo(ed));
+        EXPECT_FALSE(ed->MorFBox->isVisibleTo(ed));
+        typeCode("a(26)");
+        EXPECT_FALSE(ed->BrdDate->isVisibleTo(ed));
+        typeCode("a( 7)");
+        EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+        ed->MorFBox->setCurrentIndex(1);  // Female
+        ed->MorFBoxChange();
+        EXPECT_EQ(ed->mark(), "F");
+        typeCode("a( 5)");
+        EXPECT_FALSE(ed->MorFBox->isVisibleTo(ed));
+        ed->SaveBtnClick();
+    });
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].STATE_CODE, "a( 5)");
+    EXPECT_EQ(r[0].M_OR_F, "");  // a blank mark
+}
+
+TEST_F(SchedCWindow, TextsLoseTheirCommasAndOwnIdIsPaddedWithZeros) {
+    editOneItem([&] {
+        type(ed->PayTo, "A,B,C");
+        host.expectMessage("COMMAS ARE NOT ALLOWED IN LG100C.");
+        ed->PayToExit();
+        EXPECT_EQ(shown(ed->PayTo), "ABC");
+        ed->PayToExit();  // nothing more to tell
+        type(ed->Site, "7");
+        ed->SiteExit();
+        EXPECT_EQ(shown(ed->Site), "007");
+        type(ed->Site, "");
+        ed->SiteExit();
+        EXPECT_EQ(shown(ed->Site), "000");
+        type(ed->Site, "AB");
+        ed->SiteExit();
+        typeCode("a( 7)");
+        ed->MorFBox->setCurrentIndex(0);
+        ed->MorFBoxChange();
+        ed->TrcsBox->setChecked(true);
+        ed->SaveBtnClick();
+    });
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].PAY_TO, "ABC");
+    EXPECT_EQ(r[0].SITE, "0AB");
+    EXPECT_EQ(r[0].M_OR_F, "M");
+    EXPECT_TRUE(r[0].TRC_ACCT);
+    EXPECT_EQ(r[0].CHK_AMT, amt("100"));  // never changed here
+    EXPECT_EQ(r[0].CHK_NUM, 501);
+}
+
+TEST_F(SchedCWindow, ADateBoxThatIsNoDateIsToldAndKeepsItsDate) {
+    editOneItem([&] {
+        EXPECT_EQ(shown(ed->AppDate), "03/09/2024");
+        type(ed->AppDate, "13/45/2024");
+        host.expectMessage("IS NOT A DATE.");
+        ed->AppDateExit();
+        EXPECT_EQ(shown(ed->AppDate), "03/09/2024");
+        type(ed->AppDate, "02/20/2024");
+        ed->AppDateExit();
+        EXPECT_EQ(ui::pickerDate(ed->ApprovedPicker), day(2, 20));
+        typeCode("a(22)");
+        ed->BoardPicker->setDate(QDate(2024, 2, 25));
+        EXPECT_EQ(shown(ed->BrdDate), "02/25/2024");
+        ed->SaveBtnClick();
+    });
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].OK_DATE, day(2, 20));
+    EXPECT_EQ(r[0].STATE_DATE, day(2, 25));
+    EXPECT_EQ(r[0].STATE_CODE, "a(22)");
+}
+
+TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
+    addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
+    fromMenu([&] {
+        choose(3);
+        host.expectMessage(kNewItems);
+        w->BeginBtnClick();
+        // Cancel in the question changes nothing.
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
+            ed->DeleteBtnClick();
+            EXPECT_EQ(ed->modalResult(), ui::mrNone);
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(shown(w->Count), "1");
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
+            host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+            ed->DeleteBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        EXPECT_TRUE(ed->mDeleted);
+        EXPECT_EQ(w->itemCount(), 0);
+        EXPECT_EQ(shown(w->Count), "0");
+        EXPECT_EQ(shown(w->Total), "0.00");
+    });
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
+}
+
+// The financial record entry in add mode, saving one record of `code`.
+class Lg100cOffer : public SchedCWindow {
+protected:
+    // A payment of this month (an older date would bring the old-year note).
+    static core::Date paid() { return core::Date::today().firstOfMonth().addDays(13); }
+    void saveRecord(const std::string& code, const std::function<void()>& offer) {
+        TEditFinFrm* fin = reg.EditFinFrm;
+        fin->mDate = paid();
+        main->mFromMain = true;
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            type(fin->CheckNum, "2001");
+            fin->CheckNumExit();
+            fin->PayToEnter();
+            type(fin->PayTo, "MN REVENUE, DEPT");
+            fin->PayToExit();
+            type(fin->Amount, "300");
+            fin->AmountExit();
+            fin->UseLineEnter();
+            fin->UseLine->setEditText(QString::fromStdString(code));
+            fin->UseLineExit();
+            type(fin->Site, "000");
+            fin->SiteExit();
+            offer();
+            fin->SaveBtnClick();
+            EXPECT_TRUE(dm->CheckInfo.active());
+            EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_NUM");
+            return static_cast<int>(ui::mrCancel);
+        });
+        fin->ShowModal();
+        main->mFromMain = false;
+        host.verifyAllConsumed();
+    }
+};
+
+TEST_F(Lg100cOffer, YesNowReviewsThePaymentsMonthAtOnceWithoutTheNewItemsMessage) {
+    saveRecord("TX", [&] {
+        host.expectModal("TEditFin41Frm", [&](ui::Form&) {
+            host.expectModal("TSchedCFrm", [&](ui::Form&) {
+                EXPECT_TRUE(w->mFrom41);
+                EXPECT_TRUE(w->listShown());
+                EXPECT_EQ(w->MonthBox->currentIndex(), paid().month() - 1);
+                EXPECT_EQ(w->YearBox->value(), paid().year());
+                EXPECT_EQ(shown(w->Count), "1");
+                w->ExitBtnClick();  // a single Exit closes
+                EXPECT_EQ(w->modalResult(), ui::mrCancel);
+                return static_cast<int>(ui::mrCancel);
+            });
+            reg.EditFin41Frm->YesBtnClick();
+            EXPECT_EQ(reg.EditFin41Frm->mMonth, paid().month());
+            EXPECT_EQ(reg.EditFin41Frm->mDay, 14);
+            return static_cast<int>(ui::mrCancel);
+        });
+    });
+    EXPECT_FALSE(w->mFrom41);
+    for (const auto& m : host.messages()) EXPECT_EQ(m.text.find(kNewItems), std::string::npos) << m.text;
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].STATE_CODE, "a( 8)t");
+    EXPECT_EQ(r[0].PAY_TO, "MN REVENUE DEPT");
+}
+
+TEST_F(Lg100cOffer, NoLaterLeavesTheItemsForTheReviewAndOtherCodesGetNoOffer) {
+    saveRecord("SC", [&] {
+        host.expectModal("TEditFin41Frm", [&](ui::Form&) {
+            reg.EditFin41Frm->NoBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+    });
+    saveRecord("K", [] {});
+    EXPECT_TRUE(items().empty());
+}
+
+}  // namespace

@@ -47,6 +47,7 @@
 #include "finance/UpSitesFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
+#include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -180,7 +181,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
         {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
         {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", &M::ReviewCurrentitems1Click},
-        {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", nullptr},
+        {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", &M::ReportHistoricalitems1Click},
         {End, "", "", "", ""},
         {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", nullptr},
         {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", &M::MenuSchedEClick},
@@ -484,6 +485,11 @@ void TMainFrm::MenuSchedEClick() {
 // The month's LG100C items: review, list, item editor, print.
 void TMainFrm::ReviewCurrentitems1Click() {
     if (reg_.SchedCFrm) openFromMain(*reg_.SchedCFrm);
+}
+
+// The LG100C items of past months, by purpose code or "Own ID".
+void TMainFrm::ReportHistoricalitems1Click() {
+    if (reg_.SchedC2Frm) openModal(*reg_.SchedC2Frm);
 }
 
 // The month's electronic pull-tab activity into the deal records.

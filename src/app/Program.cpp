@@ -29,6 +29,8 @@
 #include "gcb/SchedA2Frm.h"
 #include "gcb/EditFin41Frm.h"
 #include "gcb/EditRptCFrm.h"
+#include "gcb/EditRptDFrm.h"
+#include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
@@ -134,7 +136,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedA1Frm);
     create(reg_.SchedA2Frm);
     create(reg_.EditRptCFrm);
-    // TEditRptDFrm
+    create(reg_.EditRptDFrm);
     create(reg_.SelSiteNumFrm);
     create(reg_.ResultClsFrm);
     create(reg_.ResultNowFrm);
@@ -157,7 +159,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TUpLedger1Frm,
     create(reg_.UpSites2Frm);
     // TUpOpenDep2Frm, TAudit2Frm,
-    // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm, TSchedC2Frm, TInvReportFrm, TPartialClsFrm
+    // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm,
+    create(reg_.SchedC2Frm);
+    // TInvReportFrm, TPartialClsFrm
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);
     create(reg_.InBoxFrm);

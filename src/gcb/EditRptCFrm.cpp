@@ -14,6 +14,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "gcb/ItemEditing.h"
 #include "gcb/Lg100cItems.h"
 #include "gcb/PurposeCodes.h"
 #include "gcb/SchedCFrm.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr const char* kMsgCommas = "COMMAS ARE NOT ALLOWED IN LG100C.\n\r\rSORRY.  CLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgConfirmDelete = "PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.";
 constexpr const char* kMsgDeleted = "THIS RECORD HAS BEEN DELETED.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kDialogTitle = " Dudarore Vadadod";
 
 std::string badCodeMessage(const std::string& code) {
     return "THE CODE  '" + code + "'  IS NOT OF THE BEST FORM." + "\n\r\r" + "TRY THE 'Drop Down Arrow'." + "\n\r" +
@@ -117,7 +117,7 @@ void TEditRptCFrm::FormActivate() {
     mDeleted = false;
     dbf::Table& t = dm_.Report_C;
     if (!t.active()) dm_.SafeOpenTable(t);
-    if (t.isEmpty() || t.eof()) return;
+    if (t.isEmpty()) return;
     const data::Report_CRecord r = data::Report_CRecord::read(t);
     setTextOf(ChkDate, r.CHK_DATE.toString());
     setTextOf(ChkNum, std::to_string(r.CHK_NUM));
@@ -236,7 +236,7 @@ void TEditRptCFrm::SaveBtnClick() {
     commasOut(Comment1);
     SiteExit();
     dbf::Table& t = dm_.Report_C;
-    if (!t.active() || t.isEmpty() || t.eof()) return;
+    if (!t.active() || t.isEmpty()) return;
     data::RecordEdit edit(t, data::RecordEdit::Edit);
     PAY_TO.set(t, textOf(PayTo));
     COMMENT1.set(t, textOf(Comment1));
@@ -251,14 +251,11 @@ void TEditRptCFrm::SaveBtnClick() {
 }
 
 void TEditRptCFrm::DeleteBtnClick() {
-    dbf::Table& t = dm_.Report_C;
-    if (!t.active() || t.isEmpty() || t.eof()) return;
-    if (msg(kMsgConfirmDelete, MsgKind::Confirmation, Buttons::OkCancel, kDialogTitle) != Answer::Ok) return;
+    const std::optional<core::Amount> amount =
+        gcb::deleteCurrentItem(*this, dm_, dm_.Report_C, kMsgConfirmDelete, kMsgDeleted);
+    if (!amount) return;
     mDeleted = true;
-    if (reg_.SchedCFrm) reg_.SchedCFrm->mDeletedAmt = data::REPORT_C::CHK_AMT.get(t);
-    t.deleteRecord();
-    dm_.PackTable(t);
-    msg(kMsgDeleted);
+    if (reg_.SchedCFrm) reg_.SchedCFrm->mDeletedAmt = *amount;
     setModalResult(mrOk);
 }
 

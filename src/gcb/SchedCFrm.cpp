@@ -12,7 +12,7 @@
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "gcb/EditFin41Frm.h"
-#include "gcb/EditRptCFrm.h"
+#include "gcb/ItemEditing.h"
 #include "gcb/Lg100cItems.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
@@ -194,15 +194,10 @@ void TSchedCFrm::BeginBtnClick() {
 }
 
 void TSchedCFrm::EditBtnClick() {
-    dbf::Table& t = dm_.Report_C;
-    TEditRptCFrm* editor = reg_.EditRptCFrm;
-    if (!editor || !t.active() || t.isEmpty() || t.eof()) return;
-    editor->ShowModal();
-    if (editor->mDeleted) {
+    if (gcb::editCurrentItem(reg_)) {
         --count_;
         total_ -= mDeletedAmt;
         showCountAndTotal();
-        t.first();
     }
     ds_->refresh();
     RptGrid->syncToTable();

@@ -11,6 +11,8 @@
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
+#include "gcb/SchedC2Frm.h"
+#include "gcb/SchedCFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -188,6 +190,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.
         {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},
+        {"ReviewCurrentitems1", "TSchedCFrm", reg.SchedCFrm, true, 0, ""},
+        {"ReportHistoricalitems1", "TSchedC2Frm", reg.SchedC2Frm, false, 0, ""},
         {"MenuAddFin", "TEditFinFrm", reg.EditFinFrm, true, 0, ""},
         {"Allocation", "TAllocatePerFrm", reg.AllocatePerFrm, false, 0, ""},
         {"MenuOutstanding", "TUpOutstandFrm", reg.UpOutstandFrm, false, 0, ""},

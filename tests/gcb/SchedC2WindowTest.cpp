@@ -1,0 +1,327 @@
+// The historical LG100C report: the period of a run of months, the three criteria, the count of
+// months checked when left, the item editor from the list, and the printed report with its subtotal at
+// a page break; and the Schedule D item editor on a positioned REPORT_D record.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "GcbFixture.h"
+#include "core/NumFormat.h"
+#include "core/Text.h"
+#include "data/dmForm.h"
+#include "gcb/EditRptCFrm.h"
+#include "gcb/EditRptDFrm.h"
+#include "gcb/SchedC2Frm.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace gcbtest;
+
+namespace {
+
+constexpr const char* kNoneFound = "NONE FOUND. PLEASE CHECK THE DATES OR THE CRITERIA.";
+
+class SchedC2Window : public GcbFixture {
+protected:
+    void SetUp() override {
+        GcbFixture::SetUp();
+        w = reg.SchedC2Frm;
+        ASSERT_NE(w, nullptr);
+    }
+    void fromMenu(const std::function<void()>& drive) {
+        host.expectModal("TSchedC2Frm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->ReportHistoricalitems1Click();
+        host.verifyAllConsumed();
+    }
+    void choose(int month, int year, const std::string& months) {
+        w->MonthBox->setCurrentIndex(month - 1);
+        w->YearBox->setValue(year);
+        w->Months->setText(QString::fromStdString(months));
+        w->MonthsExit();
+    }
+    print::RecordingPrinter& job() { return *host.jobs.back(); }
+
+    TSchedC2Frm* w = nullptr;
+};
+
+TEST_F(SchedC2Window, ARunOfWholeMonths) {
+    addItem(day(2, 29), 1, "1.00", "a( 1)");
+    addItem(day(3, 1), 2, "2.00", "a( 1)");
+    addItem(day(11, 30), 3, "3.00", "a( 1)");
+    addItem(day(12, 1), 4, "4.00", "a( 1)");
+    addItem(day(12, 31), 5, "5.00", "a( 1)");
+    addItem(day(2, 28, 2025), 6, "6.00", "a( 1)");
+    addItem(day(3, 1, 2025), 7, "7.00", "a( 1)");
+    struct Case {
+        int month;
+        const char* months;
+        core::Date end;
+        int count;
+    } cases[] = {{3, "12", day(3, 1, 2025), 5}, {3, "9", day(12, 1), 2}, {12, "1", day(1, 1, 2025), 2}};
+    fromMenu([&] {
+        EXPECT_EQ(w->CancelBtn->text().toStdString(), "Cancel");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.months);
+            choose(c.month, 2024, c.months);
+            w->BeginBtnClick();
+            EXPECT_EQ(w->periodStart(), day(c.month, 1));
+            EXPECT_EQ(w->periodEnd(), c.end);
+            EXPECT_EQ(w->itemCount(), c.count);
+            EXPECT_EQ(w->Count->text().toStdString(), "  " + std::to_string(c.count));
+            EXPECT_TRUE(w->resultShown());
+            EXPECT_EQ(w->CodeLab->text().toStdString(), "All Purpose Codes");
+            EXPECT_EQ(w->CancelBtn->text().toStdString(), "E&xit");
+            w->CancelBtnClick();  // back to the choice
+            EXPECT_FALSE(w->resultShown());
+            EXPECT_EQ(w->modalResult(), ui::mrNone);
+        }
+        w->CancelBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
+}
+
+TEST_F(SchedC2Window, TheCountOfMonthsIsOneToTwelve) {
+    fromMenu([&] {
+        choose(3, 2024, "4");
+        for (const char* bad : {"13", "0", "x", ""}) {
+            w->Months->setText(bad);
+            host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+            w->MonthsExit();
+            EXPECT_EQ(w->Months->text().toStdString(), "4") << bad;
+        }
+        for (int i = 0; i < 10; ++i) w->MonthsUpClick();
+        EXPECT_EQ(w->Months->text().toStdString(), "12");
+        host.expectMessage(kNoneFound);
+        w->BeginBtnClick();
+        EXPECT_FALSE(w->resultShown());
+    });
+}
+
+TEST_F(SchedC2Window, OneCodeOrOneOwnId) {
+    addItem(day(3, 1), 1, "1.00", "a(12)", [](data::Report_CRecord& r) { r.SITE = "007"; });
+    addItem(day(3, 2), 2, "2.00", "a( 7)", [](data::Report_CRecord& r) { r.SITE = "001"; });
+    addItem(day(3, 3), 3, "3.00", "a(12)", [](data::Report_CRecord& r) { r.SITE = "001"; });
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->CodeBox->setCurrentIndex(2);
+        w->CodeBoxClick();
+        EXPECT_TRUE(w->TheSite->isVisibleTo(w));
+        w->TheSite->setText("7");
+        w->TheSiteExit();
+        EXPECT_EQ(w->TheSite->text().toStdString(), "007");
+        w->BeginBtnClick();
+        EXPECT_EQ(w->itemCount(), 1);
+        EXPECT_EQ(w->CodeLab->text().toStdString(), "Program/Site:  007");
+        w->CancelBtnClick();
+        choose(3, 2024, "1");
+        w->CodeBox->setCurrentIndex(1);
+        w->CodeBoxClick();
+        EXPECT_TRUE(w->OneCodeBox->isVisibleTo(w));
+        w->OneCodeBox->setEditText("A(12)");
+        w->BeginBtnClick();
+        EXPECT_EQ(w->itemCount(), 2);
+        EXPECT_EQ(w->CodeLab->text().toStdString(), "Purpose Code: a(12)");
+    });
+}
+
+TEST_F(SchedC2Window, DeletingAnItemLowersTheCount) {
+    addItem(day(3, 1), 1, "1.00", "a( 1)");
+    addItem(day(3, 2), 2, "2.00", "a( 1)");
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->BeginBtnClick();
+        dm->Report_C.last();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
+            host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+            reg.EditRptCFrm->DeleteBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(w->itemCount(), 1);
+        EXPECT_EQ(w->Count->text().toStdString(), "  1");
+        EXPECT_EQ(data::REPORT_C::CHK_NUM.get(dm->Report_C), 1);  // back on the first item
+    });
+    EXPECT_EQ(items().size(), 1u);
+}
+
+TEST_F(SchedC2Window, ThePrintedReportWithItsSubtotal) {
+    for (int i = 1; i <= 20; ++i)
+        addItem(day(3, i), 100 + i, "10.00", i == 5 ? "a( 8)t" : "a( 1)", [&](data::Report_CRecord& r) {
+            if (i == 2) r.OK_DATE = core::Date::nullDate();
+            r.SITE = "001";
+        });
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    ASSERT_EQ(job().pageCount(), 2);
+    const print::TextRun* subtotal = job().findText("Subtotal:", 0);
+    ASSERT_NE(subtotal, nullptr);
+    // The items of page 1, the tax item among them, make the subtotal.
+    int onPage1 = 0;
+    for (const print::TextRun& r : job().pages()[0].texts) onPage1 += r.text.rfind("PAYEE ", 0) == 0;
+    std::string sub;
+    for (const print::TextRun& r : job().pages()[0].texts)
+        if (r.y == subtotal->y && r.x > subtotal->x) sub = r.text;
+    EXPECT_EQ(sub, core::formatFixed(amt("10") * onPage1, 2));
+    EXPECT_NE(job().findText("PAYEE 105", 0), nullptr);
+    const print::TextRun* total = job().findText("Total:", 1);
+    ASSERT_NE(total, nullptr);
+    for (const print::TextRun& r : job().pages()[1].texts)
+        if (r.y == total->y && r.x > total->x) EXPECT_EQ(r.text, "200.00");
+    EXPECT_NE(job().findText("Qvd 01/13", 0), nullptr);
+    EXPECT_NE(job().findText("Qvd 01/13", 1), nullptr);
+    EXPECT_NE(job().findText("Page 2", 1), nullptr);
+    EXPECT_NE(job().findText("Lakeside Lions (12345)", 0), nullptr);
+    EXPECT_NE(job().findText("March 2024 for 1 months", 0), nullptr);
+    // The null approval date prints blank: one date on the item's line, the payment's.
+    const print::TextRun* second = job().findText("PAYEE 102", 0);
+    ASSERT_NE(second, nullptr);
+    int dates = 0;
+    for (const print::TextRun& r : job().pages()[0].texts) dates += r.y == second->y && r.text.find("/2") != std::string::npos;
+    EXPECT_EQ(dates, 1);
+    EXPECT_EQ(job().findText("01/01/2000"), nullptr);
+}
+
+// ---- Schedule D ----
+
+class EditRptD : public GcbFixture {
+protected:
+    void SetUp() override {
+        GcbFixture::SetUp();
+        ed = reg.EditRptDFrm;
+        ASSERT_NE(ed, nullptr);
+    }
+    void addD(const std::string& code, const std::string& mark) {
+        data::Report_DRecord r;
+        r.CHAR_LIC = "12345";
+        r.SITE = "000";
+        r.CHK_DATE = day(5, 1, 2009);
+        r.CHK_NUM = 4001;
+        r.CHK_AMT = amt("1500.00");
+        r.STATE_CODE = code;
+        r.PAY_TO = "BUILDER INC";
+        r.COMMENT1 = "Roof";
+        r.OK_DATE = day(4, 1, 2009);
+        r.STATE_DATE = day(4, 15, 2009);
+        r.M_OR_F = mark;
+        dm->Report_D.open();
+        data::appendRecord(dm->Report_D, r);
+        dm->Report_D.close();
+    }
+    // Opens the editor on the first REPORT_D record.
+    void edit(const std::function<void()>& drive) {
+        dm->Report_D.open();
+        dm->Report_D.first();
+        host.expectModal("TEditRptDFrm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        ed->ShowModal();
+        dm->Report_D.close();
+        host.verifyAllConsumed();
+    }
+    data::Report_DRecord stored() {
+        dm->Report_D.open();
+        dm->Report_D.first();
+        const data::Report_DRecord r = data::Report_DRecord::read(dm->Report_D);
+        dm->Report_D.close();
+        return r;
+    }
+    std::string code() const { return ed->CodeBox->currentText().toStdString(); }
+
+    TEditRptDFrm* ed = nullptr;
+};
+
+TEST_F(EditRptD, ABlankMarkOpensHiddenAndAnotherCodeSavesABlank) {
+    addD("b3-a7", " ");
+    edit([&] {
+        EXPECT_FALSE(ed->MorFBox->isVisibleTo(ed));
+        ed->CodeBox->setEditText("b3(i)");
+        ed->CodeBox->setEditText("b3-a7");
+        EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+        ed->MorFBox->setCurrentIndex(1);
+        ed->MorFBoxChange();
+        EXPECT_EQ(ed->mark(), "F");
+        ed->ApplyBtnClick();
+    });
+    EXPECT_EQ(stored().M_OR_F, "F");
+    edit([&] {
+        EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+        ed->CodeBox->setEditText("b5");
+        ed->ApplyBtnClick();
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b5");
+    EXPECT_EQ(stored().M_OR_F, "");
+    EXPECT_EQ(stored().CHK_AMT, amt("1500"));
+    EXPECT_EQ(stored().OK_DATE, day(4, 1, 2009));
+}
+
+TEST_F(EditRptD, CodesAreCheckedWhenLeft) {
+    addD("b5", "");
+    edit([&] {
+        ed->CodeBox->setEditText("b7");
+        host.expectMessage("THE CODE IS NOT OF THE BEST FORM.");
+        EXPECT_FALSE(ed->CodeBoxExit());
+        EXPECT_EQ(code(), "");
+        ed->CodeBox->setEditText("  b3(ii) ");
+        EXPECT_TRUE(ed->CodeBoxExit());
+        EXPECT_EQ(code(), "b3(ii)");
+        ed->CodeBox->setEditText("b7");
+        host.expectMessage("THE CODE IS NOT OF THE BEST FORM.");
+        ed->ApplyBtnClick();  // refused at Save too: nothing stored, the window stays
+        EXPECT_EQ(ed->modalResult(), ui::mrNone);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b5");
+}
+
+TEST_F(EditRptD, TheLongCodeSurvivesBeingReopened) {
+    addD("b5", "");
+    edit([&] {
+        ed->CodeBox->setEditText("b3(iii)");
+        ed->ApplyBtnClick();
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b3(iii");  // six characters on file
+    edit([&] {
+        EXPECT_EQ(code(), "b3(iii)");
+        EXPECT_TRUE(ed->CodeBoxExit());
+        ed->PayTo->setText("BUILDER LLC");
+        ed->ApplyBtnClick();
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b3(iii");
+    EXPECT_EQ(stored().PAY_TO, "BUILDER LLC");
+}
+
+TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {
+    addD("b5", "");
+    edit([&] {
+        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
+        ed->DeleteBtnClick();
+        EXPECT_FALSE(ed->mDeleted);
+        EXPECT_EQ(ed->modalResult(), ui::mrNone);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b5");
+    edit([&] {
+        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.");
+        host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+        ed->DeleteBtnClick();
+        EXPECT_TRUE(ed->mDeleted);
+    });
+    dm->Report_D.open();
+    EXPECT_TRUE(dm->Report_D.isEmpty());
+    dm->Report_D.close();
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // One month's Form G1 on a ten-year organization (100,000 deals, 200,000 financial records), beside a
 // full scan of those two tables reading every record in the same run. The month should cost no more
 // than two such scans: its period walks seek the date index, only the deal walks read DEALINFO whole.
+// Likewise the LG100A of every site of a month, beside a full scan of DEALINFO: each site should cost no
+// more than three such scans (two deal filters, the month's records by their date index).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "data/Records.h"
 #include "data/Schemas.h"
 #include "data/dmForm.h"
+#include "gcb/Lg100aCalculator.h"
 #include "platform/ui/Host.h"
 #include "taxreturn/FormG1Calculator.h"
 
@@ -146,6 +149,41 @@ void BM_FullScanDealsAndRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullScanDealsAndRecords)->Unit(benchmark::kMillisecond);
+
+// The LG100A of each of the five sites for one month.
+void BM_LG100AAllSitesOfAMonth(benchmark::State& state) {
+    TdmForm& dm = *organization().dm;
+    gcb::Lg100aInput in;
+    in.thisMon1st = Date::fromYmd(2019, 3, 1);
+    in.prevMonEnd = in.thisMon1st.addDays(-1);
+    in.nextMon1st = Date::fromYmd(2019, 4, 1);
+    in.thisMonEnd = in.nextMon1st.addDays(-1);
+    in.siteCount = 5;
+    for (auto _ : state) {
+        for (int site = 1; site <= 5; ++site) {
+            in.testSite = "00" + std::to_string(site);
+            gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+            benchmark::DoNotOptimize(r.m26);
+        }
+        dm.closeAll();
+    }
+    state.counters["sites"] = 5;
+}
+BENCHMARK(BM_LG100AAllSitesOfAMonth)->Unit(benchmark::kMillisecond);
+
+// The engine's full scan of the deal table, every record read whole.
+void BM_FullScanDeals(benchmark::State& state) {
+    TdmForm& dm = *organization().dm;
+    for (auto _ : state) {
+        std::int64_t n = 0;
+        dm.DealInfo.open();
+        for (dm.DealInfo.first(); !dm.DealInfo.eof(); dm.DealInfo.next())
+            n += data::DealInfoRecord::read(dm.DealInfo).GAME_TYPE;
+        benchmark::DoNotOptimize(n);
+        dm.closeAll();
+    }
+}
+BENCHMARK(BM_FullScanDeals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "finance/UpCheckFrm.h"
 #include "finance/UpSitesFrm.h"
 #include "finance/UpChkRegFrm.h"
+#include "gcb/SchedAFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "gcb/EditFin41Frm.h"
@@ -125,7 +126,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);
     create(reg_.SchedGFrm);
-    // TSchedAFrm,
+    create(reg_.SchedAFrm);
     create(reg_.SchedBFrm);
     create(reg_.SchedCFrm);
     create(reg_.SchedEFrm);

@@ -39,6 +39,7 @@ class TSchedBFrm;
 class TSchedB2Frm;
 class TSchedEFrm;
 class TSchedE1Frm;
+class TSchedAFrm;
 class TSchedA1Frm;
 class TSchedA2Frm;
 class THlpContactFrm;
@@ -128,6 +129,7 @@ struct Registry {
     TSchedB2Frm* SchedB2Frm = nullptr;
     TSchedEFrm* SchedEFrm = nullptr;
     TSchedE1Frm* SchedE1Frm = nullptr;
+    TSchedAFrm* SchedAFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;

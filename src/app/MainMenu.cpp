@@ -54,6 +54,7 @@
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
 #include "activity/ResultClsFrm.h"
+#include "activity/PartialFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
@@ -147,7 +148,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", nullptr},
         {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "MenuPartial", "Enter &PARTIAL RESULTS for Deals", "  Record the \"partial\" results (unsold, prizes, deposit) of deals still \"in play\"...", "", nullptr},
+        {Item, "MenuPartial", "Enter &PARTIAL RESULTS for Deals", "  Record the \"partial\" results (unsold, prizes, deposit) of deals still \"in play\"...", "", &M::MenuPartialClick},
         {Sep, "", "", "", ""},
         {Sub, "MenuBingo", "&ALL BINGO Activity", " |  Identify the session date and the time and attendance...", ""},
         {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", nullptr},
@@ -331,6 +332,10 @@ void TMainFrm::DealsToFromClick() {
 
 void TMainFrm::MenuClosedClick() {
     if (reg_.ResultClsFrm) openModal(*reg_.ResultClsFrm);
+}
+
+void TMainFrm::MenuPartialClick() {
+    if (reg_.PartialFrm) openModal(*reg_.PartialFrm);
 }
 
 void TMainFrm::FindMovedDealsbasedonCost1Click() {

@@ -45,6 +45,9 @@
 #include "inventory/MovDealFrm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/ResultNowFrm.h"
+#include "activity/PartialFrm.h"
+#include "activity/PartialOpenFrm.h"
+#include "activity/PartialClsFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMov2Frm.h"
@@ -148,7 +151,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.UpCheckFrm);
     // TUpLedgerFrm,
     create(reg_.UpSitesFrm);
-    // TPartialFrm,
+    create(reg_.PartialFrm);
     // TAuditFrm, TUpOpenDepFrm,
     create(reg_.UpOutstandFrm);
     create(reg_.QCheckFrm);
@@ -160,9 +163,11 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TUpLedger1Frm,
     create(reg_.UpSites2Frm);
     // TUpOpenDep2Frm, TAudit2Frm,
-    // TPartialOpenFrm, TAudit1Frm, TUpLedger2Frm,
+    create(reg_.PartialOpenFrm);
+    // TAudit1Frm, TUpLedger2Frm,
     create(reg_.SchedC2Frm);
-    // TInvReportFrm, TPartialClsFrm
+    // TInvReportFrm,
+    create(reg_.PartialClsFrm);
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);
     create(reg_.InBoxFrm);

@@ -5,13 +5,15 @@
 
 namespace inventory {
 
-std::string organizationName(dbf::Table& siteInfo) {
+std::string organizationName(dbf::Table& siteInfo) { return organizationRecord(siteInfo).NAME; }
+
+data::SiteInfoRecord organizationRecord(dbf::Table& siteInfo) {
     data::KeepTable keep(siteInfo);
     siteInfo.setFiltered(false);
     siteInfo.setIndexName("SITE");
     if (!siteInfo.active()) siteInfo.open();
     siteInfo.first();
-    return siteInfo.eof() ? std::string() : data::SITEINFO::NAME.get(siteInfo);
+    return siteInfo.eof() ? data::SiteInfoRecord{} : data::SiteInfoRecord::read(siteInfo);
 }
 
 }  // namespace inventory

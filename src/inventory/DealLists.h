@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/Records.h"
 #include "platform/dbf/Dbf.h"
 
 namespace inventory {
@@ -10,5 +11,7 @@ namespace inventory {
 // The NAME of the organization record: the first SITEINFO record in site order, read unfiltered (the
 // table is left as it was found); "" when the table holds none.
 std::string organizationName(dbf::Table& siteInfo);
+// The organization record itself, read the same way; an empty record when the table holds none.
+data::SiteInfoRecord organizationRecord(dbf::Table& siteInfo);
 
 }  // namespace inventory

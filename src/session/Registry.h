@@ -101,6 +101,9 @@ class TEditFin41Frm;
 class TEditRptCFrm;
 class TSchedC2Frm;
 class TEditRptDFrm;
+class TPartialFrm;
+class TPartialOpenFrm;
+class TPartialClsFrm;
 
 namespace session {
 
@@ -194,6 +197,9 @@ struct Registry {
     TEditRptCFrm* EditRptCFrm = nullptr;
     TSchedC2Frm* SchedC2Frm = nullptr;
     TEditRptDFrm* EditRptDFrm = nullptr;
+    TPartialFrm* PartialFrm = nullptr;
+    TPartialOpenFrm* PartialOpenFrm = nullptr;
+    TPartialClsFrm* PartialClsFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

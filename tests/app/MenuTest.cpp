@@ -43,6 +43,7 @@
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "activity/ResultClsFrm.h"
+#include "activity/PartialFrm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ReadEPTFrm.h"
@@ -164,6 +165,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuReturnDeal", "TReturnDealFrm", reg.ReturnDealFrm, false, 0, ""},
         {"MenuDeleteDeal", "TDeleteDealFrm", reg.DeleteDealFrm, false, 0, ""},
         {"MenuClosed", "TResultClsFrm", reg.ResultClsFrm, false, 0, ""},
+        {"MenuPartial", "TPartialFrm", reg.PartialFrm, false, 0, ""},
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
         {"DealsNotSite", "TNoSiteFrm", nullptr, false, 0, ""},
         {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},

@@ -1,0 +1,343 @@
+// Partial results of open deals through their window (TPartialFrm) and its date dialogs, from the
+// main menu: entries, the log in WAYOUT, the deals' totals, deposit records, the printed summary
+// with its total records and the chips in transit.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ActivityFixture.h"
+#include "activity/PartialClsFrm.h"
+#include "activity/PartialFrm.h"
+#include "activity/PartialOpenFrm.h"
+#include "activity/PartialResults.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace activitytest;
+using core::Date;
+using ui::Answer;
+
+namespace {
+
+constexpr int kPaidInMode = 0, kDepositOnly = 2;  // items of "Entering ..."
+constexpr int kDealOnly = 0, kEach = 1, kTotal = 2;  // items of "Record in checking ..."
+
+void choose(QGroupBox* group, int item) {
+    const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_LT(item, items.size());
+    items[item]->click();
+}
+
+class Partial : public ActivityFixture {
+protected:
+    // The window from the main menu, with `drive` inside it; `atOpening` expects its opening messages.
+    void run(const std::function<void(TPartialFrm&)>& drive, const std::function<void()>& atOpening = {}) {
+        if (atOpening) atOpening();
+        host.expectModal("TPartialFrm", [&](ui::Form& f) {
+            drive(static_cast<TPartialFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuPartialClick();
+        host.verifyAllConsumed();
+    }
+    // Gets a deal; `told` expects what getting it tells.
+    static void get(TPartialFrm& w, const char* serial) {
+        w.SerialNum->setText(serial);
+        w.SerialNumExit();
+        w.GetBtnClick();
+    }
+    static void amount(TPartialFrm& w, QLineEdit* box, const char* text) {
+        w.AmountEnter(box);
+        box->setText(text);
+        w.AmountExit(box);
+    }
+    std::vector<data::WayOutRecord> log() { return every<data::WayOutRecord>(dm->WayOut); }
+    // A dialog answered "&Save" on `date`.
+    void expectDateSaved(const char* dialog, const char* date, const char* told = nullptr) {
+        host.expectModal(dialog, [this, date, told](ui::Form& f) {
+            auto& dlg = static_cast<PartialDateDialog&>(f);
+            ui::setPickerDate(dlg.DatePicker, d(date));
+            if (told) host.expectMessage(told);
+            dlg.SaveBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+    }
+    std::string printedPage(int page = 0) {
+        print::RecordingPrinter* job = host.lastJob();
+        if (!job) return {};
+        return job->pageText(page);
+    }
+    static std::string spinsTold(int n) {
+        return "AS OF NOW, THERE ARE " + std::to_string(n) + " UNSOLD SPINS AVAILABLE.";
+    }
+    // A deal already opened on 03/01/2026.
+    void addOpenDeal(const char* serial, const char* form, const char* site, int code, const Record& more = {}) {
+        Record r{{"DATE_OPEN", "03/01/2026"}};
+        r.insert(r.end(), more.begin(), more.end());
+        addDeal(serial, form, site, code, r);
+    }
+};
+
+TEST_F(Partial, APaddleWheelsSpinsAreCheckedAndItsCloseOfferedWhenSoldOut) {
+    addOpenDeal("90", "PD-1", "004", 3, {{"UNSOLD_TIC", "90"}});
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        host.expectMessage(spinsTold(3));
+        get(w, "90");
+        EXPECT_FALSE(w.Spins->isHidden());
+        EXPECT_EQ(w.SpinsLab->text().toStdString(), "Wheel Spins");
+        EXPECT_TRUE(w.Chips->isHidden());
+        EXPECT_TRUE(w.MerchBox->isChecked());  // an ordinary wheel pays merchandise prizes
+        amount(w, w.Deposit, "150.00");
+        w.Spins->setText("4");
+        w.SpinsExit();
+        host.expectMessage("TOO MANY SPINS, MORE THAN ARE AVAILABLE.");
+        w.SaveBtnClick();
+        EXPECT_TRUE(log().empty());
+        w.Spins->setText("3");
+        host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE? (The unsold is zero.)", Answer::Yes);
+        expectDateSaved("TPartialClsFrm", "03/20/2026", "THIS DEAL IS CLOSED READY FOR SCHEDULE-B2.");
+        w.SaveBtnClick();
+        EXPECT_EQ(w.Spins->text().toStdString(), "0");
+        EXPECT_EQ(w.Count->text().toStdString(), "1");
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());  // emptied by the closed-date dialog
+    });
+    const data::DealInfoRecord r = deal("90");
+    EXPECT_EQ(r.UNSOLD_TIC, 0);
+    EXPECT_EQ(r.AMOUNT_DEP, amt("150.00"));
+    EXPECT_EQ(r.DATE_CLOSE, d("03/20/2026"));
+    EXPECT_EQ(r.DATE_DEPOS, d("03/20/2026"));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].UNSOLD_TIC, 3);
+    EXPECT_EQ(log()[0].INVOICE, "0");
+}
+
+// A booth wheel (30) sells by the spin as well: more spins than are left are refused.
+TEST_F(Partial, EveryPaddleCodeIsCheckedAndATriWheelSellsByThePage) {
+    addOpenDeal("91", "PD-1", "004", 30, {{"UNSOLD_TIC", "60"}});
+    addOpenDeal("92", "GT-1TW1-A", "004", 3, {{"UNSOLD_TIC", "90"}});
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        host.expectMessage(spinsTold(2));
+        get(w, "91");
+        amount(w, w.Deposit, "10.00");
+        w.Spins->setText("3");
+        host.expectMessage("TOO MANY SPINS");
+        w.SaveBtnClick();
+        host.expectMessage(spinsTold(3));
+        get(w, "92");
+        EXPECT_EQ(w.SpinsLab->text().toStdString(), "Page/Sheets");
+        EXPECT_EQ(w.MadeLab->text().toStdString(), "used");
+        EXPECT_FALSE(w.Chips->isHidden());
+        EXPECT_FALSE(w.MerchBox->isChecked());
+        amount(w, w.Deposit, "40.00");
+        w.Spins->setText("5");
+        w.SaveBtnClick();
+        // A spins text that is no whole number stores nothing.
+        w.Spins->setText("2.5");
+        host.expectMessage("THE SPINS [ 2.5 ] IS NOT A WHOLE NUMBER");
+        w.SaveBtnClick();
+    });
+    EXPECT_EQ(deal("91").UNSOLD_TIC, 60);
+    EXPECT_EQ(deal("92").UNSOLD_TIC, 65);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].INVOICE, "13");
+}
+
+TEST_F(Partial, AnEntryAddsToTheDealLogsItAndRecordsItsDeposit) {
+    addOpenDeal("101", "PT-1", "003", 10, {{"TAX_PRIZES", "5.00"}, {"AMOUNT_DEP", "2.00"}});
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kPaidInMode);
+        choose(w.DepositBox, kEach);
+        get(w, "101");
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+        EXPECT_EQ(w.AllOut->text().toStdString(), "5.00");
+        amount(w, w.PaidIn, "100");
+        amount(w, w.PaidOut, "70");
+        EXPECT_EQ(w.Deposit->text().toStdString(), "30.00");
+        // Not a number: the box keeps what it had.
+        host.expectMessage("THE AMOUNT [ 7x ] IS NOT A LEGAL NUMBER.");
+        amount(w, w.PaidOut, "7x");
+        EXPECT_EQ(w.PaidOut->text().toStdString(), "70.00");
+        w.SaveBtnClick();
+        EXPECT_EQ(w.AllOut->text().toStdString(), "75.00");
+        EXPECT_EQ(w.AllDeposit->text().toStdString(), "32.00");
+        EXPECT_EQ(w.TotalDeps->text().toStdString(), "30.00");
+        host.expectMessage("NOTHING TO SAVE YET.");
+        for (QLineEdit* box : {w.PaidIn, w.PaidOut, w.Deposit}) box->setText("0.00");
+        w.SaveBtnClick();
+    });
+    EXPECT_EQ(deal("101").TAX_PRIZES, amt("75.00"));
+    EXPECT_EQ(deal("101").AMOUNT_DEP, amt("32.00"));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].TAX_PRIZES, amt("100.00"));
+    EXPECT_EQ(log()[0].AMOUNT_DEP, amt("70.00"));
+    EXPECT_EQ(log()[0].ADD_PRIZES, amt("30.00"));
+    EXPECT_EQ(log()[0].SITE, "003");
+    ASSERT_EQ(deposits().size(), 1u);
+    EXPECT_EQ(deposits()[0].CHK_AMT, amt("30.00"));
+    EXPECT_EQ(deposits()[0].SITE, "003");
+    EXPECT_EQ(deposits()[0].PAY_TO, "Pulltab Deposit (via Partial)");
+    // The choices are kept; "Record Total of Deposits" comes back as "Record Each Deposit".
+    EXPECT_TRUE(settings().PARTDEP);
+    EXPECT_EQ(settings().PARTMODE, kPaidInMode);
+}
+
+TEST_F(Partial, ADealNotYetOpenedAsksForItsFirstPlayedDate) {
+    addDeal("201", "SB-1", "004", 41);
+    run([&](TPartialFrm& w) {
+        host.expectMessage("NO 'OPENED DATE' YET. SHALL WE RECORD A 'FIRST PLAYED DATE' NOW?", Answer::Yes);
+        expectDateSaved("TPartialOpenFrm", "03/02/2026");
+        get(w, "201");
+        EXPECT_EQ(ui::pickerDate(w.RptDate), d("03/02/2026"));
+        // A sports board: the paid-in decides the plays sold.
+        amount(w, w.PaidIn, "50.00");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());  // a board's entry is cleared, the deal stays in hand
+        EXPECT_TRUE(w.dealInHand());
+        amount(w, w.PaidIn, "25.00");
+        w.SaveBtnClick();
+    });
+    const data::DealInfoRecord r = deal("201");
+    EXPECT_EQ(r.DATE_OPEN, d("03/02/2026"));
+    // 100 plays, 10 sold at the first entry and 5 at the second: each entry sells from what is left.
+    EXPECT_EQ(r.UNSOLD_TIC, 85);
+    EXPECT_EQ(r.AMOUNT_DEP, amt("75.00"));
+    EXPECT_TRUE(deposits().empty());  // sports boards stay in the deal record
+}
+
+TEST_F(Partial, TheContinuationIsOfferedOnlyForTheLogsOwnRows) {
+    addOpenDeal("301", "PT-1", "004", 10);
+    // A listing of another window left in WAYOUT: emptied without asking.
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     777"}, {"ADD_PRIZES", "999.00"}, {"GAME_TYPE", "1"}});
+    dm->WayOut.close();
+    run([&](TPartialFrm& w) {
+        EXPECT_EQ(w.Count->text().toStdString(), "0");
+        EXPECT_EQ(w.TotalDeps->text().toStdString(), "0.00");
+        choose(w.ModeBox, kDepositOnly);
+        get(w, "301");
+        amount(w, w.Deposit, "40.00");
+        w.SaveBtnClick();
+    });
+    ASSERT_EQ(log().size(), 1u);
+    // The log's own rows: Yes continues with them.
+    run([&](TPartialFrm& w) {
+        EXPECT_EQ(w.Count->text().toStdString(), "1");
+        EXPECT_EQ(w.TotalDeps->text().toStdString(), "40.00");
+        EXPECT_TRUE(w.dealInHand());
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "     301");
+    }, [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes); });
+    // No empties them.
+    run([&](TPartialFrm& w) { EXPECT_EQ(w.Count->text().toStdString(), "0"); },
+        [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::No); });
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(Partial, ThePrintedSummaryRecordsTheTotalOnceAndTheChipsInTransit) {
+    addOpenDeal("401", "GT-1TW1-A", "004", 3, {{"UNSOLD_TIC", "90"}});
+    addOpenDeal("402", "PT-1", "001", 10);
+    run([&](TPartialFrm& w) {
+        host.expectMessage("NONE TO PRINT.");
+        w.PrintBtnClick();
+        choose(w.ModeBox, kDepositOnly);
+        choose(w.DepositBox, kDealOnly);
+        get(w, "402");
+        amount(w, w.Deposit, "25.00");
+        w.SaveBtnClick();
+        host.expectMessage(spinsTold(3));
+        get(w, "401");
+        amount(w, w.Deposit, "400.00");
+        w.SaveBtnClick();
+        choose(w.DepositBox, kTotal);
+        ui::setPickerDate(w.SumDate, d("03/31/2026"));
+        w.Chips->setText("50");
+        w.ChipsExit();
+        // A cancelled print records nothing.
+        host.expectPrint(std::nullopt);
+        w.PrintBtnClick();
+        EXPECT_TRUE(deposits().empty());
+        host.expectPrint(std::string("summary.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        EXPECT_EQ(w.Chips->text().toStdString(), "0");
+        const std::string page = printedPage();
+        EXPECT_NE(page.find("Open/Partial Deal Results"), std::string::npos) << page;
+        EXPECT_NE(page.find("March 31, 2026"), std::string::npos) << page;
+        EXPECT_NE(page.find("#      402  (PT-1)"), std::string::npos) << page;
+        EXPECT_NE(page.find("TRI WHEEL  (18 tickets remain.)"), std::string::npos) << page;
+        EXPECT_NE(page.find("Chips In-Transit"), std::string::npos) << page;
+        EXPECT_NE(page.find("(CIT total: 50.00)"), std::string::npos) << page;
+        EXPECT_NE(page.find("375.00"), std::string::npos) << page;  // 425.00 less the chips
+        // A reprint asks before recording the same deposits again; No records nothing more.
+        host.expectMessage("RECORD THEM AGAIN", Answer::No);
+        host.expectPrint(std::string("again.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    std::vector<data::CheckInfoRecord> records = deposits();
+    ASSERT_EQ(records.size(), 3u);
+    // One total per site and family: the pull-tab at 001, the tri-wheel at 004 less its chips.
+    EXPECT_EQ(records[0].SITE, "001");
+    EXPECT_EQ(records[0].ACCT_NUM, "00");
+    EXPECT_EQ(records[0].CHK_AMT, amt("25.00"));
+    EXPECT_EQ(records[0].COMMENT, "402");
+    EXPECT_EQ(records[1].SITE, "004");
+    EXPECT_EQ(records[1].PAY_TO, "Tri-Wheel Deposit (via Partial");  // as the 30 characters of PAY_TO hold it
+    EXPECT_EQ(records[1].CHK_AMT, amt("350.00"));
+    EXPECT_EQ(records[1].CHK_DATE, d("03/31/2026"));
+    EXPECT_EQ(records[2].ACCT_NUM, "85");
+    EXPECT_EQ(records[2].CHK_AMT, amt("50.00"));
+    EXPECT_EQ(records[2].CHK_DATE, d("03/31/2026"));
+}
+
+TEST_F(Partial, ALongLogStartsANewPageWithTheHeading) {
+    addOpenDeal("501", "PT-1", "004", 10);
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        get(w, "501");
+        for (int i = 0; i < 30; ++i) {
+            w.Deposit->setText("1.00");
+            w.SaveBtnClick();
+        }
+        host.expectPrint(std::string("long.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const std::string second = printedPage(1);
+    EXPECT_NE(second.find("Open/Partial Deal Results"), std::string::npos) << second;
+    EXPECT_NE(second.find("30.00"), std::string::npos) << second;
+}
+
+TEST_F(Partial, ExitOffersTheClosedDate) {
+    addOpenDeal("601", "TB-1", "004", 20);
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        get(w, "601");
+        host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?", Answer::Yes);
+        host.expectModal("TPartialClsFrm", [&](ui::Form& f) {
+            host.expectMessage("THIS DEAL IS NOT CLOSED, IS STILL CONSIDERED 'OPEN'.");
+            static_cast<PartialDateDialog&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.CancelClick();
+    });
+    EXPECT_EQ(deal("601").DATE_CLOSE, Date::nullDate());
+    run([&](TPartialFrm& w) {
+        get(w, "601");
+        host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?", Answer::Yes);
+        expectDateSaved("TPartialClsFrm", "03/25/2026", "THIS DEAL IS CLOSED READY FOR SCHEDULE-B2.");
+        w.CancelClick();
+    });
+    EXPECT_EQ(deal("601").DATE_CLOSE, d("03/25/2026"));
+}
+
+}  // namespace

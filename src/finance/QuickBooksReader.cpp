@@ -1,5 +1,6 @@
 #include "finance/QuickBooksReader.h"
 
+#include "core/FileText.h"
 #include "core/Text.h"
 
 namespace finance {
@@ -72,33 +73,9 @@ std::optional<QuickBooksKind> quickBooksKindOf(std::string_view type) {
 }
 
 std::vector<std::string> splitCsvLine(std::string_view line, bool* closed) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    bool ok = true;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == ',') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '"') {
-            quoted = true;
-        } else {
-            field += c;
-        }
-    }
-    if (quoted) ok = false;
-    fields.push_back(std::move(field));
-    if (closed) *closed = ok;
+    bool unclosed = false;
+    std::vector<std::string> fields = core::splitCsvFields(line, core::CsvQuote::Anywhere, unclosed);
+    if (closed) *closed = !unclosed;
     return fields;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileText.h"
 #include "core/Text.h"
 #include "data/KeepTable.h"
 #include "data/RecordEdit.h"
@@ -11,82 +12,6 @@
 namespace finance {
 
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD and an odd last byte is dropped.
-std::string fromUtf16(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    const auto unit = [&](std::size_t i) -> std::uint32_t {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-        return bigEndian ? (a << 8 | b) : (b << 8 | a);
-    };
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        std::uint32_t cp = unit(i);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size()) {
-            const std::uint32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            } else {
-                cp = 0xFFFD;
-            }
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            cp = 0xFFFD;
-        }
-        appendUtf8(out, cp);
-    }
-    return out;
-}
-
-// Valid UTF-8 holding at least one character beyond ASCII.
-bool looksLikeUtf8(std::string_view s) {
-    bool wide = false;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int more = 0;
-        std::uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) more = 1, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) more = 2, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) more = 3, cp = c & 0x07;
-        else return false;
-        if (i + more >= s.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (n & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp < 0xE000))
-            return false;
-        wide = true;
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return wide;
-}
-
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // A run of digits, blanks around allowed; nullopt for anything else (or more than `maxDigits`).
 std::optional<int> readPart(std::string_view text, std::size_t maxDigits, std::size_t* digits = nullptr) {
@@ -104,39 +29,19 @@ std::optional<int> readPart(std::string_view text, std::size_t maxDigits, std::s
 }  // namespace
 
 std::vector<std::string> importLines(std::string_view bytes, std::string* encoding) {
-    std::string text;
+    core::UnmarkedText t = core::dropByteOrderMark(bytes);
     const char* read = "Windows-1252";
-    if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        text = bytes.substr(3);
-        read = "UTF-8";
-    } else if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF")) {
-        text = fromUtf16(bytes.substr(2), bytes[0] == '\xFE');
+    if (t.mark == core::ByteOrderMark::Utf16) {
         read = "UTF-16";
-    } else if (looksLikeUtf8(bytes)) {
-        text = bytes;
+    } else if (t.mark == core::ByteOrderMark::Utf8) {
+        read = "UTF-8";  // the mark is believed: the bytes after it are taken as they stand
+    } else if (core::hasNonAscii(bytes) && core::isUtf8(bytes)) {
         read = "UTF-8";
     } else {
-        text = dbf::cp1252::toUtf8(bytes);
+        t.text = dbf::cp1252::toUtf8(bytes);
     }
     if (encoding) *encoding = read;
-
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;  // characters after the last line end
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            open = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-            open = true;
-        }
-    }
-    if (open) lines.push_back(std::move(line));
-    return lines;
+    return core::splitLines(t.text);
 }
 
 std::optional<std::size_t> firstTextLine(const std::vector<std::string>& lines, std::vector<ImportProblem>& problems) {

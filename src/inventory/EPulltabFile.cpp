@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/FileText.h"
 #include "core/Text.h"
 #include "data/SerialNumber.h"
 #include "platform/dbf/Cp1252.h"
@@ -38,93 +39,6 @@ std::size_t characters(std::string_view text) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
-}
-
-// The first `n` characters of a UTF-8 text.
-std::string firstChars(std::string_view text, std::size_t n) {
-    std::size_t count = 0, i = 0;
-    for (; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (count == n) break;
-            ++count;
-        }
-    }
-    return std::string(text.substr(0, i));
-}
-
-bool validUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(more) >= s.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        if ((more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) ||
-            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return true;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16 after its mark; a lone surrogate becomes U+FFFD, an odd last byte is dropped.
-std::string fromUtf16(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size() / 2);
-    const auto unit = [&](std::size_t i) -> std::uint32_t {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-        return bigEndian ? (a << 8 | b) : (b << 8 | a);
-    };
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        std::uint32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
-            const std::uint32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-        appendUtf8(out, u);
-    }
-    return out;
 }
 
 // Reads the fields of one data line into a row, adding a problem for every fault.
@@ -190,7 +104,7 @@ const char* fieldName(int field) {
 }
 
 // The licence characters of field 2: its first five, trimmed.
-std::string licenceOf(const std::string& field2) { return core::trimmed(firstChars(core::trimmed(field2), 5)); }
+std::string licenceOf(const std::string& field2) { return core::trimmed(core::leadingChars(core::trimmed(field2), 5)); }
 
 EptRow readRow(int line, const std::vector<std::string>& f, const EptMonth& month, const std::string& org,
                std::vector<EptProblem>& problems) {
@@ -304,60 +218,18 @@ std::string EptProblem::text() const {
 }
 
 std::optional<std::string> eptText(std::string_view bytes) {
-    if (bytes.size() >= 2) {
-        const auto a = static_cast<unsigned char>(bytes[0]), b = static_cast<unsigned char>(bytes[1]);
-        if (a == 0xFF && b == 0xFE) return fromUtf16(bytes.substr(2), false);
-        if (a == 0xFE && b == 0xFF) return fromUtf16(bytes.substr(2), true);
-    }
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
-    if (validUtf8(bytes)) return std::string(bytes);
-    return dbf::cp1252::toUtf8(bytes);
+    core::UnmarkedText t = core::dropByteOrderMark(bytes);
+    if (t.mark == core::ByteOrderMark::Utf16) return std::move(t.text);
+    if (t.text.find('\0') != std::string::npos) return std::nullopt;
+    // Even after a UTF-8 mark, bytes that are not UTF-8 are read as Windows-1252.
+    if (core::isUtf8(t.text)) return std::move(t.text);
+    return dbf::cp1252::toUtf8(t.text);
 }
 
-std::vector<std::string> eptLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
-}
+std::vector<std::string> eptLines(std::string_view text) { return core::splitLines(text); }
 
 std::vector<std::string> eptFields(std::string_view line, bool& unclosed) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    unclosed = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == ',') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '"' && core::trimmed(field).empty()) {
-            // A quote opens a quoted field only at its start (blanks before it dropped).
-            field.clear();
-            quoted = true;
-        } else {
-            field += c;
-        }
-    }
-    unclosed = quoted;
-    fields.push_back(std::move(field));
-    return fields;
+    return core::splitCsvFields(line, core::CsvQuote::AtFieldStart, unclosed);
 }
 
 std::optional<core::Date> eptDate(std::string_view in) {
@@ -434,7 +306,7 @@ EptRead readEpt(std::string_view bytes, const EptMonth& month, std::string_view 
     for (const std::string& line : eptLines(*text)) {
         ++number;
         if (!isDataLine(line)) continue;
-        read.dataLines.push_back(firstChars(line, kWayInWidth));
+        read.dataLines.push_back(core::leadingChars(line, kWayInWidth));
         Data d{number, {}, false};
         d.fields = eptFields(line, d.unclosed);
         lines.push_back(std::move(d));

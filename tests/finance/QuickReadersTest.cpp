@@ -364,6 +364,9 @@ TEST(QuickBooksReader, QuotedFieldsHoldCommasAndQuotes) {
     EXPECT_EQ(splitCsvLine("", &closed), std::vector<std::string>{""});
     splitCsvLine("\"open", &closed);
     EXPECT_FALSE(closed);
+    // A quote opens quoting anywhere in a field, so an inch mark in a memo leaves the line unclosed.
+    EXPECT_EQ(splitCsvLine("5\" pad,x", &closed), std::vector<std::string>{"5 pad,x"});
+    EXPECT_FALSE(closed);
 }
 
 TEST(ImportText, TheRefusalNamesTheFileAndCutsALongList) {

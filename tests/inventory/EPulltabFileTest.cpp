@@ -137,6 +137,9 @@ TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
     bool unclosed = false;
     EXPECT_EQ(eptFields("a,\"b,\"\"c\"\"\",d", unclosed), (std::vector<std::string>{"a", "b,\"c\"", "d"}));
     EXPECT_FALSE(unclosed);
+    // A quote opens a quoted field only at its start; later in a field it is a character.
+    EXPECT_EQ(eptFields("5\" pad, \"a,b\"", unclosed), (std::vector<std::string>{"5\" pad", "a,b"}));
+    EXPECT_FALSE(unclosed);
     EXPECT_EQ(read(std::string("PT,12345-001\0,x", 16)).fault, EptRead::Fault::NotText);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/FileText.h"
+
 namespace dbf::cp1252 {
 namespace {
 
@@ -48,18 +50,7 @@ int fromCodePoint(char32_t cp) {
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+using core::appendUtf8;
 
 // Decodes one UTF-8 character at s[i]; advances i. Returns -1 for a broken sequence (one byte used).
 long decode(std::string_view s, std::size_t& i) {

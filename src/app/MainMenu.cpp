@@ -45,6 +45,7 @@
 #include "finance/EditFinFrm.h"
 #include "finance/ViewFinFrm.h"
 #include "finance/UpSitesFrm.h"
+#include "finance/UpLedgerFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "gcb/SchedC2Frm.h"
@@ -165,7 +166,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuOutstanding", "&RECONCILE Checking && Bank Statement", "  With bank statement & checks/deposits marked as outstanding: reconcil the checkbook...", "", &M::MenuOutstandingClick},
         {Sep, "", "", "", ""},
         {Item, "MenuRegister", "&CHECK REGISTER", "  The checkbook for the Organization.....", "", &M::MenuRegisterClick},
-        {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", nullptr},
+        {Item, "MenuLedger", "&GENERAL LEDGER", "  The checking information in a general ledger format...", "", &M::MenuLedgerClick},
         {Item, "MenuSiteAccts", "&Site ACCOUNTS", "  The real (or artificial) account for each licensed site, individual deal deposits and dates...", "", &M::MenuSiteAcctsClick},
         {Sep, "", "", "", ""},
         {Item, "MenuReadQN", "Read/Import &QUICKEN file", "  You write an export QIF file in Quicken and read it here..", "", &M::MenuReadQNClick},
@@ -411,6 +412,10 @@ void TMainFrm::MenuAddFinClick() {
     if (!reg_.EditFinFrm) return;
     reg_.EditFinFrm->mDate = core::Date::today();
     openFromMain(*reg_.EditFinFrm);
+}
+
+void TMainFrm::MenuLedgerClick() {
+    if (reg_.UpLedgerFrm) openModal(*reg_.UpLedgerFrm);
 }
 
 void TMainFrm::MenuSiteAcctsClick() {

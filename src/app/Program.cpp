@@ -24,6 +24,7 @@
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "finance/UpSitesFrm.h"
+#include "finance/UpLedgerFrm.h"
 #include "finance/UpChkRegFrm.h"
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedA1Frm.h"
@@ -149,7 +150,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
     create(reg_.UpCheckFrm);
-    // TUpLedgerFrm,
+    create(reg_.UpLedgerFrm);
     create(reg_.UpSitesFrm);
     create(reg_.PartialFrm);
     // TAuditFrm, TUpOpenDepFrm,
@@ -160,11 +161,12 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.QuickQinFrm);
     create(reg_.QuickQrdFrm);
     create(reg_.QuickOKFrm);
-    // TUpLedger1Frm,
+    create(reg_.UpLedger1Frm);
     create(reg_.UpSites2Frm);
     // TUpOpenDep2Frm, TAudit2Frm,
     create(reg_.PartialOpenFrm);
-    // TAudit1Frm, TUpLedger2Frm,
+    // TAudit1Frm,
+    create(reg_.UpLedger2Frm);
     create(reg_.SchedC2Frm);
     // TInvReportFrm,
     create(reg_.PartialClsFrm);

@@ -36,6 +36,7 @@
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
 #include "finance/UpSitesFrm.h"
+#include "finance/UpLedgerFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -202,6 +203,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuQtable", "TQuickTFrm", reg.QuickTFrm, false, 0, "ALL 'USE/LINES' MUST BE TWO-CHARATERS"},
         {"MenuRegister", "TUpCheckFrm", reg.UpCheckFrm, false, 0, ""},
         {"MenuSiteAccts", "TUpSitesFrm", reg.UpSitesFrm, false, 0, ""},
+        {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

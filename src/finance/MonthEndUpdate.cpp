@@ -99,14 +99,19 @@ core::Amount DealResults::of(const std::string& site) const {
 }
 
 SiteAccountResult siteAccount(dbf::Table& checkInf, const MonthPeriod& p, const std::string& site,
-                              core::Amount results) {
+                              core::Amount results, BeginningRecord beginning) {
     SiteAccountResult r;
-    // The last of each kind in date order counts.
+    // The last of each kind in date order counts, or for "80" the first when asked.
+    bool begFound = false;
     walkDates(checkInf, p.prevMonEnd, p.thisMon1st, [&](dbf::Table& t) {
         if (CI::SITE.get(t) != site) return true;
         const std::string code = CI::ACCT_NUM.get(t);
-        if (code == "80") r.begBal = CI::CHK_AMT.get(t);
-        else if (code == "87") r.sbBegBal = CI::CHK_AMT.get(t);
+        if (code == "80") {
+            if (beginning == BeginningRecord::Last || !begFound) r.begBal = CI::CHK_AMT.get(t);
+            begFound = true;
+        } else if (code == "87") {
+            r.sbBegBal = CI::CHK_AMT.get(t);
+        }
         return true;
     });
     walkDates(checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& t) {

@@ -82,9 +82,12 @@ private:
 
 SiteAccountResult siteAccount(dbf::Table& checkInf, const DealResults& deals, const MonthPeriod& period,
                               const std::string& site);
+// Which beginning balance counts when a site has more than one "80" record on the previous month's last
+// day: the month-end update carries the last one forward, the site accounts window shows the first.
+enum class BeginningRecord { Last, First };
 // The same with the deal deposits of the site already summed (the site accounts sum the deals they list).
 SiteAccountResult siteAccount(dbf::Table& checkInf, const MonthPeriod& period, const std::string& site,
-                              core::Amount results);
+                              core::Amount results, BeginningRecord beginning = BeginningRecord::Last);
 SiteAccountResult siteAccount(dbf::Table& checkInf, dbf::Table& dealInfo, const MonthPeriod& period,
                               const std::string& site);
 

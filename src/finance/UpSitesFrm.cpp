@@ -349,7 +349,7 @@ void TUpSites2Frm::GetDeals() {
     WayGrid->syncToTable();
     mCount = static_cast<int>(rows.size());
     ShowGameName();
-    mAccount = finance::siteAccount(dm_.CheckInfo, period_, site, results);
+    mAccount = finance::siteAccount(dm_.CheckInfo, period_, site, results, finance::BeginningRecord::First);
     mSubTotal = mAccount.begBal + mAccount.results + mAccount.bingo + mAccount.other;
     setTextOf(Results, money(mAccount.results));
     setTextOf(Count, std::to_string(mCount));

@@ -11,6 +11,7 @@
 #include "FinRecords.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "finance/MonthEndUpdate.h"
 #include "finance/UpSitesFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
@@ -163,6 +164,23 @@ TEST_F(SiteAccounts, ASitesAccountOfAMonthAgainstItsRecords) {
     EXPECT_NE(job->findText("for 12345"), nullptr);
     EXPECT_NE(job->findText("March 2025"), nullptr);
     EXPECT_NE(job->findText("Qvd 07/01"), nullptr);
+}
+
+// Two beginning balances on the previous month's last day: the account shows the first, while the
+// month-end update carries the last forward.
+TEST_F(SiteAccounts, TheFirstBeginningBalanceOfTheMonthEndCounts) {
+    fintest::addCheckInfo(dm->CheckInfo, "80", "001", d(2, 28), "900.00", 0, "item");
+    run([&] { oneSite("001"); },
+        [&] {
+            EXPECT_EQ(shown(account->BegBal), "1000.00");
+            EXPECT_EQ(shown(account->EndBal), "1260.00");
+        });
+    dm->CheckInfo.open();
+    const finance::MonthPeriod p = finance::MonthPeriod::of(2025, 3);
+    EXPECT_EQ(finance::siteAccount(dm->CheckInfo, p, "001", core::Amount()).begBal, amt("900.00"));
+    EXPECT_EQ(finance::siteAccount(dm->CheckInfo, p, "001", core::Amount(), finance::BeginningRecord::First).begBal,
+              amt("1000.00"));
+    dm->CheckInfo.close();
 }
 
 TEST_F(SiteAccounts, EveryActiveSiteInTurn) {

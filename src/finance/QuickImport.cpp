@@ -33,8 +33,12 @@ std::vector<std::string> importLines(std::string_view bytes, std::string* encodi
     const char* read = "Windows-1252";
     if (t.mark == core::ByteOrderMark::Utf16) {
         read = "UTF-16";
+    } else if (t.mark == core::ByteOrderMark::Utf8 && core::isUtf8(t.text)) {
+        read = "UTF-8";
     } else if (t.mark == core::ByteOrderMark::Utf8) {
-        read = "UTF-8";  // the mark is believed: the bytes after it are taken as they stand
+        // A mark over bytes that are not UTF-8 (a file saved by one program and edited by another):
+        // read them as Windows-1252, so no invalid text reaches a payee or a memo.
+        t.text = dbf::cp1252::toUtf8(t.text);
     } else if (core::hasNonAscii(bytes) && core::isUtf8(bytes)) {
         read = "UTF-8";
     } else {

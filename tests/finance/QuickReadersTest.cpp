@@ -38,6 +38,7 @@ TEST(ImportText, LineEndsMarksAndCodePages) {
         {"a\nb", {"a", "b"}, "Windows-1252"},         // the last line without a line end still counts
         {"a\rb\r\r", {"a", "b", ""}, "Windows-1252"},  // old Mac line ends; an empty line is a line
         {"\xEF\xBB\xBFPay\r\n", {"Pay"}, "UTF-8"},
+        {"\xEF\xBB\xBFO\x92" "Brien\r\n", {"O\xE2\x80\x99" "Brien"}, "Windows-1252"},  // a mark over 1252 bytes
         {"Caf\xE9 \x80" "5\r\n", {"Caf\xC3\xA9 \xE2\x82\xAC" "5"}, "Windows-1252"},
         {"Caf\xC3\xA9\n", {"Caf\xC3\xA9"}, "UTF-8"},
         {std::string("\xFF\xFE" "A\0\xE9\0\r\0\n\0B\0", 12), {"A\xC3\xA9", "B"}, "UTF-16"},

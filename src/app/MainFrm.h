@@ -57,6 +57,7 @@ public:
     void showAllocation(bool shown) override;
     void setMenuHint(const std::string& item, const std::string& hint) override;
     QWidget* mainWidget() override { return this; }
+    void enterPrizeChecks(const std::string& site, core::Date sessionDate, bool sessionVisible) override;
 
     // --- components ---
     QLabel* Image = nullptr;        // the picture; double-click toggles it

@@ -54,6 +54,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
+#include "activity/Bing909Frm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
 #include "inventory/ReturnDealFrm.h"
@@ -147,12 +148,12 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", nullptr},
         {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", nullptr},
-        {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", nullptr},
+        {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", &M::REPORTeBINGOActivity1Click},
         {Sep, "", "", "", ""},
         {Item, "MenuPartial", "Enter &PARTIAL RESULTS for Deals", "  Record the \"partial\" results (unsold, prizes, deposit) of deals still \"in play\"...", "", &M::MenuPartialClick},
         {Sep, "", "", "", ""},
         {Sub, "MenuBingo", "&ALL BINGO Activity", " |  Identify the session date and the time and attendance...", ""},
-        {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", nullptr},
+        {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", &M::MenuBingoSessionClick},
         {Item, "CalculateGoodsUsed1", "Inventory / &GOODS USED", " When you have LG903 Ending Inventory ($) ...", "", nullptr},
         {Item, "MenuBingoSum", "GET &SUMMARY Report", "  For all of the sessions like an LG911 report ...", "", nullptr},
         {Item, "MenuGetLG909", "Print &PREVIOUS LG909/920", "  Re-create the form from the information recorded...", "", nullptr},
@@ -349,6 +350,12 @@ void TMainFrm::DealsToBoxesClick() {
     openFromMain(*reg_.EditDealFrm);
 }
 
+// A bingo session, paper or e-bingo: a fresh window for each use, for a new session.
+void TMainFrm::MenuBingoSessionClick() {
+    openOnDemandShared<TBing909Frm>(reg_.Bing909Frm, [](TBing909Frm& w) { w.mNew909 = true; });
+}
+void TMainFrm::REPORTeBINGOActivity1Click() { MenuBingoSessionClick(); }
+
 // The deals at the organization as of a day: a fresh window for each use.
 void TMainFrm::DealsNotSiteClick() { openOnDemandShared(reg_.NoSiteFrm); }
 
@@ -401,6 +408,19 @@ void TMainFrm::MenuAddSiteClick() {
 
 void TMainFrm::MenuUpdateAcctsClick() {
     if (reg_.UpDateFrm) openModal(*reg_.UpDateFrm);
+}
+
+// The prize checks of a bingo session, in the financial entry window in add mode.
+void TMainFrm::enterPrizeChecks(const std::string& site, core::Date sessionDate, bool sessionVisible) {
+    if (!reg_.EditFinFrm) return;
+    TEditFinFrm& fin = *reg_.EditFinFrm;
+    struct Clear {
+        finance::PrizeCheck& handOff;
+        ~Clear() { handOff = {}; }
+    } clear{fin.PrizeCheckHandOff};
+    fin.PrizeCheckHandOff = {true, sessionVisible, site};
+    fin.mDate = sessionDate;
+    openFromMain(fin);
 }
 
 // New financial records start on today's date.

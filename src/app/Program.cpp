@@ -49,6 +49,7 @@
 #include "activity/PartialFrm.h"
 #include "activity/PartialOpenFrm.h"
 #include "activity/PartialClsFrm.h"
+#include "activity/Bing909Frm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMov2Frm.h"
@@ -176,7 +177,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.NoSiteFrm);
     create(reg_.InBox2Frm);
     create(reg_.UnPaidInvFrm);
-    // TBing909Frm, TBingGoodsFrm
+    create(reg_.Bing909Frm);
+    // TBingGoodsFrm
     create(reg_.RptDateFrm);
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);

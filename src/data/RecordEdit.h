@@ -11,6 +11,7 @@
 //     game.write(dm.GameInfo);
 //     edit.post();
 
+#include <vector>
 #include "platform/dbf/Dbf.h"
 
 namespace data {
@@ -39,6 +40,29 @@ void appendRecord(dbf::Table& table, const Record& record) {
     RecordEdit edit(table, RecordEdit::Append);
     record.write(table);
     edit.post();
+}
+
+// Appends `records` in order, all or none: when a write fails, the records this call appended are
+// deleted again, newest first, and the error passes on. The table is left on the last record written.
+// For a group of records that readers take together (an import, a bingo session).
+template <class Record>
+void appendAllOrNone(dbf::Table& table, const std::vector<Record>& records) {
+    std::vector<dbf::Table::Bookmark> written;
+    try {
+        for (const Record& r : records) {
+            appendRecord(table, r);
+            written.push_back(table.bookmark());
+        }
+    } catch (...) {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            try {
+                table.gotoBookmark(*it);
+                table.deleteRecord();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
 }
 
 // Writes `record` over the current record of `table` and posts it; on an error the record stays as it

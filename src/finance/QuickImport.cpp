@@ -197,23 +197,7 @@ bool recordOnFile(dbf::Table& checkInf, const data::CheckInfoRecord& record) {
 }
 
 void writeImportRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records) {
-    std::vector<dbf::Table::Bookmark> written;
-    try {
-        for (const data::CheckInfoRecord& r : records) {
-            data::appendRecord(checkInf, r);
-            written.push_back(checkInf.bookmark());
-        }
-    } catch (...) {
-        // Take back what this import wrote, newest first, so the table holds what it held before.
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            try {
-                checkInf.gotoBookmark(*it);
-                checkInf.deleteRecord();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    data::appendAllOrNone(checkInf, records);
 }
 
 }  // namespace finance

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Amount.h"
+#include "core/Date.h"
 
 class QWidget;
 namespace print {
@@ -68,6 +69,10 @@ public:
     virtual void setMenuHint(const std::string& item, const std::string& hint) = 0;
     // The main window itself, for placing a window over it.
     virtual QWidget* mainWidget() = 0;
+    // The prize checks of a bingo session (the session window's m1P set meanwhile): opens the financial
+    // entry window in add mode, where every new record starts as a "1P" "Bingo Prize" dated the session
+    // date, at `site` while the session window is on screen, and returns when the person closes it.
+    virtual void enterPrizeChecks(const std::string& site, core::Date sessionDate, bool sessionVisible) = 0;
 
 protected:
     MainWindow() = default;

@@ -107,6 +107,7 @@ class TEditRptDFrm;
 class TPartialFrm;
 class TPartialOpenFrm;
 class TPartialClsFrm;
+class TBing909Frm;
 
 namespace session {
 
@@ -206,6 +207,7 @@ struct Registry {
     TPartialFrm* PartialFrm = nullptr;
     TPartialOpenFrm* PartialOpenFrm = nullptr;
     TPartialClsFrm* PartialClsFrm = nullptr;
+    TBing909Frm* Bing909Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

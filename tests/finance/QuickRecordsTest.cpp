@@ -2,6 +2,7 @@
 // import writes: all of them or none, and those already on file found.
 #include "Money.h"
 #include "data/DataFixture.h"
+#include "data/FailingDisk.h"
 #include "data/RecordEdit.h"
 #include "finance/FinRecord.h"
 #include "finance/QuickImport.h"
@@ -97,16 +98,6 @@ TEST(TypedCodes, UseLinesAndSitesByTheEntryRules) {
     EXPECT_EQ(typedUseLine("41").messages[0], kMsgOldUseLine);
 }
 
-bool isDataFile(const std::string& path) { return path.size() > 4 && path.substr(path.size() - 4) == ".dbf"; }
-
-// A disk whose one write, the `failing`-th into the data file, fails.
-struct FailingDisk : dbf::Table::FileOps {
-    int failing;
-    explicit FailingDisk(int n) : failing(n) {}
-    void writing(const std::string& path, std::int64_t, std::size_t) override {
-        if (isDataFile(path) && --failing == 0) throw dbf::Error(dbf::ErrorKind::Io, path, "write error");
-    }
-};
 
 class ImportWrite : public datatest::DataFixture {
 protected:
@@ -166,7 +157,7 @@ TEST_F(ImportWrite, AFailureHalfWayLeavesTheTableAsItWas) {
         struct Counting : dbf::Table::FileOps {
             int& n;
             explicit Counting(int& count) : n(count) {}
-            void writing(const std::string& path, std::int64_t, std::size_t) override { n += isDataFile(path); }
+            void writing(const std::string& path, std::int64_t, std::size_t) override { n += datatest::isDataFile(path); }
         };
         dm->CheckInfo.setFileOps(std::make_shared<Counting>(writes));
         data::CheckInfoRecord probe = batch[0];
@@ -178,7 +169,7 @@ TEST_F(ImportWrite, AFailureHalfWayLeavesTheTableAsItWas) {
     ASSERT_GT(writes, 0);
     const auto start = summary();
     for (int failing = 1; failing <= writes * static_cast<int>(batch.size()); ++failing) {
-        dm->CheckInfo.setFileOps(std::make_shared<FailingDisk>(failing));
+        dm->CheckInfo.setFileOps(std::make_shared<datatest::FailingDisk>(failing));
         EXPECT_THROW(writeImportRecords(dm->CheckInfo, batch), dbf::Error) << failing;
         dm->CheckInfo.setFileOps(nullptr);
         ASSERT_EQ(summary(), start) << failing;

@@ -11,6 +11,7 @@
 
 #include <fstream>
 
+#include "data/FailingDisk.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "finance/QuickImport.h"
@@ -259,15 +260,6 @@ TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefo
     EXPECT_EQ(rows[1].payTo, "B");
 }
 
-// A disk whose data file takes `allowed` more writes.
-struct FailingDisk : dbf::Table::FileOps {
-    int allowed;
-    explicit FailingDisk(int n) : allowed(n) {}
-    void writing(const std::string& path, std::int64_t, std::size_t) override {
-        if (path.size() > 4 && path.substr(path.size() - 4) == ".dbf" && allowed-- == 0)
-            throw dbf::Error(dbf::ErrorKind::Io, path, "write error");
-    }
-};
 
 TEST_F(QuickWindows, AFailureHalfWayThroughAutomaticModeWritesNothing) {
     const auto before = records();
@@ -275,7 +267,7 @@ TEST_F(QuickWindows, AFailureHalfWayThroughAutomaticModeWritesNothing) {
                                                             "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "^"}));
     importQuicken(path, [&](ui::Form&) {
         finance::QuickReader& r = *reg.QuickQrdFrm;
-        dm->CheckInfo.setFileOps(std::make_shared<FailingDisk>(3));
+        dm->CheckInfo.setFileOps(std::make_shared<datatest::FailingDisk>(4));
         host.expectMessage("write error");
         r.AutoBtnClick();
         dm->CheckInfo.setFileOps(nullptr);

@@ -2,11 +2,11 @@
 
 #include "data/dmForm.h"
 #include "session/Registry.h"
+#include "ui_SchedAFrm.h"
 
 TSchedAFrm::TSchedAFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm) {
-    setObjectName("SchedAFrm");
-    setCaption(" LG100A   Per Site");
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::SchedAFrm>()), reg_(reg), dm_(*reg.dmForm) {
+    form_->setupUi(this);
 }
 
 TSchedAFrm::~TSchedAFrm() = default;

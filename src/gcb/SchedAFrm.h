@@ -23,6 +23,9 @@ class TdmForm;
 namespace session {
 struct Registry;
 }
+namespace Ui {
+class SchedAFrm;
+}
 
 class TSchedAFrm : public ui::Form {
     Q_OBJECT
@@ -61,6 +64,7 @@ public:
     void setResultFields(const gcb::Lg100aResult& r);
 
 private:
+    std::unique_ptr<Ui::SchedAFrm> form_;  // the caption; the dialog's controls come with the LG100A window
     session::Registry& reg_;
     TdmForm& dm_;
     gcb::Lg100aPeriodStore store_;

@@ -234,6 +234,7 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
         addCheck("87", std::string(m) + "/05/2024", std::string(m) == "03" ? "250" : "100");
     }
     TSchedAFrm& a = *reg.SchedAFrm;
+    EXPECT_EQ(a.caption(), " LG100A   Per Site");  // from its Designer form
     a.mTestSite = "001";
     a.mSiteCount = 2;
     a.SetToZero();

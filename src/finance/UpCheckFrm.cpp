@@ -29,7 +29,6 @@ using namespace finance;
 namespace {
 
 constexpr const char* kRevision = "Qvd 01/13";
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
 
 }  // namespace
 
@@ -147,10 +146,10 @@ void TUpCheckFrm::BeginBtnClick() {
         PrintReg();
         return;
     }
-    BegBal->setText(QString::fromStdString(money(mTotals.begBal)));
-    Deposits->setText(QString::fromStdString(money(mTotals.deposits)));
-    Checks->setText(QString::fromStdString(money(mTotals.checks)));
-    EndBal->setText(QString::fromStdString(money(mTotals.endBal)));
+    BegBal->setText(QString::fromStdString(core::formatFixed(mTotals.begBal)));
+    Deposits->setText(QString::fromStdString(core::formatFixed(mTotals.deposits)));
+    Checks->setText(QString::fromStdString(core::formatFixed(mTotals.checks)));
+    EndBal->setText(QString::fromStdString(core::formatFixed(mTotals.endBal)));
     for (QWidget* w : std::initializer_list<QWidget*>{BegBal, Deposits, Checks, EndBal, form_->BegLab, form_->DepLab,
                                                        form_->ChkLab, form_->EndLab})
         w->show();
@@ -226,7 +225,7 @@ void TUpCheckFrm::PrintHeading(app::ReportPageFrame& f) {
     f.lines(1);
     f.text(0, org.BANK_NAME);
     f.lines(1);
-    f.text(0, "Beginning Balance $ " + money(mTotals.begBal));
+    f.text(0, "Beginning Balance $ " + core::formatFixed(mTotals.begBal));
     f.textAt(x, "Page " + std::to_string(f.pageNumber()));
     f.lines(2);
     const std::pair<int, const char*> titles[] = {{3, "Date"},   {11, "Check#"}, {19, "Site"},         {24, "Acct"},
@@ -251,7 +250,7 @@ void TUpCheckFrm::PrintSum(app::ReportPageFrame& f, bool outstanding) {
         if (outstanding && row == 0) f.text(2, "*  means outstanding or");
         if (outstanding && row == 1) f.text(2, "   in-transit at month-end");
         f.text(m + 44, label);
-        f.textRight(75, money(amount));
+        f.textRight(75, core::formatFixed(amount));
         f.lines(1);
         ++row;
     }
@@ -285,10 +284,10 @@ void TUpCheckFrm::PrintReg() {
                 if (sub == "*") outstanding = true;
                 f.text(detail(14), l.site);
                 f.text(detail(20), l.code);
-                f.textRight(detail(check ? 33 : 43), money(l.amount.abs()));
+                f.textRight(detail(check ? 33 : 43), core::formatFixed(l.amount.abs()));
                 f.text(detail(44), l.payTo);
                 balance += check ? -l.amount.abs() : l.amount.abs();
-                if (RunBalance->isChecked()) f.textRight(82, money(balance));
+                if (RunBalance->isChecked()) f.textRight(82, core::formatFixed(balance));
                 f.lines(1);
                 f.text(detail(46), l.comment);
                 f.lines(1);

@@ -32,8 +32,6 @@ namespace {
 constexpr const char* kRevision = "Qvd 01/13";
 constexpr int kByCheck = 1;  // INV_INFO filter mode: the invoices paid by one check
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 // ---- the ledger window ----
@@ -173,7 +171,7 @@ void TUpLedgerFrm::PrintHeading(app::ReportPageFrame& f) {
         if (page_ == 1) {
             f.lines(1);
             f.textRight(77, "Beginning Balance :");
-            f.textRight(85, money(mTotals.begBal));
+            f.textRight(85, core::formatFixed(mTotals.begBal));
         }
     }
     f.lines(2);
@@ -193,7 +191,7 @@ void TUpLedgerFrm::PrintLine(app::ReportPageFrame& f, int category) {
     f.textAt(f.left() + detail(13) * f.C(), r.PAY_TO);
     f.textAt(f.left() + detail(45) * f.C(), r.ACCT_NUM);
     f.textAt(f.left() + detail(48) * f.C(), r.SITE);
-    f.textRight(75, money(amount));
+    f.textRight(75, core::formatFixed(amount));
     if (r.CHK_SUB == "#") f.text(75, "(EFT)");
     f.lines(1);
     if (r.ACCT_NUM != " A" && r.ACCT_NUM != "AA") return;
@@ -224,25 +222,25 @@ void TUpLedgerFrm::PrintLine(app::ReportPageFrame& f, int category) {
     invSalesTax_ += salesTax;
     invGameTax_ += gameTax;
     f.text(3, "Prod:");
-    f.textRight(17, money(product));
+    f.textRight(17, core::formatFixed(product));
     f.textAt(f.left() + detail(13) * f.C(), "Other:");
-    const std::string otherText = money(other);
+    const std::string otherText = core::formatFixed(other);
     detailRight(24, otherText);
     const int otherStart = detail(24) - app::charCount(otherText);  // in cells from left
     const int taxLabel = otherStart + 7;
     f.text(taxLabel, "S.Tax:");
-    f.textRight(taxLabel + 11, money(salesTax));
+    f.textRight(taxLabel + 11, core::formatFixed(salesTax));
     f.textAt(f.left() + detail(40) * f.C(), "G.Tax:");
-    detailRight(53, money(gameTax));
+    detailRight(53, core::formatFixed(gameTax));
     const core::Amount invoiced = product + other + salesTax + gameTax;
-    if (r.CHK_AMT != invoiced) f.textRight(77, "Invoiced  " + money(invoiced));
+    if (r.CHK_AMT != invoiced) f.textRight(77, "Invoiced  " + core::formatFixed(invoiced));
     f.lines(1);
 }
 
 void TUpLedgerFrm::PrintSum(app::ReportPageFrame& f) {
     f.lines(1);
     f.textRight(77, "Main Account Ending Balance :");
-    f.textRight(85, money(mTotals.endBal));
+    f.textRight(85, core::formatFixed(mTotals.endBal));
     f.lines(1);
 }
 
@@ -296,20 +294,20 @@ void TUpLedgerFrm::PrintLedger() {
             if (category == 12 && !catTotal_.isZero()) {
                 f.down(f.L() / 2);
                 f.text(3, "Totals:");
-                const std::string product = money(invProduct_);
+                const std::string product = core::formatFixed(invProduct_);
                 f.textRight(17, product);
                 const int productStart = 17 - app::charCount(product);
-                const std::string other = money(invOther_);
+                const std::string other = core::formatFixed(invOther_);
                 f.textRight(productStart + 18, other);
                 const int otherStart = productStart + 18 - app::charCount(other);
-                const std::string salesTax = money(invSalesTax_);
+                const std::string salesTax = core::formatFixed(invSalesTax_);
                 f.textRight(otherStart + 18, salesTax);
                 const int salesTaxStart = otherStart + 18 - app::charCount(salesTax);
-                f.textRight(salesTaxStart + 20, money(invGameTax_));
+                f.textRight(salesTaxStart + 20, core::formatFixed(invGameTax_));
             }
             if (!catTotal_.isZero()) {
                 f.textRight(77, "Total :");
-                f.textRight(85, money(catTotal_));
+                f.textRight(85, core::formatFixed(catTotal_));
                 f.lines(1);
             }
             if (f.reachedBottom()) newPage(f);
@@ -371,7 +369,7 @@ void TUpLedger1Frm::FormActivate() {
         {Invoices, r.distInvs},   {ToSavings, r.toSavings}, {TotSavings, r.saveBal},
         {SBTotal, r.startBanks},  {EtabTotal, r.eTabBal},  {EndBal, r.endBal},
     };
-    for (const auto& [edit, amount] : figures) setTextOf(edit, money(amount));
+    for (const auto& [edit, amount] : figures) setTextOf(edit, core::formatFixed(amount));
     const bool eTab = !r.eTabBal.isZero();
     EtabTotal->setVisible(eTab);
     form_->EtabTotalLab->setVisible(eTab);

@@ -42,8 +42,6 @@ constexpr const char* kMsgNoDealsPrinted = "NO DEPOSITED DEALS FOUND.\n\r\rCLICK
 constexpr const char* kMsgLastSite = "THIS IS THE LAST OF THE ACTIVE SITES.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kTitle = " Dudarore Vadadod";
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 // ---- the launcher ----
@@ -351,14 +349,14 @@ void TUpSites2Frm::GetDeals() {
     ShowGameName();
     mAccount = finance::siteAccount(dm_.CheckInfo, period_, site, results, finance::BeginningRecord::First);
     mSubTotal = mAccount.begBal + mAccount.results + mAccount.bingo + mAccount.other;
-    setTextOf(Results, money(mAccount.results));
+    setTextOf(Results, core::formatFixed(mAccount.results));
     setTextOf(Count, std::to_string(mCount));
-    setTextOf(BegBal, money(mAccount.begBal));
-    setTextOf(Bingo, money(mAccount.bingo));
-    setTextOf(Other, money(mAccount.other));
-    setTextOf(SubTotal, money(mSubTotal));
-    setTextOf(Deposits, money(mAccount.deposits));
-    setTextOf(EndBal, money(mAccount.endBal));
+    setTextOf(BegBal, core::formatFixed(mAccount.begBal));
+    setTextOf(Bingo, core::formatFixed(mAccount.bingo));
+    setTextOf(Other, core::formatFixed(mAccount.other));
+    setTextOf(SubTotal, core::formatFixed(mSubTotal));
+    setTextOf(Deposits, core::formatFixed(mAccount.deposits));
+    setTextOf(EndBal, core::formatFixed(mAccount.endBal));
     normalCursor();
     if (rows.empty() && !print_) msg(kMsgNoDealsShown);
 }
@@ -496,7 +494,7 @@ void TUpSites2Frm::PrintLines(app::ReportPageFrame& f) {
         f.text(10, r.DATE_OPEN.toString());
         f.text(21, r.DATE_CLOSE.toString());
         f.text(32, r.DATE_DEPOS.toString());
-        f.textRight(52, money(r.AMOUNT_DEP));
+        f.textRight(52, core::formatFixed(r.AMOUNT_DEP));
         f.textRight(63, r.SERIAL_NUM);
         if (r.AMOUNT_DEP.isNegative()) f.text(65, "* see Checking");
         else if (r.GAME_TYPE == 2) f.text(65, "Tip");
@@ -529,7 +527,7 @@ void TUpSites2Frm::PrintSum(app::ReportPageFrame& f) {
         if (!first) f.lines(1);
         first = false;
         f.text(28, label);
-        f.textRight(52, money(amount));
+        f.textRight(52, core::formatFixed(amount));
     }
     f.setY(f.bottom() + 4 * f.L());
     f.text(0, kRevision);

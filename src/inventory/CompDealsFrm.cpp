@@ -32,8 +32,6 @@ namespace {
 // The filter mode of an invoice's deals (DEALINFO.DIST_LIC and INVOICE).
 constexpr int kInvoiceDealsMode = 4;
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 TCompDealsFrm::TCompDealsFrm(session::Registry& reg, QWidget* parent)
@@ -223,9 +221,9 @@ void TCompDealsFrm::StartBtnClick() {
     showIf(PrintThisBtn, true);
     gatherDeals();
     GetGameName();
-    setTextOf(SumRecProd, money(totals_.cost));
-    setTextOf(SumInvProd, money(invoice_.GAME_DUE));
-    setTextOf(SumGross, money(totals_.idealGross));
+    setTextOf(SumRecProd, core::formatFixed(totals_.cost));
+    setTextOf(SumInvProd, core::formatFixed(invoice_.GAME_DUE));
+    setTextOf(SumGross, core::formatFixed(totals_.idealGross));
     setTextOf(SumCount, std::to_string(totals_.count));
     setTextOf(SumOdds, std::to_string(totals_.oddPlays));
     for (QWidget* w : std::initializer_list<QWidget*>{form_->SumLab5, form_->InvHead, form_->InvHead2, form_->DealHead,
@@ -256,7 +254,7 @@ void TCompDealsFrm::GetGameName() {
         return;
     }
     setTextOf(GameName, game->GAME_NAME);
-    setTextOf(GameGross, money(idealGross(*game)));
+    setTextOf(GameGross, core::formatFixed(idealGross(*game)));
     if (game->STD_PRIZES < core::Amount::fromCents(1)) msg(kZeroPrizesOfGame);
 }
 

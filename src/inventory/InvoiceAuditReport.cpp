@@ -11,8 +11,6 @@ namespace {
 // From this invoice date on the report totals the ideal net, before it the ideal gross.
 const core::Date kNetFrom = core::Date::fromYmd(2012, 6, 30);
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 class AuditPrinter {
 public:
     AuditPrinter(app::ReportPageFrame& f, const AuditReport& r) : f_(f), r_(r), footnote_(r.totals.zeroPrizes) {}
@@ -92,22 +90,22 @@ public:
         f_.textRight(3, std::to_string(t.count));
         const bool net = !inv.INV_DATE.isEmpty() && !(inv.INV_DATE < kNetFrom);
         f_.text(32, net ? "Ideal Net Total" : "Ideal Gross Total");
-        f_.textRight(55, money(net ? t.idealNet : t.idealGross));
+        f_.textRight(55, core::formatFixed(net ? t.idealNet : t.idealGross));
         f_.text(64, "Product Total");
-        f_.textRight(88, money(t.cost));
+        f_.textRight(88, core::formatFixed(t.cost));
         f_.lines(2);
         f_.text(32, "Invoiced Gam.Tax");
-        f_.textRight(55, money(inv.GAME_TAX));
+        f_.textRight(55, core::formatFixed(inv.GAME_TAX));
         f_.text(64, "Invoiced Sales Tax");
-        f_.textRight(88, money(inv.SLS_TAX));
+        f_.textRight(88, core::formatFixed(inv.SLS_TAX));
         f_.lines(1);
         f_.text(0, "Paid by check# " + std::to_string(inv.CHK_NUM));
         f_.lines(1);
         f_.text(0, "Note: " + inv.COMMENT);
         f_.text(32, "Invoiced Other  ");
-        f_.textRight(55, money(inv.OTHER));
+        f_.textRight(55, core::formatFixed(inv.OTHER));
         f_.text(64, "Invoiced Total");
-        f_.textRight(88, money(inv.GAME_DUE + inv.GAME_TAX + inv.OTHER + inv.SLS_TAX));
+        f_.textRight(88, core::formatFixed(inv.GAME_DUE + inv.GAME_TAX + inv.OTHER + inv.SLS_TAX));
         if (footnote_) {
             f_.lines(2);
             f_.text(0, "* means Game Information Prizes = 0.00");
@@ -126,10 +124,10 @@ private:
             f_.text(6, g->NICK_NAME);
             f_.text(16, core::upperCase(first.MANF_FORM));
             f_.textRight(40, std::to_string(g->PLAYS_DEAL));
-            f_.textRight(46, money(g->PRICE_PLAY));
-            f_.textRight(55, money(idealGross(*g)));
-            f_.textRight(62, money(first.ADD_PRIZES));
-            f_.textRight(70, money(g->STD_NET - first.ADD_PRIZES));
+            f_.textRight(46, core::formatFixed(g->PRICE_PLAY));
+            f_.textRight(55, core::formatFixed(idealGross(*g)));
+            f_.textRight(62, core::formatFixed(first.ADD_PRIZES));
+            f_.textRight(70, core::formatFixed(g->STD_NET - first.ADD_PRIZES));
             if (g->STD_PRIZES < core::Amount::fromCents(1)) {
                 f_.text(70, " *");
                 footnote_ = true;
@@ -137,7 +135,7 @@ private:
         } else {
             f_.text(6, "No Game Information Found.");
         }
-        f_.textRight(78, money(first.GAME_COST));
+        f_.textRight(78, core::formatFixed(first.GAME_COST));
         // The serials, six a line from column 16.
         f_.lines(1);
         int column = 16;
@@ -161,7 +159,7 @@ private:
         const int last = f_.y();
         f_.setY(previousLine);
         f_.textRight(3, std::to_string(count));
-        f_.textRight(88, money(total));
+        f_.textRight(88, core::formatFixed(total));
         f_.setY(last);
         f_.text(6, count == 1 ? "Serial #" : "Serial #s");
     }

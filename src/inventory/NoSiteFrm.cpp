@@ -37,8 +37,6 @@ int checkedItem(const QGroupBox* group) {
     return 0;
 }
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 TNoSiteFrm::TNoSiteFrm(session::Registry& reg, QWidget* parent)
@@ -143,7 +141,7 @@ void TNoSiteFrm::GetDealsBtnClick() {
     }
     const NoSiteTotals t = noSiteTotals(rows_);
     setTextOf(Count, std::to_string(t.count));
-    setTextOf(Cost, money(t.cost));
+    setTextOf(Cost, core::formatFixed(t.cost));
     showList(true);
     coverMainWindow();
     ShowGameName();
@@ -228,10 +226,10 @@ void TNoSiteFrm::printPages(app::ReportPageFrame& f, bool checkOff) {
         const data::GameInfoRecord* g = gameOf(games, r.MANF_FORM);
         f.text(0, r.MANF_FORM);
         f.text(18, g ? g->GAME_NAME : "No Game Info.Found");
-        if (g) f.text(37, money(g->PRICE_PLAY));
+        if (g) f.text(37, core::formatFixed(g->PRICE_PLAY));
         f.text(43, r.SERIAL_NUM);
         if (checkOff) f.text(52, "[   ]");
-        f.text(58, money(r.GAME_COST));
+        f.text(58, core::formatFixed(r.GAME_COST));
         f.text(64, r.DATE_SITE.toString());
         f.text(74, r.INVOICE);
         f.text(83, r.DIST_LIC);
@@ -243,7 +241,7 @@ void TNoSiteFrm::printPages(app::ReportPageFrame& f, bool checkOff) {
             const int y = f.y();
             f.setY(foot + 2 * line);
             f.text(45, "Sub-Total:");
-            f.text(58, money(cost));
+            f.text(58, core::formatFixed(cost));
             f.text(67, "Count:");
             f.text(74, std::to_string(count));
             f.setY(y);
@@ -255,7 +253,7 @@ void TNoSiteFrm::printPages(app::ReportPageFrame& f, bool checkOff) {
     }
     if (onPage > 0) {
         f.text(49, "Total:");
-        f.text(58, money(cost));
+        f.text(58, core::formatFixed(cost));
         f.text(67, "Count:");
         f.text(74, std::to_string(count));
     } else {

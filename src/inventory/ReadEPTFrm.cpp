@@ -53,8 +53,6 @@ std::optional<std::string> readWhole(const std::string& path, std::string& why) 
     return bytes;
 }
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 TReadEPTFrm::TReadEPTFrm(session::Registry& reg, QWidget* parent)
@@ -245,9 +243,9 @@ void TReadEPTFrm::PrintBtnClick() {
                     const EptReportRow& r = site->rows[i];
                     const int top = f.y();
                     f.text(0, "# " + r.serial + "  (" + core::trimmed(r.gameKey) + ")");
-                    f.textRight(36, money(r.paidIn));
-                    f.textRight(47, money(r.prizes));
-                    f.textRight(57, money(r.net));
+                    f.textRight(36, core::formatFixed(r.paidIn));
+                    f.textRight(47, core::formatFixed(r.prizes));
+                    f.textRight(57, core::formatFixed(r.net));
                     f.text(62, "Open Date: " + r.dateOpen.toString());
                     f.lines(1);
                     f.text(0, r.gameName + (r.dealMissing ? "    (Missing Serial #)" : ""));
@@ -262,9 +260,9 @@ void TReadEPTFrm::PrintBtnClick() {
                 for (auto [from, to] : {std::pair{28, 36}, {39, 47}, {49, 57}}) f.rule(from, to);
                 f.lines(1);
                 f.text(18, "Site Totals");
-                f.textRight(36, money(site->paidIn));
-                f.textRight(47, money(site->prizes));
-                f.textRight(57, money(site->net));
+                f.textRight(36, core::formatFixed(site->paidIn));
+                f.textRight(47, core::formatFixed(site->prizes));
+                f.textRight(57, core::formatFixed(site->net));
                 f.text(62, "Game Count (" + std::to_string(site->rows.size()) + ")");
             }
         },

@@ -92,8 +92,6 @@ std::string percentText(core::Amount part, core::Amount whole) {
     return core::formatFixed(static_cast<double>(part.raw()) / static_cast<double>(whole.raw()) * 100.0, 1);
 }
 
-std::string money(core::Amount a) { return core::formatFixed(a, 2); }
-
 }  // namespace
 
 GameStatsDisplay gameStatsDisplay(const GameStatsResult& r, const std::string& form, const std::string& name) {
@@ -107,36 +105,36 @@ GameStatsDisplay gameStatsDisplay(const GameStatsResult& r, const std::string& f
     d.FromDate = r.soonest.toString();
     d.ToDate = r.latest.toString();
     d.LastDeal = r.lastSerial;
-    d.GameCost = money(r.gameCost);
+    d.GameCost = core::formatFixed(r.gameCost);
     d.UnsoldMin = std::to_string(r.unsoldMin);
     d.UnsoldMax = std::to_string(r.unsoldMax);
-    d.PrizesMin = money(r.prizesMin);
-    d.PrizesMax = money(r.prizesMax);
-    d.ProfitMin = money(r.profitMin);
-    d.ProfitMax = money(r.profitMax);
+    d.PrizesMin = core::formatFixed(r.prizesMin);
+    d.PrizesMax = core::formatFixed(r.prizesMax);
+    d.ProfitMin = core::formatFixed(r.profitMin);
+    d.ProfitMax = core::formatFixed(r.profitMax);
     d.Unsold = core::formatFixed(r.avgUnsold, 1);
-    d.Prizes = money(r.avgPrizes);
-    d.Profit = money(r.avgProfit);
+    d.Prizes = core::formatFixed(r.avgPrizes);
+    d.Profit = core::formatFixed(r.avgProfit);
 
     const core::Amount idealPlays = core::Amount::fromDollars(r.idealPlays);
     d.PerUnsold = percentText(r.avgUnsold, idealPlays);
     d.PerPrizes = percentText(r.avgPrizes, r.idealPrizes);
     d.PerProfit = percentText(r.avgProfit, r.idealProfit);
     d.StdPlays = std::to_string(r.idealPlays);
-    d.PerPlay = money(r.pricePlay);
-    d.StdPrizes = money(r.idealPrizes);
-    d.LastSale = money(r.lastSale);
-    d.StdProfit = money(r.idealProfit);
+    d.PerPlay = core::formatFixed(r.pricePlay);
+    d.StdPrizes = core::formatFixed(r.idealPrizes);
+    d.LastSale = core::formatFixed(r.lastSale);
+    d.StdProfit = core::formatFixed(r.idealProfit);
 
     const core::Amount avgGross = (idealPlays - r.avgUnsold).timesRate(r.pricePlay);
     const core::Amount idealAvgProfit = avgGross - r.avgPrizes;
-    d.GrossAvg = money(avgGross);
-    d.PrizesAvg = money(r.avgPrizes);
+    d.GrossAvg = core::formatFixed(avgGross);
+    d.PrizesAvg = core::formatFixed(r.avgPrizes);
     d.PerGross = percentText(r.avgPrizes, avgGross);
-    d.ProfitAvg = money(idealAvgProfit);
-    d.ProfitAct = money(r.avgProfit);
+    d.ProfitAvg = core::formatFixed(idealAvgProfit);
+    d.ProfitAct = core::formatFixed(r.avgProfit);
     // Long or short is taken between the two profits as they are shown, to the cent.
-    d.LongShort = money(r.avgProfit.roundedToCents() - idealAvgProfit.roundedToCents());
+    d.LongShort = core::formatFixed(r.avgProfit.roundedToCents() - idealAvgProfit.roundedToCents());
     return d;
 }
 

@@ -1,0 +1,298 @@
+// The LG100F calculator: the lines from the saved Form G1, the saved row, the financial records and,
+// for a month not saved yet, the reconciliation and last month's row; the 2015 arrangement; the
+// merchandise prize balance; a month without its Form G1.
+#include <gtest/gtest.h>
+
+#include "gcb/Lg100fCalculator.h"
+#include "Lg100fFixture.h"
+
+using core::Amount;
+using gcb::Lg100fFill;
+using gcb::Lg100fResult;
+
+namespace {
+
+class Lg100f : public lg100ftest::Lg100fFixture {
+protected:
+    static Amount m(const char* text) { return usd(text); }
+};
+
+// ---- the saved Form G1 and the 2015 arrangement ----
+
+struct Line22Case {
+    const char* month;    // first day
+    const char* g1Saved;  // the saved Form G1's RECDATE
+    const char* line22;
+    const char* line15A;
+    bool oldF;
+};
+
+TEST_F(Lg100f, Line22AndTheTaxDueFollowTheMonthAndTheFormG1Layout) {
+    const Line22Case cases[] = {
+        {"07/01/2015", "08/10/2015", "500.00", "0", false},  // from July 2015: M47 exactly
+        {"03/01/2024", "04/05/2024", "500.00", "0", false},
+        {"06/01/2015", "07/10/2015", "340.00", "40.00", true},  // saved before 07/20/2015: M22 + M21
+        {"05/01/2015", "07/25/2015", "560.00", "60.00", true},  // saved after: M47 + M20
+    };
+    for (const Line22Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        const core::Date first = date(c.month);
+        addG1(first.lastOfMonth().toString(),
+              {{"M47", "500"}, {"M22", "300"}, {"M21", "40"}, {"M20", "60"}, {"M34", "900"}, {"M24", "100"},
+               {"M23", "250"}, {"M23B", "50"}},
+              c.g1Saved);
+        const Lg100fResult r = lg100f(c.month);
+        EXPECT_TRUE(r.mFoundG);
+        EXPECT_EQ(r.mOldF, c.oldF);
+        EXPECT_EQ(r.mLn22, m(c.line22));
+        EXPECT_EQ(r.mLn15A, m(c.line15A));
+        EXPECT_EQ(r.mLn21, m("900"));
+        EXPECT_EQ(r.mLn23, m("100"));
+        EXPECT_EQ(r.mLn5, m("200"));  // 25a less 25b
+        EXPECT_EQ(r.mLn24, m("900") - r.mLn22 - m("100"));
+        EXPECT_TRUE(r.mLn15B.isZero());
+    }
+}
+
+TEST_F(Lg100f, OnlyJuly2015PutsTheTaxPaidOnLine26) {
+    for (const char* month : {"06/01/2015", "07/01/2015", "08/01/2015"}) {
+        const core::Date first = date(month);
+        addG1(first.lastOfMonth().toString(), {}, "09/01/2015");
+        addCheck("TX", first.addDays(4).toString(), "120");
+        addCheck("TX", first.addDays(9).toString(), "30");
+    }
+    const Lg100fResult july = lg100f("07/01/2015");
+    EXPECT_TRUE(july.mJunTaxPd);
+    EXPECT_EQ(july.mJunTax, m("150"));
+    EXPECT_EQ(july.mLn26, m("150"));
+    for (const char* month : {"06/01/2015", "08/01/2015"}) {
+        const Lg100fResult r = lg100f(month);
+        EXPECT_FALSE(r.mJunTaxPd) << month;
+        EXPECT_TRUE(r.mLn26.isZero()) << month;
+    }
+}
+
+TEST_F(Lg100f, AnOldMonthsLine18TakesTheTaxDueAndItsNoteSaysSoOnce) {
+    // May 2015, Form G1 saved before the layout date: tax due M21 40.00.
+    addG1("05/31/2015", {{"M21", "40"}, {"M22", "300"}}, "06/10/2015");
+    addRow("05/31/2015", {{"F19", "10"}, {"F15B", "5"}, {"FNOTE2", "Refund"}}, "06/12/2015");
+    const Lg100fResult before = lg100f("05/01/2015");
+    EXPECT_EQ(before.mLn18, m("55"));  // F19 + F15B + tax due
+    EXPECT_EQ(before.mFnote2, "Tax Due & Refund");
+
+    // April 2015, its row saved after the layout date: the tax due alone.
+    addG1("04/30/2015", {{"M21", "25"}, {"M22", "300"}}, "05/10/2015");
+    addRow("04/30/2015", {{"F19", "10"}, {"F15B", "5"}}, "08/01/2015");
+    const Lg100fResult after = lg100f("04/01/2015");
+    EXPECT_EQ(after.mLn18, m("25"));
+    EXPECT_EQ(after.mFnote2, "Tax Due");
+
+    // Computed and saved three times: "Tax Due" stays one.
+    for (int i = 0; i < 3; ++i) save(lg100f("05/01/2015"), "05/31/2015", "08/02/2015");
+    const Lg100fResult again = lg100f("05/01/2015");
+    EXPECT_EQ(again.mFnote2, "Tax Due & Refund");
+    EXPECT_EQ(again.mLn18, m("40"));  // saved after the layout date now: the tax due alone
+}
+
+// ---- financial records: lines 25 and 26 ----
+
+TEST_F(Lg100f, ApprovedAdjustmentsAreSummedWithTheLaterDate) {
+    addG1("03/31/2024");
+    addCheck("28", "03/20/2024", "15.25");
+    addCheck("28", "03/05/2024", "4.75");
+    addCheck("28", "04/01/2024", "99");  // next month
+    const Lg100fResult r = lg100f("03/01/2024");
+    EXPECT_EQ(r.mLn26, m("20"));
+    EXPECT_EQ(r.mLn26Date, "03/20/2024");
+    EXPECT_EQ(r.mLn27, r.mLn24 + r.mLn25 + m("20"));
+}
+
+TEST_F(Lg100f, Line25IsTheFirstCarryOverOfLastMonthEndElseTheRowsF29) {
+    addG1("03/31/2024");
+    EXPECT_TRUE(lg100f("03/01/2024").mLn25.isZero());
+
+    addRow("03/31/2024", {{"F29", "77"}});
+    EXPECT_EQ(lg100f("03/01/2024").mLn25, m("77"));
+
+    addCheck("29", "02/29/2024", "1200", {{"SITE", "000"}});
+    addCheck("29", "02/29/2024", "1300", {{"SITE", "000"}});
+    EXPECT_EQ(lg100f("03/01/2024").mLn25, m("1200"));
+    // A month not saved yet, filled from the sources, takes the first one too.
+    addG1("04/30/2024");
+    addCheck("29", "03/31/2024", "10", {{"SITE", "000"}});
+    addCheck("29", "03/31/2024", "20", {{"SITE", "000"}});
+    EXPECT_EQ(lg100f("04/01/2024", Lg100fFill::FromSources).mLn25, m("10"));
+}
+
+// ---- a month not saved yet ----
+
+// March 2024 with every source of an unsaved month: statement total, outstanding items, savings,
+// e-bingo settlements, last month's row.
+class Lg100fSources : public Lg100f {
+protected:
+    void SetUp() override {
+        Lg100f::SetUp();
+        addG1("03/31/2024", {{"M34", "1000"}, {"M47", "200"}, {"M24", "300"}});
+        setSettings([](data::SettingsRecord& s) { s.RONBANKS = usd("5000"); });
+        addCheck(" B", "03/10/2024", "100", {{"SITE", "000"}, {"CHK_SUB", "*"}, {"CHK_NUM", "501"}});
+        addCheck("00", "03/30/2024", "250", {{"SITE", "000"}, {"CHK_SUB", "*"}});
+        addCheck("80", "03/31/2024", "700", {{"SITE", "997"}});
+        addCheck("00", "04/03/2024", "40", {{"SITE", "000"}, {"PAY_TO", "From EGS settlement"}});
+        addCheck("00", "03/15/2024", "33", {{"SITE", "000"}, {"PAY_TO", "FROM EGS March"}});
+        addCheck("99", "04/05/2024", "12", {{"SITE", "000"}, {"PAY_TO", "to egs weekly"}});
+        addRow("02/29/2024", {{"F09", "8"}, {"F10", "9"}, {"F17", "15"}, {"F13", "17"}, {"F30", "-3"}});
+    }
+};
+
+TEST_F(Lg100fSources, AnUnsavedMonthStartsFromTheReconciliationAndLastMonthsRow) {
+    const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_FALSE(r.mFoundF);
+    EXPECT_TRUE(r.mFoundOldF);
+    EXPECT_TRUE(r.mBanksSet);
+    EXPECT_EQ(r.mBanks, m("5000"));
+    EXPECT_EQ(r.mLn1, m("5000"));
+    EXPECT_EQ(r.mLn2, m("250"));
+    EXPECT_EQ(r.mLn3, m("100"));
+    EXPECT_EQ(r.mLn4, m("5150"));
+    EXPECT_EQ(r.mLn7, m("700"));
+    EXPECT_EQ(r.mLn13, m("-28"));  // -40 after the month, +12; the March settlement does not count
+    EXPECT_EQ(r.mFnote1, "e-Bingo Owes Us");
+    EXPECT_EQ(r.mLn8, m("8"));
+    EXPECT_EQ(r.mLn9, m("9"));
+    EXPECT_EQ(r.mLn15, m("15"));
+    EXPECT_EQ(r.mLn17, m("17"));
+    EXPECT_EQ(r.mLaDiff, m("-3"));
+    EXPECT_EQ(r.mLn20, r.mLn4 + r.mLn12 - r.mLn19);
+    EXPECT_EQ(r.mLn28, r.mLn20 - r.mLn27);
+}
+
+TEST_F(Lg100fSources, WithoutAskingForTheSourcesTheTypedLinesStayZero) {
+    const Lg100fResult r = lg100f("03/01/2024");
+    EXPECT_TRUE(r.mFoundG);
+    EXPECT_FALSE(r.mFoundF);
+    EXPECT_FALSE(r.mBanksSet);
+    for (int n : {1, 2, 3, 7, 8, 9, 10, 13, 15, 16, 17}) EXPECT_TRUE(r.line(n).isZero()) << "line " << n;
+    EXPECT_EQ(r.mFnote1, "");
+    EXPECT_EQ(r.mLn21, m("1000"));
+}
+
+TEST_F(Lg100fSources, TheItemsOutstandingAreThoseOfTheMonthWhateverDateAnotherWindowLeft) {
+    const Lg100fResult plain = lg100f("03/01/2024", Lg100fFill::FromSources);
+    // Another window left the data module on another month (and mode).
+    dm->mToDate = date("01/01/2024");
+    dm->mTestType = 3;
+    dm->mSITE = "001";
+    const Lg100fResult after = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_EQ(after.mLn2, plain.mLn2);
+    EXPECT_EQ(after.mLn3, plain.mLn3);
+    EXPECT_EQ(dm->mToDate, date("01/01/2024"));  // and puts it back
+    EXPECT_EQ(dm->mTestType, 3);
+    EXPECT_EQ(dm->mSITE, "001");
+}
+
+TEST_F(Lg100fSources, ASavedRowBeatsTheReconciliation) {
+    addRow("03/31/2024", {{"F01", "4100"}, {"F02", "20"}, {"F04", "30"}, {"F08", "5"}, {"F15", "-6"},
+                          {"F12", "11"}, {"FNOTE1", "Overpaid invoice"}, {"F15A", "999"}});
+    const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_TRUE(r.mFoundF);
+    EXPECT_FALSE(r.mBanksSet);
+    EXPECT_EQ(r.mLn1, m("4100"));
+    EXPECT_EQ(r.mLn2, m("20"));
+    EXPECT_EQ(r.mLn3, m("30"));
+    EXPECT_EQ(r.mLn7, m("5"));
+    EXPECT_EQ(r.mLn13, m("-6"));
+    EXPECT_EQ(r.mLn11, m("11"));
+    EXPECT_EQ(r.mFnote1, "Overpaid invoice");
+    EXPECT_TRUE(r.mLn5.isZero());  // line 5 comes from the Form G1, never from the row
+    EXPECT_TRUE(r.mLn8.isZero());  // nothing from last month's row
+}
+
+// ---- merchandise prizes ----
+
+class Lg100fMerchandise : public Lg100f {
+protected:
+    void SetUp() override {
+        Lg100f::SetUp();
+        addG1("03/31/2024", {{"M48", "50"}});  // "3B" merchandise bought this month
+        // A paddle ticket deal closed in March at 001 with 175.00 prizes.
+        addDeal("9", {{"GAME_TYPE", "3"}, {"TAX_PRIZES", "175"}, {"AMOUNT_DEP", "10"}});
+        addRow("02/29/2024", {{"F11", "100"}});
+    }
+    void setSite(const std::string& site, const datatest::Record& fields) {
+        dbf::Table& t = dm->SiteInfo;
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (data::SITEINFO::SITE.get(t) == site) {
+                data::RecordEdit edit(t, data::RecordEdit::Edit);
+                for (const auto& [name, value] : fields) t.field(name).setString(value);
+                edit.post();
+            }
+        t.close();
+    }
+};
+
+TEST_F(Lg100fMerchandise, TheBalanceGoesToLine10OrAsItsAbsoluteValueToLine16) {
+    // No site gives merchandise prizes: 0 and 0 whatever last month held.
+    Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_TRUE(r.mLn10.isZero());
+    EXPECT_TRUE(r.mLn16.isZero());
+
+    // 100.00 + 50.00 - 175.00 = -25.00.
+    setSite("001", {{"MINN_ID", "Yes"}});
+    r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_TRUE(r.mLn10.isZero());
+    EXPECT_EQ(r.mLn16, m("25"));
+
+    // Balance exactly 0.
+    dm->Spreader.open();
+    dm->Spreader.first();
+    {
+        data::RecordEdit edit(dm->Spreader, data::RecordEdit::Edit);
+        data::SPREADER::M48.set(dm->Spreader, m("75"));
+        edit.post();
+    }
+    dm->Spreader.close();
+    r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_TRUE(r.mLn10.isZero());
+    EXPECT_TRUE(r.mLn16.isZero());
+}
+
+TEST_F(Lg100fMerchandise, AnInactiveSiteWithTipboardMerchandiseTakesPart) {
+    addDeal("8", {{"SITE", "002"}, {"GAME_TYPE", "2"}, {"TAX_PRIZES", "30"}, {"AMOUNT_DEP", "10"}});
+    setSite("002", {{"NEXTCHG", "Yes"}});
+    const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_EQ(r.mLn10, m("120"));  // 100.00 + 50.00 - 30.00; 001's paddle prizes are not merchandise
+    EXPECT_TRUE(r.mLn16.isZero());
+}
+
+// ---- a month without its Form G1 ----
+
+TEST_F(Lg100f, AMonthWithoutItsFormG1HasNoLg100f) {
+    addRow("07/31/2024", {{"F01", "100"}});
+    addCheck("28", "07/10/2024", "5");
+    const Lg100fResult r = lg100f("07/01/2024", Lg100fFill::FromSources);
+    EXPECT_FALSE(r.mFoundG);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rJULY BEFORE DOING LG100F.\n\r\rPLEASE CLICK 'OK' TO "
+              "CONTINUE.");
+    for (int n = 1; n <= 28; ++n) EXPECT_TRUE(r.line(n).isZero()) << "line " << n;
+}
+
+// ---- the note of line 18 read back ----
+
+TEST(Lg100fNote, TheApprovalTextIsTakenOffWhateverWordingOrCut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Refund Line 26 Approved: 03/20/2024", "Refund"},
+        {"Line 26: Approved Adjustment: 03/20/", ""},  // cut at 37
+        {"RefundLine 26: Approved Adjustment: ", "Refund"},
+        {"A note of thirty characters.. Line 26", "A note of thirty characters.."},  // cut in the wording
+        {"Refund Line 26 Approved: 03/20/2024 Line 26 Approved: 03/2", "Refund"},  // an older note's repeats
+        {"See Line 26 Approved: by the board", "See Line 26 Approved: by the board"},  // the person's own text
+        {"Tax Due Line 26 Approved:", "Tax Due"},  // no "28" record, no date
+        {"Short note Line", "Short note Line"},  // no cut, no wording
+    };
+    for (const auto& [stored, note] : cases) EXPECT_EQ(gcb::noteWithoutApproval(stored), note) << stored;
+}
+
+}  // namespace

@@ -71,7 +71,7 @@ QPixmap makePicture(int w, int h) {
 }  // namespace
 
 TMainFrm::TMainFrm(session::Registry& reg)
-    : QMainWindow(nullptr), form_(std::make_unique<Ui::MainFrm>()), reg_(reg) {
+    : QMainWindow(nullptr), reg_(reg), form_(std::make_unique<Ui::MainFrm>()) {
     programFolder_ = QCoreApplication::applicationDirPath().toStdString();
     form_->setupUi(this);
     Image = form_->Image;

@@ -17,10 +17,10 @@
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "finance/Ledger.h"
+#include "finance/UpLedger1Frm.h"
+#include "finance/UpLedger2Frm.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
-#include "ui_UpLedger1Frm.h"
-#include "ui_UpLedger2Frm.h"
 #include "ui_UpLedgerFrm.h"
 
 using namespace ui;
@@ -317,93 +317,4 @@ void TUpLedgerFrm::PrintLedger() {
         f.text(0, kRevision);
     });
     normalCursor();
-}
-
-// ---- the summary ----
-
-TUpLedger1Frm::TUpLedger1Frm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::UpLedger1Frm>()), reg_(reg) {
-    form_->setupUi(this);
-    MonYear = form_->MonYear;
-    BegBal = form_->BegBal;
-    Deposits = form_->Deposits;
-    Banks = form_->Banks;
-    Taxes = form_->Taxes;
-    Law41 = form_->Law41;
-    Payroll = form_->Payroll;
-    Adverts = form_->Adverts;
-    AcctLegal = form_->AcctLegal;
-    InsLicEtc = form_->InsLicEtc;
-    Rent = form_->Rent;
-    Charges = form_->Charges;
-    Prizes = form_->Prizes;
-    Invoices = form_->Invoices;
-    ToSavings = form_->ToSavings;
-    TotSavings = form_->TotSavings;
-    SBTotal = form_->SBTotal;
-    EtabTotal = form_->EtabTotal;
-    EndBal = form_->EndBal;
-    ExitBtn = form_->ExitBtn;
-    applyBoldRule(this);
-    sizeToChars(MonYear, 24);
-    for (QLineEdit* e : {BegBal, Deposits, Banks, Taxes, Law41, Payroll, Adverts, AcctLegal, InsLicEtc, Rent, Charges,
-                         Prizes, Invoices, ToSavings, TotSavings, SBTotal, EtabTotal, EndBal}) {
-        sizeToChars(e, 12);
-        e->setAlignment(Qt::AlignRight);
-    }
-    connect(ExitBtn, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-}
-
-TUpLedger1Frm::~TUpLedger1Frm() = default;
-
-void TUpLedger1Frm::FormActivate() {
-    const TUpLedgerFrm* ledger = reg_.UpLedgerFrm;
-    if (!ledger) return;
-    const finance::CheckRegisterResult& r = ledger->mTotals;
-    setTextOf(MonYear, ledger->periodText("/"));
-    const std::pair<QLineEdit*, core::Amount> figures[] = {
-        {BegBal, r.begBal},       {Deposits, r.deposits},  {Banks, r.sBand23},
-        {Taxes, r.taxesFees},     {Law41, r.schedC},       {Payroll, r.comp},
-        {Adverts, r.advert},      {AcctLegal, r.acctg},    {InsLicEtc, r.mgrBond + r.localGov},
-        {Rent, r.rent},           {Charges, r.misc},       {Prizes, r.prizes},
-        {Invoices, r.distInvs},   {ToSavings, r.toSavings}, {TotSavings, r.saveBal},
-        {SBTotal, r.startBanks},  {EtabTotal, r.eTabBal},  {EndBal, r.endBal},
-    };
-    for (const auto& [edit, amount] : figures) setTextOf(edit, core::formatFixed(amount));
-    const bool eTab = !r.eTabBal.isZero();
-    EtabTotal->setVisible(eTab);
-    form_->EtabTotalLab->setVisible(eTab);
-    ExitBtn->setFocus();
-}
-
-// ---- the selection of categories ----
-
-TUpLedger2Frm::TUpLedger2Frm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::UpLedger2Frm>()), reg_(reg) {
-    form_->setupUi(this);
-    Cat = {nullptr,        form_->Cat1,  form_->Cat2,  form_->Cat3,  form_->Cat4,  form_->Cat5, form_->Cat6,
-           form_->Cat7,   form_->Cat8,  form_->Cat9,  form_->Cat10, form_->Cat11, form_->Cat12, form_->Cat13};
-    AllBtn = form_->AllBtn;
-    ReadyBtn = form_->ReadyBtn;
-    applyBoldRule(this);
-    connect(AllBtn, &QPushButton::clicked, this, [this] { AllBtnClick(); });
-    connect(ReadyBtn, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
-    for (std::size_t i = 1; i < Cat.size(); ++i) installNextFieldKeys(Cat[i]);
-    for (QWidget* w : std::initializer_list<QWidget*>{AllBtn, ReadyBtn}) installNextFieldKeys(w);
-}
-
-TUpLedger2Frm::~TUpLedger2Frm() = default;
-
-void TUpLedger2Frm::FormActivate() {
-    for (std::size_t i = 1; i < Cat.size(); ++i) Cat[i]->setChecked(false);
-}
-
-void TUpLedger2Frm::AllBtnClick() {
-    for (std::size_t i = 1; i < Cat.size(); ++i) Cat[i]->setChecked(true);
-}
-
-void TUpLedger2Frm::FormClose() {
-    if (TUpLedgerFrm* ledger = reg_.UpLedgerFrm)
-        for (std::size_t i = 1; i < Cat.size(); ++i)
-            if (Cat[i]->isChecked()) ledger->mCat[i] = true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The general ledger (" GENERAL LEDGER", FINANCIAL > "&GENERAL LEDGER"): the checking account's records
 // of one to twelve months sorted into twelve categories. TUpLedgerFrm chooses the first month, the
-// number of months and "Display Summary" (the checking calculator's totals in TUpLedger1Frm) or
-// "Print  the Details" (every record of the period under its category, with category totals and the
-// invoices an invoice check paid), all categories or a selection made in TUpLedger2Frm.
+// number of months and "Display Summary" (the checking calculator's totals in TUpLedger1Frm,
+// finance/UpLedger1Frm.h) or "Print  the Details" (every record of the period under its category, with
+// category totals and the invoices an invoice check paid), all categories or a selection made in
+// TUpLedger2Frm (finance/UpLedger2Frm.h).
 //
 // The categories are finance/Ledger.h; the totals the checking calculator (finance/CheckingTotals.h).
 // A months count that is no number, or outside 1 to 12, is told and nothing runs.
@@ -33,8 +34,6 @@ struct Registry;
 }
 namespace Ui {
 class UpLedgerFrm;
-class UpLedger1Frm;
-class UpLedger2Frm;
 }  // namespace Ui
 
 class TUpLedgerFrm : public ui::Form {
@@ -90,42 +89,4 @@ private:
     core::Amount catTotal_;
     core::Amount invProduct_, invOther_, invSalesTax_, invGameTax_;
     std::string orgName_, bankName_, orgLic_;
-};
-
-class TUpLedger1Frm : public ui::Form {
-    Q_OBJECT
-public:
-    explicit TUpLedger1Frm(session::Registry& reg, QWidget* parent = nullptr);
-    ~TUpLedger1Frm() override;
-
-    QLineEdit *MonYear = nullptr, *BegBal = nullptr, *Deposits = nullptr, *Banks = nullptr, *Taxes = nullptr,
-              *Law41 = nullptr, *Payroll = nullptr, *Adverts = nullptr, *AcctLegal = nullptr, *InsLicEtc = nullptr,
-              *Rent = nullptr, *Charges = nullptr, *Prizes = nullptr, *Invoices = nullptr, *ToSavings = nullptr,
-              *TotSavings = nullptr, *SBTotal = nullptr, *EtabTotal = nullptr, *EndBal = nullptr;
-    QPushButton* ExitBtn = nullptr;
-
-    void FormActivate() override;
-
-private:
-    std::unique_ptr<Ui::UpLedger1Frm> form_;
-    session::Registry& reg_;
-};
-
-class TUpLedger2Frm : public ui::Form {
-    Q_OBJECT
-public:
-    explicit TUpLedger2Frm(session::Registry& reg, QWidget* parent = nullptr);
-    ~TUpLedger2Frm() override;
-
-    std::array<QCheckBox*, 14> Cat{};  // Cat[1] to Cat[13]
-    QPushButton* AllBtn = nullptr;     // "&Select all Categories"
-    QPushButton* ReadyBtn = nullptr;   // "&Ready/Continue"
-
-    void FormActivate() override;
-    void FormClose() override;
-    void AllBtnClick();
-
-private:
-    std::unique_ptr<Ui::UpLedger2Frm> form_;
-    session::Registry& reg_;
 };

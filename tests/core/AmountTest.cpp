@@ -163,7 +163,9 @@ TEST(Amount, TypedAmountsReadExactly) {
         SCOPED_TRACE(c.text);
         const std::optional<Amount> a = Amount::fromTyped(c.text);
         ASSERT_EQ(a.has_value(), c.raw.has_value());
-        if (a) EXPECT_EQ(a->raw(), *c.raw);
+        if (a) {
+            EXPECT_EQ(a->raw(), *c.raw);
+        }
     }
 }
 

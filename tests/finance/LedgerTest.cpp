@@ -68,7 +68,9 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
         SCOPED_TRACE(std::string(c.code) + " " + c.site + " " + c.amount);
         const std::vector<int> got = finance::ledgerCategories(c.code, c.site, amt(c.amount));
         EXPECT_EQ(got, c.categories);
-        if (!got.empty()) EXPECT_EQ(finance::ledgerAmount(got[0], c.code, amt(c.amount)), amt(c.listed));
+        if (!got.empty()) {
+            EXPECT_EQ(finance::ledgerAmount(got[0], c.code, amt(c.amount)), amt(c.listed));
+        }
     }
     EXPECT_STREQ(finance::ledgerTitle(1), "Deposits, Credits and Transfers-in");
     EXPECT_STREQ(finance::ledgerTitle(12), "Distributor Purchases: Pulltab, etc.");
@@ -87,6 +89,8 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
 
 #include "FinRecords.h"
 #include "data/RecordEdit.h"
+#include "finance/UpLedger1Frm.h"
+#include "finance/UpLedger2Frm.h"
 #include "finance/UpLedgerFrm.h"
 #include "masterdata/SiteFixture.h"
 

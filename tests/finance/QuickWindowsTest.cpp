@@ -136,7 +136,7 @@ protected:
     // The question about a missing name, answered with these boxes ("" leaves a box as shown) and
     // "&Save", or with "E&xit" when `exit`.
     void answer(const char* useLine, const char* site, bool exit = false, unsigned lineSite = 1) {
-        host.expectModal("TQuickOKFrm", [=](ui::Form&) {
+        host.expectModal("TQuickOKFrm", [=, this](ui::Form&) {
             TQuickOKFrm& ok = *reg.QuickOKFrm;
             EXPECT_EQ(ok.mLineSite, lineSite);
             if (exit) {

@@ -12,6 +12,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "finance/MonthEndUpdate.h"
+#include "finance/UpSites2Frm.h"
 #include "finance/UpSitesFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"

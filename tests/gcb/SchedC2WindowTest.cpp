@@ -180,7 +180,9 @@ TEST_F(SchedC2Window, ThePrintedReportWithItsSubtotal) {
     const print::TextRun* total = job().findText("Total:", 1);
     ASSERT_NE(total, nullptr);
     for (const print::TextRun& r : job().pages()[1].texts)
-        if (r.y == total->y && r.x > total->x) EXPECT_EQ(r.text, "200.00");
+        if (r.y == total->y && r.x > total->x) {
+            EXPECT_EQ(r.text, "200.00");
+        }
     EXPECT_NE(job().findText("Qvd 01/13", 0), nullptr);
     EXPECT_NE(job().findText("Qvd 01/13", 1), nullptr);
     EXPECT_NE(job().findText("Page 2", 1), nullptr);

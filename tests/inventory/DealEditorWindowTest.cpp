@@ -318,7 +318,9 @@ TEST_F(DealEditorWindow, ListsOpenTheEditorOnTheirDealInServingOrder) {
         run([&] {
             EXPECT_TRUE(edit->mFound);
             EXPECT_EQ(shown(edit->SerialNum), c.serial);
-            if (*c.form) EXPECT_EQ(shown(edit->MfgForm), c.form);
+            if (*c.form) {
+                EXPECT_EQ(shown(edit->MfgForm), c.form);
+            }
         });
         for (const auto& r : c.requests) reg.dealDrillDowns.withdraw(r.from);
     }

@@ -58,7 +58,9 @@ TEST_F(DealEntryRules, InvoiceIsFoundAmongEveryRecordOfItsNumber) {
     for (const Case& c : cases) {
         const InvoiceLookup r = findInvoice(dm->Inv_Info, c.dist, c.number);
         EXPECT_EQ(r.match, c.match) << c.dist << " " << c.number;
-        if (c.match == InvoiceMatch::Found) EXPECT_EQ(r.record.SITE, c.site) << c.dist;
+        if (c.match == InvoiceMatch::Found) {
+            EXPECT_EQ(r.record.SITE, c.site) << c.dist;
+        }
     }
     EXPECT_FALSE(dm->Inv_Info.active());  // left closed, as found
 }

@@ -32,7 +32,9 @@ TEST(InvoiceTexts, AmountsReadOrRefused) {
         SCOPED_TRACE(c.text);
         const auto a = parseAmountText(c.text);
         ASSERT_EQ(a.has_value(), c.raw.has_value());
-        if (a) EXPECT_EQ(a->raw(), *c.raw);
+        if (a) {
+            EXPECT_EQ(a->raw(), *c.raw);
+        }
     }
     EXPECT_EQ(amountText(amt("100.004")), "100.00");
     EXPECT_EQ(amountText(amt("-25")), "-25.00");

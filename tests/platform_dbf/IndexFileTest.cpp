@@ -283,7 +283,9 @@ TEST(IndexBlocks, RandomChangesKeepEveryTagAsIfBuiltAfresh) {
             EXPECT_EQ(kept[i].keys, fresh[i].keys) << kept[i].name;
         }
         const std::string walk = perlTagWalk(dir.file("DEALINFO.mdx"));
-        if (!walk.empty()) EXPECT_EQ(walk, expectedWalk(fresh));
+        if (!walk.empty()) {
+            EXPECT_EQ(walk, expectedWalk(fresh));
+        }
     }
 }
 

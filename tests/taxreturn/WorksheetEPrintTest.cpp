@@ -116,7 +116,9 @@ TEST(WorksheetEPage, TheElevenLinesWithTheirNumbersReferencesAndRules) {
         ASSERT_EQ(numbers.size(), 2u) << n;
         EXPECT_EQ(numbers[0]->y, numbers[1]->y);
         EXPECT_TRUE(numbers[0]->font.bold());
-        if (previous) EXPECT_GT(numbers[0]->y, previous->y);
+        if (previous) {
+            EXPECT_GT(numbers[0]->y, previous->y);
+        }
         previous = numbers[0];
     }
     const int gaps[] = {2, 2, 2, 2, 2, 3, 2, 3, 2, 2};  // lines between line n and n + 1

@@ -48,6 +48,7 @@
 #include "finance/UpLedgerFrm.h"
 #include "finance/UpOutstandFrm.h"
 #include "finance/UpCheckFrm.h"
+#include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
@@ -181,7 +182,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Top, "MenuTaxReturn", "TAX &RETURN     ", "", ""},
         {Item, "MenuG1", "FORM-&G1", "  Summary for income, taxes paid, expenses and contributions...", "", &M::MenuG1Click},
         {Item, "MenuSchedB", "SCHEDULE-&B2", "  Deals closed in the month...", "", &M::MenuSchedBClick},
-        {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", nullptr},
+        {Item, "MenuSchedA", "LG100 &A  Activity per Site", "  Site report, for each active Site ...", "", &M::MenuSchedAClick},
         {Sub, "MenuSchedC", "LG100 &C  Lawful Purpose", "  Lawful Purpose expenditures for LG1010 ...", ""},
         {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", &M::ReviewCurrentitems1Click},
         {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", &M::ReportHistoricalitems1Click},
@@ -505,6 +506,11 @@ void TMainFrm::MenuG1Click() {
 // Schedule B2: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedBClick() {
     if (reg_.SchedBFrm) openFromMain(*reg_.SchedBFrm);
+}
+
+// LG100A: the dialog runs as opened from the menu (mFromMain True while open).
+void TMainFrm::MenuSchedAClick() {
+    if (reg_.SchedAFrm) openFromMain(*reg_.SchedAFrm);
 }
 
 // Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).

@@ -19,6 +19,7 @@
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "taxreturn/FormG1Save.h"
+#include "taxreturn/MonthsBox.h"
 #include "taxreturn/SchedB2Deals.h"
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/WriteXRaffleFrm.h"
@@ -80,13 +81,7 @@ TSchedGFrm::TSchedGFrm(session::Registry& reg, QWidget* parent)
     for (QCheckBox* b : {AmendedBox, PrintDateBox}) connect(b, &QCheckBox::clicked, this, [this] { BeginBtn->setFocus(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    const auto step = [this](int by) {
-        const int m = taxreturn::readMonths(textOf(Months)).value_or(1) + by;
-        setTextOf(Months, std::to_string(m < 1 ? 1 : m > 12 ? 12 : m));
-        monthsText_ = textOf(Months);
-    };
-    connect(MonthsUp, &QToolButton::clicked, this, [step] { step(1); });
-    connect(MonthsDn, &QToolButton::clicked, this, [step] { step(-1); });
+    taxreturn::connectMonthsArrows(*this, Months, MonthsUp, MonthsDn, monthsText_);
     onFieldExit(Months, [this] { MonthsExit(); }, ExitBtn);
 
     // The month's exempt raffle figures for the save: the entry window starts from the figures saved
@@ -181,17 +176,7 @@ void TSchedGFrm::DisplayBoxClick() {
     BeginBtn->setFocus();
 }
 
-bool TSchedGFrm::MonthsExit() {
-    if (taxreturn::readMonths(textOf(Months))) {
-        monthsText_ = core::trimmed(textOf(Months));
-        setTextOf(Months, monthsText_);
-        return true;
-    }
-    msg(taxreturn::kMonthsRange);
-    setTextOf(Months, monthsText_);
-    Months->setFocus();
-    return false;
-}
+bool TSchedGFrm::MonthsExit() { return taxreturn::leaveMonthsBox(*this, Months, monthsText_); }
 
 std::string TSchedGFrm::partCaption() const {
     if (mForMonths <= 1) return kPartCaption;

@@ -11,6 +11,7 @@
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
+#include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
 #include "app/HelpGuide.h"
@@ -189,6 +190,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuUpdateAccts", "TUpDateFrm", reg.UpDateFrm, false, 0, ""},
         {"MenuG1", "TSchedGFrm", reg.SchedGFrm, true, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
+        {"MenuSchedA", "TSchedAFrm", reg.SchedAFrm, true, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.

@@ -1,0 +1,548 @@
+// The LG100A window driven as a person would from the menu: the proposals and the sites counted at
+// activation, one site typed or picked, the all-sites display one site per "&Begin", the two parts,
+// lines 25 and 26 written as the start-bank and game-loss records, a run of months, printing one site
+// or every site, and a month printed to a PDF file and read back as text.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "data/MonthEnd.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "gcb/SchedA1Frm.h"
+#include "gcb/SchedA2Frm.h"
+#include "gcb/SchedAFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "platform_print/RunCommand.h"
+#include "session/MainWindow.h"
+#include "taxreturn/G1Fixture.h"
+
+using core::Amount;
+using core::Date;
+
+namespace {
+
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+std::string text(const QLabel* l) { return l->text().toStdString(); }
+int modal(int r) { return r; }
+
+// With TAVRINO_SHOTS naming a folder, a picture of the window as it stands is kept there.
+void keepPicture(QWidget& w, const char* name) {
+    const QString folder = qEnvironmentVariable("TAVRINO_SHOTS");
+    if (!folder.isEmpty()) w.grab().save(folder + "/" + name + ".png");
+}
+
+class SchedAWindow : public g1test::G1Fixture {
+protected:
+    void SetUp() override {
+        G1Fixture::SetUp();
+        main->mOrgLic = "12345";
+    }
+    void setSite(const std::string& site, const char* field, const std::string& value) {
+        dbf::Table& t = dm->SiteInfo;
+        t.setFiltered(false);
+        t.open();
+        bool found = false;
+        for (t.first(); !t.eof(); t.next())
+            if (data::SITEINFO::SITE.get(t) == site) {
+                data::RecordEdit edit(t, data::RecordEdit::Edit);
+                t.field(field).setString(value);
+                edit.post();
+                found = true;
+            }
+        t.close();
+        EXPECT_TRUE(found) << site;
+    }
+    // The dialog opened from the menu with `drive` inside it.
+    void dialog(const std::function<void(TSchedAFrm&)>& drive) {
+        host.expectModal("TSchedAFrm", [&](ui::Form&) {
+            drive(*reg.SchedAFrm);
+            return modal(ui::mrCancel);
+        });
+        main->MenuSchedAClick();
+        host.verifyAllConsumed();
+    }
+    static void period(TSchedAFrm& d, int month, int year, int months = 1) {
+        d.MonthBox->setCurrentIndex(month - 1);
+        d.YearBox->setValue(year);
+        d.Months->setText(QString::number(months));
+    }
+    static void oneSite(TSchedAFrm& d, const char* site) {
+        d.ForSiteOne->setChecked(true);
+        d.ForSiteBoxClick();
+        d.Site->setText(site);
+        d.SiteExit();
+    }
+    // "&Begin" with part 1 driven by `part1`.
+    void begin(TSchedAFrm& d, const std::function<void(TSchedA1Frm&)>& part1) {
+        host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+            part1(*reg.SchedA1Frm);
+            return modal(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+    }
+    // From part 1 to part 2, `drive` working there.
+    void toPart2(TSchedA1Frm& p1, const std::function<void(TSchedA2Frm&)>& drive) {
+        host.expectModal("TSchedA2Frm", [&](ui::Form&) {
+            drive(*reg.SchedA2Frm);
+            return modal(ui::mrCancel);
+        });
+        p1.GoPart2BtnClick();
+    }
+    void saveG1(const char* monthEnd) {
+        dm->Spreader.open();
+        datatest::appendRecord(dm->Spreader, {{"MONTH", monthEnd}, {"RECDATE", "04/05/2024"}, {"M34", "1000"},
+                                              {"M20", "100"}});
+        dm->Spreader.close();
+    }
+    // Tabs through a part 2 box, typing `typed` (nothing typed when empty).
+    static void tabThrough(TSchedA2Frm& p2, QLineEdit* box, const char* typed) {
+        if (box == p2.Ln25A) p2.Ln25AEnter();
+        else p2.Ln25BEnter();
+        if (*typed) box->setText(typed);
+        if (box == p2.Ln25A) p2.Ln25AExit();
+        else p2.Ln25BExit();
+    }
+};
+
+TEST_F(SchedAWindow, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
+    reg.SchedAFrm->clock = [] { return Date::fromYmd(2025, 1, 15); };
+    setSite("001", "SITE_BINGO", "T");
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_EQ(d.MonthBox->currentText().toStdString(), "December");
+        EXPECT_EQ(d.YearBox->value(), 2024);
+        EXPECT_EQ(text(d.Months), "1");
+        EXPECT_TRUE(d.ForSiteAll->isChecked());
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.NextSite->isHidden());
+        EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+        EXPECT_TRUE(d.mFromMainCopy);
+        EXPECT_EQ(d.mOrgName, "Lakeside Lions");
+        EXPECT_EQ(d.mBingSites, 1);
+    });
+}
+
+// The sites that share the organization's amounts: active, after the organization record, not
+// Specific Expenses sites, whether or not the organization record itself is marked active.
+TEST_F(SchedAWindow, SitesSharingTheOrganizationsAmountsAreCountedAtActivation) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<std::string, const char*, std::string>> changes;
+        int count;
+        bool excludeOne;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two active sites", {}, 2, false, nullptr},
+        {"organization marked active", {{"000", "SITE_ACT", "T"}}, 2, false, nullptr},
+        {"one Specific Expenses site", {{"003", "TEST1", "T"}}, 1, true, nullptr},
+        {"no active site", {{"001", "SITE_ACT", "F"}, {"003", "SITE_ACT", "F"}}, 0, false,
+         "NO SITEs ARE LISTED AS 'ACTIVE'."},
+        {"only Specific Expenses sites", {{"001", "SITE_ACT", "F"}, {"003", "TEST1", "T"}}, 0, true,
+         "ALL SITEs AS 'Specific Expenses' IS GENERALLY NOT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [site, field, value] : c.changes) setSite(site, field, value);
+        if (c.message) host.expectMessage(c.message);
+        dialog([&](TSchedAFrm& d) {
+            EXPECT_EQ(d.mSiteCount, c.count);
+            EXPECT_EQ(d.mExcludeOne, c.excludeOne);
+        });
+        for (const auto& [site, field, value] : c.changes)
+            setSite(site, field, std::string(field) == "TEST1" ? "F" : site == "000" ? "F" : "T");
+    }
+}
+
+TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSites) {
+    setSite("000", "SITE_ACT", "T");  // listed by the picker
+    dialog([&](TSchedAFrm& d) {
+        oneSite(d, "7");
+        EXPECT_FALSE(d.Site->isHidden());
+        EXPECT_EQ(text(d.Site), "007");
+        EXPECT_EQ(d.mTestSite, "007");
+        d.Site->setText("");
+        d.SiteExit();
+        EXPECT_EQ(text(d.Site), "000");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            dm->SiteInfo.setFiltered(false);
+            EXPECT_TRUE(dm->SiteInfo.locate("SITE", "000"));
+            reg.SelSiteNumFrm->SelectBtnClick();
+            return modal(ui::mrOk);
+        });
+        d.SiteBtnClick();
+        EXPECT_TRUE(d.ForSiteAll->isChecked());
+        EXPECT_TRUE(d.Site->isHidden());
+        // A site not on file, then an inactive one whose question is cancelled: nothing computed.
+        oneSite(d, "9");
+        host.expectMessage("SITE/PREMISE NOT FOUND!");
+        d.BeginBtnClick();
+        oneSite(d, "2");
+        host.expectMessage("BECAUSE THE SITE/PREMISE IS NOT 'ACTIVE'", ui::Answer::Cancel);
+        d.BeginBtnClick();
+        EXPECT_EQ(host.modalWindows().size(), 2u);  // the dialog and the picker: no part shown
+    });
+}
+
+TEST_F(SchedAWindow, MonthsOutsideOneToTwelveAreRefusedAndTheTextBeforeReturns) {
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024, 2);
+        EXPECT_TRUE(d.MonthsExit());
+        for (const char* bad : {"x", "0", "13", ""}) {
+            SCOPED_TRACE(bad);
+            d.Months->setText(bad);
+            host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+            EXPECT_FALSE(d.MonthsExit());
+            EXPECT_EQ(text(d.Months), "2");
+        }
+        d.Months->setText("0");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        d.BeginBtnClick();  // refused: nothing computed, no part shown
+        EXPECT_EQ(host.modalWindows().size(), 1u);
+    });
+}
+
+TEST_F(SchedAWindow, AllSitesShownOneSitePerBegin) {
+    setSite("002", "SITE_ACT", "T");
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        const auto showsSite = [&](const char* site, const char* next) {
+            begin(d, [&](TSchedA1Frm& p1) {
+                EXPECT_EQ(text(p1.Site), site);
+                EXPECT_FALSE(p1.NextSiteBtn->isHidden());
+                p1.ExitBtnClick();
+            });
+            EXPECT_EQ(text(d.NextSite), next);
+        };
+        showsSite("001", "002");
+        EXPECT_FALSE(d.NextSite->isHidden());
+        EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
+        showsSite("002", "003");
+        EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
+        begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "003"); });
+        EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+        EXPECT_TRUE(d.NextSite->isHidden());
+        EXPECT_EQ(text(d.Site), "000");
+        // "Next Site" in part 2 moves straight on to the next site; a changed month starts again.
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(text(p1.Site), "001");
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+                    EXPECT_EQ(text(reg.SchedA1Frm->Site), "002");
+                    return modal(ui::mrCancel);
+                });
+                p2.NextSiteBtnClick();
+            });
+        });
+        EXPECT_EQ(text(d.NextSite), "003");
+        d.MonthBoxClick();
+        EXPECT_TRUE(d.NextSite->isHidden());
+        begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "001"); });
+    });
+}
+
+TEST_F(SchedAWindow, OneMonthShowsBothPartsWithTheirLinesAndLabels) {
+    setSite("001", "LEASEDSITE", "T");
+    addDeal("1", {{"GAME_TYPE", "10"}});  // booth pull-tabs: gross 1988, prizes 1500, deposit 480
+    addCheck(" K", "03/10/2024", "90", {{"SITE", "000"}});
+    addCheck("2X", "03/08/2024", "100");  // an exempt raffle
+    addCheck("2B", "03/08/2024", "60");
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(p1.caption(), " LG100 A                             " + std::string(100, ' ') + "Part 1 of 2");
+            EXPECT_EQ(text(p1.Month), "March");
+            EXPECT_EQ(text(p1.Year), "2024");
+            EXPECT_EQ(text(p1.SiteName), "Corner Bar");
+            EXPECT_EQ(text(p1.OpTypesLab), "[x]Booth [x]Bar-Op [  ]Machine(s)");
+            EXPECT_EQ(text(p1.LeasedLab), "[x] Leased");
+            EXPECT_EQ(text(p1.Ln08A), "1988.00");
+            EXPECT_EQ(text(p1.Ln08C), "488.00");
+            EXPECT_EQ(text(p1.Pulls), "1");
+            EXPECT_FALSE(p1.ExemptLab->isHidden());
+            EXPECT_TRUE(p1.Tips->isHidden());
+            EXPECT_TRUE(p1.NextSiteBtn->isHidden());
+            keepPicture(d, "lg100a-dialog");
+            keepPicture(p1, "lg100a-part1");
+            host.expectMessage("All BINGO ENTRIES or CORRECTIONS");
+            p1.BingoEnter();
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_EQ(p2.caption(), " LG100-A" + std::string(100, ' ') + "Part 2 of 2");
+                EXPECT_EQ(text(p2.LnK), "45.00");
+                EXPECT_EQ(text(p2.LnL), "8.00");
+                EXPECT_EQ(text(p2.Ln24), "53.00");
+                EXPECT_EQ(text(p2.Line29Lab),
+                          "29: Net Profit after-taxes [11C - 24 - (52.80)*] for this month . . . . . . . . . . . . . .");
+                EXPECT_EQ(text(p2.Ln26), "422.20");  // 528.00 - 52.80 - 53.00
+                EXPECT_TRUE(p2.PrintBtn->isEnabled());
+                EXPECT_FALSE(p2.LSDetailBtn->isHidden());
+                EXPECT_TRUE(p2.Save26Btn->isHidden());
+                keepPicture(p2, "lg100a-part2");
+                host.expectMessage("THE 'LOSS' GAME COUNT IS 0");
+                p2.LossBtnClick();
+                host.expectMessage("BOOTH-OP          =  8.00");
+                p2.LSDetailBtnClick();
+                p2.GoPart1BtnClick();
+            });
+            EXPECT_TRUE(d.mRepeat);  // back in part 1
+            p1.ExitBtnClick();
+        });
+        EXPECT_FALSE(d.mRepeat);
+    });
+}
+
+TEST_F(SchedAWindow, WithoutASavedFormG1Line29IsRedAndTheSiteCannotBePrintedFromPart2) {
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            host.expectMessage("YOU MUST DISPLAY AND SAVE FORM-G1");
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_FALSE(p2.PrintBtn->isEnabled());
+                EXPECT_NE(p2.Line29Lab->styleSheet().toStdString().find("red"), std::string::npos);
+                p2.ExitBtnClick();
+            });
+        });
+    });
+}
+
+TEST_F(SchedAWindow, Line25IsWrittenAsTheMonthsStartBankRecordEachTimeItIsLeft) {
+    saveG1("03/31/2024");
+    // The month-end update's record of site 001; none yet for 003.
+    dm->CheckInfo.open();
+    data::upsertMonthEnd(dm->CheckInfo, data::monthEndRecord("87", "001", Date::fromYmd(2024, 3, 31), usd("150"),
+                                                             "Site START-BANK Total", "Corner Bar", "12345"));
+    dm->CheckInfo.close();
+    const auto part2Of = [&](const char* site, const std::function<void(TSchedA2Frm&)>& drive) {
+        dialog([&](TSchedAFrm& d) {
+            period(d, 3, 2024);
+            oneSite(d, site);
+            begin(d, [&](TSchedA1Frm& p1) { toPart2(p1, drive); });
+        });
+    };
+    part2Of("3", [&](TSchedA2Frm& p2) {
+        tabThrough(p2, p2.Ln25A, "");  // unchanged, still written
+        EXPECT_EQ(text(p2.Ln25A), "0.00");
+        p2.ExitBtnClick();
+    });
+    const auto ofSite = [&](const char* site) {
+        std::vector<std::tuple<std::string, std::string, Amount>> out;
+        for (const auto& r : records("87", "03/31/2024"))
+            if (std::get<0>(r) == site) out.push_back(r);
+        return out;
+    };
+    ASSERT_EQ(ofSite("003").size(), 1u);
+    EXPECT_EQ(std::get<1>(ofSite("003")[0]), "Start-Bank");
+    EXPECT_EQ(std::get<2>(ofSite("003")[0]), Amount());
+    part2Of("1", [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(text(p2.Ln25A), "150.00");
+        tabThrough(p2, p2.Ln25B, "20");
+        tabThrough(p2, p2.Ln25A, "175");
+        EXPECT_EQ(text(p2.Ln25A), "175.00");
+        EXPECT_EQ(text(p2.Ln25), "155.00");
+        EXPECT_EQ(reg.SchedAFrm->mStartBanks, usd("175"));
+        host.expectMessage("\"1.7.5\" IS NOT AN AMOUNT.");
+        tabThrough(p2, p2.Ln25A, "1.7.5");
+        EXPECT_EQ(text(p2.Ln25A), "175.00");
+        p2.ExitBtnClick();
+    });
+    const auto now = ofSite("001");
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(std::get<1>(now[0]), "Site START-BANK Total");  // the month-end update's texts stay
+    EXPECT_EQ(std::get<2>(now[0]), usd("175"));
+}
+
+TEST_F(SchedAWindow, Line26IsNeverBelowZeroAndSave26CarriesItIntoNextMonth) {
+    addDeal("1", {{"AMOUNT_DEP", "-25"}});  // a loss game: line 26 proposes 25.00
+    saveG1("03/31/2024");
+    saveG1("04/30/2024");
+    const auto part2 = [&](int month, const std::function<void(TSchedA2Frm&)>& drive) {
+        dialog([&](TSchedAFrm& d) {
+            period(d, month, 2024);
+            oneSite(d, "1");
+            begin(d, [&](TSchedA1Frm& p1) { toPart2(p1, drive); });
+        });
+    };
+    const auto saveLine26 = [&](const char* typed) {
+        part2(3, [&](TSchedA2Frm& p2) {
+            EXPECT_FALSE(p2.Save26Btn->isHidden());
+            tabThrough(p2, p2.Ln25B, typed);
+            p2.Save26BtnClick();
+            EXPECT_FALSE(p2.SavedLab->isHidden());
+            p2.ExitBtnClick();
+        });
+    };
+    part2(3, [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(text(p2.Ln25B), "25.00");
+        host.expectMessage("\"abc\" IS NOT AN AMOUNT.");
+        tabThrough(p2, p2.Ln25B, "abc");
+        EXPECT_EQ(text(p2.Ln25B), "25.00");
+        tabThrough(p2, p2.Ln25B, "-5");
+        EXPECT_EQ(text(p2.Ln25B), "0.00");
+        EXPECT_EQ(text(p2.Ln25), "0.00");
+        p2.ExitBtnClick();
+    });
+    EXPECT_TRUE(records("86", "04/01/2024").empty());  // leaving the box writes nothing
+    saveLine26("7");
+    part2(4, [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(reg.SchedAFrm->mLCDue, usd("7"));
+        p2.ExitBtnClick();
+    });
+    saveLine26("-5");
+    const auto saved = records("86", "04/01/2024");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(std::get<0>(saved[0]), "001");
+    EXPECT_EQ(std::get<1>(saved[0]), "Previous Game-Loss Due");
+    EXPECT_EQ(std::get<2>(saved[0]), Amount());
+    part2(3, [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(text(p2.Ln25B), "0.00");  // the saved amount replaces the losses computed
+        p2.ExitBtnClick();
+    });
+    part2(4, [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(reg.SchedAFrm->mLCDue, Amount());
+        p2.ExitBtnClick();
+    });
+}
+
+TEST_F(SchedAWindow, ARunOfMonthsShowsThePeriodAndTheLastMonthsBanksAndInventory) {
+    for (const char* end : {"03/31/2024", "04/30/2024", "05/31/2024"}) saveG1(end);
+    addCheck("87", "03/31/2024", "100");
+    addCheck("87", "05/31/2024", "300");
+    addCheck("89", "04/30/2024", "70");  // May's beginning inventory
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024, 3);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(p1.caption(), " LG100 A FOR 3 MONTHS from" + std::string(100, ' ') + "Part 1 of 2");
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_EQ(p2.caption(), " LG100 A for 3 months from" + std::string(100, ' ') + "Part 2 of 2");
+                EXPECT_TRUE(p2.LSDetailBtn->isHidden());
+                EXPECT_NE(text(p2.Line29Lab).find(")*] for the period . . ."), std::string::npos);
+                EXPECT_EQ(text(p2.Ln25A), "300.00");  // May's start banks and ending inventory
+                EXPECT_EQ(text(p2.LnEndInv), "70.00");
+                EXPECT_EQ(reg.SchedAFrm->mThisMon1st, Date::fromYmd(2024, 5, 1));
+                p2.ExitBtnClick();
+            });
+        });
+    });
+}
+
+TEST_F(SchedAWindow, PrintingEverySiteWithAStopBetweenSitesSkipsACancelledDialog) {
+    setSite("002", "SITE_ACT", "T");
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->setChecked(true);
+        d.DisplayBoxClick();
+        EXPECT_TRUE(d.AmendedBox->isEnabled());
+        host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", ui::Answer::Yes);
+        host.expectPrint(std::string());
+        host.expectPrint(std::nullopt);
+        host.expectPrint(std::string());
+        host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+        d.BeginBtnClick();
+        EXPECT_TRUE(d.NextSite->isHidden());
+    });
+    ASSERT_EQ(host.jobs.size(), 2u);
+    EXPECT_TRUE(host.jobs[0]->findText("Corner Bar", 0));
+    EXPECT_TRUE(host.jobs[1]->findText("Legion Post", 0));
+    for (const auto& job : host.jobs) EXPECT_EQ(job->pageCount(), 1);
+}
+
+TEST_F(SchedAWindow, PrintingEverySiteWithoutStoppingPutsEverySiteInTheOneJob) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->setChecked(true);
+        d.DisplayBoxClick();
+        d.AmendedBox->setChecked(true);
+        host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", ui::Answer::No);
+        host.expectPrint(std::string());
+        host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+        d.BeginBtnClick();
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    ASSERT_EQ(host.jobs[0]->pageCount(), 2);
+    EXPECT_TRUE(host.jobs[0]->findText("Corner Bar", 0));
+    EXPECT_TRUE(host.jobs[0]->findText("Legion Post", 1));
+    EXPECT_TRUE(host.jobs[0]->findText("[x] Check if amended", 1));
+}
+
+TEST_F(SchedAWindow, PrintLg100aOnPart2EndsTheDisplayAndPrintsTheSite) {
+    saveG1("03/31/2024");
+    addDeal("1");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                host.expectPrint(std::string());
+                host.expectMessage("PRINT INFORMATION COMPLETE.");
+                p2.PrtLSbuttonClick();
+                host.expectPrint(std::string());
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+                p2.PrintBtnClick();
+            });
+        });
+        EXPECT_FALSE(d.mRepeat);
+    });
+    ASSERT_EQ(host.jobs.size(), 2u);
+    EXPECT_TRUE(host.jobs[0]->findText("LONG and/or SHORT REPORTED by 12345", 0));
+    EXPECT_TRUE(host.jobs[1]->findText("Lawful Gambling Receipts and Expenses by Site", 0));
+    EXPECT_EQ(reg.SchedAFrm->m24, reg.SchedAFrm->mA + reg.SchedAFrm->mK + reg.SchedAFrm->mL);
+}
+
+// A month worked by hand (site 001 sharing the organization's amounts with 003), printed to a PDF file
+// through the real printer and read back as text.
+TEST_F(SchedAWindow, AHandWorkedMonthPrintedToPdf) {
+    addCheck(" K", "03/03/2024", "90", {{"SITE", "000"}});
+    addCheck(" B", "03/04/2024", "200", {{"SITE", "001"}});
+    addCheck("1A", "03/06/2024", "1000");
+    addCheck("1B", "03/06/2024", "700");
+    addCheck("1C", "03/06/2024", "290");
+    addCheck("5A", "03/07/2024", "20", {{"SITE", "000"}});
+    addCheck("5C", "03/07/2024", "8", {{"SITE", "997"}});
+    addCheck("87", "03/20/2024", "150");
+    addCheck("22", "03/30/2024", "40");
+    addCheck("22", "03/30/2024", "10", {{"SITE", "R01"}});
+    addCheck("89", "02/29/2024", "60");
+    addCheck("89", "02/29/2024", "5", {{"SITE", "R01"}});
+    addCheck("89", "03/01/2024", "15", {{"SITE", "R01"}});
+    addInvoice("T-1", "03/05/2024", {{"SITE", "001"}, {"SLS_TAX", "6"}});
+    addInvoice("T-2", "03/05/2024", {{"SITE", "000"}, {"SLS_TAX", "9"}});
+    addDeal("1", {{"GAME_TYPE", "10"}, {"GAME_COST", "55"}});
+    saveG1("03/31/2024");  // total tax 100.00 of 11C 1000.00
+    host.mode = b2test::B2Host::Mode::Real;
+    const std::string pdf = folder + "/lg100a.pdf";
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        oneSite(d, "1");
+        d.PrintItem->setChecked(true);
+        d.DisplayBoxClick();
+        host.expectPrint(pdf);
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        d.BeginBtnClick();
+    });
+    const TSchedAFrm& a = *reg.SchedAFrm;
+    EXPECT_EQ(a.m10C, usd("802"));
+    EXPECT_EQ(a.m24, usd("278"));
+    EXPECT_EQ(a.mTaxShare, usd("80.2"));
+    const std::string page = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* s : {"MINNESOTA GAMBLING CONTROL BOARD", "LG100A", "Lakeside Lions", "12345", "Corner Bar",
+                          "March", "2024", "1988.00", "1500.00", "488.00", "1000.00", "700.00", "300.00",
+                          "3002.00", "802.00", "45.00", "200.00", "18.00", "278.00", "150.00", "30.00",
+                          "(80.20)", "443.80", "Qvd 07/18"})
+        EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
+    if (const char* keep = std::getenv("TAVRINO_SHOTS"))
+        std::filesystem::copy_file(pdf, std::string(keep) + "/lg100a.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -41,6 +41,14 @@ constexpr const char* kGrossZero = "GROSS = 0.00, DO YOU WANT TO QUIT THIS SESSI
 constexpr const char* kMerchAboveDeposit = "MERCHANDISE PRIZE VALUE IS GREATER THAN THE DEPOSIT AMOUNT. IS THIS OK?";
 constexpr const char* kAskPrizeChecks = "SHOULD WE RECORD THE PRIZE CHECK (USE '1P') NOW?";
 constexpr const char* kAskLossCheck = "WOULD YOU LIKE TO ENTER THE LOSS CHECK NOW?";
+constexpr const char* kAskPrint = "THIS LG909/920 SESSION INFORMATION HAS BEEN SAVED.\n\rWOULD YOU LIKE TO PRINT THE FORM NOW?";
+constexpr const char* kWrongTime = "DATE OK, CHECK THE SESSION HOUR? TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kNoSession =
+    "NO PAPER-BINGO SESSION FOUND\n\rFOR THIS DATE AND HOUR.\n\rCHECK THE 'FINANCIAL RECORDS' FOR E-BINGO.\n\r\rCLICK "
+    "'OK' TO CONTINUE.";
+constexpr const char* kNoNetRecord =
+    "NO DEPOSIT '1C' FOUND BEFORE ANOTHER SESSION ('1A/6A') RECORD.\n\r\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kFoundHint = " Correct in the Financial records, view & edit...";
 constexpr const char* kSavedPaper =
     "THE REPORT HAS BEEN SAVED IN THE FINANCIAL RECORDS.\n\r\rIF A CORRECTION IS NEEDED GO TO 'FINANCIAL VIEW/EDIT' "
     "\n\rFOR THE '1A', '1B', '1C' RECORDS.\n\r\rCLICK 'OK' TO CONTINUE.";
@@ -180,6 +188,9 @@ TBing909Frm::TBing909Frm(session::Registry& reg, QWidget* parent)
     connect(DateSess, &QDateEdit::dateChanged, this, [this] { DateSessChange(); });
     connect(DateDep, &QDateEdit::dateChanged, this, [this] { DateDepChange(); });
     connect(FinishedBtn, &QPushButton::clicked, this, [this] { FinishedBtnClick(); });
+    connect(FindBtn, &QPushButton::clicked, this, [this] { FindBtnClick(); });
+    connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+    connect(PrintRecordBtn, &QPushButton::clicked, this, [this] { PrintRecordBtnClick(); });
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
     onFieldFocus(Site, [this] { SiteEnter(); }, [this] { SiteExit(); });
@@ -208,6 +219,7 @@ TBing909Frm::~TBing909Frm() = default;
 
 void TBing909Frm::FormActivate() {
     saves_ = 0;
+    findWindow_ = !mNew909;
     Prepare();
 }
 
@@ -285,6 +297,12 @@ void TBing909Frm::Prepare() {
         for (QWidget* w : std::initializer_list<QWidget*>{ChkNum, ChkLab, ChkNote, PrintBtn, FindBtn}) w->hide();
         ChkLab->clear();
         ChkNote->clear();
+    } else {
+        // The type is the found session's.
+        for (QWidget* w : std::initializer_list<QWidget*>{BingoType, FinishedBtn, DateDep, DepDate, UseNegLab, DoBothBox,
+                                                          OutBox, PrintBtn, Attendance, AttendLab, ChkNum})
+            w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{TheDeposit, FindBtn}) w->show();
     }
     showFigures();
     preparing_ = false;
@@ -411,7 +429,7 @@ void TBing909Frm::AmPmExit() {
 void TBing909Frm::storeSessionTime() {
     // Kept only in the record of the session's bingo site, never in the organization's (whose FED_ID
     // is its e-mail address), and not while a saved session is being looked for.
-    if (!mNew909 || site_ == "000") return;
+    if (!mNew909 || findWindow_ || site_ == "000") return;
     dbf::Table& sites = dm_.SiteInfo;
     if (!sites.active()) dm_.SafeOpenTable(sites);
     sites.setFiltered(false);
@@ -428,7 +446,7 @@ void TBing909Frm::storeSessionTime() {
 void TBing909Frm::UseCalendarClick() {
     const bool calendar = UseCalendar->isChecked();
     showIf(DateSess, calendar);
-    showIf(DateDep, calendar);
+    showIf(DateDep, calendar && mNew909);
     showIf(SessDate, !calendar);
     showIf(DepDate, !calendar && mNew909);
     if (preparing_) return;
@@ -518,6 +536,8 @@ void TBing909Frm::AmountExit(QLineEdit* field) {
     if (field == ByCheck && activity::isEBingo(entries_.type)) {
         const activity::BingoFigures f = figures();
         ByLinkNote->setText(QString::fromStdString(BingoSessionCalc::balanceNote(f.prizeBalance)));
+        PrintRecordBtn->show();
+        PrintRecordBtn->setFocus();
     }
 }
 
@@ -655,21 +675,7 @@ void TBing909Frm::FinishedBtnClick() {
     }
     if (mQuit) return;
 
-    activity::BingoSession s;
-    s.entries = entries_;
-    s.figures = f;
-    s.orgLic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : "";
-    s.site = site_;
-    s.siteName = siteName_;
-    s.sessionDate = sessionDate_;
-    s.depositDate = depositDate_;
-    s.hour = textOf(Hour);
-    s.amPm = textOf(AmPm);
-    s.attendance = attendance_;
-    s.lossCheck = lossCheck_;
-    s.checkNumber = 0;
-    s.depositInChecking = checkedItem(DoBothBox) != 1;
-    s.outstanding = OutBox->isChecked();
+    const activity::BingoSession s = currentSession();
     dbf::Table& t = dm_.CheckInfo;
     try {
         if (!t.active()) dm_.SafeOpenTable(t);
@@ -689,8 +695,98 @@ void TBing909Frm::FinishedBtnClick() {
     if (!eBingo && !entries_.byCheck.isZero() &&
         msg(kAskPrizeChecks, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes)
         enterPrizeChecks();
+    if (!eBingo && msg(kAskPrint, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) PrintBtnClick();
     msg(!eBingo ? kSavedPaper : entries_.type == activity::BingoType::Pilot ? kSavedPilot : kSavedEgs);
-    if (!eBingo) readyForNextSession();
+    if (!eBingo)
+        readyForNextSession();
+    else
+        PrintRecordBtn->show();
+}
+
+activity::BingoSession TBing909Frm::currentSession() const {
+    activity::BingoSession s;
+    s.entries = entries_;
+    s.figures = figures();
+    s.orgLic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : "";
+    s.site = site_;
+    s.siteName = siteName_;
+    s.sessionDate = sessionDate_;
+    s.depositDate = depositDate_;
+    s.hour = textOf(Hour);
+    s.amPm = textOf(AmPm);
+    s.attendance = attendance_;
+    s.lossCheck = lossCheck_;
+    s.checkNumber = 0;
+    s.depositInChecking = checkedItem(DoBothBox) != 1;
+    s.outstanding = OutBox->isChecked();
+    return s;
+}
+
+// ---- finding a saved session ----
+
+void TBing909Frm::FindBtnClick() {
+    mFound = false;
+    mFoundDate = false;
+    dbf::Table& t = dm_.CheckInfo;
+    if (!t.active()) dm_.SafeOpenTable(t);
+    const activity::FoundSession found =
+        activity::BingoSessionReader::find(t, sessionDate_, site_, textOf(Hour), textOf(AmPm));
+    mFoundDate = found.foundDate;
+    switch (found.outcome) {
+    case activity::FoundSession::Outcome::WrongTime:
+        msg(kWrongTime);
+        break;
+    case activity::FoundSession::Outcome::NoSession:
+        msg(kNoSession);
+        break;
+    case activity::FoundSession::Outcome::Unreadable:
+        msg(found.problem, MsgKind::Error);
+        break;
+    case activity::FoundSession::Outcome::Found:
+        showFound(found);
+        break;
+    }
+    showFigures();
+}
+
+void TBing909Frm::showFound(const activity::FoundSession& found) {
+    mFound = true;
+    mNew909 = true;
+    setToolTip(QString::fromUtf8(kFoundHint));
+    for (QWidget* w : std::initializer_list<QWidget*>{PrintBtn, Attendance, AttendLab, TheDeposit, BingoType}) w->show();
+    ChkLab->clear();
+    ChkNote->clear();
+    FindBtn->hide();
+    const int item = static_cast<int>(found.entries.type);
+    checkItem(BingoType, item);
+    preparing_ = true;
+    BingoTypeClick(item);
+    preparing_ = false;
+    const Amount taxRate = entries_.taxRate;
+    entries_ = found.entries;
+    entries_.taxRate = taxRate;
+    if (found.hasAttendance) {
+        attendance_ = found.attendance;
+        setTextOf(Attendance, std::to_string(found.attendance));
+        setTextOf(Hour, found.hour);
+        setTextOf(AmPm, found.amPm);
+    }
+    for (QLineEdit* e : {Admission, Coupon, FloorSales, InCash, ByCheck, ByLink, MerchValue, TheDeposit})
+        setTextOf(e, money(*heldFor(e)));
+    setDepositDate(found.depositDate);
+    DateDep->hide();
+    DepDate->hide();
+    lossCheck_ = found.checkNumber;
+    setTextOf(ChkNum, std::to_string(found.checkNumber));
+    if (entries_.deposit.isNegative()) {
+        ChkLab->setText("Check #");
+        ChkNote->setText("0 = 'No Check Now'");
+        ChkNum->show();
+    }
+    if (found.noNetRecord) {
+        mQuit = true;
+        msg(kNoNetRecord);
+    }
 }
 
 void TBing909Frm::enterPrizeChecks() {

@@ -6,7 +6,14 @@
 // checks to the financial entry window (the main window's enterPrizeChecks, with m1P set).
 //
 // The menu commands "&ENTER SESSION Results" and "REPORT e-&BINGO    Activity" make a fresh window
-// for each use in new-session mode (mNew909 true); a long-lived one exists for the registry.
+// for each use in new-session mode (mNew909 true); "Print &PREVIOUS LG909/920" makes one in find mode
+// (mNew909 false): "Find Records" reads a saved paper session back (BingoSessionReader.h) so that
+// "&Print This" prints its form again; a found session is never saved again from the window. A
+// long-lived window exists for the registry.
+//
+// Printed forms (BingoFormLines.h on the report page frame): the substitute LG909/920 of a paper
+// session ("&Print This", and the question after a paper save) and the e-bingo activity report
+// ("Print e-Report", shown once the e-bingo prizes paid by the site are entered and after a save).
 //
 // Checks beyond the form's own: a site typed must be a bingo site on file (else it is refused and the
 // previous site stays); the site's sales tax rate is taken whenever the site changes; the time of the
@@ -19,6 +26,8 @@
 #include <string>
 
 #include "activity/BingoSessionCalc.h"
+#include "activity/BingoSessionReader.h"
+#include "activity/BingoSessionRecords.h"
 #include "core/Date.h"
 #include "platform/ui/Form.h"
 
@@ -33,6 +42,9 @@ class TdmForm;
 namespace session {
 struct Registry;
 }
+namespace app {
+class ReportPageFrame;
+}
 namespace Ui {
 class Bing909Frm;
 }
@@ -44,10 +56,10 @@ public:
     ~TBing909Frm() override;
 
     // --- public fields ---
-    bool mNew909 = true;     // in: new-session mode (the only mode the menu opens for now)
-    bool mQuit = false;      // the last "&Finished" saved nothing
-    bool mFound = false;     // the last duplicate test found a session
-    bool mFoundDate = false;
+    bool mNew909 = true;     // in: new-session mode; false: find mode (a successful find sets it)
+    bool mQuit = false;      // the last "&Finished" saved nothing, or a find met no net record
+    bool mFound = false;     // the last duplicate test or find found a session
+    bool mFoundDate = false; // the last find saw a paper session of the site on the date
     bool m1P = false;        // true only while the session's prize checks are being entered
 
     // --- controls ---
@@ -125,6 +137,17 @@ public:
     void TheDepositExit();
     void DoBothBoxClick();
     void FinishedBtnClick();
+    void FindBtnClick();
+    // The substitute LG909/920 of a paper session.
+    void PrintBtnClick();
+    void PrintHeading(app::ReportPageFrame& f, const activity::BingoSession& s);
+    void PrintBody(app::ReportPageFrame& f, const activity::BingoSession& s);
+    void PrintBottom(app::ReportPageFrame& f);
+    // The e-bingo activity report.
+    void PrintRecordBtnClick();
+    void PrintHeading2(app::ReportPageFrame& f, const activity::BingoSession& s);
+    void PrintBody2(app::ReportPageFrame& f, const activity::BingoSession& s);
+    void PrintBottom2(app::ReportPageFrame& f);
     void ClearBtnClick();
     void ExitBtnClick();
 
@@ -134,6 +157,9 @@ public:
     activity::BingoFigures figures() const { return activity::BingoSessionCalc::figures(entries_); }
     core::Date sessionDate() const { return sessionDate_; }
     core::Date depositDate() const { return depositDate_; }
+
+    // The session as the window holds it (what a save writes and a print shows).
+    activity::BingoSession currentSession() const;
 
 private:
     core::Amount* heldFor(QLineEdit* field);
@@ -147,6 +173,8 @@ private:
     bool duplicateSession();
     void readyForNextSession();
     void enterPrizeChecks();
+    void showFound(const activity::FoundSession& found);
+    void readOrganization();
 
     std::unique_ptr<Ui::Bing909Frm> form_;
     session::Registry& reg_;
@@ -155,6 +183,7 @@ private:
     std::string site_ = "000";
     std::string siteName_;
     std::string heading_;
+    std::string orgName_, orgLic_;  // the organization record's, for the printed forms
     core::Date sessionDate_;
     core::Date depositDate_;
     long attendance_ = 0;
@@ -162,4 +191,5 @@ private:
     int bingoSites_ = 0;
     int saves_ = 0;
     bool preparing_ = false;
+    bool findWindow_ = false;  // opened to find a saved session: nothing of it is ever written
 };

@@ -157,7 +157,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", &M::MenuBingoSessionClick},
         {Item, "CalculateGoodsUsed1", "Inventory / &GOODS USED", " When you have LG903 Ending Inventory ($) ...", "", nullptr},
         {Item, "MenuBingoSum", "GET &SUMMARY Report", "  For all of the sessions like an LG911 report ...", "", nullptr},
-        {Item, "MenuGetLG909", "Print &PREVIOUS LG909/920", "  Re-create the form from the information recorded...", "", nullptr},
+        {Item, "MenuGetLG909", "Print &PREVIOUS LG909/920", "  Re-create the form from the information recorded...", "", &M::MenuGetLG909Click},
         {End, "", "", "", ""},
 
         {Top, "MenuFinancial", "FINAN&CIAL      ", "", ""},
@@ -356,6 +356,10 @@ void TMainFrm::MenuBingoSessionClick() {
     openOnDemandShared<TBing909Frm>(reg_.Bing909Frm, [](TBing909Frm& w) { w.mNew909 = true; });
 }
 void TMainFrm::REPORTeBINGOActivity1Click() { MenuBingoSessionClick(); }
+// A saved paper session found again and its form printed: a fresh window in find mode.
+void TMainFrm::MenuGetLG909Click() {
+    openOnDemandShared<TBing909Frm>(reg_.Bing909Frm, [](TBing909Frm& w) { w.mNew909 = false; });
+}
 
 // The deals at the organization as of a day: a fresh window for each use.
 void TMainFrm::DealsNotSiteClick() { openOnDemandShared(reg_.NoSiteFrm); }

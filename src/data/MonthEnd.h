@@ -17,10 +17,35 @@
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "data/KeepTable.h"
 #include "data/Records.h"
 #include "platform/dbf/Dbf.h"
 
 namespace data {
+
+// The report period fields: first and last day of the month, last day of the month before, first day
+// of the month after. A period of several months has thisMon1st on its first month and nextMon1st
+// after its last.
+struct MonthPeriod {
+    core::Date prevMonEnd, thisMon1st, thisMonEnd, nextMon1st;
+
+    // The period of one month (1-12) of a year; December runs to January 1st of the next year.
+    static MonthPeriod of(int year, int month);
+};
+
+// Walks CHECKINF in date order over from <= CHK_DATE < to (on the CHK_DATE index, unfiltered; the table
+// is left as it was found afterwards), calling f with the table on each record; f returns false to stop.
+template <class F>
+void walkDates(dbf::Table& checkInf, core::Date from, core::Date to, F&& f) {
+    KeepTable keep(checkInf);
+    checkInf.setFiltered(false);
+    checkInf.open();
+    checkInf.setIndexName(CHECKINF::CHK_DATE.name);
+    for (checkInf.findNearest(from); !checkInf.eof(); checkInf.next()) {
+        if (!(CHECKINF::CHK_DATE.get(checkInf) < to)) break;
+        if (!f(checkInf)) break;
+    }
+}
 
 // What an upsert did.
 enum class Upserted { Replaced, Appended };

@@ -7,15 +7,6 @@ namespace finance {
 
 namespace CI = data::CHECKINF;
 
-MonthPeriod MonthPeriod::of(int year, int month) {
-    MonthPeriod p;
-    p.thisMon1st = core::Date::fromYmd(year, month, 1);
-    p.prevMonEnd = p.thisMon1st.addDays(-1);
-    p.nextMon1st = month == 12 ? core::Date::fromYmd(year + 1, 1, 1) : core::Date::fromYmd(year, month + 1, 1);
-    p.thisMonEnd = p.nextMon1st.addDays(-1);
-    return p;
-}
-
 namespace {
 
 bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {

@@ -15,20 +15,15 @@
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/KeepTable.h"
+#include "data/MonthEnd.h"
 #include "data/Records.h"
 #include "platform/dbf/Dbf.h"
 
 namespace finance {
 
-// The report period fields: first and last day of the month, last day of the month before, first day
-// of the month after. A period of several months has thisMon1st on its first month and nextMon1st
-// after its last.
-struct MonthPeriod {
-    core::Date prevMonEnd, thisMon1st, thisMonEnd, nextMon1st;
-
-    // The period of one month (1-12) of a year; December runs to January 1st of the next year.
-    static MonthPeriod of(int year, int month);
-};
+// The report period fields and the walk over a run of dates (data/MonthEnd.h).
+using data::MonthPeriod;
+using data::walkDates;
 
 struct CheckRegisterResult {
     core::Amount begBal;      // "80"/"000" of the beginning range
@@ -50,19 +45,5 @@ void addToCheckRegister(CheckRegisterResult& r, const std::string& useLine, cons
 
 // The checking totals of the period (prevMonEnd, thisMon1st and nextMon1st are read).
 CheckRegisterResult checkRegister(dbf::Table& checkInf, const MonthPeriod& period);
-
-// Walks CHECKINF in date order over from <= CHK_DATE < to (on the CHK_DATE index, unfiltered; the table
-// is left as it was found afterwards), calling f with the table on each record; f returns false to stop.
-template <class F>
-void walkDates(dbf::Table& checkInf, core::Date from, core::Date to, F&& f) {
-    data::KeepTable keep(checkInf);
-    checkInf.setFiltered(false);
-    checkInf.open();
-    checkInf.setIndexName(data::CHECKINF::CHK_DATE.name);
-    for (checkInf.findNearest(from); !checkInf.eof(); checkInf.next()) {
-        if (!(data::CHECKINF::CHK_DATE.get(checkInf) < to)) break;
-        if (!f(checkInf)) break;
-    }
-}
 
 }  // namespace finance

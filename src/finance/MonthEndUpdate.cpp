@@ -5,6 +5,7 @@
 
 #include "data/KeepTable.h"
 #include "data/Records.h"
+#include "data/BingoInventory.h"
 #include "finance/MonthEnd.h"
 
 namespace finance {
@@ -13,11 +14,6 @@ namespace CI = data::CHECKINF;
 namespace DI = data::DEALINFO;
 namespace II = data::INV_INFO;
 namespace SI = data::SITEINFO;
-
-std::string negativeBingoMessage(const std::string& site, core::Amount endBal) {
-    return "YOUR BINGO INVENTORY FOR SITE (" + site + ") IS LESS THAN ZERO\n\rAT " + endBal.roundedToCents().toString() +
-           "\n\rMAKE A NOTE AND CHECK IT AS SOON AS YOU CAN.\n\r\rCLICK 'OK' TO CONTINUE.";
-}
 
 std::string negativeRaffleMessage(const std::string& pseudoSite, core::Amount endBal) {
     return "YOUR RAFFLE TICKET INVENTORY FOR SITE (" + pseudoSite + ") IS LESS THAN ZERO\n\rAT " +
@@ -56,20 +52,6 @@ std::vector<SiteRow> readSites(dbf::Table& siteInfo) {
         rows.push_back({SI::SITE.get(siteInfo), SI::NAME.get(siteInfo), SI::SITE_ACT.get(siteInfo),
                         SI::SITE_BINGO.get(siteInfo)});
     return rows;
-}
-
-// The first record of a code and site in the beginning-value range, in date order.
-bool firstBeginning(dbf::Table& checkInf, const MonthPeriod& p, const char* code, const std::string& site,
-                    core::Amount& amount) {
-    bool found = false;
-    walkDates(checkInf, p.prevMonEnd, p.thisMon1st, [&](dbf::Table& t) {
-        if (CI::ACCT_NUM.get(t) == code && CI::SITE.get(t) == site) {
-            amount = CI::CHK_AMT.get(t);
-            found = true;
-        }
-        return !found;
-    });
-    return found;
 }
 
 bool isPlayedGame(int type) {
@@ -143,62 +125,15 @@ SiteAccountResult siteAccount(dbf::Table& checkInf, dbf::Table& dealInfo, const 
 
 // ---- inventories ----
 
-core::Amount organizationShare(core::Amount amount, int siteCount, bool remainderMark) {
-    const int count = std::max(siteCount, 1);
-    const core::Amount share = amount.dividedBy(count).roundedToCents();
-    if (!remainderMark) return share;
-    return share + (amount - share * count);
-}
-
 std::string rafflePseudoSite(const std::string& site) {
     return "R" + site.substr(std::min<std::size_t>(1, site.size()), 2);
-}
-
-InventoryResult bingoInventory(dbf::Table& checkInf, dbf::Table& invInfo, const InventoryInput& in) {
-    InventoryResult r;
-    const MonthPeriod& p = in.period;
-    // A beginning record counts as activity even at 0.
-    r.activity = firstBeginning(checkInf, p, "89", in.site, r.begBal);
-    walkDates(checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& t) {
-        if (CI::ACCT_NUM.get(t) != "22") return true;
-        const std::string site = CI::SITE.get(t);
-        if (site == in.site) {
-            r.goodsUsed += CI::CHK_AMT.get(t);
-            r.activity = true;
-        } else if (site == "000") {
-            r.goodsUsed += organizationShare(CI::CHK_AMT.get(t), in.siteCount, in.remainderMark);
-            r.activity = true;
-        }
-        return true;
-    });
-    {
-        data::KeepTable keep(invInfo);
-        invInfo.setFiltered(false);
-        invInfo.open();
-        invInfo.setIndexName(II::INV_DATE.name);
-        for (invInfo.findNearest(p.thisMon1st); !invInfo.eof() && II::INV_DATE.get(invInfo) < p.nextMon1st;
-             invInfo.next()) {
-            if (!II::BING_INV.get(invInfo)) continue;
-            const std::string site = II::SITE.get(invInfo);
-            if (site == in.site) {
-                r.goodsAdded += II::GAME_DUE.get(invInfo);
-                r.activity = true;
-            } else if (site == "000") {
-                r.goodsAdded += organizationShare(II::GAME_DUE.get(invInfo), in.siteCount, in.remainderMark);
-                r.activity = true;
-            }
-        }
-    }
-    r.endBal = r.begBal + r.goodsAdded - r.goodsUsed;
-    if (r.endBal.isNegative()) r.message = negativeBingoMessage(in.site, r.endBal);
-    return r;
 }
 
 InventoryResult raffleInventory(dbf::Table& checkInf, const InventoryInput& in) {
     InventoryResult r;
     const MonthPeriod& p = in.period;
     // Raffle tickets: a beginning record of 0 alone is no activity.
-    r.activity = firstBeginning(checkInf, p, "89", in.site, r.begBal) && !r.begBal.isZero();
+    r.activity = data::beginningValue(checkInf, p, "89", in.site, r.begBal) && !r.begBal.isZero();
     walkDates(checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& t) {
         if (CI::SITE.get(t) != in.site) return true;
         const std::string code = CI::ACCT_NUM.get(t);
@@ -310,7 +245,7 @@ MonthEndUpdateResult monthEndUpdate(const MonthEndTables& t, const MonthPeriod& 
     // Savings/CD account: interest of any site, transfers in and out of site "997".
     {
         core::Amount begin, interest, moneyIn, moneyOut;
-        firstBeginning(t.checkInf, p, "80", "997", begin);
+        data::beginningValue(t.checkInf, p, "80", "997", begin);
         walkDates(t.checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& r) {
             const std::string code = CI::ACCT_NUM.get(r);
             if (code == "5C") interest += CI::CHK_AMT.get(r);
@@ -330,7 +265,7 @@ MonthEndUpdateResult monthEndUpdate(const MonthEndTables& t, const MonthPeriod& 
     // after the balance fell to 0), so the next month never begins from a stale figure.
     {
         core::Amount begin, moneyIn, moneyOut;
-        firstBeginning(t.checkInf, p, "80", "996", begin);
+        data::beginningValue(t.checkInf, p, "80", "996", begin);
         walkDates(t.checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& r) {
             if (CI::SITE.get(r) != "996") return true;
             const std::string code = CI::ACCT_NUM.get(r);

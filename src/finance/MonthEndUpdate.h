@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/Amount.h"
+#include "data/BingoInventory.h"
 #include "finance/CheckingTotals.h"
 #include "platform/dbf/Dbf.h"
 
@@ -44,7 +45,6 @@ inline constexpr const char* kChipsComment = "Total";
 
 inline constexpr const char* kMsgStartWithLicense = "PLEASE START WITH THE LICENSE INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kMsgUpdateComplete = "THE UPDATE IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.";
-std::string negativeBingoMessage(const std::string& site, core::Amount endBal);
 std::string negativeRaffleMessage(const std::string& pseudoSite, core::Amount endBal);
 std::string notBingoSiteMessage(const std::string& site);
 
@@ -93,25 +93,16 @@ SiteAccountResult siteAccount(dbf::Table& checkInf, dbf::Table& dealInfo, const 
 
 // ---- inventories ----
 
-struct InventoryInput {
-    MonthPeriod period;
-    std::string site;            // a site ("001"), or for raffle tickets its pseudo-site ("R01")
-    int siteCount = 1;           // shares of an organization amount; below 1 counts as 1
-    bool remainderMark = false;  // this site takes the rounding difference of the shares
-};
+// One site's bingo paper inventory and the organization's shares (data/BingoInventory.h).
+using data::bingoInventory;
+using data::InventoryInput;
+using data::InventoryResult;
+using data::negativeBingoMessage;
+using data::organizationShare;
 
-struct InventoryResult {
-    core::Amount begBal, goodsAdded, goodsUsed, endBal;  // endBal = begBal + goodsAdded - goodsUsed
-    bool activity = false;  // something to record at the month end
-    std::string message;    // the negative-inventory message, else empty
-};
-
-// The share of an organization amount one site receives.
-core::Amount organizationShare(core::Amount amount, int siteCount, bool remainderMark);
 // "R" and the second and third characters of the site ("001" -> "R01").
 std::string rafflePseudoSite(const std::string& site);
 
-InventoryResult bingoInventory(dbf::Table& checkInf, dbf::Table& invInfo, const InventoryInput& in);
 InventoryResult raffleInventory(dbf::Table& checkInf, const InventoryInput& in);
 
 struct SiteBingoResult {

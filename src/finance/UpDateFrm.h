@@ -28,8 +28,11 @@ class QSpinBox;
 namespace session {
 struct Registry;
 }
-namespace finance {
+namespace data {
 struct MonthPeriod;
+}
+namespace finance {
+using data::MonthPeriod;
 struct CheckRegisterResult;
 struct SiteAccountResult;
 }

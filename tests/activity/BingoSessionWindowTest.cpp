@@ -154,6 +154,7 @@ TEST_F(BingoWindow, APaperSessionIsSavedWithItsPrizeChecksHandedToTheEntryWindow
             EXPECT_EQ(fin.mDate, w.sessionDate());
             return static_cast<int>(ui::mrCancel);  // closed without a check: none written
         });
+        host.expectMessage("WOULD YOU LIKE TO PRINT THE FORM NOW?", ui::Answer::No);
         host.expectMessage("THE REPORT HAS BEEN SAVED IN THE FINANCIAL RECORDS.");
         w.FinishedBtnClick();
         EXPECT_FALSE(w.m1P);
@@ -224,6 +225,7 @@ TEST_F(BingoWindow, TheDuplicateWarningComparesTheWholeTime) {
         w.TheDepositExit();
         type(w.Hour, "1");
         w.HourExit();
+        host.expectMessage("WOULD YOU LIKE TO PRINT THE FORM NOW?", ui::Answer::No);
         host.expectMessage("THE REPORT HAS BEEN SAVED");
         w.FinishedBtnClick();
         // 10:00 the same evening is another session.

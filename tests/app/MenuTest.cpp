@@ -208,6 +208,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
+        {"MenuGetLG909", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

@@ -1,0 +1,557 @@
+// The printed bingo session forms (the substitute LG909/920 and the e-bingo activity report) and a
+// saved paper session found again: its records read back, the find window from the menu, and the
+// form printed again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "activity/Bing909Frm.h"
+#include "activity/BingoSessionReader.h"
+#include "activity/BingoSessionRecords.h"
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "data/Settings.h"
+#include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Widgets.h"
+
+using namespace sitetest;
+using activity::BingoSession;
+using activity::BingoSessionReader;
+using activity::BingoType;
+using activity::FoundSession;
+using core::Amount;
+using core::Date;
+
+namespace {
+
+Amount money(const char* t) { return *Amount::fromTyped(t); }
+const Date kSaturday = Date::fromYmd(2025, 3, 15);
+
+// A saved session's records, as the session window appends them.
+std::vector<data::CheckInfoRecord> saved(activity::BingoEntries e, const char* hour = " 7:00", long attendance = 85,
+                                         long lossCheck = 0, const char* site = "003") {
+    BingoSession s;
+    s.entries = e;
+    s.figures = activity::BingoSessionCalc::figures(e);
+    s.orgLic = "12345";
+    s.site = site;
+    s.siteName = "Bingo Hall";
+    s.sessionDate = kSaturday;
+    s.depositDate = kSaturday.addDays(1);
+    s.hour = hour;
+    s.attendance = attendance;
+    s.lossCheck = lossCheck;
+    return activity::BingoSessionRecords::records(s);
+}
+
+data::CheckInfoRecord record(const char* code, const char* site, Date date, const char* amount,
+                             const char* payTo = "", const char* comment = "") {
+    data::CheckInfoRecord r;
+    r.ACCT_NUM = code;
+    r.SITE = site;
+    r.CHK_DATE = date;
+    r.CHK_AMT = money(amount);
+    r.PAY_TO = payTo;
+    r.COMMENT = comment;
+    return r;
+}
+
+template <class... Lists>
+std::vector<data::CheckInfoRecord> joined(const Lists&... lists) {
+    std::vector<data::CheckInfoRecord> out;
+    (out.insert(out.end(), lists.begin(), lists.end()), ...);
+    return out;
+}
+
+// The records in CHK_DATE order, as the table's date index gives them.
+std::vector<data::CheckInfoRecord> byDate(std::vector<data::CheckInfoRecord> rs) {
+    std::stable_sort(rs.begin(), rs.end(), [](const auto& a, const auto& b) { return a.CHK_DATE < b.CHK_DATE; });
+    return rs;
+}
+
+FoundSession findAt(const std::vector<data::CheckInfoRecord>& rs, const char* hour = " 7:00", const char* site = "003") {
+    return BingoSessionReader::find(byDate(rs), kSaturday, site, hour, "PM");
+}
+
+activity::BingoEntries paper(BingoType type, const char* admissions, const char* coupons, const char* floor,
+                             const char* cash, const char* merch, const char* deposit) {
+    activity::BingoEntries e;
+    e.type = type;
+    e.admissions = money(admissions);
+    e.coupons = money(coupons);
+    e.floorSales = money(floor);
+    e.cash = money(cash);
+    e.merchandise = money(merch);
+    e.deposit = money(deposit);
+    return e;
+}
+
+// ---- reading a saved session back ----
+
+TEST(BingoSessionReader, ASavedSessionReadsBackAsItWasEntered) {
+    const struct {
+        const char* name;
+        activity::BingoEntries entries;
+        long lossCheck;
+    } cases[] = {
+        {"admissions only", paper(BingoType::Standard, "800", "0", "0", "500", "0", "300"), 0},
+        {"coupons, floor sales, goods", paper(BingoType::Standard, "1000", "50", "200", "600", "25", "550"), 0},
+        {"bar, short", paper(BingoType::Bar, "0", "10", "900", "600", "25", "280"), 0},
+        {"goods above the deposit", paper(BingoType::Standard, "100", "0", "0", "60", "30", "20"), 0},
+        {"loss with a check", paper(BingoType::Standard, "100", "0", "0", "140", "0", "-40"), 1234},
+        {"loss, goods, check later", paper(BingoType::Bar, "100", "0", "0", "120", "10", "-30"), 0},
+    };
+    for (const auto& c : cases) {
+        const FoundSession f = findAt(saved(c.entries, " 7:00", 85, c.lossCheck));
+        ASSERT_EQ(f.outcome, FoundSession::Outcome::Found) << c.name;
+        const activity::BingoEntries& e = f.entries;
+        EXPECT_EQ(e.type, c.entries.type) << c.name;
+        EXPECT_EQ(e.admissions, c.entries.admissions) << c.name;
+        EXPECT_EQ(e.coupons, c.entries.coupons) << c.name;
+        EXPECT_EQ(e.floorSales, c.entries.floorSales) << c.name;
+        EXPECT_EQ(e.cash, c.entries.cash) << c.name;
+        EXPECT_EQ(e.merchandise, c.entries.merchandise) << c.name;
+        EXPECT_EQ(e.deposit, c.entries.deposit) << c.name;  // what was entered: lines 13 and 14 print again
+        EXPECT_EQ(activity::BingoSessionCalc::figures(e).longShort,
+                  activity::BingoSessionCalc::figures(c.entries).longShort)
+            << c.name;
+        EXPECT_EQ(f.attendance, 85) << c.name;
+        EXPECT_EQ(f.hour, " 7:00") << c.name;
+        EXPECT_EQ(f.amPm, "PM") << c.name;
+        // The deposit's or the loss check's date; the session date when neither was written.
+        const bool dated = c.entries.deposit > Amount() || c.lossCheck != 0;
+        EXPECT_EQ(f.depositDate, dated ? kSaturday.addDays(1) : kSaturday) << c.name;
+        EXPECT_FALSE(f.noNetRecord) << c.name;
+    }
+}
+
+TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
+    const Date d = kSaturday;
+    const auto one = [&](const char* payTo) {
+        return findAt({record("1A", "003", d, "1150.00", payTo, " 7:00PM (85) "), record("1B", "003", d, "600.00"),
+                       record("1C", "003", d, "550.00", "BINGO net/report")});
+    };
+    FoundSession f = one("BINGO Gross Admissions");
+    EXPECT_TRUE(f.entries.coupons.isZero());
+    EXPECT_TRUE(f.entries.floorSales.isZero());
+    EXPECT_EQ(f.entries.admissions, money("1150"));
+    f = one("BINGO Gross C$50.00 F$200.00");
+    EXPECT_EQ(f.entries.coupons, money("50"));
+    EXPECT_EQ(f.entries.floorSales, money("200"));
+    EXPECT_EQ(f.entries.admissions, money("1000"));
+    EXPECT_EQ(f.entries.type, BingoType::Standard);
+}
+
+TEST(BingoSessionReader, PrizeChecksAndThePoolOfTheSessionsSiteOnly) {
+    // Two bingo sites on one date; checks entered later for each land after both sessions.
+    const Date d = kSaturday;
+    const auto rs = joined(saved(paper(BingoType::Standard, "1000", "0", "0", "700", "0", "300")),
+                           saved(paper(BingoType::Bar, "500", "0", "0", "200", "0", "300"), " 7:00", 40, 0, "004"),
+                           std::vector<data::CheckInfoRecord>{record("1P", "003", d, "100.00"),
+                                                              record("1P", "004", d, "70.00"),
+                                                              record("1P", "003", d, "50.00"),
+                                                              record("1M", "003", d, "20.00")});
+    const FoundSession a = findAt(rs);
+    EXPECT_EQ(a.entries.byCheck, money("150"));
+    EXPECT_EQ(a.entries.linkPool, money("20"));
+    EXPECT_EQ(a.entries.cash, money("530"));  // 700.00 of prizes less the checks and the pool
+    EXPECT_EQ(a.entries.type, BingoType::Standard);
+    const FoundSession b = findAt(rs, " 7:00", "004");
+    EXPECT_EQ(b.entries.byCheck, money("70"));
+    EXPECT_EQ(b.entries.type, BingoType::Bar);
+    // A check after the site's next session belongs to that one.
+    const Date next = d.addDays(7);
+    const auto later = joined(rs, std::vector<data::CheckInfoRecord>{
+                                      record("1A", "003", next, "100.00", "BINGO Gross Admissions", " 7:00PM (5) "),
+                                      record("1P", "003", next, "25.00")});
+    EXPECT_EQ(findAt(later).entries.byCheck, money("150"));
+}
+
+TEST(BingoSessionReader, TheWholeTimeTellsTwoSessionsOfADateApart) {
+    const auto rs = joined(saved(paper(BingoType::Standard, "100", "0", "0", "50", "0", "50"), " 1:00"),
+                           saved(paper(BingoType::Standard, "900", "0", "0", "500", "0", "400"), "10:00"));
+    EXPECT_EQ(findAt(rs, " 1:00").entries.admissions, money("100"));
+    EXPECT_EQ(findAt(rs, "10:00").entries.admissions, money("900"));
+    EXPECT_EQ(findAt(rs, "10:00").entries.deposit, money("400"));
+    const FoundSession am = BingoSessionReader::find(byDate(rs), kSaturday, "003", "10:00", "AM");
+    EXPECT_EQ(am.outcome, FoundSession::Outcome::WrongTime);
+    EXPECT_TRUE(am.foundDate);
+    EXPECT_EQ(findAt(rs, " 7:00", "004").outcome, FoundSession::Outcome::NoSession);
+    EXPECT_EQ(BingoSessionReader::find(rs, kSaturday.addDays(1), "003", " 1:00", "PM").outcome,
+              FoundSession::Outcome::NoSession);
+}
+
+TEST(BingoSessionReader, ANumberThatDoesNotReadFillsNothingAndNamesTheRecord) {
+    const struct {
+        const char* payTo;
+        const char* comment;
+        const char* field;
+    } cases[] = {
+        {"BINGO Gross C$5O.00 F$200.00", " 7:00PM (85) ", "A COUPON AMOUNT THAT IS NOT A NUMBER ( 5O.00 )"},
+        {"BINGO Gross C$50.00 F$2OO.00", " 7:00PM (85) ", "A FLOOR SALES AMOUNT"},
+        {"BINGO Gross Admissions", " 7:00PM (8a) ", "AN ATTENDANCE THAT IS NOT A NUMBER ( 8a )"},
+        {"BINGO Gross Admissions", " 7:00PM (85) Merch.$x", "A MERCHANDISE AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        const FoundSession f = findAt({record("1A", "003", kSaturday, "100.00", c.payTo, c.comment),
+                                       record("1C", "003", kSaturday, "100.00", "BINGO net/report")});
+        EXPECT_EQ(f.outcome, FoundSession::Outcome::Unreadable) << c.payTo;
+        EXPECT_NE(f.problem.find("03/15/2025 AT SITE 003"), std::string::npos) << f.problem;
+        EXPECT_NE(f.problem.find(c.field), std::string::npos) << f.problem;
+        EXPECT_TRUE(f.entries.admissions.isZero());
+    }
+}
+
+TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) {
+    const Date d = kSaturday;
+    const FoundSession f = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                                   record("1B", "003", d, "300.00"),
+                                   record("1A", "003", d.addDays(7), "100.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                                   record("1C", "003", d.addDays(7), "60.00", "BINGO net/report")});
+    EXPECT_EQ(f.outcome, FoundSession::Outcome::Found);
+    EXPECT_TRUE(f.noNetRecord);
+    EXPECT_TRUE(f.entries.deposit.isZero());
+    EXPECT_EQ(f.entries.cash, money("300"));
+}
+
+// ---- the windows ----
+
+class BingoForms : public SiteFixture {
+protected:
+    void SetUp() override {
+        SiteFixture::SetUp();
+        addStandardSites();
+        addSites({{{"SITE", "004"}, {"NAME", "Lakeside Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"SITE_BINGO", "T"}, {"CITYSLSTAX", "6.875"}}});
+        dm->SiteInfo.close();
+    }
+    void setUpDown(int quarterLines) {
+        data::SettingsRecord s = data::readSettings(dm->FlagNote);
+        s.PRT_UPDN = quarterLines;
+        s.HEADING = "LAKESIDE LIONS GAMBLING";
+        data::writeSettings(dm->FlagNote, s);
+        dm->FlagNote.close();
+    }
+    // A window from the menu: new-session mode, or find mode.
+    void window(bool find, std::function<void(TBing909Frm&)> drive) {
+        host.expectModal("TBing909Frm", [&](ui::Form& f) {
+            auto& w = dynamic_cast<TBing909Frm&>(f);
+            EXPECT_EQ(w.mNew909, !find);
+            drive(w);
+            return static_cast<int>(ui::mrCancel);
+        });
+        if (find)
+            main->MenuGetLG909Click();
+        else
+            main->MenuBingoSessionClick();
+        host.verifyAllConsumed();
+    }
+    static void type(QLineEdit* field, const std::string& text) { ui::setTextOf(field, text); }
+    static void amount(TBing909Frm& w, QLineEdit* field, const char* text) {
+        type(field, text);
+        w.AmountExit(field);
+    }
+    static void typeItem(TBing909Frm& w, int item) {
+        w.BingoType->findChildren<QAbstractButton*>()[item]->setChecked(true);
+        w.BingoTypeClick(item);
+    }
+    static void sessionOn(TBing909Frm& w, const char* typed) {
+        w.UseCalendar->setChecked(false);
+        w.UseCalendarClick();
+        type(w.SessDate, typed);
+        w.SessDateExit();
+    }
+    static void deposit(TBing909Frm& w, const char* text) {
+        type(w.TheDeposit, text);
+        w.TheDepositExit();
+    }
+    // Prints the form of the window and returns its page.
+    std::string printForm(TBing909Frm& w, bool eReport = false) {
+        host.expectPrint(std::string(eReport ? "e-report.pdf" : "lg909.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        if (eReport)
+            w.PrintRecordBtnClick();
+        else
+            w.PrintBtnClick();
+        return host.lastJob() ? host.lastJob()->pageText(0) : std::string();
+    }
+    // The printed line holding `part`.
+    static std::string lineWith(const std::string& page, const std::string& part) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(part) != std::string::npos) return line;
+        return {};
+    }
+    // The column of the form (from its left margin of 6 cells) where `text` ends on the line holding `part`.
+    static int endsAt(const std::string& page, const std::string& part, const std::string& text) {
+        const std::string line = lineWith(page, part);
+        const auto at = line.find(text, part == text ? 0 : line.find(part) + part.size());
+        return at == std::string::npos ? -1 : static_cast<int>(at + text.size()) - 1 - 6;
+    }
+};
+
+TEST_F(BingoForms, TheDateLineNamesTheDayTheTimeAndTheBarOccasion) {
+    const struct {
+        int item;
+        const char* ending;
+    } cases[] = {{1, "   BAR BINGO occasion"}, {0, " (not Bar Bingo)"}};
+    for (const auto& c : cases) {
+        window(false, [&](TBing909Frm& w) {
+            typeItem(w, c.item);
+            sessionOn(w, "03/15/25");
+            type(w.Attendance, "85");
+            w.AttendanceExit();
+            amount(w, w.FloorSales, "500");
+            const std::string page = printForm(w);
+            EXPECT_NE(page.find("Bingo Occasion Summary  (Substitute LG909/920)"), std::string::npos) << page;
+            EXPECT_NE(page.find("12345-003  Premise Name: Bingo Hall"), std::string::npos) << page;
+            EXPECT_NE(page.find(std::string("March 15, 2025  (Saturday)  Time  7:00pm  Attendance: 85") + c.ending),
+                      std::string::npos)
+                << page;
+            EXPECT_NE(page.find("1711 West County Road B"), std::string::npos) << page;
+            EXPECT_NE(page.find("Qvd 08/06"), std::string::npos) << page;
+        });
+    }
+}
+
+TEST_F(BingoForms, NegativesAndTheCashDiscrepancyEndAtTheirColumns) {
+    // A loss: net profit -12.50 in parentheses, ")" one cell past column A (row 7) and B (row 11a).
+    window(false, [&](TBing909Frm& w) {
+        amount(w, w.Admission, "100");
+        amount(w, w.InCash, "112.50");
+        const std::string page = printForm(w);
+        EXPECT_EQ(endsAt(page, "7.  Total gross profit", "(12.50)"), 81) << page;
+        EXPECT_EQ(endsAt(page, "11a. Total gross profit", "(12.50)"), 61) << page;
+        EXPECT_EQ(endsAt(page, "1.  Total gross admission sales", "100.00"), 60) << page;
+        EXPECT_EQ(endsAt(page, "6a. Prizes paid in cash", "112.50"), 48) << page;
+        EXPECT_NE(lineWith(page, "12.  Ideal Withdrawal Amount (Replenish Start Bank)").find("12.50"), std::string::npos);
+        EXPECT_NE(lineWith(page, "13.  No Deposit or Withdrawal Recorded"), "") << page;
+    });
+    // Ideal deposit 550.00: under by 20.00, over by 10.00 in the "(  )" form.
+    const struct {
+        const char* deposit;
+        const char* label;
+        const char* value;
+        int end;
+    } cases[] = {
+        {"530", "14.  Cash Discrepancy - UNDER by", "20.00", 80},
+        {"560", "14.  Cash Discrepancy - OVER by", "(  10.00)", 82},
+        {"550", "14.  No Cash Discrepancy", "0.00", 80},
+    };
+    for (const auto& c : cases) {
+        window(false, [&](TBing909Frm& w) {
+            amount(w, w.Admission, "1000");
+            amount(w, w.Coupon, "50");
+            amount(w, w.FloorSales, "200");
+            amount(w, w.InCash, "600");
+            amount(w, w.MerchValue, "25");
+            deposit(w, c.deposit);
+            const std::string page = printForm(w);
+            EXPECT_EQ(endsAt(page, c.label, c.value), c.end) << page;
+            EXPECT_EQ(endsAt(page, "12.  Ideal Deposit Amount", "550.00"), 80) << page;
+            EXPECT_EQ(endsAt(page, "13.  Deposit Amount on " + w.depositDate().toString(), std::string(c.deposit) + ".00"),
+                      80)
+                << page;
+        });
+    }
+    // A loss check: row 13 names the check and its date.
+    window(false, [&](TBing909Frm& w) {
+        amount(w, w.Admission, "100");
+        amount(w, w.InCash, "140");
+        deposit(w, "-40");
+        EXPECT_TRUE(w.ChkNum->isVisibleTo(&w));
+        type(w.ChkNum, "1234");
+        w.ChkNumExit();
+        const std::string page = printForm(w);
+        EXPECT_EQ(endsAt(page, "13.  Withdrawal Check# 1234 on " + w.depositDate().toString(), "40.00"), 80) << page;
+    });
+}
+
+TEST_F(BingoForms, ThePrinterOffsetMovesEveryLineButTheEReportsMark) {
+    std::string lg909[2], eReport[2];
+    for (int i = 0; i < 2; ++i) {
+        setUpDown(i == 0 ? 0 : 4);
+        window(false, [&](TBing909Frm& w) {
+            amount(w, w.Admission, "100");
+            amount(w, w.InCash, "60");
+            lg909[i] = printForm(w);
+            typeItem(w, 2);
+            amount(w, w.FloorSales, "1000");
+            w.InCashEnter();
+            amount(w, w.ByCheck, "650");
+            EXPECT_TRUE(w.PrintRecordBtn->isVisibleTo(&w));
+            eReport[i] = printForm(w, true);
+        });
+    }
+    EXPECT_EQ(lg909[1], "\n" + lg909[0]);
+    EXPECT_NE(lg909[0].find("Qvd 08/06"), std::string::npos);
+    // The e-bingo report's revision mark stays on line 56 of the page.
+    const auto mark = [](const std::string& page) {
+        std::istringstream in(page);
+        int row = 0;
+        for (std::string line; std::getline(in, line); ++row)
+            if (line.find("Qvd 2020") != std::string::npos) return row;
+        return -1;
+    };
+    EXPECT_EQ(mark(eReport[0]), 56);
+    EXPECT_EQ(mark(eReport[1]), 56);
+    const auto withoutMark = [](std::string page) {
+        page.erase(page.find("Qvd 2020"), 8);
+        while (!page.empty() && (page.back() == '\n' || page.back() == ' ')) page.pop_back();
+        return page;
+    };
+    EXPECT_EQ(withoutMark(eReport[1]), "\n" + withoutMark(eReport[0]));
+    EXPECT_NE(eReport[0].find("LAKESIDE LIONS GAMBLING"), std::string::npos) << eReport[0];
+}
+
+TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
+    window(false, [&](TBing909Frm& w) {
+        type(w.Site, "004");
+        w.SiteExit();
+        typeItem(w, 2);  // EGS
+        sessionOn(w, "03/15/25");
+        amount(w, w.FloorSales, "1000");
+        w.InCashEnter();  // 700.00 proposed
+        amount(w, w.ByCheck, "712.50");
+        const std::string page = printForm(w, true);
+        EXPECT_NE(page.find("Linked/Electronic Bingo Activity"), std::string::npos) << page;
+        EXPECT_NE(page.find("12345-004: Lakeside Hall"), std::string::npos) << page;
+        EXPECT_NE(page.find("March 15, 2025"), std::string::npos) << page;
+        EXPECT_NE(page.find("Total Gross/Income =  1000.00       ( 6A in Financial Records)"), std::string::npos) << page;
+        EXPECT_NE(page.find("Reported Net            =  300.00"), std::string::npos) << page;
+        EXPECT_NE(page.find("Prizes by Site to Players  =  712.50"), std::string::npos) << page;
+        EXPECT_NE(page.find("Prize Reconciliation        =   12.50  Due you next month. (Total Prizes vs Paid-by-Site)"),
+                  std::string::npos)
+            << page;
+        EXPECT_NE(page.find("Provider Fee & Tax         =    48.10  You owe next month."), std::string::npos) << page;
+        EXPECT_EQ(ui::textOf(w.ByLink), "12.50");
+    });
+}
+
+TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
+    std::string first;
+    Date day;
+    window(false, [&](TBing909Frm& w) {
+        amount(w, w.Admission, "1000");
+        amount(w, w.Coupon, "50");
+        amount(w, w.FloorSales, "200");
+        amount(w, w.InCash, "500");
+        amount(w, w.ByCheck, "100");
+        amount(w, w.MerchValue, "25");
+        type(w.Attendance, "85");
+        w.AttendanceExit();
+        deposit(w, "540");
+        day = w.sessionDate();
+        host.expectMessage("SHOULD WE RECORD THE PRIZE CHECK (USE '1P') NOW?", ui::Answer::No);
+        host.expectMessage("THIS LG909/920 SESSION INFORMATION HAS BEEN SAVED.\n\rWOULD YOU LIKE TO PRINT THE FORM NOW?",
+                           ui::Answer::Yes);
+        host.expectPrint(std::string("first.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        host.expectMessage("THE REPORT HAS BEEN SAVED IN THE FINANCIAL RECORDS.");
+        w.FinishedBtnClick();
+        first = host.lastJob()->pageText(0);
+    });
+    ASSERT_NE(first.find("14.  Cash Discrepancy - UNDER by"), std::string::npos) << first;
+    // The prize check entered afterwards in the financial records.
+    data::CheckInfoRecord check;
+    check.ACCT_NUM = "1P";
+    check.SITE = "003";
+    check.CHK_DATE = day;
+    check.CHK_AMT = money("100");
+    check.PAY_TO = "Pat Winner";
+    dm->CheckInfo.open();
+    data::appendRecord(dm->CheckInfo, check);
+    dm->CheckInfo.close();
+
+    window(true, [&](TBing909Frm& w) {
+        EXPECT_TRUE(w.FindBtn->isVisibleTo(&w));
+        EXPECT_FALSE(w.FinishedBtn->isVisibleTo(&w));
+        EXPECT_FALSE(w.PrintBtn->isVisibleTo(&w));
+        EXPECT_FALSE(w.BingoType->isVisibleTo(&w));
+        EXPECT_EQ(w.sessionDate(), day);
+        w.FindBtnClick();
+        EXPECT_TRUE(w.mFound);
+        EXPECT_TRUE(w.mNew909);
+        EXPECT_FALSE(w.FindBtn->isVisibleTo(&w));
+        EXPECT_TRUE(w.PrintBtn->isVisibleTo(&w));
+        EXPECT_FALSE(w.FinishedBtn->isVisibleTo(&w));  // a found session is never saved again
+        EXPECT_EQ(ui::textOf(w.Admission), "1000.00");
+        EXPECT_EQ(ui::textOf(w.Coupon), "50.00");
+        EXPECT_EQ(ui::textOf(w.FloorSales), "200.00");
+        EXPECT_EQ(ui::textOf(w.InCash), "500.00");
+        EXPECT_EQ(ui::textOf(w.ByCheck), "100.00");
+        EXPECT_EQ(ui::textOf(w.MerchValue), "25.00");
+        EXPECT_EQ(ui::textOf(w.TheDeposit), "540.00");
+        EXPECT_EQ(ui::textOf(w.Attendance), "85");
+        EXPECT_EQ(ui::textOf(w.LSnum), "-110.00");
+        EXPECT_EQ(w.depositDate(), day.addDays(1));  // the deposit record's date
+        EXPECT_EQ(printForm(w), first);
+    });
+    // Nothing more was written.
+    dm->CheckInfo.open();
+    EXPECT_EQ(dm->CheckInfo.recordCount(), 5);
+    dm->CheckInfo.close();
+}
+
+TEST_F(BingoForms, AFindThatFindsNothingSaysWhy) {
+    Date day;
+    window(false, [&](TBing909Frm& w) {
+        day = w.sessionDate();
+        amount(w, w.Admission, "100");
+        amount(w, w.InCash, "50");
+        deposit(w, "50");
+        host.expectMessage("WOULD YOU LIKE TO PRINT THE FORM NOW?", ui::Answer::No);
+        host.expectMessage("THE REPORT HAS BEEN SAVED");
+        w.FinishedBtnClick();
+    });
+    const struct {
+        const char* hour;
+        int dayOffset;
+        const char* told;
+        bool foundDate;
+    } cases[] = {
+        {"10", 0, "DATE OK, CHECK THE SESSION HOUR? TRY AGAIN?", true},
+        {"7", 1, "NO PAPER-BINGO SESSION FOUND\n\rFOR THIS DATE AND HOUR.", false},
+    };
+    for (const auto& c : cases) {
+        window(true, [&](TBing909Frm& w) {
+            type(w.Hour, c.hour);
+            w.HourExit();
+            ui::setPickerDate(w.DateSess, day.addDays(c.dayOffset));
+            host.expectMessage(c.told);
+            w.FindBtnClick();
+            EXPECT_FALSE(w.mFound);
+            EXPECT_EQ(w.mFoundDate, c.foundDate);
+            EXPECT_FALSE(w.mNew909);
+            EXPECT_TRUE(w.FindBtn->isVisibleTo(&w));
+            EXPECT_EQ(ui::textOf(w.Admission), "0.00");
+        });
+    }
+    EXPECT_EQ(text("003", "FED_ID"), "");  // a find writes no session time
+    // A gross record without its net record before the next session: told, deposit 0.
+    dm->CheckInfo.open();
+    data::appendRecord(dm->CheckInfo, record("1A", "003", day.addDays(2), "200.00", "BINGO Gross Admissions",
+                                              " 7:00PM (9) "));
+    data::appendRecord(dm->CheckInfo, record("1B", "003", day.addDays(2), "120.00"));
+    dm->CheckInfo.close();
+    window(true, [&](TBing909Frm& w) {
+        ui::setPickerDate(w.DateSess, day.addDays(2));
+        host.expectMessage("NO DEPOSIT '1C' FOUND BEFORE ANOTHER SESSION ('1A/6A') RECORD.");
+        w.FindBtnClick();
+        EXPECT_TRUE(w.mFound);
+        EXPECT_TRUE(w.mQuit);
+        EXPECT_EQ(ui::textOf(w.TheDeposit), "0.00");
+        EXPECT_EQ(ui::textOf(w.InCash), "120.00");
+    });
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The grid over a table cursor: formatted values, titles and alignment, order and filter of the
 // table, and the cursor following the selected row.
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/NumFormat.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "support/TempDrive.h"
 
 namespace {
@@ -153,6 +155,48 @@ TEST_F(GridTest, SelectingARowMovesTheCursorAndTheCursorSelectsTheRow) {
     ds.syncCurrent();
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+}
+
+// The record navigator and a list window's own four arrow buttons move the same way: to the first,
+// previous, next and last row, staying put at either end, and not at all over an empty table.
+TEST_F(GridTest, NavigatorAndArrowButtonsMoveTheTableAlike) {
+    ui::DataSource ds(table, columns());
+    ds.refresh();
+    ui::DBGrid grid;
+    grid.setDataSource(&ds);
+    ui::DBNavigator nav;
+    nav.setGrid(&grid);
+    int clicks = 0;
+    QObject::connect(&nav, &ui::DBNavigator::clicked, [&] { ++clicks; });
+    QPushButton first, prior, next, last;
+    ui::setupNavigator(&first, &prior, &next, &last, &grid);
+
+    using B = ui::DBNavigator::Button;
+    const std::pair<B, QPushButton*> steps[] = {{B::Last, &last}, {B::Next, &next},   {B::Prior, &prior},
+                                                {B::First, &first}, {B::Prior, &prior}, {B::Next, &next}};
+    const char* expected[] = {"     300", "     300", "     200", "     100", "     100", "     200"};
+    for (bool useButtons : {false, true}) {
+        SCOPED_TRACE(useButtons ? "arrow buttons" : "navigator");
+        table.first();
+        ds.syncCurrent();
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            if (useButtons) {
+                steps[i].second->click();
+            } else {
+                nav.press(steps[i].first);
+            }
+            EXPECT_EQ(table.field("SERIAL_NUM").asString(), expected[i]) << i;
+            EXPECT_EQ(grid.currentIndex().row(), ds.currentRow()) << i;
+        }
+    }
+    EXPECT_EQ(clicks, 6);
+
+    table.setOnFilterRecord([](dbf::Table&) { return false; });
+    table.setFiltered(true);
+    ds.refresh();
+    nav.press(B::Next);
+    next.click();
+    EXPECT_EQ(clicks, 6);  // nothing to move over: no move, no signal
 }
 
 }  // namespace

@@ -335,8 +335,12 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
 void DBNavigator::setGrid(DBGrid* grid) { grid_ = grid; }
 
 void DBNavigator::press(Button button) {
-    DataSource* source = grid_ ? grid_->dataSource() : nullptr;
-    if (!source || source->rowCount() == 0) return;
+    if (move(grid_, button)) emit clicked();
+}
+
+bool DBNavigator::move(DBGrid* grid, Button button) {
+    DataSource* source = grid ? grid->dataSource() : nullptr;
+    if (!source || source->rowCount() == 0) return false;
     const int last = source->rowCount() - 1;
     const int at = std::max(source->currentRow(), 0);
     int row = 0;
@@ -347,8 +351,8 @@ void DBNavigator::press(Button button) {
         case Button::Last: row = last; break;
     }
     source->moveToRow(row);
-    grid_->syncToTable();
-    emit clicked();
+    grid->syncToTable();
+    return true;
 }
 
 }  // namespace ui

@@ -136,6 +136,10 @@ public:
     void setGrid(DBGrid* grid);
     // Moves as the button does (nothing without rows).
     void press(Button button);
+    // Moves the grid's table to the first, previous, next or last row and selects it; false when the
+    // grid has no rows to move over. The navigator's buttons and the list windows' own arrow buttons
+    // (setupNavigator) both move through here.
+    static bool move(DBGrid* grid, Button button);
 
 signals:
     void clicked();

@@ -13,6 +13,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Text.h"
 
@@ -310,25 +311,15 @@ ColumnInfo gridColumn(const char* field, const char* label, const char* format, 
 }
 
 void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, QPushButton* last, DBGrid* grid) {
-    const std::pair<QPushButton*, QStyle::StandardPixmap> buttons[] = {{first, QStyle::SP_MediaSkipBackward},
-                                                                       {prior, QStyle::SP_MediaSeekBackward},
-                                                                       {next, QStyle::SP_MediaSeekForward},
-                                                                       {last, QStyle::SP_MediaSkipForward}};
-    for (const auto& [button, icon] : buttons) {
+    using Button = DBNavigator::Button;
+    const std::tuple<QPushButton*, QStyle::StandardPixmap, Button> buttons[] = {
+        {first, QStyle::SP_MediaSkipBackward, Button::First},
+        {prior, QStyle::SP_MediaSeekBackward, Button::Prior},
+        {next, QStyle::SP_MediaSeekForward, Button::Next},
+        {last, QStyle::SP_MediaSkipForward, Button::Last}};
+    for (const auto& [button, icon, move] : buttons) {
         button->setIcon(button->style()->standardIcon(icon));
-        QObject::connect(button, &QPushButton::clicked, grid, [=, icon = icon] {
-            DataSource* source = grid->dataSource();
-            if (!source || !source->table().active()) return;
-            dbf::Table& t = source->table();
-            switch (icon) {
-                case QStyle::SP_MediaSkipBackward: t.first(); break;
-                case QStyle::SP_MediaSeekBackward: t.prior(); break;
-                case QStyle::SP_MediaSeekForward: t.next(); break;
-                default: t.last(); break;
-            }
-            if (t.eof() && !t.isEmpty()) t.last();
-            grid->syncToTable();
-        });
+        QObject::connect(button, &QPushButton::clicked, grid, [grid, move = move] { DBNavigator::move(grid, move); });
     }
 }
 

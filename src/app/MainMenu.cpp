@@ -51,6 +51,7 @@
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
+#include "gcb/SchedFFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -187,7 +188,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "ReviewCurrentitems1", "View/Edit Report items", "| Find and display Schedule-C items...", "", &M::ReviewCurrentitems1Click},
         {Item, "ReportHistoricalitems1", "Report Historical items", "| Select the criteria for reporting past expenditures....", "", &M::ReportHistoricalitems1Click},
         {End, "", "", "", ""},
-        {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", nullptr},
+        {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", &M::MenuSchedFClick},
         {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", &M::MenuSchedEClick},
         {Sep, "", "", "", ""},
         {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", nullptr},
@@ -518,6 +519,10 @@ void TMainFrm::MenuSchedAClick() {
 }
 
 // Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).
+void TMainFrm::MenuSchedFClick() {
+    if (reg_.SchedFFrm) openFromMain(*reg_.SchedFFrm);
+}
+
 void TMainFrm::MenuSchedEClick() {
     if (reg_.SchedEFrm) openFromMain(*reg_.SchedEFrm);
 }

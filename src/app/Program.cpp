@@ -37,6 +37,8 @@
 #include "gcb/EditRptDFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
+#include "gcb/SchedF1Frm.h"
+#include "gcb/SchedFFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -138,7 +140,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.SchedBFrm);
     create(reg_.SchedCFrm);
     create(reg_.SchedEFrm);
-    // TSchedFFrm
+    create(reg_.SchedFFrm);
     create(reg_.SchedG1Frm);
     create(reg_.SchedG3Frm);
     create(reg_.SchedB2Frm);
@@ -150,7 +152,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.ResultClsFrm);
     create(reg_.ResultNowFrm);
     create(reg_.SchedE1Frm);
-    // TSchedF1Frm,
+    create(reg_.SchedF1Frm);
     create(reg_.QuickTFrm);
     create(reg_.QuickinFrm);
     create(reg_.UpCheckFrm);

@@ -58,6 +58,7 @@ struct Lg100fLines {
     core::Amount line(int n) const;
     // The totals from the other lines: 4, 12, 19, 20, 24, 27, 28.
     void computeTotals();
+    bool operator==(const Lg100fLines&) const = default;
 };
 
 // Which lines of the row a line is stored in: one table for the calculator, the save and the e-file.

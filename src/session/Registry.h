@@ -39,6 +39,8 @@ class TSchedBFrm;
 class TSchedB2Frm;
 class TSchedEFrm;
 class TSchedE1Frm;
+class TSchedFFrm;
+class TSchedF1Frm;
 class TSchedAFrm;
 class TSchedA1Frm;
 class TSchedA2Frm;
@@ -136,6 +138,8 @@ struct Registry {
     TSchedB2Frm* SchedB2Frm = nullptr;
     TSchedEFrm* SchedEFrm = nullptr;
     TSchedE1Frm* SchedE1Frm = nullptr;
+    TSchedFFrm* SchedFFrm = nullptr;
+    TSchedF1Frm* SchedF1Frm = nullptr;
     TSchedAFrm* SchedAFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;

@@ -14,6 +14,7 @@
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
+#include "gcb/SchedFFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -192,6 +193,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
         {"MenuSchedA", "TSchedAFrm", reg.SchedAFrm, true, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
+        {"MenuSchedF", "TSchedFFrm", reg.SchedFFrm, true, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.
         {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},

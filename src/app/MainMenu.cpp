@@ -52,6 +52,8 @@
 #include "gcb/SchedC2Frm.h"
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedFFrm.h"
+#include "management/SummaryFFrm.h"
+#include "management/SummaryGFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -200,9 +202,9 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "GCBRating", "STAR RATING Worksheet", "", "", nullptr},
 
         {Top, "MenuManagement", "&MANAGEMENT     ", "", ""},
-        {Item, "MenuSummaryG", "Print: TAX RETURN-G1  (6 MONTHS in Columns)", "  Print six month summary of Tax Return activity ...", "", nullptr},
+        {Item, "MenuSummaryG", "Print: TAX RETURN-G1  (6 MONTHS in Columns)", "  Print six month summary of Tax Return activity ...", "", &M::MenuSummaryGClick},
         {Sep, "", "", "", ""},
-        {Item, "MenuSummaryF", "Print: LG100 F               (6 MONTHS in Columns)", "  Print six months cash results and funds reconciliation...", "", nullptr},
+        {Item, "MenuSummaryF", "Print: LG100 F               (6 MONTHS in Columns)", "  Print six months cash results and funds reconciliation...", "", &M::MenuSummaryFClick},
         {Sep, "", "", "", ""},
         {Item, "SitePerformance1", "SITE  PERFORMANCE  Report    (Month && From for YTD)", "", "", nullptr},
         {Item, "SiteCOMPARISONsReportMonth1", "SITE  COMPARISONS  Report    (Month with All Sites)", "", "", nullptr},
@@ -540,4 +542,15 @@ void TMainFrm::ReportHistoricalitems1Click() {
 // The month's electronic pull-tab activity into the deal records.
 void TMainFrm::MenuReadEPTClick() {
     if (reg_.ReadEPTFrm) openModal(*reg_.ReadEPTFrm);
+}
+
+// MANAGEMENT
+
+// The six-month summaries: a fresh window per opening, run as not from the main menu.
+void TMainFrm::MenuSummaryGClick() {
+    openOnDemand<TSummaryGFrm>(true, [this](TSummaryGFrm&) { mFromMain = false; });
+}
+
+void TMainFrm::MenuSummaryFClick() {
+    openOnDemand<TSummaryFFrm>(true, [this](TSummaryFFrm&) { mFromMain = false; });
 }

@@ -194,6 +194,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSchedA", "TSchedAFrm", reg.SchedAFrm, true, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         {"MenuSchedF", "TSchedFFrm", reg.SchedFFrm, true, 0, ""},
+        {"MenuSummaryG", "TSummaryGFrm", nullptr, false, 0, ""},
+        {"MenuSummaryF", "TSummaryFFrm", nullptr, false, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.
         {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},

@@ -25,6 +25,8 @@
 #include "backup/ArchRead2Frm.h"
 #include "backup/ArchReadFrm.h"
 #include "inventory/RecordTestFrm.h"
+#include "management/SummaryFFrm.h"
+#include "management/SummaryGFrm.h"
 #include "platform/ui/Form.h"
 
 namespace {
@@ -131,6 +133,14 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TArchRead2Frm w(reg, &mainFrm());
         check("TArchRead2Frm", w);
+    }
+    {
+        TSummaryGFrm w(reg, &mainFrm());
+        check("TSummaryGFrm", w);
+    }
+    {
+        TSummaryFFrm w(reg, &mainFrm());
+        check("TSummaryFFrm", w);
     }
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");

@@ -1,0 +1,332 @@
+// The six-month summaries: the month proposed, the months and their headings, the Form G1 summary's
+// figures and column rules, the funds summary's months from the LG100F calculator and its cell rules,
+// the two windows from the menu (messages, nothing printed without the first month), and each page
+// once as PDF through the real backend.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <filesystem>
+
+#include "app/ReportPageFrame.h"
+#include "gcb/Lg100fFixture.h"
+#include "management/SixMonths.h"
+#include "management/SummaryFFrm.h"
+#include "management/SummaryFPrint.h"
+#include "management/SummaryGFrm.h"
+#include "management/SummaryGPrint.h"
+#include "platform_print/RunCommand.h"
+
+using core::Amount;
+using core::Date;
+using management::AmountGridReport;
+using management::GridCell;
+
+namespace {
+
+constexpr int C = 50;
+
+// The text and count of a cell as drawn.
+std::pair<std::string, int> drawn(const GridCell& c) {
+    return AmountGridReport::placed(AmountGridReport::amountText(c.amount, c.format.format), c.amount.isNegative(),
+                                    c.format);
+}
+
+TEST(SixMonths, TheFirstMonthProposedAndTheColumnHeadings) {
+    const std::pair<Date, Date> proposals[] = {
+        {Date::fromYmd(2024, 3, 10), Date::fromYmd(2023, 9, 1)},
+        {Date::fromYmd(2025, 3, 31), Date::fromYmd(2024, 9, 1)},
+        {Date::fromYmd(2025, 1, 1), Date::fromYmd(2024, 7, 1)},
+        {Date::fromYmd(2025, 7, 15), Date::fromYmd(2025, 1, 1)},
+    };
+    for (auto [today, first] : proposals) EXPECT_EQ(management::defaultFirstMonth(today), first) << today.toString();
+
+    const auto headings = [](Date first) {
+        std::vector<std::string> out;
+        const auto months = management::sixMonths(first);
+        for (int k = 0; k < 6; ++k) out.push_back(management::columnHeading(months[k], k == 0));
+        return out;
+    };
+    EXPECT_EQ(headings(Date::fromYmd(2023, 9, 1)),
+              (std::vector<std::string>{"Sep/2023", "Oct", "Nov", "Dec", "Jan/2024", "Feb"}));
+    EXPECT_EQ(headings(Date::fromYmd(2023, 12, 1)),
+              (std::vector<std::string>{"Dec/2023", "Jan/2024", "Feb", "Mar", "Apr", "May"}));
+    EXPECT_EQ(headings(Date::fromYmd(2024, 1, 1)),
+              (std::vector<std::string>{"Jan/2024", "Feb", "Mar", "Apr", "May", "Jun"}));
+}
+
+// ---- the Form G1 summary's column rules ----
+
+TEST(G1SummaryCells, TheGrossProfitAndTheCreditsDifferByColumn) {
+    management::G1Month m;
+    m.found = true;
+    m.saved.M10C = *Amount::fromTyped("-5");
+    m.credits = *Amount::fromTyped("125");
+    const auto cellOf = [&](int column, Amount data::SpreaderRecord::*field) -> GridCell {
+        const auto cells = management::g1SummaryCells(m, column);
+        // The 10C cell holds M10C; the credits cell the credits negated.
+        for (const GridCell& c : cells)
+            if (field ? c.amount == m.saved.*field : c.amount == -m.credits) return c;
+        return {};
+    };
+    struct Case {
+        int column;
+        const char* m10c;
+        int n10c;
+        const char* credits;
+    };
+    const Case cases[] = {
+        {1, " (5.00)", 8, "   (125.00)"},  {2, " (5.00)", 6, "    (125.00)"}, {5, " (5.00)", 6, "    (125.00)"},
+        {6, "  (5.00)", 6, "   (125.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const auto [text, n] = drawn(cellOf(c.column, &data::SpreaderRecord::M10C));
+        EXPECT_EQ(text, c.m10c);
+        EXPECT_EQ(n, c.n10c);
+        EXPECT_EQ(drawn(cellOf(c.column, nullptr)).first, c.credits);
+    }
+}
+
+// ---- with data ----
+
+class Summaries : public lg100ftest::Lg100fFixture {
+protected:
+    // A page of the Form G1 summary from `first`, on a recording printer.
+    print::RecordingPrinter& printG1(Date first) {
+        management::G1SummaryPage page;
+        page.orgName = "Lakeside Lions";
+        page.orgLic = "12345";
+        page.months = management::sixMonths(first);
+        for (int k = 0; k < 6; ++k) page.figures[k] = management::g1Month(*dm, page.months[k].lastOfMonth());
+        dm->closeAll();
+        return draw([&](app::ReportPageFrame& f) { management::drawG1Summary(f, page); });
+    }
+    print::RecordingPrinter& printFunds(Date first) {
+        management::FundsSummaryPage page;
+        page.orgName = "Lakeside Lions";
+        page.orgLic = "12345";
+        page.months = management::sixMonths(first);
+        for (int k = 0; k < 6; ++k) page.figures[k] = management::fundsMonth(*dm, page.months[k]);
+        dm->closeAll();
+        return draw([&](app::ReportPageFrame& f) { management::drawFundsSummary(f, page); });
+    }
+    print::RecordingPrinter& draw(const std::function<void(app::ReportPageFrame&)>& body) {
+        printers_.push_back(std::make_unique<print::RecordingPrinter>());
+        print::RecordingPrinter& p = *printers_.back();
+        app::preparePrinter(p);
+        app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, management::amountGridLayout());
+        f.begin();
+        body(f);
+        f.end();
+        return p;
+    }
+    // The texts of a page on the y of the text `label` (the label's own run first).
+    static std::vector<std::string> rowOf(const print::RecordingPrinter& p, const std::string& label, int dy = 0) {
+        const print::TextRun* l = p.findText(label, 0);
+        std::vector<std::string> out;
+        if (!l) return out;
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (t.y == l->y - dy && t.x > l->x && t.text.find(". .") == std::string::npos) out.push_back(t.text);
+        return out;
+    }
+    std::vector<std::unique_ptr<print::RecordingPrinter>> printers_;
+};
+
+TEST_F(Summaries, TheG1SummaryReadsEachSavedMonthAndPrintsZerosForAMissingOne) {
+    addG1("09/30/2023", {{"SITES", "3"}, {"GAMES", "12"}, {"M1A", "1000"}, {"M10A", "2000"}, {"M10B", "1500"},
+                         {"M10C", "500"}, {"M20", "40"}, {"M21", "7"}, {"mA", "100"}, {"M40", "10"}});
+    // October saved before the layout date holds its total tax in M21; no unsold value with a 10C.
+    addG1("10/31/2023", {{"M10C", "300"}, {"M20", "99"}, {"M21", "30"}, {"M44", "0"}}, "07/01/2015");
+    const print::RecordingPrinter& p = printG1(Date::fromYmd(2023, 9, 1));
+    for (const char* heading : {"Sep/2023", "Oct", "Nov", "Dec", "Jan/2024", "Feb"})
+        EXPECT_TRUE(p.findText(heading, 0)) << heading;
+    EXPECT_EQ(rowOf(p, "Total Taxes & Fees due to MN Revenue"),
+              (std::vector<std::string>{"40.00", "30.00", "0.00", "0.00", "0.00", "0.00"}));
+    // September: 500 - 40 - (100 - 10) = 370; October: 300 - 30.
+    EXPECT_EQ(rowOf(p, "Net Profit this month"),
+              (std::vector<std::string>{" 370.00", " 270.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(rowOf(p, "Unsold Paper-Pulltabs Value"),
+              (std::vector<std::string>{"?.??", "?.??", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(rowOf(p, "Prizes as % of Gross"),
+              (std::vector<std::string>{"75.0 %", "0.0 %", "0.0 %", "0.0 %", "0.0 %", "0.0 %"}));
+    const auto sites = rowOf(p, "Active Sites");
+    ASSERT_EQ(sites.size(), 6u);
+    EXPECT_EQ(sites[0], "3");
+    EXPECT_TRUE(p.findText("Qvd 07/18", 0));
+    // The amounts of column k end at 31 + 9k cells from the margin.
+    const print::TextRun* gross = p.findText("1000.00", 0);
+    ASSERT_TRUE(gross);
+    EXPECT_EQ(gross->x, 6 * C + (31 + 9) * C - 7 * C);
+}
+
+TEST_F(Summaries, TheFundsSummaryTakesEachMonthFromTheCalculatorAsSaved) {
+    // September 2024 saved; October has a Form G1 but no row; November has neither.
+    addG1("09/30/2024", {{"M34", "1000"}, {"M47", "200"}, {"M24", "300"}});
+    addRow("09/30/2024", {{"F01", "123.45"}, {"F07", "6"}, {"F08", "7"}, {"F18", "-123.45"}});
+    addG1("10/31/2024", {{"M34", "800"}, {"M47", "100"}, {"M24", "50"}, {"M23", "20"}});
+    // Sources a first LG100F would start from: never read by the summary.
+    setSettings([](data::SettingsRecord& s) { s.RONBANKS = usd("999"); });
+    addCheck("80", "10/31/2024", "700", {{"SITE", "997"}});
+
+    const management::FundsMonth october = management::fundsMonth(*dm, Date::fromYmd(2024, 10, 1));
+    EXPECT_TRUE(october.foundG);
+    EXPECT_FALSE(october.foundF);
+    EXPECT_TRUE(october.messages.empty());
+    for (int n : {1, 2, 3, 6, 7, 12, 13, 17, 19, 20, 22}) EXPECT_TRUE(october.lines.line(n).isZero()) << n;
+    EXPECT_EQ(october.lines.mLn21, usd("800"));
+    EXPECT_EQ(october.lines.mLn5, usd("20"));
+    const management::FundsMonth november = management::fundsMonth(*dm, Date::fromYmd(2024, 11, 1));
+    EXPECT_FALSE(november.foundG);
+    ASSERT_EQ(november.messages.size(), 1u);
+    EXPECT_NE(november.messages[0].find("NOVEMBER BEFORE DOING LG100F."), std::string::npos);
+    dm->closeAll();
+
+    const print::RecordingPrinter& p = printFunds(Date::fromYmd(2024, 9, 1));
+    EXPECT_EQ(rowOf(p, " 1  Checking balance from statements"),
+              (std::vector<std::string>{" 123.45", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    // From line 19 on a label stands 26 - L/4 pixels below its amounts: 1 at 600 dots an inch.
+    EXPECT_EQ(rowOf(p, "21  Gross profit", 1),
+              (std::vector<std::string>{" 1000.00", " 800.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(p.findText("Qvd 07/15", 0));
+    EXPECT_TRUE(p.findText("Gambling Funds Reconciliation Summary", 0));
+}
+
+TEST(FundsSummaryCells, FormatsAndBlanksByRowAndMonth) {
+    gcb::Lg100fLines l;
+    l.mLn16 = *Amount::fromTyped("-123.45");
+    l.mLn1 = *Amount::fromTyped("123.45");
+    l.mLn24 = *Amount::fromTyped("1234.56");
+    gcb::Lg100fLines big;
+    big.mLn24 = *Amount::fromTyped("-12345.67");
+    for (int month = 1; month <= 6; ++month) {
+        SCOPED_TRACE(month);
+        const auto cells = management::fundsSummaryCells(l, month);
+        EXPECT_EQ(drawn(cells[0]).first, " 123.45");
+        EXPECT_EQ(drawn(cells[15]).first, month <= 2 ? " -123.45" : " (123.45)");
+        EXPECT_EQ(drawn(cells[23]).first, month <= 5 ? "  1234.56" : " 1234.56");
+        EXPECT_EQ(drawn(management::fundsSummaryCells(big, month)[23]).first,
+                  month <= 5 ? "    (12345.67)" : " (12345.67)");
+        EXPECT_EQ(drawn(cells[6]).first, "0.00");
+    }
+}
+
+TEST_F(Summaries, TheFundsSummaryRowsAndTheirLeaders) {
+    addG1("03/31/2024");
+    addRow("03/31/2024");
+    const print::RecordingPrinter& p = printFunds(Date::fromYmd(2024, 3, 1));
+    int leaders = 0;
+    for (const print::TextRun& t : p.pages().at(0).texts)
+        if (t.text.rfind(". . .", 0) == 0) ++leaders;
+    EXPECT_EQ(leaders, 26);  // 28 lines, 21 and 24 without
+    const auto* balance = p.findText("Gambling fund balance", 0);
+    ASSERT_TRUE(balance);
+    EXPECT_TRUE(balance->font.bold());
+    EXPECT_EQ(balance->x, 6 * C + 2 * C + C / 2);
+    EXPECT_TRUE(p.findText("The Difference!", 0)->font.bold());
+    // Line 3's label and its amounts share their y; line 4's label stands 8 pixels lower.
+    const auto* line3 = p.findText(" 3  Checks outstanding", 0);
+    const auto* line4 = p.findText(" 4  Reconciled Bank Balance", 0);
+    ASSERT_TRUE(line3 && line4);
+    EXPECT_EQ(rowOf(p, " 3  Checks outstanding").size(), 6u);
+    EXPECT_EQ(rowOf(p, " 4  Reconciled Bank Balance", 8).size(), 6u);
+}
+
+// ---- the windows ----
+
+TEST_F(Summaries, TheG1WindowNeedsTheFirstMonthsFormG1) {
+    host.expectModal("TSummaryGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TSummaryGFrm&>(form);
+        EXPECT_EQ(w.caption(), " PRINT ACTIVITY REPORT (BASED ON FORM-G1)");
+        const Date proposed = management::defaultFirstMonth(Date::today());
+        EXPECT_EQ(w.MonthBox->currentIndex(), proposed.month() - 1);
+        EXPECT_EQ(w.YearBox->value(), proposed.year());
+        EXPECT_FALSE(w.MonthBox->isEditable());
+        w.MonthBox->setCurrentIndex(2);
+        w.YearBox->setValue(2024);
+        host.expectMessage("NO FORM-G1 FOUND FOR MARCH 2024\n\r\rPLEASE DISPLAY THE FORM-G1, THEN ON PART 3,");
+        w.BeginBtnClick();
+        EXPECT_EQ(w.MonthBox->currentIndex(), 2);  // the month chosen stays after the message
+        addG1("03/31/2024", {{"M10C", "10"}});
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuSummaryGClick();
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(host.jobs[0]->findText("Mar/2024"));
+    EXPECT_TRUE(host.jobs[0]->findText("Aug"));
+}
+
+TEST_F(Summaries, TheFundsWindowNeedsTheFirstMonthsFormG1AndRow) {
+    host.expectModal("TSummaryFFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TSummaryFFrm&>(form);
+        EXPECT_EQ(w.caption(), " PRINT FUNDS REPORT (BASED ON LG100F)");
+        w.MonthBox->setCurrentIndex(11);
+        w.YearBox->setValue(2023);
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rDECEMBER AND DISPLAY AND SAVE LG100F.");
+        w.BeginBtnClick();
+        addG1("12/31/2023");
+        host.expectMessage("NO LG100F RECORD FOUND.");
+        w.BeginBtnClick();
+        addRow("12/31/2023");
+        addG1("01/31/2024");
+        // February to May have no Form G1: the calculator says so before the print begins.
+        for (const char* month : {"FEBRUARY", "MARCH", "APRIL", "MAY"})
+            host.expectMessage(std::string("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\r") + month);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuSummaryFClick();
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(host.jobs[0]->findText("Dec/2023"));
+    EXPECT_TRUE(host.jobs[0]->findText("Jan/2024"));
+}
+
+TEST_F(Summaries, EachPageThroughTheRealBackend) {
+    host.mode = b2test::B2Host::Mode::Real;
+    addG1("09/30/2023", {{"M1A", "1000"}, {"M10A", "1000"}, {"M10B", "700"}, {"M10C", "300"}, {"M34", "300"}});
+    addRow("09/30/2023", {{"F01", "4321.09"}});
+    struct Run {
+        const char* window;
+        const char* file;
+        std::vector<const char*> texts;
+    };
+    const Run runs[] = {
+        {"TSummaryGFrm", "summary-g1.pdf", {"Gambling Monthly Summary", "Sep/2023", "Standard Bingo Gross", "1000.00", "Total Gross", "70.0 %"}},
+        {"TSummaryFFrm", "summary-f.pdf", {"Gambling Funds Reconciliation Summary", "Sep/2023", "4321.09", "Qvd 07/15"}},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.window);
+        const std::string pdf = folder + "/" + r.file;
+        host.expectModal(r.window, [&](ui::Form& form) {
+            auto* g = dynamic_cast<TSummaryGFrm*>(&form);
+            auto* f = dynamic_cast<TSummaryFFrm*>(&form);
+            QComboBox* month = g ? g->MonthBox : f->MonthBox;
+            QSpinBox* year = g ? g->YearBox : f->YearBox;
+            month->setCurrentIndex(8);
+            year->setValue(2023);
+            if (f)
+                for (int i = 0; i < 5; ++i) host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR");
+            host.expectPrint(pdf);
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            if (g) g->BeginBtnClick();
+            else f->BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        if (std::string(r.window) == "TSummaryGFrm") main->MenuSummaryGClick();
+        else main->MenuSummaryFClick();
+        const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+        for (const char* s : r.texts) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+        EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "' | grep '^Pages:'").find("1"), std::string::npos);
+        if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
+            std::filesystem::copy_file(pdf, std::string(keep) + "/" + r.file,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace

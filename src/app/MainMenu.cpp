@@ -50,6 +50,7 @@
 #include "finance/UpCheckFrm.h"
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
+#include "gcb/WriteExportFrm.h"
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedFFrm.h"
 #include "management/SummaryFFrm.h"
@@ -193,7 +194,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuSchedF", "LG100 &F  Funds Reconciliation", "  Funds Reconciliation form...", "", &M::MenuSchedFClick},
         {Item, "MenuSchedE", "Worksheet-&E  Combined Receipts Tax", "  Combined Reciepts taxes  and year-to-date status...", "", &M::MenuSchedEClick},
         {Sep, "", "", "", ""},
-        {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", nullptr},
+        {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", &M::WriteRevFilesClick},
         {Sep, "", "", "", ""},
         {Item, "SelectForms", "&PRINT Standard Forms", "  Pick the forms to print: G1 & Schedules ...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -518,6 +519,11 @@ void TMainFrm::MenuSchedBClick() {
 // LG100A: the dialog runs as opened from the menu (mFromMain True while open).
 void TMainFrm::MenuSchedAClick() {
     if (reg_.SchedAFrm) openFromMain(*reg_.SchedAFrm);
+}
+
+// The e-files of a month for the Board and Revenue.
+void TMainFrm::WriteRevFilesClick() {
+    if (reg_.WriteExportFrm) openModal(*reg_.WriteExportFrm);
 }
 
 // Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).

@@ -32,6 +32,7 @@
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
+#include "gcb/WriteExportFrm.h"
 #include "gcb/EditFin41Frm.h"
 #include "gcb/EditRptCFrm.h"
 #include "gcb/EditRptDFrm.h"
@@ -187,7 +188,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.RptDateFrm);
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);
-    // TWriteExportFrm, TSchedPFrm,
+    create(reg_.WriteExportFrm);
+    // TSchedPFrm,
     create(reg_.UpChkRegFrm);
     create(reg_.EmailFrm);
     create(reg_.EditFinShortFrm);

@@ -96,6 +96,23 @@ void Lg100aPeriodStore::moveInto(Lg100aResult& r) const {
     r.mSchedER = schedER_;
 }
 
+SiteCounts countLg100aSites(TdmForm& dm) {
+    dbf::Table& sites = dm.SiteInfo;
+    sites.setFiltered(false);
+    sites.setIndexName("SITE");
+    dm.SafeOpenTable(sites);
+    SiteCounts c;
+    bool first = true;
+    for (sites.first(); !sites.eof(); sites.next()) {
+        const bool test1 = data::SITEINFO::TEST1.get(sites);
+        if (test1) c.excludeOne = true;
+        if (data::SITEINFO::SITE_BINGO.get(sites)) ++c.bingSites;
+        if (!first && data::SITEINFO::SITE_ACT.get(sites) && !test1) ++c.siteCount;
+        first = false;
+    }
+    return c;
+}
+
 Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     Lg100aResult r;
     auto& msgs = r.messages;

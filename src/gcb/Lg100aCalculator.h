@@ -86,6 +86,16 @@ private:
     bool schedER_ = false;
 };
 
+// The sites sharing the organization's amounts and bingo paper: the active records after the
+// organization record that are not Specific Expenses sites (never the organization record itself,
+// whether or not it is marked active), and every record marked for bingo.
+struct SiteCounts {
+    int siteCount = 0;
+    int bingSites = 0;
+    bool excludeOne = false;  // some site is a Specific Expenses site
+};
+SiteCounts countLg100aSites(TdmForm& dm);
+
 class Lg100aCalculator {
 public:
     explicit Lg100aCalculator(TdmForm& dm) : dm_(dm) {}

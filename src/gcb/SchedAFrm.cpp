@@ -131,27 +131,17 @@ void TSchedAFrm::FormActivate() {
 }
 
 void TSchedAFrm::countSites() {
+    const gcb::SiteCounts counts = gcb::countLg100aSites(dm_);
+    mSiteCount = counts.siteCount;
+    mBingSites = counts.bingSites;
+    mExcludeOne = counts.excludeOne;
     dbf::Table& sites = dm_.SiteInfo;
-    sites.setFiltered(false);
-    sites.setIndexName("SITE");
-    dm_.SafeOpenTable(sites);
+    sites.first();
     mOrgName = mOrgFedID = mOrgTaxID = {};
-    mSiteCount = mBingSites = 0;
-    mExcludeOne = false;
-    bool first = true;
-    for (sites.first(); !sites.eof(); sites.next()) {
-        const data::SiteInfoRecord s = data::SiteInfoRecord::read(sites);
-        if (first) {
-            mOrgName = s.NAME;
-            mOrgFedID = s.MINN_ID;
-            mOrgTaxID = s.BANK_ACCT;
-        }
-        if (s.TEST1) mExcludeOne = true;
-        if (s.SITE_BINGO) ++mBingSites;
-        // The sites that share the organization's amounts: never the organization record itself,
-        // whether or not it is marked active.
-        if (!first && s.SITE_ACT && !s.TEST1) ++mSiteCount;
-        first = false;
+    if (!sites.eof()) {
+        mOrgName = SITEINFO::NAME.get(sites);
+        mOrgFedID = SITEINFO::MINN_ID.get(sites);
+        mOrgTaxID = SITEINFO::BANK_ACCT.get(sites);
     }
 }
 

@@ -44,6 +44,7 @@ class TSchedF1Frm;
 class TSchedAFrm;
 class TSchedA1Frm;
 class TSchedA2Frm;
+class TWriteExportFrm;
 class THlpContactFrm;
 class TRptDateFrm;
 class THelpGuideFrm;
@@ -143,6 +144,7 @@ struct Registry {
     TSchedAFrm* SchedAFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
+    TWriteExportFrm* WriteExportFrm = nullptr;
     TSelSiteNumFrm* SelSiteNumFrm = nullptr;
     TViewSiteFrm* ViewSiteFrm = nullptr;
     TAddSiteFrm* AddSiteFrm = nullptr;

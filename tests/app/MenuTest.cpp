@@ -13,6 +13,7 @@
 #include "taxreturn/SchedGFrm.h"
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
+#include "gcb/WriteExportFrm.h"
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedFFrm.h"
 #include "app/HelpGuide.h"
@@ -192,6 +193,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuG1", "TSchedGFrm", reg.SchedGFrm, true, 0, ""},
         {"MenuSchedB", "TSchedBFrm", reg.SchedBFrm, true, 0, ""},
         {"MenuSchedA", "TSchedAFrm", reg.SchedAFrm, true, 0, ""},
+        {"WriteRevFiles", "TWriteExportFrm", reg.WriteExportFrm, false, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         {"MenuSchedF", "TSchedFFrm", reg.SchedFFrm, true, 0, ""},
         {"MenuSummaryG", "TSummaryGFrm", nullptr, false, 0, ""},

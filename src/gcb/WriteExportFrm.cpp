@@ -1,0 +1,267 @@
+#include "gcb/WriteExportFrm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "core/Text.h"
+#include "data/dmForm.h"
+#include "platform/shell/Files.h"
+#include "platform/ui/Widgets.h"
+#include "session/MainWindow.h"
+#include "session/Registry.h"
+#include "ui_WriteExportFrm.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr const char* kAmendedG1 =
+    "CHECK WITH REVENUE TO SEE IF YOU MAY\n\rSEND THEM AN AMENDED e-FILE.\n\r \n\rYOU MAY HAVE TO DO IT BY PAPER "
+    "ONLY.\n\rCLICK 'OK' TO CONTINUE.";
+constexpr const char* kYearRange = "THE YEAR MUST BE A NUMBER FROM 2000 TO 2100.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+}  // namespace
+
+TWriteExportFrm::TWriteExportFrm(session::Registry& reg, QWidget* parent)
+    : ui::Form(reg.host, parent), form_(std::make_unique<Ui::WriteExportFrm>()), reg_(reg), dm_(*reg.dmForm) {
+    form_->setupUi(this);
+    Ui::WriteExportFrm& f = *form_;
+    MonthBox = f.MonthBox, YearBox = f.YearBox, UpDown1 = f.UpDown1, YearUp = f.YearUp, YearDn = f.YearDn;
+    AmendedG1Box = f.AmendedG1Box, AmendedGCBBox = f.AmendedGCBBox;
+    BeginRevBtn = f.BeginRevBtn, BeginGCBBtn = f.BeginGCBBtn, CancelBtn = f.CancelBtn;
+    RevFinLab = f.RevFinLab, GCBFinLab = f.GCBFinLab, ToFolderLab = f.ToFolderLab;
+    ProgressBar = f.ProgressBar, ProgressBar1 = f.ProgressBar1;
+
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(BeginGCBBtn, &QPushButton::clicked, this, [this] { BeginGCBBtnClick(); });
+    connect(BeginRevBtn, &QPushButton::clicked, this, [this] { BeginRevBtnClick(); });
+    connect(AmendedGCBBox, &QCheckBox::clicked, this, [this] { AmendedGCBBoxClick(); });
+    connect(AmendedG1Box, &QCheckBox::clicked, this, [this] { AmendedG1BoxClick(); });
+    connect(MonthBox, QOverload<int>::of(&QComboBox::activated), this, [this](int) { MonthBoxCloseUp(); });
+    for (QWidget* w : {static_cast<QWidget*>(MonthBox), static_cast<QWidget*>(YearBox)})
+        onFieldEnter(w, [this] { MonthBoxEnter(); });
+    const auto step = [this](int by) {
+        MonthBoxEnter();
+        const std::string t = core::trimmed(textOf(YearBox));
+        int year = 0;
+        try {
+            year = std::stoi(t);
+        } catch (...) {
+            year = clock().year();
+        }
+        setTextOf(YearBox, std::to_string(std::clamp(year + by, 2000, 2100)));
+    };
+    connect(YearUp, &QToolButton::clicked, this, [step] { step(1); });
+    connect(YearDn, &QToolButton::clicked, this, [step] { step(-1); });
+
+    applyBoldRule(this);
+    setupEdit(YearBox, 4);
+    sizeToChars(YearBox, 5);
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox}) installNextFieldKeys(w);
+    for (QWidget* w : {static_cast<QWidget*>(RevFinLab), static_cast<QWidget*>(GCBFinLab),
+                       static_cast<QWidget*>(ToFolderLab), static_cast<QWidget*>(ProgressBar),
+                       static_cast<QWidget*>(ProgressBar1)})
+        keepPlace(w);
+    fitTexts(RevFinLab, {gcb::kComplete, gcb::kNoneWritten, gcb::kNotWritten});
+    fitTexts(GCBFinLab, {gcb::kComplete, gcb::kNoneWritten, gcb::kNotWritten});
+    showIf(ProgressBar, false);
+    showIf(ProgressBar1, false);
+    // The Revenue e-file comes with its own writer.
+    BeginRevBtn->setEnabled(false);
+    fitTitle(this);
+}
+
+TWriteExportFrm::~TWriteExportFrm() = default;
+
+std::string TWriteExportFrm::licence() const { return reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string(); }
+
+std::string TWriteExportFrm::gcbFolder() const {
+    return gcb::efileMonthFolder(reg_.MainFrm ? reg_.MainFrm->mGCBPath : std::string(), licence(), mMonth);
+}
+
+std::string TWriteExportFrm::dorFolder() const {
+    return gcb::efileMonthFolder(reg_.MainFrm ? reg_.MainFrm->mDORPath : std::string(), licence(), mMonth);
+}
+
+void TWriteExportFrm::FormActivate() {
+    const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();
+    for (QLabel* l : {RevFinLab, GCBFinLab}) {
+        l->setText(gcb::kComplete);
+        showIf(l, false);
+    }
+    ToFolderLab->setText(QString::fromStdString("When Written: Written to " + disk + " ..."));
+    showNote(true);
+    AmendedG1Box->setChecked(false);
+    AmendedGCBBox->setChecked(false);
+    setToolTip(QString::fromStdString("Files Written: to " + disk + " ..."));
+    const core::Date lastMonth = clock().firstOfMonth().addDays(-1);
+    MonthBox->setCurrentIndex(lastMonth.month() - 1);
+    setTextOf(YearBox, std::to_string(lastMonth.year()));
+    dm_.SafeOpenTable(dm_.GameInfo);
+    mSiteCount = gcb::activeSiteCount(dm_);
+    BeginRevBtn->setToolTip("Files written to DOR-eFiling ... in C:\\ZIRIVIRO");
+    BeginGCBBtn->setToolTip("Files written to GCB-eFiling ... in C:\\ZIRIVIRO");
+}
+
+void TWriteExportFrm::FormClose() {
+    dm_.FlagNote.close();
+    dm_.Inv_Info.setIndexName("INV_DATE");
+    for (dbf::Table* t : {&dm_.SiteInfo, &dm_.DealInfo, &dm_.CheckInfo, &dm_.Inv_Info, &dm_.GameInfo, &dm_.FandWork,
+                          &dm_.Report_C}) {
+        t->setFiltered(false);
+        t->close();
+    }
+    dm_.Spreader.close();
+}
+
+void TWriteExportFrm::showNote(bool shown) {
+    // The folder written to is read whole: the window widens for it (up to what a screen holds).
+    const int wide = ToFolderLab->fontMetrics().horizontalAdvance(ToFolderLab->text()) + 4;
+    ToFolderLab->setMinimumWidth(std::min(wide, 1100));
+    showIf(ToFolderLab, shown);
+    if (shown) adjustSize();
+}
+
+void TWriteExportFrm::CancelBtnClick() { setModalResult(mrCancel); }
+
+void TWriteExportFrm::MonthBoxEnter() {
+    showIf(RevFinLab, false);
+    showIf(GCBFinLab, false);
+    showIf(ToFolderLab, false);
+}
+
+void TWriteExportFrm::MonthBoxCloseUp() {
+    AmendedG1Box->setChecked(false);
+    AmendedGCBBox->setChecked(false);
+    CancelBtn->setFocus();
+}
+
+void TWriteExportFrm::AmendedGCBBoxClick() {
+    MonthBoxEnter();
+    CancelBtn->setFocus();
+}
+
+void TWriteExportFrm::AmendedG1BoxClick() {
+    MonthBoxEnter();
+    if (AmendedG1Box->isChecked()) msg(kAmendedG1);
+    BeginRevBtn->setFocus();
+}
+
+std::optional<gcb::EfileMonth> TWriteExportFrm::boxMonth() {
+    const std::string t = core::trimmed(textOf(YearBox));
+    const bool digits = !t.empty() && t.size() <= 4 && t.find_first_not_of("0123456789") == std::string::npos;
+    const int year = digits ? std::stoi(t) : 0;
+    if (year < 2000 || year > 2100) {
+        msg(kYearRange);
+        YearBox->setFocus();
+        return std::nullopt;
+    }
+    return gcb::efileMonth(MonthBox->currentIndex() + 1, year);
+}
+
+void TWriteExportFrm::refused(const gcb::EfileRefusal& r, QLabel* label) {
+    if (!r.message.empty()) msg(r.message);
+    if (!r.label.empty()) {
+        label->setText(QString::fromStdString(r.label));
+        showIf(label, true);
+    }
+    CancelBtn->setFocus();
+}
+
+void TWriteExportFrm::BeginGCBBtnClick() {
+    ProgressBar1->setMaximum(2 * std::max(mSiteCount, 1));
+    DoGCBcomma();
+}
+
+void TWriteExportFrm::BeginRevBtnClick() {}
+
+void TWriteExportFrm::DoGCBcomma() {
+    const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();
+    showIf(GCBFinLab, false);
+    GCBFinLab->setText(gcb::kComplete);
+    ToFolderLab->setText(QString::fromStdString("Note: Written to " + disk + "For-GCB-eFiling"));
+    showIf(ToFolderLab, false);
+    showIf(RevFinLab, false);
+
+    const std::optional<gcb::EfileMonth> month = boxMonth();
+    if (!month) return;
+    mMonth = *month;
+    const std::string folder = gcbFolder();
+    const gcb::EfileFacts facts =
+        gcb::gatherEfileFacts(dm_, mMonth, folder, gcb::gcbEfileName(licence(), mMonth, false),
+                              gcb::gcbEfileName(licence(), mMonth, true), AmendedGCBBox->isChecked());
+    const auto ask = [this](const std::string& q) {
+        return msg(q, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes;
+    };
+    if (const std::optional<gcb::EfileRefusal> r = gcb::checkGcbEfile(facts, ask)) {
+        refused(*r, GCBFinLab);
+        return;
+    }
+    fRow_ = gcb::savedLg100fRow(dm_, mMonth.end);
+
+    written_ = false;
+    WriteCommaAs();
+    AssembleCommaF();
+    WriteCommaF();
+    WriteCommaC();
+    if (!written_) {
+        GCBFinLab->setText(gcb::kNotWritten);
+        showIf(GCBFinLab, true);
+        CancelBtn->setFocus();
+        return;
+    }
+    GCBFinLab->setText(gcb::kComplete);
+    showIf(GCBFinLab, true);
+    showNote(true);
+    CancelBtn->setFocus();
+}
+
+void TWriteExportFrm::WriteCommaAs() {
+    ProgressBar1->setValue(0);
+    showIf(ProgressBar1, true);
+    writer_ = std::make_unique<gcb::GcbEfileWriter>(licence(), mMonth);
+    path_ = gcbFolder() + gcb::gcbEfileName(licence(), mMonth, AmendedGCBBox->isChecked());
+    std::vector<std::string> messages;
+    sites_ = gcb::gcbSiteResults(dm_, mMonth, messages, [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
+    for (const std::string& m : messages) msg(m);
+    lines_.clear();
+    for (siteAt_ = 0; siteAt_ < sites_.size(); ++siteAt_) {
+        AssembleCommaAs();
+        lines_.push_back(record_);
+    }
+    showIf(ProgressBar1, false);
+}
+
+void TWriteExportFrm::AssembleCommaAs() {
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    record_ = writer_->aRecord(sites_.at(siteAt_));
+}
+
+void TWriteExportFrm::AssembleCommaF() { record_ = fRow_ ? writer_->fRecord(*fRow_) : std::string(); }
+
+void TWriteExportFrm::WriteCommaF() { lines_.push_back(record_); }
+
+void TWriteExportFrm::WriteCommaC() {
+    items_ = gcb::monthItems(dm_, mMonth);
+    if (items_.empty()) lines_.push_back(writer_->noExpendituresRecord());
+    else AssembleCommaC();
+    try {
+        gcb::writeEfile(path_, gcb::efileBytes(lines_), renameForTests);
+        written_ = true;
+    } catch (const files::Error& e) {
+        msg("THE GCB e-FILE\n\r" + path_ + "\n\rWAS NOT WRITTEN: " + e.what() +
+                "\n\r\rA FILE OF THIS MONTH WRITTEN BEFORE IS KEPT AS IT WAS.\n\rCLICK 'OK' TO CONTINUE.",
+            MsgKind::Error);
+    }
+}
+
+void TWriteExportFrm::AssembleCommaC() {
+    for (const data::Report_CRecord& item : items_) lines_.push_back(writer_->cRecord(item));
+}

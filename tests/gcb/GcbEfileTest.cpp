@@ -1,0 +1,440 @@
+// The GCB e-file and the e-file window: the window's checks in their order with their messages and
+// labels, the month's folder and file names, the records field by field (amounts, purpose codes, the
+// Board's approval date, notes without commas, the no-expenditures record), a month written through
+// the window byte for byte against a reference and read back by an independent CSV reader, the
+// amended name, and a failed write that keeps the file of the month.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/Records.h"
+#include "gcb/GcbEfile.h"
+#include "gcb/WriteExportFrm.h"
+#include "platform/shell/Files.h"
+#include "session/MainWindow.h"
+#include "support/Command.h"
+#include "taxreturn/G1Fixture.h"
+
+using core::Amount;
+using core::Date;
+using gcb::EfileFacts;
+
+namespace {
+
+Amount usd(const char* text) { return *Amount::fromTyped(text); }
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks.
+
+EfileFacts passing() {
+    EfileFacts f;
+    f.folderExists = true;
+    f.itemCodes = {"a(20)", "a( 8)t"};
+    f.g1Found = true;
+    f.g1Saved = Date::fromYmd(2015, 8, 5);
+    f.g1Sites = 2;
+    f.activeSites = 2;
+    f.lg100fRow = true;
+    return f;
+}
+
+TEST(EfileChecks, TheGcbChecksInTheirOrderWithTheirLabels) {
+    struct Case {
+        const char* name;
+        std::function<void(EfileFacts&)> change;
+        const char* message;  // "" none
+        const char* label;    // "" the labels stay
+        bool answer = true;   // to the replace question
+    };
+    const Case cases[] = {
+        {"folder missing", [](EfileFacts& f) { f.folderExists = false; f.itemCodes = {""}; },
+         "YOU MUST FIRST DISPLAY AND SAVE\n\rYOUR CURRENT FORM-G1 AND LG100F", "Not Written"},
+        {"an item with a blank code", [](EfileFacts& f) { f.itemCodes.push_back("  "); f.g1Found = false; },
+         "THERE IS AT LEAST ONE MISSING OR\n\rFAULTY PURPOSE CODE.", "None Written"},
+        {"a code not of the a( ) kind", [](EfileFacts& f) { f.itemCodes.push_back("b(1)"); },
+         "FAULTY PURPOSE CODE.", "None Written"},
+        {"no Form G1", [](EfileFacts& f) { f.g1Found = false; }, "NO FORM-G1 RECORD FOUND!\n\r\rPLEASE GO TO",
+         "Not Written"},
+        {"a Form G1 of the old layout", [](EfileFacts& f) { f.g1Saved = Date::fromYmd(2015, 7, 19); },
+         "NO FORM-G1 RECORD FOUND!", "Not Written"},
+        {"site count differs", [](EfileFacts& f) { f.activeSites = 3; },
+         "THE CURRENT NUMBER OF ACTIVE SITES IS DIFFERENT", ""},
+        {"plain file there, No", [](EfileFacts& f) { f.plainExists = true; }, "", "None Written", false},
+        {"amended file there, No", [](EfileFacts& f) { f.amendedExists = f.amended = true; }, "", "None Written",
+         false},
+        {"no LG100F row", [](EfileFacts& f) { f.lg100fRow = false; },
+         "THE FORM-G1 HAS BEEN SAVED\n\rBUT LG100F HAS NOT YET BEEN SAVED.", "Not Written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EfileFacts f = passing();
+        c.change(f);
+        int asked = 0;
+        const auto r = gcb::checkGcbEfile(f, [&](const std::string&) { return ++asked, c.answer; });
+        ASSERT_TRUE(r);
+        if (*c.message) EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
+        else EXPECT_TRUE(r->message.empty());
+        EXPECT_EQ(r->label, c.label);
+    }
+}
+
+TEST(EfileChecks, PassingAndTheQuestionsAskedOnlyForTheNameWritten) {
+    EXPECT_FALSE(gcb::checkGcbEfile(passing(), [](const std::string&) { return false; }));
+    // Amended box with only the plain file: no question, the amended file goes beside it.
+    EfileFacts f = passing();
+    f.plainExists = f.amended = true;
+    int asked = 0;
+    EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string&) { return ++asked, false; }));
+    EXPECT_EQ(asked, 0);
+    f = passing();
+    f.plainExists = true;
+    std::string question;
+    EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string& q) { return question = q, true; }));
+    EXPECT_EQ(question, "THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.\n\r\rSHALL WE WRITE A NEW (e-Filing) FILE?");
+}
+
+TEST(EfileChecks, TheRevenueChecksLetABlankPurposeCodePassAndReplaceAnAmendedFileUnasked) {
+    const auto none = [](const std::string&) { return false; };
+    EfileFacts f = passing();
+    f.itemCodes = {""};
+    f.lg100fRow = false;
+    EXPECT_FALSE(gcb::checkRevenueEfile(f, none));
+    f.amended = f.amendedExists = true;
+    EXPECT_FALSE(gcb::checkRevenueEfile(f, none));
+    struct Case {
+        std::function<void(EfileFacts&)> change;
+        const char* message;
+        const char* label;
+    };
+    for (const Case& c : {Case{[](EfileFacts& x) { x.folderExists = false; }, "YOUR CURRENT FORM-G1 BEFORE\n\rYOU CAN WRITE e-FILES.", "Not Written"},
+                          Case{[](EfileFacts& x) { x.g1Found = false; }, "NO FORM-G1 RECORD FOUND FOR THIS MONTH!", ""},
+                          Case{[](EfileFacts& x) { x.g1Sites = 1; }, "The CURRENT NUMBER OF ACTIVE SITES", ""},
+                          Case{[](EfileFacts& x) { x.plainExists = true; }, "", "None Written"}}) {
+        EfileFacts x = passing();
+        c.change(x);
+        const auto r = gcb::checkRevenueEfile(x, none);
+        ASSERT_TRUE(r) << c.message;
+        if (*c.message) EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
+        EXPECT_EQ(r->label, c.label);
+    }
+}
+
+TEST(EfileMonth, DecemberEndsOnThe31stAndTheNextMonthIsJanuaryOfTheNextYear) {
+    const gcb::EfileMonth d = gcb::efileMonth(12, 2015);
+    EXPECT_EQ(d.end, Date::fromYmd(2015, 12, 31));
+    EXPECT_EQ(d.nextFirst, Date::fromYmd(2016, 1, 1));
+    EXPECT_EQ(d.prevEnd, Date::fromYmd(2015, 11, 30));
+    const gcb::EfileMonth m = gcb::efileMonth(7, 2015);
+    EXPECT_EQ(gcb::gcbEfileName("12345", m, false), "12345-07-2015.csv");
+    EXPECT_EQ(gcb::gcbEfileName("12345", m, true), "12345-07-2015-Amended.csv");
+    EXPECT_EQ(gcb::efileMonthFolder("/g/", "12345", m), "/g/For-12345-07-2015/");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The records.
+
+TEST(GcbRecords, PurposeCodesInShortForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a( 7)", "7"}, {"a(7)", "7"}, {"a( 8)t", "8T"}, {"a(10)r", "10R"}, {"a(10)", "10"},
+        {"a( 1)", "1"}, {" A(26) ", "26"}, {"a( 9", ""}, {"", ""}};
+    for (const auto& [code, shortForm] : cases) EXPECT_EQ(gcb::shortPurposeCode(code), shortForm) << code;
+}
+
+TEST(GcbRecords, AmountsToCentsHalfAwayFromZeroWithAPointWhateverTheLocale) {
+    const char* before = std::setlocale(LC_ALL, nullptr);
+    const std::string kept = before ? before : "C";
+    // A decimal comma for the C library where such a locale is installed, and for Qt always.
+    std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    const QLocale qtBefore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.345", "2.35"}, {"-2.345", "-2.35"}, {"-0.004", "0.00"}, {"0", "0.00"}, {"1234567.5", "1234567.50"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(gcb::efileAmount(usd(amount)), text) << amount;
+    const gcb::GcbEfileWriter w("12345", gcb::efileMonth(7, 2015));
+    EXPECT_EQ(w.noExpendituresRecord(),
+              "C,12345,07,2015,07/31/2015,07/31/2015,0,No Expenditures This Month ,,,,0.00");
+    std::setlocale(LC_ALL, kept.c_str());
+    QLocale::setDefault(qtBefore);
+}
+
+TEST(GcbRecords, TheARecordNegatesLine23AndTheFRecordRecomputesItsTotals) {
+    const gcb::GcbEfileWriter w("12345", gcb::efileMonth(7, 2015));
+    gcb::GcbSite s{"004", {}};
+    s.r.mM = usd("25");
+    s.r.mD = usd("99");  // not written
+    const std::string a = w.aRecord(s);
+    EXPECT_EQ(std::count(a.begin(), a.end(), ','), 38);
+    EXPECT_NE(a.find(",-25.00,"), std::string::npos);
+    EXPECT_EQ(a.find("99"), std::string::npos);
+
+    data::FandWorkRecord row;
+    row.F01 = usd("100"), row.F02 = usd("20"), row.F04 = usd("5");
+    row.FNOTE1 = "  ";
+    row.FNOTE2 = "";
+    const std::string f = w.fRecord(row);
+    EXPECT_EQ(std::count(f.begin(), f.end(), ','), 32);
+    EXPECT_EQ(f.substr(f.size() - 2), ", ");  // two empty notes: one blank
+    EXPECT_NE(f.find(",115.00,"), std::string::npos);  // line 4
+    row.FNOTE1 = "Fee, bank";
+    row.FNOTE2 = " a,b,c ";
+    const std::string noted = w.fRecord(row);
+    EXPECT_EQ(noted.substr(noted.rfind(',') + 1), "Fee bank abc");
+}
+
+TEST(GcbRecords, TheBoardsApprovalDateGoesOnlyWithTheCodesThatNeedIt) {
+    const gcb::GcbEfileWriter w("12345", gcb::efileMonth(7, 2015));
+    data::Report_CRecord item;
+    item.CHK_DATE = Date::fromYmd(2015, 7, 10);
+    item.OK_DATE = Date::fromYmd(2015, 7, 8);
+    item.STATE_DATE = Date::fromYmd(2015, 7, 1);
+    item.CHK_NUM = 501;
+    item.CHK_AMT = usd("100");
+    item.PAY_TO = " CITY PARK ";
+    item.COMMENT1 = "Benches";
+    const std::pair<const char*, const char*> cases[] = {
+        {"a(20)", ",07/01/2015,20,"}, {"a(25)", ",07/01/2015,25,"}, {"a(19)", ",Benches,,19,"}, {"a(20)r", ",,20R,"}};
+    for (const auto& [code, part] : cases) {
+        item.STATE_CODE = code;
+        const std::string c = w.cRecord(item);
+        EXPECT_NE(c.find(part), std::string::npos) << code << ": " << c;
+        EXPECT_EQ(std::count(c.begin(), c.end(), ','), 11) << c;
+    }
+    EXPECT_EQ(w.cRecord(item).substr(0, 50), "C,12345,07,2015,07/08/2015,07/10/2015,501,CITY PAR");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window.
+
+class WriteExport : public g1test::G1Fixture {
+protected:
+    void SetUp() override {
+        G1Fixture::SetUp();
+        main->mOrgLic = "12345";
+        main->mLocalDisk = folder + "/";
+        main->mGCBPath = folder + "/GCB/";
+        main->mDORPath = folder + "/DOR/";
+        monthFolder = folder + "/GCB/For-12345-07-2015/";
+        std::filesystem::create_directories(monthFolder);
+        plain = monthFolder + "12345-07-2015.csv";
+    }
+    // The month of the reference file: sites 001 and 003 active, 002 not (its activity is left out).
+    void referenceMonth() {
+        addCheck(" K", "07/06/2015", "10.01", {{"SITE", "000"}});  // 5.005 a site, written 5.01
+        addCheck(" B", "07/06/2015", "50", {{"SITE", "002"}});
+        addCheck("1A", "07/07/2015", "1000");
+        addCheck("1B", "07/07/2015", "700");
+        addCheck("1C", "07/07/2015", "300");
+        addCheck(" M", "07/09/2015", "25", {{"SITE", "003"}});
+        addCheck("87", "07/31/2015", "150");
+        saveG1("07/31/2015", "08/05/2015", 2);
+        dm->FandWork.open();
+        datatest::appendRecord(dm->FandWork,
+                               {{"FORW", "F"}, {"MONTHEND", "07/31/2015"}, {"CHAR_LIC", "12345"}, {"F01", "1000"},
+                                {"F02", "200"}, {"F04", "50"}, {"F15A", "10"}, {"F07", "20"}, {"F12", "5"},
+                                {"F15", "100"}, {"F13", "25.5"}, {"F21", "1059.5"}, {"F24", "1059.5"},
+                                {"F25", "300"}, {"F27", "1359.5"}, {"F28", "-300"}, {"FNOTE1", "Bank fee, reversed"}});
+        dm->FandWork.close();
+        addItem("07/20/2015", "502", "25.50", "a( 8)t", "MN REVENUE", "Gambling tax", "07/20/2015", "07/20/2015");
+        addItem("07/10/2015", "501", "100", "a(20)", "CITY PARK", "Benches caf\xc3\xa9", "07/08/2015", "07/01/2015");
+    }
+    void saveG1(const char* month, const char* saved, int sites) {
+        dm->Spreader.open();
+        datatest::appendRecord(dm->Spreader, {{"MONTH", month}, {"RECDATE", saved}, {"SITES", std::to_string(sites)}});
+        dm->Spreader.close();
+    }
+    void addItem(const char* date, const char* number, const char* amount, const char* code, const char* payTo,
+                 const char* purpose, const char* approved, const char* board) {
+        dm->Report_C.open();
+        datatest::appendRecord(dm->Report_C, {{"CHAR_LIC", "12345"}, {"SITE", "000"}, {"CHK_DATE", date},
+                                              {"CHK_NUM", number}, {"CHK_AMT", amount}, {"STATE_CODE", code},
+                                              {"PAY_TO", payTo}, {"COMMENT1", purpose}, {"OK_DATE", approved},
+                                              {"STATE_DATE", board}});
+        dm->Report_C.close();
+    }
+    // The window opened from the menu on July 2015, `drive` inside it.
+    void window(const std::function<void(TWriteExportFrm&)>& drive) {
+        host.expectModal("TWriteExportFrm", [&](ui::Form&) {
+            TWriteExportFrm& w = *reg.WriteExportFrm;
+            w.MonthBox->setCurrentIndex(6);
+            w.YearBox->setText("2015");
+            drive(w);
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->WriteRevFilesClick();
+        host.verifyAllConsumed();
+    }
+    static std::string label(const QLabel* l) { return l->isHidden() ? "(hidden)" : l->text().toStdString(); }
+
+    std::string monthFolder, plain;
+};
+
+TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndTheRevenueFileWaits) {
+    reg.WriteExportFrm->clock = [] { return Date::fromYmd(2016, 1, 10); };
+    host.expectModal("TWriteExportFrm", [&](ui::Form&) {
+        TWriteExportFrm& w = *reg.WriteExportFrm;
+        EXPECT_EQ(w.MonthBox->currentText().toStdString(), "December");
+        EXPECT_EQ(w.YearBox->text().toStdString(), "2015");
+        EXPECT_EQ(w.mSiteCount, 2);
+        EXPECT_TRUE(w.GCBFinLab->isHidden());
+        EXPECT_FALSE(w.ToFolderLab->isHidden());
+        EXPECT_FALSE(w.BeginRevBtn->isEnabled());
+        for (const char* bad : {"15", "abcd", "1999", "2101"}) {
+            w.YearBox->setText(bad);
+            host.expectMessage("THE YEAR MUST BE A NUMBER FROM 2000 TO 2100.");
+            w.BeginGCBBtnClick();
+            EXPECT_TRUE(w.GCBFinLab->isHidden()) << bad;
+        }
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->WriteRevFilesClick();
+}
+
+TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
+    referenceMonth();
+    window([&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/For-GCB-eFiling");
+        if (const QString shots = qEnvironmentVariable("TAVRINO_SHOTS"); !shots.isEmpty())
+            w.grab().save(shots + "/write-efiles.png");
+    });
+    ASSERT_TRUE(std::filesystem::exists(plain));
+    EXPECT_EQ(readBytes(plain), readBytes(TAVRINO_TEST_DATA "/gcbefile/12345-07-2015.csv"));
+    // Python's csv module reading Windows-1252: the fields of each kind and CR LF after every line.
+    const test::CommandResult r = test::runCommand(
+        "PYTHONIOENCODING=utf-8 python3 -c \"import csv,sys\nraw=open(sys.argv[1],'rb').read()\nlines=raw.split(b'\\r\\n')\n"
+        "assert lines[-1]==b'' and all(b'\\n' not in l and b'\\r' not in l for l in lines[:-1])\n"
+        "rows=list(csv.reader(raw.decode('cp1252').splitlines()))\nprint(' '.join(r[0]+str(len(r)) for r in rows))\n"
+        "print(rows[3][8])\" '" + plain + "'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "A39 A39 F33 C12 C12\nBenches caf\xc3\xa9\n");
+}
+
+TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteItsARecord) {
+    referenceMonth();
+    dm->Report_C.open();
+    dm->Report_C.emptyTable();
+    dm->Report_C.close();
+    // 003 a Specific Expenses site: still written; the sites sharing " K" are then 001 alone.
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next())
+        if (data::SITEINFO::SITE.get(dm->SiteInfo) == "003") {
+            data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+            data::SITEINFO::TEST1.set(dm->SiteInfo, true);
+            edit.post();
+        }
+    dm->SiteInfo.close();
+    window([&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    std::vector<std::string> lines;
+    std::istringstream in(readBytes(plain));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 16), "A,12345,001,07,2");
+    EXPECT_NE(lines[0].find(",10.01,"), std::string::npos);  // the whole " K"
+    EXPECT_EQ(lines[1].substr(0, 16), "A,12345,003,07,2");
+    EXPECT_EQ(lines[3], "C,12345,07,2015,07/31/2015,07/31/2015,0,No Expenditures This Month ,,,,0.00\r");
+}
+
+TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {
+    referenceMonth();
+    std::ofstream(plain, std::ios::binary) << "kept";
+    window([&](TWriteExportFrm& w) {
+        host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "None Written");
+        EXPECT_TRUE(w.ToFolderLab->isHidden());
+        // Amended: written beside the plain file, no question.
+        w.AmendedGCBBox->setChecked(true);
+        w.AmendedGCBBoxClick();
+        EXPECT_TRUE(w.GCBFinLab->isHidden());
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        // June has no folder.
+        w.MonthBox->setCurrentIndex(5);
+        w.MonthBoxCloseUp();
+        EXPECT_FALSE(w.AmendedGCBBox->isChecked());
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE\n\rYOUR CURRENT FORM-G1 AND LG100F");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+    });
+    EXPECT_EQ(readBytes(plain), "kept");
+    EXPECT_EQ(readBytes(monthFolder + "12345-07-2015-Amended.csv"),
+              readBytes(TAVRINO_TEST_DATA "/gcbefile/12345-07-2015.csv"));
+}
+
+TEST_F(WriteExport, OnlyTheMonthsOwnLg100fRowCountsAndDecemberLooksAtTheRightDays) {
+    referenceMonth();
+    // August: a G1 and a later month's "F" row, but only cash-shortage and star-rating rows of its own.
+    std::filesystem::create_directories(folder + "/GCB/For-12345-08-2015/");
+    saveG1("08/31/2015", "09/02/2015", 2);
+    dm->FandWork.open();
+    for (const char* kind : {"C", "R"})
+        datatest::appendRecord(dm->FandWork, {{"FORW", kind}, {"MONTHEND", "08/31/2015"}, {"SITE", "001"}});
+    datatest::appendRecord(dm->FandWork, {{"FORW", "F"}, {"MONTHEND", "09/30/2015"}});
+    dm->FandWork.close();
+    // December: saved on its last day, items of January not its own.
+    std::filesystem::create_directories(folder + "/GCB/For-12345-12-2015/");
+    saveG1("12/31/2015", "01/05/2016", 2);
+    dm->FandWork.open();
+    datatest::appendRecord(dm->FandWork, {{"FORW", "F"}, {"MONTHEND", "12/31/2015"}});
+    dm->FandWork.close();
+    addItem("01/01/2016", "900", "5", "", "NEXT YEAR", "Not December's", "01/01/2016", "01/01/2016");
+    window([&](TWriteExportFrm& w) {
+        w.MonthBox->setCurrentIndex(7);
+        host.expectMessage("BUT LG100F HAS NOT YET BEEN SAVED.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+        w.MonthBox->setCurrentIndex(11);
+        w.BeginGCBBtnClick();  // January's blank code is not December's
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        EXPECT_EQ(w.mMonth.end, Date::fromYmd(2015, 12, 31));
+        EXPECT_EQ(w.mMonth.nextFirst, Date::fromYmd(2016, 1, 1));
+    });
+    const std::string dec = readBytes(folder + "/GCB/For-12345-12-2015/12345-12-2015.csv");
+    EXPECT_NE(dec.find("C,12345,12,2015,12/31/2015,12/31/2015,0,No Expenditures This Month ,,,,0.00\r\n"),
+              std::string::npos);
+}
+
+TEST_F(WriteExport, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    referenceMonth();
+    std::ofstream(plain, std::ios::binary) << "last month's good file";
+    reg.WriteExportFrm->renameForTests = [](const std::string& from, const std::string& to) {
+        throw files::Error(to, "Replacing " + to + " failed: No space left on device");
+    };
+    window([&](TWriteExportFrm& w) {
+        host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        host.expectMessage("WAS NOT WRITTEN");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+    });
+    reg.WriteExportFrm->renameForTests = nullptr;
+    EXPECT_EQ(readBytes(plain), "last month's good file");
+    EXPECT_NE(host.messages().back().text.find("12345-07-2015.csv"), std::string::npos);
+    EXPECT_NE(host.messages().back().text.find("No space left on device"), std::string::npos);
+    for (const auto& e : std::filesystem::directory_iterator(monthFolder))
+        EXPECT_EQ(e.path().filename().string(), "12345-07-2015.csv");  // no new file left behind
+}
+
+}  // namespace

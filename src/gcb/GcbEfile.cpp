@@ -52,15 +52,6 @@ constexpr const char* kRevPlainExists =
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string joined(const std::vector<std::string>& fields) {
-    std::string s;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) s += ',';
-        s += fields[i];
-    }
-    return s;
-}
-
 std::string withoutCommasTrimmed(const std::string& s) { return core::trimmed(withoutCommas(s)); }
 
 // The number and letter of a purpose code: "a( 8)t" gives 8 and "T"; nullopt without a number.
@@ -237,7 +228,7 @@ std::string GcbEfileWriter::aRecord(const GcbSite& s) const {
                      r.m2B, r.m7A, r.m7B, r.mSBA, r.mSBB, r.m5A, r.mA, r.mB, r.mC, r.mE, r.mF, r.mG, r.mH, r.mI, r.mJ,
                      r.mK, r.mL, -r.mM, r.mStartBanks, r.m25B, r.mEndInv})
         f.push_back(efileAmount(a));
-    return joined(f);
+    return commaJoined(f);
 }
 
 std::string GcbEfileWriter::fRecord(const data::FandWorkRecord& row) const {
@@ -250,21 +241,21 @@ std::string GcbEfileWriter::fRecord(const data::FandWorkRecord& row) const {
     std::vector<std::string> f{"F", licence_, month_.mm(), month_.yyyy()};
     for (int n = 1; n <= 28; ++n) f.push_back(efileAmount(line[n]));
     f.push_back(withoutCommasTrimmed(row.FNOTE1) + " " + withoutCommasTrimmed(row.FNOTE2));
-    return joined(f);
+    return commaJoined(f);
 }
 
 std::string GcbEfileWriter::cRecord(const data::Report_CRecord& item) const {
     const std::optional<PurposeCode> p = parsePurposeCode(item.STATE_CODE);
     // The Board's own approval date goes with the codes that need it.
     const bool boardApproved = p && p->letter.empty() && p->number >= 20 && p->number <= 25;
-    return joined({"C", licence_, month_.mm(), month_.yyyy(), item.OK_DATE.toString(), item.CHK_DATE.toString(),
+    return commaJoined({"C", licence_, month_.mm(), month_.yyyy(), item.OK_DATE.toString(), item.CHK_DATE.toString(),
                    std::to_string(item.CHK_NUM), core::trimmed(item.PAY_TO), core::trimmed(item.COMMENT1),
                    boardApproved ? item.STATE_DATE.toString() : std::string(), shortPurposeCode(item.STATE_CODE),
                    efileAmount(item.CHK_AMT)});
 }
 
 std::string GcbEfileWriter::noExpendituresRecord() const {
-    return joined({"C", licence_, month_.mm(), month_.yyyy(), month_.end.toString(), month_.end.toString(), "0",
+    return commaJoined({"C", licence_, month_.mm(), month_.yyyy(), month_.end.toString(), month_.end.toString(), "0",
                    "No Expenditures This Month ", "", "", "", "0.00"});
 }
 
@@ -276,6 +267,15 @@ std::string GcbEfileWriter::bytes(const std::vector<GcbSite>& sites, const data:
     if (items.empty()) lines.push_back(noExpendituresRecord());
     for (const data::Report_CRecord& item : items) lines.push_back(cRecord(item));
     return efileBytes(lines);
+}
+
+std::string commaJoined(const std::vector<std::string>& fields) {
+    std::string s;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) s += ',';
+        s += fields[i];
+    }
+    return s;
 }
 
 std::string efileBytes(const std::vector<std::string>& lines) {

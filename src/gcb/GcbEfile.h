@@ -122,6 +122,8 @@ private:
     EfileMonth month_;
 };
 
+// The fields of a record separated by ",", never quoted.
+std::string commaJoined(const std::vector<std::string>& fields);
 // The lines of a file in Windows-1252, each ended by CR LF.
 std::string efileBytes(const std::vector<std::string>& lines);
 

@@ -9,9 +9,13 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/Text.h"
 #include "data/dmForm.h"
+#include "platform/dbf/Cp1252.h"
 #include "platform/shell/Files.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -73,8 +77,6 @@ TWriteExportFrm::TWriteExportFrm(session::Registry& reg, QWidget* parent)
     fitTexts(GCBFinLab, {gcb::kComplete, gcb::kNoneWritten, gcb::kNotWritten});
     showIf(ProgressBar, false);
     showIf(ProgressBar1, false);
-    // The Revenue e-file comes with its own writer.
-    BeginRevBtn->setEnabled(false);
     fitTitle(this);
 }
 
@@ -180,7 +182,129 @@ void TWriteExportFrm::BeginGCBBtnClick() {
     DoGCBcomma();
 }
 
-void TWriteExportFrm::BeginRevBtnClick() {}
+void TWriteExportFrm::BeginRevBtnClick() {
+    ProgressBar->setMaximum(4 * std::max(mSiteCount, 1));
+    for (QLabel* l : {RevFinLab, GCBFinLab}) {
+        showIf(l, false);
+        l->setText(gcb::kComplete);
+    }
+    showIf(ToFolderLab, false);
+    const std::optional<gcb::EfileMonth> month = boxMonth();
+    if (!month) return;
+    mMonth = *month;
+    const gcb::EfileFacts facts =
+        gcb::gatherEfileFacts(dm_, mMonth, dorFolder(), gcb::revenueEfileName(licence(), mMonth, false),
+                              gcb::revenueEfileName(licence(), mMonth, true), AmendedG1Box->isChecked());
+    const auto ask = [this](const std::string& q) {
+        return msg(q, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes;
+    };
+    if (const std::optional<gcb::EfileRefusal> r = gcb::checkRevenueEfile(facts, ask)) {
+        refused(*r, RevFinLab);
+        return;
+    }
+    DoRevCommaFiles();
+}
+
+void TWriteExportFrm::DoRevCommaFiles() {
+    // The replace question was asked with the month's checks.
+    WriteCommaG1();
+}
+
+void TWriteExportFrm::WriteCommaG1() {
+    revWriter_ = std::make_unique<gcb::RevenueEfileWriter>(mMonth);
+    revPath_ = dorFolder() + gcb::revenueEfileName(licence(), mMonth, AmendedG1Box->isChecked());
+    revLines_.clear();
+    revWritten_ = false;
+    AssembleCommaG1File();
+    WriteBarCode();
+}
+
+void TWriteExportFrm::AssembleCommaG1File() {
+    dbf::Table& sp = dm_.Spreader;
+    sp.setFiltered(false);
+    sp.setIndexName("MONTH");
+    dm_.SafeOpenTable(sp);
+    const data::SpreaderRecord g1 = sp.findKey(mMonth.end) ? data::SpreaderRecord::read(sp) : data::SpreaderRecord{};
+    const gcb::CarriedYearToDate ytd = gcb::carriedYearToDate(dm_, mMonth);
+    if (!ytd.complete()) msg(gcb::kNoYearToDate);
+    mG12A = g1.M2A, mG12B = g1.M2B, mXRgross = g1.M45, mXRprizes = g1.M46;
+    revLines_.push_back(revWriter_->g1Record(g1, ytd));
+}
+
+void TWriteExportFrm::WriteBarCode() {
+    ProgressBar->setValue(1);
+    showIf(ProgressBar, true);
+    std::vector<std::string> messages;
+    deals_ = gcb::revenueDeals(dm_, mMonth, messages, [this] { ProgressBar->setValue(ProgressBar->value() + 1); });
+    for (const std::string& m : messages) msg(m);
+    AssembleBarCode();
+    try {
+        gcb::writeEfile(revPath_, gcb::efileBytes(revLines_), renameForTests);
+    } catch (const files::Error& e) {
+        showIf(ProgressBar, false);
+        msg("THE REVENUE e-FILE\n\r" + revPath_ + "\n\rWAS NOT WRITTEN: " + e.what() +
+                "\n\r\rA FILE OF THIS MONTH WRITTEN BEFORE IS KEPT AS IT WAS.\n\rCLICK 'OK' TO CONTINUE.",
+            MsgKind::Error);
+        RevFinLab->setText(gcb::kNotWritten);
+        showIf(RevFinLab, true);
+        CancelBtn->setFocus();
+        return;
+    }
+    const std::string unplaced = gcb::unplacedDealsMessage(deals_);
+    if (!unplaced.empty()) msg(unplaced, MsgKind::Warning);
+    try {
+        ConvertTxtToXlsx(revPath_);
+    } catch (const std::exception& e) {
+        showIf(ProgressBar, false);
+        msg("THE REVENUE e-FILE\n\r" + revPath_ + "\n\rIS WRITTEN, BUT ITS WORKBOOK WAS NOT: " + e.what() +
+                "\n\r\rCLICK 'OK' TO CONTINUE.",
+            MsgKind::Error);
+        RevFinLab->setText(gcb::kNotWritten);
+        showIf(RevFinLab, true);
+        CancelBtn->setFocus();
+        return;
+    }
+    revWritten_ = true;
+    showIf(ProgressBar, false);
+    RevFinLab->setText(gcb::kComplete);
+    showIf(RevFinLab, true);
+    const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();
+    ToFolderLab->setText(QString::fromStdString("Note: Written to " + disk + "For-DOR-eFiling"));
+    showNote(true);
+    CancelBtn->setFocus();
+}
+
+void TWriteExportFrm::AssembleBarCode() {
+    for (const gcb::RevenueDeal& d : deals_) revLines_.push_back(revWriter_->b2Record(d));
+}
+
+std::string TWriteExportFrm::StringMonth(int day, int month) {
+    static const char* const kMonths[] = {"-Jan-", "-Feb-", "-Mar-", "-Apr-", "-May-", "-Jun-",
+                                          "-Jul-", "-Aug-", "-Sep-", "-Oct-", "-Nov-", "-Dec-"};
+    return (day < 10 ? "0" : "") + std::to_string(day) + (month >= 1 && month <= 12 ? kMonths[month - 1] : "");
+}
+
+void TWriteExportFrm::ConvertTxtToXlsx(const std::string& textPath) {
+    // The lines as the text file holds them.
+    std::ifstream in(textPath, std::ios::binary);
+    if (!in) throw files::Error(textPath, "Reading " + textPath + " failed");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = dbf::cp1252::toUtf8(bytes.str());
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = text.find("\r\n", from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        from = end == std::string::npos ? text.size() : end + 2;
+    }
+    const std::vector<char> archive = gcb::revenueWorkbook(lines).archive();
+    const std::string archiveBytes(archive.begin(), archive.end());
+    const std::string name = gcb::revenueWorkbookName(std::filesystem::path(textPath).filename().string());
+    gcb::writeEfile((std::filesystem::path(textPath).parent_path() / name).string(), archiveBytes, renameForTests);
+    std::error_code ec;
+    if (std::filesystem::is_directory(gcbFolder(), ec))
+        gcb::writeEfile(gcbFolder() + gcb::gcbWorkbookCopyName(name), archiveBytes, renameForTests);
+}
 
 void TWriteExportFrm::DoGCBcomma() {
     const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();

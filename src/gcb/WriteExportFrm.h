@@ -7,6 +7,12 @@
 // The year is typed (or stepped) and must be a number from 2000 to 2100; anything else is told and
 // nothing is written.
 //
+// The Revenue e-file (the G1 record and the Schedule B2 deals, gcb/RevenueEfile.h) and its workbook
+// are made whole in memory (WriteCommaG1, AssembleCommaG1File, WriteBarCode, AssembleBarCode,
+// ConvertTxtToXlsx) and stored the same way; the workbook is copied into the month's GCB folder when
+// that folder exists. "Complete" shows once both files are written; deals that went out without a
+// place and type of play are named.
+//
 // The GCB e-file is made whole in memory (WriteCommaAs, AssembleCommaAs, AssembleCommaF, WriteCommaF,
 // WriteCommaC, AssembleCommaC, in that order, over GcbEfileWriter) and stored through a new file
 // renamed over the month's file; a failure leaves the old file, tells the file and the cause, and
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "gcb/GcbEfile.h"
+#include "gcb/RevenueEfile.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -62,6 +69,8 @@ public:
 
     // The active sites, counted at activation.
     int mSiteCount = 0;
+    // The Revenue G1 record's raffle fields (its fields 9 to 12).
+    core::Amount mG12A, mG12B, mXRgross, mXRprizes;
     // The month of the last button press.
     gcb::EfileMonth mMonth;
     // Today's date, as the activation proposes last month from it.
@@ -90,6 +99,18 @@ public:
     void WriteCommaC();
     void AssembleCommaC();
 
+    // The Revenue flow: the checks, then the file and its workbook.
+    void DoRevCommaFiles();
+    void WriteCommaG1();
+    void AssembleCommaG1File();
+    void WriteBarCode();
+    void AssembleBarCode();
+    // The day in two digits and the month between dashes of a B2 date ("05", "-Mar-").
+    static std::string StringMonth(int day, int month);
+    // The workbook of the text file `textPath` beside it, and its copy in the GCB month folder when
+    // that folder exists. Throws files::Error or zip::Error.
+    void ConvertTxtToXlsx(const std::string& textPath);
+
     // The month from the boxes; nullopt (told) when the year is not a number from 2000 to 2100.
     std::optional<gcb::EfileMonth> boxMonth();
     std::string licence() const;
@@ -113,4 +134,10 @@ private:
     std::string record_;
     std::string path_;
     bool written_ = false;
+    // The Revenue e-file in the making.
+    std::unique_ptr<gcb::RevenueEfileWriter> revWriter_;
+    std::vector<gcb::RevenueDeal> deals_;
+    std::vector<std::string> revLines_;
+    std::string revPath_;
+    bool revWritten_ = false;
 };

@@ -28,37 +28,6 @@ std::string twoDigits(int v) {
     return b;
 }
 
-// The type of operation of a deal's game type; "" for a type with none.
-std::string operationType(int t) {
-    switch (t) {
-        case 1: case 2: case 3: case 18: case 19: case 40: case 50: case 10: case 20: case 30: case 41: case 51:
-            return "BOOTH";
-        case 11: case 12: case 13: case 42: case 52:
-            return "BAROP";
-        case 21:
-            return "PTDISP";
-        default:
-            return "";
-    }
-}
-
-// The game type and its state ("P" and "1"); both empty for a type with none.
-std::pair<std::string, std::string> gameTypeAndState(int t) {
-    switch (t) {
-        case 1: case 10: case 11: case 18: case 21: return {"P", "1"};
-        case 2: case 12: case 20: case 28: return {"T", "1"};
-        case 3: case 13: case 30: case 38: return {"PW", "1"};
-        case 19: return {"P", "4"};
-        case 29: return {"T", "4"};
-        case 39: return {"PW", "4"};
-        case 40: case 41: case 42: case 48: return {"SB", "1"};
-        case 49: return {"SB", "4"};
-        case 50: case 51: case 52: case 58: return {"RB", "1"};
-        case 59: return {"RB", "4"};
-        default: return {"", ""};
-    }
-}
-
 std::string join(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -76,8 +45,8 @@ std::string dealLine(const std::string& site, const data::WayOutRecord& row, dbf
     const auto chars = [&](std::size_t from, std::size_t count) {
         return dbf::cp1252::toUtf8(form.size() > from ? form.substr(from, count) : std::string());
     };
-    const auto [type, state] = gameTypeAndState(row.GAME_TYPE);
-    return join({site, operationType(row.GAME_TYPE), type, state, finance::csvField(chars(0, 2)),
+    const B2PlaceAndType place = b2PlaceAndType(row.GAME_TYPE);
+    return join({site, place.place, place.type, place.kind, finance::csvField(chars(0, 2)),
                  finance::csvField(core::trimmed(chars(3, 15))),
                  finance::csvField(core::trimmed(row.SERIAL_NUM)), auditDate(row.DATE_OPEN), f.idealGross.toString(),
                  f.idealPrizes.toString(), f.unsold.toString(), row.TAX_PRIZES.toString(), row.AMOUNT_DEP.toString(),

@@ -298,4 +298,35 @@ int historyFamilyIndex(int t) {
     return 0;
 }
 
+B2PlaceAndType b2PlaceAndType(int t) {
+    B2PlaceAndType p;
+    switch (t) {
+        case 1: case 2: case 3: case 18: case 19: case 40: case 50: case 10: case 20: case 30: case 41: case 51:
+            p.place = "BOOTH";
+            break;
+        case 11: case 12: case 13: case 42: case 52:
+            p.place = "BAROP";
+            break;
+        case 21:
+            p.place = "PTDISP";
+            break;
+        default:
+            break;
+    }
+    switch (t) {
+        case 1: case 10: case 11: case 18: case 21: p.type = "P", p.kind = "1"; break;
+        case 2: case 12: case 20: case 28: p.type = "T", p.kind = "1"; break;
+        case 3: case 13: case 30: case 38: p.type = "PW", p.kind = "1"; break;
+        case 19: p.type = "P", p.kind = "4"; break;
+        case 29: p.type = "T", p.kind = "4"; break;
+        case 39: p.type = "PW", p.kind = "4"; break;
+        case 40: case 41: case 42: case 48: p.type = "SB", p.kind = "1"; break;
+        case 49: p.type = "SB", p.kind = "4"; break;
+        case 50: case 51: case 52: case 58: p.type = "RB", p.kind = "1"; break;
+        case 59: p.type = "RB", p.kind = "4"; break;
+        default: break;
+    }
+    return p;
+}
+
 }  // namespace taxreturn

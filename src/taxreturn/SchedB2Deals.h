@@ -104,6 +104,15 @@ struct B2DealFigures {
 };
 B2DealFigures b2Figures(const data::WayOutRecord& row, const std::optional<data::GameInfoRecord>& game);
 
+// Where and how a deal of a game type was played, as the Revenue e-file and the G1/B2 audit file
+// write it: the place ("BOOTH", "BAROP", "PTDISP"), the game type letters ("P", "T", "PW", "SB", "RB")
+// and the kind ("1" played, "4" destroyed); all three empty for a type without them (tip boards and
+// paddle tickets in a dispenser, 22 and 23).
+struct B2PlaceAndType {
+    std::string place, type, kind;
+};
+B2PlaceAndType b2PlaceAndType(int gameType);
+
 // ---- the dialog's choices ----
 
 // The game-type code of the dialog's game type (0 Pulltabs, 1 TipBoards, 2 Paddle Tickets, 3 Sports

@@ -25,7 +25,7 @@
 #include "platform/shell/Files.h"
 #include "session/MainWindow.h"
 #include "support/Command.h"
-#include "taxreturn/G1Fixture.h"
+#include "gcb/EfileFixture.h"
 
 using core::Amount;
 using core::Date;
@@ -91,8 +91,11 @@ TEST(EfileChecks, TheGcbChecksInTheirOrderWithTheirLabels) {
         int asked = 0;
         const auto r = gcb::checkGcbEfile(f, [&](const std::string&) { return ++asked, c.answer; });
         ASSERT_TRUE(r);
-        if (*c.message) EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
-        else EXPECT_TRUE(r->message.empty());
+        if (*c.message) {
+            EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
+        } else {
+            EXPECT_TRUE(r->message.empty());
+        }
         EXPECT_EQ(r->label, c.label);
     }
 }
@@ -133,7 +136,9 @@ TEST(EfileChecks, TheRevenueChecksLetABlankPurposeCodePassAndReplaceAnAmendedFil
         c.change(x);
         const auto r = gcb::checkRevenueEfile(x, none);
         ASSERT_TRUE(r) << c.message;
-        if (*c.message) EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
+        if (*c.message) {
+            EXPECT_NE(r->message.find(c.message), std::string::npos) << r->message;
+        }
         EXPECT_EQ(r->label, c.label);
     }
 }
@@ -224,14 +229,10 @@ TEST(GcbRecords, TheBoardsApprovalDateGoesOnlyWithTheCodesThatNeedIt) {
 // ---------------------------------------------------------------------------------------------
 // The window.
 
-class WriteExport : public g1test::G1Fixture {
+class WriteExport : public efiletest::EfileWindow {
 protected:
     void SetUp() override {
-        G1Fixture::SetUp();
-        main->mOrgLic = "12345";
-        main->mLocalDisk = folder + "/";
-        main->mGCBPath = folder + "/GCB/";
-        main->mDORPath = folder + "/DOR/";
+        EfileWindow::SetUp();
         monthFolder = folder + "/GCB/For-12345-07-2015/";
         std::filesystem::create_directories(monthFolder);
         plain = monthFolder + "12345-07-2015.csv";
@@ -270,24 +271,11 @@ protected:
                                               {"STATE_DATE", board}});
         dm->Report_C.close();
     }
-    // The window opened from the menu on July 2015, `drive` inside it.
-    void window(const std::function<void(TWriteExportFrm&)>& drive) {
-        host.expectModal("TWriteExportFrm", [&](ui::Form&) {
-            TWriteExportFrm& w = *reg.WriteExportFrm;
-            w.MonthBox->setCurrentIndex(6);
-            w.YearBox->setText("2015");
-            drive(w);
-            return static_cast<int>(ui::mrCancel);
-        });
-        main->WriteRevFilesClick();
-        host.verifyAllConsumed();
-    }
-    static std::string label(const QLabel* l) { return l->isHidden() ? "(hidden)" : l->text().toStdString(); }
 
     std::string monthFolder, plain;
 };
 
-TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndTheRevenueFileWaits) {
+TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndAYearOutOfRangeIsTold) {
     reg.WriteExportFrm->clock = [] { return Date::fromYmd(2016, 1, 10); };
     host.expectModal("TWriteExportFrm", [&](ui::Form&) {
         TWriteExportFrm& w = *reg.WriteExportFrm;
@@ -296,7 +284,6 @@ TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndTheRevenueFileWaits) {
         EXPECT_EQ(w.mSiteCount, 2);
         EXPECT_TRUE(w.GCBFinLab->isHidden());
         EXPECT_FALSE(w.ToFolderLab->isHidden());
-        EXPECT_FALSE(w.BeginRevBtn->isEnabled());
         for (const char* bad : {"15", "abcd", "1999", "2101"}) {
             w.YearBox->setText(bad);
             host.expectMessage("THE YEAR MUST BE A NUMBER FROM 2000 TO 2100.");
@@ -310,7 +297,7 @@ TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndTheRevenueFileWaits) {
 
 TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     referenceMonth();
-    window([&](TWriteExportFrm& w) {
+    window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
         EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/For-GCB-eFiling");
@@ -343,7 +330,7 @@ TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteIt
             edit.post();
         }
     dm->SiteInfo.close();
-    window([&](TWriteExportFrm& w) {
+    window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
     });
@@ -360,7 +347,7 @@ TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteIt
 TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {
     referenceMonth();
     std::ofstream(plain, std::ios::binary) << "kept";
-    window([&](TWriteExportFrm& w) {
+    window(7, 2015, [&](TWriteExportFrm& w) {
         host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "None Written");
@@ -401,7 +388,7 @@ TEST_F(WriteExport, OnlyTheMonthsOwnLg100fRowCountsAndDecemberLooksAtTheRightDay
     datatest::appendRecord(dm->FandWork, {{"FORW", "F"}, {"MONTHEND", "12/31/2015"}});
     dm->FandWork.close();
     addItem("01/01/2016", "900", "5", "", "NEXT YEAR", "Not December's", "01/01/2016", "01/01/2016");
-    window([&](TWriteExportFrm& w) {
+    window(7, 2015, [&](TWriteExportFrm& w) {
         w.MonthBox->setCurrentIndex(7);
         host.expectMessage("BUT LG100F HAS NOT YET BEEN SAVED.");
         w.BeginGCBBtnClick();
@@ -420,10 +407,10 @@ TEST_F(WriteExport, OnlyTheMonthsOwnLg100fRowCountsAndDecemberLooksAtTheRightDay
 TEST_F(WriteExport, AFailedWriteKeepsTheOldFileAndSaysSo) {
     referenceMonth();
     std::ofstream(plain, std::ios::binary) << "last month's good file";
-    reg.WriteExportFrm->renameForTests = [](const std::string& from, const std::string& to) {
+    reg.WriteExportFrm->renameForTests = [](const std::string&, const std::string& to) {
         throw files::Error(to, "Replacing " + to + " failed: No space left on device");
     };
-    window([&](TWriteExportFrm& w) {
+    window(7, 2015, [&](TWriteExportFrm& w) {
         host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
         host.expectMessage("WAS NOT WRITTEN");
         w.BeginGCBBtnClick();

@@ -81,18 +81,6 @@ std::string money(Amount a) { return a.toString(); }
 
 QList<QRadioButton*> itemsOf(const QGroupBox* group) { return group->findChildren<QRadioButton*>(); }
 
-int checkedItem(const QGroupBox* group) {
-    const auto items = itemsOf(group);
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i]->isChecked()) return i;
-    return -1;
-}
-
-void checkItem(QGroupBox* group, int item) {
-    const auto items = itemsOf(group);
-    if (item >= 0 && item < items.size()) items[item]->setChecked(true);
-}
-
 }  // namespace
 
 TBing909Frm::TBing909Frm(session::Registry& reg, QWidget* parent)

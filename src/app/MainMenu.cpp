@@ -60,6 +60,8 @@
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
 #include "activity/Bing909Frm.h"
+#include "activity/BingGoodsFrm.h"
+#include "activity/BingSumFrm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
 #include "inventory/ReturnDealFrm.h"
@@ -159,8 +161,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Sub, "MenuBingo", "&ALL BINGO Activity", " |  Identify the session date and the time and attendance...", ""},
         {Item, "MenuBingoSession", "&ENTER SESSION Results", "  You need the LG909/920 type information ...", "", &M::MenuBingoSessionClick},
-        {Item, "CalculateGoodsUsed1", "Inventory / &GOODS USED", " When you have LG903 Ending Inventory ($) ...", "", nullptr},
-        {Item, "MenuBingoSum", "GET &SUMMARY Report", "  For all of the sessions like an LG911 report ...", "", nullptr},
+        {Item, "CalculateGoodsUsed1", "Inventory / &GOODS USED", " When you have LG903 Ending Inventory ($) ...", "", &M::CalculateGoodsUsed1Click},
+        {Item, "MenuBingoSum", "GET &SUMMARY Report", "  For all of the sessions like an LG911 report ...", "", &M::MenuBingoSumClick},
         {Item, "MenuGetLG909", "Print &PREVIOUS LG909/920", "  Re-create the form from the information recorded...", "", &M::MenuGetLG909Click},
         {End, "", "", "", ""},
 
@@ -360,6 +362,12 @@ void TMainFrm::MenuBingoSessionClick() {
     openOnDemandShared<TBing909Frm>(reg_.Bing909Frm, [](TBing909Frm& w) { w.mNew909 = true; });
 }
 void TMainFrm::REPORTeBINGOActivity1Click() { MenuBingoSessionClick(); }
+// The bingo paper used in a month at a bingo site, and its month-end inventory.
+void TMainFrm::CalculateGoodsUsed1Click() {
+    if (reg_.BingGoodsFrm) openModal(*reg_.BingGoodsFrm);
+}
+// The month's bingo summary (LG911): a fresh window for each use.
+void TMainFrm::MenuBingoSumClick() { openOnDemand<TBingSumFrm>(); }
 // A saved paper session found again and its form printed: a fresh window in find mode.
 void TMainFrm::MenuGetLG909Click() {
     openOnDemandShared<TBing909Frm>(reg_.Bing909Frm, [](TBing909Frm& w) { w.mNew909 = false; });

@@ -56,6 +56,7 @@
 #include "activity/PartialOpenFrm.h"
 #include "activity/PartialClsFrm.h"
 #include "activity/Bing909Frm.h"
+#include "activity/BingGoodsFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMov2Frm.h"
@@ -184,7 +185,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.InBox2Frm);
     create(reg_.UnPaidInvFrm);
     create(reg_.Bing909Frm);
-    // TBingGoodsFrm
+    create(reg_.BingGoodsFrm);
     create(reg_.RptDateFrm);
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);

@@ -39,7 +39,8 @@ InventoryResult bingoInventory(dbf::Table& checkInf, dbf::Table& invInfo, const 
     InventoryResult r;
     const MonthPeriod& p = in.period;
     // A beginning record counts as activity even at 0.
-    r.activity = beginningValue(checkInf, p, "89", in.site, r.begBal);
+    r.beginning = beginningValue(checkInf, p, "89", in.site, r.begBal);
+    r.activity = r.beginning;
     walkDates(checkInf, p.thisMon1st, p.nextMon1st, [&](dbf::Table& t) {
         if (CI::ACCT_NUM.get(t) != "22") return true;
         const std::string site = CI::SITE.get(t);

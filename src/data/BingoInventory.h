@@ -22,6 +22,9 @@
 
 namespace data {
 
+// The PAY_TO of a bingo site's month-end inventory record "89".
+inline constexpr const char* kBingoInventoryPayTo = "Site BINGO INVENTORY";
+
 struct InventoryInput {
     MonthPeriod period;
     std::string site;            // a site ("001"), or for raffle tickets its pseudo-site ("R01")
@@ -32,6 +35,7 @@ struct InventoryInput {
 struct InventoryResult {
     core::Amount begBal, goodsAdded, goodsUsed, endBal;  // endBal = begBal + goodsAdded - goodsUsed
     bool activity = false;  // something to record at the month end
+    bool beginning = false; // a beginning record ("89" of the previous month end) was found
     std::string message;    // the negative-inventory message, else empty
 };
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "app/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
@@ -28,14 +30,9 @@ using namespace inventory;
 
 namespace {
 
-QList<QRadioButton*> itemsOf(const QGroupBox* group) { return group->findChildren<QRadioButton*>(); }
 
-int checkedItem(const QGroupBox* group) {
-    const auto items = itemsOf(group);
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i]->isChecked()) return i;
-    return 0;
-}
+// The checked item, the first when none is.
+int itemOf(const QGroupBox* group) { return std::max(0, ui::checkedItem(group)); }
 
 }  // namespace
 
@@ -85,7 +82,7 @@ TNoSiteFrm::TNoSiteFrm(session::Registry& reg, QWidget* parent)
 
 TNoSiteFrm::~TNoSiteFrm() = default;
 
-int TNoSiteFrm::familyItem() const { return checkedItem(GameBox); }
+int TNoSiteFrm::familyItem() const { return itemOf(GameBox); }
 
 void TNoSiteFrm::showList(bool shown) {
     for (QWidget* w : std::initializer_list<QWidget*>{PrintBtn, WayGrid, WayNav, form_->GameLab, GameName,
@@ -121,7 +118,7 @@ bool TNoSiteFrm::gather() {
     // The work table holds the list, in invoice-date order or grouped by game.
     dbf::Table& way = dm_.WayOut;
     way.close();
-    way.setIndexName(checkedItem(ShowByBox) == 0 ? "WAYHERE" : "WAYFORM");
+    way.setIndexName(itemOf(ShowByBox) == 0 ? "WAYHERE" : "WAYFORM");
     dm_.SafeOpenTable(way);
     way.emptyTable();
     for (const data::WayOutRecord& r : rows_) data::appendRecord(way, r);

@@ -111,6 +111,7 @@ class TPartialFrm;
 class TPartialOpenFrm;
 class TPartialClsFrm;
 class TBing909Frm;
+class TBingGoodsFrm;
 
 namespace session {
 
@@ -214,6 +215,7 @@ struct Registry {
     TPartialOpenFrm* PartialOpenFrm = nullptr;
     TPartialClsFrm* PartialClsFrm = nullptr;
     TBing909Frm* Bing909Frm = nullptr;
+    TBingGoodsFrm* BingGoodsFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "activity/BingGoodsFrm.h"
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
@@ -215,6 +216,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"MenuGetLG909", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
+        {"CalculateGoodsUsed1", "TBingGoodsFrm", reg.BingGoodsFrm, false, 0, "EXIT AND CHECK FOR A SITE MARKED AS A BINGO SITE."},
+        {"MenuBingoSum", "TBingSumFrm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

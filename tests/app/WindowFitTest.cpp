@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "activity/BingSum2Frm.h"
+#include "activity/BingSumFrm.h"
 #include "app/GetLicFrm.h"
 #include "app/HeadFrm.h"
 #include "app/PrtSpaceFrm.h"
@@ -141,6 +143,12 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TSummaryFFrm w(reg, &mainFrm());
         check("TSummaryFFrm", w);
+    }
+    {
+        TBingSumFrm w(reg, &mainFrm());
+        check("TBingSumFrm", w);
+        TBingSum2Frm display(reg, w, &w);
+        check("TBingSum2Frm", display);
     }
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QValidator>
@@ -325,6 +327,18 @@ void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, Q
 
 void normalCursor() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+int checkedItem(const QGroupBox* group) {
+    const auto items = group->findChildren<QRadioButton*>();
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked()) return i;
+    return -1;
+}
+
+void checkItem(QGroupBox* group, int item) {
+    const auto items = group->findChildren<QRadioButton*>();
+    if (item >= 0 && item < items.size()) items[item]->setChecked(true);
 }
 
 }  // namespace ui

@@ -24,6 +24,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QStackedWidget;
 class QLabel;
 class QLayout;
@@ -131,5 +132,12 @@ ColumnInfo gridColumn(const char* field, const char* label, const char* format =
 
 // Sets the mouse cursor back to the normal arrow (a long run may have set the wait cursor).
 void normalCursor();
+
+// --- radio groups ---
+
+// The checked item of a group box of radio buttons (0-based, in their order), -1 when none is.
+int checkedItem(const QGroupBox* group);
+// Checks item `item` of a group box of radio buttons (an item out of range changes nothing).
+void checkItem(QGroupBox* group, int item);
 
 }  // namespace ui

@@ -55,6 +55,7 @@
 #include "gcb/SchedFFrm.h"
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
+#include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -134,7 +135,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuDeleteDeal", "&DELETE Deal Record", "  Usually only if the Mfg-Part Number is not correct...", "", &M::MenuDeleteDealClick},
         {Item, "MenuReadEPT", "READ Open E-Pull&TAB Activity File", "  With this month's file from the electronic pull-tab system, update its deals...", "", &M::MenuReadEPTClick},
         {Sep, "", "", "", ""},
-        {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", nullptr},
+        {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", &M::SitePhysicalClick},
         {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", nullptr},
@@ -482,6 +483,12 @@ void TMainFrm::MenuReadQBClick() {
 
 void TMainFrm::MenuQtableClick() {
     if (reg_.QuickTFrm) openModal(*reg_.QuickTFrm);
+}
+
+// INVENTORY reports
+
+void TMainFrm::SitePhysicalClick() {
+    if (reg_.InvSiteFrm) openModal(*reg_.InvSiteFrm);
 }
 
 // MANAGEMENT

@@ -40,6 +40,7 @@
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedF1Frm.h"
 #include "gcb/SchedFFrm.h"
+#include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -133,7 +134,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditFinFrm);
     create(reg_.GetPrevFrm);
     create(reg_.UpDateFrm);
-    // TInvSiteFrm, TInvStatusFrm,
+    create(reg_.InvSiteFrm);
+    // TInvStatusFrm,
     // TInvChgsFrm,
     create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);

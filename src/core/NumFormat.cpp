@@ -1,5 +1,6 @@
 #include "core/NumFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -198,6 +199,49 @@ std::string fixedPattern(int decimals) {
     return pat;
 }
 }  // namespace
+
+std::string formatPrecision(Amount value, int precision, int decimals) {
+    const bool negative = value.isNegative();
+    // The magnitude in ten-thousandths, kept unsigned: the most negative amount has no positive twin.
+    const std::uint64_t raw = negative ? 0 - static_cast<std::uint64_t>(value.raw()) : static_cast<std::uint64_t>(value.raw());
+    const std::uint64_t whole = raw / static_cast<std::uint64_t>(Amount::kScale);
+    const int intDigits = whole == 0 ? 0 : static_cast<int>(std::to_string(whole).size());
+    if (precision < 1) precision = 1;
+    if (decimals < 0) decimals = 0;
+    if (intDigits > precision) {
+        // Scientific: the leading `precision` digits of the whole part, rounded half away from zero.
+        std::string digits = std::to_string(whole);
+        const int exponent = intDigits - 1;
+        std::string kept = digits.substr(0, static_cast<std::size_t>(precision));
+        const bool roundUp = digits[static_cast<std::size_t>(precision)] >= '5';
+        int exp = exponent;
+        if (roundUp) {
+            int i = precision - 1;
+            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) {
+                ++kept[static_cast<std::size_t>(i)];
+            } else {
+                kept.insert(kept.begin(), '1');
+                kept.pop_back();
+                ++exp;
+            }
+        }
+        std::string out = negative ? "-" : "";
+        out += kept.substr(0, 1);
+        if (precision > 1) out += "." + kept.substr(1);
+        std::string e = std::to_string(exp);
+        while (e.size() < 3) e.insert(e.begin(), '0');
+        return out + "E+" + e;
+    }
+    // Fixed: one rounding, to the decimals the significant digits leave or the decimals shown, the fewer.
+    const int keep = std::min({precision - intDigits, decimals, 4});
+    std::uint64_t step = 1;
+    for (int i = keep; i < 4; ++i) step *= 10;
+    const std::uint64_t rounded = (raw + step / 2) / step * step;
+    if (rounded == 0) return formatFixed(Amount(), decimals);
+    const std::int64_t signedRaw = negative ? -static_cast<std::int64_t>(rounded) : static_cast<std::int64_t>(rounded);
+    return formatFixed(Amount::fromRaw(signedRaw), decimals);
+}
 
 std::string formatFixed(Amount value, int decimals) { return formatNumber(value, fixedPattern(decimals)); }
 

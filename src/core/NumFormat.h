@@ -23,6 +23,14 @@ std::string formatNumber(long long value, const std::string& pattern);
 std::string formatFixed(Amount value, int decimals = 2);
 std::string formatFixed(double value, int decimals = 2);
 
+// A value printed as (precision, decimals): brought to `precision` significant digits and then shown in
+// fixed notation with `decimals` decimals, a leading "-" and no thousands separator, rounding once, half
+// away from zero (123456.78 as (7, 2) is "123456.80"). A value with more digits before the point than
+// the precision shows in scientific notation instead: the digits rounded to the precision, one before the
+// point, then "E", the exponent's sign and at least three digits of it (10000000.00 as (7, 2) is
+// "1.000000E+007").
+std::string formatPrecision(Amount value, int precision, int decimals);
+
 // The display pattern of amounts where negatives show in parentheses.
 inline constexpr const char* kMoneyPattern = "######0.00;(######0.00)";
 

@@ -112,6 +112,7 @@ class TPartialOpenFrm;
 class TPartialClsFrm;
 class TBing909Frm;
 class TBingGoodsFrm;
+class TInvSiteFrm;
 
 namespace session {
 
@@ -216,6 +217,7 @@ struct Registry {
     TPartialClsFrm* PartialClsFrm = nullptr;
     TBing909Frm* Bing909Frm = nullptr;
     TBingGoodsFrm* BingGoodsFrm = nullptr;
+    TInvSiteFrm* InvSiteFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -63,3 +63,37 @@ TEST(NumFormat, EmptyPatternShowsTheValueAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// (precision, decimals): significant digits first, then fixed decimals, one rounding; scientific when
+// the whole part has more digits than the precision.
+TEST(NumFormat, PrecisionThenDecimals) {
+    struct Case {
+        const char* value;
+        int precision, decimals;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"123456.78", 7, 2, "123456.80"},
+        {"123456.78", 6, 2, "123457.00"},
+        {"-123456.78", 7, 2, "-123456.80"},
+        {"1234.5449", 7, 2, "1234.54"},  // rounded once, not first to three decimals
+        {"12.345", 6, 2, "12.35"},
+        {"0.25", 4, 2, "0.25"},
+        {"0", 7, 2, "0.00"},
+        {"-0.001", 7, 2, "0.00"},
+        {"1.5", 4, 2, "1.50"},
+        {"10000000.00", 7, 2, "1.000000E+007"},
+        {"-12345678.00", 7, 2, "-1.234568E+007"},
+        {"99999999.99", 7, 2, "1.000000E+008"},
+        {"5000000.00", 6, 2, "5.00000E+006"},
+    };
+    for (const auto& c : cases) {
+        Amount a;
+        ASSERT_TRUE(Amount::parse(c.value, a)) << c.value;
+        EXPECT_EQ(core::formatPrecision(a, c.precision, c.decimals), c.out) << c.value << " (" << c.precision << ", " << c.decimals << ")";
+    }
+}
+
+}  // namespace

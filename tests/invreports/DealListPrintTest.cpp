@@ -1,0 +1,245 @@
+// The printed on-site listing (substitute LG846) on the recording printer, read as character grids:
+// heading, column heads, rows, page breaks with running sub-totals, the spin footnote, the end totals,
+// the foot, the user's offsets; and once through the real backend into a PDF read back as text.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <sstream>
+
+#include "InvFixture.h"
+#include "app/ReportPageFrame.h"
+#include "invreports/DealListReport.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Host.h"
+#include "platform_print/RunCommand.h"
+
+using namespace invtest;
+
+namespace {
+
+data::WayOutRecord row(const std::string& serial, const std::string& cost, int type = 1,
+                       const std::string& form = "PT-100", Date received = d(2, 1)) {
+    data::WayOutRecord r;
+    r.MANF_FORM = form;
+    r.SERIAL_NUM = std::string(8 - serial.size(), ' ') + serial;
+    r.DIST_LIC = "0012";
+    r.INVOICE = "INV-" + serial;
+    r.SITE = "001";
+    r.DATE_SITE = received;
+    r.DATE_CLOSE = Date::nullDate();
+    r.GAME_COST = amt(cost.c_str());
+    r.GAME_TYPE = type;
+    return r;
+}
+
+// A move record of the listing: the serial it stands for in INVOICE, the destination in DIST_LIC.
+data::WayOutRecord moveRow(const std::string& movedSerial, const std::string& cost) {
+    data::WayOutRecord r = row("NEW SITE", cost, 4);
+    r.SERIAL_NUM = "NEW SITE";
+    r.INVOICE = " " + movedSerial;
+    r.DIST_LIC = " 003";
+    r.DATE_CLOSE = d(3, 5);
+    return r;
+}
+
+invreports::OnSiteListing listing(std::vector<data::WayOutRecord> rows, bool checkOff = true, Date asOf = d(3, 1, 2025)) {
+    invreports::OnSiteListing l;
+    l.orgLicence = "12345";
+    l.orgName = "Lakeside Lions";
+    l.site = "001";
+    l.siteName = "Corner Bar  ";
+    l.familyCode = 1;
+    l.checkOff = checkOff;
+    l.asOf = asOf;
+    l.rows = std::move(rows);
+    l.game = [](const std::string& form) -> std::optional<data::GameInfoRecord> {
+        if (core::upperCase(form) != "JM-PT30-A") return std::nullopt;
+        data::GameInfoRecord g;
+        g.MANF_FORM = "JM-PT30-A";
+        g.GAME_NAME = "Spin Game";
+        g.PRICE_PLAY = amt("0.50");
+        return g;
+    };
+    l.dealOf = [](const std::string& serial) -> std::optional<data::DealInfoRecord> {
+        if (serial != "    1009") return std::nullopt;
+        data::DealInfoRecord r;
+        r.SERIAL_NUM = serial;
+        r.INVOICE = "A-77";
+        r.DIST_LIC = "0034";
+        return r;
+    };
+    return l;
+}
+
+// The listing printed on a 600-dot recording printer with the user's offsets.
+struct Printed {
+    explicit Printed(const invreports::OnSiteListing& l, int upDown = 0, int leftRight = 0) : printer(600, 600) {
+        app::preparePrinter(printer);
+        app::FrameSettings s;
+        s.upDown = upDown;
+        s.leftRight = leftRight;
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), s,
+                               invreports::dealListLayout(invreports::DealListMember::OnSite));
+        f.begin();
+        invreports::printOnSiteListing(f, l);
+        f.end();
+        left = f.left();
+        top = f.top();
+    }
+    // Page `i` as a grid of half lines (50 dots) and columns (50 dots) from the margin and the top.
+    std::string page(int i) const { return printer.pageText(i, print::GridOptions{50, 50, left, top, false}); }
+    std::string lineWith(int i, const std::string& part) const {
+        std::istringstream in(page(i));
+        for (std::string line; std::getline(in, line);)
+            if (line.find(part) != std::string::npos) return line;
+        return "";
+    }
+    print::RecordingPrinter printer;
+    int left = 0, top = 0;
+};
+
+std::vector<data::WayOutRecord> rows(int count, const std::string& cost = "10.00") {
+    std::vector<data::WayOutRecord> out;
+    for (int i = 0; i < count; ++i) out.push_back(row(std::to_string(2100 + i), cost));
+    return out;
+}
+
+TEST(OnSiteListingPrint, HeadingColumnsAndARow) {
+    std::vector<data::WayOutRecord> r = {row("2001", "100.00", 1, "JM-PT30-A"), row("2002", "25.00")};
+    r[0].UNSOLD_TIC = 45;
+    const Printed p(listing(r));
+    ASSERT_EQ(p.printer.pageCount(), 1);
+    // The title at the heading column, a quarter inch short of four inches from the margin: column 45.
+    EXPECT_EQ(p.lineWith(0, "Minnesota"),
+              "Minnesota Lawful Gambling                    PULLTAB Physical Inventory  ( 12345-001 )");
+    EXPECT_EQ(p.lineWith(0, "Org:"),
+              "Org:Lakeside Lions                           (Substitute LG846)           As of 03/01/2025  12:01am");
+    EXPECT_EQ(p.lineWith(0, "Site:"), "Site: Corner Bar                                                 February Month End");
+    EXPECT_EQ(p.lineWith(0, "ID-Form"),
+              "ID-Form/Part#    Game Name           ($)  Serial # OK?   Cost   Received Invoice Dist.Lic");
+    EXPECT_EQ(p.lineWith(0, "Spin Game"),
+              "JM-PT30-A        Spin Game          0.50      2001 [   ]*100.0002/01/2025INV-2001 0012");
+    EXPECT_EQ(p.lineWith(0, "2002"),
+              "PT-100           No Game Info.Found           2002 [   ] 25.00 02/01/2025INV-2002 0012");
+    EXPECT_NE(p.lineWith(0, "Site Total:").find("Site Total:   125.00   Count: 2"), std::string::npos);
+    EXPECT_NE(p.lineWith(0, "* with 1 unsold spins remaining.").size(), 0u);
+    EXPECT_NE(p.lineWith(0, "Signature ____").size(), 0u);
+    EXPECT_NE(p.lineWith(0, "Qvd 01/13").find("Page 1"), std::string::npos);
+    const print::TextRun* ok = p.printer.findText("OK?");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->font.bold());
+    EXPECT_TRUE(p.printer.findText("PULLTAB Physical")->font.bold());
+    EXPECT_FALSE(p.printer.findText("Org:")->font.bold());
+    // The underlines of the heads, pen 3, one line less a dot under the captions.
+    const print::RecordedPage& page = p.printer.pages()[0];
+    ASSERT_EQ(page.rules.size(), 8u);
+    EXPECT_EQ(page.rules[0].penWidth, 3);
+    EXPECT_EQ(page.rules[0].y1, p.printer.findText("ID-Form")->y + 99);
+    EXPECT_EQ(page.rules[3].x1, p.left + 51 * 50);  // the boxes' underline
+}
+
+TEST(OnSiteListingPrint, WithoutBoxesNoBoxColumnAndNoSignature) {
+    const Printed p(listing({row("2002", "25.00")}, false, d(3, 14)));
+    EXPECT_NE(p.lineWith(0, "PULLTAB Site Inventory  ( 12345-001 )").size(), 0u);
+    EXPECT_EQ(p.lineWith(0, "OK?"), "");
+    EXPECT_EQ(p.lineWith(0, "[   ]"), "");
+    EXPECT_EQ(p.lineWith(0, "Signature"), "");
+    EXPECT_EQ(p.lineWith(0, "Month End"), "") << "the 14th is no month end";
+    EXPECT_EQ(p.printer.pages()[0].rules.size(), 7u);
+}
+
+TEST(OnSiteListingPrint, MonthEndWords) {
+    EXPECT_NE(Printed(listing({row("1", "1.00")}, true, d(1, 1, 2025))).lineWith(0, "December Month End").size(), 0u);
+    EXPECT_NE(Printed(listing({row("1", "1.00")}, true, d(3, 1, 2025))).lineWith(0, "February Month End").size(), 0u);
+}
+
+TEST(OnSiteListingPrint, MoveRecordsPrintTheMovedDeal) {
+    const Printed p(listing({moveRow("1009", "40.00"), moveRow("1010", "30.00")}));
+    // The moved serial right-justified in eight characters; invoice and licence from the deal record.
+    EXPECT_NE(p.lineWith(0, "A-77").find("  1009 [   ] 40.00 02/01/2025A-77     0034"), std::string::npos)
+        << p.page(0);
+    EXPECT_NE(p.lineWith(0, "1010").find("  1010 [   ] 30.00 02/01/2025No Invoice"), std::string::npos) << p.page(0);
+    EXPECT_EQ(p.lineWith(0, "No Invoice").find("0012"), std::string::npos) << "no licence without the deal";
+}
+
+TEST(OnSiteListingPrint, PrecisionOfTotals) {
+    // A cost as (6, 2), the total as (7, 2): 123456.78 reads 123457.00 on its row and 123456.80 in the total.
+    const Printed p(listing({row("1", "123456.78")}));
+    EXPECT_NE(p.printer.findText("123457.00"), nullptr);
+    EXPECT_NE(p.lineWith(0, "Site Total:").find("Site Total:   123456.80"), std::string::npos);
+    // Ten million no longer fits seven digits: scientific.
+    const Printed big(listing({row("1", "5000000.00"), row("2", "5000000.00")}));
+    EXPECT_NE(big.printer.findText("1.000000E+007"), nullptr);
+    EXPECT_NE(big.printer.findText("5.00000E+006"), nullptr);
+}
+
+TEST(OnSiteListingPrint, PageBreaksWithRunningSubTotals) {
+    // 23 rows end past the bottom limit on the last row: no extra page. A 24th row starts page 2.
+    EXPECT_EQ(Printed(listing(rows(23))).printer.pageCount(), 1);
+    std::vector<data::WayOutRecord> r = rows(48);
+    r[3].MANF_FORM = "JM-PT30-A";
+    r[3].UNSOLD_TIC = 45;
+    r[30].MANF_FORM = "JM-PT30-B";
+    r[30].UNSOLD_TIC = 75;
+    const Printed p(listing(r));
+    ASSERT_EQ(p.printer.pageCount(), 3);
+    // Page 1: 23 rows; the sub-total and count are those of every row printed so far.
+    EXPECT_NE(p.lineWith(0, "Continued ...").find("Continued ...                               Sub-Total:   230.00   Count: 23"),
+              std::string::npos)
+        << p.page(0);
+    EXPECT_NE(p.lineWith(0, "* with 1 unsold spins remaining.").size(), 0u);
+    EXPECT_NE(p.lineWith(0, "Page 1").size(), 0u);
+    EXPECT_NE(p.lineWith(0, "Signature").size(), 0u);
+    // Page 2 repeats the heading and the heads and runs the totals on.
+    EXPECT_NE(p.lineWith(1, "Minnesota Lawful Gambling").size(), 0u);
+    EXPECT_NE(p.lineWith(1, "ID-Form/Part#").size(), 0u);
+    EXPECT_NE(p.lineWith(1, "Sub-Total:").find("460.00   Count: 46"), std::string::npos);
+    EXPECT_NE(p.lineWith(1, "* with 3 unsold spins remaining.").size(), 0u);
+    EXPECT_NE(p.lineWith(1, "Page 2").size(), 0u);
+    // The last page: the site total, the footnote, and the signature and the foot at the bottom.
+    EXPECT_NE(p.lineWith(2, "Site Total:").find("480.00   Count: 48"), std::string::npos);
+    EXPECT_NE(p.lineWith(2, "* with 3 unsold spins remaining.").size(), 0u);
+    const print::TextRun* foot = nullptr;
+    for (const print::TextRun& t : p.printer.pages()[2].texts)
+        if (t.text == "Qvd 01/13") foot = &t;
+    ASSERT_NE(foot, nullptr);
+    EXPECT_EQ(foot->y, p.top + 50 * 100 + 2 * 200) << "bottom limit and two row steps";
+    EXPECT_EQ(p.lineWith(2, "Page 3").find("Qvd 01/13"), 0u);
+}
+
+TEST(OnSiteListingPrint, OffsetsMoveThePage) {
+    const Printed plain(listing({row("1", "1.00")}));
+    const Printed moved(listing({row("1", "1.00")}), 4, -2);
+    const print::TextRun* a = plain.printer.findText("Minnesota Lawful Gambling");
+    const print::TextRun* b = moved.printer.findText("Minnesota Lawful Gambling");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->y - a->y, 4 * 25) << "four quarter lines down";
+    EXPECT_EQ(b->x - a->x, -2 * 25) << "two half columns left";
+    EXPECT_EQ(moved.printer.findText("Qvd 01/13")->y - plain.printer.findText("Qvd 01/13")->y, 100);
+}
+
+TEST(OnSiteListingPrint, ToAPdfReadBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pdf = dir.path().toStdString() + "/lg846.pdf";
+    ui::PrintOptions o;
+    o.pdfPath = pdf;
+    print::QtPrinter printer(o, 300);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), {},
+                           invreports::dealListLayout(invreports::DealListMember::OnSite));
+    f.begin();
+    invreports::printOnSiteListing(f, listing(rows(30)));
+    f.end();
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* part : {"Minnesota Lawful Gambling", "PULLTAB Physical Inventory ( 12345-001 )", "Continued ...",
+                             "Sub-Total:", "230.00", "Page 1", "Page 2", "Site Total:", "300.00", "Count:",
+                             "February Month End", "Qvd 01/13"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    std::string info = printtest::runCommand("pdfinfo '" + pdf + "'");
+    info.erase(std::remove(info.begin(), info.end(), ' '), info.end());
+    EXPECT_NE(info.find("Pages:2\n"), std::string::npos) << info;
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The on-site inventory window: the options and the result, one site or every active site, the grid and
+// its drill-downs, the date keys and the date kept or reset, and the print runs with their dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "InvFixture.h"
+#include "invreports/InvSiteFrm.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
+
+using namespace invtest;
+
+namespace {
+
+constexpr const char* kAllPrinted = "PRINTER INFORMATION, FOR ALL SITES, COMPLETE.";
+
+class InvSiteWindow : public InvFixture {
+protected:
+    void SetUp() override {
+        InvFixture::SetUp();
+        frm = reg.InvSiteFrm;
+        ASSERT_NE(frm, nullptr);
+        addGame("PT-100", "Lucky Lines", "1.00");
+        add(deal("001", "1001", 1, d(3, 1), Date::nullDate(), "100.00"));
+        add(deal("001", "1002", 1, d(3, 2), Date::nullDate(), "50.00", "XX-9"));
+        addMoved(deal("001", "1003", 1, d(2, 1), Date::nullDate(), "25.00"), "003", d(3, 12), 4);
+        add(deal("003", "3001", 1, d(3, 1)));
+        add(deal("003", "3002", 2, d(3, 1)));  // a tip board
+    }
+    // Opens the window from the menu; `inside` runs while it is open.
+    void open(const std::function<void()>& inside) {
+        host.expectModal("TInvSiteFrm", [&](ui::Form&) {
+            inside();
+            return ui::mrCancel;
+        });
+        main->menuItem("SitePhysical")->trigger();
+        host.verifyAllConsumed();
+    }
+    void oneSite(const char* site) {
+        frm->OneSiteItem->setChecked(true);
+        frm->ForSiteBoxClick();
+        frm->Site->setText(site);
+        frm->SiteExit();
+    }
+    void asOf(Date day) { ui::setPickerDate(frm->DatePicker, day); }
+    std::vector<std::string> serials() {
+        std::vector<std::string> out;
+        ui::DataSource& ds = frm->dataSource();
+        for (int r = 0; r < ds.rowCount(); ++r) out.push_back(core::trimmed(ds.text(r, 1)));
+        return out;
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    void addSite(const char* site, const char* name) {
+        dm->SiteInfo.open();
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", site}, {"NAME", name}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        dm->SiteInfo.close();
+    }
+
+    TInvSiteFrm* frm = nullptr;
+};
+
+TEST_F(InvSiteWindow, OneSiteShownWithItsTotalsAndGames) {
+    EXPECT_TRUE(main->menuItem("SitePhysical")->isEnabled());
+    open([&] {
+        EXPECT_EQ(ui::pickerDate(frm->DatePicker), Date::today().firstOfMonth()) << "a new opening: the 1st";
+        EXPECT_FALSE(frm->FormBox->isEnabled());
+        asOf(d(3, 10));
+        oneSite("1");
+        EXPECT_EQ(shown(frm->Site), "001");
+        frm->StartBtnClick();
+        EXPECT_FALSE(frm->optionsShown());
+        EXPECT_EQ(serials(), (std::vector<std::string>{"NEW SITE", "1001", "1002"})) << "by received date";
+        EXPECT_EQ(shown(frm->Total), "175.00");
+        EXPECT_EQ(shown(frm->Count), "3");
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_EQ(shown(frm->NowName), "Corner Bar");
+        EXPECT_EQ(frm->Label2->text().toStdString(), "(Deals received on this date were after 12:01 am)");
+        EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
+        EXPECT_EQ(shown(frm->GamePrice), "$1.00");
+        frm->dataSource().moveToRow(2);
+        frm->WayGridCellClick();
+        EXPECT_EQ(shown(frm->GameName), "No Game Info.Found");
+        EXPECT_EQ(shown(frm->GamePrice), "");
+        EXPECT_TRUE(frm->WayGrid->isVisibleTo(frm));
+        // Exit returns to the options and keeps the date.
+        frm->CancelBtnClick();
+        EXPECT_TRUE(frm->optionsShown());
+        EXPECT_FALSE(frm->WayGrid->isVisibleTo(frm));
+        EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 10));
+        EXPECT_TRUE(frm->AllSitesItem->isChecked());
+        EXPECT_EQ(frm->Label2->text().toStdString(), "(Deals Closed on this date were in-play at 12:01 am)");
+        frm->CancelBtnClick();  // Exit in the options closes the window
+    });
+    // A new opening starts on the first of the current month again.
+    open([&] { EXPECT_EQ(ui::pickerDate(frm->DatePicker), Date::today().firstOfMonth()); });
+}
+
+TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->GameTypeBox->findChildren<QRadioButton*>()[1]->setChecked(true);  // TipBoards
+        frm->StartBtnClick();
+        EXPECT_EQ(serials(), (std::vector<std::string>{"3002"}));
+        frm->CancelBtnClick();
+        oneSite("001");
+        frm->GameTypeBox->findChildren<QRadioButton*>()[3]->setChecked(true);  // Raffle Boards
+        host.expectMessage("NO DEALS OF THIS TYPE WERE FOUND AT THIS SITE.");
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->Count), "0");
+    });
+}
+
+TEST_F(InvSiteWindow, SitesTypedAndEveryActiveSite) {
+    open([&] {
+        asOf(d(3, 10));
+        // "000" as the one site runs every active site.
+        oneSite("000");
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_TRUE(frm->NextSiteBtn->isVisibleTo(frm));
+        EXPECT_FALSE(frm->StartBtn->isVisibleTo(frm));
+        frm->NextSiteBtnClick();  // 002 is not active
+        EXPECT_EQ(shown(frm->NowSite), "003");
+        EXPECT_EQ(serials(), (std::vector<std::string>{"3001"}));
+        frm->NextSiteBtnClick();  // past the last: the first active site again
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        frm->CancelBtnClick();
+        // A site not on file: told, then listed under "No-Name Site".
+        oneSite("7");
+        EXPECT_EQ(shown(frm->Site), "007");
+        host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE PREMISE NUMBER.");
+        host.expectMessage("NO DEALS OF THIS TYPE WERE FOUND AT THIS SITE.");
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "007");
+        EXPECT_EQ(shown(frm->NowName), "No-Name Site");
+    });
+}
+
+TEST_F(InvSiteWindow, DrillDownsAndDateKeys) {
+    open([&] {
+        asOf(d(3, 10));
+        // "-" on the site field moves the date back a day, "+" and "=" on the buttons forward.
+        oneSite("001");
+        QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-");
+        QApplication::sendEvent(frm->Site, &minus);
+        EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 9));
+        EXPECT_EQ(shown(frm->Site), "001") << "the key is consumed";
+        QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+");
+        QApplication::sendEvent(frm->StartBtn, &plus);
+        EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 10));
+        frm->StartBtnClick();
+        // A move record tells the move and opens no editor.
+        ASSERT_TRUE(frm->dataSource().moveToRow(0));
+        host.expectMessage("Serial #1003 was received at this Site on 02/01/2025\n\rand was moved on 03/12/2025 to Site 003.");
+        frm->WayGridDblClick();
+        // A deal opens the deal editor on its serial; the listing is gathered again afterwards.
+        ASSERT_TRUE(frm->dataSource().moveToRow(1));
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            EXPECT_TRUE(frm->mFromSite);
+            EXPECT_EQ(frm->mForSerial, "    1001");
+            add(deal("001", "1004", 1, d(3, 3)));
+            return ui::mrCancel;
+        });
+        frm->WayGridDblClick();
+        EXPECT_FALSE(frm->mFromSite);
+        EXPECT_EQ(shown(frm->Count), "4");
+        EXPECT_TRUE(host.modalWindows().size() >= 2);
+    });
+}
+
+TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
+    addSite("004", "Pub");
+    add(deal("004", "4001", 1, d(3, 1)));
+    const auto printAll = [&](ui::Answer stop, const std::function<void()>& dialogs) {
+        open([&] {
+            asOf(d(3, 10));
+            frm->PrintBox->setChecked(true);
+            frm->PrintBoxClick();
+            EXPECT_TRUE(frm->FormBox->isEnabled());
+            host.expectMessage("SHOULD WE STOP BETWEEN SITES?", stop);
+            dialogs();
+            frm->StartBtnClick();
+            EXPECT_TRUE(frm->optionsShown()) << "back to the options";
+            EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 10));
+        });
+    };
+    // No: one print dialog, every site into that job.
+    std::size_t before = host.printJobs().size();
+    printAll(ui::Answer::No, [&] {
+        host.expectPrint(std::string("all.pdf"));
+        host.expectMessage(kAllPrinted);
+    });
+    EXPECT_EQ(host.printJobs().size() - before, 1u);
+    ASSERT_NE(host.lastJob(), nullptr);
+    EXPECT_EQ(host.lastJob()->pageCount(), 3);
+    EXPECT_EQ(host.lastJob()->documentsBegun(), 1);
+    EXPECT_NE(host.lastJob()->findText("( 12345-004 )", 2), nullptr);
+    // Yes: a dialog before every site; the cancelled one skips its site only.
+    before = host.printJobs().size();
+    printAll(ui::Answer::Yes, [&] {
+        host.expectPrint(std::string("s1.pdf"));
+        host.expectPrint(std::nullopt);
+        host.expectPrint(std::string("s4.pdf"));
+        host.expectMessage(kAllPrinted);
+    });
+    EXPECT_EQ(host.printJobs().size() - before, 3u);
+    EXPECT_NE(host.lastJob()->findText("( 12345-004 )"), nullptr);
+    // Every dialog cancelled: nothing was printed, and nothing is said to be.
+    printAll(ui::Answer::Yes, [&] {
+        host.expectPrint(std::nullopt);
+        host.expectPrint(std::nullopt);
+        host.expectPrint(std::nullopt);
+    });
+    int told = 0;
+    for (const auto& m : host.messages()) told += m.text.find(kAllPrinted) != std::string::npos;
+    EXPECT_EQ(told, 2);
+    // Cancel at the question prints nothing; Exit returns to the options.
+    open([&] {
+        frm->PrintBox->setChecked(true);
+        host.expectMessage("SHOULD WE STOP BETWEEN SITES?", ui::Answer::Cancel);
+        frm->StartBtnClick();
+        EXPECT_FALSE(frm->DatePicker->isEnabled());
+        frm->CancelBtnClick();
+        EXPECT_TRUE(frm->DatePicker->isEnabled());
+    });
+}
+
+TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->PrintBox->setChecked(true);
+        frm->PrintBoxClick();
+        frm->NoBoxesItem->setChecked(true);
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage("Information to printer complete.");
+        frm->StartBtnClick();
+        EXPECT_TRUE(frm->optionsShown());
+    });
+    ASSERT_NE(host.lastJob(), nullptr);
+    EXPECT_NE(host.lastJob()->findText("PULLTAB Site Inventory  ( 12345-003 )"), nullptr);
+    EXPECT_NE(host.lastJob()->findText("Bingo Hall"), nullptr);
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("001");
+        frm->StartBtnClick();
+        host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Cancel);
+        frm->PrintBtnClick();
+        host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Yes);
+        host.expectPrint(std::string("grid.pdf"));
+        host.expectMessage("Information to printer complete.");
+        frm->PrintBtnClick();
+        EXPECT_TRUE(frm->optionsShown());
+    });
+    EXPECT_NE(host.lastJob()->findText("PULLTAB Physical Inventory  ( 12345-001 )"), nullptr);
+    // The move record prints its deal's invoice, read from DEALINFO unfiltered.
+    EXPECT_NE(host.lastJob()->findText("INV-1003"), nullptr);
+}
+
+}  // namespace

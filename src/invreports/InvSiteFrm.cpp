@@ -15,11 +15,13 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "finance/EntryFields.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/InvoiceAudit.h"
 #include "invreports/DealListReport.h"
 #include "invreports/InventoryFamily.h"
 #include "invreports/OnSiteInventory.h"
+#include "invreports/ReportSites.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/print/Printer.h"
@@ -207,12 +209,7 @@ void TInvSiteFrm::PrintBoxClick() {
     StartBtn->setFocus();
 }
 
-void TInvSiteFrm::SiteExit() {
-    std::string s = core::trimmed(textOf(Site));
-    if (s.empty()) s = "000";
-    if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
-    setTextOf(Site, s);
-}
+void TInvSiteFrm::SiteExit() { setTextOf(Site, finance::completedSite(textOf(Site))); }
 
 void TInvSiteFrm::SiteBtnClick() {
     if (TSelSiteNumFrm* picker = reg_.SelSiteNumFrm) {
@@ -230,18 +227,14 @@ void TInvSiteFrm::SiteBtnClick() {
     StartBtn->setFocus();
 }
 
-std::vector<TInvSiteFrm::ActiveSite> TInvSiteFrm::readSites() {
+std::vector<invreports::ReportSite> TInvSiteFrm::readSites() {
     dbf::Table& t = dm_.SiteInfo;
     t.setFiltered(false);
     t.setIndexName(SI::SITE.name);
     dm_.SafeOpenTable(t);
-    std::vector<ActiveSite> out;
-    t.first();
-    orgName_ = t.eof() ? std::string() : SI::NAME.get(t);
-    if (t.eof()) return out;
-    for (t.next(); !t.eof(); t.next())
-        if (SI::SITE_ACT.get(t)) out.push_back({SI::SITE.get(t), SI::NAME.get(t)});
-    return out;
+    invreports::ReportSites sites = invreports::reportSites(t);
+    orgName_ = sites.orgName;
+    return std::move(sites.active);
 }
 
 void TInvSiteFrm::selectSite(std::size_t index) {
@@ -268,7 +261,7 @@ void TInvSiteFrm::StartBtnClick() {
     siteFound_ = true;
     stop_ = true;
     accepted_ = false;
-    const std::vector<ActiveSite> active = readSites();
+    const std::vector<invreports::ReportSite> active = readSites();
     if (allSites_) {
         if (active.empty()) {
             options_ = false;

@@ -21,6 +21,7 @@
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "invreports/ReportSites.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -112,9 +113,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ActiveSite {
-        std::string site, name;
-    };
     int familyCode() const;
     void stepDate(int days);
     // Prints the listing of the current site; false when nothing was printed.
@@ -127,7 +125,7 @@ private:
     void coverMainWindow();
     void normalPlace();
     // The organization's name and the active sites after the organization record, in site order.
-    std::vector<ActiveSite> readSites();
+    std::vector<invreports::ReportSite> readSites();
     void selectSite(std::size_t index);
 
     std::unique_ptr<Ui::InvSiteFrm> form_;
@@ -148,7 +146,7 @@ private:
     core::Date asOf_;
     std::string orgName_;
     std::string site_, siteName_;
-    std::vector<ActiveSite> sites_;
+    std::vector<invreports::ReportSite> sites_;
     std::size_t siteIndex_ = 0;
     core::Amount total_;
     int count_ = 0;

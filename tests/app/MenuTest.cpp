@@ -41,6 +41,7 @@
 #include "finance/UpCheckFrm.h"
 #include "finance/UpSitesFrm.h"
 #include "finance/UpLedgerFrm.h"
+#include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -212,6 +213,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuQtable", "TQuickTFrm", reg.QuickTFrm, false, 0, "ALL 'USE/LINES' MUST BE TWO-CHARATERS"},
         {"MenuRegister", "TUpCheckFrm", reg.UpCheckFrm, false, 0, ""},
         {"MenuSiteAccts", "TUpSitesFrm", reg.UpSitesFrm, false, 0, ""},
+        {"SitePhysical", "TInvSiteFrm", reg.InvSiteFrm, false, 0, ""},
         {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},

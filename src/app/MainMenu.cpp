@@ -55,6 +55,7 @@
 #include "gcb/SchedFFrm.h"
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
+#include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -138,8 +139,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", &M::SitePhysicalClick},
         {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", nullptr},
-        {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", nullptr},
+        {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", &M::SitePerpetualClick},
+        {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", &M::SiteChangesClick},
         {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", nullptr},
         {Sep, "", "", "", ""},
         {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", &M::DealsToFromClick},
@@ -489,6 +490,17 @@ void TMainFrm::MenuQtableClick() {
 
 void TMainFrm::SitePhysicalClick() {
     if (reg_.InvSiteFrm) openModal(*reg_.InvSiteFrm);
+}
+
+// The period inventory in its two variants: the window reads mChgsType as it activates.
+void TMainFrm::SitePerpetualClick() {
+    mChgsType = false;
+    if (reg_.InvChgsFrm) openModal(*reg_.InvChgsFrm);
+}
+
+void TMainFrm::SiteChangesClick() {
+    mChgsType = true;
+    if (reg_.InvChgsFrm) openModal(*reg_.InvChgsFrm);
 }
 
 // MANAGEMENT

@@ -40,6 +40,7 @@
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedF1Frm.h"
 #include "gcb/SchedFFrm.h"
+#include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
@@ -136,7 +137,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.UpDateFrm);
     create(reg_.InvSiteFrm);
     // TInvStatusFrm,
-    // TInvChgsFrm,
+    create(reg_.InvChgsFrm);
     create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);
     create(reg_.SchedGFrm);

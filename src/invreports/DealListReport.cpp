@@ -1,6 +1,7 @@
 #include "invreports/DealListReport.h"
 
 #include "core/NumFormat.h"
+#include "core/Date.h"
 #include "core/Text.h"
 #include "invreports/InventoryFamily.h"
 
@@ -232,5 +233,145 @@ private:
 }  // namespace
 
 void printOnSiteListing(app::ReportPageFrame& f, const OnSiteListing& l) { OnSitePrinter(f, l).run(); }
+
+// ---- the perpetual and changes member ----
+
+std::string changesTitle(const ChangesListing& l) {
+    const InventoryFamily* family = inventoryFamilyOf(l.familyCode);
+    return std::string(family ? family->changesWord : "") + (l.changes ? "Inventory Changes " : "Perpetual Inventory ") +
+           "( " + l.orgLicence + "-" + l.site + " )";
+}
+
+namespace {
+
+class ChangesPrinter {
+public:
+    ChangesPrinter(app::ReportPageFrame& f, const ChangesListing& l) : page_(f, DealListMember::Changes), f_(f), l_(l) {}
+
+    void run() {
+        heading();
+        for (std::size_t i = 0; i < l_.rows.size(); ++i) {
+            row(l_.rows[i]);
+            f_.down(page_.rowStep());
+            if (page_.breakDue(i + 1 < l_.rows.size())) {
+                f_.text(0, "Continued....");
+                f_.down(2 * page_.rowStep());
+                page_.foot(f_.y());
+                page_.nextPage();
+                heading();
+            }
+        }
+        page_.bold(true);
+        f_.text(0, "Site Summary");
+        page_.bold(false);
+        totals();
+        page_.foot(page_.limit() + 3 * page_.rowStep());
+    }
+
+private:
+    bool before(core::Date d) const { return d < l_.to; }
+    static bool set(core::Date d) { return d.isSet(); }
+
+    void heading() {
+        page_.firstLine("Minnesota Lawful Gambling", true, changesTitle(l_));
+        const std::string from = l_.from.toString(), to = l_.to.toString();
+        page_.organizationLine(l_.orgName, l_.changes ? "Activity from  " + from + "  to  " + to
+                                                      : "(Substitute LG844)   from " + from + "  to  " + to);
+        f_.lines(1);
+        f_.text(0, "Site: " + core::trimmed(l_.siteName));
+        if (l_.changes) {
+            // "Unsold" stands a line above "Plays".
+            f_.down(page_.rowStep() - f_.L());
+            f_.text(54, "Unsold");
+            page_.columnHeads(f_.L(),
+                              {{0, "Received"}, {9, "Game Name"}, {19, "Serial #"}, {29, "Cost"}, {35, "Opened"},
+                               {45, "Closed"}, {55, "Plays"}, {62, "Prizes"}, {70, "Deposit"}, {80, "Date"}},
+                              {{0, 8}, {9, 18}, {19, 27}, {28, 33}, {34, 42}, {44, 52}, {54, 59}, {60, 67}, {69, 76}, {78, 86}});
+        } else {
+            page_.columnHeads(page_.rowStep(),
+                              {{0, "Received"}, {9, "Dist"}, {14, "Invoice  #"}, {22, "ID-Form/Part#"}, {40, "Game Name"},
+                               {50, "Serial #"}, {60, "Cost"}, {68, "Opened"}, {79, "Closed"}},
+                              {{0, 8}, {9, 13}, {14, 21}, {22, 39}, {40, 49}, {50, 57}, {59, 64}, {67, 75}, {78, 86}});
+        }
+    }
+
+    void boldText(int column, const std::string& text) {
+        page_.bold(true);
+        f_.text(column, text);
+        page_.bold(false);
+    }
+
+    void row(const data::WayOutRecord& r) {
+        const std::optional<ListedAs> as = listedAs(r.GAME_TYPE, l_.familyCode);
+        const bool move = as == ListedAs::Move;
+        const std::string serial = move ? movedSerial(r) : r.SERIAL_NUM;
+        const std::optional<data::GameInfoRecord> game = l_.game ? l_.game(r.MANF_FORM) : std::nullopt;
+        const std::string nick = game ? game->NICK_NAME : "No Game";
+        const int c = l_.changes ? 0 : 1;  // column set: changes, perpetual
+        f_.text(0, r.DATE_SITE.toString());
+        if (l_.changes) {
+            f_.text(9, nick);
+        } else {
+            const std::optional<data::DealInfoRecord> deal =
+                move && l_.dealOf ? l_.dealOf(serial) : std::optional<data::DealInfoRecord>{};
+            f_.text(9, move ? (deal ? deal->DIST_LIC : "None") : r.DIST_LIC);
+            f_.text(14, move ? (deal ? deal->INVOICE : "None") : r.INVOICE);
+            f_.text(22, r.MANF_FORM);
+            f_.text(40, nick);
+        }
+        static constexpr int kSerial[] = {19, 50}, kCost[] = {29, 60}, kOpened[] = {34, 67}, kNote[] = {35, 68},
+                             kClosed[] = {44, 78};
+        f_.text(kSerial[c], serial);
+        f_.text(kCost[c], core::formatPrecision(r.GAME_COST, 6, 2));
+        if (as == ListedAs::Deal) {
+            if (set(r.DATE_OPEN) && before(r.DATE_OPEN)) f_.text(kOpened[c], r.DATE_OPEN.toString());
+            if (set(r.DATE_CLOSE) && before(r.DATE_CLOSE)) {
+                f_.text(kClosed[c], r.DATE_CLOSE.toString());
+                if (l_.changes) {
+                    f_.textRight(59, std::to_string(r.UNSOLD_TIC));
+                    f_.text(61, core::formatPrecision(r.TAX_PRIZES, 8, 2));
+                    if (before(r.DATE_DEPOS)) {
+                        f_.textRight(77, core::formatPrecision(r.AMOUNT_DEP, 8, 2));
+                        f_.text(78, r.DATE_DEPOS.toString());
+                    }
+                }
+            }
+        } else if (move && before(r.DATE_CLOSE)) {
+            boldText(kNote[c], "To " + r.DIST_LIC + " on " + r.DATE_CLOSE.toString());
+        } else if (as == ListedAs::Returned && before(r.DATE_CLOSE)) {
+            boldText(kNote[c], "Returned  " + r.DATE_CLOSE.toString());
+        }
+    }
+
+    std::string amount(Category c) const {
+        const CategoryTotal& t = l_.totals[static_cast<std::size_t>(c)];
+        return core::formatPrecision(t.amount, 7, 2) + " (" + std::to_string(t.count) + ")";
+    }
+    bool zero(Category c) const { return l_.totals[static_cast<std::size_t>(c)].amount.isZero(); }
+
+    void totals() {
+        f_.text(14, "Beginning:");
+        f_.text(24, amount(Category::Beginning));
+        f_.text(40, "Used:");
+        f_.text(47, amount(Category::Used));
+        f_.text(60, "Returned:");
+        f_.text(zero(Category::Returned) ? 72 : 70, amount(Category::Returned));
+        f_.down(page_.rowStep());
+        f_.text(14, "Added:");
+        f_.text(24, amount(Category::Added));
+        f_.text(40, "Moved:");
+        f_.text(zero(Category::Moved) ? 49 : 47, amount(Category::Moved));
+        f_.text(60, "Ending:");
+        f_.text(70, amount(Category::Ending));
+    }
+
+    DealListPage page_;
+    app::ReportPageFrame& f_;
+    const ChangesListing& l_;
+};
+
+}  // namespace
+
+void printChangesListing(app::ReportPageFrame& f, const ChangesListing& l) { ChangesPrinter(f, l).run(); }
 
 }  // namespace invreports

@@ -25,6 +25,7 @@
 #include "app/ReportPageFrame.h"
 #include "core/Date.h"
 #include "data/Records.h"
+#include "invreports/InventoryChanges.h"
 
 namespace invreports {
 
@@ -134,5 +135,27 @@ std::string onSiteTitle(const OnSiteListing& l);
 // signature, foot), then the site total, the footnote, and the signature and foot at their places at
 // the bottom of the last page.
 void printOnSiteListing(app::ReportPageFrame& f, const OnSiteListing& l);
+
+// What the perpetual or changes listing prints.
+struct ChangesListing {
+    std::string orgLicence, orgName, site, siteName;
+    int familyCode = 1;
+    bool changes = false;  // "All changes and activity"; false: the perpetual inventory (LG844)
+    core::Date from, to;   // F and E
+    std::vector<data::WayOutRecord> rows;
+    std::array<CategoryTotal, kCategoryCount> totals{};
+    std::function<std::optional<data::GameInfoRecord>(const std::string& form)> game;
+    std::function<std::optional<data::DealInfoRecord>(const std::string& serial)> dealOf;
+};
+
+// "Inventory Changes " or "Perpetual Inventory " + "( " + licence + "-" + site + " )", the family word
+// ("PULLTABs ") in front.
+std::string changesTitle(const ChangesListing& l);
+
+// Prints the perpetual or changes listing from the top of the frame's current page: heading, the
+// variant's column heads and rows (a move or return in bold before the end, dates and amounts only
+// before the end), "Continued...." and the foot at each break (on reaching the limit with rows to
+// follow), then "Site Summary" with the six categories and the foot.
+void printChangesListing(app::ReportPageFrame& f, const ChangesListing& l);
 
 }  // namespace invreports

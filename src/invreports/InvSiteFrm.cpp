@@ -20,6 +20,7 @@
 #include "inventory/InvoiceAudit.h"
 #include "invreports/DealListReport.h"
 #include "invreports/InventoryFamily.h"
+#include "invreports/InventoryWindow.h"
 #include "invreports/OnSiteInventory.h"
 #include "invreports/ReportSites.h"
 #include "masterdata/EditGameFrm.h"
@@ -48,7 +49,6 @@ constexpr const char* kMsgSiteNotFound = "SITE NOT FOUND. PLEASE CHECK THE PREMI
 constexpr const char* kMsgNoDeals = "NO DEALS OF THIS TYPE WERE FOUND AT THIS SITE.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kMsgNoDealsPrinted = "No deals of this TYPE were found at this SITE.";
 constexpr const char* kMsgAllPrinted = "PRINTER INFORMATION, FOR ALL SITES, COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kNothingPrinted = "NOTHING WAS PRINTED.\n\r";
 constexpr const char* kMsgOnePrinted = "Information to printer complete.";
 
 
@@ -228,11 +228,7 @@ void TInvSiteFrm::SiteBtnClick() {
 }
 
 std::vector<invreports::ReportSite> TInvSiteFrm::readSites() {
-    dbf::Table& t = dm_.SiteInfo;
-    t.setFiltered(false);
-    t.setIndexName(SI::SITE.name);
-    dm_.SafeOpenTable(t);
-    invreports::ReportSites sites = invreports::reportSites(t);
+    invreports::ReportSites sites = invreports::openReportSites(dm_);
     orgName_ = sites.orgName;
     return std::move(sites.active);
 }
@@ -244,7 +240,7 @@ void TInvSiteFrm::selectSite(std::size_t index) {
 }
 
 void TInvSiteFrm::StartBtnClick() {
-    askDialog_ = true;
+    flags_.askDialog = true;
     SiteExit();
     family_ = familyCode();
     checkOff_ = CheckOffItem->isChecked();
@@ -259,8 +255,8 @@ void TInvSiteFrm::StartBtnClick() {
         w->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{PrintBox, FormBox, SiteBtn}) w->hide();
     siteFound_ = true;
-    stop_ = true;
-    accepted_ = false;
+    flags_.stop = true;
+    flags_.accepted = false;
     const std::vector<invreports::ReportSite> active = readSites();
     if (allSites_) {
         if (active.empty()) {
@@ -272,23 +268,16 @@ void TInvSiteFrm::StartBtnClick() {
         selectSite(0);
         if (print_) {
             options_ = false;
-            if (sites_.size() > 1) {
-                const Answer a = msg("SHOULD WE STOP BETWEEN SITES?", MsgKind::Confirmation, Buttons::YesNoCancel, kTitle);
-                if (a == Answer::Cancel) return;
-                if (a == Answer::No) stop_ = false;
-            }
-            const bool printedAny = printRun([&] {
-                bool any = false;
-                for (std::size_t i = 0; i < sites_.size(); ++i) {
-                    selectSite(i);
-                    GetInventory();
-                    if (PrintSite()) any = true;
-                    if (accepted_ && !stop_) askDialog_ = false;
-                }
-                return any;
-            });
+            const std::optional<bool> printedAny =
+                invreports::printEverySite(reg_, *this, invreports::DealListMember::OnSite, job_, flags_, sites_.size(),
+                                           [&](std::size_t i) {
+                                               selectSite(i);
+                                               GetInventory();
+                                               return PrintSite();
+                                           });
+            if (!printedAny) return;
             // Said only when a site reached the printer: every dialog cancelled prints nothing.
-            if (printedAny) msg(kMsgAllPrinted);
+            if (*printedAny) msg(kMsgAllPrinted);
             selectSite(0);
             setTextOf(NowSite, site_);
             setTextOf(NowName, siteName_);
@@ -338,16 +327,7 @@ void TInvSiteFrm::GetInventory() {
     const invreports::OnSiteResult r = invreports::onSiteInventory(deals, {site_, asOf_, family_});
     total_ = r.total;
     count_ = r.count;
-    dbf::Table& way = dm_.WayOut;
-    way.close();
-    way.setIndexName("");
-    dm_.SafeOpenTable(way);
-    way.emptyTable();
-    for (const data::WayOutRecord& row : r.rows) data::appendRecord(way, row);
-    way.setIndexName(ByGame->isChecked() ? "WAYFORM" : "WAYHERE");
-    way.first();
-    ds_->refresh();
-    WayGrid->syncToTable();
+    invreports::fillWorkTable(dm_, r.rows, ByGame->isChecked(), *ds_, WayGrid);
 }
 
 void TInvSiteFrm::DisplaySite() {
@@ -444,7 +424,7 @@ void TInvSiteFrm::PrintBtnClick() {
                          kTitle);
     if (a == Answer::Cancel) return;
     checkOff_ = a == Answer::Yes;
-    askDialog_ = true;
+    flags_.askDialog = true;
     const bool printed = printRun([this] { return PrintSite(); });
     // A listing of one site returns to the options once printed; every site's stays on screen.
     if (printed && !allSites_) {
@@ -454,16 +434,7 @@ void TInvSiteFrm::PrintBtnClick() {
 }
 
 bool TInvSiteFrm::printRun(const std::function<bool()>& listings) {
-    job_ = std::make_unique<invreports::DealListJob>(reg_, invreports::DealListMember::OnSite);
-    bool printed = listings();
-    try {
-        job_->finish();
-    } catch (const print::Error& e) {
-        msg(std::string(kNothingPrinted) + e.what(), MsgKind::Error);
-        printed = false;
-    }
-    job_.reset();
-    return printed;
+    return invreports::runListings(reg_, *this, invreports::DealListMember::OnSite, job_, listings);
 }
 
 bool TInvSiteFrm::PrintSite() {
@@ -472,7 +443,7 @@ bool TInvSiteFrm::PrintSite() {
         msg(kMsgNoDealsPrinted);
         return false;
     }
-    accepted_ = false;
+    flags_.accepted = false;
     if (!job_) job_ = std::make_unique<invreports::DealListJob>(reg_, invreports::DealListMember::OnSite);
     invreports::OnSiteListing l;
     l.orgLicence = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
@@ -482,33 +453,13 @@ bool TInvSiteFrm::PrintSite() {
     l.familyCode = family_;
     l.checkOff = checkOff_;
     l.asOf = asOf_;
-    for (way.first(); !way.eof(); way.next()) l.rows.push_back(data::WayOutRecord::read(way));
-    way.first();
-    const inventory::GamesByKey games = inventory::gamesByKey(dm_.GameInfo);
-    l.game = [&](const std::string& form) -> std::optional<data::GameInfoRecord> {
-        const data::GameInfoRecord* g = inventory::gameOf(games, form);
-        if (!g) return std::nullopt;
-        return *g;
-    };
-    // The moved deal's record, from DEALINFO read unfiltered.
-    dbf::Table& deals = dm_.DealInfo;
-    deals.setFiltered(false);
-    dm_.SafeOpenTable(deals);
-    l.dealOf = [&](const std::string& serial) -> std::optional<data::DealInfoRecord> {
-        if (!deals.locate(data::DEALINFO::SERIAL_NUM.name, serial)) return std::nullopt;
-        return data::DealInfoRecord::read(deals);
-    };
-    try {
-        accepted_ = job_->startListing(askDialog_);
-        if (!accepted_) return false;
-        invreports::printOnSiteListing(job_->frame(), l);
-    } catch (const print::Error& e) {
-        job_->abandon();
-        accepted_ = false;
-        msg(std::string(kNothingPrinted) + e.what(), MsgKind::Error);
-        return false;
-    }
-    return true;
+    l.rows = invreports::workTableRows(dm_);
+    const invreports::ListingLookups lookups(dm_);
+    l.game = lookups.game();
+    l.dealOf = lookups.dealOf();
+    flags_.accepted = invreports::printListing(*this, *job_, flags_.askDialog,
+                                         [&](app::ReportPageFrame& f) { invreports::printOnSiteListing(f, l); });
+    return flags_.accepted;
 }
 
 void TInvSiteFrm::CancelBtnClick() {
@@ -531,20 +482,7 @@ void TInvSiteFrm::StayOpen() {
         w->setEnabled(true);
     PrintBox->show();
     FormBox->show();
-    dm_.FlagNote.close();
-    for (dbf::Table* t : {&dm_.GameInfo, &dm_.SiteInfo, &dm_.DealInfo}) {
-        t->setFiltered(false);
-        t->close();
-    }
-    dbf::Table& way = dm_.WayOut;
-    way.close();
-    try {
-        dm_.SafeOpenTable(way);
-        way.emptyTable();
-    } catch (const dbf::Error&) {
-        // A work table another window holds keeps its rows; nothing of the organization's is lost.
-    }
-    way.close();
+    invreports::closeInventoryTables(dm_);
     ds_->refresh();
     normalPlace();
     options_ = true;

@@ -21,6 +21,7 @@
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "invreports/InventoryWindow.h"
 #include "invreports/ReportSites.h"
 #include "platform/ui/Form.h"
 
@@ -139,9 +140,7 @@ private:
     bool checkOff_ = true;     // with check-off boxes
     bool allSites_ = true;
     bool siteFound_ = true;
-    bool askDialog_ = true;    // the next listing shows the print dialog
-    bool accepted_ = false;    // the last print dialog was accepted
-    bool stop_ = true;         // stop between sites (a dialog per site)
+    invreports::PrintFlags flags_;  // the print dialogs of a run
     int family_ = 1;           // T of the listing
     core::Date asOf_;
     std::string orgName_;

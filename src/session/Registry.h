@@ -113,6 +113,7 @@ class TPartialClsFrm;
 class TBing909Frm;
 class TBingGoodsFrm;
 class TInvSiteFrm;
+class TInvChgsFrm;
 
 namespace session {
 
@@ -218,6 +219,7 @@ struct Registry {
     TBing909Frm* Bing909Frm = nullptr;
     TBingGoodsFrm* BingGoodsFrm = nullptr;
     TInvSiteFrm* InvSiteFrm = nullptr;
+    TInvChgsFrm* InvChgsFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

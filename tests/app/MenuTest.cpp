@@ -41,6 +41,7 @@
 #include "finance/UpCheckFrm.h"
 #include "finance/UpSitesFrm.h"
 #include "finance/UpLedgerFrm.h"
+#include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -214,6 +215,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuRegister", "TUpCheckFrm", reg.UpCheckFrm, false, 0, ""},
         {"MenuSiteAccts", "TUpSitesFrm", reg.UpSitesFrm, false, 0, ""},
         {"SitePhysical", "TInvSiteFrm", reg.InvSiteFrm, false, 0, ""},
+        {"SitePerpetual", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
+        {"SiteChanges", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
         {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},

@@ -242,4 +242,182 @@ TEST(OnSiteListingPrint, ToAPdfReadBack) {
     EXPECT_NE(info.find("Pages:2\n"), std::string::npos) << info;
 }
 
+
+// ---- the perpetual inventory and changes listings ----
+
+invreports::ChangesListing changesListing(bool changes, std::vector<data::WayOutRecord> rows) {
+    invreports::ChangesListing l;
+    l.orgLicence = "12345";
+    l.orgName = "Lakeside Lions";
+    l.site = "001";
+    l.siteName = "Corner Bar";
+    l.familyCode = 1;
+    l.changes = changes;
+    l.from = d(5, 1);
+    l.to = d(6, 1);
+    l.rows = std::move(rows);
+    l.totals[0] = {amt("80.00"), 3};   // Beginning
+    l.totals[1] = {amt("20.00"), 1};   // Added
+    l.totals[2] = {amt("30.00"), 2};   // Used
+    l.totals[3] = {amt("0"), 0};       // Moved
+    l.totals[4] = {amt("40.00"), 1};   // Returned
+    l.totals[5] = {amt("30.00"), 1};   // Ending
+    l.game = [](const std::string& form) -> std::optional<data::GameInfoRecord> {
+        if (form != "PT-100") return std::nullopt;
+        data::GameInfoRecord g;
+        g.NICK_NAME = "Lucky";
+        return g;
+    };
+    l.dealOf = [](const std::string& serial) -> std::optional<data::DealInfoRecord> {
+        if (serial != "    1009") return std::nullopt;
+        data::DealInfoRecord r;
+        r.INVOICE = "A-77";
+        r.DIST_LIC = "0034";
+        return r;
+    };
+    return l;
+}
+
+struct ChangesPrinted {
+    explicit ChangesPrinted(const invreports::ChangesListing& l) : printer(600, 600) {
+        app::preparePrinter(printer);
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), {},
+                               invreports::dealListLayout(invreports::DealListMember::Changes));
+        f.begin();
+        invreports::printChangesListing(f, l);
+        f.end();
+        left = f.left();
+        top = f.top();
+    }
+    // The column and the dots below the top of the first run with this text; -1 when none.
+    std::pair<int, int> at(const std::string& text, int page = -1) const {
+        const print::TextRun* r = printer.findText(text, page);
+        if (!r) return {-1, -1};
+        return {(r->x - left) / 50, r->y - top};
+    }
+    print::RecordingPrinter printer;
+    int left = 0, top = 0;
+};
+
+std::vector<data::WayOutRecord> changesRows() {
+    data::WayOutRecord closed = row("2001", "10.00");
+    closed.DATE_SITE = d(4, 1);
+    closed.DATE_OPEN = d(5, 2);
+    closed.DATE_CLOSE = d(5, 10);
+    closed.UNSOLD_TIC = 42;
+    closed.TAX_PRIZES = amt("250.00");
+    closed.AMOUNT_DEP = amt("-5.25");
+    closed.DATE_DEPOS = d(5, 11);
+    data::WayOutRecord late = row("2002", "20.00");
+    late.DATE_SITE = d(5, 3);
+    late.DATE_OPEN = d(5, 4);
+    late.DATE_CLOSE = d(5, 20);
+    late.AMOUNT_DEP = amt("75.50");
+    late.DATE_DEPOS = d(6, 3);  // deposited after the period
+    data::WayOutRecord open = row("2003", "30.00");
+    open.DATE_OPEN = d(6, 2);  // opened after the period: not shown
+    data::WayOutRecord moved = moveRow("1009", "40.00");
+    data::WayOutRecord returned = row("2004", "40.00", 7);
+    returned.DATE_CLOSE = d(5, 12);
+    return {closed, late, open, moved, returned};
+}
+
+TEST(ChangesListingPrint, PerpetualVariant) {
+    const ChangesPrinted p(changesListing(false, changesRows()));
+    ASSERT_EQ(p.printer.pageCount(), 1);
+    EXPECT_EQ(p.at("PULLTABs Perpetual Inventory ( 12345-001 )").first, 45);
+    EXPECT_EQ(p.at("(Substitute LG844)   from 05/01/2025  to  06/01/2025"), (std::pair<int, int>{45, 150}));
+    EXPECT_EQ(p.at("Site: Corner Bar").second, 250);
+    // The heads a row step below the site line; the first row half a line under the underline.
+    for (const auto& [text, column] : std::vector<std::pair<const char*, int>>{{"Received", 0}, {"Dist", 9}, {"Invoice  #", 14},
+             {"ID-Form/Part#", 22}, {"Game Name", 40}, {"Serial #", 50}, {"Cost", 60}, {"Opened", 68}, {"Closed", 79}})
+        EXPECT_EQ(p.at(text), (std::pair<int, int>{column, 450})) << text;
+    EXPECT_EQ(p.at("INV-2001"), (std::pair<int, int>{14, 599}));
+    EXPECT_EQ(p.at("Lucky").first, 40);
+    EXPECT_EQ(p.at("05/02/2025").first, 67);
+    EXPECT_EQ(p.at("05/10/2025").first, 78);
+    EXPECT_EQ(p.at("06/02/2025").first, -1) << "opened after the period";
+    // The move record: the moved deal's licence and invoice, the serial padded, the move in bold.
+    EXPECT_EQ(p.at("0034").first, 9);
+    EXPECT_EQ(p.at("A-77").first, 14);
+    EXPECT_EQ(p.at("    1009").first, 50);
+    const print::TextRun* to = p.printer.findText("To  003 on 03/05/2025");
+    ASSERT_NE(to, nullptr);
+    EXPECT_TRUE(to->font.bold());
+    EXPECT_EQ(p.at("To  003 on 03/05/2025").first, 68);
+    EXPECT_EQ(p.at("Returned  05/12/2025").first, 68);
+    EXPECT_TRUE(p.printer.findText("Returned  05/12/2025")->font.bold());
+    // The site summary: amounts (7, 2) with their counts; a zero Moved two columns further right.
+    const int summary = p.at("Site Summary").second;
+    EXPECT_TRUE(p.printer.findText("Site Summary")->font.bold());
+    EXPECT_EQ(p.at("Beginning:"), (std::pair<int, int>{14, summary}));
+    EXPECT_EQ(p.at("80.00 (3)"), (std::pair<int, int>{24, summary}));
+    EXPECT_EQ(p.at("30.00 (2)"), (std::pair<int, int>{47, summary}));
+    EXPECT_EQ(p.at("40.00 (1)"), (std::pair<int, int>{70, summary}));
+    EXPECT_EQ(p.at("Added:"), (std::pair<int, int>{14, summary + 200}));
+    EXPECT_EQ(p.at("0.00 (0)"), (std::pair<int, int>{49, summary + 200}));
+    EXPECT_EQ(p.at("30.00 (1)"), (std::pair<int, int>{70, summary + 200}));
+    EXPECT_EQ(p.at("Qvd 01/13").second, 5000 + 600) << "the limit and three row steps";
+}
+
+TEST(ChangesListingPrint, ChangesVariant) {
+    const ChangesPrinted p(changesListing(true, changesRows()));
+    EXPECT_EQ(p.at("PULLTABs Inventory Changes ( 12345-001 )").first, 45);
+    EXPECT_EQ(p.at("Activity from  05/01/2025  to  06/01/2025").first, 45);
+    EXPECT_EQ(p.at("Unsold"), (std::pair<int, int>{54, 350}));
+    EXPECT_EQ(p.at("Plays"), (std::pair<int, int>{55, 450}));
+    EXPECT_EQ(p.at("Lucky").first, 9);
+    EXPECT_EQ(p.at("    2001").first, 19);
+    EXPECT_EQ(p.at("05/02/2025").first, 34);
+    EXPECT_EQ(p.at("05/10/2025").first, 44);
+    // Unsold ends at 59, the prizes at 61, a deposit in the period ends at 77 with its date at 78.
+    EXPECT_EQ(p.at("42").first, 57);
+    EXPECT_EQ(p.at("250.00").first, 61);
+    EXPECT_EQ(p.at("-5.25").first, 72);
+    EXPECT_EQ(p.at("05/11/2025").first, 78);
+    EXPECT_EQ(p.at("75.50").first, -1) << "deposited after the period";
+    EXPECT_EQ(p.at("06/03/2025").first, -1);
+    EXPECT_EQ(p.at("To  003 on 03/05/2025").first, 35);
+    EXPECT_EQ(p.at("Returned  05/12/2025").first, 35);
+}
+
+TEST(ChangesListingPrint, PagesBreakOnReachingTheLimit) {
+    // Rows from 599 dots below the top, every 200: after the 23rd row the line is at 5199, on or past the
+    // limit of 5000 - a break when rows follow; a listing of exactly 23 rows has no extra page.
+    std::vector<data::WayOutRecord> many;
+    for (int i = 0; i < 30; ++i) many.push_back(row(std::to_string(3000 + i), "1.00"));
+    const ChangesPrinted p(changesListing(false, many));
+    ASSERT_EQ(p.printer.pageCount(), 2);
+    EXPECT_EQ(p.at("Continued....", 0).second, 599 + 23 * 200);
+    EXPECT_EQ(p.at("Page 1", 0).second, 599 + 23 * 200 + 400);
+    EXPECT_NE(p.printer.findText("    3022", 0), nullptr);
+    EXPECT_NE(p.printer.findText("    3023", 1), nullptr);
+    EXPECT_NE(p.printer.findText("Site Summary", 1), nullptr);
+    EXPECT_NE(p.printer.findText("Page 2", 1), nullptr);
+    EXPECT_EQ(ChangesPrinted(changesListing(false, std::vector<data::WayOutRecord>(many.begin(), many.begin() + 23)))
+                  .printer.pageCount(),
+              1);
+}
+
+
+TEST(ChangesListingPrint, PerpetualToAPdfReadBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pdf = dir.path().toStdString() + "/lg844.pdf";
+    ui::PrintOptions o;
+    o.pdfPath = pdf;
+    print::QtPrinter printer(o, 300);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), {},
+                           invreports::dealListLayout(invreports::DealListMember::Changes));
+    f.begin();
+    invreports::printChangesListing(f, changesListing(false, changesRows()));
+    f.end();
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* part : {"PULLTABs Perpetual Inventory ( 12345-001 )", "(Substitute LG844)", "Lucky", "A-77",
+                             "To 003 on 03/05/2025", "Returned 05/12/2025", "Site Summary", "Beginning:", "80.00 (3)",
+                             "Ending:", "Qvd 01/13", "Page 1"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 }  // namespace

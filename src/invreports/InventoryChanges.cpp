@@ -1,0 +1,48 @@
+#include "invreports/InventoryChanges.h"
+
+#include "data/Filters.h"
+#include "invreports/InventoryFamily.h"
+
+namespace invreports {
+
+ProposedPeriod proposedPeriod(core::Date today) {
+    const core::Date thisMonth = today.firstOfMonth();
+    return {thisMonth.addDays(-1).firstOfMonth(), thisMonth};
+}
+
+ChangesResult inventoryChanges(dbf::Table& deals, const ChangesInput& in) {
+    ChangesResult out;
+    data::FilterParams present;
+    present.mTestType = 3;
+    present.mSITE = in.site;
+    present.mBegDate = in.from;
+    present.mEndDate = in.to;
+    const core::Date none = core::Date::nullDate();
+    deals.setFiltered(false);
+    for (deals.first(); !deals.eof(); deals.next()) {
+        if (!data::dealInfoAccepts(present, deals)) continue;
+        const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
+        const std::optional<ListedAs> as = listedAs(d.GAME_TYPE, in.familyCode);
+        if (!as) continue;
+        const core::Date received = d.DATE_SITE, closed = d.DATE_CLOSE;
+        ChangesRow r;
+        r.row = wayOutRow(d);
+        const auto set = [&](Category c, bool applies) {
+            if (!applies) return;
+            r.in[static_cast<std::size_t>(c)] = true;
+            CategoryTotal& t = out.totals[static_cast<std::size_t>(c)];
+            t.amount += d.GAME_COST;
+            ++t.count;
+        };
+        set(Category::Beginning, received < in.from);
+        set(Category::Moved, *as == ListedAs::Move && closed < in.to);
+        set(Category::Returned, *as == ListedAs::Returned && closed < in.to);
+        set(Category::Added, received >= in.from && received < in.to);
+        set(Category::Used, *as == ListedAs::Deal && closed >= in.from && closed < in.to);
+        set(Category::Ending, received < in.to && !(closed < in.to && closed != none));
+        out.rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+}  // namespace invreports

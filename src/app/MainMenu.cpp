@@ -58,6 +58,8 @@
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
+#include "worksheets/GCBRatingFrm.h"
+#include "worksheets/WorkCashFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/MovDealFrm.h"
@@ -202,9 +204,9 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "SelectForms", "&PRINT Standard Forms", "  Pick the forms to print: G1 & Schedules ...", "", nullptr},
         {Sep, "", "", "", ""},
-        {Item, "MenuCashShort", "Cash &Shortage WORKSHEET", "  The \"cash shortage\" worksheet of each site, month by month for the fiscal year...", "", nullptr},
+        {Item, "MenuCashShort", "Cash &Shortage WORKSHEET", "  The \"cash shortage\" worksheet of each site, month by month for the fiscal year...", "", &M::MenuCashShortClick},
         {Sep, "", "", "", ""},
-        {Item, "GCBRating", "STAR RATING Worksheet", "", "", nullptr},
+        {Item, "GCBRating", "STAR RATING Worksheet", "", "", &M::GCBRatingClick},
 
         {Top, "MenuManagement", "&MANAGEMENT     ", "", ""},
         {Item, "MenuSummaryG", "Print: TAX RETURN-G1  (6 MONTHS in Columns)", "  Print six month summary of Tax Return activity ...", "", &M::MenuSummaryGClick},
@@ -560,6 +562,14 @@ void TMainFrm::MenuSchedFClick() {
 
 void TMainFrm::MenuSchedEClick() {
     if (reg_.SchedEFrm) openFromMain(*reg_.SchedEFrm);
+}
+
+// The cash shortage worksheet: its launcher is made for one use.
+void TMainFrm::MenuCashShortClick() { openOnDemand<TWorkCashFrm>(); }
+
+// The star rating worksheet: its launcher and the worksheet are long-lived.
+void TMainFrm::GCBRatingClick() {
+    if (reg_.GCBRatingFrm) openModal(*reg_.GCBRatingFrm);
 }
 
 // The month's LG100C items: review, list, item editor, print.

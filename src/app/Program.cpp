@@ -59,6 +59,8 @@
 #include "activity/PartialClsFrm.h"
 #include "activity/Bing909Frm.h"
 #include "activity/BingGoodsFrm.h"
+#include "worksheets/GCBRatingFrm.h"
+#include "worksheets/GCBrate2Frm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMov2Frm.h"
@@ -197,8 +199,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.UpChkRegFrm);
     create(reg_.EmailFrm);
     create(reg_.EditFinShortFrm);
-    // TGCBrate2Frm,
-    // TGCBRatingFrm, TInvTotalsFrm, TInvTotals2Frm,
+    create(reg_.GCBrate2Frm);
+    create(reg_.GCBRatingFrm);
+    // TInvTotalsFrm, TInvTotals2Frm,
     create(reg_.FindMovedFrm);
     create(reg_.FindMov2Frm);
     create(reg_.EditFin41Frm);

@@ -17,6 +17,15 @@ std::int64_t roundDiv(std::int64_t n, std::int64_t d) {
     return q;
 }
 
+std::int64_t roundDivHalfEven(std::int64_t n, std::int64_t d) {
+    if (d < 0) { n = -n; d = -d; }
+    std::int64_t q = n / d;
+    std::int64_t r = n % d;
+    if (r < 0) r = -r;
+    if (2 * r > d || (2 * r == d && q % 2 != 0)) q += (n < 0 ? -1 : 1);
+    return q;
+}
+
 Amount Amount::fromDouble(double value) {
     if (!std::isfinite(value)) return Amount();
     const double magnitude = std::fabs(value);
@@ -51,6 +60,8 @@ Amount Amount::fromDouble(double value) {
 }
 
 Amount Amount::roundedToDollars() const { return Amount(roundDiv(v_, kScale) * kScale); }
+
+Amount Amount::roundedToEvenDollars() const { return Amount(roundDivHalfEven(v_, kScale) * kScale); }
 
 Amount Amount::roundedToCents() const { return Amount(roundDiv(v_, 100) * 100); }
 

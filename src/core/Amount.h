@@ -47,6 +47,9 @@ public:
     // Whole dollars, half away from zero (12.50 -> 13, -12.50 -> -13).
     Amount roundedToDollars() const;
     std::int64_t wholeDollars() const { return roundedToDollars().raw() / kScale; }
+    // Whole dollars, an exact half to the even dollar (5.50 -> 6, 2.50 -> 2, -2.50 -> -2), as the
+    // rounding of the classic Round function.
+    Amount roundedToEvenDollars() const;
     // Rounded to cents, half away from zero.
     Amount roundedToCents() const;
 
@@ -86,5 +89,7 @@ constexpr Amount operator*(std::int64_t count, Amount a) { return a * count; }
 
 // Rounds a ratio n/d to the nearest integer, half away from zero (d != 0).
 std::int64_t roundDiv(std::int64_t n, std::int64_t d);
+// Rounds a ratio n/d to the nearest integer, an exact half to the even integer (d != 0).
+std::int64_t roundDivHalfEven(std::int64_t n, std::int64_t d);
 
 }  // namespace core

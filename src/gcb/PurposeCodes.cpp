@@ -125,4 +125,21 @@ std::string shownScheduleDCode(std::string_view stored) {
 
 std::string storedScheduleDCode(std::string_view code) { return core::leadingChars(core::trimmed(code), 6); }
 
+LawfulPurposeGroup lawfulPurposeGroup(std::string_view code) {
+    static const std::vector<std::string_view> taxes{"a( 8)", "a( 8)t", "a( 8)f", "a( 8)l", "a( 8)u", "a(18)"};
+    static const std::vector<std::string_view> charitable{
+        "a( 1)", "a( 2)", "a( 3)", "a( 4)", "a( 5)",  "a( 6)",  "a( 7)",  "a(7F)", "a(7M)",
+        "a(10)", "a(10)r", "a(10)v", "a(11)", "a(12)", "a(13)", "a(14)", "a(15)", "a(19)"};
+    static const std::vector<std::string_view> other{"a( 9)", "a(16)", "a(17)", "a(20)", "a(21)",
+                                                     "a(22)", "a(23)", "a(24)", "a(25)", "a(26)"};
+    const auto in = [code](const std::vector<std::string_view>& codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (in(taxes)) return LawfulPurposeGroup::TaxesAndFees;
+    if (in(charitable)) return LawfulPurposeGroup::Charitable;
+    if (in(other)) return LawfulPurposeGroup::Other;
+    if (code.find_first_not_of(' ') == std::string_view::npos || code == "a( 0)") return LawfulPurposeGroup::Incomplete;
+    return LawfulPurposeGroup::None;
+}
+
 }  // namespace gcb

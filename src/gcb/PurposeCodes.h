@@ -39,6 +39,18 @@ bool needsBoardDate(std::string_view code);
 // or "F" as "a(7M)" / "a(7F)"; "a( 0)" as nothing.
 std::string printedPurposeCode(std::string_view code, std::string_view mark);
 
+// The groups of lawful purpose expenditure that the star rating worksheet and the LG100 year-to-date
+// summary set beside the gross profit.
+enum class LawfulPurposeGroup {
+    TaxesAndFees,  // "a( 8)", "a( 8)t", "a( 8)f", "a( 8)l", "a( 8)u", "a(18)"
+    Charitable,    // "a( 1)".."a( 7)", "a(7F)", "a(7M)", "a(10)", "a(10)r", "a(10)v", "a(11)".."a(15)", "a(19)"
+    Other,         // "a( 9)", "a(16)", "a(17)", "a(20)".."a(26)"
+    Incomplete,    // not coded yet: blank, or "a( 0)"; counts in no group
+    None,          // any other code (case and blanks count: "A( 8)T" is none)
+};
+// The group of an LG100C item by its purpose code exactly as stored.
+LawfulPurposeGroup lawfulPurposeGroup(std::string_view code);
+
 // --- Schedule D ---
 
 // The drop-down list of the Schedule D editor: the six codes with an empty entry after "b3(ii)" and

@@ -114,6 +114,8 @@ class TBing909Frm;
 class TBingGoodsFrm;
 class TInvSiteFrm;
 class TInvChgsFrm;
+class TGCBRatingFrm;
+class TGCBrate2Frm;
 
 namespace session {
 
@@ -220,6 +222,8 @@ struct Registry {
     TBingGoodsFrm* BingGoodsFrm = nullptr;
     TInvSiteFrm* InvSiteFrm = nullptr;
     TInvChgsFrm* InvChgsFrm = nullptr;
+    TGCBRatingFrm* GCBRatingFrm = nullptr;
+    TGCBrate2Frm* GCBrate2Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

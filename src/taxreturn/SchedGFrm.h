@@ -52,6 +52,7 @@ public:
 
     // --- the report period ---
     core::Date mThisMon1st, mPrevMonEnd, mThisMonEnd, mNextMon1st;
+    core::Date mMonthB4End;  // the last day of the month before the previous one
     int mForMonths = 1;
     int mYear = 0, mMonth = 0, mDay = 0;
     // --- the message policy ---

@@ -23,6 +23,7 @@
 #include "inventory/InBoxFrm.h"
 #include "session/Registry.h"
 #include "app/VersionFrm.h"
+#include "worksheets/GCBRatingFrm.h"
 #include "app/HeadFrm.h"
 #include "app/HlpContactFrm.h"
 #include "app/PrtSpaceFrm.h"
@@ -223,6 +224,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuGetLG909", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"CalculateGoodsUsed1", "TBingGoodsFrm", reg.BingGoodsFrm, false, 0, "EXIT AND CHECK FOR A SITE MARKED AS A BINGO SITE."},
         {"MenuBingoSum", "TBingSumFrm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
+        {"MenuCashShort", "TWorkCashFrm", nullptr, false, 0, ""},
+        {"GCBRating", "TGCBRatingFrm", reg.GCBRatingFrm, false, 0, ""},
     };
     mainFrm().showAllocation(true);  // shown by the start-up with two or more active sites
     std::set<std::string> covered = {"Close1", "About1"};  // no window: tested on their own

@@ -30,6 +30,8 @@
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
 #include "platform/ui/Form.h"
+#include "worksheets/WorkCash2Frm.h"
+#include "worksheets/WorkCashFrm.h"
 
 namespace {
 
@@ -149,6 +151,12 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
         check("TBingSumFrm", w);
         TBingSum2Frm display(reg, w, &w);
         check("TBingSum2Frm", display);
+    }
+    {
+        TWorkCashFrm launcher(reg, &mainFrm());
+        check("TWorkCashFrm", launcher);
+        TWorkCash2Frm w(reg, launcher, &mainFrm());
+        check("TWorkCash2Frm", w);
     }
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");

@@ -120,6 +120,15 @@ TEST(Amount, WholeDollarsRoundHalfAwayFromZero) {
     EXPECT_EQ(Amount::fromRaw(-150).roundedToCents().raw(), -200);
 }
 
+TEST(Amount, WholeDollarsWithAnExactHalfToTheEvenDollar) {
+    const DollarCase cases[] = {{5.50, 6}, {2.50, 2}, {3.50, 4}, {2.5001, 3}, {2.4999, 2},
+                                {-2.50, -2}, {-3.50, -4}, {-2.51, -3}, {0.50, 0}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Amount::fromDouble(c.in).roundedToEvenDollars(), Amount::fromDollars(c.dollars)) << c.in;
+    EXPECT_EQ(core::roundDivHalfEven(25, 10), 2);
+    EXPECT_EQ(core::roundDivHalfEven(35, -10), -4);
+}
+
 TEST(Amount, ParseAndPrint) {
     struct Case {
         const char* text;

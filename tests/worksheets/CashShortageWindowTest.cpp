@@ -1,0 +1,433 @@
+// The cash shortage worksheet driven as a person would: the launcher's year, start month and site,
+// the grid and its chain of balances, the rows Save writes and the month fetched from the site's LG100A.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <sstream>
+
+#include "app/ReportPageFrame.h"
+#include "platform_print/RunCommand.h"
+
+#include "data/Records.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "worksheets/WorksheetFixture.h"
+#include "taxreturn/SchedGFrm.h"
+#include "worksheets/WorkCash2Frm.h"
+#include "worksheets/WorkCashFrm.h"
+
+using core::Amount;
+using core::Date;
+
+namespace {
+
+class CashShortageWindows : public worksheettest::WorksheetFixture {
+protected:
+    // The launcher made as its menu command makes it, on `today`, with `drive` inside it.
+    void launcher(Date today, const std::function<void(TWorkCashFrm&)>& drive) {
+        TWorkCashFrm w(reg, main);
+        w.clock = [today] { return today; };
+        host.expectModal("TWorkCashFrm", [&](ui::Form&) {
+            drive(w);
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.ShowModal();
+        host.verifyAllConsumed();
+    }
+    // The worksheet of `site` for the year `year`, with `drive` inside it.
+    void worksheet(int year, const std::string& site, const std::function<void(TWorkCash2Frm&)>& drive) {
+        launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+            l.YearBox->setValue(year);
+            l.Site->setText(QString::fromStdString(site));
+            host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+                drive(dynamic_cast<TWorkCash2Frm&>(f));
+                return static_cast<int>(ui::mrCancel);
+            });
+            l.BeginBtnClick();
+        });
+    }
+    // Types `text` into a cell of month n and leaves it.
+    static bool type(TWorkCash2Frm& w, char column, int n, const std::string& text) {
+        QLineEdit* cell = (column == 'A' ? w.A : column == 'C' ? w.C : w.D)[n - 1];
+        w.CellEnter(cell);
+        cell->setText(QString::fromStdString(text));
+        return column == 'A' ? w.AExit(n) : column == 'C' ? w.CExit(n) : w.DExit(n);
+    }
+    static std::string row(const TWorkCash2Frm& w, int n) {
+        std::string s;
+        for (const auto* col : {&w.M, &w.A, &w.B, &w.C, &w.D, &w.E, &w.F, &w.G, &w.H})
+            s += (s.empty() ? "" : " ") + (*col)[n - 1]->text().toStdString();
+        return s;
+    }
+    void addRow(const std::string& kind, const std::string& site, Date monthEnd, const char* a, const char* c = "0",
+                const char* d = "0", const char* g = "0", const char* h = "0") {
+        WorksheetFixture::addRow(kind, site, monthEnd, [&](data::FandWorkRecord& r) {
+            r.F01 = usd(a);
+            r.F02 = usd(c);
+            r.F08 = usd(d);
+            r.F04 = usd(g);
+            r.F06 = usd(h);
+        });
+    }
+    void setSite(const std::string& site, const char* field, const char* value) {
+        dbf::Table& t = dm->SiteInfo;
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (data::SITEINFO::SITE.get(t) == site) {
+                data::RecordEdit edit(t, data::RecordEdit::Edit);
+                t.field(field).setString(value);
+                edit.post();
+            }
+        t.close();
+    }
+};
+
+TEST_F(CashShortageWindows, TheLauncherProposesTheYearAndTheStartMonth) {
+    const struct {
+        Date today;
+        int year;
+        const char* month;
+    } cases[] = {{Date::fromYmd(2024, 6, 30), 2023, "July"},
+                 {Date::fromYmd(2024, 7, 1), 2024, "July"},
+                 {Date::fromYmd(2004, 7, 20), 2003, "August"}};
+    for (const auto& c : cases)
+        launcher(c.today, [&](TWorkCashFrm& l) {
+            EXPECT_EQ(l.caption(), " CASH SHORTAGE WORKSHEET-CS");
+            EXPECT_EQ(l.year(), c.year);
+            EXPECT_EQ(l.TheMonth->text().toStdString(), c.month);
+            l.YearBox->setValue(2004);
+            EXPECT_EQ(l.TheMonth->text().toStdString(), "July");
+            l.YearBox->setValue(2003);
+            EXPECT_EQ(l.TheMonth->text().toStdString(), "August");
+            EXPECT_EQ(l.mStartMonth, 8);
+        });
+}
+
+TEST_F(CashShortageWindows, OneActiveSiteIsProposedAndSite000IsRefused) {
+    // Two active sites (001, 003): none proposed, and "&Begin" refuses "000".
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+        EXPECT_EQ(l.mSiteCount, 2);
+        EXPECT_EQ(l.site(), "000");
+        host.expectMessage(kMustIndicateSite);
+        l.BeginBtnClick();
+        // A typed site is padded; an emptied box is "000" again.
+        l.Site->setText("3");
+        l.SiteExit();
+        EXPECT_EQ(l.site(), "003");
+        l.Site->setText("  ");
+        l.SiteExit();
+        EXPECT_EQ(l.site(), "000");
+        // "?" takes the picker's site; an empty choice leaves the box as it was.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "001";
+            return static_cast<int>(ui::mrOk);
+        });
+        l.SiteBtnClick();
+        EXPECT_EQ(l.site(), "001");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            picker.CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        l.SiteBtnClick();
+        EXPECT_EQ(l.site(), "001");
+        // The year and the site stay after the worksheet.
+        l.YearBox->setValue(2003);
+        host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+            auto& w = dynamic_cast<TWorkCash2Frm&>(f);
+            EXPECT_EQ(w.caption(), " Cash Shortage Worksheet (001)");
+            EXPECT_EQ(w.M[0]->text().toStdString(), "08/2003");
+            EXPECT_EQ(w.M[11]->text().toStdString(), "07/2004");
+            EXPECT_EQ(w.monthEnd(7), Date::fromYmd(2004, 2, 29));
+            return static_cast<int>(ui::mrCancel);
+        });
+        l.BeginBtnClick();
+        EXPECT_EQ(l.mThisMon1st, Date::fromYmd(2003, 8, 1));
+        EXPECT_EQ(l.mThisMonEnd, Date::fromYmd(2003, 8, 31));
+        EXPECT_EQ(l.mPrevMonEnd, Date::fromYmd(2003, 7, 31));
+        EXPECT_EQ(l.mNextMon1st, Date::fromYmd(2003, 9, 1));
+        EXPECT_EQ(l.year(), 2003);
+        EXPECT_EQ(l.site(), "001");
+    });
+    // One active site: proposed.
+    setSite("003", "SITE_ACT", "F");
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) { EXPECT_EQ(l.site(), "001"); });
+}
+
+TEST_F(CashShortageWindows, TheMenuCommandOpensTheLauncher) {
+    host.expectModal("TWorkCashFrm", [&](ui::Form& f) {
+        EXPECT_EQ(f.caption(), " CASH SHORTAGE WORKSHEET-CS");
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuCashShortClick();
+}
+
+TEST_F(CashShortageWindows, EveryMonthFollowsTheChainAsCellsAreLeft) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(w.GHead2->text().toStdString(), "Status");
+        EXPECT_EQ(w.HHead1->text().toStdString(), "Carry");
+        EXPECT_EQ(row(w, 1), "07/2023 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+        EXPECT_EQ(w.H[0]->toolTip().toStdString(), " Calculated..");
+        EXPECT_FALSE(w.SavLab->isVisible());
+        type(w, 'A', 1, "10,000");
+        type(w, 'C', 1, "45");
+        type(w, 'D', 1, "0");
+        type(w, 'A', 2, "20000");
+        type(w, 'C', 2, "10");
+        type(w, 'D', 2, "5");
+        EXPECT_EQ(row(w, 1), "07/2023 10000.00 30.00 45.00 0.00 45.00 -15.00 0.00 -15.00");
+        EXPECT_EQ(row(w, 2), "08/2023 20000.00 60.00 10.00 -5.00 5.00 55.00 -15.00 40.00");
+        EXPECT_EQ(row(w, 12), "06/2024 0.00 0.00 0.00 0.00 0.00 0.00 40.00 40.00");
+        type(w, 'D', 2, "-25");
+        EXPECT_EQ(w.D[1]->text().toStdString(), "-25.00");
+        type(w, 'D', 2, "-5");
+        // A change of month 1 moves month 2's balances at once.
+        type(w, 'C', 1, "50");
+        EXPECT_EQ(row(w, 2), "08/2023 20000.00 60.00 10.00 -5.00 5.00 55.00 -20.00 35.00");
+        // An emptied cell gets its text back; a text that is not an amount is told and put back.
+        EXPECT_TRUE(type(w, 'A', 2, ""));
+        EXPECT_EQ(w.A[1]->text().toStdString(), "20000.00");
+        host.expectMessage("\"12x\" IS NOT AN AMOUNT.");
+        EXPECT_FALSE(type(w, 'C', 2, "12x"));
+        EXPECT_EQ(w.C[1]->text().toStdString(), "10.00");
+        EXPECT_EQ(row(w, 2), "08/2023 20000.00 60.00 10.00 -5.00 5.00 55.00 -20.00 35.00");
+        EXPECT_TRUE(w.changed(1));
+        EXPECT_TRUE(w.changed(2));
+        EXPECT_FALSE(w.changed(3));
+    });
+}
+
+TEST_F(CashShortageWindows, SaveWritesTheChangedMonthsAndTheStoredOnesInOneChain) {
+    const Date july = Date::fromYmd(2023, 7, 31), aug = Date::fromYmd(2023, 8, 31), sep = Date::fromYmd(2023, 9, 30);
+    addRow("C", "001", aug, "20000", "10", "-5", "-99", "-99");  // balances stored stale
+    addRow("C", "003", july, "500", "1");
+    addRow("F", "000", july, "7");
+    addRow("R", "000", july, "8");
+    addRow("C", "001", Date::fromYmd(2023, 6, 30), "900");  // the year before
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        // The stored month is shown, its balances worked from month 1.
+        EXPECT_EQ(row(w, 2), "08/2023 20000.00 60.00 10.00 -5.00 5.00 55.00 0.00 55.00");
+        EXPECT_EQ(row(w, 1), "07/2023 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+        type(w, 'A', 1, "10000");
+        type(w, 'C', 1, "45");
+        // Typed C and D without gross: nothing stored for the month.
+        type(w, 'C', 3, "12");
+        type(w, 'D', 3, "3");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.SavLab->isVisibleTo(&w));
+        w.SaveBtnClick();  // a second Save edits the same rows
+    });
+    std::vector<data::FandWorkRecord> all = rows();
+    ASSERT_EQ(all.size(), 6u);
+    const data::FandWorkRecord& stored = all[0];
+    EXPECT_EQ(stored.F01, usd("20000"));
+    EXPECT_EQ(stored.F04, usd("-15"));
+    EXPECT_EQ(stored.F06, usd("40"));
+    const data::FandWorkRecord& added = all[5];
+    EXPECT_EQ(added.FORW, "C");
+    EXPECT_EQ(added.SITE, "001");
+    EXPECT_EQ(added.CHAR_LIC, "12345");
+    EXPECT_EQ(added.MONTHEND, july);
+    EXPECT_EQ(added.F01, usd("10000"));
+    EXPECT_EQ(added.F02, usd("45"));
+    EXPECT_EQ(added.F08, Amount());
+    EXPECT_EQ(added.F04, Amount());
+    EXPECT_EQ(added.F06, usd("-15"));
+    // Other sites, kinds and years are untouched.
+    EXPECT_EQ(all[1].F01, usd("500"));
+    EXPECT_EQ(all[2].F01, usd("7"));
+    EXPECT_EQ(all[3].F01, usd("8"));
+    EXPECT_EQ(all[4].F01, usd("900"));
+    for (const auto& r : all) EXPECT_NE(r.MONTHEND, sep);
+
+    // A month corrected to no gross keeps its row, now zero.
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(row(w, 1), "07/2023 10000.00 30.00 45.00 0.00 45.00 -15.00 0.00 -15.00");
+        type(w, 'A', 2, "0");
+        type(w, 'C', 2, "0");
+        type(w, 'D', 2, "0");
+        w.SaveBtnClick();
+    });
+    all = rows();
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[0].F01, Amount());
+    EXPECT_EQ(all[0].F02, Amount());
+    EXPECT_EQ(all[0].F06, usd("-15"));
+}
+
+TEST_F(CashShortageWindows, OfTwoRowsOfAMonthTheFirstIsReadAndWritten) {
+    const Date aug = Date::fromYmd(2023, 8, 31);
+    addRow("C", "001", aug, "1000");
+    addRow("C", "001", aug, "2000");
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(w.A[1]->text().toStdString(), "1000.00");
+        type(w, 'A', 2, "1500");
+        w.SaveBtnClick();
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].F01, usd("1500"));
+    EXPECT_EQ(all[1].F01, usd("2000"));
+}
+
+TEST_F(CashShortageWindows, SaveReadsEveryCellBeforeWriting) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        type(w, 'A', 1, "100");
+        w.D[4]->setText("5,5");  // typed, Save pressed before the cell was left
+        host.expectMessage("\"5,5\" (11/2023) IS NOT AN AMOUNT.");
+        w.SaveBtnClick();
+        EXPECT_FALSE(w.SavLab->isVisibleTo(&w));
+    });
+    EXPECT_TRUE(rows().empty());
+}
+
+// The month fetch: line 10A, line L and line M of the site's LG100A with the inputs the LG100A window
+// would give it.
+TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {
+    addCheck("5A", "03/07/2024", "1000");          // site 001's gross
+    addCheck(" L", "03/08/2024", "12.50");
+    addCheck(" M", "03/09/2024", "40");
+    addCheck(" L", "03/10/2024", "30", {{"SITE", "000"}});  // shared by the sites
+    addCheck("5A", "04/07/2024", "800");
+    addCheck(" L", "04/08/2024", "-7.25");               // a long month
+    addCheck("5A", "03/07/2024", "600", {{"SITE", "003"}});
+    addCheck(" L", "03/08/2024", "2", {{"SITE", "003"}});
+    setSite("003", "TEST1", "T");  // a Specific Expenses site: no share, and it counts for no share
+    main->mFromMain = true;
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        w.MDblClick(9);
+        // 12.50 of its own and the whole 30.00: site 003 takes no share.
+        EXPECT_EQ(row(w, 9), "03/2024 1000.00 3.00 42.50 -40.00 2.50 0.50 0.00 0.50");
+        EXPECT_TRUE(w.changed(9));
+        EXPECT_FALSE(main->mFromMain);
+        EXPECT_EQ(reg.SchedGFrm->mThisMon1st, Date::fromYmd(2024, 3, 1));
+        EXPECT_EQ(reg.SchedGFrm->mMonthB4End, Date::fromYmd(2024, 1, 31));
+        w.MDblClick(10);
+        EXPECT_EQ(row(w, 10), "04/2024 800.00 2.00 -7.25 0.00 -7.25 9.25 0.50 9.75");
+        // No gross: told, the month keeps its C and D and nothing is stored for it.
+        type(w, 'C', 11, "4");
+        host.expectMessage("NO SITE GAMBLING ACTIVITY FOUND\n\r(Line 10A = $0.00) FOR 05/2024");
+        w.MDblClick(11);
+        EXPECT_EQ(row(w, 11), "05/2024 0.00 0.00 4.00 0.00 4.00 -4.00 9.75 5.75");
+        w.SaveBtnClick();
+    });
+    auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].MONTHEND, Date::fromYmd(2024, 3, 31));
+    EXPECT_EQ(all[0].F08, usd("-40"));
+    EXPECT_EQ(all[1].F02, usd("-7.25"));
+
+    worksheet(2023, "003", [&](TWorkCash2Frm& w) {
+        w.MDblClick(9);
+        EXPECT_EQ(row(w, 9), "03/2024 600.00 2.00 2.00 0.00 2.00 0.00 0.00 0.00");
+    });
+}
+
+// The printed WORKSHEET CS, from the cells as they stand (never saved here).
+class CashShortagePrint : public CashShortageWindows {
+protected:
+    print::RecordingPrinter& job() { return *host.jobs.back(); }
+    // The page as a grid of the form's cells (a 130th of the default landscape page: 48 pixels), counted
+    // from the left margin of eight cells.
+    std::string rowWith(const std::string& part) {
+        print::GridOptions grid;
+        grid.cellWidth = 48;
+        grid.originX = 8 * 48;
+        std::istringstream in(job().pageText(0, grid));
+        for (std::string line; std::getline(in, line);)
+            if (line.find(part) != std::string::npos) return line;
+        return "";
+    }
+    // Whether `text` ends at cell `edge` of `row`.
+    static bool endsAt(const std::string& row, int edge, const std::string& text) {
+        const int from = edge - static_cast<int>(text.size());
+        return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
+    }
+};
+
+TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
+    worksheet(2003, "001", [&](TWorkCash2Frm& w) {
+        type(w, 'A', 1, "10000");
+        type(w, 'C', 1, "45");
+        type(w, 'C', 2, "3");  // no gross: the month prints alone
+        type(w, 'A', 3, "20000");
+        type(w, 'C', 3, "10");
+        type(w, 'D', 3, "5");
+        host.expectPrint(std::string());
+        host.expectMessage(app::kPrintComplete);
+        w.PrintThisBtnClick();
+        // A cancelled dialog prints and tells nothing.
+        host.expectPrint(std::nullopt);
+        w.PrintThisBtnClick();
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    ASSERT_EQ(job().pageCount(), 1);
+    EXPECT_EQ(job().orientation(), print::Orientation::Landscape);
+    const print::TextRun* form = job().findText("G1CS");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->font, (print::Font{"Arial", 12, print::fsBold}));
+    EXPECT_EQ(form->x, 8 * 48 + 112 * 48);
+    EXPECT_NE(rowWith("WORKSHEET CS -- LAWFUL GAMBLING CASH SHORTAGE REIMBURSEMENT"), "");
+    const std::string org = rowWith("Lakeside Lions");
+    EXPECT_TRUE(endsAt(org, 79 + 10, "41-1234567")) << org;
+    EXPECT_NE(org.find("12345", 100), std::string::npos);
+    const print::TextRun* boxes = job().findText("[x] Booth    [x] Bar-Op    [  ] Machine dispenser(s)");
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->x, 8 * 48 + 31 * 48);
+    EXPECT_NE(rowWith("Corner Bar"), "");
+
+    // Month 1: E 0.00; D = B - C, F = E + D and H = F - G print with a leading minus.
+    const std::string one = rowWith("08/2003");
+    for (auto [edge, text] : std::vector<std::pair<int, std::string>>{{18, "10000.00"}, {27, "30.00"}, {37, "45.00"},
+                                                                       {47, "-15.00"}, {57, "0.00"}, {69, "-15.00"},
+                                                                       {79, "0.00"}, {91, "-15.00"}})
+        EXPECT_TRUE(endsAt(one, edge, text)) << edge << " in " << one;
+    // Month 2: no gross, its month only.
+    EXPECT_EQ(rowWith("09/2003").find_first_not_of(' ', rowWith("09/2003").find("09/2003") + 7), std::string::npos);
+    // Month 3 carries month 2's H cell, though month 2 printed no amounts.
+    const std::string three = rowWith("10/2003");
+    for (auto [edge, text] : std::vector<std::pair<int, std::string>>{
+             {18, "20000.00"}, {27, "60.00"}, {37, "10.00"}, {47, "50.00"}, {57, "-18.00"}, {69, "32.00"},
+             {79, "-5.00"}, {91, "37.00"}})
+        EXPECT_TRUE(endsAt(three, edge, text)) << edge << " in " << three;
+    EXPECT_NE(rowWith("07/2004"), "");
+    EXPECT_NE(rowWith("If column H is negative for June 2004 then a deposit"), "");
+    EXPECT_NE(rowWith("Qvd 11/11"), "");
+    EXPECT_TRUE(rows().empty());  // printing saves nothing
+}
+
+TEST_F(CashShortagePrint, ToAPdfFileReadBack) {
+    host.mode = b2test::B2Host::Mode::Real;
+    const std::string pdf = folder + "/cs.pdf";
+    worksheet(2023, "003", [&](TWorkCash2Frm& w) {
+        type(w, 'A', 1, "1830");
+        type(w, 'C', 1, "12.5");
+        host.expectPrint(pdf);
+        host.expectMessage(app::kPrintComplete);
+        w.PrintThisBtnClick();
+    });
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* part : {"WORKSHEET CS -- LAWFUL GAMBLING CASH SHORTAGE REIMBURSEMENT", "Legion Post",
+                             "Machine dispenser(s)", "1830.00", "6.00", "12.50",
+                             "-6.50", "06/2024", "June 2024", "Qvd 11/11"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // Every month on a line of its own, its amounts beside it.
+    std::istringstream in(text);
+    int months = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("/2023") == std::string::npos && line.find("/2024") == std::string::npos) continue;
+        if (line.find("June") != std::string::npos) continue;
+        ++months;
+        if (line.find("07/2023") != std::string::npos) {
+            EXPECT_NE(line.find("1830.00"), std::string::npos) << line;
+            EXPECT_NE(line.find("-6.50"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(months, 12);
+    EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("792 x 612"), std::string::npos);  // landscape
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The worksheets over the Form G1 fixture's organization and sites: worksheet rows of FANDWORK made to
+// order and read back in record order.
+
+#include <string>
+#include <vector>
+
+#include "data/RecordEdit.h"
+#include "data/Records.h"
+#include "taxreturn/G1Fixture.h"
+
+namespace worksheettest {
+
+class WorksheetFixture : public g1test::G1Fixture {
+protected:
+    // A FANDWORK row of `kind` and `site` for `monthEnd`, with `fill` setting its amounts.
+    template <class Fill>
+    void addRow(const std::string& kind, const std::string& site, core::Date monthEnd, Fill fill) {
+        data::FandWorkRecord r;
+        r.CHAR_LIC = "12345";
+        r.FORW = kind;
+        r.SITE = site;
+        r.MONTHEND = monthEnd;
+        fill(r);
+        dm->FandWork.open();
+        data::appendRecord(dm->FandWork, r);
+        dm->FandWork.close();
+    }
+    // Every FANDWORK record in record order.
+    std::vector<data::FandWorkRecord> rows() {
+        dbf::Table& t = dm->FandWork;
+        t.setFiltered(false);
+        t.setIndexName("");
+        t.open();
+        std::vector<data::FandWorkRecord> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::FandWorkRecord::read(t));
+        t.close();
+        return out;
+    }
+};
+
+}  // namespace worksheettest

@@ -336,15 +336,7 @@ protected:
         print::GridOptions grid;
         grid.cellWidth = 48;
         grid.originX = 8 * 48;
-        std::istringstream in(job().pageText(0, grid));
-        for (std::string line; std::getline(in, line);)
-            if (line.find(part) != std::string::npos) return line;
-        return "";
-    }
-    // Whether `text` ends at cell `edge` of `row`.
-    static bool endsAt(const std::string& row, int edge, const std::string& text) {
-        const int from = edge - static_cast<int>(text.size());
-        return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
+        return worksheettest::gridRowWith(job(), grid, part);
     }
 };
 
@@ -372,7 +364,7 @@ TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
     EXPECT_EQ(form->x, 8 * 48 + 112 * 48);
     EXPECT_NE(rowWith("WORKSHEET CS -- LAWFUL GAMBLING CASH SHORTAGE REIMBURSEMENT"), "");
     const std::string org = rowWith("Lakeside Lions");
-    EXPECT_TRUE(endsAt(org, 79 + 10, "41-1234567")) << org;
+    EXPECT_TRUE(worksheettest::endsAt(org, 79 + 10, "41-1234567")) << org;
     EXPECT_NE(org.find("12345", 100), std::string::npos);
     const print::TextRun* boxes = job().findText("[x] Booth    [x] Bar-Op    [  ] Machine dispenser(s)");
     ASSERT_NE(boxes, nullptr);
@@ -384,7 +376,7 @@ TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
     for (auto [edge, text] : std::vector<std::pair<int, std::string>>{{18, "10000.00"}, {27, "30.00"}, {37, "45.00"},
                                                                        {47, "-15.00"}, {57, "0.00"}, {69, "-15.00"},
                                                                        {79, "0.00"}, {91, "-15.00"}})
-        EXPECT_TRUE(endsAt(one, edge, text)) << edge << " in " << one;
+        EXPECT_TRUE(worksheettest::endsAt(one, edge, text)) << edge << " in " << one;
     // Month 2: no gross, its month only.
     EXPECT_EQ(rowWith("09/2003").find_first_not_of(' ', rowWith("09/2003").find("09/2003") + 7), std::string::npos);
     // Month 3 carries month 2's H cell, though month 2 printed no amounts.
@@ -392,7 +384,7 @@ TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
     for (auto [edge, text] : std::vector<std::pair<int, std::string>>{
              {18, "20000.00"}, {27, "60.00"}, {37, "10.00"}, {47, "50.00"}, {57, "-18.00"}, {69, "32.00"},
              {79, "-5.00"}, {91, "37.00"}})
-        EXPECT_TRUE(endsAt(three, edge, text)) << edge << " in " << three;
+        EXPECT_TRUE(worksheettest::endsAt(three, edge, text)) << edge << " in " << three;
     EXPECT_NE(rowWith("07/2004"), "");
     EXPECT_NE(rowWith("If column H is negative for June 2004 then a deposit"), "");
     EXPECT_NE(rowWith("Qvd 11/11"), "");

@@ -329,14 +329,7 @@ protected:
     std::string rowWith(const std::string& part) {
         print::GridOptions grid;
         grid.originX = 6 * 50;
-        std::istringstream in(job().pageText(0, grid));
-        for (std::string line; std::getline(in, line);)
-            if (line.find(part) != std::string::npos) return line;
-        return "";
-    }
-    static bool endsAt(const std::string& row, int edge, const std::string& text) {
-        const int from = edge - static_cast<int>(text.size());
-        return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
+        return worksheettest::gridRowWith(job(), grid, part);
     }
     void print(TGCBrate2Frm& w) {
         host.expectPrint(std::string());
@@ -371,7 +364,7 @@ TEST_F(StarRatingPrint, TheMonthsMarkedFromJulyAndTheirTotals) {
     for (auto [edge, text] : std::vector<std::pair<int, std::string>>{{21, "1000.00"}, {34, "1000.00"}, {49, "10.00"},
                                                                        {64, "20.00"}, {76, "5.00"}, {88, "35.00"},
                                                                        {104, "35.00"}, {113, "3.50%"}})
-        EXPECT_TRUE(endsAt(july, edge, text)) << edge << " in " << july;
+        EXPECT_TRUE(worksheettest::endsAt(july, edge, text)) << edge << " in " << july;
     // The year-to-date columns and their heads print bold; the others not.
     int boldAmounts = 0;
     for (const print::TextRun& r : job().pages()[0].texts) {
@@ -384,7 +377,7 @@ TEST_F(StarRatingPrint, TheMonthsMarkedFromJulyAndTheirTotals) {
     const std::string totals = rowWith("Year-to-Date Totals");
     for (auto [edge, text] : std::vector<std::pair<int, std::string>>{
              {49, "150.00"}, {64, "100.00"}, {76, "(10.00)"}, {88, "240.00"}})
-        EXPECT_TRUE(endsAt(totals, edge, text)) << edge << " in " << totals;
+        EXPECT_TRUE(worksheettest::endsAt(totals, edge, text)) << edge << " in " << totals;
     EXPECT_NE(rowWith("Report to Members."), "");
     EXPECT_TRUE(rows().empty());  // printing saves nothing
 }
@@ -399,7 +392,7 @@ TEST_F(StarRatingPrint, NoJulyMarkPrintsNoMonthAndZeroTotals) {
     EXPECT_EQ(host.jobs.size(), 1u);
     EXPECT_EQ(rowWith("08/2023"), "");
     const std::string totals = rowWith("Year-to-Date Totals");
-    for (int edge : {49, 64, 76, 88}) EXPECT_TRUE(endsAt(totals, edge, "0.00")) << totals;
+    for (int edge : {49, 64, 76, 88}) EXPECT_TRUE(worksheettest::endsAt(totals, edge, "0.00")) << totals;
 }
 
 TEST_F(StarRatingPrint, ADownwardOffsetKeepsJuneClearOfTheTotals) {

@@ -2,14 +2,30 @@
 // The worksheets over the Form G1 fixture's organization and sites: worksheet rows of FANDWORK made to
 // order and read back in record order.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "platform/print/Printer.h"
 #include "taxreturn/G1Fixture.h"
 
 namespace worksheettest {
+
+// The first row of a printed page's character grid that holds `part` ("" when none).
+inline std::string gridRowWith(const print::RecordingPrinter& job, const print::GridOptions& grid,
+                               const std::string& part) {
+    std::istringstream in(job.pageText(0, grid));
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) return line;
+    return "";
+}
+// Whether `text` ends at column `edge` of a grid row.
+inline bool endsAt(const std::string& row, int edge, const std::string& text) {
+    const int from = edge - static_cast<int>(text.size());
+    return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
+}
 
 class WorksheetFixture : public g1test::G1Fixture {
 protected:

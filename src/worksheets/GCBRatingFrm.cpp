@@ -16,7 +16,7 @@
 using namespace ui;
 
 namespace {
-constexpr int kLowestYear = 2000, kHighestYear = 2100;  // the arrows' range
+constexpr int kLowestYear = 2000, kHighestYear = worksheets::kLastStarRatingYear;  // the arrows' range
 }
 
 TGCBRatingFrm::TGCBRatingFrm(session::Registry& reg, QWidget* parent)

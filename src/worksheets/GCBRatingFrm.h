@@ -3,8 +3,8 @@
 // July starts the fiscal year. Each opening proposes the year (this year, less one from January to
 // May); "&Begin" takes a whole number (two digits mean 2000 and up), refuses 2014 and before with
 // "SORRY. ONLY 2015 AND LATER." and "2015" in the box, and otherwise opens the worksheet on the year in
-// four digits and closes when the worksheet closes. A box that holds no number is told and gets back
-// the last year it held.
+// four digits and closes when the worksheet closes. A box that holds no number, or a year after 2100,
+// is told and gets back the last year it held.
 //
 // Created once at start-up and reused.
 
@@ -28,7 +28,7 @@ class GCBRatingFrm;
 }
 
 inline constexpr const char* kStarYearNotANumber =
-    "THE YEAR MUST BE A NUMBER, SUCH AS 2016.\n\rTHE YEAR WAS NOT CHANGED.\n\r\rCLICK 'OK' TO CONTINUE.";
+    "THE YEAR MUST BE A NUMBER UP TO 2100, SUCH AS 2016.\n\rTHE YEAR WAS NOT CHANGED.\n\r\rCLICK 'OK' TO CONTINUE.";
 
 class TGCBRatingFrm : public ui::Form {
     Q_OBJECT

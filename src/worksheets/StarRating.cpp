@@ -64,6 +64,7 @@ std::optional<int> starRatingYear(const std::string& typed) {
         if (ch < '0' || ch > '9') return std::nullopt;
     int year = std::stoi(t);
     if (year < 100) year += 2000;
+    if (year > kLastStarRatingYear) return std::nullopt;
     return year;
 }
 

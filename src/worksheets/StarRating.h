@@ -46,10 +46,12 @@ core::Amount lpePercent(core::Amount g, core::Amount c);
 
 // The year the launcher proposes on `today`: this year, less one from January to May.
 int starRatingDefaultYear(core::Date today);
-// The year typed in the launcher: a whole number, plus 2000 below 100; nullopt when it is no number.
+// The year typed in the launcher: a whole number, plus 2000 below 100; nullopt when it is no number or
+// a year after 2100.
 std::optional<int> starRatingYear(const std::string& typed);
 // The first year the worksheet takes.
 inline constexpr int kFirstStarRatingYear = 2015;
+inline constexpr int kLastStarRatingYear = 2100;
 // The last days of July of `year` to June of the next year.
 std::array<core::Date, kStarMonths> starRatingMonthEnds(int year);
 

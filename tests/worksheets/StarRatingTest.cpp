@@ -84,6 +84,8 @@ TEST(StarRatingRules, TheYearProposedAndTyped) {
     EXPECT_EQ(worksheets::starRatingDefaultYear(Date::fromYmd(2016, 6, 1)), 2016);
     EXPECT_EQ(worksheets::starRatingYear("15"), 2015);
     EXPECT_EQ(worksheets::starRatingYear(" 2016 "), 2016);
+    EXPECT_EQ(worksheets::starRatingYear("2100"), 2100);
+    EXPECT_EQ(worksheets::starRatingYear("2101"), std::nullopt);
     EXPECT_EQ(worksheets::starRatingYear("2x16"), std::nullopt);
     EXPECT_EQ(worksheets::starRatingYear("-15"), std::nullopt);
     EXPECT_EQ(worksheets::starRatingYear(""), std::nullopt);

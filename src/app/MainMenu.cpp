@@ -57,6 +57,8 @@
 #include "management/SummaryGFrm.h"
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
+#include "management/SitePerformFrm.h"
+#include "management/CompareSitesFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "worksheets/GCBRatingFrm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -213,8 +215,8 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "MenuSummaryF", "Print: LG100 F               (6 MONTHS in Columns)", "  Print six months cash results and funds reconciliation...", "", &M::MenuSummaryFClick},
         {Sep, "", "", "", ""},
-        {Item, "SitePerformance1", "SITE  PERFORMANCE  Report    (Month && From for YTD)", "", "", nullptr},
-        {Item, "SiteCOMPARISONsReportMonth1", "SITE  COMPARISONS  Report    (Month with All Sites)", "", "", nullptr},
+        {Item, "SitePerformance1", "SITE  PERFORMANCE  Report    (Month && From for YTD)", "", "", &M::SitePerformance1Click},
+        {Item, "SiteCOMPARISONsReportMonth1", "SITE  COMPARISONS  Report    (Month with All Sites)", "", "", &M::SiteCOMPARISONsReportMonth1Click},
         {Sep, "", "", "", ""},
         {Item, "SiteRent", "Site  RENT Calculation       (Based on LG215)", " Calculate rent using License info and Activity ...", "", nullptr},
         {Sep, "", "", "", ""},
@@ -596,4 +598,14 @@ void TMainFrm::MenuSummaryGClick() {
 
 void TMainFrm::MenuSummaryFClick() {
     openOnDemand<TSummaryFFrm>(true, [this](TSummaryFFrm&) { mFromMain = false; });
+}
+
+// The site performance report: the window lives for the run.
+void TMainFrm::SitePerformance1Click() {
+    if (reg_.SitePerformFrm) openModal(*reg_.SitePerformFrm);
+}
+
+// The site comparison: a fresh window per opening, run as not from the main menu.
+void TMainFrm::SiteCOMPARISONsReportMonth1Click() {
+    openOnDemand<TCompareSitesFrm>(true, [this](TCompareSitesFrm&) { mFromMain = false; });
 }

@@ -30,6 +30,7 @@
 #include "finance/UpLedgerFrm.h"
 #include "finance/UpChkRegFrm.h"
 #include "gcb/SchedAFrm.h"
+#include "management/SitePerformFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
 #include "gcb/WriteExportFrm.h"
@@ -208,7 +209,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.FindMovRecFrm);
     create(reg_.SchedG2Frm);
     create(reg_.AllocatePerFrm);
-    // TSitePerformFrm,
+    create(reg_.SitePerformFrm);
     create(reg_.WriteXRaffleFrm);
     create(reg_.ReadEPTFrm);
     create(reg_.RemoveFrm);

@@ -144,11 +144,13 @@ void AmountGridReport::valuesPass(const std::vector<GridRow>& rows, const std::v
         if (r.mark && group < SectionMark.size()) y = SectionMark[group++];
         if (r.value < 0) continue;
         const GridCell& c = cells.at(static_cast<std::size_t>(r.value));
+        if (r.boldValue) setFont(fontSize_, true);
         switch (c.kind) {
             case GridCell::Kind::Amount: PrintAmount(c.amount, edge, c.format); break;
             case GridCell::Kind::Count: PrintCount(c.count, edge); break;
             case GridCell::Kind::Text: PrintText(c.text, c.n, edge, c.format); break;
         }
+        if (r.boldValue) setFont(fontSize_, false);
         y += advance(r.valueAdvanceGiven ? r.afterValue : r.afterLabel);
     }
 }

@@ -42,6 +42,7 @@ class TSchedE1Frm;
 class TSchedFFrm;
 class TSchedF1Frm;
 class TSchedAFrm;
+class TSitePerformFrm;
 class TSchedA1Frm;
 class TSchedA2Frm;
 class TWriteExportFrm;
@@ -147,6 +148,7 @@ struct Registry {
     TSchedFFrm* SchedFFrm = nullptr;
     TSchedF1Frm* SchedF1Frm = nullptr;
     TSchedAFrm* SchedAFrm = nullptr;
+    TSitePerformFrm* SitePerformFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TWriteExportFrm* WriteExportFrm = nullptr;

@@ -65,6 +65,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/shell/Paths.h"
+#include "management/SitePerformFrm.h"
 
 namespace {
 
@@ -202,6 +203,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSchedF", "TSchedFFrm", reg.SchedFFrm, true, 0, ""},
         {"MenuSummaryG", "TSummaryGFrm", nullptr, false, 0, ""},
         {"MenuSummaryF", "TSummaryFFrm", nullptr, false, 0, ""},
+        {"SitePerformance1", "TSitePerformFrm", reg.SitePerformFrm, false, 0, ""},
+        {"SiteCOMPARISONsReportMonth1", "TCompareSitesFrm", nullptr, false, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.
         {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},

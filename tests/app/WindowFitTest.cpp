@@ -29,6 +29,7 @@
 #include "inventory/RecordTestFrm.h"
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
+#include "management/CompareSitesFrm.h"
 #include "platform/ui/Form.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -145,6 +146,10 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TSummaryFFrm w(reg, &mainFrm());
         check("TSummaryFFrm", w);
+    }
+    {
+        TCompareSitesFrm w(reg, &mainFrm());
+        check("TCompareSitesFrm", w);
     }
     {
         TBingSumFrm w(reg, &mainFrm());

@@ -56,6 +56,7 @@
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
 #include "invreports/InvChgsFrm.h"
+#include "invreports/InvStatusFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "management/SitePerformFrm.h"
 #include "management/CompareSitesFrm.h"
@@ -145,7 +146,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", &M::SitePerpetualClick},
         {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", &M::SiteChangesClick},
-        {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", nullptr},
+        {Item, "MenuStatus", "Invoice &HISTORY/STATUS Report", "  The status of every deal of any invoice...", "", &M::MenuStatusClick},
         {Sep, "", "", "", ""},
         {Item, "DealsToFrom", "&MOVE DEALS To/From a Site", "  You will need the serial number(s) and date(s)...", "", &M::DealsToFromClick},
         {Item, "FindMovedDealsbasedonCost1", "FIND Deal(s) &on DATE or COST", "  Cost without Sales Tax ...", "", &M::FindMovedDealsbasedonCost1Click},
@@ -500,6 +501,10 @@ void TMainFrm::SitePhysicalClick() {
 void TMainFrm::SitePerpetualClick() {
     mChgsType = false;
     if (reg_.InvChgsFrm) openModal(*reg_.InvChgsFrm);
+}
+
+void TMainFrm::MenuStatusClick() {
+    if (reg_.InvStatusFrm) openModal(*reg_.InvStatusFrm);
 }
 
 void TMainFrm::SiteChangesClick() {

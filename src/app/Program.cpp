@@ -42,6 +42,8 @@
 #include "gcb/SchedF1Frm.h"
 #include "gcb/SchedFFrm.h"
 #include "invreports/InvChgsFrm.h"
+#include "invreports/InvReportFrm.h"
+#include "invreports/InvStatusFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
@@ -139,7 +141,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.GetPrevFrm);
     create(reg_.UpDateFrm);
     create(reg_.InvSiteFrm);
-    // TInvStatusFrm,
+    create(reg_.InvStatusFrm);
     create(reg_.InvChgsFrm);
     create(reg_.CompDealsFrm);
     create(reg_.MovDealFrm);
@@ -182,7 +184,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     // TAudit1Frm,
     create(reg_.UpLedger2Frm);
     create(reg_.SchedC2Frm);
-    // TInvReportFrm,
+    create(reg_.InvReportFrm);
     create(reg_.PartialClsFrm);
     create(reg_.HlpContactFrm);
     create(reg_.AddInvDskFrm);

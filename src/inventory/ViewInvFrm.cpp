@@ -112,8 +112,7 @@ void TViewInvFrm::FormCreate() {
                                                       FindInvBtn, FindPaidByBtn})
         installNextFieldKeys(w);
     fitTexts(ExitBtn, {"E&xit", "&Select"});
-    // The invoice summary report is not part of the program yet.
-    PrintBtn->setEnabled(false);
+    connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     keepPlace(Site);
     keepPlace(SiteQBtn);
     keepPlace(InvNumber);
@@ -126,6 +125,8 @@ int TViewInvFrm::prodItem() const { return ProdBingo->isChecked() ? 1 : 0; }
 int TViewInvFrm::siteItem() const { return SiteOne->isChecked() ? 1 : 0; }
 
 void TViewInvFrm::FormActivate() {
+    // The invoice summary report, where the program has it.
+    PrintBtn->setEnabled(static_cast<bool>(reg_.showInvoiceSummary));
     // A choice is handed back only by this opening's "&Select" (or double-click).
     mDist.clear();
     mInvoice.clear();
@@ -377,4 +378,12 @@ void TViewInvFrm::EditBtnClick() {
         positionAtPicker();
     }
     DownBtn->setFocus();
+}
+
+// "&Print Summary": the invoice summary report over the list as it is filtered, then the list's filter
+// again and the invoice nearest the date control.
+void TViewInvFrm::PrintBtnClick() {
+    if (!reg_.showInvoiceSummary) return;
+    reg_.showInvoiceSummary();
+    GoBtnClick();
 }

@@ -90,6 +90,7 @@ public:
     void ExitBtnClick();
     void EditBtnClick();
     void AuditBtnClick();
+    void PrintBtnClick();
     void DBGridDblClick();
 
     ui::DataSource& dataSource() { return *ds_; }

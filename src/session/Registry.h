@@ -14,6 +14,8 @@
 // on-demand instance is open, its member points at that instance, and afterwards at the long-lived
 // one again (TMainFrm::openOnDemandShared does the swap).
 
+#include <functional>
+
 #include "session/ClosingMoveHandOff.h"
 #include "session/DealDrillDown.h"
 #include "session/Lg100cOffer.h"
@@ -117,6 +119,8 @@ class TInvSiteFrm;
 class TInvChgsFrm;
 class TGCBRatingFrm;
 class TGCBrate2Frm;
+class TInvStatusFrm;
+class TInvReportFrm;
 
 namespace session {
 
@@ -226,6 +230,12 @@ struct Registry {
     TInvChgsFrm* InvChgsFrm = nullptr;
     TGCBRatingFrm* GCBRatingFrm = nullptr;
     TGCBrate2Frm* GCBrate2Frm = nullptr;
+    TInvStatusFrm* InvStatusFrm = nullptr;
+    TInvReportFrm* InvReportFrm = nullptr;
+
+    // The invoice summary report that the invoice list's "&Print Summary" opens (TInvReportFrm sets it
+    // when created); empty while no such window exists.
+    std::function<void()> showInvoiceSummary;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

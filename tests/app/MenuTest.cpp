@@ -44,6 +44,7 @@
 #include "finance/UpLedgerFrm.h"
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
+#include "invreports/InvStatusFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -221,6 +222,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"SitePhysical", "TInvSiteFrm", reg.InvSiteFrm, false, 0, ""},
         {"SitePerpetual", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
         {"SiteChanges", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
+        {"MenuStatus", "TInvStatusFrm", reg.InvStatusFrm, false, 0, ""},
         {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},

@@ -230,13 +230,23 @@ bool TSitePerformFrm::printSites(const std::vector<SiteRow>& sites) {
                 management::sitePerformance(dm_, period, s.code, s.test1, ReportSiteCount);
             mFoundG = figures.mFoundG;
             for (const std::string& m : figures.messages) msg(m);
-            if (!mFoundG) return false;  // the span was checked: a month's Form G1 went meanwhile
+            if (!mFoundG) {  // the span was checked: a month's Form G1 went meanwhile
+                if (!mStopBetween && i > 0) frame->end();  // the sites printed so far still print
+                return false;
+            }
             management::PerformancePage page = pageFor(s);
             page.month = figures.month;
             page.ytd = figures.ytd;
-            frame->begin();
+            // Stopping between sites gives each site its own job, so each page leaves the printer before
+            // the question; without stops every page goes into the one job, so a file printed to keeps
+            // them all instead of the last site's page only.
+            if (mStopBetween || i == 0) {
+                frame->begin();
+            } else {
+                frame->newPage();
+            }
             management::drawPerformancePage(*frame, page);
-            frame->end();
+            if (mStopBetween || i + 1 == sites.size()) frame->end();
             if (mStopBetween && i + 1 < sites.size() &&
                 msg("SHOULD WE PRINT THE NEXT SITE NOW?", MsgKind::Confirmation, Buttons::YesNoCancel, kPrintTitle) !=
                     Answer::Yes)

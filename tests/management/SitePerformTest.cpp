@@ -301,7 +301,8 @@ protected:
     }
 };
 
-TEST_F(PerformanceWindow, EachActiveSiteIsItsOwnJobWithItsShareOfTheOrganization) {
+// Without stops every active site's page goes into one document, so printing to a file keeps them all.
+TEST_F(PerformanceWindow, EveryActiveSitesPageInOneDocumentWithItsShareOfTheOrganization) {
     addG1("02/29/2024", {{"M34", "100"}, {"M20", "0"}});
     addG1("03/31/2024", {{"M34", "100"}, {"M20", "0"}});
     addCheck("5A", "02/10/2024", "20.00");
@@ -316,7 +317,7 @@ TEST_F(PerformanceWindow, EachActiveSiteIsItsOwnJobWithItsShareOfTheOrganization
     });
     ASSERT_EQ(host.jobs.size(), 1u);
     const print::RecordingPrinter& p = *host.jobs[0];
-    EXPECT_EQ(p.documentsBegun(), 3);
+    EXPECT_EQ(p.documentsBegun(), 1);
     ASSERT_EQ(p.pageCount(), 3);
     EXPECT_TRUE(p.findText("Corner Bar (001)", 0));
     EXPECT_TRUE(p.findText("Legion Post (003)", 1));
@@ -345,6 +346,7 @@ TEST_F(PerformanceWindow, StoppingBetweenSitesAsksBeforeEachNextSite) {
     });
     ASSERT_EQ(host.jobs.size(), 1u);
     EXPECT_EQ(host.jobs[0]->pageCount(), 2);
+    EXPECT_EQ(host.jobs[0]->documentsBegun(), 2);  // each site's page leaves the printer before the question
     for (const auto& m : host.messages()) EXPECT_EQ(m.text.find("COMPLETE"), std::string::npos);
 }
 

@@ -561,7 +561,9 @@ TEST_F(BingoSummary, AManyOccasionMonthBreaksPagesAndKeepsTheTotalsWhole) {
     // the revision mark stands lower.
     for (int p = 0; p < job->pageCount(); ++p)
         for (const print::TextRun& r : job->pages()[p].texts)
-            if (r.text != "Qvd 07/20") EXPECT_LE(r.y, (2 + 50 + 1) * 100) << r.text;
+            if (r.text != "Qvd 07/20") {
+                EXPECT_LE(r.y, (2 + 50 + 1) * 100) << r.text;
+            }
 }
 
 TEST_F(BingoSummary, WithNoBingoSiteTheSummaryCannotBegin) {

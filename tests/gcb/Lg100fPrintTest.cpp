@@ -116,7 +116,9 @@ TEST(Lg100fPage, EachLineHasItsNumberTwiceAndTheSectionsTheirTitles) {
         const bool outer = n <= 4 || n == 12 || n == 19 || n == 20 || n == 27 || n == 28;
         EXPECT_EQ(numbers[0]->x, 7 * C + ((outer ? 72 : 61) - (n >= 10 ? 1 : 0)) * C);
         EXPECT_EQ(numbers[1]->x, 7 * C + (n >= 10 ? 0 : C));
-        if (previous) EXPECT_EQ(numbers[0]->y - previous->y, n == 5 || n == 13 || n == 21 ? 2 * L + L / 2 : L + L / 2);
+        if (previous) {
+            EXPECT_EQ(numbers[0]->y - previous->y, n == 5 || n == 13 || n == 21 ? 2 * L + L / 2 : L + L / 2);
+        }
         previous = numbers[0];
     }
     for (const char* title : {"Checking Account", "Additions", "Subtractions", "Reconciliation"})

@@ -178,7 +178,9 @@ TEST_F(ComparisonWindow, EveryActiveSiteBesideTheTotalAsTheMonthWasSaved) {
     // Values on leader rows are bold.
     const print::TextRun* label = p.findText("Total Allowable Expenses", 0);
     for (const print::TextRun& t : p.pages()[0].texts)
-        if (t.y == label->y && t.x > label->x + 30 * 50) EXPECT_TRUE(t.font.bold()) << t.text;
+        if (t.y == label->y && t.x > label->x + 30 * 50) {
+            EXPECT_TRUE(t.font.bold()) << t.text;
+        }
     EXPECT_TRUE(p.findText("Qvd 07/18", 0));
     EXPECT_TRUE(p.findText("Total and Individual Sites", 0));
 }

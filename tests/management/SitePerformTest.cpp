@@ -46,7 +46,9 @@ TEST(PerformancePeriod, MonthsAndRefusals) {
         SCOPED_TRACE(std::to_string(c.r) + "/" + std::to_string(c.ry));
         const management::PerformancePeriod p = management::performancePeriod(c.r, c.ry, c.f, c.fy);
         EXPECT_EQ(p.refusal, c.refusal);
-        if (!*c.refusal) EXPECT_EQ(p.PeriodMonths, c.months);
+        if (!*c.refusal) {
+            EXPECT_EQ(p.PeriodMonths, c.months);
+        }
     }
     const management::PerformancePeriod dec = management::performancePeriod(12, 2024, 7, 2024);
     EXPECT_EQ(dec.thisMonEnd, Date::fromYmd(2024, 12, 31));

@@ -371,8 +371,12 @@ TEST_F(StarRatingPrint, TheMonthsMarkedFromJulyAndTheirTotals) {
     int boldAmounts = 0;
     for (const print::TextRun& r : job().pages()[0].texts) {
         if (r.text == "1000.00" && r.font.bold()) ++boldAmounts;
-        if (r.text == "Lawful Purpose" || r.text == " Year-to-Date") EXPECT_TRUE(r.font.bold()) << r.text;
-        if (r.text == "Total LG100C" || r.text == " Gross Profit This") EXPECT_FALSE(r.font.bold()) << r.text;
+        if (r.text == "Lawful Purpose" || r.text == " Year-to-Date") {
+            EXPECT_TRUE(r.font.bold()) << r.text;
+        }
+        if (r.text == "Total LG100C" || r.text == " Gross Profit This") {
+            EXPECT_FALSE(r.font.bold()) << r.text;
+        }
     }
     EXPECT_EQ(boldAmounts, 1);  // July's C; its A is not bold
     // The totals of the printed lines; negative in parentheses.

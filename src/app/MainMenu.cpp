@@ -71,6 +71,7 @@
 #include "activity/BingSumFrm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
+#include "activity/EtabRptFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
@@ -161,7 +162,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", &M::MenuEditDealClick},
         {Sep, "", "", "", ""},
         {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", nullptr},
-        {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", nullptr},
+        {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", &M::MenuAuditDealClick},
         {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", &M::REPORTeBINGOActivity1Click},
         {Sep, "", "", "", ""},
         {Item, "MenuPartial", "Enter &PARTIAL RESULTS for Deals", "  Record the \"partial\" results (unsold, prizes, deposit) of deals still \"in play\"...", "", &M::MenuPartialClick},
@@ -352,6 +353,10 @@ void TMainFrm::MenuClosedClick() {
 
 void TMainFrm::MenuPartialClick() {
     if (reg_.PartialFrm) openModal(*reg_.PartialFrm);
+}
+
+void TMainFrm::MenuAuditDealClick() {
+    if (reg_.EtabRptFrm) openModal(*reg_.EtabRptFrm);
 }
 
 void TMainFrm::FindMovedDealsbasedonCost1Click() {

@@ -60,6 +60,7 @@
 #include "activity/PartialFrm.h"
 #include "activity/PartialOpenFrm.h"
 #include "activity/PartialClsFrm.h"
+#include "activity/EtabRptFrm.h"
 #include "activity/Bing909Frm.h"
 #include "activity/BingGoodsFrm.h"
 #include "worksheets/GCBRatingFrm.h"
@@ -215,7 +216,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.WriteXRaffleFrm);
     create(reg_.ReadEPTFrm);
     create(reg_.RemoveFrm);
-    // TActPrintFrm, TEtabRptFrm, TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
+    // TActPrintFrm,
+    create(reg_.EtabRptFrm);
+    // TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
     create(reg_.SummaryInvAnnualFrm);
 }
 

@@ -121,6 +121,7 @@ class TGCBRatingFrm;
 class TGCBrate2Frm;
 class TInvStatusFrm;
 class TInvReportFrm;
+class TEtabRptFrm;
 
 namespace session {
 
@@ -236,6 +237,7 @@ struct Registry {
     // The invoice summary report that the invoice list's "&Print Summary" opens (TInvReportFrm sets it
     // when created); empty while no such window exists.
     std::function<void()> showInvoiceSummary;
+    TEtabRptFrm* EtabRptFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

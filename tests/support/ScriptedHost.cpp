@@ -28,7 +28,8 @@ bool offers(ui::Buttons b, ui::Answer a) {
     switch (b) {
     case ui::Buttons::Ok: return a == ui::Answer::Ok;
     case ui::Buttons::OkCancel: return a == ui::Answer::Ok || a == ui::Answer::Cancel;
-    case ui::Buttons::YesNo: return a == ui::Answer::Yes || a == ui::Answer::No;
+    case ui::Buttons::YesNo:
+    case ui::Buttons::NoYes: return a == ui::Answer::Yes || a == ui::Answer::No;
     case ui::Buttons::YesNoCancel: return a == ui::Answer::Yes || a == ui::Answer::No || a == ui::Answer::Cancel;
     case ui::Buttons::RetryCancel: return a == ui::Answer::Retry || a == ui::Answer::Cancel;
     case ui::Buttons::YesIgnore: return a == ui::Answer::Yes || a == ui::Answer::Ignore;
@@ -40,7 +41,8 @@ bool offers(ui::Buttons b, ui::Answer a) {
 ui::Answer escapeAnswer(ui::Buttons b) {
     switch (b) {
     case ui::Buttons::Ok: return ui::Answer::Ok;
-    case ui::Buttons::YesNo: return ui::Answer::No;
+    case ui::Buttons::YesNo:
+    case ui::Buttons::NoYes: return ui::Answer::No;
     case ui::Buttons::YesIgnore: return ui::Answer::Ignore;
     default: return ui::Answer::Cancel;
     }

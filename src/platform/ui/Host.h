@@ -14,7 +14,8 @@ class Form;
 
 enum class MsgKind { Information, Warning, Error, Confirmation, Plain };
 // YesIgnore: a question whose second answer passes the matter over (Escape answers Ignore).
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesIgnore };
+// NoYes: Yes and No where No is the default, for a question whose Yes does what is seldom wanted.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesIgnore, NoYes };
 // The answer to a message box (the close box / Escape counts as Cancel, or No for Yes/No).
 enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore };
 

@@ -44,6 +44,7 @@ ButtonSet buttonsOf(Buttons b) {
         return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel};
     case Buttons::RetryCancel: return {{QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Cancel};
     case Buttons::YesIgnore: return {{QMessageBox::Yes, QMessageBox::Ignore}, QMessageBox::Ignore};
+    case Buttons::NoYes: return {{QMessageBox::No, QMessageBox::Yes}, QMessageBox::No};
     }
     return {{QMessageBox::Ok}, QMessageBox::Ok};
 }

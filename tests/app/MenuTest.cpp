@@ -53,6 +53,7 @@
 #include "inventory/DeleteDealFrm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
+#include "activity/EtabRptFrm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ReadEPTFrm.h"
@@ -176,6 +177,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuDeleteDeal", "TDeleteDealFrm", reg.DeleteDealFrm, false, 0, ""},
         {"MenuClosed", "TResultClsFrm", reg.ResultClsFrm, false, 0, ""},
         {"MenuPartial", "TPartialFrm", reg.PartialFrm, false, 0, ""},
+        {"MenuAuditDeal", "TEtabRptFrm", reg.EtabRptFrm, false, 0, "NO SITE IS CHECKED/INDICATES 'ELECTRONICS AT THIS SITE'."},
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
         {"DealsNotSite", "TNoSiteFrm", nullptr, false, 0, ""},
         {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},

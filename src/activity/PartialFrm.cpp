@@ -60,9 +60,6 @@ void setItem(QGroupBox* g, int i) {
     if (i >= 0 && i < items.size()) items[i]->setChecked(true);
 }
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May ",     "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
 }  // namespace
 
 TPartialFrm::TPartialFrm(session::Registry& reg, QWidget* parent)
@@ -718,8 +715,7 @@ void TPartialFrm::PrintHeading(app::ReportPageFrame& f) {
     f.textAt(headRight_, "Report Date");
     f.lines(1);
     const Date d = pickerDate(SumDate);
-    f.textAt(headRight_, std::string(kMonths[d.month() - 1]) + " " + std::to_string(d.day()) + ", " +
-                             std::to_string(d.year()));
+    f.textAt(headRight_, reportDateInWords(d));
     f.lines(2);
     const bool paidIn = itemOf(ModeBox) == kModePaidIn;
     const bool dated = UseDateBox->isChecked();

@@ -162,15 +162,26 @@ PartialSummary PartialSummaryCalc::summarize(const PartialSummaryInput& in) {
     return out;
 }
 
-std::vector<data::WayOutRecord> readLog(dbf::Table& wayOut, bool& own) {
+std::vector<data::WayOutRecord> readMarkedRows(dbf::Table& wayOut, const char* mark, bool& own) {
     std::vector<data::WayOutRecord> rows;
     own = true;
     wayOut.setFiltered(false);
+    wayOut.setIndexName("");
     for (wayOut.first(); !wayOut.eof(); wayOut.next()) {
         rows.push_back(data::WayOutRecord::read(wayOut));
-        if (core::trimmed(rows.back().DIST_LIC) != kPartialLogMark) own = false;
+        if (core::trimmed(rows.back().DIST_LIC) != mark) own = false;
     }
     return rows;
+}
+
+std::string reportDateInWords(core::Date d) {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May ",     "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    return std::string(kMonths[d.month() - 1]) + " " + std::to_string(d.day()) + ", " + std::to_string(d.year());
+}
+
+std::vector<data::WayOutRecord> readLog(dbf::Table& wayOut, bool& own) {
+    return readMarkedRows(wayOut, kPartialLogMark, own);
 }
 
 void markLogRecorded(dbf::Table& wayOut) {

@@ -105,8 +105,13 @@ public:
     static core::Date previousMonthEnd(core::Date d);
 };
 
-// The rows of WAYOUT, in table order; `own` is set false when any row is not the log's.
+// The rows of WAYOUT, in record order; `own` is set false when any row's DIST_LIC is not `mark`
+// (a session log of a window marks its own rows so).
+std::vector<data::WayOutRecord> readMarkedRows(dbf::Table& wayOut, const char* mark, bool& own);
+// The partial-results log's rows (kPartialLogMark).
 std::vector<data::WayOutRecord> readLog(dbf::Table& wayOut, bool& own);
+// A report date in words, as the printed logs head it: "March 31, 2026" ("May " keeps a blank).
+std::string reportDateInWords(core::Date d);
 // Marks every row of the log as recorded in a total deposit record.
 void markLogRecorded(dbf::Table& wayOut);
 

@@ -72,6 +72,8 @@
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
 #include "activity/EtabRptFrm.h"
+#include "activity/AuditFrm.h"
+#include "activity/UpOpenDepFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
@@ -189,7 +191,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuReadQB", "Read/Import QUICK&BOOKS file", "  You write an export file in QuickBooks and read it here....", "", &M::MenuReadQBClick},
         {Item, "MenuQtable", "TRANSLATION &TABLE View/Edit", "  To equate accounts/categories to Tax Return line numbers and Premises...", "", &M::MenuQtableClick},
         {Sep, "", "", "", ""},
-        {Item, "MenuOpenDeposits", "Find OPEN DEALS with Deposits", "  Find any deals with deposits recorded but not closed yet...", "", nullptr},
+        {Item, "MenuOpenDeposits", "Find OPEN DEALS with Deposits", "  Find any deals with deposits recorded but not closed yet...", "", &M::MenuOpenDepositsClick},
         {Sep, "BarOne", "", "", ""},
         {Item, "Allocation", "Multi-Site ALLOCATION %", "", "", &M::AllocationClick},
 
@@ -230,7 +232,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuCheckAmts", "Test Check &AMOUNTS vs INVOICES", "  Find checks that paid invoices then find the invoices ...", "", &M::MenuCheckAmtsClick},
         {Item, "MenuInvoiceChecks", "Test Check &NUMBERS IN INVOICES", "  Look at invoices then find the paid-by check number in the check register...", "", &M::MenuInvoiceChecksClick},
         {Sep, "", "", "", ""},
-        {Item, "AuditanOpenDeal1", "AUDIT an OPEN Deal", "", "", nullptr},
+        {Item, "AuditanOpenDeal1", "AUDIT an OPEN Deal", "", "", &M::AuditanOpenDeal1Click},
         {Sep, "", "", "", ""},
 
         {Top, "MenuHelp", "&HELP           ", "| User's Guide in C:\\ZerureroDizaz", ""},
@@ -357,6 +359,14 @@ void TMainFrm::MenuPartialClick() {
 
 void TMainFrm::MenuAuditDealClick() {
     if (reg_.EtabRptFrm) openModal(*reg_.EtabRptFrm);
+}
+
+void TMainFrm::MenuOpenDepositsClick() {
+    if (reg_.UpOpenDepFrm) openModal(*reg_.UpOpenDepFrm);
+}
+
+void TMainFrm::AuditanOpenDeal1Click() {
+    if (reg_.AuditFrm) openModal(*reg_.AuditFrm);
 }
 
 void TMainFrm::FindMovedDealsbasedonCost1Click() {

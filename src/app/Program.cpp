@@ -61,6 +61,11 @@
 #include "activity/PartialOpenFrm.h"
 #include "activity/PartialClsFrm.h"
 #include "activity/EtabRptFrm.h"
+#include "activity/AuditFrm.h"
+#include "activity/Audit1Frm.h"
+#include "activity/Audit2Frm.h"
+#include "activity/UpOpenDepFrm.h"
+#include "activity/UpOpenDep2Frm.h"
 #include "activity/Bing909Frm.h"
 #include "activity/BingGoodsFrm.h"
 #include "worksheets/GCBRatingFrm.h"
@@ -170,7 +175,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.UpLedgerFrm);
     create(reg_.UpSitesFrm);
     create(reg_.PartialFrm);
-    // TAuditFrm, TUpOpenDepFrm,
+    create(reg_.AuditFrm);
+    create(reg_.UpOpenDepFrm);
     create(reg_.UpOutstandFrm);
     create(reg_.QCheckFrm);
     create(reg_.QDepositFrm);
@@ -180,9 +186,10 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.QuickOKFrm);
     create(reg_.UpLedger1Frm);
     create(reg_.UpSites2Frm);
-    // TUpOpenDep2Frm, TAudit2Frm,
+    create(reg_.UpOpenDep2Frm);
+    create(reg_.Audit2Frm);
     create(reg_.PartialOpenFrm);
-    // TAudit1Frm,
+    create(reg_.Audit1Frm);
     create(reg_.UpLedger2Frm);
     create(reg_.SchedC2Frm);
     create(reg_.InvReportFrm);

@@ -1,5 +1,6 @@
 #pragma once
-// What the printed lists of deals share: the organization's name for their heading.
+// What the printed lists of deals share: the organization's name for their heading, and a deal as a
+// row of the work table that holds a list.
 
 #include <string>
 
@@ -13,5 +14,7 @@ namespace inventory {
 std::string organizationName(dbf::Table& siteInfo);
 // The organization record itself, read the same way; an empty record when the table holds none.
 data::SiteInfoRecord organizationRecord(dbf::Table& siteInfo);
+// A deal as a row of the work table WAYOUT, field for field (texts cut to WAYOUT's widths on store).
+data::WayOutRecord wayOutRowOf(const data::DealInfoRecord& deal);
 
 }  // namespace inventory

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEntry.h"
+#include "inventory/DealLists.h"
 
 namespace inventory {
 
@@ -53,24 +54,8 @@ std::vector<data::WayOutRecord> dealsAtNoSite(dbf::Table& deals, dbf::Table& inv
         const core::Date invoiced =
             invoice.match == InvoiceMatch::Found ? invoice.record.INV_DATE : core::Date::nullDate();
         if (!(invoiced < asOf) || !(!(d.DATE_SITE < asOf) || d.SITE == "000")) continue;
-        data::WayOutRecord r;
-        r.MANF_FORM = d.MANF_FORM;
-        r.SERIAL_NUM = d.SERIAL_NUM;
-        r.DIST_LIC = d.DIST_LIC;
-        r.INVOICE = d.INVOICE;
-        r.ADD_PRIZES = d.ADD_PRIZES;
-        r.CHAR_LIC = d.CHAR_LIC;
-        r.SITE = d.SITE;
+        data::WayOutRecord r = wayOutRowOf(d);
         r.DATE_SITE = invoiced;
-        r.DATE_OPEN = d.DATE_OPEN;
-        r.DATE_CLOSE = d.DATE_CLOSE;
-        r.TAX_PRIZES = d.TAX_PRIZES;
-        r.UNSOLD_TIC = d.UNSOLD_TIC;
-        r.DATE_DEPOS = d.DATE_DEPOS;
-        r.AMOUNT_DEP = d.AMOUNT_DEP;
-        r.GAME_COST = d.GAME_COST;
-        r.GAME_TYPE = d.GAME_TYPE;
-        r.BOX = d.BOX;
         rows.push_back(r);
     }
     // A deal a move record places elsewhere stays out, whichever of the two comes first.

@@ -122,6 +122,11 @@ class TGCBrate2Frm;
 class TInvStatusFrm;
 class TInvReportFrm;
 class TEtabRptFrm;
+class TUpOpenDepFrm;
+class TUpOpenDep2Frm;
+class TAuditFrm;
+class TAudit2Frm;
+class TAudit1Frm;
 
 namespace session {
 
@@ -238,6 +243,11 @@ struct Registry {
     // when created); empty while no such window exists.
     std::function<void()> showInvoiceSummary;
     TEtabRptFrm* EtabRptFrm = nullptr;
+    TUpOpenDepFrm* UpOpenDepFrm = nullptr;
+    TUpOpenDep2Frm* UpOpenDep2Frm = nullptr;
+    TAuditFrm* AuditFrm = nullptr;
+    TAudit2Frm* Audit2Frm = nullptr;
+    TAudit1Frm* Audit1Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -54,6 +54,8 @@
 #include "activity/ResultClsFrm.h"
 #include "activity/PartialFrm.h"
 #include "activity/EtabRptFrm.h"
+#include "activity/AuditFrm.h"
+#include "activity/UpOpenDepFrm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ReadEPTFrm.h"
@@ -178,6 +180,8 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuClosed", "TResultClsFrm", reg.ResultClsFrm, false, 0, ""},
         {"MenuPartial", "TPartialFrm", reg.PartialFrm, false, 0, ""},
         {"MenuAuditDeal", "TEtabRptFrm", reg.EtabRptFrm, false, 0, "NO SITE IS CHECKED/INDICATES 'ELECTRONICS AT THIS SITE'."},
+        {"MenuOpenDeposits", "TUpOpenDepFrm", reg.UpOpenDepFrm, false, 0, ""},
+        {"AuditanOpenDeal1", "TAuditFrm", reg.AuditFrm, false, 0, ""},
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
         {"DealsNotSite", "TNoSiteFrm", nullptr, false, 0, ""},
         {"MenuCheckAmts", "TTest2Frm", nullptr, false, 0, ""},

@@ -1,0 +1,286 @@
+// The open-deal audit (TAuditFrm, TAudit2Frm, TAudit1Frm, OpenDealAuditCalc) from the main menu: the
+// audit of a deal against its ideal result, the session's rows in WAYOUT, the continuation, the deal
+// editor from the serial and the printed results.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ActivityFixture.h"
+#include "activity/Audit1Frm.h"
+#include "activity/Audit2Frm.h"
+#include "activity/AuditFrm.h"
+#include "activity/OpenDealAudit.h"
+#include "activity/PartialResults.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace activitytest;
+using activity::OpenDealAuditCalc;
+using ui::Answer;
+
+namespace {
+
+data::GameInfoRecord game2400() {
+    data::GameInfoRecord g;
+    g.MANF_FORM = "AU-1";
+    g.PLAYS_DEAL = 2400;
+    g.PRICE_PLAY = amt("1.00");
+    return g;
+}
+
+TEST(OpenDealAuditCalc, TheAuditAgainstTheIdealNet) {
+    activity::OpenDealAuditInput in;
+    in.deal.TAX_PRIZES = amt("1000.00");
+    in.game = game2400();
+    in.startBank = amt("100.00");
+    in.unsold = 400;
+    struct Case {
+        const char* cash;
+        const char* audit;
+        const char* label;
+        const char* printed;
+    } cases[] = {{"1100.00", "0.00", "Right-On", "Right On"},
+                 {"1080.00", "-20.00", "Short by", "Short by $ 20.00"},
+                 {"1112.50", "12.50", "Long by", "Long by $ 12.50"}};
+    for (const Case& c : cases) {
+        in.cashOnHand = amt(c.cash);
+        const auto r = OpenDealAuditCalc::compute(in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->idealNet, amt("1000.00"));
+        EXPECT_EQ(r->audit, amt(c.audit)) << c.cash;
+        EXPECT_EQ(r->label, c.label);
+        // The saved row gives the printed report the same result.
+        const data::WayOutRecord row = OpenDealAuditCalc::row(in, d("03/10/2026"), "12345");
+        EXPECT_EQ(OpenDealAuditCalc::rowAudit(row, *in.game), amt(c.audit));
+        EXPECT_EQ(OpenDealAuditCalc::printedResult(OpenDealAuditCalc::rowAudit(row, *in.game)), c.printed);
+    }
+    in.game.reset();
+    EXPECT_FALSE(OpenDealAuditCalc::compute(in));  // no game: no audit
+}
+
+class Audit : public ActivityFixture {
+protected:
+    void SetUp() override {
+        ActivityFixture::SetUp();
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AU-1"}, {"GAME_NAME", "AUDIT GAME"}, {"GAME_TYPE", "1"},
+                                              {"PLAYS_DEAL", "2400"}, {"PRICE_PLAY", "1.00"}, {"STD_PRIZES", "1700.00"},
+                                              {"LAST_BUY", "01/15/2026"}});
+        dm->GameInfo.close();
+        addDeal("500", "au-1", "001", 1, {{"TAX_PRIZES", "1000.00"}, {"UNSOLD_TIC", "2400"}});
+        addDeal("600", "PT-1", "001", 1, {{"DATE_CLOSE", "02/20/2026"}});
+        addDeal("700", "ZZ-404", "001", 1, {{"AMOUNT_DEP", "50.00"}});
+    }
+    void run(const std::function<void(TAuditFrm&)>& drive, const std::function<void()>& atOpening = {}) {
+        if (atOpening) atOpening();
+        host.expectModal("TAuditFrm", [&](ui::Form& f) {
+            drive(static_cast<TAuditFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->AuditanOpenDeal1Click();
+        host.verifyAllConsumed();
+    }
+    // The audit window on the deal of `serial`, driven by `audit`.
+    void audit(TAuditFrm& w, const char* serial, const std::function<void(TAudit2Frm&)>& drive) {
+        w.Serial->setText(serial);
+        host.expectModal("TAudit2Frm", [&](ui::Form& f) {
+            drive(static_cast<TAudit2Frm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.GetBtnClick();
+    }
+    static void entry(TAudit2Frm& a, QLineEdit* box, const char* text) {
+        if (box == a.CashNow) a.CashNowEnter();
+        else a.EntryEnter(box);
+        box->setText(text);
+        if (box == a.StartBank) a.StartBankExit();
+        if (box == a.Unsold) a.UnsoldExit();
+        if (box == a.Prizes) a.PrizesExit();
+        if (box == a.CashNow) a.CashNowExit();
+    }
+    std::vector<data::WayOutRecord> rows() { return every<data::WayOutRecord>(dm->WayOut); }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    static std::string shown(QLabel* l) { return l->text().toStdString(); }
+};
+
+TEST_F(Audit, ADealIsRightOnOrShortAndEachSaveAfterTheCashAddsARow) {
+    run([&](TAuditFrm& w) {
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+        audit(w, "500", [&](TAudit2Frm& a) {
+            EXPECT_EQ(shown(a.MfgForm), "AU-1");
+            EXPECT_EQ(shown(a.GameName), "AUDIT GAME");
+            EXPECT_EQ(shown(a.Unsold), "2400");
+            EXPECT_EQ(shown(a.OpenClosedLab), "Open Game");
+            entry(a, a.StartBank, "100");
+            EXPECT_EQ(shown(a.CashLab), "Cash On-Hand");
+            entry(a, a.Unsold, "400");
+            entry(a, a.CashNow, "1100");
+            EXPECT_EQ(shown(a.Result), "0.00");
+            EXPECT_EQ(shown(a.ResultLab), "Right-On");
+            a.SaveBtnClick();
+            a.SaveBtnClick();  // the cash not touched: no second row
+            EXPECT_EQ(rows().size(), 1u);
+            entry(a, a.CashNow, "1080");
+            EXPECT_EQ(shown(a.ResultLab), "Short by");
+            EXPECT_EQ(shown(a.Result), "20.00");
+            a.SaveBtnClick();
+            // Entries that do not read: told, and the value on entry stays.
+            host.expectMessage("THE VALUE [ 4x ] IS NOT A COUNT OF UNSOLD PLAYS!");
+            entry(a, a.Unsold, "4x");
+            EXPECT_EQ(shown(a.Unsold), "400");
+            host.expectMessage("THE AMOUNT [ abc ] IS NOT A LEGAL NUMBER.");
+            entry(a, a.StartBank, "abc");
+            EXPECT_EQ(shown(a.StartBank), "100.00");
+        });
+        EXPECT_TRUE(w.PrintBtn->isEnabled());
+        EXPECT_TRUE(w.Serial->text().isEmpty());
+    });
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].SERIAL_NUM, "     500");
+    EXPECT_EQ(r[0].MANF_FORM, "AU-1");
+    EXPECT_EQ(r[0].UNSOLD_TIC, 400);
+    EXPECT_EQ(r[0].TAX_PRIZES, amt("1000.00"));
+    EXPECT_EQ(r[0].ADD_PRIZES, amt("100.00"));
+    EXPECT_EQ(r[0].AMOUNT_DEP, amt("1100.00"));
+    EXPECT_EQ(r[0].DATE_DEPOS, core::Date::today());
+    EXPECT_EQ(r[0].CHAR_LIC, "12345");
+    EXPECT_EQ(r[1].AMOUNT_DEP, amt("1080.00"));
+    // The deal record is not changed.
+    EXPECT_EQ(deal("500").UNSOLD_TIC, 2400);
+}
+
+TEST_F(Audit, FindingDealsByTopBottomAndSerial) {
+    run([&](TAuditFrm& w) {
+        host.expectMessage("NEED A NON-BLANK SERIAL #.");
+        w.GetBtnClick();
+        w.Serial->setText("999");
+        host.expectMessage("NOT FOUND. PLEASE TRY AGAIN?");
+        w.GetBtnClick();
+        EXPECT_EQ(shown(w.Serial), "     999");
+        audit(w, "top", [&](TAudit2Frm& a) {
+            EXPECT_EQ(shown(a.Serial), "     500");
+            a.DownBtnClick();
+            EXPECT_EQ(shown(a.Serial), "     600");
+            EXPECT_EQ(shown(a.OpenClosedLab), "Closed Game");  // a closed deal can still be audited
+            a.UpBtnClick();
+            a.UpBtnClick();  // already the first: stays
+            EXPECT_EQ(shown(a.Serial), "     500");
+        });
+        audit(w, "BOTTOM", [&](TAudit2Frm& a) {
+            EXPECT_EQ(shown(a.Serial), "     700");
+            a.DownBtnClick();
+            EXPECT_EQ(shown(a.Serial), "     700");
+        });
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+    });
+}
+
+TEST_F(Audit, AGameNotOnFileHasNoResultAndIsNotSaved) {
+    run([&](TAuditFrm& w) {
+        audit(w, "700", [&](TAudit2Frm& a) {
+            EXPECT_EQ(shown(a.GameName), "No Game Info.Found");
+            EXPECT_EQ(shown(a.Result), "");
+            host.expectMessage("CANNOT BE AUDITED. NOTHING HAS BEEN SAVED.");
+            a.SaveBtnClick();
+            EXPECT_FALSE(a.mSavedFor);
+        });
+    });
+    EXPECT_TRUE(rows().empty());
+    // A row already saved whose game has since gone prints no result either.
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     700"}, {"MANF_FORM", "ZZ-404"}, {"DIST_LIC", "*AUD"},
+                                        {"AMOUNT_DEP", "50.00"}});
+    dm->WayOut.close();
+    run([&](TAuditFrm& w) {
+        host.expectModal("TAudit1Frm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    }, [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes); });
+    const std::string page = host.lastJob()->pageText(0);
+    EXPECT_NE(page.find("No Game Info.Found"), std::string::npos) << page;
+    EXPECT_EQ(page.find(" by $"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Right On"), std::string::npos) << page;
+}
+
+TEST_F(Audit, TheContinuationIsOfferedOnlyForTheAuditsOwnRows) {
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     777"}, {"DIST_LIC", activity::kPartialLogMark}});
+    dm->WayOut.close();
+    run([&](TAuditFrm& w) {
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+        audit(w, "500", [&](TAudit2Frm& a) { a.SaveBtnClick(); });
+    });
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].SERIAL_NUM, "     500");
+    run([&](TAuditFrm& w) { EXPECT_TRUE(w.PrintBtn->isEnabled()); },
+        [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes); });
+    EXPECT_EQ(rows().size(), 1u);
+    run([&](TAuditFrm& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); },
+        [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::No); });
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(Audit, TheSerialOpensTheDealEditor) {
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            entry(a, a.CashNow, "5");
+            host.expectModal("TEditDealFrm", [&](ui::Form&) {
+                EXPECT_TRUE(a.mFromAudit2);
+                return static_cast<int>(ui::mrCancel);
+            });
+            a.SerialDblClick();
+            EXPECT_FALSE(a.mFromAudit2);
+            EXPECT_EQ(shown(a.Serial), "     500");
+            EXPECT_EQ(shown(a.CashNow), "0.00");  // the deal is shown again
+        });
+    });
+}
+
+TEST_F(Audit, ThePrintedResultsAndACancelledPrint) {
+    changeSettings([](data::SettingsRecord& s) { s.HEADING = "Lakeside Lions Gambling"; });
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            entry(a, a.StartBank, "100");
+            entry(a, a.Unsold, "400");
+            entry(a, a.CashNow, "1080");
+            a.SaveBtnClick();
+        });
+        const auto label = [&](const char* date) {
+            host.expectModal("TAudit1Frm", [&, date](ui::Form& f) {
+                auto& l = static_cast<TAudit1Frm&>(f);
+                EXPECT_EQ(ui::pickerDate(l.RptDate), core::Date::today());
+                ui::setPickerDate(l.RptDate, d(date));
+                l.Hour->setValue(3);
+                l.AmPm->setCurrentIndex(1);
+                l.OkBtnClick();
+                return static_cast<int>(ui::mrOk);
+            });
+        };
+        label("05/04/2026");
+        host.expectPrint(std::nullopt);
+        w.PrintBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);  // cancelled: the session stays open
+        label("05/04/2026");
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        EXPECT_NE(w.modalResult(), ui::mrNone);
+    });
+    const std::string page = host.lastJob()->pageText(0);
+    for (const char* part : {"Lakeside Lions Gambling", "Open Deal Audit Results", "for 12345", "Report Date/Time",
+                             "May  4, 2026", "as of about 3 PM", "Unsold", "Net Cash", "#      500  (AU-1)",
+                             "Short by $ 20.00", "AUDIT GAME", "980.00"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    // The title ends at column 81 (4 columns of 50 dots of margin at 600 dpi).
+    const print::TextRun* title = host.lastJob()->findText("Open Deal Audit Results");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x + title->width, (4 + 81) * 50);
+}
+
+}  // namespace

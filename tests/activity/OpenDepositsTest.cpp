@@ -1,0 +1,232 @@
+// Open deals with deposits (TUpOpenDepFrm, TUpOpenDep2Frm, OpenDepositList) from the main menu: which
+// deals are listed, the site's totals, the report date, all sites one after another, the deal editor
+// from the list, and the printed list.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ActivityFixture.h"
+#include "activity/OpenDepositList.h"
+#include "activity/UpOpenDep2Frm.h"
+#include "activity/UpOpenDepFrm.h"
+#include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "inventory/EditDealFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace activitytest;
+using activity::OpenDepositList;
+
+namespace {
+
+TEST(OpenDepositList, TheReportDateAndTheFamilies) {
+    const std::pair<const char*, const char*> dates[] = {{"03/05/2026", "04/01/2026"}, {"11/30/2026", "12/01/2026"},
+                                                         {"12/21/2026", "12/01/2026"}, {"12/22/2026", "01/01/2027"},
+                                                         {"01/31/2026", "02/01/2026"}};
+    for (const auto& [today, proposed] : dates) EXPECT_EQ(OpenDepositList::reportDate(d(today)), d(proposed)) << today;
+    const std::pair<int, const char*> families[] = {{1, "Pulltabs"},        {21, "Pulltabs"},   {22, "Tipboard"},
+                                                    {30, "Paddle Tickets"}, {42, "E-Pulltabs"}, {50, "Raffle Boards"},
+                                                    {52, "Raffle Boards"},  {43, ""},           {56, ""}};
+    for (const auto& [code, text] : families) EXPECT_EQ(OpenDepositList::familyText(code), text) << code;
+}
+
+TEST(OpenDepositList, OnlyDealsWithADepositAreListedAndTotalled) {
+    data::DealInfoRecord a, b, c;
+    a.SERIAL_NUM = "       1";
+    a.AMOUNT_DEP = amt("100.00");
+    a.TAX_PRIZES = amt("70.00");
+    b.SERIAL_NUM = "       2";  // no deposit
+    b.TAX_PRIZES = amt("5.00");
+    c.SERIAL_NUM = "       3";
+    c.AMOUNT_DEP = amt("-20.00");  // a negative deposit is a deposit
+    c.TAX_PRIZES = amt("1.00");
+    const activity::OpenDepositListing l = OpenDepositList::list({a, b, c});
+    ASSERT_EQ(l.rows.size(), 2u);
+    EXPECT_EQ(l.rows[1].SERIAL_NUM, "       3");
+    EXPECT_EQ(l.count, 2);
+    EXPECT_EQ(l.prizeTotal, amt("71.00"));
+    EXPECT_EQ(l.depositTotal, amt("80.00"));
+}
+
+class OpenDeposits : public ActivityFixture {
+protected:
+    void SetUp() override {
+        ActivityFixture::SetUp();
+        addDeal("11", "PT-2", "001", 1, {{"AMOUNT_DEP", "100.00"}, {"TAX_PRIZES", "600.00"}, {"DATE_OPEN", "02/02/2026"}});
+        addDeal("12", "PT-1", "001", 10, {{"AMOUNT_DEP", "-5.00"}, {"TAX_PRIZES", "10.00"}});
+        addDeal("13", "PT-1", "001", 1);  // no deposit
+        addDeal("14", "PT-1", "001", 1, {{"AMOUNT_DEP", "50.00"}, {"DATE_CLOSE", "02/20/2026"}});  // closed
+        addDeal("15", "SB-1", "001", 60, {{"AMOUNT_DEP", "50.00"}});  // a code of 60 and up
+        addDeal("16", "PD-1", "004", 3, {{"AMOUNT_DEP", "30.00"}, {"TAX_PRIZES", "20.00"}});
+        addDeal("17", "XX-9", "004", 51, {{"AMOUNT_DEP", "8.00"}});
+        addDeal("18", "SB-1", "004", 41, {{"AMOUNT_DEP", "9.00"}});
+    }
+    // The launcher from the main menu; `drive` inside it.
+    void run(const std::function<void(TUpOpenDepFrm&)>& drive) {
+        host.expectModal("TUpOpenDepFrm", [&](ui::Form& f) {
+            drive(static_cast<TUpOpenDepFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuOpenDepositsClick();
+        host.verifyAllConsumed();
+    }
+    // One site typed into the launcher, the list driven by `list`.
+    void listSite(TUpOpenDepFrm& w, const char* site, const std::function<void(TUpOpenDep2Frm&)>& list) {
+        w.setSiteItem(1);
+        w.SiteBoxClick();
+        w.Site->setText(site);
+        w.SiteExit();
+        host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+            list(static_cast<TUpOpenDep2Frm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+    }
+    std::vector<std::string> listed() {
+        std::vector<std::string> out;
+        dbf::Table& t = dm->WayOut;
+        for (t.first(); !t.eof(); t.next()) out.push_back(core::trimmed(data::WAYOUT::SERIAL_NUM.get(t)));
+        return out;
+    }
+    static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+};
+
+TEST_F(OpenDeposits, OneSiteListsItsOpenDealsWithADeposit) {
+    run([&](TUpOpenDepFrm& w) {
+        EXPECT_TRUE(w.Site->isHidden());
+        listSite(w, "1", [&](TUpOpenDep2Frm& l) {
+            EXPECT_EQ(shown(l.NowSite), "001");
+            EXPECT_EQ(shown(l.NowName), "Corner Bar");
+            EXPECT_TRUE(l.NextSiteBtn->isHidden());
+            // In game order: PT-1 before PT-2.
+            EXPECT_EQ(listed(), (std::vector<std::string>{"12", "11"}));
+            EXPECT_EQ(shown(l.Count), "2");
+            EXPECT_EQ(shown(l.PrizeTotal), "610.00");
+            EXPECT_EQ(shown(l.DepTotal), "95.00");
+            EXPECT_EQ(shown(l.GameName), "PULL ONE");
+            l.NavNext->click();
+            EXPECT_EQ(shown(l.GameName), "PULL TWO");
+            EXPECT_EQ(ui::pickerDate(l.RptDate), OpenDepositList::reportDate(core::Date::today()));
+        });
+        EXPECT_EQ(w.mTestSite, "001");
+        EXPECT_EQ(w.mTheOrg, "Lakeside Lions");
+        EXPECT_FALSE(w.mAllSites);
+        // A site not on file: the list is not shown.
+        w.Site->setText("9");
+        w.SiteExit();
+        host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE PREMISE NUMBER.");
+        w.BeginBtnClick();
+    });
+    dm->WayOut.open();
+    EXPECT_EQ(dm->WayOut.recordCount(), 0);  // closing the launcher empties the list
+}
+
+TEST_F(OpenDeposits, AllSitesOneAfterAnotherUntilTheLast) {
+    run([&](TUpOpenDepFrm& w) {
+        host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+            auto& l = static_cast<TUpOpenDep2Frm&>(f);
+            EXPECT_EQ(shown(l.NowSite), "001");
+            EXPECT_FALSE(l.NextSiteBtn->isHidden());
+            host.expectMessage("NO OPEN DEALS WITH DEPOSITS WERE FOUND.");
+            l.NextSiteBtnClick();  // 002 is inactive: 003
+            EXPECT_EQ(shown(l.NowSite), "003");
+            EXPECT_EQ(shown(l.Count), "0");
+            l.NextSiteBtnClick();
+            EXPECT_EQ(shown(l.NowSite), "004");
+            EXPECT_EQ(listed(), (std::vector<std::string>{"16", "18", "17"}));
+            host.expectMessage("NO OPEN DEALS WITH DEPOSITS WERE FOUND.");
+            l.NextSiteBtnClick();
+            host.expectMessage("THIS IS THE LAST ACTIVE SITE.");
+            l.NextSiteBtnClick();
+            EXPECT_NE(l.modalResult(), ui::mrNone);  // the list window closed
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.mAllSites);
+    });
+}
+
+TEST_F(OpenDeposits, ADealClosedInTheEditorLeavesTheList) {
+    run([&](TUpOpenDepFrm& w) {
+        listSite(w, "001", [&](TUpOpenDep2Frm& l) {
+            dm->WayOut.last();  // deal 11
+            host.expectModal("TEditDealFrm", [&](ui::Form& f) {
+                EXPECT_TRUE(l.mFromUpOpen);
+                auto& editor = static_cast<TEditDealFrm&>(f);
+                EXPECT_EQ(editor.SerialNum->text().toStdString(), "      11");
+                // Closed in the editor, the deal record written as the editor saves.
+                dbf::Table& deals = dm->DealInfo;
+                data::DealInfoRecord r = data::DealInfoRecord::read(deals);
+                r.DATE_CLOSE = d("03/01/2026");
+                data::postRecord(deals, r);
+                return static_cast<int>(ui::mrCancel);
+            });
+            l.WayGridDblClick();
+            EXPECT_FALSE(l.mFromUpOpen);
+            EXPECT_EQ(l.mForSerial, "      11");
+            EXPECT_EQ(listed(), (std::vector<std::string>{"12"}));
+            EXPECT_EQ(shown(l.Count), "1");
+            EXPECT_EQ(shown(l.NowSite), "001");
+        });
+    });
+}
+
+TEST_F(OpenDeposits, ThePrintedListNamesEachFamily) {
+    run([&](TUpOpenDepFrm& w) {
+        listSite(w, "004", [&](TUpOpenDep2Frm& l) {
+            ui::setPickerDate(l.RptDate, d("04/01/2026"));
+            host.expectPrint(std::nullopt);
+            l.PrintThisBtnClick();
+            host.expectPrint(std::string("open.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            l.PrintThisBtnClick();
+        });
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    const std::string page = job->pageText(0);
+    for (const char* part : {"Open Deals with Deposits", "for 12345", "Not closed as of 04/01/2026",
+                             "Site Name: Booth Hall  (004)", "Paddle Tickets", "Gross  $ 50.00", "E-Pulltabs",
+                             "Raffle Boards", "No Game", "Site Total", "Qvd  07/01"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    EXPECT_EQ(page.find("SportsBoards"), std::string::npos) << page;
+    // The deposit total ends at column 63 (5 columns of 50 dots of margin at 600 dpi).
+    const print::TextRun* total = job->findText("47.00");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->x + 5 * 50, (5 + 63) * 50);
+}
+
+TEST_F(OpenDeposits, ALongListGoesOnOnANewPageWithItsHeading) {
+    for (int i = 0; i < 25; ++i)
+        addDeal(std::to_string(100 + i).c_str(), "PT-1", "003", 1, {{"AMOUNT_DEP", "1.00"}});
+    run([&](TUpOpenDepFrm& w) {
+        listSite(w, "003", [&](TUpOpenDep2Frm& l) {
+            host.expectPrint(std::string("long.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            l.PrintThisBtnClick();
+        });
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_EQ(job->pageCount(), 2);
+    EXPECT_NE(job->pageText(0).find("Qvd  07/01"), std::string::npos);
+    const std::string second = job->pageText(1);
+    EXPECT_NE(second.find("Open Deals with Deposits"), std::string::npos) << second;
+    EXPECT_NE(second.find("Site Total"), std::string::npos) << second;
+    EXPECT_NE(second.find("25.00"), std::string::npos) << second;
+}
+
+TEST_F(OpenDeposits, LeavingTheLauncherUnusedKeepsAnotherWindowsRows) {
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     777"}, {"DIST_LIC", "*PRT"}});
+    dm->WayOut.close();
+    run([&](TUpOpenDepFrm&) {});
+    dm->WayOut.open();
+    EXPECT_EQ(dm->WayOut.recordCount(), 1);
+}
+
+}  // namespace

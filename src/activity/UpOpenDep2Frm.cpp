@@ -79,8 +79,8 @@ void TUpOpenDep2Frm::FormCreate() {
     // A quarter, an eighth, a sixth, an eighth and an eighth of the grid's width.
     keepPartWidths(WayGrid, {4, 8, 6, 8, 8}, 0);
     sizeToChars(NowSite, 4);
-    sizeToChars(NowName, 30);
-    sizeToChars(GameName, 30);
+    fitChars(NowName, 30);
+    fitChars(GameName, 30);
     sizeToChars(Count, 6);
     for (QLineEdit* e : {PrizeTotal, DepTotal}) sizeToChars(e, 12);
     RptDate->setMaximumWidth(editWidthFor(RptDate, 12) + 24);

@@ -1,5 +1,7 @@
 #include "activity/UpOpenDepFrm.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +22,6 @@ namespace {
 
 namespace SITEINFO = data::SITEINFO;
 
-QList<QRadioButton*> itemsOf(const QGroupBox* g) { return g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly); }
-
 // A site number as typed: three digits, zeros in front of one or two characters; "000" when empty.
 std::string padSite(const std::string& typed) {
     const std::string t = core::trimmed(typed);
@@ -39,7 +39,7 @@ TUpOpenDepFrm::TUpOpenDepFrm(session::Registry& reg, QWidget* parent)
     SiteBtn = form_->SiteBtn;
     BeginBtn = form_->BeginBtn;
     CancelBtn = form_->CancelBtn;
-    for (QRadioButton* item : itemsOf(SiteBox)) connect(item, &QRadioButton::clicked, this, [this] { SiteBoxClick(); });
+    onRadioClick(SiteBox, this, [this] { SiteBoxClick(); });
     connect(SiteBtn, &QPushButton::clicked, this, [this] { SiteBtnClick(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -59,15 +59,9 @@ void TUpOpenDepFrm::FormCreate() {
     fitTitle(this);
 }
 
-int TUpOpenDepFrm::siteItem() const {
-    const auto items = itemsOf(SiteBox);
-    return items.size() > 1 && items[1]->isChecked() ? 1 : 0;
-}
+int TUpOpenDepFrm::siteItem() const { return std::max(0, radioItem(SiteBox)); }
 
-void TUpOpenDepFrm::setSiteItem(int item) {
-    const auto items = itemsOf(SiteBox);
-    if (item >= 0 && item < items.size()) items[item]->setChecked(true);
-}
+void TUpOpenDepFrm::setSiteItem(int item) { chooseRadioItem(SiteBox, item); }
 
 void TUpOpenDepFrm::FormActivate() {
     showIf(Site, false);

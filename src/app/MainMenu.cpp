@@ -74,6 +74,7 @@
 #include "activity/EtabRptFrm.h"
 #include "activity/AuditFrm.h"
 #include "activity/UpOpenDepFrm.h"
+#include "invreports/ActPrintFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
 #include "inventory/FindMovedFrm.h"
@@ -163,7 +164,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuCorrectDeal", "EDIT/&CORRECT Entry Errors", " To correct dates, deal results or deposit amount...", "", &M::MenuEditDealClick},
         {Item, "VIEWEDITDEALRecords1", "&VIEW/EDIT DEAL Records", "", "", &M::MenuEditDealClick},
         {Sep, "", "", "", ""},
-        {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", nullptr},
+        {Item, "PrintActivityForms1", "PRINT Activity &FORMS", "", "", &M::PrintActivityForms1Click},
         {Item, "MenuAuditDeal", "REPORT e-&PULLTAB Activity", " with this month's E-Pulltab results ...", "", &M::MenuAuditDealClick},
         {Item, "REPORTeBINGOActivity1", "REPORT e-&BINGO    Activity", " with this month's e-Bingo results ...", "", &M::REPORTeBINGOActivity1Click},
         {Sep, "", "", "", ""},
@@ -355,6 +356,10 @@ void TMainFrm::MenuClosedClick() {
 
 void TMainFrm::MenuPartialClick() {
     if (reg_.PartialFrm) openModal(*reg_.PartialFrm);
+}
+
+void TMainFrm::PrintActivityForms1Click() {
+    if (reg_.ActPrintFrm) openModal(*reg_.ActPrintFrm);
 }
 
 void TMainFrm::MenuAuditDealClick() {

@@ -66,6 +66,7 @@
 #include "activity/Audit2Frm.h"
 #include "activity/UpOpenDepFrm.h"
 #include "activity/UpOpenDep2Frm.h"
+#include "invreports/ActPrintFrm.h"
 #include "activity/Bing909Frm.h"
 #include "activity/BingGoodsFrm.h"
 #include "worksheets/GCBRatingFrm.h"
@@ -223,9 +224,9 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.WriteXRaffleFrm);
     create(reg_.ReadEPTFrm);
     create(reg_.RemoveFrm);
-    // TActPrintFrm,
+    create(reg_.ActPrintFrm);
     create(reg_.EtabRptFrm);
-    // TLG100AGFrm, TCompareSitesFrm, TElecTrkFrm
+    // TLG100AGFrm, TCompareSitesFrm
     create(reg_.SummaryInvAnnualFrm);
 }
 

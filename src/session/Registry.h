@@ -127,6 +127,7 @@ class TUpOpenDep2Frm;
 class TAuditFrm;
 class TAudit2Frm;
 class TAudit1Frm;
+class TActPrintFrm;
 
 namespace session {
 
@@ -248,6 +249,7 @@ struct Registry {
     TAuditFrm* AuditFrm = nullptr;
     TAudit2Frm* Audit2Frm = nullptr;
     TAudit1Frm* Audit1Frm = nullptr;
+    TActPrintFrm* ActPrintFrm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

@@ -56,6 +56,7 @@
 #include "activity/EtabRptFrm.h"
 #include "activity/AuditFrm.h"
 #include "activity/UpOpenDepFrm.h"
+#include "invreports/ActPrintFrm.h"
 #include "inventory/FindMovedFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/ReadEPTFrm.h"
@@ -181,6 +182,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuPartial", "TPartialFrm", reg.PartialFrm, false, 0, ""},
         {"MenuAuditDeal", "TEtabRptFrm", reg.EtabRptFrm, false, 0, "NO SITE IS CHECKED/INDICATES 'ELECTRONICS AT THIS SITE'."},
         {"MenuOpenDeposits", "TUpOpenDepFrm", reg.UpOpenDepFrm, false, 0, ""},
+        {"PrintActivityForms1", "TActPrintFrm", reg.ActPrintFrm, false, 0, ""},
         {"AuditanOpenDeal1", "TAuditFrm", reg.AuditFrm, false, 0, ""},
         {"FindDealsAssignedtoBoxes1", "TInBoxFrm", reg.InBoxFrm, false, 0, ""},
         {"DealsNotSite", "TNoSiteFrm", nullptr, false, 0, ""},

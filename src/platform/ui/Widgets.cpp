@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,28 @@ void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, Q
         button->setIcon(button->style()->standardIcon(icon));
         QObject::connect(button, &QPushButton::clicked, grid, [grid, move = move] { DBNavigator::move(grid, move); });
     }
+}
+
+namespace {
+QList<QRadioButton*> radioItems(const QGroupBox* g) {
+    return g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+int radioItem(const QGroupBox* group) {
+    const auto items = radioItems(group);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked()) return i;
+    return -1;
+}
+
+void chooseRadioItem(QGroupBox* group, int item) {
+    const auto items = radioItems(group);
+    if (item >= 0 && item < items.size()) items[item]->setChecked(true);
+}
+
+void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click) {
+    for (QRadioButton* item : radioItems(group)) QObject::connect(item, &QRadioButton::clicked, context, click);
 }
 
 void normalCursor() {

@@ -1,0 +1,510 @@
+// The activity forms: the chooser (TActPrintFrm), the deals of a form (ActivityDealSource), the site
+// activity report and the inventory log (TActReportFrm, TActLogFrm) printed on ruled rows, the
+// merchandise prize log (TActPrizeLogFrm) and the electronic cash bank form (TElecTrkFrm).
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "activity/ActivityFixture.h"
+#include "app/ReportPageFrame.h"
+#include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "invreports/ActLogFrm.h"
+#include "invreports/ActPrintFrm.h"
+#include "invreports/ActPrizeLog.h"
+#include "invreports/ActPrizeLogFrm.h"
+#include "invreports/ActReportFrm.h"
+#include "invreports/ActivityDealSource.h"
+#include "invreports/ElecTrkFrm.h"
+#include "invreports/RuledActivityForm.h"
+#include "platform/ui/DatePicker.h"
+#include "support/Command.h"
+
+using namespace activitytest;
+using invreports::ActivityDealSource;
+using ui::Answer;
+
+namespace {
+
+constexpr int kPulltabs = 0, kTipboards = 1, kSports = 3;  // items of "Form label"
+constexpr int kInvoice = 0, kOnSite = 1, kBlank = 2;         // items of "Source..."
+
+class ActivityForms : public ActivityFixture {
+protected:
+    void SetUp() override {
+        ActivityFixture::SetUp();
+        dm->Inv_Info.open();
+        for (const auto& [dist, inv, bingo] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"0012", "A100", "F"}, {"0034", "A100", "F"}, {"0056", "A100", "F"}, {"0012", "B7", "T"},
+                 {"0012", "SB9", "F"}, {"0012", "EMPTY", "F"}})
+            datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", dist}, {"INVOICE", inv}, {"INV_DATE", "02/01/2026"},
+                                                  {"SITE", "001"}, {"BING_INV", bingo}, {"CHK_NUM", "0"}});
+        dm->Inv_Info.close();
+    }
+    // The chooser from the main menu with `item`, the form's window driven by `drive`.
+    template <class Window>
+    void open(int item, const char* window, const std::function<void(Window&)>& drive) {
+        host.expectModal("TActPrintFrm", [&](ui::Form& f) {
+            auto& chooser = static_cast<TActPrintFrm&>(f);
+            EXPECT_EQ(chooser.chosenItem(), TActPrintFrm::ECashBank);
+            chooser.choose(item);
+            host.expectModal(window, [&](ui::Form& w) {
+                drive(static_cast<Window&>(w));
+                return static_cast<int>(ui::mrCancel);
+            });
+            chooser.BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->PrintActivityForms1Click();
+        host.verifyAllConsumed();
+    }
+    static void typeInvoice(ActFormWindow& w, const char* dist, const char* invoice) {
+        w.DistLic->setText(dist);
+        w.DistLicExit();
+        w.Invoice->setText(invoice);
+        w.InvoiceExit();
+    }
+    std::vector<std::string> serials(const core::Date& day, const char* site, int base) {
+        std::vector<std::string> out;
+        for (const auto& r : ActivityDealSource::siteDeals(*dm, site, day, base)) out.push_back(core::trimmed(r.SERIAL_NUM));
+        return out;
+    }
+    print::RecordingPrinter& job() { return *host.lastJob(); }
+};
+
+TEST(ActivityDealFamilies, CodesOfEachForm) {
+    struct Case {
+        int code;
+        int base;  // the form that takes it; 0 none
+    } cases[] = {{1, 1},   {10, 1},  {11, 1},  {21, 1},  {4, 1},   {7, 1},  {2, 2},   {12, 2},  {20, 2},
+                 {22, 2},  {5, 2},   {8, 2},   {3, 3},   {13, 3},  {23, 3}, {30, 3},  {6, 3},   {9, 3},
+                 {40, 40}, {41, 40}, {42, 40}, {43, 40}, {46, 40}, {18, 0}, {19, 0},  {50, 0},  {53, 0}};
+    for (const Case& c : cases)
+        for (int base : invreports::kFamilyBases)
+            EXPECT_EQ(ActivityDealSource::inFamily(c.code, base), base == c.base) << c.code << " on " << base;
+}
+
+TEST_F(ActivityForms, TheDealsOnSiteAtTheEndOfTheDay) {
+    const core::Date day = d("03/10/2026");
+    addDeal("1", "PT-1", "001", 1, {{"DATE_SITE", "03/10/2026"}});                           // placed on D
+    addDeal("2", "PT-1", "001", 1, {{"DATE_SITE", "03/01/2026"}, {"DATE_CLOSE", "03/10/2026"}});  // closed on D
+    addDeal("3", "PT-1", "001", 1, {{"DATE_SITE", "03/01/2026"}});                           // never closed
+    addDeal("4", "PT-1", "001", 1, {{"DATE_SITE", "03/11/2026"}});                           // after D
+    addDeal("5", "PT-1", "001", 1, {{"DATE_SITE", "03/01/2026"}, {"DATE_CLOSE", "03/11/2026"}});  // closed after D
+    // Deal 6 moved from 001 to 002 after D: its move record stays at 001.
+    addDeal("6", "PT-2", "002", 1, {{"DATE_SITE", "03/12/2026"}});
+    addDeal("NEW SITE", "PT-2", "001", 4,
+            {{"INVOICE", "       6"}, {"DIST_LIC", " 002"}, {"DATE_SITE", "03/01/2026"}, {"DATE_CLOSE", "03/12/2026"}});
+    addDeal("7", "TB-1", "001", 20, {{"DATE_SITE", "03/01/2026"}});
+    addDeal("8", "PT-1", "001", 18, {{"DATE_SITE", "03/01/2026"}});
+    addDeal("9", "PT-1", "001", 19, {{"DATE_SITE", "03/01/2026"}});
+    EXPECT_EQ(serials(day, "001", 1), (std::vector<std::string>{"1", "3", "5", "NEW SITE"}));
+    EXPECT_TRUE(serials(day, "002", 1).empty());
+    EXPECT_EQ(serials(day, "001", 2), (std::vector<std::string>{"7"}));
+    EXPECT_TRUE(serials(day, "001", 40).empty());
+}
+
+TEST_F(ActivityForms, TheChooserOffersTheBuiltFormsOnly) {
+    host.expectModal("TActPrintFrm", [&](ui::Form& f) {
+        auto& chooser = static_cast<TActPrintFrm&>(f);
+        for (int item : {TActPrintFrm::PulltabTracking, TActPrintFrm::DispenserTracking,
+                         TActPrintFrm::ProgressiveTracking}) {
+            EXPECT_FALSE(chooser.itemEnabled(item));
+            chooser.choose(item);
+            chooser.BeginBtnClick();  // nothing opens
+        }
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->PrintActivityForms1Click();
+    host.verifyAllConsumed();
+}
+
+TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
+    addDeal("11", "PT-1", "001", 1, {{"DIST_LIC", "0056"}, {"INVOICE", "A100"}});
+    addDeal("12", "SB-1", "001", 41, {{"INVOICE", "SB9"}});
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        EXPECT_EQ(w.sourceItem(), kOnSite);
+        w.chooseSource(kInvoice);
+        // A third distributor's invoice of a shared number is found.
+        typeInvoice(w, "56", "A100");
+        EXPECT_EQ(w.DistLic->text().toStdString(), "0056");
+        EXPECT_TRUE(w.invoiceAccepted());
+        host.expectMessage("INVOICE NOT FOUND. PLEASE CHECK THE DISTRIBUTOR.");
+        typeInvoice(w, "0099", "A100");
+        EXPECT_FALSE(w.invoiceAccepted());
+        host.expectMessage("INVOICE NOT FOUND. PLEASE CHECK IT.");
+        typeInvoice(w, "0012", "ZZZ");
+        // An invoice of sports boards only, with "Pulltabs": the no-deals message, then blank rows.
+        typeInvoice(w, "0012", "SB9");
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT ().");
+        host.expectPrint(std::string("sb.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_EQ(job().pageText(0).find("SB-1"), std::string::npos);
+        EXPECT_NE(job().pageText(0).find("Invoice: 0012/SB9"), std::string::npos);
+        // An invoice with no deals at all: nothing printed, the invoice must be given again.
+        typeInvoice(w, "0012", "EMPTY");
+        host.expectMessage("INVOICE 'OK' BUT NO DEALs FOUND. CHECK GAME-TYPE?");
+        w.BeginBtnClick();
+        host.expectMessage("WE NEED TO SPECIFY THE INVOICE FIRST.");
+        w.BeginBtnClick();
+        // A new source drops the invoice.
+        typeInvoice(w, "0056", "A100");
+        w.chooseSource(kBlank);
+        w.chooseSource(kInvoice);
+        host.expectMessage("WE NEED TO SPECIFY THE INVOICE FIRST.");
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(host.printJobs().size(), 1u);
+}
+
+TEST_F(ActivityForms, TheLogRefusesABingoInvoiceAndTheReportPrintsNothingForIt) {
+    open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
+        EXPECT_EQ(w.sourceItem(), kInvoice);
+        host.expectMessage("SORRY.  THIS IS A BINGO INVOICE.");
+        typeInvoice(w, "0012", "B7");
+        EXPECT_FALSE(w.invoiceAccepted());
+    });
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSource(kInvoice);
+        typeInvoice(w, "0012", "B7");
+        EXPECT_TRUE(w.invoiceAccepted());
+        host.expectMessage("INVOICE 'OK' BUT NO DEALs FOUND.");
+        w.BeginBtnClick();
+    });
+    // Opened again, no invoice is accepted.
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSource(kInvoice);
+        host.expectMessage("WE NEED TO SPECIFY THE INVOICE FIRST.");
+        w.BeginBtnClick();
+    });
+    EXPECT_TRUE(host.printJobs().empty());
+}
+
+TEST_F(ActivityForms, AllActiveSitesOneSiteAndNone) {
+    addDeal("21", "PT-1", "003", 1, {{"DATE_SITE", "01/01/2026"}});
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        // Active sites 001, 003, 004, 005: a dialog each, the second cancelled; one message at the end.
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (001).");
+        host.expectPrint(std::string("s1.pdf"));
+        host.expectPrint(std::nullopt);
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (004).");
+        host.expectPrint(std::string("s4.pdf"));
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (005).");
+        host.expectPrint(std::string("s5.pdf"));
+        host.expectMessage("FINISHED WITH ALL SITEs");
+        w.BeginBtnClick();
+        EXPECT_EQ(host.printJobs().size(), 4u);
+        // One site: "000" is the organization's own form; a number not on file prints nothing.
+        w.chooseSite(1);
+        w.Site->setText("000");
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (000).");
+        host.expectPrint(std::string("org.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_NE(job().pageText(0).find("Lakeside Lions  (000)"), std::string::npos) << job().pageText(0);
+        w.Site->setText("9");
+        host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'PREMISE NUMBER'.");
+        w.BeginBtnClick();
+        w.Site->setText("3");
+        host.expectPrint(std::string("s3.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_NE(job().pageText(0).find("     21"), std::string::npos) << job().pageText(0);
+        EXPECT_NE(job().pageText(0).find("March 2026"), std::string::npos) << job().pageText(0);
+    });
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+        data::SiteInfoRecord r = data::SiteInfoRecord::read(dm->SiteInfo);
+        if (r.SITE == "000") continue;
+        r.SITE_ACT = false;
+        data::postRecord(dm->SiteInfo, r);
+    }
+    dm->SiteInfo.close();
+    open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
+        w.chooseSource(kOnSite);
+        host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
+        w.BeginBtnClick();
+    });
+}
+
+// ---- the ruled forms on the recording printer ----
+
+struct Sheet {
+    explicit Sheet(int dpi, app::FrameSettings settings = {})
+        : printer(dpi, dpi),
+          frame((app::preparePrinter(printer), printer), app::printerMetrics(printer), settings,
+                invreports::ruledLayout()) {
+        frame.begin();
+    }
+    print::RecordingPrinter printer;
+    app::ReportPageFrame frame;
+};
+
+std::vector<data::WayOutRecord> pulltabRows(int n) {
+    std::vector<data::WayOutRecord> rows;
+    for (int i = 0; i < n; ++i) {
+        data::WayOutRecord r;
+        r.SERIAL_NUM = data::serialKey(std::to_string(1000 + i));
+        r.MANF_FORM = "pt-1";
+        r.DATE_SITE = d("02/07/2026");
+        r.GAME_COST = amt("1234.5");
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+int rowsOn(const print::RecordingPrinter& p, int page) {
+    int n = 0;
+    for (const print::TextRun& t : p.pages()[page].texts)
+        if (t.text.find("     10") == 0 || t.text.find("    10") == 0) ++n;
+    return n;
+}
+
+TEST_F(ActivityForms, RowsAPageFollowTheResolution) {
+    struct Case {
+        int dpi;
+        invreports::RuledMember member;
+        int rows;
+    } cases[] = {{600, invreports::RuledMember::Report, 15}, {600, invreports::RuledMember::Log, 16},
+                 {300, invreports::RuledMember::Report, 16}, {300, invreports::RuledMember::Log, 16}};
+    dm->GameInfo.open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        invreports::RuledFormTexts t;
+        t.site = "001";
+        t.siteName = "Corner Bar";
+        {
+            Sheet s(c.dpi);
+            invreports::printRuledForm(s.frame, c.member, t, pulltabRows(c.rows), dm->GameInfo);
+            s.frame.end();
+            EXPECT_EQ(s.printer.pageCount(), 1);  // a page's worth: one page
+            EXPECT_EQ(rowsOn(s.printer, 0), c.rows);
+        }
+        Sheet s(c.dpi);
+        invreports::printRuledForm(s.frame, c.member, t, pulltabRows(c.rows + 1), dm->GameInfo);
+        s.frame.end();
+        ASSERT_EQ(s.printer.pageCount(), 2);  // one more deal: page 2 with its heading
+        EXPECT_EQ(rowsOn(s.printer, 1), 1);
+        EXPECT_TRUE(s.printer.findText(c.member == invreports::RuledMember::Report ? "Site Activity Report"
+                                                                                  : "SITE INVENTORY LOG",
+                                       1));
+        if (c.member == invreports::RuledMember::Report) EXPECT_TRUE(s.printer.findText("Page  2  of", 1));
+    }
+}
+
+TEST_F(ActivityForms, TheRowsTextsAndPlaces) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "HP-5"}, {"GAME_NAME", "HALF"}, {"NICK_NAME", "HALFBUCK"},
+                                          {"PRICE_PLAY", "0.50"}, {"PLAYS_DEAL", "100"}});
+    std::vector<data::WayOutRecord> rows = pulltabRows(1);
+    rows[0].MANF_FORM = "hp-5";
+    invreports::RuledFormTexts t;
+    t.source = ActivityDealSource::FromInvoice;
+    t.distLic = "0012";
+    t.invoice = "A100";
+    t.orgName = "Lakeside Lions";
+    t.orgLic = "12345";
+    for (const auto& [updn, ltrt] : std::vector<std::pair<int, int>>{{0, 0}, {4, -2}}) {
+        SCOPED_TRACE(updn);
+        app::FrameSettings settings;
+        settings.upDown = updn;
+        settings.leftRight = ltrt;
+        Sheet s(600, settings);
+        invreports::printRuledForm(s.frame, invreports::RuledMember::Report, t, rows, dm->GameInfo);
+        s.frame.end();
+        const print::GridOptions grid{50, 100, 4 * 50 + ltrt * 25, 2 * 100 + updn * 25};
+        const std::string page = s.printer.pageText(0, grid);
+        const auto line = [&](const std::string& part) {
+            const auto at = page.find(part);
+            return at == std::string::npos ? -1 : static_cast<int>(std::count(page.begin(), page.begin() + at, '\n'));
+        };
+        EXPECT_EQ(line("Invoice: 0012/A100"), 4) << page;  // the fifth line from the top
+        EXPECT_NE(page.find("Premise Name ____________________  Month/Year ______________"), std::string::npos);
+        EXPECT_NE(page.find("$0.50"), std::string::npos) << page;
+        EXPECT_NE(page.find("HP-5"), std::string::npos);
+        EXPECT_NE(page.find("02/07"), std::string::npos);
+        EXPECT_NE(page.find("HALFBUCK"), std::string::npos);
+        // The cost ends at column 30, counted from the form's own margin: the offsets move the whole page.
+        const print::TextRun* cost = s.printer.findText("1234.50");
+        ASSERT_NE(cost, nullptr);
+        EXPECT_EQ(cost->x + 7 * 50, 4 * 50 + ltrt * 25 + 30 * 50);
+        const print::TextRun* title = s.printer.findText("Site Activity Report");
+        EXPECT_EQ(title->y, 2 * 100 + updn * 25);
+    }
+}
+
+TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSource(kBlank);
+        host.expectPrint(std::string("blank.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+    });
+    ASSERT_EQ(job().pageCount(), 1);
+    const std::string page = job().pageText(0);
+    EXPECT_NE(page.find("Premise Name ____________________  Month/Year ______________"), std::string::npos) << page;
+    EXPECT_NE(page.find("Qvd  01/13"), std::string::npos);
+    EXPECT_NE(page.find("Page  1  of"), std::string::npos);
+    EXPECT_EQ(job().pages()[0].rules.size() > 15, true);
+}
+
+// The site activity report through the real printer backend into a PDF, read back with pdftotext.
+TEST_F(ActivityForms, AReportFormAsAPdf) {
+    const std::string pdf = folder + "/report.pdf";
+    ui::PrintOptions options;
+    options.pdfPath = pdf;
+    {
+        print::QtPrinter printer(options, 300);
+        app::preparePrinter(printer);
+        app::FrameSettings settings;
+        settings.heading = "LAKESIDE LIONS GAMBLING";
+        app::ReportPageFrame frame(printer, app::printerMetrics(printer), settings, invreports::ruledLayout());
+        frame.begin();
+        invreports::RuledFormTexts t;
+        t.orgName = "Lakeside Lions";
+        t.orgLic = "12345";
+        t.site = "001";
+        t.siteName = "Corner Bar";
+        t.day = d("03/10/2026");
+        dm->GameInfo.open();
+        invreports::printRuledForm(frame, invreports::RuledMember::Report, t, pulltabRows(2), dm->GameInfo);
+        frame.end();
+    }
+    const test::CommandResult text = test::runCommand("pdftotext -layout '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0) << text.out;
+    for (const char* part : {"LAKESIDE LIONS GAMBLING", "Site Activity Report", "Corner Bar (001)", "March 2026",
+                             "1000", "1001", "1234.50", "Qvd 01/13", "Page 1 of"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+}
+
+// ---- the merchandise prize log ----
+
+TEST(PrizeValue, TotalOverCountToTheTenThousandthHalvesToEven) {
+    EXPECT_EQ(invreports::prizeValue(amt("100.00"), 3), amt("33.3333"));
+    EXPECT_EQ(invreports::prizeValue(amt("0.0001"), 2), amt("0.0000"));  // half: to the even 0
+    EXPECT_EQ(invreports::prizeValue(amt("0.0003"), 2), amt("0.0002"));  // half: to the even 2
+    EXPECT_EQ(invreports::prizeValue(amt("50.00"), 0), amt("0"));
+}
+
+class PrizeLog : public ActivityForms {
+protected:
+    void run(const std::function<void(TActPrizeLogFrm&)>& drive) {
+        open<TActPrizeLogFrm>(TActPrintFrm::PrizeLog, "TActPrizeLogFrm", drive);
+    }
+    static void cost(TActPrizeLogFrm& w, const char* text) {
+        w.PurchPriceEnter();
+        w.PurchPrice->setText(text);
+        w.PurchPriceExit();
+    }
+    static void count(TActPrizeLogFrm& w, const char* text) {
+        w.PrizeCntEnter();
+        w.PrizeCnt->setText(text);
+        w.PrizeCntExit();
+    }
+};
+
+TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
+    run([&](TActPrizeLogFrm& w) {
+        EXPECT_FALSE(w.Site->isHidden());  // several sites: the site can be chosen
+        host.expectMessage("COUNT = 0? PLEASE CHECK.");
+        cost(w, "50");
+        host.expectMessage("THE PRIZE COUNT SHOULD NOT BE ZERO.");
+        w.PrintBtnClick();
+        host.expectMessage("THE COUNT [ 3x ] IS NOT A WHOLE NUMBER.");
+        count(w, "3x");
+        EXPECT_EQ(w.PrizeCnt->text().toStdString(), "0");
+        host.expectMessage("THE TOTAL COST [ 1o0 ] IS NOT A NUMBER.");
+        cost(w, "1o0");
+        EXPECT_EQ(w.PurchPrice->text().toStdString(), "50.00");
+        cost(w, "0");
+        count(w, "3");
+        host.expectMessage("THE TOTAL COST SHOULD NOT BE ZERO.");
+        w.PrintBtnClick();
+        cost(w, "100");
+        EXPECT_EQ(w.prizeValue(), amt("33.3333"));
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "33.33");
+        host.expectMessage("PLEASE INDICATE THE GAME_TYPE FOR THE PRIZES.");
+        w.PrintBtnClick();
+        w.chooseGameType(1);
+        ui::setPickerDate(w.PurchDate, d("03/05/2026"));
+        host.expectPrint(std::string("log.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    const std::string page = job().pageText(0);
+    for (const char* part : {"Month-End Merchandise Log", "For TIPBOARDs", "(Substitute LG 830)",
+                             "Purchase Date: 3/5/2026", "Total Cost:      $100.00", "Prize Count:         3",
+                             "Prize Cost Each:  $33.33", "Lakeside Lions ( 12345 )", "Qvd  01/13"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    EXPECT_EQ(page.find("PRIZE DESCRIPTION HERE"), std::string::npos) << page;
+}
+
+TEST_F(PrizeLog, BlankAndZeroForms) {
+    run([&](TActPrizeLogFrm& w) {
+        host.expectPrint(std::string("blank.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        const std::string blank = job().pageText(0);
+        EXPECT_NE(blank.find("Merchandise Prizes"), std::string::npos) << blank;
+        EXPECT_NE(blank.find("Prize Cost Each:\n"), std::string::npos) << blank;
+        EXPECT_EQ(blank.find("0.00"), std::string::npos) << blank;
+        w.chooseGameType(4);
+        w.PrizeDescrip->setText("TEDDY BEARS");
+        host.expectPrint(std::string("zero.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    const std::string page = job().pageText(0);
+    for (const char* part : {"For PULLTABs", "Total Cost:      $0.00", "Prize Count:         0", "TEDDY BEARS"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+}
+
+TEST_F(PrizeLog, TheOnlySiteIsPrintedWithoutAChoice) {
+    dm->SiteInfo.open();
+    while (dm->SiteInfo.recordCount() > 2) {
+        dm->SiteInfo.last();
+        dm->SiteInfo.deleteRecord();
+    }
+    dm->SiteInfo.close();
+    run([&](TActPrizeLogFrm& w) {
+        EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_EQ(w.Site->text().toStdString(), "001");
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    EXPECT_NE(job().pageText(0).find("Site:  Corner Bar ( 001 )"), std::string::npos) << job().pageText(0);
+}
+
+// ---- the electronic cash bank form ----
+
+TEST_F(ActivityForms, TheCashBankFormHasSixteenWritingRows) {
+    open<TElecTrkFrm>(TActPrintFrm::ECashBank, "TElecTrkFrm", [&](TElecTrkFrm& w) {
+        host.expectPrint(std::nullopt);
+        w.PrintBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);  // cancelled: the window stays
+        host.expectPrint(std::string("ecash.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+        EXPECT_NE(w.modalResult(), ui::mrNone);  // printed: closed
+    });
+    const print::RecordedPage& page = job().pages()[0];
+    int across = 0, down = 0;
+    for (const print::Rule& r : page.rules) (r.y1 == r.y2 ? across : down)++;
+    EXPECT_EQ(across, 18);  // the two around the headings and 16 writing rows
+    EXPECT_EQ(down, 11);
+    // The left margin is five cells at PRT_LTRT 0: every rule across starts there.
+    for (const print::Rule& r : page.rules)
+        if (r.y1 == r.y2) EXPECT_EQ(r.x1, 5 * 50);
+    for (const char* part : {"Electronic CASH BANK Tracking", "Page ___ of  2", "(D + B - C) - A", "Qvd  07/18",
+                             "Report by ___________________  Date __________", "Generally, it is easier"})
+        EXPECT_TRUE(job().findText(part, 0)) << part;
+}
+
+}  // namespace

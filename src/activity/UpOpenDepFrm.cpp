@@ -59,9 +59,9 @@ void TUpOpenDepFrm::FormCreate() {
     fitTitle(this);
 }
 
-int TUpOpenDepFrm::siteItem() const { return std::max(0, radioItem(SiteBox)); }
+int TUpOpenDepFrm::siteItem() const { return std::max(0, checkedItem(SiteBox)); }
 
-void TUpOpenDepFrm::setSiteItem(int item) { chooseRadioItem(SiteBox, item); }
+void TUpOpenDepFrm::setSiteItem(int item) { checkItem(SiteBox, item); }
 
 void TUpOpenDepFrm::FormActivate() {
     showIf(Site, false);

@@ -74,21 +74,21 @@ void ActFormWindow::FormCreate() {
     DatePicker->setMaximumWidth(editWidthFor(DatePicker, 12) + 24);
     keepPlace(Site);
     keepPlace(SelSiteBtn);
-    chooseRadioItem(LabelBox, 0);
+    checkItem(LabelBox, 0);
     for (QPushButton* b : {GetInvBtn, SelSiteBtn, BeginBtn, CancelBtn}) installNextFieldKeys(b);
     fitTitle(this);
 }
 
-int ActFormWindow::labelItem() const { return radioItem(LabelBox); }
-int ActFormWindow::sourceItem() const { return radioItem(SourceBox); }
-int ActFormWindow::siteItem() const { return radioItem(SiteBox); }
-void ActFormWindow::chooseLabel(int item) { chooseRadioItem(LabelBox, item); }
+int ActFormWindow::labelItem() const { return checkedItem(LabelBox); }
+int ActFormWindow::sourceItem() const { return checkedItem(SourceBox); }
+int ActFormWindow::siteItem() const { return checkedItem(SiteBox); }
+void ActFormWindow::chooseLabel(int item) { checkItem(LabelBox, item); }
 void ActFormWindow::chooseSource(int item) {
-    chooseRadioItem(SourceBox, item);
+    checkItem(SourceBox, item);
     SourceBoxClick();
 }
 void ActFormWindow::chooseSite(int item) {
-    chooseRadioItem(SiteBox, item);
+    checkItem(SiteBox, item);
     SiteBoxClick();
 }
 
@@ -124,7 +124,7 @@ void ActFormWindow::FormActivate() {
             }
     setTextOf(Site, first);
     for (QWidget* w : std::initializer_list<QWidget*>{SiteBox, SelSiteBtn, DatePicker}) useControl(w, false);
-    chooseRadioItem(SiteBox, 0);
+    checkItem(SiteBox, 0);
     SiteBoxClick();
     chooseSource(isLog() ? 0 : 1);
     BeginBtn->setFocus();
@@ -157,7 +157,7 @@ void ActFormWindow::SourceBoxClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{DistLic, Invoice, GetInvBtn}) useControl(w, invoice);
     for (QWidget* w : std::initializer_list<QWidget*>{SiteBox, Site, SelSiteBtn, DatePicker}) useControl(w, onSite);
     if (!onSite) {
-        chooseRadioItem(SiteBox, 0);
+        checkItem(SiteBox, 0);
         SiteBoxClick();
     }
     if (invoice) GetInvBtn->setFocus();

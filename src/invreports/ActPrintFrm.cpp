@@ -48,9 +48,9 @@ void TActPrintFrm::FormCreate() {
 
 void TActPrintFrm::FormActivate() { choose(ECashBank); }
 
-int TActPrintFrm::chosenItem() const { return ui::radioItem(ActionBox); }
+int TActPrintFrm::chosenItem() const { return ui::checkedItem(ActionBox); }
 
-void TActPrintFrm::choose(int item) { ui::chooseRadioItem(ActionBox, item); }
+void TActPrintFrm::choose(int item) { ui::checkItem(ActionBox, item); }
 
 bool TActPrintFrm::itemEnabled(int item) const {
     const auto items = ActionBox->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);

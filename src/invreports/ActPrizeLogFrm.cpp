@@ -77,9 +77,9 @@ void TActPrizeLogFrm::FormCreate() {
     fitTitle(this);
 }
 
-int TActPrizeLogFrm::gameTypeItem() const { return radioItem(GameTypeBox); }
+int TActPrizeLogFrm::gameTypeItem() const { return checkedItem(GameTypeBox); }
 
-void TActPrizeLogFrm::chooseGameType(int item) { chooseRadioItem(GameTypeBox, item); }
+void TActPrizeLogFrm::chooseGameType(int item) { checkItem(GameTypeBox, item); }
 
 // ---- opening ----
 

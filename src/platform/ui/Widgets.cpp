@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,28 +325,6 @@ void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, Q
     }
 }
 
-namespace {
-QList<QRadioButton*> radioItems(const QGroupBox* g) {
-    return g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-}  // namespace
-
-int radioItem(const QGroupBox* group) {
-    const auto items = radioItems(group);
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i]->isChecked()) return i;
-    return -1;
-}
-
-void chooseRadioItem(QGroupBox* group, int item) {
-    const auto items = radioItems(group);
-    if (item >= 0 && item < items.size()) items[item]->setChecked(true);
-}
-
-void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click) {
-    for (QRadioButton* item : radioItems(group)) QObject::connect(item, &QRadioButton::clicked, context, click);
-}
-
 void normalCursor() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -362,6 +339,10 @@ int checkedItem(const QGroupBox* group) {
 void checkItem(QGroupBox* group, int item) {
     const auto items = group->findChildren<QRadioButton*>();
     if (item >= 0 && item < items.size()) items[item]->setChecked(true);
+}
+
+void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click) {
+    for (QRadioButton* item : group->findChildren<QRadioButton*>()) QObject::connect(item, &QRadioButton::clicked, context, click);
 }
 
 }  // namespace ui

@@ -128,15 +128,6 @@ void setupNavigator(QPushButton* first, QPushButton* prior, QPushButton* next, Q
 ColumnInfo gridColumn(const char* field, const char* label, const char* format = "",
                       Alignment alignment = Alignment::Default);
 
-// --- radio groups ---
-
-// The item chosen in a group box of radio buttons (its direct children, in order); -1 when none.
-int radioItem(const QGroupBox* group);
-// Chooses an item (nothing for an item outside the group; no click handler runs).
-void chooseRadioItem(QGroupBox* group, int item);
-// Runs `click` whenever the person clicks an item of the group.
-void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click);
-
 // --- the mouse ---
 
 // Sets the mouse cursor back to the normal arrow (a long run may have set the wait cursor).
@@ -148,5 +139,7 @@ void normalCursor();
 int checkedItem(const QGroupBox* group);
 // Checks item `item` of a group box of radio buttons (an item out of range changes nothing).
 void checkItem(QGroupBox* group, int item);
+// Runs `click` whenever the person clicks an item of the group.
+void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click);
 
 }  // namespace ui

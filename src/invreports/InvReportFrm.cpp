@@ -5,6 +5,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
 #include <map>
 
 #include "app/ReportPageFrame.h"
@@ -51,6 +53,12 @@ TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
     MonthBox = form_->MonthBox;
     YearBox = form_->YearBox;
     Months = form_->Months;
+    UpDown1 = form_->UpDown1;
+    YearUp = form_->YearUp;
+    YearDn = form_->YearDn;
+    UpDown2 = form_->UpDown2;
+    MonthsUp = form_->MonthsUp;
+    MonthsDn = form_->MonthsDn;
     ShowSubs = form_->ShowSubs;
     PrintBtn = form_->PrintBtn;
     CancelBtn = form_->CancelBtn;
@@ -64,6 +72,20 @@ TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{YearBox, Months}) installNextFieldKeys(w);
+    // The arrows step the number a whole one within its range; a text that is no number in the range
+    // starts again from the range's nearest end.
+    const auto stepper = [](QLineEdit* edit, int low, int high) {
+        return [edit, low, high](int by) {
+            const std::optional<int> now = wholeIn(textOf(edit), low, high);
+            setTextOf(edit, std::to_string(now ? std::clamp(*now + by, low, high) : (by > 0 ? low : high)));
+        };
+    };
+    const auto stepYear = stepper(YearBox, 2000, 2100);
+    const auto stepMonths = stepper(Months, 1, 12);
+    connect(YearUp, &QToolButton::clicked, this, [stepYear] { stepYear(1); });
+    connect(YearDn, &QToolButton::clicked, this, [stepYear] { stepYear(-1); });
+    connect(MonthsUp, &QToolButton::clicked, this, [stepMonths] { stepMonths(1); });
+    connect(MonthsDn, &QToolButton::clicked, this, [stepMonths] { stepMonths(-1); });
     // The invoice list opens this report through the registry.
     reg_.showInvoiceSummary = [this] { ShowModal(); };
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class TdmForm;
 
 namespace session {
@@ -32,7 +33,11 @@ public:
 
     QComboBox* MonthBox = nullptr;   // "January" .. "December"
     QLineEdit* YearBox = nullptr;    // 2000 to 2100
+    QWidget* UpDown1 = nullptr;      // the year's arrows
+    QToolButton *YearUp = nullptr, *YearDn = nullptr;
     QLineEdit* Months = nullptr;     // 1 to 12
+    QWidget* UpDown2 = nullptr;      // the months' arrows
+    QToolButton *MonthsUp = nullptr, *MonthsDn = nullptr;
     QCheckBox* ShowSubs = nullptr;   // "Show Site Sub-totals"
     QPushButton* PrintBtn = nullptr; // "&Print"
     QPushButton* CancelBtn = nullptr;

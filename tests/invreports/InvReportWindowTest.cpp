@@ -1,6 +1,9 @@
 // The invoice summary report from the invoice list's "&Print Summary": the month and year from the list,
 // the year and month count refused outside their ranges, the report printed over the list's selection
 // (headers on every page, the lists and their totals, the site sub-totals), and once as a PDF read back.
+#include <QLineEdit>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -89,6 +92,27 @@ TEST_F(InvReportWindow, RefusedEntriesAndTheReport) {
                 frm->YearBox->setText(year);
                 host.expectMessage("THE YEAR MUST BE FROM 2000 TO 2100.");
                 frm->PrintBtnClick();
+            }
+            // The arrows step a whole one and stop at the range's ends; a text out of the range starts
+            // again from its nearest end.
+            struct Step {
+                QLineEdit* edit;
+                QToolButton* arrow;
+                const char* before;
+                const char* after;
+            };
+            for (const Step& c : {Step{frm->YearBox, frm->YearUp, "2024", "2025"},
+                                  Step{frm->YearBox, frm->YearUp, "2100", "2100"},
+                                  Step{frm->YearBox, frm->YearDn, "2000", "2000"},
+                                  Step{frm->YearBox, frm->YearDn, "20x4", "2100"},
+                                  Step{frm->YearBox, frm->YearUp, "1999", "2000"},
+                                  Step{frm->Months, frm->MonthsUp, "1", "2"},
+                                  Step{frm->Months, frm->MonthsUp, "12", "12"},
+                                  Step{frm->Months, frm->MonthsDn, "1", "1"},
+                                  Step{frm->Months, frm->MonthsDn, "13", "12"}}) {
+                c.edit->setText(c.before);
+                c.arrow->click();
+                EXPECT_EQ(c.edit->text().toStdString(), c.after) << c.before;
             }
             frm->YearBox->setText("2024");
             for (const char* months : {"0", "13", "-1"}) {

@@ -53,6 +53,7 @@
 #include "gcb/WriteExportFrm.h"
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedFFrm.h"
+#include "gcb/SchedPFrm.h"
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
 #include "invreports/InvChgsFrm.h"
@@ -209,7 +210,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "WriteRevFiles", "&WRITE e-FILES for Revenue && GCB", " GCB export files for A, C and F ... MDOR export file for G1-B2's ...", "", &M::WriteRevFilesClick},
         {Sep, "", "", "", ""},
-        {Item, "SelectForms", "&PRINT Standard Forms", "  Pick the forms to print: G1 & Schedules ...", "", nullptr},
+        {Item, "SelectForms", "&PRINT Standard Forms", "  Pick the forms to print: G1 & Schedules ...", "", &M::SelectFormsClick},
         {Sep, "", "", "", ""},
         {Item, "MenuCashShort", "Cash &Shortage WORKSHEET", "  The \"cash shortage\" worksheet of each site, month by month for the fiscal year...", "", &M::MenuCashShortClick},
         {Sep, "", "", "", ""},
@@ -583,6 +584,11 @@ void TMainFrm::WriteRevFilesClick() {
 }
 
 // Worksheet E: the dialog runs as opened from the menu (mFromMain True while open).
+// The standard forms of a month in one run; the forms it drives run as not from the main menu.
+void TMainFrm::SelectFormsClick() {
+    if (reg_.SchedPFrm) openModal(*reg_.SchedPFrm);
+}
+
 void TMainFrm::MenuSchedFClick() {
     if (reg_.SchedFFrm) openFromMain(*reg_.SchedFFrm);
 }

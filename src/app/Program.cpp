@@ -41,6 +41,7 @@
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedF1Frm.h"
 #include "gcb/SchedFFrm.h"
+#include "gcb/SchedPFrm.h"
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvReportFrm.h"
 #include "invreports/InvStatusFrm.h"
@@ -207,7 +208,7 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.RptDisplayFrm);
     create(reg_.HelpGuideFrm);
     create(reg_.WriteExportFrm);
-    // TSchedPFrm,
+    create(reg_.SchedPFrm);
     create(reg_.UpChkRegFrm);
     create(reg_.EmailFrm);
     create(reg_.EditFinShortFrm);

@@ -43,6 +43,7 @@ class TSchedEFrm;
 class TSchedE1Frm;
 class TSchedFFrm;
 class TSchedF1Frm;
+class TSchedPFrm;
 class TSchedAFrm;
 class TSitePerformFrm;
 class TSchedA1Frm;
@@ -158,6 +159,7 @@ struct Registry {
     TSchedE1Frm* SchedE1Frm = nullptr;
     TSchedFFrm* SchedFFrm = nullptr;
     TSchedF1Frm* SchedF1Frm = nullptr;
+    TSchedPFrm* SchedPFrm = nullptr;
     TSchedAFrm* SchedAFrm = nullptr;
     TSitePerformFrm* SitePerformFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;

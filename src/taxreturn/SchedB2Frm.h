@@ -13,6 +13,7 @@
 // Created once at start-up and alive for the run; its fields keep their values between openings,
 // except what the activation resets.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -111,6 +112,8 @@ public:
     void CancelBtnClick();
     // Clears the two marks of the printed heading (the dialog's "Use Initials" unchecked).
     void clearHeadingMarks();
+    // Told the site whose Schedule B2 is about to print in a run over all sites (batch printing shows it).
+    std::function<void(const std::string& site)> showPrintingSite;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -391,6 +391,7 @@ void TSchedB2Frm::PrintAllSites() {
             GetDeals();
             showListControls(true);
             if (!result_.empty()) {
+                if (showPrintingSite) showPrintingSite(mTestSite);
                 if (checkPrint_) {
                     PrintThisBtnClick();
                 } else {

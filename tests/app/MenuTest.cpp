@@ -17,6 +17,7 @@
 #include "gcb/WriteExportFrm.h"
 #include "gcb/SchedCFrm.h"
 #include "gcb/SchedFFrm.h"
+#include "gcb/SchedPFrm.h"
 #include "app/HelpGuide.h"
 #include "app/HelpGuideFrm.h"
 #include "app/MainMenu.h"
@@ -210,6 +211,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"WriteRevFiles", "TWriteExportFrm", reg.WriteExportFrm, false, 0, ""},
         {"MenuSchedE", "TSchedEFrm", reg.SchedEFrm, true, 0, ""},
         {"MenuSchedF", "TSchedFFrm", reg.SchedFFrm, true, 0, ""},
+        {"SelectForms", "TSchedPFrm", reg.SchedPFrm, false, 0, ""},
         {"MenuSummaryG", "TSummaryGFrm", nullptr, false, 0, ""},
         {"MenuSummaryF", "TSummaryFFrm", nullptr, false, 0, ""},
         {"SitePerformance1", "TSitePerformFrm", reg.SitePerformFrm, false, 0, ""},

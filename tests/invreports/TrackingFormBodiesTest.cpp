@@ -1,0 +1,447 @@
+// The ruled bodies of the tracking and audit forms on the recording printer (rules, texts and their
+// places on the page grid, the plays per deal of the shift form, the font after a body) and a page of
+// each body printed as PDF through the real backend and read back.
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ReportPageFrame.h"
+#include "invreports/TrackingFormBodies.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Host.h"
+#include "platform_print/RunCommand.h"
+
+using invreports::TrackingBody;
+
+namespace {
+
+constexpr int L = 100, H = 50, C = 50, h = 25;  // 600 dots an inch
+
+app::PrinterMetrics prepared(print::Printer& printer) {
+    app::preparePrinter(printer);
+    return app::printerMetrics(printer);
+}
+
+// A body drawn on the recording printer from B = T + 5 L + 5 H (the end of a deal's header).
+class Drawn {
+public:
+    explicit Drawn(TrackingBody body, invreports::TrackingBodyValues values = {}, app::FrameSettings settings = {})
+        : frame(printer, prepared(printer), settings, invreports::trackingLayout()) {
+        grid = invreports::trackingGrid(frame.metrics(), settings);
+        M = grid.left;
+        B = grid.top + 5 * L + 5 * H;
+        frame.begin();
+        printer.setFontStyle(print::fsBold);
+        next = invreports::drawTrackingBody(frame, body, grid, values, B);
+    }
+    const print::RecordedPage& page(int i = 0) const { return printer.pages().at(i); }
+    std::vector<const print::TextRun*> runs(const std::string& text, int pageIndex = 0) const {
+        std::vector<const print::TextRun*> out;
+        for (const print::TextRun& t : page(pageIndex).texts)
+            if (t.text == text) out.push_back(&t);
+        return out;
+    }
+    const print::TextRun* run(const std::string& text) const {
+        const auto all = runs(text);
+        return all.empty() ? nullptr : all.front();
+    }
+    const print::Rule* ruleAt(int x1, int y1, int x2, int y2) const {
+        for (const print::Rule& r : page().rules)
+            if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2) return &r;
+        return nullptr;
+    }
+    // The horizontal rules, as (y - B, x2 - M), and the vertical ones, as (x - M) with their pens.
+    std::vector<const print::Rule*> across() const {
+        std::vector<const print::Rule*> out;
+        for (const print::Rule& r : page().rules)
+            if (r.y1 == r.y2) out.push_back(&r);
+        return out;
+    }
+    std::vector<const print::Rule*> down() const {
+        std::vector<const print::Rule*> out;
+        for (const print::Rule& r : page().rules)
+            if (r.x1 == r.x2) out.push_back(&r);
+        return out;
+    }
+    // The page from B on as a character grid: a row per line from B + `halves` half lines, a column
+    // per cell from M.
+    std::string grid_text(int halves = 1) const {
+        print::GridOptions o;
+        o.cellWidth = C;
+        o.rowHeight = L;
+        o.originX = M;
+        o.originY = B + halves * H;
+        return printer.pageText(0, o);
+    }
+
+    print::RecordingPrinter printer;
+    app::ReportPageFrame frame;
+    invreports::TrackingGrid grid;
+    int M = 0, B = 0, next = 0;
+};
+
+std::vector<std::string> gridLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string::size_type at = 0;
+    while (at <= text.size()) {
+        const auto nl = text.find('\n', at);
+        out.push_back(text.substr(at, nl == std::string::npos ? std::string::npos : nl - at));
+        if (nl == std::string::npos) break;
+        at = nl + 1;
+    }
+    return out;
+}
+
+const TrackingBody kAll[] = {TrackingBody::TrackAudit, TrackingBody::TrackShifts, TrackingBody::AuditPage,
+                             TrackingBody::Lg286, TrackingBody::Lg473};
+
+}  // namespace
+
+// The page grid the bodies are placed on is the report frame's: the top 2 lines plus the up/down
+// offset in quarter lines, the margin 4 cells plus the left/right offset in half cells.
+TEST(TrackingGrid, MatchesTheReportFrameForEveryOffsetAndResolution) {
+    struct Case {
+        int dpi, upDown, leftRight;
+    };
+    for (const Case& c : {Case{600, 0, 0}, Case{600, 3, -2}, Case{600, -12, 12}, Case{300, 5, 7}, Case{203, -3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " " + std::to_string(c.upDown) + " " + std::to_string(c.leftRight));
+        print::RecordingPrinter printer(c.dpi, c.dpi);
+        app::FrameSettings s;
+        s.upDown = c.upDown;
+        s.leftRight = c.leftRight;
+        const app::ReportPageFrame f(printer, app::printerMetrics(printer), s, invreports::trackingLayout());
+        const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), s);
+        EXPECT_EQ(g.line, c.dpi / 6);
+        EXPECT_EQ(g.halfLine, c.dpi / 6 / 2);
+        EXPECT_EQ(g.cell, c.dpi / 12);
+        EXPECT_EQ(g.halfCell, c.dpi / 12 / 2);
+        EXPECT_EQ(g.top, f.top());
+        EXPECT_EQ(g.left, f.left());
+        EXPECT_EQ(g.right, f.left() + 43 * f.C());
+    }
+}
+
+TEST(TrackingBodies, LG861KindsByTheirItem) {
+    EXPECT_EQ(invreports::lg861Body(0), TrackingBody::TrackAudit);
+    EXPECT_EQ(invreports::lg861Body(1), TrackingBody::TrackShifts);
+    EXPECT_EQ(invreports::lg861Body(2), TrackingBody::AuditPage);
+}
+
+// Every body ends with its revision mark on its last row, returns the line below it, and leaves the
+// font at 11 points in the style it found (an 8-point heading inside does not leak into the next
+// page's header) and the pen as it was.
+TEST(TrackingBodies, EndWithTheirMarkAndLeaveElevenPoints) {
+    struct Case {
+        TrackingBody body;
+        const char* mark;
+        int markCell;
+        int lastLines, lastHalves;
+    };
+    const Case cases[] = {
+        {TrackingBody::TrackAudit, "Qvd 01/17", 78, 50, 2}, {TrackingBody::TrackShifts, "Qvd 04/14", 78, 47, 3},
+        {TrackingBody::AuditPage, "Qvd 04/14", 78, 51, 2},  {TrackingBody::Lg286, "Qvd 01/13", 79, 48, 2},
+        {TrackingBody::Lg473, "Qvd 01/13", 80, 49, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark + std::to_string(c.markCell));
+        const Drawn d(c.body, {600});
+        const print::TextRun* mark = d.run(c.mark);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->x, d.M + c.markCell * C);
+        EXPECT_EQ(mark->y, d.B + c.lastLines * L + c.lastHalves * H);
+        for (const print::TextRun& t : d.page().texts) EXPECT_LE(t.y, mark->y) << t.text;
+        EXPECT_EQ(d.next, mark->y + L);
+        EXPECT_EQ(d.frame.y(), d.next);
+        EXPECT_EQ(d.printer.font().size, 11);
+        EXPECT_TRUE(d.printer.font().bold());
+        EXPECT_EQ(d.printer.font().name, "Times New Roman");
+        EXPECT_EQ(d.printer.penWidth(), 1);
+        // The whole body stays on a letter page.
+        EXPECT_LE(mark->y + L + H, d.printer.pageHeight());
+    }
+}
+
+TEST(TrackingBodies, OnlyTheTwoSmallHeadingsAreInEightPoints) {
+    for (TrackingBody b : kAll) {
+        const Drawn d(b);
+        for (const print::TextRun& t : d.page().texts) {
+            const bool small = t.text == "Optional records/ NOTEs" || t.text == "(optional records or notes)";
+            EXPECT_EQ(t.font.size, small ? 8 : 11) << t.text;
+            if (small) {
+                EXPECT_TRUE(t.font.bold()) << t.text;
+            }
+        }
+    }
+}
+
+// On a Track-Shifts page the plays per deal stand in bold in the first writing row, under the
+// heading " Start (C)"; a blank page printed after it leaves that place empty.
+TEST(TrackingBodies, ShiftFormCarriesThePlaysPerDealOnlyForADeal) {
+    Drawn d(TrackingBody::TrackShifts, {600});
+    const print::TextRun* plays = d.run("600");
+    ASSERT_NE(plays, nullptr);
+    EXPECT_TRUE(plays->font.bold());
+    EXPECT_EQ(plays->font.size, 11);
+    const print::TextRun* start = d.run(" Start (C)");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(plays->x, d.M + 59 * C);
+    EXPECT_GT(plays->x, d.M + 57 * C);  // between the column lines at 57 and 65 cells
+    EXPECT_LT(plays->x + plays->width, d.M + 65 * C);
+    EXPECT_GT(plays->y, d.B + 2 * L + H);  // below the rule that closes the headings,
+    EXPECT_LT(plays->y + L, d.B + 4 * L + H);  // above the next row rule
+    EXPECT_EQ(plays->y, start->y + L + H);
+
+    d.frame.newPage();
+    invreports::drawTrackingBody(d.frame, TrackingBody::TrackShifts, d.grid, {}, d.B + H);
+    const auto& second = d.printer.pages().at(1).texts;
+    EXPECT_FALSE(second.empty());
+    for (const print::TextRun& t : second) EXPECT_FALSE(t.y == d.B + H + 2 * L + 2 * H && t.x == d.M + 59 * C) << t.text;
+    EXPECT_TRUE(d.runs("600", 1).empty());
+
+    // The other bodies never print the plays.
+    for (TrackingBody b : {TrackingBody::TrackAudit, TrackingBody::AuditPage, TrackingBody::Lg286, TrackingBody::Lg473})
+        EXPECT_EQ(Drawn(b, {600}).run("600"), nullptr);
+}
+
+// The frame of the Track & Audit body: its top rule runs eight cells past the others, to 94 C + h; the
+// 19 row rules end at the prize column (69 C); the bottom rule ends at 86 C + h.
+TEST(TrackingBodies, TrackAndAuditRules) {
+    const Drawn d(TrackingBody::TrackAudit);
+    EXPECT_NE(d.ruleAt(d.M, d.B, d.M + 94 * C + h, d.B), nullptr);
+    EXPECT_NE(d.ruleAt(d.M, d.B + 46 * L + 2 * H, d.M + 86 * C + h, d.B + 46 * L + 2 * H), nullptr);
+    int rows = 0;
+    for (const print::Rule* r : d.across()) {
+        EXPECT_EQ(r->penWidth, 3);
+        if (r->x2 != d.M + 69 * C) continue;
+        EXPECT_EQ(r->y1, d.B + (2 + 2 * rows) * L + H);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 19);
+    // The column at 61 C starts under the headings that span it; 69 C runs to the bottom rule.
+    EXPECT_NE(d.ruleAt(d.M + 61 * C, d.B + L + H, d.M + 61 * C, d.B + 38 * L + H), nullptr);
+    EXPECT_NE(d.ruleAt(d.M + 69 * C, d.B, d.M + 69 * C, d.B + 46 * L + 2 * H), nullptr);
+}
+
+// On the Track-Shifts page the lines before the cash, the ticket count and the comparison are heavy
+// (8 dots), the others 3; all 20 rules across reach 86 C + h and nothing closes the page below.
+TEST(TrackingBodies, ShiftFormHeavyColumnLines) {
+    const Drawn d(TrackingBody::TrackShifts);
+    std::vector<std::pair<int, int>> columns;  // cell, pen
+    for (const print::Rule* r : d.down()) {
+        EXPECT_EQ(r->y2, d.B + 38 * L + H);
+        EXPECT_EQ((r->x1 - d.M) % C, 0);
+        columns.emplace_back((r->x1 - d.M) / C, r->penWidth);
+    }
+    std::sort(columns.begin(), columns.end());
+    const std::vector<std::pair<int, int>> expected = {{8, 3},  {17, 3}, {25, 3}, {33, 8}, {41, 3},
+                                                       {49, 3}, {57, 8}, {65, 3}, {73, 3}, {80, 8}};
+    EXPECT_EQ(columns, expected);
+    const auto rules = d.across();
+    EXPECT_EQ(rules.size(), 20u);
+    for (const print::Rule* r : rules) {
+        EXPECT_EQ(r->x2, d.M + 86 * C + h);
+        EXPECT_LE(r->y1, d.B + 38 * L + H);
+    }
+}
+
+// The bold "If any cash is added during play" of the LG861 bodies stands three cells from the margin on
+// the same line as the normal note, over the same words.
+TEST(TrackingBodies, BoldOverprintOfTheCashNote) {
+    for (TrackingBody b : {TrackingBody::TrackAudit, TrackingBody::TrackShifts, TrackingBody::AuditPage}) {
+        Drawn d(b);
+        const print::TextRun* bold = d.run("If any cash is added during play");
+        ASSERT_NE(bold, nullptr);
+        const print::TextRun* note = nullptr;
+        for (const print::TextRun& t : d.page().texts)
+            if (t.text.rfind("**   If any cash is added during play    then", 0) == 0) note = &t;
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(bold->font.bold());
+        EXPECT_FALSE(note->font.bold());
+        EXPECT_EQ(bold->y, note->y);
+        EXPECT_EQ(bold->x, d.M + 3 * C);
+        EXPECT_EQ(note->x, d.M);
+        // Where the words stand in the normal line, measured in its font: within a quarter cell.
+        d.printer.setFont(note->font);
+        const int words = note->x + d.printer.textWidth("**   ");
+        EXPECT_LE(std::abs(words - bold->x), C / 4);
+    }
+}
+
+// The prize audit column of each body: its rows on the middle line between two row rules, how many,
+// and what stands below them.
+TEST(TrackingBodies, PrizeAuditRowsOfEachForm) {
+    struct Case {
+        TrackingBody body;
+        int cell, firstLine, rows;
+        std::vector<std::pair<int, std::string>> after;  // (line, text) at line L + H below B
+    };
+    const Case cases[] = {
+        {TrackingBody::TrackAudit, 71, 3, 16,
+         {{35, "Last Sale Prize  = $ ________"}, {37, "Total Prizes   = $ __________"}}},
+        {TrackingBody::AuditPage, 64, 4, 16,
+         {{36, "Last Sale Prize  = $ ________"}, {38, "Total Prizes   = $ __________"}}},
+        {TrackingBody::Lg286, 64, 3, 17, {{37, "Total Prizes   = $ __________"}}},
+        {TrackingBody::Lg473, 64, 3, 15,
+         {{33, "Paid Out Prizes  =$ ________"}, {35, "***Toward Jackpot = $ ________"},
+          {37, "Total Prizes   = $ __________"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell * 100 + c.rows);
+        const Drawn d(c.body);
+        const auto rows = d.runs("__ @ $ _______ =$ ________");
+        ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
+        for (int i = 0; i < c.rows; ++i) {
+            EXPECT_EQ(rows[i]->x, d.M + c.cell * C);
+            EXPECT_EQ(rows[i]->y, d.B + (c.firstLine + 2 * i) * L + H);
+        }
+        for (const auto& [line, text] : c.after) {
+            const print::TextRun* t = d.run(text);
+            ASSERT_NE(t, nullptr) << text;
+            EXPECT_EQ(t->y, d.B + line * L + H) << text;
+            EXPECT_EQ(t->x, d.M + (text[0] == '*' ? 61 : c.cell) * C) << text;
+        }
+        EXPECT_EQ(d.run("Last Sale Prize  = $ ________") != nullptr,
+                  c.body == TrackingBody::TrackAudit || c.body == TrackingBody::AuditPage);
+    }
+}
+
+// The right column of LG473 as a person reads it: the last prize rows, the paid-out total, the
+// jackpot line three cells further left, the total and the unsold count.
+TEST(TrackingBodies, Lg473RightColumnOnTheCharacterGrid) {
+    const Drawn d(TrackingBody::Lg473);
+    const std::vector<std::string> lines = gridLines(d.grid_text());
+    ASSERT_GT(lines.size(), 40u);
+    const auto right = [&](int line) { return lines[line].size() > 61 ? lines[line].substr(61) : std::string(); };
+    EXPECT_EQ(right(31), "   __ @ $ _______ =$ ________");
+    EXPECT_EQ(right(32), "");
+    EXPECT_EQ(right(33), "   Paid Out Prizes  =$ ________");
+    EXPECT_EQ(right(35), "***Toward Jackpot = $ ________");
+    EXPECT_EQ(right(37), "   Total Prizes   = $ __________");
+    EXPECT_EQ(right(38), "   Unsold");
+    EXPECT_EQ(right(39), "   Play COUNT __________");
+    EXPECT_EQ(lines[39].substr(0, 49), "less a Jackpot  $ ______________ (Track on LG470)");
+    EXPECT_EQ(lines[40], "contribution ***");
+}
+
+// The rules of the LG286 and LG473 bodies: the frame, the row rules to the prize column, and the
+// column lines that run through the close block beside "Notes".
+TEST(TrackingBodies, DispenserAndProgressiveRules) {
+    struct Case {
+        TrackingBody body;
+        int rowRules, lastRow, bottomLines;
+        std::vector<int> fullColumns;   // from B to the bottom rule
+        std::vector<int> shortColumns;  // from B (or B + L + H) to the last row rule
+        const char* notes;
+        int notesCell;
+    };
+    const Case cases[] = {
+        {TrackingBody::Lg286, 19, 38, 46, {45, 61}, {8, 16, 26, 36}, "Notes", 46},
+        {TrackingBody::Lg473, 16, 32, 44, {40, 61}, {8, 16, 21, 32, 45, 53}, "Notes", 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowRules);
+        const Drawn d(c.body);
+        const int bottom = d.B + c.bottomLines * L + 2 * H;
+        EXPECT_NE(d.ruleAt(d.M, d.B, d.M + 86 * C + h, d.B), nullptr);
+        EXPECT_NE(d.ruleAt(d.M, bottom, d.M + 86 * C + h, bottom), nullptr);
+        int rows = 0;
+        for (const print::Rule* r : d.across()) {
+            if (r->x2 == d.M + 61 * C) {
+                EXPECT_EQ(r->y1, d.B + (2 + 2 * rows) * L + H);
+                ++rows;
+            }
+        }
+        EXPECT_EQ(rows, c.rowRules);
+        for (int cell : c.fullColumns) EXPECT_NE(d.ruleAt(d.M + cell * C, d.B, d.M + cell * C, bottom), nullptr) << cell;
+        const int lastRow = d.B + c.lastRow * L + H;
+        for (int cell : c.shortColumns) {
+            const int from = (c.body == TrackingBody::Lg473 && cell == 53) ? d.B + L + H : d.B;
+            EXPECT_NE(d.ruleAt(d.M + cell * C, from, d.M + cell * C, lastRow), nullptr) << cell;
+        }
+        EXPECT_EQ(d.down().size(), c.fullColumns.size() + c.shortColumns.size());
+        const print::TextRun* notes = d.run(c.notes);
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->x, d.M + c.notesCell * C);
+    }
+}
+
+// The Audit-Page body: a frame from one line below B, one column line, no row rules, and the closing
+// cash line twice.
+TEST(TrackingBodies, AuditPageFrameAndItsTwoClosingCashLines) {
+    const Drawn d(TrackingBody::AuditPage);
+    const int top = d.B + L, bottom = d.B + 47 * L + 2 * H;
+    EXPECT_NE(d.ruleAt(d.M, top, d.M + 86 * C + h, top), nullptr);
+    EXPECT_NE(d.ruleAt(d.M, bottom, d.M + 86 * C + h, bottom), nullptr);
+    EXPECT_EQ(d.across().size(), 2u);
+    ASSERT_EQ(d.down().size(), 1u);
+    EXPECT_NE(d.ruleAt(d.M + 61 * C, top, d.M + 61 * C, bottom), nullptr);
+    const print::TextRun* plain = d.run("Closing Cash    $ ______________");
+    const print::TextRun* starred = d.run("Closing Cash    $ ______________  *");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(starred, nullptr);
+    EXPECT_EQ(starred->y - plain->y, 2 * L);
+    EXPECT_EQ(plain->y, d.run("Audit Unsold")->y);
+}
+
+// The whole body moves with the settings' offsets, with the header above it.
+TEST(TrackingBodies, FollowThePrinterOffsets) {
+    app::FrameSettings s;
+    s.upDown = 4;
+    s.leftRight = -3;
+    const Drawn moved(TrackingBody::Lg286, {}, s);
+    const Drawn plain(TrackingBody::Lg286);
+    EXPECT_EQ(moved.M, plain.M - 3 * h);
+    EXPECT_EQ(moved.B, plain.B + 4 * (L / 4));
+    ASSERT_EQ(moved.page().texts.size(), plain.page().texts.size());
+    for (std::size_t i = 0; i < plain.page().texts.size(); ++i) {
+        EXPECT_EQ(moved.page().texts[i].x - plain.page().texts[i].x, -3 * h);
+        EXPECT_EQ(moved.page().texts[i].y - plain.page().texts[i].y, L);
+    }
+}
+
+// A page of each body through the Qt backend into a PDF file, read back as text.
+TEST(TrackingBodiesPdf, EachBodyOnAPageOfItsOwn) {
+    QTemporaryDir dir;
+    ui::PrintOptions options;
+    options.pdfPath = dir.filePath("bodies.pdf").toStdString();
+    options.title = app::kPrintJobTitle;
+    print::QtPrinter printer(options, 600);
+    app::preparePrinter(printer);
+    app::ReportPageFrame frame(printer, app::printerMetrics(printer), {}, invreports::trackingLayout());
+    const invreports::TrackingGrid g = invreports::trackingGrid(frame.metrics(), {});
+    frame.begin();
+    bool first = true;
+    for (TrackingBody b : kAll) {
+        if (!first) frame.newPage();
+        first = false;
+        invreports::drawTrackingBody(frame, b, g, {600}, g.top + 5 * g.line + 5 * g.halfLine);
+    }
+    frame.end();
+
+    const std::string text = printtest::runCommand("pdftotext -layout '" + options.pdfPath + "' -");
+    std::vector<std::string> pages;
+    std::string::size_type at = 0;
+    for (auto ff = text.find('\f'); ff != std::string::npos; ff = text.find('\f', at)) {
+        pages.push_back(text.substr(at, ff - at));
+        at = ff + 1;
+    }
+    ASSERT_EQ(pages.size(), 5u) << text;
+    const char* marks[] = {"Qvd 01/17", "Qvd 04/14", "Qvd 04/14", "Qvd 01/13", "Qvd 01/13"};
+    const char* own[] = {"Optional records/ NOTEs", "Ticket", "In-Play Date", "Cumulative",
+                         "***Toward Jackpot"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(pages[i].find(marks[i]), std::string::npos) << pages[i];
+        EXPECT_NE(pages[i].find(own[i]), std::string::npos) << pages[i];
+    }
+    EXPECT_NE(pages[1].find("600"), std::string::npos);
+    if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
+        std::filesystem::copy_file(options.pdfPath, std::string(keep) + "/tracking-bodies.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}

@@ -61,6 +61,7 @@
 #include "invreports/InvSiteFrm.h"
 #include "management/SitePerformFrm.h"
 #include "management/CompareSitesFrm.h"
+#include "management/RentSiteFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "worksheets/GCBRatingFrm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -224,7 +225,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "SitePerformance1", "SITE  PERFORMANCE  Report    (Month && From for YTD)", "", "", &M::SitePerformance1Click},
         {Item, "SiteCOMPARISONsReportMonth1", "SITE  COMPARISONS  Report    (Month with All Sites)", "", "", &M::SiteCOMPARISONsReportMonth1Click},
         {Sep, "", "", "", ""},
-        {Item, "SiteRent", "Site  RENT Calculation       (Based on LG215)", " Calculate rent using License info and Activity ...", "", nullptr},
+        {Item, "SiteRent", "Site  RENT Calculation       (Based on LG215)", " Calculate rent using License info and Activity ...", "", &M::SiteRentClick},
         {Sep, "", "", "", ""},
         {Item, "PrintLG100SummaryYTD1", "Print: LG100 SUMMARY    (Month && GCB Fiscal YTD)", "", "", nullptr},
         {Sep, "", "", "", ""},
@@ -639,4 +640,9 @@ void TMainFrm::SitePerformance1Click() {
 // The site comparison: a fresh window per opening, run as not from the main menu.
 void TMainFrm::SiteCOMPARISONsReportMonth1Click() {
     openOnDemand<TCompareSitesFrm>(true, [this](TCompareSitesFrm&) { mFromMain = false; });
+}
+
+// The site rent launcher: a fresh window per opening, run as not from the main menu.
+void TMainFrm::SiteRentClick() {
+    openOnDemand<TRentSiteFrm>(true, [this](TRentSiteFrm&) { mFromMain = false; });
 }

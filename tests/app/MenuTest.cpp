@@ -216,6 +216,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSummaryF", "TSummaryFFrm", nullptr, false, 0, ""},
         {"SitePerformance1", "TSitePerformFrm", reg.SitePerformFrm, false, 0, ""},
         {"SiteCOMPARISONsReportMonth1", "TCompareSitesFrm", nullptr, false, 0, ""},
+        {"SiteRent", "TRentSiteFrm", nullptr, false, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits
         // open the entry window in edit mode.
         {"MenuEditFin", "TViewFinFrm", reg.ViewFinFrm, false, 0, ""},

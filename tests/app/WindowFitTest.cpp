@@ -30,6 +30,8 @@
 #include "management/SummaryFFrm.h"
 #include "management/SummaryGFrm.h"
 #include "management/CompareSitesFrm.h"
+#include "management/RentSite1Frm.h"
+#include "management/RentSiteFrm.h"
 #include "platform/ui/Form.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -150,6 +152,14 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
     {
         TCompareSitesFrm w(reg, &mainFrm());
         check("TCompareSitesFrm", w);
+    }
+    {
+        TRentSiteFrm w(reg, &mainFrm());
+        check("TRentSiteFrm", w);
+        data::SiteInfoRecord site;
+        site.SITE = "001";
+        TRentSite1Frm rent(reg, w, site, &w);
+        check("TRentSite1Frm", rent);
     }
     {
         TBingSumFrm w(reg, &mainFrm());

@@ -1,0 +1,703 @@
+// Site rent under the LG215 rules: the rent worked out (maximum, by-other amount, losses, bingo less
+// bar bingo, the bar shortage withheld, warnings), the month's bar bingo, the launcher (month proposed,
+// period, site codes, each-site run, shortages passed on), the rent window (typed amounts, the rent
+// check handed to the financial entry window) and the printed summary on its grid, once as PDF.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <filesystem>
+
+#include "app/ReportPageFrame.h"
+#include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "finance/EditFinFrm.h"
+#include "finance/EditFinShortFrm.h"
+#include "gcb/Lg100aCalculator.h"
+#include "management/RentSite1Frm.h"
+#include "management/RentSiteFrm.h"
+#include "management/RentSummaryPrint.h"
+#include "management/SiteRent.h"
+#include "platform/ui/Widgets.h"
+#include "platform_print/RunCommand.h"
+#include "taxreturn/G1Fixture.h"
+
+using core::Amount;
+using core::Date;
+using management::RentInput;
+using management::RentResult;
+using management::RentSite;
+
+namespace {
+
+Amount usd(const char* t) { return *Amount::fromTyped(t); }
+std::string shown(const QLineEdit* e) { return ui::textOf(e); }
+
+// ---- the rent worked out ----
+
+RentSite boothSite(bool barOp = false) {
+    RentSite s;
+    s.site = "001";
+    s.name = "Corner Bar";
+    s.booth = true;
+    s.barOp = barOp;
+    s.boothRate = usd("0.1");
+    s.electronicRate = usd("0.1");
+    s.dispenserRate = usd("0.1");
+    s.barOpRate = usd("0.1");
+    s.bingoRate = usd("0.1");
+    return s;
+}
+
+TEST(SiteRent, TheBoothMaximumAndTheAmountPaidByAnotherOrganization) {
+    struct Case {
+        const char* name;
+        bool booth, barOp;
+        const char *boothGames, *eGames, *byOther;
+        const char *boothPay, *maxRent, *netMaxRent, *toPay, *total;
+    };
+    const Case cases[] = {
+        {"booth rent above the maximum", true, false, "20000", "0", "0", "2000", "1750.00", "1750.00", "1750", "1750"},
+        {"paid by another 500.00", true, false, "20000", "0", "500", "2000", "1750.00", "1250.00", "1250", "1250"},
+        {"paid by another above the maximum", true, false, "20000", "0", "2000", "2000", "1750.00", "0.00", "0", "0"},
+        {"paid by another below 0 counts as 0", true, false, "20000", "0", "-300", "2000", "1750.00", "1750.00", "1750",
+         "1750"},
+        // The electronic rent joins the maximum test, and is not added again after it.
+        {"booth with electronic games", true, false, "10000", "9000", "0", "1000", "1750.00", "1750.00", "1750",
+         "1750"},
+        // A bar-operation site keeps its electronic rent outside the maximum test.
+        {"booth and bar operation", true, true, "10000", "9000", "0", "1000", "1750.00", "1750.00", "1000", "1900"},
+        {"no booth: no maximum", false, false, "30000", "9000", "500", "3000", "  See 215", "  See 215", "3900",
+         "3900"},
+        {"no booth, a bar operation", false, true, "30000", "9000", "500", "3000", "  See 215", "  See 215", "3000",
+         "3900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RentInput in;
+        in.site = boothSite(c.barOp);
+        in.site.booth = c.booth;
+        in.figures.boothOpC = usd(c.boothGames);
+        in.figures.etabC = usd(c.eGames);
+        in.byOther = usd(c.byOther);
+        const RentResult r = management::computeRent(in);
+        EXPECT_EQ(r.boothPay, usd(c.boothPay));
+        EXPECT_EQ(r.maxRentText(), c.maxRent);
+        EXPECT_EQ(r.netMaxRentText(), c.netMaxRent);
+        EXPECT_EQ(r.boothToPay, usd(c.toPay));
+        EXPECT_EQ(r.totalWithoutBingo, usd(c.total));
+        EXPECT_EQ(r.rentTotal, usd(c.total));
+        EXPECT_EQ(r.showOtherLabs, c.booth && !c.barOp);
+    }
+}
+
+TEST(SiteRent, LossesBingoAdjustmentAndProducts) {
+    RentInput in;
+    in.site = boothSite(true);
+    in.site.dispenser = true;
+    in.figures.dispensOpC = usd("-100");
+    in.figures.boothOpC = usd("-500");
+    in.figures.barOpC = usd("123.45");
+    in.site.barOpRate = usd("0.125");
+    in.figures.stdBingoNet = usd("3000");
+    in.barBingo = usd("1000");
+    RentResult r = management::computeRent(in);
+    EXPECT_EQ(r.dispenserPay, usd("-10"));
+    EXPECT_EQ(r.boothPay, Amount());  // booth games below 0: no booth rent
+    EXPECT_EQ(r.barOpPay, usd("15.4313"));  // 15.43125 to the ten-thousandth, half away from zero
+    EXPECT_EQ(r.adjustLab, "Adjust for LOSS");
+    EXPECT_EQ(r.stdBingoNet, usd("2000"));
+    EXPECT_EQ(r.bingoRent, usd("200"));
+    EXPECT_EQ(r.totalWithoutBingo, usd("5.4313"));
+    EXPECT_EQ(r.rentTotal, usd("205.4313"));
+    EXPECT_EQ(r.topLab, "Booth, Bar-Op  and Dispenser(s) Operation");
+
+    in.adjustment = usd("-50");
+    EXPECT_EQ(management::computeRent(in).rentTotal, usd("155.4313"));
+
+    in.barBingo = usd("4000");
+    r = management::computeRent(in);
+    EXPECT_EQ(r.stdBingoNet, Amount());
+    EXPECT_EQ(r.bingoRent, Amount());
+
+    // Electronic games at a loss: no electronic rent, and the loss is named.
+    RentInput e;
+    e.site = boothSite();
+    e.figures.etabC = usd("-20");
+    r = management::computeRent(e);
+    EXPECT_EQ(r.ePay, Amount());
+    EXPECT_EQ(r.adjustLab, "Adjust for LOSS");
+    EXPECT_EQ(management::computeRent(RentInput{boothSite()}).adjustLab, "Adjustment");
+}
+
+TEST(SiteRent, TheBarShortageWithheld) {
+    struct Case {
+        const char* name;
+        const char* bank;
+        bool eGames, inBooth;
+        std::optional<const char*> typed;
+        const char *shortage, *prompt;
+    };
+    const Case cases[] = {
+        {"bar operation", "NO", false, false, {}, "40", "From BarOp B2's. Enter/change the amount."},
+        {"electronic games in the booth", "", true, true, {}, "40", "From BarOp B2's. Enter/change the amount."},
+        {"electronic games in the bar", "", true, false, {}, "55", "BarOp B2's & eGames. Enter/Change the amount."},
+        {"the bar provides the start bank", "YES", true, false, {}, "0", "Bar Provides Start-Bank"},
+        {"\"Yes\" is not the mark", "Yes", false, false, {}, "40", "From BarOp B2's. Enter/change the amount."},
+        {"typed", "YES", false, false, "12.5", "12.5", "Enter/change the amount."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::SiteInfoRecord rec;
+        rec.SITE = "001";
+        rec.BAROP = true;
+        rec.TEST2 = c.eGames;
+        rec.TEST3 = c.inBooth;
+        rec.BANK_NAME = c.bank;
+        RentInput in;
+        in.site = management::rentSite(rec);
+        in.figures.barShort = usd("40");
+        in.figures.eGamesShort = usd("15");
+        in.figures.stdBingoNet = usd("100");
+        in.site.bingoRate = usd("1");
+        if (c.typed) in.typedBarShort = usd(*c.typed);
+        // A typed shortage stands when the amount paid by another organization changes afterwards.
+        in.byOther = usd("100");
+        const RentResult r = management::computeRent(in);
+        EXPECT_EQ(r.barShort, usd(c.shortage));
+        EXPECT_EQ(r.enterAmtLab, c.prompt);
+        EXPECT_EQ(r.netRent, usd("100") - usd(c.shortage));
+    }
+}
+
+TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
+    data::SiteInfoRecord rec;
+    rec.SITE = "003";
+    rec.NAME = "Legion Post";
+    rec.MACHINE = true;
+    rec.SITE_BINGO = true;
+    rec.RENTPER = usd("12.5");
+    rec.RENTBBINGO = usd("10");
+    const RentSite s = management::rentSite(rec);
+    EXPECT_EQ(s.boothRate, usd("0.125"));
+    EXPECT_EQ(s.bingoRate, usd("0.1"));
+    EXPECT_EQ(management::rentRate(usd("6.875")), usd("0.0688"));  // kept to four decimals
+
+    RentInput in;
+    in.site = s;
+    in.figures.boothOpC = usd("100");
+    in.figures.barOpC = usd("100");
+    in.figures.dispensOpC = usd("100");
+    in.figures.etabC = usd("100");
+    in.figures.notSpecific = true;
+    in.site.boothRate = Amount();
+    const RentResult r = management::computeRent(in);
+    EXPECT_EQ(r.topLab, " Dispenser(s) Operation");
+    EXPECT_EQ(r.boothLab, "Non-BarOp Games");
+    ASSERT_EQ(r.warnings.size(), 5u);
+    EXPECT_NE(r.warnings[0].find("for BOOTH games?"), std::string::npos);
+    EXPECT_NE(r.warnings[1].find("for BAR-OP games?"), std::string::npos);
+    EXPECT_NE(r.warnings[2].find("for DISPENSER games?"), std::string::npos);
+    EXPECT_NE(r.warnings[3].find("for ELECTRONIC games?"), std::string::npos);
+    EXPECT_NE(r.warnings[4].find("MARKED 'NOT SPECIFIC'"), std::string::npos);
+
+    data::SiteInfoRecord none;
+    EXPECT_EQ(management::computeRent(RentInput{management::rentSite(none)}).topLab,
+              "Operation-Type NOT specified for SITE");
+    EXPECT_TRUE(management::computeRent(RentInput{management::rentSite(none)}).warnings.empty());
+}
+
+TEST(RentLauncher, TheMonthProposedAndThePeriod) {
+    EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 1, 31)), Date::fromYmd(2024, 12, 1));
+    EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 3, 1)), Date::fromYmd(2025, 2, 1));
+    EXPECT_EQ(management::checkMonthCaption(12), "in January.");
+    EXPECT_EQ(management::checkMonthCaption(8), "in September.");
+    const management::RentPeriod p = management::rentPeriod(12, 2024);
+    EXPECT_EQ(p.thisMon1st, Date::fromYmd(2024, 12, 1));
+    EXPECT_EQ(p.prevMonEnd, Date::fromYmd(2024, 11, 30));
+    EXPECT_EQ(p.thisMonEnd, Date::fromYmd(2024, 12, 31));
+    EXPECT_EQ(p.nextMon1st, Date::fromYmd(2025, 1, 1));
+    EXPECT_EQ(management::rentPeriod(2, 2024).thisMonEnd, Date::fromYmd(2024, 2, 29));
+
+    gcb::Lg100aResult r;
+    r.mBarOPShort = usd("-25");
+    r.mEGamesShort = usd("-3");
+    r.mBarOpC = usd("488");
+    r.m6C = usd("7");
+    r.m1C = usd("9");
+    const management::RentFigures f = management::rentFigures(r);
+    EXPECT_EQ(f.barShort, Amount());
+    EXPECT_EQ(f.eGamesShort, Amount());
+    EXPECT_EQ(f.barOpC, usd("488"));
+    EXPECT_EQ(f.eBingoNetC, usd("7"));
+    EXPECT_EQ(f.stdBingoNet, usd("9"));
+}
+
+// ---- the windows ----
+
+// The fixture's organization (000, marked active as the organization record is), 001 (booth and bar
+// operation), 002 (inactive) and 003 (dispensers); last month is the activity month.
+class RentWindows : public g1test::G1Fixture {
+protected:
+    void SetUp() override {
+        G1Fixture::SetUp();
+        editSite("000", [](data::SiteInfoRecord& r) { r.SITE_ACT = true; });
+        editSite("001", [](data::SiteInfoRecord& r) {
+            r.RENTPER = usd("10");
+            r.RENTMIN = usd("10");
+            r.CITYGAMTAX = usd("10");
+        });
+        editSite("003", [](data::SiteInfoRecord& r) { r.RENTSBINGO = usd("10"); });
+        month = management::rentDefaultMonth(Date::today());
+    }
+    void editSite(const std::string& code, const std::function<void(data::SiteInfoRecord&)>& change) {
+        dbf::Table& t = dm->SiteInfo;
+        t.setFiltered(false);
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (core::trimmed(data::SITEINFO::SITE.get(t)) == code) {
+                data::SiteInfoRecord r = data::SiteInfoRecord::read(t);
+                change(r);
+                data::RecordEdit edit(t, data::RecordEdit::Edit);
+                r.write(t);
+                edit.post();
+            }
+        t.close();
+    }
+    std::string inMonth(int day) const { return month.addDays(day - 1).toString(); }
+    // A bar pull-tab deal of 001 closed in the activity month: net 488.00 (1988.00 less 1500.00 prizes).
+    void addBarDeal(const std::string& serial, const std::string& deposit) {
+        addDeal(serial, {{"GAME_TYPE", "11"}, {"DATE_SITE", month.addDays(-20).toString()},
+                         {"DATE_OPEN", inMonth(2)}, {"DATE_CLOSE", inMonth(10)}, {"DATE_DEPOS", inMonth(11)},
+                         {"AMOUNT_DEP", deposit}});
+    }
+    // Opens the launcher from the menu and drives it.
+    void launcher(const std::function<void(TRentSiteFrm&)>& drive) {
+        host.expectModal("TRentSiteFrm", [&](ui::Form& f) {
+            drive(static_cast<TRentSiteFrm&>(f));
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->SiteRentClick();
+    }
+    // The next rent window, driven; `result` closes it as the close box would when no button did.
+    void expectRent(const std::function<void(TRentSite1Frm&)>& drive, int result = ui::mrCancel) {
+        host.expectModal("TRentSite1Frm", [=](ui::Form& f) {
+            drive(static_cast<TRentSite1Frm&>(f));
+            return result;
+        });
+    }
+    void typeExit(TRentSite1Frm& w, QLineEdit* field, const std::string& text) {
+        ui::setTextOf(field, text);
+        if (field == w.ByOther) w.ByOtherExit();
+        else if (field == w.AdjRent) w.AdjRentExit();
+        else w.BarShortExit();
+    }
+    std::vector<data::CheckInfoRecord> checks() {
+        std::vector<data::CheckInfoRecord> out;
+        dbf::Table& t = dm->CheckInfo;
+        t.setFiltered(false);
+        if (!t.active()) t.open();
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::CheckInfoRecord::read(t));
+        t.close();
+        return out;
+    }
+    Date month;
+};
+
+TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
+    TRentSiteFrm w(reg, main);
+    w.clock = [] { return Date::fromYmd(2025, 1, 14); };
+    host.expectModal("TRentSiteFrm", [&](ui::Form&) {
+        EXPECT_EQ(w.MonthBox->currentText().toStdString(), "December");
+        EXPECT_EQ(w.YearBox->value(), 2024);
+        EXPECT_EQ(w.ChkMonth->text().toStdString(), "in January.");
+        EXPECT_EQ(w.mOrgName, "Lakeside Lions");
+        EXPECT_EQ(w.mSiteCount, 2);  // 000, 001 and 003 are active: less one
+        EXPECT_TRUE(w.RptEach->isChecked());
+        EXPECT_TRUE(w.Site->isHidden());
+        w.MonthBox->setCurrentIndex(11);
+        w.YearBox->setValue(2023);
+        w.MakeDates();
+        EXPECT_EQ(w.mThisMon1st, Date::fromYmd(2023, 12, 1));
+        EXPECT_EQ(w.mThisMonEnd, Date::fromYmd(2023, 12, 31));
+        EXPECT_EQ(w.mNextMon1st, Date::fromYmd(2024, 1, 1));
+        w.MonthBox->setCurrentIndex(4);
+        EXPECT_EQ(w.ChkMonth->text().toStdString(), "in June.");
+
+        w.RptOne->setChecked(true);
+        w.RptTypeClick();
+        EXPECT_FALSE(w.Site->isHidden());
+        ui::setTextOf(w.Site, "5");
+        w.SiteExit();
+        EXPECT_EQ(shown(w.Site), "005");
+        EXPECT_EQ(w.mTestSite, "005");
+        // A code that is no active site is refused before anything is computed.
+        for (const char* code : {"002", "005"}) {
+            ui::setTextOf(w.Site, code);
+            w.SiteExit();
+            host.expectMessage(std::string("Site '") + code + "' is not an ACTIVE site.");
+            w.BeginBtnClick();
+        }
+        ui::setTextOf(w.Site, "");
+        w.SiteExit();
+        EXPECT_EQ(shown(w.Site), "000");
+        EXPECT_TRUE(w.RptEach->isChecked());
+        EXPECT_TRUE(w.Site->isHidden());
+        return static_cast<int>(ui::mrCancel);
+    });
+    w.ShowModal();
+    EXPECT_TRUE(host.modalWindows().size() == 1u);
+}
+
+TEST_F(RentWindows, OneActiveSiteOrNone) {
+    editSite("003", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
+    launcher([&](TRentSiteFrm& w) {
+        host.expectMessage("Only ONE active site. Use 'EACH'.");
+        w.RptOne->setChecked(true);
+        w.RptTypeClick();
+        EXPECT_TRUE(w.RptEach->isChecked());
+    });
+    editSite("000", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
+    editSite("001", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
+    host.expectMessage("No Sites are listed as ACTIVE.");
+    launcher([&](TRentSiteFrm& w) {
+        host.expectMessage("No sites are marked as active!");
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+}
+
+TEST_F(RentWindows, EachActiveSiteInTurnUntilThePersonStops) {
+    addBarDeal("B1", "513");  // deposits 25.00 above the net: a long, which withholds nothing
+    // Cancel in the first site's window ends the run.
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.Site), "001");
+            EXPECT_EQ(shown(r.SiteName), "Corner Bar");
+            EXPECT_FALSE(r.NextBtn->isHidden());
+            EXPECT_EQ(r.CancelBtn->text().toStdString(), "&Cancel");
+            EXPECT_EQ(w.mBarOpC, usd("488"));
+            EXPECT_EQ(w.mBarShort, Amount());
+            EXPECT_EQ(shown(r.BarOpGames), "488.00");
+            EXPECT_EQ(shown(r.BarOpRate), "0.1000");
+            EXPECT_EQ(shown(r.BarOpPay), "48.80");
+            EXPECT_EQ(shown(r.BarShort), "0.00");
+            EXPECT_EQ(shown(r.NetRent), "48.80");
+            EXPECT_EQ(r.caption(), management::rentWindowCaption(w.monthText()));
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.mQuitNow);
+    });
+    EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TRentSiteFrm", "TRentSite1Frm"}));
+
+    // The close box and "&Next Site" go on; 002 is inactive.
+    std::vector<std::string> seen;
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) { seen.push_back(shown(r.Site)); });
+        expectRent([&](TRentSite1Frm& r) {
+            seen.push_back(shown(r.Site));
+            EXPECT_EQ(shown(r.DispenserRate), "0.1000");
+            r.NextBtnClick();
+        });
+        w.BeginBtnClick();
+        EXPECT_FALSE(w.mQuitNow);
+        // One site: its window alone, "E&xit" and no "&Next Site".
+        w.RptOne->setChecked(true);
+        w.RptTypeClick();
+        ui::setTextOf(w.Site, "3");
+        w.SiteExit();
+        expectRent([&](TRentSite1Frm& r) {
+            seen.push_back(shown(r.Site));
+            EXPECT_TRUE(r.NextBtn->isHidden());
+            EXPECT_EQ(r.CancelBtn->text().toStdString(), "E&xit");
+        });
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"001", "003", "003"}));
+}
+
+TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {
+    addCheck("1C", inMonth(5), "600", {{"PAY_TO", "Bar BINGO net/report"}});
+    addCheck("1C", inMonth(6), "400", {{"PAY_TO", "bar bingo"}});
+    addCheck("1C", inMonth(7), "900", {{"PAY_TO", "BINGO net/report"}});        // not the bar's
+    addCheck("1C", inMonth(8), "50", {{"PAY_TO", "BAR bingo"}, {"SITE", "003"}});  // another site
+    addCheck("1A", inMonth(8), "70", {{"PAY_TO", "BAR bingo"}});                  // not a net
+    addCheck("1C", month.addMonths(1).toString(), "80", {{"PAY_TO", "BAR bingo"}});  // next month
+    addCheck("1C", month.addDays(-1).toString(), "90", {{"PAY_TO", "BAR bingo"}});   // last month
+    EXPECT_EQ(management::barBingoOf(*dm, "001", month, month.addMonths(1)), usd("1000"));
+    dm->closeAll();
+}
+
+TEST_F(RentWindows, TypedAmountsAreReadWhenLeft) {
+    editSite("001", [](data::SiteInfoRecord& r) { r.BAROP = false; });
+    addDeal("P1", {{"GAME_TYPE", "10"}, {"DATE_SITE", month.addDays(-20).toString()}, {"DATE_OPEN", inMonth(2)},
+                   {"DATE_CLOSE", inMonth(10)}, {"AMOUNT_DEP", "488"}});  // booth games 488.00
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.BoothPay), "48.80");
+            EXPECT_EQ(shown(r.MaxRent), "1750.00");
+            typeExit(r, r.ByOther, "2000");
+            EXPECT_EQ(shown(r.ByOther), "1750.00");
+            EXPECT_EQ(shown(r.NetMaxRent), "0.00");
+            EXPECT_EQ(shown(r.BoothRent), "0.00");
+            typeExit(r, r.ByOther, "1720");
+            EXPECT_EQ(shown(r.BoothRent), "30.00");
+            host.expectMessage("cannot be below 0.00");
+            typeExit(r, r.ByOther, "-100");
+            EXPECT_EQ(shown(r.ByOther), "1720.00");
+            host.expectMessage("'12x' is not an amount.");
+            typeExit(r, r.ByOther, "12x");
+            EXPECT_EQ(shown(r.ByOther), "1720.00");
+            EXPECT_EQ(shown(r.NetRent), "30.00");
+
+            typeExit(r, r.AdjRent, "");
+            EXPECT_EQ(shown(r.AdjRent), "0.00");
+            typeExit(r, r.AdjRent, "-50");
+            EXPECT_EQ(shown(r.RentTotal), "-20.00");
+            host.expectMessage("'abc' is not an amount.");
+            typeExit(r, r.AdjRent, "abc");
+            EXPECT_EQ(shown(r.AdjRent), "-50.00");
+            EXPECT_EQ(shown(r.RentTotal), "-20.00");
+
+            typeExit(r, r.BarShort, "5");
+            EXPECT_EQ(r.EnterAmtLab->text().toStdString(), "Enter/change the amount.");
+            EXPECT_EQ(shown(r.NetRent), "-25.00");
+            // The typed shortage stays when the by-other amount is left again.
+            typeExit(r, r.ByOther, "1710");
+            EXPECT_EQ(shown(r.BarShort), "5.00");
+            EXPECT_EQ(shown(r.NetRent), "-15.00");
+            EXPECT_EQ(r.mNetRent, usd("-15"));
+
+            host.expectMessage("Based on the SITE information\n\rCorrect/Change it there.");
+            r.LessEnter();
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+}
+
+TEST_F(RentWindows, TheRentCheckIsHandedToTheFinancialEntryWindow) {
+    addBarDeal("B1", "448");  // 40.00 short
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.BarShort), "40.00");
+            EXPECT_EQ(shown(r.NetRent), "8.80");
+            // Closed without saving: the reminder, and the button stays.
+            host.expectModal("TEditFinFrm", [&](ui::Form&) {
+                TEditFinFrm& fin = *reg.EditFinFrm;
+                EXPECT_TRUE(fin.mFromRent);
+                EXPECT_TRUE(main->mFromMain);
+                return static_cast<int>(ui::mrCancel);
+            });
+            host.expectMessage("Be sure to include the SITE '001' in both.");
+            r.WriteChkBtnClick();
+            EXPECT_TRUE(r.WriteChkBtn->isEnabled());
+            EXPECT_FALSE(reg.EditFinFrm->mFromRent);
+            EXPECT_FALSE(main->mFromMain);
+
+            host.expectModal("TEditFinFrm", [&](ui::Form&) {
+                TEditFinFrm& fin = *reg.EditFinFrm;
+                EXPECT_EQ(fin.mDate, month.addMonths(1));
+                EXPECT_EQ(fin.mBarShort, usd("40"));
+                EXPECT_EQ(shown(fin.PayTo), "Corner Bar");
+                EXPECT_EQ(shown(fin.Amount), "8.80");
+                EXPECT_EQ(shown(fin.Comment), "Based on " + w.monthText() + " results");
+                EXPECT_EQ(shown(fin.Site), "001");
+                ui::setTextOf(fin.CheckNum, "3001");
+                fin.CheckNumExit();
+                host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+                    reg.EditFinShortFrm->SaveBtnClick();
+                    return static_cast<int>(ui::mrOk);
+                });
+                host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
+                fin.SaveBtnClick();
+                return static_cast<int>(ui::mrOk);
+            });
+            r.WriteChkBtnClick();
+            EXPECT_TRUE(r.mChkWritten);
+            EXPECT_FALSE(r.WriteChkBtn->isEnabled());
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+    const auto r = checks();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].ACCT_NUM, " H");
+    EXPECT_EQ(r[0].CHK_AMT, usd("8.80"));
+    EXPECT_EQ(r[0].CHK_DATE, month.addMonths(1));
+    EXPECT_EQ(r[0].SITE, "001");
+    EXPECT_EQ(r[1].ACCT_NUM, " M");
+    EXPECT_EQ(r[1].CHK_AMT, usd("40"));
+    EXPECT_EQ(r[2].ACCT_NUM, " H");
+    EXPECT_EQ(r[2].PAY_TO, "SHORTAGE (withheld) report");
+}
+
+// ---- the printed summary ----
+
+class RentPrint : public ::testing::Test {
+protected:
+    static management::RentSummaryPage page(bool bingo, Amount adjustment, Amount shortage, bool written) {
+        management::RentSummaryPage p;
+        p.orgName = "Lakeside Lions";
+        p.orgLic = "12345";
+        p.monthName = "March";
+        p.yearText = "2024";
+        p.site = boothSite(true);
+        p.site.dispenser = true;
+        p.site.bingoSite = bingo;
+        RentInput in;
+        in.site = p.site;
+        in.figures.boothOpC = usd("20000");
+        in.figures.dispensOpC = usd("-100");
+        in.figures.stdBingoNet = usd("3000");
+        in.barBingo = usd("1000");
+        in.adjustment = adjustment;
+        in.typedBarShort = shortage;
+        p.rent = management::computeRent(in);
+        p.maxRentText = p.rent.maxRentText();
+        p.byOtherText = "0.00";
+        p.netMaxRentText = p.rent.netMaxRentText();
+        p.chkMonthLab = "Check in April.";
+        p.chkWritten = written;
+        return p;
+    }
+    // The page drawn on a recording printer of 600 dots per inch (L 100, C 50) with the offsets given.
+    static std::shared_ptr<print::RecordingPrinter> draw(const management::RentSummaryPage& p, int upDown = 0,
+                                                         int leftRight = 0) {
+        auto printer = std::make_shared<print::RecordingPrinter>();
+        app::preparePrinter(*printer);
+        app::FrameSettings settings;
+        settings.heading = "BINGO HALL OF FAME  ";
+        settings.upDown = upDown;
+        settings.leftRight = leftRight;
+        app::ReportPageFrame f(*printer, app::printerMetrics(*printer), settings, management::rentSummaryLayout());
+        f.begin();
+        management::drawRentSummary(f, p);
+        f.end();
+        return printer;
+    }
+    static const print::TextRun& run(const print::RecordingPrinter& p, const std::string& text) {
+        const print::TextRun* t = p.findText(text, 0);
+        EXPECT_NE(t, nullptr) << text;
+        static const print::TextRun none;
+        return t ? *t : none;
+    }
+    // The text on the same line as a label, right of it.
+    static std::string valueOf(const print::RecordingPrinter& p, const std::string& label) {
+        const print::TextRun& l = run(p, label);
+        for (const print::TextRun& t : p.pages()[0].texts)
+            if (t.y == l.y && t.x > l.x) return t.text;
+        return "";
+    }
+};
+
+TEST_F(RentPrint, TheGridWithoutAndWithTheOffsets) {
+    const auto p = draw(page(true, Amount(), Amount(), false));
+    const int C = 50, L = 100;
+    // Labels at 6C + 10C and 6C + 48C; amounts end at 48C and 81C from the page's left.
+    const print::TextRun& booth = run(*p, "Booth Games:");
+    EXPECT_EQ(booth.x, 16 * C);
+    EXPECT_TRUE(booth.font.bold());
+    EXPECT_EQ(run(*p, "20000.00").x, 48 * C - 8 * C);
+    EXPECT_EQ(run(*p, "Booth Maximum Rent:").x, 54 * C);
+    EXPECT_EQ(run(*p, "1750.00").x, 81 * C - 7 * C);
+    EXPECT_EQ(run(*p, "1750.00  (2)").x, 81 * C - 7 * C);  // the suffix runs past the edge
+    EXPECT_EQ(valueOf(*p, "Booth Rent:"), "2000.00  (1)");
+    EXPECT_EQ(valueOf(*p, "Booth (%) rate:"), "0.1000");
+    EXPECT_EQ(run(*p, "BINGO HALL OF FAME").x, 7 * C);
+    EXPECT_EQ(run(*p, "BINGO HALL OF FAME").y, 2 * L);
+    EXPECT_EQ(run(*p, "Qvd  01/13").x, 6 * C);
+    EXPECT_EQ(run(*p, "Qvd  01/13").y, 56 * L);
+    const print::TextRun& title = run(*p, "Site Rent based on March, 2024");
+    EXPECT_EQ(title.x, 6 * C + (87 - 30) * C);
+    EXPECT_TRUE(title.font.bold());
+    EXPECT_EQ(run(*p, "Corner Bar (001): Booth/Bar and Dispenser(s) Operation").x, 7 * C);
+    const print::Rule& heading = p->pages()[0].rules.front();
+    EXPECT_EQ(heading.x1, 6 * C);
+    EXPECT_EQ(heading.x2, 87 * C);
+    EXPECT_EQ(heading.penWidth, 3);
+
+    // Two half columns right: labels and rules one column, amounts two; a quarter line down each.
+    const auto q = draw(page(true, Amount(), Amount(), false), 2, 2);
+    EXPECT_EQ(run(*q, "Booth Games:").x, 17 * C);
+    EXPECT_EQ(run(*q, "20000.00").x, 50 * C - 8 * C);
+    EXPECT_EQ(run(*q, "1750.00").x, 83 * C - 7 * C);
+    EXPECT_EQ(q->pages()[0].rules.front().x1, 7 * C);
+    EXPECT_EQ(run(*q, "Qvd  01/13").y, 56 * L + 2 * (L / 4));
+}
+
+TEST_F(RentPrint, RowsThatComeAndGo) {
+    auto p = draw(page(true, Amount(), Amount(), false));
+    EXPECT_TRUE(p->findText("Bingo Total:", 0));
+    EXPECT_EQ(valueOf(*p, "Standard Bingo Net:"), "2000.00");
+    EXPECT_EQ(valueOf(*p, "Dispenser Games Rent:"), "(10.00)");
+    EXPECT_EQ(valueOf(*p, "Booth/Bar Total"), "1740.00");
+    EXPECT_FALSE(p->findText("Rent Adjustment:", 0));
+    EXPECT_EQ(valueOf(*p, "less BarOp Shortages:"), "0.00");
+    EXPECT_EQ(valueOf(*p, "Net Rent Total:"), "1940.00   by Check in April.");
+    EXPECT_FALSE(p->findText("shortage withheld are to be included", 0));
+
+    // Not a bingo site: no bingo block, the summary still has the bingo rent; an adjustment; a
+    // shortage before the check is written.
+    p = draw(page(false, usd("-50"), usd("30"), false));
+    EXPECT_FALSE(p->findText("Bingo Total:", 0));
+    for (const print::TextRun& t : p->pages()[0].texts) EXPECT_NE(t.text, "Standard Bingo Rent");
+    EXPECT_EQ(valueOf(*p, "Standard Bingo Rent:"), "200.00");
+    EXPECT_EQ(valueOf(*p, "Rent Adjustment:"), "(50.00)  (by Lease agreement)");
+    EXPECT_EQ(valueOf(*p, "less BarOp Shortages:"), "30.00   (see BarOp B2's and/or Electronics)");
+    const print::TextRun& net = run(*p, "1860.00   by Check in April.");
+    const print::TextRun& note = run(*p, "   (by GCB rule shortage withheld are to be included");
+    EXPECT_EQ(note.x, net.x + 6 * 50);
+    EXPECT_EQ(note.y, net.y + 150);
+    EXPECT_EQ(run(*p, "   on lines 18 and 23 of the LG100A.)").y, note.y + 125);
+
+    // After the check was saved, no note.
+    p = draw(page(false, usd("-50"), usd("30"), true));
+    EXPECT_FALSE(p->findText("shortage withheld are to be included", 0));
+
+    // A site without a booth: no maximum.
+    management::RentSummaryPage bar = page(false, Amount(), Amount(), false);
+    bar.site.booth = false;
+    bar.rent = management::computeRent(RentInput{bar.site});
+    bar.maxRentText = bar.rent.maxRentText();
+    bar.netMaxRentText = bar.rent.netMaxRentText();
+    p = draw(bar);
+    EXPECT_EQ(valueOf(*p, "Booth Maximum Rent:"), "See 215");
+    EXPECT_EQ(valueOf(*p, "Net Maximum Rent:"), "See 215  (2)");
+    EXPECT_EQ(valueOf(*p, "Dispenser/Bar Total:"), "0.00");
+}
+
+TEST_F(RentWindows, ThePrintedSummaryFromTheWindowAsPdf) {
+    host.mode = b2test::B2Host::Mode::Real;
+    addBarDeal("B1", "448");
+    const std::string pdf = folder + "/site-rent.pdf";
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            typeExit(r, r.AdjRent, "-5");
+            host.expectPrint(pdf);
+            host.expectMessage("Information to printer complete.");
+            r.PrintBtnClick();
+            host.expectPrint(std::nullopt);  // cancelled: nothing printed, nothing told
+            r.PrintBtnClick();
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* s : {"Substitute LG216", "Rent Calculation Summary", "Corner Bar (001): Booth/Bar Operation",
+                          "Bar Operation Games:", "488.00", "48.80", "(5.00) (by Lease agreement)", "40.00",
+                          "(by GCB rule shortage withheld are to be included", "01/13"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
+        std::filesystem::copy_file(pdf, std::string(keep) + "/site-rent.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -71,10 +71,7 @@ TRentSite1Frm::TRentSite1Frm(session::Registry& reg, TRentSiteFrm& launcher, con
     for (QLineEdit* e : {BoothRate, BarOpRate, Erate, BingoPer, MaxRent}) e->setFocusPolicy(Qt::ClickFocus);
     for (QLineEdit* e : {BoothRate, BarOpRate, Erate}) ui::onFieldEnter(e, [this] { LessEnter(); });
     ui::onFieldEnter(BingoPer, [this] { BingoPerEnter(); });
-    ui::onFieldEnter(MaxRent, [this] {
-        msg(kMaxGuard);
-        CancelBtn->setFocus();
-    });
+    ui::onFieldEnter(MaxRent, [this] { MaxRentEnter(); });
     ui::onFieldExit(ByOther, [this] { ByOtherExit(); }, CancelBtn);
     ui::onFieldExit(AdjRent, [this] { AdjRentExit(); }, CancelBtn);
     ui::onFieldExit(BarShort, [this] { BarShortExit(); }, CancelBtn);
@@ -199,6 +196,11 @@ void TRentSite1Frm::BarShortExit() {
 
 void TRentSite1Frm::LessEnter() {
     msg(kRateGuard);
+    CancelBtn->setFocus();
+}
+
+void TRentSite1Frm::MaxRentEnter() {
+    msg(kMaxGuard);
     CancelBtn->setFocus();
 }
 

@@ -105,6 +105,7 @@ public:
     void AdjRentExit();
     void BarShortExit();
     void LessEnter();  // the booth, bar-op and electronic rates: they come from the site's information
+    void MaxRentEnter();  // the maximum: it comes from the booth flag
     void BingoPerEnter();
     void NextBtnClick();
     void CancelBtnClick();

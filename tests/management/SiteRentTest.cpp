@@ -32,6 +32,7 @@ using core::Date;
 using management::RentInput;
 using management::RentResult;
 using management::RentSite;
+using datatest::Record;
 
 namespace {
 
@@ -421,6 +422,35 @@ TEST_F(RentWindows, EachActiveSiteInTurnUntilThePersonStops) {
         w.BeginBtnClick();
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"001", "003", "003"}));
+}
+
+TEST_F(RentWindows, TheWarningsAsTheWindowOpens) {
+    editSite("003", [](data::SiteInfoRecord& r) { r.RENTSBINGO = Amount(); });
+    const Record closed{{"SITE", "003"}, {"DATE_SITE", month.addDays(-20).toString()}, {"DATE_OPEN", inMonth(2)},
+                        {"DATE_CLOSE", inMonth(10)}};
+    Record dispenser = closed, notSpecific = closed;
+    dispenser.emplace_back("GAME_TYPE", "21");
+    notSpecific.emplace_back("GAME_TYPE", "1");
+    addDeal("D1", dispenser);
+    addDeal("N1", notSpecific);
+    launcher([&](TRentSiteFrm& w) {
+        w.RptOne->setChecked(true);
+        w.RptTypeClick();
+        ui::setTextOf(w.Site, "003");
+        w.SiteExit();
+        host.expectMessage("for DISPENSER games?");
+        host.expectMessage("MARKED 'NOT SPECIFIC'");
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.DispenserGames), "488.00");  // the "Not Specific" deal is in no type of operation
+            EXPECT_EQ(shown(r.DispenserPay), "0.00");
+            EXPECT_EQ(r.TopLab->text().toStdString(), " Dispenser(s) Operation");
+            host.expectMessage("Based on the SITE information of Booth/No Booth");
+            r.MaxRentEnter();
+            host.expectMessage("Based on the SITE information\n\rCorrect/Change it there.");
+            r.BingoPerEnter();
+        });
+        w.BeginBtnClick();
+    });
 }
 
 TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {

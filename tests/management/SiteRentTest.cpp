@@ -349,6 +349,12 @@ TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
         EXPECT_EQ(shown(w.Site), "000");
         EXPECT_TRUE(w.RptEach->isChecked());
         EXPECT_TRUE(w.Site->isHidden());
+        // "One   Site" begun on "000": told, and back to each site.
+        w.RptOne->setChecked(true);
+        w.RptTypeClick();
+        host.expectMessage("For one Site, you must specify which one!");
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.RptEach->isChecked());
         return static_cast<int>(ui::mrCancel);
     });
     w.ShowModal();
@@ -391,6 +397,7 @@ TEST_F(RentWindows, EachActiveSiteInTurnUntilThePersonStops) {
             EXPECT_EQ(shown(r.BarShort), "0.00");
             EXPECT_EQ(shown(r.NetRent), "48.80");
             EXPECT_EQ(r.caption(), management::rentWindowCaption(w.monthText()));
+            EXPECT_EQ(r.ChkMonthLab->text(), QStringLiteral("Check ") + w.ChkMonth->text());
             r.CancelBtnClick();
         });
         w.BeginBtnClick();

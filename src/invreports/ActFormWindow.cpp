@@ -29,13 +29,8 @@ namespace {
 namespace SITEINFO = data::SITEINFO;
 
 
-std::string padLeft(const std::string& typed, std::size_t width) {
-    const std::string t = core::trimmed(typed);
-    return t.size() >= width ? t : std::string(width - t.size(), '0') + t;
-}
+std::string padLeft(const std::string& typed, std::size_t width) { return ActivityDealSource::padNumber(typed, width); }
 
-constexpr const char* kInvoiceNotFound = "INVOICE NOT FOUND. PLEASE CHECK IT.";
-constexpr const char* kInvoiceOtherDistributor = "INVOICE NOT FOUND. PLEASE CHECK THE DISTRIBUTOR.";
 constexpr const char* kBingoInvoice = "SORRY.  THIS IS A BINGO INVOICE.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNeedInvoice = "WE NEED TO SPECIFY THE INVOICE FIRST.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNoActiveSite = "NO SITEs ARE LISTED AS 'ACTIVE'.";
@@ -110,19 +105,8 @@ void ActFormWindow::FormActivate() {
     accepted_ = false;
     setPickerDate(DatePicker, core::Date::today().firstOfMonth());
     GetInvBtn->setEnabled(true);
-    dbf::Table& sites = dm_.SiteInfo;
-    sites.setFiltered(false);
-    sites.setIndexName("SITE");
-    if (!sites.active()) dm_.SafeOpenTable(sites);
-    std::string first = "000";
-    sites.first();
-    if (!sites.eof())
-        for (sites.next(); !sites.eof(); sites.next())
-            if (SITEINFO::SITE_ACT.get(sites)) {
-                first = SITEINFO::SITE.get(sites);
-                break;
-            }
-    setTextOf(Site, first);
+    const std::vector<data::SiteInfoRecord> active = ActivityDealSource::activeSites(dm_);
+    setTextOf(Site, active.empty() ? std::string("000") : active.front().SITE);
     for (QWidget* w : std::initializer_list<QWidget*>{SiteBox, SelSiteBtn, DatePicker}) useControl(w, false);
     checkItem(SiteBox, 0);
     SiteBoxClick();
@@ -130,18 +114,7 @@ void ActFormWindow::FormActivate() {
     BeginBtn->setFocus();
 }
 
-void ActFormWindow::FormClose() {
-    for (dbf::Table* t : {&dm_.SiteInfo, &dm_.DealInfo, &dm_.Inv_Info, &dm_.GameInfo}) {
-        t->setFiltered(false);
-        t->close();
-    }
-    dm_.Inv_Info.setIndexName("INV_DATE");
-    dm_.FlagNote.close();
-    dm_.WayOut.setFiltered(false);
-    if (!dm_.WayOut.active()) dm_.SafeOpenTable(dm_.WayOut);
-    dm_.WayOut.emptyTable();
-    dm_.WayOut.close();
-}
+void ActFormWindow::FormClose() { ActivityDealSource::releaseTables(dm_); }
 
 void ActFormWindow::CancelBtnClick() { Close(); }
 
@@ -192,12 +165,10 @@ void ActFormWindow::InvoiceExit() {
     accepted_ = false;
     if (number.empty()) return;
     const std::string dist = padLeft(textOf(DistLic), 4);
-    dm_.Inv_Info.setFiltered(false);
-    const inventory::InvoiceLookup found = inventory::findInvoice(dm_.Inv_Info, dist, number);
-    dm_.Inv_Info.close();
-    dm_.Inv_Info.setIndexName("INV_DATE");
+    const inventory::InvoiceLookup found = ActivityDealSource::lookUpInvoice(dm_, dist, number);
     if (found.match != inventory::InvoiceMatch::Found) {
-        msg(found.match == inventory::InvoiceMatch::NotFound ? kInvoiceNotFound : kInvoiceOtherDistributor,
+        msg(found.match == inventory::InvoiceMatch::NotFound ? ActivityDealSource::kInvoiceNotFound
+                                                             : ActivityDealSource::kInvoiceOtherDistributor,
             MsgKind::Information, Buttons::Ok, kAppTitle);
         GetInvBtn->setFocus();
         return;
@@ -243,15 +214,8 @@ void ActFormWindow::BeginBtnClick() {
         if (PrintForm()) app::ReportPageFrame::tellComplete(reg_.host);
         return;
     }
+    const std::vector<data::SiteInfoRecord> active = ActivityDealSource::activeSites(dm_);
     dbf::Table& sites = dm_.SiteInfo;
-    sites.setFiltered(false);
-    sites.setIndexName("SITE");
-    if (!sites.active()) dm_.SafeOpenTable(sites);
-    std::vector<data::SiteInfoRecord> active;
-    sites.first();
-    if (!sites.eof())
-        for (sites.next(); !sites.eof(); sites.next())
-            if (SITEINFO::SITE_ACT.get(sites)) active.push_back(data::SiteInfoRecord::read(sites));
     if (active.empty()) {
         msg(kNoActiveSite, MsgKind::Warning, Buttons::Ok, kAppTitle);
         return;

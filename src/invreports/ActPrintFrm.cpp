@@ -7,6 +7,9 @@
 #include "invreports/ActLogFrm.h"
 #include "invreports/ActPrizeLogFrm.h"
 #include "invreports/ActReportFrm.h"
+#include "invreports/ActTrack2Frm.h"
+#include "invreports/ActTrack4Frm.h"
+#include "invreports/ActTrackFrm.h"
 #include "invreports/ElecTrkFrm.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
@@ -39,9 +42,6 @@ TActPrintFrm::~TActPrintFrm() = default;
 
 void TActPrintFrm::FormCreate() {
     ui::applyBoldRule(this);
-    // The tracking and audit forms are not printed yet.
-    const auto items = ActionBox->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i : {PulltabTracking, DispenserTracking, ProgressiveTracking}) items[i]->setEnabled(false);
     for (QPushButton* b : {BeginBtn, CancelBtn}) installNextFieldKeys(b);
     ui::fitTitle(this);
 }
@@ -65,6 +65,9 @@ void TActPrintFrm::BeginBtnClick() {
     switch (item) {
         case SiteReport: runOnce<TActReportFrm>(reg_, this); break;
         case InventoryLog: runOnce<TActLogFrm>(reg_, this); break;
+        case PulltabTracking: runOnce<TActTrackFrm>(reg_, this); break;
+        case DispenserTracking: runOnce<TActTrack2Frm>(reg_, this); break;
+        case ProgressiveTracking: runOnce<TActTrack4Frm>(reg_, this); break;
         case PrizeLog: runOnce<TActPrizeLogFrm>(reg_, this); break;
         case ECashBank: runOnce<TElecTrkFrm>(reg_, this); break;
         default: break;

@@ -1,8 +1,7 @@
 #pragma once
 // "PRINT ACTIVITY & GCB FORMS ...": the chooser of the paper forms the sites fill in by hand. "Begin"
 // makes the window of the chosen form for this one use, shows it and frees it when it closes. Each
-// opening chooses the last item, the electronic cash bank form. The tracking and audit forms are
-// not offered yet (their items are disabled).
+// opening chooses the last item, the electronic cash bank form.
 
 #include <memory>
 

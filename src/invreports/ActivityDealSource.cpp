@@ -1,5 +1,8 @@
 #include "invreports/ActivityDealSource.h"
 
+#include <algorithm>
+
+#include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealLists.h"
@@ -73,6 +76,58 @@ std::vector<data::WayOutRecord> ActivityDealSource::wayOutRows(TdmForm& dm) {
     way.setIndexName("WAYFORM");
     for (way.first(); !way.eof(); way.next()) rows.push_back(data::WayOutRecord::read(way));
     return rows;
+}
+
+std::vector<data::DealInfoRecord> ActivityDealSource::dealsBySerial(TdmForm& dm) {
+    dbf::Table& t = dm.DealInfo;
+    t.setFiltered(false);
+    t.setIndexName("");
+    if (!t.active()) dm.SafeOpenTable(t);
+    std::vector<data::DealInfoRecord> deals;
+    for (t.first(); !t.eof(); t.next()) deals.push_back(data::DealInfoRecord::read(t));
+    std::stable_sort(deals.begin(), deals.end(),
+                     [](const data::DealInfoRecord& a, const data::DealInfoRecord& b) { return a.SERIAL_NUM < b.SERIAL_NUM; });
+    return deals;
+}
+
+void ActivityDealSource::releaseTables(TdmForm& dm) {
+    for (dbf::Table* t : {&dm.SiteInfo, &dm.DealInfo, &dm.Inv_Info, &dm.GameInfo}) {
+        t->setFiltered(false);
+        t->close();
+    }
+    dm.Inv_Info.setIndexName("INV_DATE");
+    dm.FlagNote.close();
+    dm.WayOut.setFiltered(false);
+    if (!dm.WayOut.active()) dm.SafeOpenTable(dm.WayOut);
+    dm.WayOut.emptyTable();
+    dm.WayOut.close();
+}
+
+std::string ActivityDealSource::padNumber(const std::string& typed, std::size_t width) {
+    const std::string t = core::trimmed(typed);
+    return t.size() >= width ? t : std::string(width - t.size(), '0') + t;
+}
+
+std::vector<data::SiteInfoRecord> ActivityDealSource::activeSites(TdmForm& dm) {
+    dbf::Table& sites = dm.SiteInfo;
+    sites.setFiltered(false);
+    sites.setIndexName("SITE");
+    if (!sites.active()) dm.SafeOpenTable(sites);
+    std::vector<data::SiteInfoRecord> active;
+    sites.first();
+    if (!sites.eof())
+        for (sites.next(); !sites.eof(); sites.next())
+            if (data::SITEINFO::SITE_ACT.get(sites)) active.push_back(data::SiteInfoRecord::read(sites));
+    return active;
+}
+
+inventory::InvoiceLookup ActivityDealSource::lookUpInvoice(TdmForm& dm, const std::string& distLic,
+                                                          const std::string& invoice) {
+    dm.Inv_Info.setFiltered(false);
+    const inventory::InvoiceLookup found = inventory::findInvoice(dm.Inv_Info, distLic, invoice);
+    dm.Inv_Info.close();
+    dm.Inv_Info.setIndexName("INV_DATE");
+    return found;
 }
 
 std::string ActivityDealSource::reportLabel(int base) {

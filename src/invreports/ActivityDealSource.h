@@ -20,6 +20,7 @@
 
 #include "core/Date.h"
 #include "data/Records.h"
+#include "inventory/DealEntry.h"
 
 class TdmForm;
 
@@ -47,6 +48,25 @@ public:
     static void fillWayOut(TdmForm& dm, const std::vector<data::WayOutRecord>& rows);
     // WAYOUT's rows in the order of WAYFORM.
     static std::vector<data::WayOutRecord> wayOutRows(TdmForm& dm);
+
+    // Every deal in serial-number order (deals of one serial in the order they were entered): the
+    // one-deal search's own cursor, whatever selection the windows made before.
+    static std::vector<data::DealInfoRecord> dealsBySerial(TdmForm& dm);
+    // What the windows do on closing: SITEINFO, DEALINFO, INV_INFO and GAMEINFO unfiltered and closed
+    // (INV_INFO back on its index INV_DATE), FLAGNOTE closed, WAYOUT emptied and closed.
+    static void releaseTables(TdmForm& dm);
+
+    // What a person typed in a number field, trimmed and padded on the left with "0" to `width`
+    // characters (an empty field gives all zeros; a longer text stays as it is).
+    static std::string padNumber(const std::string& typed, std::size_t width);
+    // The active sites after the organization record, in SITE order (SITEINFO read unfiltered).
+    static std::vector<data::SiteInfoRecord> activeSites(TdmForm& dm);
+    // The invoice check of the windows: the invoice of that distributor and number in INV_INFO
+    // (found, on file only for other distributors, or not at all); INV_INFO is closed afterwards and
+    // set back on its index INV_DATE.
+    static inventory::InvoiceLookup lookUpInvoice(TdmForm& dm, const std::string& distLic, const std::string& invoice);
+    static constexpr const char* kInvoiceNotFound = "INVOICE NOT FOUND. PLEASE CHECK IT.";
+    static constexpr const char* kInvoiceOtherDistributor = "INVOICE NOT FOUND. PLEASE CHECK THE DISTRIBUTOR.";
 
     // The family's label on the site activity report ("PULLTABs", ..., "SPORTS BOARDs") and on the
     // inventory log ("SPORTSBOARDs" for sports boards).

@@ -108,21 +108,6 @@ TEST_F(ActivityForms, TheDealsOnSiteAtTheEndOfTheDay) {
     EXPECT_TRUE(serials(day, "001", 40).empty());
 }
 
-TEST_F(ActivityForms, TheChooserOffersTheBuiltFormsOnly) {
-    host.expectModal("TActPrintFrm", [&](ui::Form& f) {
-        auto& chooser = static_cast<TActPrintFrm&>(f);
-        for (int item : {TActPrintFrm::PulltabTracking, TActPrintFrm::DispenserTracking,
-                         TActPrintFrm::ProgressiveTracking}) {
-            EXPECT_FALSE(chooser.itemEnabled(item));
-            chooser.choose(item);
-            chooser.BeginBtnClick();  // nothing opens
-        }
-        return static_cast<int>(ui::mrCancel);
-    });
-    main->PrintActivityForms1Click();
-    host.verifyAllConsumed();
-}
-
 TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
     addDeal("11", "PT-1", "001", 1, {{"DIST_LIC", "0056"}, {"INVOICE", "A100"}});
     addDeal("12", "SB-1", "001", 41, {{"INVOICE", "SB9"}});

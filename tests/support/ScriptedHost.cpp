@@ -83,8 +83,8 @@ void ScriptedHost::expectFolder(std::optional<std::string> path) {
     script_.push_back({Kind::Folder, "", ui::Answer::Ok, std::move(path), {}});
 }
 
-void ScriptedHost::expectPrint(std::optional<std::string> pdfPath) {
-    script_.push_back({Kind::Print, "", ui::Answer::Ok, std::move(pdfPath), {}});
+void ScriptedHost::expectPrint(std::optional<std::string> pdfPath, int copies) {
+    script_.push_back({Kind::Print, "", ui::Answer::Ok, std::move(pdfPath), {}, copies});
 }
 
 void ScriptedHost::expectInput(std::optional<std::string> text) {
@@ -220,6 +220,7 @@ bool ScriptedHost::printDialog(ui::PrintOptions& options) {
     }
     options.pdfPath = *e->value;
     options.printerName.clear();
+    options.copies = e->copies;
     printJobs_.push_back(options);
     return true;
 }

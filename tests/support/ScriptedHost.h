@@ -51,8 +51,8 @@ public:
     void expectOpenFile(std::optional<std::string> path);
     void expectSaveFile(std::optional<std::string> path);
     void expectFolder(std::optional<std::string> path);
-    // The print dialog: a PDF file to print to, or nullopt for Cancel.
-    void expectPrint(std::optional<std::string> pdfPath);
+    // The print dialog: a PDF file to print to, or nullopt for Cancel; `copies` as set in the dialog.
+    void expectPrint(std::optional<std::string> pdfPath, int copies = 1);
     void expectInput(std::optional<std::string> text);
 
     // --- what happened ---
@@ -90,6 +90,7 @@ private:
         ui::Answer answer = ui::Answer::Ok;
         std::optional<std::string> value;
         std::function<int(ui::Form&)> drive;
+        int copies = 1;  // the print dialog's copies
     };
     static const char* kindName(Kind k);
     static std::string describe(const Expectation& e);

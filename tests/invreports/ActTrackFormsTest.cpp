@@ -1,0 +1,513 @@
+// The tracking and audit forms: the pull-tab form LG861 (TActTrackFrm, three kinds of page), the
+// dispenser form LG286 (TActTrack2Frm) and the progressive-prize form LG473 (TActTrack4Frm) from the
+// activity forms chooser: the runs per source, the serial search, the messages and the header block
+// of each page, read back from the recording printer as character grids.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "activity/ActivityFixture.h"
+#include "app/ReportPageFrame.h"
+#include "core/FileText.h"
+#include "core/Text.h"
+#include "data/RecordEdit.h"
+#include "invreports/ActPrintFrm.h"
+#include "invreports/ActTrack2Frm.h"
+#include "invreports/ActTrack4Frm.h"
+#include "invreports/ActTrackFrm.h"
+#include "invreports/DealTrackingForm.h"
+#include "platform/ui/DatePicker.h"
+
+using namespace activitytest;
+using invreports::TrackingBody;
+using invreports::TrackingHead;
+
+namespace {
+
+constexpr int kInvoice = 0, kOnSite = 1, kBlank = 2, kOneDeal = 3;  // items of "For ..."
+constexpr int kTrack = 0, kShifts = 1, kAudit = 2;                    // items of "LG861 Type ..."
+
+// At 600 dots per inch: a line 100 dots, a half line 50, a cell 50.
+constexpr int L = 100, H = 50, C = 50;
+
+class TrackingForms : public ActivityFixture {
+protected:
+    void SetUp() override {
+        ActivityFixture::SetUp();
+        dm->Inv_Info.open();
+        for (const char* inv : {"A100", "TIPS", "EMPTY"})
+            datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", inv}, {"INV_DATE", "02/01/2026"},
+                                                  {"SITE", "001"}, {"BING_INV", "F"}, {"CHK_NUM", "0"}});
+        dm->Inv_Info.close();
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "PG-3"}, {"GAME_NAME", "JACKPOT"}, {"GAME_TYPE", "1"},
+                                              {"PLAYS_DEAL", "300"}, {"PRICE_PLAY", "0.50"}, {"STD_PRIZES", "100.00"}});
+        dm->GameInfo.close();
+    }
+    // The chooser from the main menu with `item`, the form's window driven by `drive`.
+    template <class Window>
+    void open(int item, const char* window, const std::function<void(Window&)>& drive) {
+        host.expectModal("TActPrintFrm", [&](ui::Form& f) {
+            auto& chooser = static_cast<TActPrintFrm&>(f);
+            EXPECT_TRUE(chooser.itemEnabled(item));
+            chooser.choose(item);
+            host.expectModal(window, [&](ui::Form& w) {
+                drive(static_cast<Window&>(w));
+                return static_cast<int>(ui::mrCancel);
+            });
+            chooser.BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->PrintActivityForms1Click();
+        host.verifyAllConsumed();
+    }
+    static void typeInvoice(DealTrackingWindow& w, const char* dist, const char* invoice) {
+        w.DistLic->setText(dist);
+        w.DistLicExit();
+        w.Invoice->setText(invoice);
+        w.InvoiceExit();
+    }
+    static void find(DealTrackingWindow& w, const std::string& serial) {
+        w.SerialNumEnter();
+        w.SerialNum->setText(QString::fromStdString(serial));
+        w.FindBtnClick();
+    }
+    print::RecordingPrinter& job() { return *host.lastJob(); }
+    // A page as a grid of half lines and cells from the page top and the left margin.
+    static std::vector<std::string> rows(const print::RecordingPrinter& p, int page) {
+        const std::string text = p.pageText(page, {C, H, 4 * C, 2 * L});
+        return core::splitLines(text);
+    }
+    static std::string row(const print::RecordingPrinter& p, int page, int lines, int halves) {
+        const std::vector<std::string> all = rows(p, page);
+        const std::size_t at = static_cast<std::size_t>(2 * lines + halves);
+        return at < all.size() ? all[at] : std::string();
+    }
+    // The serial numbers of a job's pages, in order.
+    static std::vector<std::string> serialsOf(const print::RecordingPrinter& p) {
+        std::vector<std::string> out;
+        for (int i = 0; i < p.pageCount(); ++i) {
+            const print::TextRun* t = p.findText("Serial #: ", i);
+            out.push_back(t ? core::trimmed(t->text.substr(10, 8)) : std::string("?"));
+        }
+        return out;
+    }
+};
+
+// A text at a cell, on a row of the grid.
+std::string at(std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string s;
+    for (const auto& [col, text] : parts) {
+        if (s.size() < static_cast<std::size_t>(col)) s.append(col - s.size(), ' ');
+        s.replace(col, text.size(), text);
+    }
+    return s;
+}
+
+TEST_F(TrackingForms, TheChooserOpensTheThreeWindows) {
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        EXPECT_EQ(w.caption(), " PRINT PULLTAB TRACKING /AUDIT FORMS (SUBSTITUTE LG861)");
+        EXPECT_EQ(w.sourceItem(), kInvoice);
+        EXPECT_EQ(w.kindItem(), kTrack);
+        EXPECT_FALSE(w.SerialNum->isEnabled());
+        EXPECT_FALSE(w.FindBtn->isEnabled());
+        EXPECT_TRUE(w.DistLic->isEnabled());
+        EXPECT_EQ(w.Site->text().toStdString(), "001");  // the first active site
+        EXPECT_EQ(w.SerialNum->maxLength(), 9);
+    });
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
+        EXPECT_EQ(w.caption(), " PRINT MACHINE-PT TRACKING/AUDIT FORMS (SUBSTITUTE LG286)");
+        EXPECT_EQ(w.FormBox, nullptr);
+        EXPECT_EQ(w.BeginBtn->text().toStdString(), "&Print");
+    });
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", [&](TActTrack4Frm& w) {
+        EXPECT_EQ(w.caption(), "PRINT PROGRESSIVE-PRIZE TRACKING/AUDIT FORMS (SUBSTITUTE LG473)");
+        EXPECT_EQ(w.FormBox, nullptr);
+    });
+}
+
+// An invoice of three pull-tab deals (codes 11, 21 and 7) and a tip board: a page per pull-tab deal in
+// game order, none for the tip board, no page after the last, one job printed once.
+TEST_F(TrackingForms, AnInvoicePrintsAPagePerPulltabDeal) {
+    addDeal("3", "PT-2", "001", 11);
+    addDeal("1", "PT-1", "001", 21);
+    addDeal("4", "TB-1", "001", 2);
+    addDeal("2", "PT-1", "", 7);
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        typeInvoice(w, "12", "A100");
+        EXPECT_EQ(w.DistLic->text().toStdString(), "0012");
+        EXPECT_TRUE(w.invoiceAccepted());
+        host.expectPrint(std::string("inv.pdf"), 3);  // three copies asked for
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.CancelBtn->hasFocus() || !w.isVisible());
+    });
+    ASSERT_EQ(job().pageCount(), 3);
+    EXPECT_EQ(job().copies(), 1);
+    EXPECT_EQ(job().documentsBegun(), 1);
+    EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"1", "2", "3"}));
+    // The header of the first page, on the grid of half lines from the page top.
+    const std::vector<std::string> page = rows(job(), 0);
+    ASSERT_GE(page.size(), 13u);
+    EXPECT_EQ(page[0], at({{0, "Site Control : PULLTAB Tracking and Audit"},
+                           {43, "LG861 Substitute            (Complete all entries in ink.)"}}));
+    EXPECT_EQ(page[4], at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Corner Bar (001)"}}));
+    EXPECT_EQ(page[7], at({{0, "Game: PULL ONE  (Price/Play $ 1.00)"}, {43, "Serial #:        1"}}));
+    EXPECT_EQ(page[9], at({{43, "Previous Game Serial # ___________________ (optional)"}}));
+    EXPECT_EQ(page[10], at({{0, "In-Play"}}));
+    EXPECT_EQ(page[12], at({{0, "Date _____________  Start Bank $ ____________ **"},
+                            {43, "In-Play By ____________________________ (signature)"}}));
+    EXPECT_TRUE(job().findText("Game: PULL ONE", 0)->font.bold());
+    EXPECT_FALSE(job().findText("For: Lakeside", 0)->font.bold());
+    EXPECT_FALSE(job().findText("Previous Game", 0)->font.bold());
+    // The returned deal has no site: a blank name, never another record's.
+    EXPECT_EQ(row(job(), 1, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site:  ()"}}));
+    // The rule under the titles: 1 L + 1 H below the top, from the margin to 86 cells and a half.
+    const auto& rules = job().pages()[0].rules;
+    EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [](const print::Rule& r) {
+        return r.y1 == 2 * L + L + H && r.y2 == r.y1 && r.x1 == 4 * C && r.x2 == 4 * C + 86 * C + C / 2 && r.penWidth == 3;
+    }));
+}
+
+TEST_F(TrackingForms, InvoiceMessages) {
+    addDeal("5", "TB-1", "001", 2, {{"INVOICE", "TIPS"}});
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", [&](TActTrack4Frm& w) {
+        host.expectMessage("WE NEED TO SPECIFY AN INVOICE FIRST.");
+        w.BeginBtnClick();
+        host.expectMessage("INVOICE NOT FOUND. PLEASE CHECK THE DISTRIBUTOR.");
+        typeInvoice(w, "0099", "A100");
+        // Deals, none of them pull-tabs: told, and no job begun.
+        typeInvoice(w, "0012", "TIPS");
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT ().");
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.invoiceAccepted());
+        // No deals at all: told, and the invoice must be given again.
+        typeInvoice(w, "0012", "EMPTY");
+        host.expectMessage("INVOICE 'OK' BUT NO DEALs FOUND. CHECK GAME-TYPE?");
+        w.BeginBtnClick();
+        EXPECT_FALSE(w.invoiceAccepted());
+    });
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
+        host.expectMessage("WE NEED TO SPECIFY THE INVOICE FIRST.");
+        w.BeginBtnClick();
+        typeInvoice(w, "0012", "EMPTY");
+        host.expectMessage("INVOICE 'OK' BUT NO DEALs FOUND. CHECK THE GAME-TYPE?");
+        w.BeginBtnClick();
+    });
+    EXPECT_TRUE(host.printJobs().empty());
+    const auto& m = host.messages();
+    ASSERT_GE(m.size(), 5u);
+    EXPECT_EQ(m[3].kind, ui::MsgKind::Confirmation);
+    EXPECT_EQ(m[3].title, " Dudarore Vadadod");
+}
+
+// All active sites (001, 003, 004, 005): 004 has only a tip board (told, no dialog), the dialog of 003
+// is cancelled; 001 and 005 are printed, each a job of its own, and one message ends the run.
+TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
+    addDeal("11", "PT-1", "001", 1, {{"DATE_SITE", "01/05/2026"}});
+    addDeal("31", "PT-1", "003", 1, {{"DATE_SITE", "01/05/2026"}});
+    addDeal("41", "TB-1", "004", 2, {{"DATE_SITE", "01/05/2026"}});
+    addDeal("51", "PT-2", "005", 10, {{"DATE_SITE", "01/05/2026"}});
+    addDeal("52", "PT-1", "005", 1, {{"DATE_SITE", "03/11/2026"}});  // placed after the day
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.chooseSource(kOnSite);
+        w.chooseKind(kShifts);
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        host.expectPrint(std::string("s1.pdf"));
+        host.expectPrint(std::nullopt);
+        host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (004).");
+        host.expectPrint(std::string("s5.pdf"));
+        host.expectMessage("FINISHED WITH ALL SITEs\n\r\rCLICK 'OK' TO CONTINUE.");
+        w.BeginBtnClick();
+        EXPECT_EQ(host.printJobs().size(), 3u);
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"51"}));
+        // On site the kind title's blanks are one fewer; a Track-Shifts page has the tare weight.
+        EXPECT_EQ(row(job(), 0, 0, 0), at({{0, "Site Control : PULLTAB Tracking and Audit"},
+                                           {43, "LG861 Tracking (Part 1)    (Complete all entries in ink.)"}}));
+        EXPECT_EQ(row(job(), 0, 2, 3),
+                  at({{0, "Game: PULL TWO  (Price/Play $ 1.00)"}, {43, "Serial #:       51     Tare Weight: _______"}}));
+        EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Machine Bar (005)"}}));
+        // One site, typed "1": padded to 001 on leaving the field.
+        w.chooseSite(1);
+        w.Site->setText("1");
+        w.SiteExit();
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"11"}));
+        EXPECT_EQ(w.siteItem(), 0);  // back to all active sites
+    });
+    for (const auto& [site, found] : std::vector<std::pair<const char*, bool>>{{"1", false}, {"001", true}}) {
+        SCOPED_TRACE(site);
+        open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
+            w.chooseSource(kOnSite);
+            ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+            w.chooseSite(1);
+            w.Site->setText(site);  // used as typed
+            if (found) {
+                host.expectPrint(std::string("one.pdf"));
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            } else {
+                host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'Premise Number'.\n\r\rCLICK 'OK' TO CONTINUE.");
+            }
+            w.BeginBtnClick();
+        });
+    }
+    EXPECT_EQ(host.printJobs().size(), 5u);
+}
+
+TEST_F(TrackingForms, NoSitesOrNoneActive) {
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+        data::SiteInfoRecord r = data::SiteInfoRecord::read(dm->SiteInfo);
+        if (r.SITE == "000") continue;
+        r.SITE_ACT = false;
+        data::postRecord(dm->SiteInfo, r);
+    }
+    dm->SiteInfo.close();
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", [&](TActTrack4Frm& w) {
+        EXPECT_EQ(w.Site->text().toStdString(), "000");
+        w.chooseSource(kOnSite);
+        host.expectMessage("NO SITES ARE LISTED AS 'ACTIVE'.");
+        w.BeginBtnClick();
+    });
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.chooseSource(kOnSite);
+        host.expectMessage("PLEASE ENTER LICENSE INFORMATION FIRST.");
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(host.messages()[0].kind, ui::MsgKind::Warning);
+    EXPECT_TRUE(host.printJobs().empty());
+}
+
+// The serial search reads every deal in serial order, whatever the window selected before.
+TEST_F(TrackingForms, TheSerialSearch) {
+    addDeal("567", "PT-1", "001", 1, {{"INVOICE", "OTHER"}});
+    addDeal("777", "PT-1", "001", 1, {{"INVOICE", "OTHER"}});
+    addDeal("900", "PT-2", "003", 1, {{"INVOICE", "OTHER"}});
+    addDeal("777", "PT-2", "003", 1);  // a second deal of serial 777, entered after 900
+    addDeal("ZZ12", "PT-1", "001", 1, {{"INVOICE", "OTHER"}});  // the last in serial order
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        // An invoice run first: its selection does not narrow the search.
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("inv.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        w.chooseSource(kOneDeal);
+        EXPECT_TRUE(w.SerialNum->isEnabled());
+        EXPECT_FALSE(w.BeginBtn->isEnabled());  // nothing found yet
+        host.expectMessage("NEED A NON-BLANK SERIAL #. PLEASE TRY AGAIN.");
+        find(w, "  ");
+        find(w, "567");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "     567");
+        EXPECT_TRUE(w.dealFound());
+        EXPECT_TRUE(w.BeginBtn->isEnabled());
+        EXPECT_TRUE(w.GameName->isVisible());
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+        EXPECT_FALSE(w.NextBtn->isVisible());
+        // Nine characters are sought as typed.
+        host.expectMessage("NOT FOUND. TRY AGAIN?");
+        find(w, "123456789");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "123456789");
+        EXPECT_FALSE(w.BeginBtn->isEnabled());
+        // A duplicate: told, Next shows the second deal, and Print prints it.
+        host.expectMessage("THERE IS A DUPLICATE SERIAL #.\n\rYOU CAN CHOOSE TO PRINT THIS ONE OR\n\rCLICK 'Next'");
+        find(w, "777");
+        EXPECT_TRUE(w.NextBtn->isVisible());
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+        w.NextBtnClick();
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "     777");
+        host.expectPrint(std::string("dup.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        ASSERT_EQ(job().pageCount(), 1);
+        EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Bingo Hall (003)"}}));
+        EXPECT_NE(row(job(), 0, 2, 3).find("Game: PULL TWO"), std::string::npos);
+        // Next does not keep to the serial: it goes on to 900.
+        w.NextBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "     900");
+        // The last deal in serial order prints.
+        find(w, "zz12");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "    ZZ12");
+        host.expectPrint(std::string("last.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"ZZ12"}));
+        w.NextBtnClick();  // nothing follows: it stays
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "    ZZ12");
+        // A new source withdraws the deal found.
+        w.chooseSource(kBlank);
+        w.chooseSource(kOneDeal);
+        EXPECT_FALSE(w.dealFound());
+        EXPECT_FALSE(w.BeginBtn->isEnabled());
+        w.BeginBtnClick();  // nothing happens
+    });
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
+        w.chooseSource(kOneDeal);
+        host.expectMessage("NEED A NON_BLANK SERIAL #. PLEASE TRY AGAIN.");
+        find(w, "");
+        host.expectMessage("THERE IS A DUPLICATE SERIAL #.\n\rYOU CAN CHOOSE TO PRINT THIS ONE\n\rOR CLICK 'Next'");
+        find(w, "777");
+        // A serial typed anew withdraws the deal found.
+        w.SerialNum->setText("7");
+        emit w.SerialNum->textEdited("7");
+        EXPECT_FALSE(w.BeginBtn->isEnabled());
+    });
+    EXPECT_EQ(host.printJobs().size(), 3u);
+}
+
+// The header blocks of each form, a deal page and a blank one, and where the body starts.
+TEST_F(TrackingForms, HeadersOfEachForm) {
+    const invreports::TrackingOrg org{"Lakeside Lions", "12345"};
+    invreports::TrackedDeal deal;
+    deal.gameName = "JACKPOT";
+    deal.priceText = "$ 0.50";
+    deal.playsPerDeal = 300;
+    deal.serial = "    4711";
+    deal.site = "001";
+    deal.siteName = "Corner Bar";
+    deal.manfForm = "PG-3";
+    struct Case {
+        TrackingBody body;
+        int dealB, blankB;  // where the body starts, in half lines below the top
+        std::vector<std::pair<int, std::string>> dealRows, blankRows;  // (half line, grid row)
+    } cases[] = {
+        {TrackingBody::TrackAudit, 15, 16,
+         {{0, at({{0, "Site Control : PULLTAB Tracking and Audit"},
+                  {43, "LG861 Substitute            (Complete all entries in ink.)"}})},
+          {7, at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:     4711"}})},
+          {9, at({{43, "Previous Game Serial # ___________________ (optional)"}})}},
+         {{4, at({{0, "For: Lakeside Lions (12345)"}, {43, "Location (Permit #): ____________________________"}})},
+          {7, at({{0, "Game: _________________________________"}, {43, "Serial #: ___________________"}})},
+          {10, at({{43, "Previous Game Serial # ___________________ (optional)"}})},
+          {11, at({{0, "In-Play"}})},
+          {13, at({{0, "Date _____________  Start Bank $ ____________ **"},
+                   {43, "In-Play By ____________________________ (signature)"}})}}},
+        {TrackingBody::TrackShifts, 15, 16,
+         {{7, at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:     4711     Tare Weight: _______"}})}},
+         {{7, at({{0, "Game: _________________________________"},
+                  {43, "Serial #: ___________________     Tare Weight: _______"}})}}},
+        {TrackingBody::AuditPage, 9, 10,
+         {{0, at({{0, "Site Control : PULLTAB Tracking and Audit"},
+                  {43, "LG861 Tracking: Audit       (Complete all entries in ink.)"}})},
+          {9, ""}, {10, ""}, {12, ""}},
+         {{7, at({{0, "Game: _________________________________"}, {43, "Serial #: ___________________"}})}, {10, ""}}},
+        {TrackingBody::Lg286, 15, 16,
+         {{0, at({{0, "Machine Control : PULLTAB Tracking and Audit"}, {64, "LG286 Substitute"}})},
+          {4, at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Corner Bar (001)"}})},
+          {7, at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:     4711"}})},
+          {9, at({{0, "Open"}})},
+          {11, at({{0, "Date __________ By ____________________(signature)"}})}},
+         {{4, at({{0, "For: Lakeside Lions (12345)"}, {43, "Location (Permit #): ______________________________"}})},
+          {8, at({{0, "Game: _________________________________"}, {43, "Serial #: _____________________"}})},
+          {10, at({{0, "Open"}})},
+          {12, at({{0, "Date __________ By ____________________(signature)"}})}}},
+        {TrackingBody::Lg473, 15, 16,
+         {{0, at({{0, "Site Control : PROGRESSIVE Prize Tracking and Audit"}, {64, "LG473 Substitute"}})},
+          {7, at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:     4711  (300 Plays)"}})},
+          {9, at({{43, "Mfg-Form/Part# PG-3"}})},
+          {10, at({{0, "Open"}})},
+          {12, at({{0, "Date ____________  Start Bank $ ____________ **"},
+                   {43, "Opened By _____________________________(signature)"}})}},
+         {{4, at({{0, "For: Lakeside Lions (12345)"}, {43, "Location (Permit #): ____________________________"}})},
+          {7, at({{0, "Game: ______________________ Price/Play ______"},
+                  {43, "Serial #: _____________________  Plays _________"}})},
+          {10, at({{43, "Mfg-Form/Part# _____________________"}})},
+          {11, at({{0, "Open"}})},
+          {13, at({{0, "Date ____________  Start Bank $ ____________ **"},
+                   {43, "Opened By _____________________________(signature)"}})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.body));
+        print::RecordingPrinter p(600, 600);
+        app::preparePrinter(p);
+        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::trackingLayout());
+        f.begin();
+        const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), f.settings());
+        EXPECT_EQ(invreports::printDealHeader(f, g, c.body, TrackingHead::Invoice, org, deal), 2 * L + c.dealB * H);
+        f.newPage();
+        EXPECT_EQ(invreports::printBlankHeader(f, g, c.body, org), 2 * L + c.blankB * H);
+        f.end();
+        for (const auto& [half, text] : c.dealRows) EXPECT_EQ(row(p, 0, 0, half), text) << half;
+        for (const auto& [half, text] : c.blankRows) EXPECT_EQ(row(p, 1, 0, half), text) << half;
+    }
+}
+
+TEST(TrackingKindTitles, OnSiteOneBlankShorter) {
+    struct Case {
+        TrackingBody body;
+        const char* other;
+        const char* onSite;
+    } cases[] = {
+        {TrackingBody::TrackAudit, "LG861 Substitute            (Complete all entries in ink.)",
+         "LG861 Substitute           (Complete all entries in ink.)"},
+        {TrackingBody::TrackShifts, "LG861 Tracking (Part 1)     (Complete all entries in ink.)",
+         "LG861 Tracking (Part 1)    (Complete all entries in ink.)"},
+        {TrackingBody::AuditPage, "LG861 Tracking: Audit       (Complete all entries in ink.)",
+         "LG861 Tracking: Audit      (Complete all entries in ink.)"},
+    };
+    for (const Case& c : cases) {
+        for (TrackingHead h : {TrackingHead::Invoice, TrackingHead::OneDeal})
+            EXPECT_EQ(invreports::lg861KindTitle(c.body, h), c.other);
+        EXPECT_EQ(invreports::lg861KindTitle(c.body, TrackingHead::OnSite), c.onSite);
+    }
+}
+
+// A game not on file prints "No Game Info.Found" and no price; the LG473 header names the plays and the
+// form in capitals, typed in lower case.
+TEST_F(TrackingForms, TheDealsValues) {
+    addDeal("61", "pg-3", "001", 1);
+    addDeal("62", "NO-SUCH", "009", 1);
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", [&](TActTrack4Frm& w) {
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("inv.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+    });
+    ASSERT_EQ(job().pageCount(), 2);
+    EXPECT_EQ(row(job(), 0, 2, 3), at({{0, "Game: No Game Info.Found"}, {43, "Serial #:       62  ( Plays)"}}));
+    EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site:  (009)"}}));
+    EXPECT_EQ(row(job(), 0, 3, 3), at({{43, "Mfg-Form/Part# NO-SUCH"}}));
+    EXPECT_EQ(row(job(), 1, 2, 3), at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:       61  (300 Plays)"}}));
+    EXPECT_EQ(row(job(), 1, 3, 3), at({{43, "Mfg-Form/Part# PG-3"}}));
+    EXPECT_EQ(row(job(), 1, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Corner Bar (001)"}}));
+}
+
+// The Track-Shifts body carries the deal's plays per deal; a blank page printed after it does not.
+TEST_F(TrackingForms, BlankPagesAndThePlaysPerDeal) {
+    addDeal("71", "PT-1", "001", 1);
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.chooseKind(kShifts);
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("deal.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        const print::TextRun* plays = job().findText("1000", 0);
+        ASSERT_NE(plays, nullptr);
+        EXPECT_TRUE(plays->font.bold());
+        w.chooseSource(kBlank);
+        host.expectPrint(std::string("blank.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        ASSERT_EQ(job().pageCount(), 1);
+        EXPECT_EQ(job().findText("1000"), nullptr);
+        EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"},
+                                           {43, "Location (Permit #): ____________________________"}}));
+        // Track & Audit pages print no plays.
+        w.chooseKind(kTrack);
+        w.chooseSource(kInvoice);
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("track.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_EQ(job().findText("1000"), nullptr);
+    });
+}
+
+}  // namespace

@@ -239,23 +239,28 @@ TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
         EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"11"}));
         EXPECT_EQ(w.siteItem(), 0);  // back to all active sites
     });
+    // The dispenser and progressive forms use the site number as typed: "1" is not on file, "001" is.
+    const auto oneSite = [&](DealTrackingWindow& w, const char* site, bool found) {
+        w.chooseSource(kOnSite);
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        w.chooseSite(1);
+        w.Site->setText(site);
+        if (found) {
+            host.expectPrint(std::string("one.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        } else {
+            host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'Premise Number'.\n\r\rCLICK 'OK' TO CONTINUE.");
+        }
+        w.BeginBtnClick();
+    };
     for (const auto& [site, found] : std::vector<std::pair<const char*, bool>>{{"1", false}, {"001", true}}) {
         SCOPED_TRACE(site);
-        open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
-            w.chooseSource(kOnSite);
-            ui::setPickerDate(w.DatePicker, d("03/10/2026"));
-            w.chooseSite(1);
-            w.Site->setText(site);  // used as typed
-            if (found) {
-                host.expectPrint(std::string("one.pdf"));
-                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-            } else {
-                host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'Premise Number'.\n\r\rCLICK 'OK' TO CONTINUE.");
-            }
-            w.BeginBtnClick();
-        });
+        open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm",
+                            [&](TActTrack2Frm& w) { oneSite(w, site, found); });
+        open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm",
+                            [&](TActTrack4Frm& w) { oneSite(w, site, found); });
     }
-    EXPECT_EQ(host.printJobs().size(), 5u);
+    EXPECT_EQ(host.printJobs().size(), 6u);
 }
 
 TEST_F(TrackingForms, NoSitesOrNoneActive) {

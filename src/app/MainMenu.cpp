@@ -59,6 +59,7 @@
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvStatusFrm.h"
 #include "invreports/InvSiteFrm.h"
+#include "management/LG100AGFrm.h"
 #include "management/SitePerformFrm.h"
 #include "management/CompareSitesFrm.h"
 #include "management/RentSiteFrm.h"
@@ -227,7 +228,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Sep, "", "", "", ""},
         {Item, "SiteRent", "Site  RENT Calculation       (Based on LG215)", " Calculate rent using License info and Activity ...", "", &M::SiteRentClick},
         {Sep, "", "", "", ""},
-        {Item, "PrintLG100SummaryYTD1", "Print: LG100 SUMMARY    (Month && GCB Fiscal YTD)", "", "", nullptr},
+        {Item, "PrintLG100SummaryYTD1", "Print: LG100 SUMMARY    (Month && GCB Fiscal YTD)", "", "", &M::PrintLG100SummaryYTD1Click},
         {Sep, "", "", "", ""},
         {Item, "SiteInvoiceSummaryAnnual", "SITE INVOICE SUMMARY (Annual)", "", "", &M::SiteInvoiceSummaryAnnualClick},
 
@@ -635,6 +636,11 @@ void TMainFrm::MenuSummaryFClick() {
 // The site performance report: the window lives for the run.
 void TMainFrm::SitePerformance1Click() {
     if (reg_.SitePerformFrm) openModal(*reg_.SitePerformFrm);
+}
+
+// The LG100 activity summary: the window lives for the run.
+void TMainFrm::PrintLG100SummaryYTD1Click() {
+    if (reg_.LG100AGFrm) openModal(*reg_.LG100AGFrm);
 }
 
 // The site comparison: a fresh window per opening, run as not from the main menu.

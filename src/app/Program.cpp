@@ -30,6 +30,7 @@
 #include "finance/UpLedgerFrm.h"
 #include "finance/UpChkRegFrm.h"
 #include "gcb/SchedAFrm.h"
+#include "management/LG100AGFrm.h"
 #include "management/SitePerformFrm.h"
 #include "gcb/SchedA1Frm.h"
 #include "gcb/SchedA2Frm.h"
@@ -227,7 +228,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.RemoveFrm);
     create(reg_.ActPrintFrm);
     create(reg_.EtabRptFrm);
-    // TLG100AGFrm, TCompareSitesFrm
+    create(reg_.LG100AGFrm);
+    // TCompareSitesFrm
     create(reg_.SummaryInvAnnualFrm);
 }
 

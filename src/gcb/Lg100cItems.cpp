@@ -107,4 +107,33 @@ ItemTotals countItems(dbf::Table& reportC) {
     return t;
 }
 
+PurposeGroupSums purposeGroupSums(TdmForm& dm, core::Date first, core::Date next) {
+    constexpr int kItemsOfPeriod = 1;  // REPORT_C filter mode: [mFromDate, mToDate)
+    PurposeGroupSums out;
+    dbf::Table& items = dm.Report_C;
+    items.close();
+    items.setFiltered(false);
+    items.setIndexName("CHK_DATE");
+    dm.mFromDate = first;
+    dm.mToDate = next;
+    dm.mTestType = kItemsOfPeriod;
+    items.setFiltered(true);
+    dm.SafeOpenTable(items);
+    for (items.first(); !items.eof(); items.next()) {
+        const data::Report_CRecord item = data::Report_CRecord::read(items);
+        switch (lawfulPurposeGroup(item.STATE_CODE)) {
+            case LawfulPurposeGroup::TaxesAndFees: out.taxesAndFees += item.CHK_AMT; break;
+            case LawfulPurposeGroup::Charitable: out.charitable += item.CHK_AMT; break;
+            case LawfulPurposeGroup::Other: out.other += item.CHK_AMT; break;
+            case LawfulPurposeGroup::Incomplete:
+                out.incomplete = true;
+                out.lastIncomplete = item.CHK_DATE;
+                break;
+            case LawfulPurposeGroup::None: break;
+        }
+    }
+    items.setFiltered(false);
+    return out;
+}
+
 }  // namespace gcb

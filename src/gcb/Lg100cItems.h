@@ -58,4 +58,15 @@ struct ItemTotals {
 };
 ItemTotals countItems(dbf::Table& reportC);
 
+// The items dated first <= CHK_DATE < next summed by their lawful purpose group (PurposeCodes.h),
+// walked in CHK_DATE order; an item not coded yet ("a( 0)" or blank) counts in no group and is
+// remembered. REPORT_C is opened when closed and left unfiltered.
+struct PurposeGroupSums {
+    core::Amount taxesAndFees, charitable, other;
+    bool incomplete = false;    // an item not coded yet
+    core::Date lastIncomplete;  // the date of the last such item
+    core::Amount total() const { return taxesAndFees + charitable + other; }
+};
+PurposeGroupSums purposeGroupSums(TdmForm& dm, core::Date first, core::Date next);
+
 }  // namespace gcb

@@ -46,6 +46,7 @@ class TSchedF1Frm;
 class TSchedPFrm;
 class TSchedAFrm;
 class TSitePerformFrm;
+class TLG100AGFrm;
 class TSchedA1Frm;
 class TSchedA2Frm;
 class TWriteExportFrm;
@@ -162,6 +163,7 @@ struct Registry {
     TSchedPFrm* SchedPFrm = nullptr;
     TSchedAFrm* SchedAFrm = nullptr;
     TSitePerformFrm* SitePerformFrm = nullptr;
+    TLG100AGFrm* LG100AGFrm = nullptr;
     TSchedA1Frm* SchedA1Frm = nullptr;
     TSchedA2Frm* SchedA2Frm = nullptr;
     TWriteExportFrm* WriteExportFrm = nullptr;

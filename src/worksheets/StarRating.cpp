@@ -4,7 +4,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
-#include "gcb/PurposeCodes.h"
+#include "gcb/Lg100cItems.h"
 
 namespace worksheets {
 
@@ -15,7 +15,6 @@ using core::Date;
 namespace {
 
 constexpr const char* kKind = "R";
-constexpr int kItemsOfPeriod = 1;  // REPORT_C filter mode: [mFromDate, mToDate)
 
 }  // namespace
 
@@ -146,26 +145,11 @@ StarRatingFetch fetchStarRatingMonth(TdmForm& dm, Date monthEnd, Date first, Dat
     out.A = saved.M10C;
     out.lg100cTotal = saved.M47;
 
-    dbf::Table& items = dm.Report_C;
-    items.close();
-    items.setFiltered(false);
-    items.setIndexName("CHK_DATE");
-    dm.mFromDate = first;
-    dm.mToDate = nextFirst;
-    dm.mTestType = kItemsOfPeriod;
-    items.setFiltered(true);
-    dm.SafeOpenTable(items);
-    for (items.first(); !items.eof(); items.next()) {
-        const data::Report_CRecord item = data::Report_CRecord::read(items);
-        switch (gcb::lawfulPurposeGroup(item.STATE_CODE)) {
-            case gcb::LawfulPurposeGroup::TaxesAndFees: out.D += item.CHK_AMT; break;
-            case gcb::LawfulPurposeGroup::Charitable: out.E += item.CHK_AMT; break;
-            case gcb::LawfulPurposeGroup::Other: out.B += item.CHK_AMT; break;
-            case gcb::LawfulPurposeGroup::Incomplete: out.incomplete = true; break;
-            case gcb::LawfulPurposeGroup::None: break;
-        }
-    }
-    items.setFiltered(false);
+    const gcb::PurposeGroupSums sums = gcb::purposeGroupSums(dm, first, nextFirst);
+    out.D = sums.taxesAndFees;
+    out.E = sums.charitable;
+    out.B = sums.other;
+    out.incomplete = sums.incomplete;
     out.F = out.D + out.E + out.B;
     return out;
 }

@@ -71,6 +71,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/shell/Paths.h"
+#include "management/LG100AGFrm.h"
 #include "management/SitePerformFrm.h"
 
 namespace {
@@ -215,6 +216,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"MenuSummaryG", "TSummaryGFrm", nullptr, false, 0, ""},
         {"MenuSummaryF", "TSummaryFFrm", nullptr, false, 0, ""},
         {"SitePerformance1", "TSitePerformFrm", reg.SitePerformFrm, false, 0, ""},
+        {"PrintLG100SummaryYTD1", "TLG100AGFrm", reg.LG100AGFrm, false, 0, ""},
         {"SiteCOMPARISONsReportMonth1", "TCompareSitesFrm", nullptr, false, 0, ""},
         {"SiteRent", "TRentSiteFrm", nullptr, false, 0, ""},
         // The browser takes mFromMain as it activates (its start date) and clears it, so its edits

@@ -18,6 +18,7 @@
 #include "management/SitePerformFrm.h"
 #include "management/SitePerformPrint.h"
 #include "platform_print/RunCommand.h"
+#include "management/RecordedPages.h"
 
 using core::Amount;
 using core::Date;
@@ -117,18 +118,8 @@ TEST(PerformanceColumnFigures, TheLg100aNetProfitIsKeptAndTheDifferenceLandsInTh
 class PerformancePageTest : public ::testing::Test {
 protected:
     print::RecordingPrinter& draw(const management::PerformancePage& page, int upDown = 0, int leftRight = 0) {
-        printers_.push_back(std::make_unique<print::RecordingPrinter>());
-        print::RecordingPrinter& p = *printers_.back();
-        app::preparePrinter(p);
-        app::FrameSettings settings;
-        settings.heading = "LAKESIDE LIONS GAMBLING";
-        settings.upDown = upDown;
-        settings.leftRight = leftRight;
-        app::ReportPageFrame f(p, app::printerMetrics(p), settings, management::performanceLayout());
-        f.begin();
-        management::drawPerformancePage(f, page);
-        f.end();
-        return p;
+        return pages_.draw(management::performanceLayout(), "LAKESIDE LIONS GAMBLING", upDown, leftRight,
+                           [&](app::ReportPageFrame& f) { management::drawPerformancePage(f, page); });
     }
     static management::PerformancePage sitePage() {
         management::PerformancePage page;
@@ -189,7 +180,7 @@ protected:
         const print::TextRun* t = cell(p, label, text, nth);
         return t ? t->x : -1;
     }
-    std::vector<std::unique_ptr<print::RecordingPrinter>> printers_;
+    pagetest::RecordedPages pages_;
 };
 
 TEST_F(PerformancePageTest, CountsAveragesAndPercentagesArePlacedByTheirRules) {

@@ -1,0 +1,550 @@
+// The LG100 activity summary: the period rules, the printed page (positions, formats, "Not
+// Available"), the gathering of a run and the window from the menu: the messages that stop a run, the
+// year to date without its combined-tax records, the searches made afresh, the run's own texts on the
+// page; the page once as PDF through the real backend.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/ReportPageFrame.h"
+#include "gcb/Lg100fFixture.h"
+#include "management/LG100AGFrm.h"
+#include "management/Lg100Summary.h"
+#include "management/Lg100SummaryPrint.h"
+#include "platform_print/RunCommand.h"
+#include "management/RecordedPages.h"
+#include "taxreturn/FormG1Calculator.h"
+
+using core::Amount;
+using core::Date;
+
+namespace {
+
+constexpr int C = 50, L = 100;  // 600 dots an inch
+Amount usd(const char* t) { return *Amount::fromTyped(t); }
+
+// ---- the period ----
+
+TEST(Lg100Period, DefaultMonthFiscalYearAndMonthCount) {
+    struct Default {
+        Date today, month;
+    };
+    for (const Default& d : {Default{Date::fromYmd(2024, 3, 20), Date::fromYmd(2024, 3, 1)},
+                             Default{Date::fromYmd(2024, 3, 21), Date::fromYmd(2024, 2, 1)},
+                             Default{Date::fromYmd(2025, 1, 21), Date::fromYmd(2024, 12, 1)},
+                             Default{Date::fromYmd(2025, 1, 20), Date::fromYmd(2025, 1, 1)}})
+        EXPECT_EQ(management::lg100DefaultMonth(d.today), d.month) << d.today.toString();
+
+    struct Case {
+        int month, year;
+        int start, count;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, 2016, 2015, 9, "From July 2015 to"},
+        {8, 2025, 2025, 2, "From July 2025 to"},
+        {5, 2026, 2025, 11, "From July 2025 to"},
+        {7, 2015, 2015, 1, "From July 2015 to"},
+        {6, 2024, 2023, 12, "From July 2023 to"},
+        {7, 2024, 2024, 1, "From July 2024 to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));
+        const management::Lg100Period p = management::lg100Period(c.month, c.year);
+        EXPECT_EQ(p.refusal, "");
+        EXPECT_EQ(p.fiscalYearStart, c.start);
+        EXPECT_EQ(management::lg100FromLabel(p.fiscalYearStart), c.label);
+        EXPECT_EQ(p.monthCount, c.count);
+        EXPECT_EQ(p.ytdStart, Date::fromYmd(c.start, 7, 1));
+        EXPECT_EQ(p.reportMonth, Date::fromYmd(c.year, c.month, 1));
+        EXPECT_EQ(p.ytdStart.addMonths(p.monthCount), p.nextMonth());
+    }
+    // Before July 2015: refused, no date built; the label of such a year still reads 2015.
+    for (const auto& [m, y] : {std::pair{6, 2015}, std::pair{12, 2014}, std::pair{1, 2014}, std::pair{3, 0}}) {
+        const management::Lg100Period p = management::lg100Period(m, y);
+        EXPECT_EQ(p.refusal, management::kLg100BeforeJuly2015);
+        EXPECT_TRUE(p.reportMonth.isEmpty());
+    }
+    EXPECT_EQ(management::lg100FiscalYearStart(3, 2014), 2015);
+}
+
+TEST(Lg100Figures, TheTotalExpensesCountLineDAndTheReimbursementIsNegated) {
+    taxreturn::FormG1Result r;
+    r.mA = usd("100");
+    r.mB = usd("20");
+    r.mD = usd("7");
+    r.mL = usd("-3");
+    r.mM = usd("15");
+    r.m10C = usd("900");
+    const management::Lg100FigureSet s = management::lg100FigureSet(r);
+    EXPECT_EQ(s.reimbursement, usd("-15"));
+    EXPECT_EQ(s.totalExpenses, usd("109"));  // 100 + 20 + 7 - 3 - 15
+    EXPECT_EQ(s.m10C, usd("900"));
+}
+
+// ---- the printed page ----
+
+class Lg100PageTest : public ::testing::Test {
+protected:
+    print::RecordingPrinter& draw(const management::Lg100SummaryRun& run, int upDown = 0, int leftRight = 0) {
+        return pages_.draw(management::lg100SummaryLayout(), "NOT PRINTED ON THIS PAGE", upDown, leftRight,
+                           [&](app::ReportPageFrame& f) { management::drawLg100Summary(f, run); });
+    }
+    static management::Lg100SummaryRun sample() {
+        management::Lg100SummaryRun r;
+        r.period = management::lg100Period(3, 2024);
+        r.monthName = "March";
+        r.yearText = "2024";
+        r.orgName = "Lakeside Lions";
+        r.orgLic = "12345";
+        r.activeSites = 2;
+        r.month.m2C = usd("1234.50");
+        r.ytd.m2C = usd("-1234.50");
+        r.month.m8C = usd("-12.50");
+        r.month.mB = usd("-12.50");
+        r.month.m10C = Amount();
+        r.ytd.m10C = usd("2468");
+        r.ytdPurposes.charitable = usd("1000");
+        r.ytdPurposes.taxesAndFees = usd("234");
+        r.funds.checking = usd("1150");
+        r.funds.loans = usd("70");
+        r.endingInventory = usd("321");
+        return r;
+    }
+    // The runs on the y of the first run holding `label`, left to right.
+    static std::vector<const print::TextRun*> rowOf(const print::RecordingPrinter& p, const std::string& label) {
+        std::vector<const print::TextRun*> out;
+        const print::TextRun* l = p.findText(label, 0);
+        if (!l) return out;
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (t.y == l->y) out.push_back(&t);
+        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        return out;
+    }
+    // The run of `text` on the row of `label`, or on the y just above it (amounts drawn 10 higher).
+    static const print::TextRun* cell(const print::RecordingPrinter& p, const std::string& label,
+                                      const std::string& text) {
+        const print::TextRun* l = p.findText(label, 0);
+        if (!l) return nullptr;
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (t.text == text && (t.y == l->y || t.y == l->y - 10)) return &t;
+        return nullptr;
+    }
+    static int count(const print::RecordingPrinter& p, const std::string& text) {
+        const auto& t = p.pages().at(0).texts;
+        return static_cast<int>(std::count_if(t.begin(), t.end(), [&](const auto& r) { return r.text == text; }));
+    }
+    pagetest::RecordedPages pages_;
+};
+
+TEST_F(Lg100PageTest, TheReferencesStandFiftyCellsInAndTheOffsetsMoveEverything) {
+    const print::RecordingPrinter& p = draw(sample());
+    const int X = 4 * C;
+    // The right references of the net receipts: 50 cells from the printable edge (a two-digit line a
+    // cell further left), the left ones one cell in.
+    const auto raffles = rowOf(p, "Raffles");
+    ASSERT_FALSE(raffles.empty());
+    EXPECT_EQ(raffles[0]->text, "2");
+    EXPECT_EQ(raffles[0]->x, X + C);
+    EXPECT_EQ(raffles[0]->font, (print::Font{"Arial", 10, print::fsBold}));
+    int right = 0;
+    for (const print::TextRun* t : raffles)
+        if (t->text == "2" && t->x > X + C) right = t->x;
+    EXPECT_EQ(right, 50 * C);
+    const std::vector<std::string> rows = printtest::pageRows(p, 0);
+    const auto rowHolding = [&](const std::string& part) {
+        for (const std::string& r : rows)
+            if (r.find(part) != std::string::npos) return r;
+        return std::string();
+    };
+    const std::string sports = rowHolding("SportsBoards");
+    ASSERT_GE(sports.size(), 51u);
+    EXPECT_EQ(sports.substr(49, 2), "10");  // the two-digit reference one cell left in the grid
+    EXPECT_EQ(sports.substr(4, 2), "10");
+
+    // Every text and rule moves by the same amount: PRT_LTRT 4 (two cells right), PRT_UPDN -2 (half a
+    // line up).
+    const print::RecordingPrinter& moved = draw(sample(), -2, 4);
+    ASSERT_EQ(moved.pages().at(0).texts.size(), p.pages().at(0).texts.size());
+    for (std::size_t i = 0; i < p.pages()[0].texts.size(); ++i) {
+        const print::TextRun& a = p.pages()[0].texts[i];
+        const print::TextRun& b = moved.pages()[0].texts[i];
+        EXPECT_EQ(b.text, a.text);
+        EXPECT_EQ(b.x, a.x + 2 * C) << a.text;
+        EXPECT_EQ(b.y, a.y - 2 * (L / 4)) << a.text;
+    }
+    ASSERT_EQ(moved.pages()[0].rules.size(), p.pages()[0].rules.size());
+    for (std::size_t i = 0; i < p.pages()[0].rules.size(); ++i) EXPECT_EQ(moved.pages()[0].rules[i].x1, p.pages()[0].rules[i].x1 + 2 * C);
+    EXPECT_EQ(p.pageCount(), 1);
+}
+
+TEST_F(Lg100PageTest, AmountsArePlacedByTheirOwnSignAndTheirSectionsBlanks) {
+    const print::RecordingPrinter& p = draw(sample());
+    const int X = 4 * C;
+    // -12.50 prints (12.50): 7 characters, n = 6; one blank in front in the net receipts ...
+    const print::TextRun* pulltabs = cell(p, "Paper Pulltabs", " (12.50)");
+    ASSERT_TRUE(pulltabs);
+    EXPECT_EQ(pulltabs->x, X + 64 * C - 6 * C);
+    EXPECT_FALSE(pulltabs->font.bold());
+    // ... none in an expenses row, at the same x.
+    const print::TextRun* comp = cell(p, "Compensation and payroll taxes", "(12.50)");
+    ASSERT_TRUE(comp);
+    EXPECT_EQ(comp->x, X + 64 * C - 6 * C);
+    // A negative year to date beside a positive month: each placed by its own sign.
+    const print::TextRun* month = cell(p, "Raffles", " 1234.50");
+    const print::TextRun* ytd = cell(p, "Raffles", " (1234.50)");
+    ASSERT_TRUE(month && ytd);
+    EXPECT_EQ(month->x, X + 64 * C - 7 * C);
+    EXPECT_EQ(ytd->x, X + 86 * C - 8 * C);
+    // Lines 10 and 11 stand 10 pixels higher, line 11 bold.
+    const print::TextRun* total = cell(p, "Totals  (add lines 4 through 10)", " 2468.00");
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->y, p.findText("Totals  (add lines 4 through 10)", 0)->y - 10);
+    EXPECT_TRUE(total->font.bold());
+    // The financial status: one amount at the year-to-date edge, blanks 1.
+    const print::TextRun* checking = cell(p, "Checking account balance at month-end ", " 1150.00");
+    ASSERT_TRUE(checking);
+    EXPECT_EQ(checking->x, X + 86 * C - 7 * C);
+    EXPECT_EQ(rowOf(p, "Checking account balance at month-end ").size(), 5u);  // leader, refs, label, amount
+    EXPECT_TRUE(cell(p, "Ending Inventory total value ", " 321.00"));
+}
+
+TEST_F(Lg100PageTest, LineTwentyNineAndTheStarRating) {
+    management::Lg100SummaryRun run = sample();
+    run.month.m10C = usd("500");
+    run.month.totalExpenses = usd("120");
+    run.month.m20 = usd("30");
+    run.ytd.totalExpenses = usd("400");
+    const print::RecordingPrinter& p = draw(run);
+    const int X = 4 * C;
+    const std::string line29 = "Receipts - Expenses - Taxes (Due and Paid) = ";
+    // The month less its tax due; the year to date less the taxes and fees paid (234.00).
+    EXPECT_TRUE(cell(p, line29, "350.00"));
+    EXPECT_TRUE(cell(p, line29, "1834.00"));
+    const std::string tax = "Gambling tax/fees: a) Due for This Month, b) Paid Year-To-Date";
+    EXPECT_TRUE(cell(p, tax, "30.00"));
+    EXPECT_TRUE(cell(p, tax, "234.00"));
+    // 1234.00 of 2468.00: 50.00 %, the number ending at the edge; no gross profit: 0.00 %.
+    const print::TextRun* ytd = cell(p, "Star Rating: Greater than 50% = 5 Star ", "50.00 %");
+    ASSERT_TRUE(ytd);
+    EXPECT_EQ(ytd->x, X + 86 * C - 5 * C);
+    EXPECT_TRUE(ytd->font.bold());
+    run.month.m10C = Amount();
+    const print::RecordingPrinter& zero = draw(run);
+    const print::TextRun* month = cell(zero, "Star Rating: Greater than 50% = 5 Star ", "0.00 %");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->x, X + 64 * C - 4 * C);
+    // Line d has no row of its own.
+    EXPECT_FALSE(p.findText("d", 0) && p.findText("d", 0)->text == "d");
+    EXPECT_TRUE(p.findText("Qvd 7/21", 0));
+}
+
+TEST_F(Lg100PageTest, WithoutTheYearToDateNotAvailableStandsFourTimes) {
+    management::Lg100SummaryRun run = sample();
+    run.noYTD = true;
+    const print::RecordingPrinter& p = draw(run);
+    EXPECT_EQ(count(p, "Not Available"), 4);
+    const int ytdColumn = 4 * C + 75 * C;
+    // Nothing else right of the month's amounts above the financial status but the headings; that
+    // block whole.
+    const int banking = p.findText("General financial status (complete details in LG100F)", 0)->y;
+    const int heading = p.findText("Net Receipts", 0)->y;
+    for (const print::TextRun& t : p.pages()[0].texts) {
+        if (t.text == "Not Available") {
+            EXPECT_EQ(t.x, ytdColumn);
+        } else if (t.y > heading && t.y < banking && t.x > 4 * C + 66 * C) {
+            ADD_FAILURE() << "a year-to-date cell: " << t.text;
+        }
+    }
+    EXPECT_FALSE(cell(p, "Raffles", " (1234.50)"));
+    EXPECT_FALSE(cell(p, "Star Rating: Greater than 50% = 5 Star ", "50.00 %"));
+    EXPECT_TRUE(cell(p, "Loans to Gambling account (owed) ", "70.00"));
+    EXPECT_TRUE(cell(p, "Checking account balance at month-end ", " 1150.00"));
+}
+
+TEST_F(Lg100PageTest, TheHeadingShowsTheRunsMonthYearAndFiscalYear) {
+    const print::RecordingPrinter& p = draw(sample());
+    const print::TextRun* org = p.findText("Lakeside Lions    (Active Sites: 2)", 0);
+    ASSERT_TRUE(org);
+    const print::TextRun* month = p.findText("March", 0);
+    ASSERT_TRUE(month);
+    EXPECT_TRUE(month->font.bold());
+    EXPECT_EQ(month->y, org->y);
+    EXPECT_EQ(month->x, 4 * C + 49 * C);
+    EXPECT_TRUE(p.findText("(YTD: Using GCB Year from July 2023)", 0));
+    EXPECT_EQ(p.findText("LG100", 0)->font.name, "Arial");
+    EXPECT_FALSE(p.findText("NOT PRINTED ON THIS PAGE", 0));
+    const print::TextRun* head = p.findText("MINNESOTA GAMBLING CONTROL BOARD", 0);
+    EXPECT_EQ(head->y, 2 * L);
+    EXPECT_EQ(head->x, 4 * C);
+}
+
+// ---- the window ----
+
+class Lg100Window : public lg100ftest::Lg100fFixture {
+protected:
+    // The saved Form G1, the saved LG100F row and the combined-tax records of every month of the fiscal
+    // year July 2023 to `last` (the last day of a month).
+    void savedMonths(const Date& last) {
+        for (Date m = Date::fromYmd(2023, 7, 1); m <= last; m = m.addMonths(1))
+            addCheck("81", m.lastOfMonth().toString(), "0", {{"SITE", "000"}});
+        addG1(last.toString(), {{"mEnd", "321.00"}});
+        addRow(last.toString(), {{"F01", "1000"}, {"F02", "200"}, {"F04", "50"}, {"F07", "30"}, {"F08", "400"},
+                                 {"F15A", "600"}, {"F17", "70"}});
+    }
+    void addItem(const std::string& date, const std::string& code, const std::string& amount) {
+        dm->Report_C.setFiltered(false);
+        dm->Report_C.open();
+        datatest::appendRecord(dm->Report_C, {{"CHK_DATE", date}, {"STATE_CODE", code}, {"CHK_AMT", amount},
+                                              {"CHAR_LIC", "12345"}, {"SITE", "000"}});
+        dm->Report_C.close();
+    }
+    // Opens the window on `today`, sets month and year, presses "&Begin" after `before`.
+    void run(int month, const std::string& year, const std::function<void(TLG100AGFrm&)>& before,
+             const Date& today = Date::fromYmd(2024, 4, 25)) {
+        reg.LG100AGFrm->clock = [today] { return today; };
+        host.expectModal("TLG100AGFrm", [&](ui::Form& form) {
+            auto& w = static_cast<TLG100AGFrm&>(form);
+            EXPECT_EQ(w.caption(), "PRINT THE YTD SUMMARY (LG100) ...");
+            w.MonthBox->setCurrentIndex(month - 1);
+            w.YearBox->setText(QString::fromStdString(year));
+            before(w);
+            w.BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->PrintLG100SummaryYTD1Click();
+        dm->closeAll();
+    }
+    std::string amountsOf(const print::RecordingPrinter& p, const std::string& label) {
+        std::string out;
+        const print::TextRun* l = p.findText(label, 0);
+        if (!l) return "(no row)";
+        std::vector<const print::TextRun*> cells;
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if ((t.y == l->y || t.y == l->y - 10) && t.x > 4 * C + 50 * C && t.font.name != "Arial")
+                cells.push_back(&t);
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        for (const print::TextRun* t : cells) out += "[" + t->text + "]";
+        return out;
+    }
+};
+
+TEST_F(Lg100Window, AMonthAndItsFiscalYearToDateOnOnePage) {
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    addCheck("5A", "08/10/2023", "20.00");
+    addCheck("5A", "03/10/2024", "10.00");
+    addCheck(" B", "03/12/2024", "35.00");
+    addCheck(" D", "02/12/2024", "7.00");
+    addItem("03/05/2024", "a( 8)t", "25.00");
+    addItem("01/15/2024", "a( 1)", "40.00");
+    addItem("08/15/2023", "a( 9)", "10.00");
+    addItem("03/06/2024", "A( 1)", "99.00");  // a code in no group counts nowhere, silently
+    addItem("04/01/2024", "a( 0)", "5.00");   // after the month: not looked at
+    addItem("06/30/2023", "", "5.00");        // before the fiscal year
+    run(3, "2024", [&](TLG100AGFrm& w) {
+        EXPECT_EQ(w.LabFrom->text(), "From July 2023 to");
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    TLG100AGFrm& w = *reg.LG100AGFrm;
+    EXPECT_FALSE(w.mNoYTD);
+    EXPECT_EQ(w.mRun.period.monthCount, 9);
+    EXPECT_EQ(w.mRun.ytdPurposes.charitable, usd("40"));
+    EXPECT_EQ(w.mRun.ytdPurposes.taxesAndFees, usd("25"));
+    EXPECT_EQ(w.mRun.ytdPurposes.other, usd("10"));
+    EXPECT_EQ(w.mRun.monthPurposes.total(), usd("25"));
+    // The figures are the calculator's for each period.
+    const auto march = management::lg100FigureSet(compute(month(2024, 3)));
+    EXPECT_EQ(w.mRun.month.m5C, march.m5C);
+    EXPECT_EQ(w.mRun.month.m10C, march.m10C);
+    EXPECT_EQ(w.mRun.month.totalExpenses, usd("35"));
+    EXPECT_EQ(w.mRun.ytd.totalExpenses, usd("42"));  // line d counts
+    ASSERT_EQ(host.jobs.size(), 1u);
+    const print::RecordingPrinter& p = *host.jobs[0];
+    EXPECT_EQ(p.pageCount(), 1);
+    EXPECT_EQ(p.copies(), 1);
+    // The organization record is not active: the two active sites, not one.
+    EXPECT_TRUE(p.findText("Lakeside Lions    (Active Sites: 2)", 0));
+    EXPECT_TRUE(p.findText("(YTD: Using GCB Year from July 2023)", 0));
+    EXPECT_EQ(amountsOf(p, "Interest and/or other income"), "[10.00][30.00]");
+    EXPECT_EQ(amountsOf(p, "Compensation and payroll taxes"), "[35.00][35.00]");
+    EXPECT_EQ(amountsOf(p, "Total of all allowable expenses "), "[35.00][42.00]");
+    EXPECT_EQ(amountsOf(p, "Charitable contributions .  .(1-7, 10-15, 19) "), "[0.00][40.00]");
+    EXPECT_EQ(amountsOf(p, "Taxes and fees .  .  .  .  .  .  .(8, 18)"), "[25.00][25.00]");
+    EXPECT_EQ(amountsOf(p, "Total lawful purpose expenditures "), "[25.00][75.00]");
+    EXPECT_EQ(amountsOf(p, "Checking account balance at month-end "), "[ 1150.00]");
+    EXPECT_EQ(amountsOf(p, "Savings or Other account balances "), "[ 400.00]");
+    EXPECT_EQ(amountsOf(p, "Total of all Start-Banks "), "[ 600.00]");
+    EXPECT_EQ(amountsOf(p, "Ending Inventory total value "), "[ 321.00]");
+    EXPECT_EQ(amountsOf(p, "Loans to Gambling account (owed) "), "[70.00]");
+    EXPECT_EQ(amountsOf(p, "Checking deposits after month-end "), "[30.00]");
+}
+
+TEST_F(Lg100Window, AMonthWithoutItsCombinedTaxRecordMakesTheYearToDateNotAvailableSilently) {
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    // December's "81" record goes: the year to date is not available, and no message says so.
+    dm->CheckInfo.open();
+    for (dm->CheckInfo.first(); !dm->CheckInfo.eof(); dm->CheckInfo.next())
+        if (data::CHECKINF::CHK_DATE.get(dm->CheckInfo) == Date::fromYmd(2023, 12, 31)) {
+            dm->CheckInfo.deleteRecord();
+            break;
+        }
+    dm->CheckInfo.close();
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    EXPECT_TRUE(reg.LG100AGFrm->mNoYTD);
+    ASSERT_EQ(host.messages().size(), 1u);
+    ASSERT_EQ(host.jobs.size(), 1u);
+    const print::RecordingPrinter& p = *host.jobs[0];
+    int notAvailable = 0;
+    for (const print::TextRun& t : p.pages()[0].texts) notAvailable += t.text == "Not Available";
+    EXPECT_EQ(notAvailable, 4);
+    EXPECT_EQ(amountsOf(p, "Loans to Gambling account (owed) "), "[70.00]");
+
+    // July: one month, no search for the records, both periods the same month.
+    addG1("07/31/2024");
+    addRow("07/31/2024");
+    addCheck("5A", "07/10/2024", "12.00");
+    addItem("07/11/2024", "a( 1)", "8.00");
+    run(7, "2024", [&](TLG100AGFrm& w) {
+        EXPECT_EQ(w.LabFrom->text(), "From July 2024 to");
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    TLG100AGFrm& w = *reg.LG100AGFrm;
+    EXPECT_FALSE(w.mNoYTD);
+    EXPECT_EQ(w.mRun.period.monthCount, 1);
+    EXPECT_EQ(w.mRun.month.m5C, w.mRun.ytd.m5C);
+    EXPECT_EQ(w.mRun.month.m10C, w.mRun.ytd.m10C);
+    EXPECT_EQ(w.mRun.monthPurposes.charitable, usd("8"));
+    EXPECT_EQ(w.mRun.ytdPurposes.charitable, usd("8"));
+}
+
+TEST_F(Lg100Window, MessagesThatStopTheRunBeforeAnythingIsPrinted) {
+    // No saved LG100F row; then the row without the saved Form G1.
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE LG100F FOR\n\rMARCH BEFORE DOING LG100 !!\n\r\rCLICK 'OK' "
+                           "TO CONTINUE.");
+    });
+    addRow("03/31/2024");
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rMARCH BEFORE DOING LG100 !!");
+    });
+    // A month with both prints; right after, a month without its Form G1 does not borrow the other's.
+    savedMonths(Date::fromYmd(2024, 2, 29));
+    run(2, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    addRow("01/31/2024");
+    run(1, "2024", [&](TLG100AGFrm&) {
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rJANUARY BEFORE DOING LG100 !!");
+    });
+    // An item not coded yet in the year to date stops the run with the date of the last one.
+    addItem("09/12/2023", "a( 0)", "5.00");
+    addItem("11/03/2023", "   ", "6.00");
+    run(2, "2024", [&](TLG100AGFrm&) {
+        host.expectMessage("COULD YOU CHECK ... It APPEARS THERE IS\n\rA 'BLANK' OR 'A( 0)' CODE.\n\r\rCHECK THE DATE "
+                           "11/03/2023 IN THE LG100C RECORDS.\n\r\rCLICK 'OK' TO CONTINUE.");
+    });
+    // Before July 2015, and a year box without a number: told, nothing else.
+    run(6, "2015", [&](TLG100AGFrm&) { host.expectMessage(management::kLg100BeforeJuly2015); });
+    run(12, "2014", [&](TLG100AGFrm&) { host.expectMessage(management::kLg100BeforeJuly2015); });
+    run(3, "", [&](TLG100AGFrm&) { host.expectMessage(management::kLg100NoYear); });
+    EXPECT_EQ(host.jobs.size(), 1u);
+    EXPECT_EQ(host.printJobs().size(), 1u);
+}
+
+TEST_F(Lg100Window, ACancelledPrintAndACalculatorMessageLeaveTheRunAsItBegan) {
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    // A March check without a number: the calculator tells it in both of its runs; the run goes on.
+    addCheck(" A", "03/14/2024", "50.00");
+    const char* noNumber = "WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.";
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectMessage(noNumber);
+        host.expectMessage(noNumber);
+        host.expectPrint(std::nullopt);
+    });
+    EXPECT_TRUE(host.jobs.empty());
+    EXPECT_EQ(host.messages().size(), 2u);  // the cancelled dialog tells nothing
+    // "&Begin" again, on a day whose proposed month is May: the same count of sites, the run's March.
+    run(
+        3, "2024",
+        [&](TLG100AGFrm&) {
+            host.expectMessage(noNumber);
+            host.expectMessage(noNumber);
+            host.expectPrint(std::string());
+            host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+        },
+        Date::fromYmd(2024, 6, 25));
+    EXPECT_EQ(reg.LG100AGFrm->MonthBox->currentText(), "March");
+    ASSERT_EQ(host.jobs.size(), 1u);
+    for (const auto& job : host.jobs) {
+        EXPECT_TRUE(job->findText("Lakeside Lions    (Active Sites: 2)", 0));
+        EXPECT_TRUE(job->findText("March", 0));
+        EXPECT_TRUE(job->findText("(YTD: Using GCB Year from July 2023)", 0));
+    }
+}
+
+TEST_F(Lg100Window, DefaultsOnOpeningTheLabelFollowsEveryChangeAndTheArrowsStepTheYear) {
+    reg.LG100AGFrm->clock = [] { return Date::fromYmd(2025, 1, 21); };
+    host.expectModal("TLG100AGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TLG100AGFrm&>(form);
+        EXPECT_EQ(w.MonthBox->currentText(), "December");
+        EXPECT_EQ(w.YearBox->text(), "2024");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2024 to");
+        w.MonthBox->setCurrentIndex(4);  // May, as the keyboard chooses it
+        EXPECT_EQ(w.LabFrom->text(), "From July 2023 to");
+        EXPECT_EQ(w.mFiscalYearStart, 2023);
+        w.YearBox->setText("2026");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2025 to");
+        w.YearBox->setText("");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2025 to");  // no number: the label stays
+        w.YearBox->setText("2016");
+        w.UpDown2Click(-1);
+        EXPECT_EQ(w.YearBox->text(), "2015");
+        w.UpDown2Click(-1);
+        EXPECT_EQ(w.YearBox->text(), "2015");
+        w.YearBox->setText("2030");  // typed beyond the arrows' range
+        EXPECT_EQ(w.LabFrom->text(), "From July 2029 to");
+        w.YearUp->click();
+        EXPECT_EQ(w.YearBox->text(), "2024");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2023 to");
+        int pos = 0;
+        QString typed = "20a6";
+        EXPECT_NE(w.YearBox->validator()->validate(typed, pos), QValidator::Acceptable);
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->PrintLG100SummaryYTD1Click();
+}
+
+TEST_F(Lg100Window, ThePageThroughTheRealBackend) {
+    host.mode = b2test::B2Host::Mode::Real;
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    addCheck("5A", "03/10/2024", "12.00");
+    addItem("03/05/2024", "a( 1)", "6.00");
+    const std::string pdf = folder + "/lg100-summary.pdf";
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(pdf);
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* s : {"MINNESOTA GAMBLING CONTROL BOARD", "Lawful Gambling Activity Summary", "Lakeside Lions",
+                          "Net Receipts", "This Month", "Year-To-Date", "12.00", "Qvd 7/21",
+                          "General financial status (complete details in LG100F)"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
+    if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
+        std::filesystem::copy_file(pdf, std::string(keep) + "/lg100-summary.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ TLG100AGFrm::TLG100AGFrm(session::Registry& reg, QWidget* parent)
     YearDn->setFocusPolicy(Qt::NoFocus);
     installNextFieldKeys(MonthBox);
     installStepKeys(YearBox, [this](int step) { UpDown2Click(step); });
-    fitTexts(LabFrom, {"From July 2015 to", "From July 20155 to"});
+    fitTexts(LabFrom, {"From July 2015 to"});
     fitTitle(this);
 }
 

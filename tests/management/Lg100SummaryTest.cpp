@@ -240,8 +240,15 @@ TEST_F(Lg100PageTest, LineTwentyNineAndTheStarRating) {
     const print::TextRun* month = cell(zero, "Star Rating: Greater than 50% = 5 Star ", "0.00 %");
     ASSERT_TRUE(month);
     EXPECT_EQ(month->x, X + 64 * C - 4 * C);
-    // Line d has no row of its own.
-    EXPECT_FALSE(p.findText("d", 0) && p.findText("d", 0)->text == "d");
+    // Line d has no row of its own, yet line 24 counts it: rows 12 to 23 do not add up to it.
+    taxreturn::FormG1Result g1;
+    g1.mA = usd("100");
+    g1.mD = usd("7");
+    run.month = management::lg100FigureSet(g1);
+    const print::RecordingPrinter& withD = draw(run);
+    EXPECT_EQ(count(withD, "d"), 0);
+    EXPECT_EQ(count(withD, "7.00"), 0);
+    EXPECT_TRUE(cell(withD, "Total of all allowable expenses ", " 107.00"));
     EXPECT_TRUE(p.findText("Qvd 7/21", 0));
 }
 
@@ -492,6 +499,16 @@ TEST_F(Lg100Window, ACancelledPrintAndACalculatorMessageLeaveTheRunAsItBegan) {
         EXPECT_TRUE(job->findText("March", 0));
         EXPECT_TRUE(job->findText("(YTD: Using GCB Year from July 2023)", 0));
     }
+}
+
+TEST_F(Lg100Window, APrinterThatFailsIsToldAndTheRunIsNotCalledComplete) {
+    host.mode = b2test::B2Host::Mode::Fail;
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("NOTHING WAS PRINTED.\n\rthe printer stopped: out of paper");
+    });
+    for (const auto& m : host.messages()) EXPECT_EQ(m.text.find("COMPLETE"), std::string::npos);
 }
 
 TEST_F(Lg100Window, DefaultsOnOpeningTheLabelFollowsEveryChangeAndTheArrowsStepTheYear) {

@@ -45,4 +45,17 @@ std::string trimmed(std::string_view text) {
 std::string upperCase(std::string_view text) { return changeCase(text, true); }
 std::string lowerCase(std::string_view text) { return changeCase(text, false); }
 
+std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
+    const std::string t = trimmed(text);
+    if (t.empty()) return std::nullopt;
+    long long v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > high) return std::nullopt;  // also keeps a long row of digits from overflowing
+    }
+    if (v < low) return std::nullopt;
+    return static_cast<int>(v);
+}
+
 }  // namespace core

@@ -6,6 +6,7 @@
 // Blanks are spaces, tabs and line breaks. Capitals and lower case: ASCII letters and the accented
 // Latin-1 letters change case; everything else stays as it is (no capital sharp s, signs stay).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string upperCase(std::string_view text);
 // and is never split.
 std::string leadingChars(std::string_view text, std::size_t n);
 std::string lowerCase(std::string_view text);
+
+// A whole number typed in a box: only digits once the blanks at either end are dropped, and within
+// [low, high]; nullopt for anything else (an empty box, a sign, a fraction, a number out of range).
+std::optional<int> wholeNumberIn(std::string_view text, int low, int high);
 
 }  // namespace core

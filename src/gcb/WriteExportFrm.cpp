@@ -51,19 +51,11 @@ TWriteExportFrm::TWriteExportFrm(session::Registry& reg, QWidget* parent)
     connect(MonthBox, QOverload<int>::of(&QComboBox::activated), this, [this](int) { MonthBoxCloseUp(); });
     for (QWidget* w : {static_cast<QWidget*>(MonthBox), static_cast<QWidget*>(YearBox)})
         onFieldEnter(w, [this] { MonthBoxEnter(); });
-    const auto step = [this](int by) {
+    onArrowClick(YearUp, YearDn, this, [this](int by) {
         MonthBoxEnter();
-        const std::string t = core::trimmed(textOf(YearBox));
-        int year = 0;
-        try {
-            year = std::stoi(t);
-        } catch (...) {
-            year = clock().year();
-        }
-        setTextOf(YearBox, std::to_string(std::clamp(year + by, 2000, 2100)));
-    };
-    connect(YearUp, &QToolButton::clicked, this, [step] { step(1); });
-    connect(YearDn, &QToolButton::clicked, this, [step] { step(-1); });
+        stepWholeNumber(YearBox, by, {2000, 2100, [](const std::string& t) { return core::wholeNumberIn(t, 0, 9999); },
+                                      [this](int by) { return clock().year() + by; }});
+    });
 
     applyBoldRule(this);
     setupEdit(YearBox, 4);

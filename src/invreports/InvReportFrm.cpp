@@ -32,19 +32,6 @@ constexpr const char* kDone = "INFORMATIONTO PRINTER COMPLETE.\n\r\rCLICK 'OK' T
 constexpr const char* kBadYear = "THE YEAR MUST BE FROM 2000 TO 2100.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kBadMonths = "THE NUMBER OF MONTHS MUST BE FROM 1 TO 12.\n\r\rCLICK 'OK' TO CONTINUE.";
 
-// A whole number typed in a box, within [low, high]; nullopt for anything else.
-std::optional<int> wholeIn(const std::string& typed, int low, int high) {
-    const std::string t = core::trimmed(typed);
-    if (t.empty() || t.size() > 4) return std::nullopt;
-    int v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (v < low || v > high) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
@@ -74,18 +61,14 @@ TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{YearBox, Months}) installNextFieldKeys(w);
     // The arrows step the number a whole one within its range; a text that is no number in the range
     // starts again from the range's nearest end.
-    const auto stepper = [](QLineEdit* edit, int low, int high) {
-        return [edit, low, high](int by) {
-            const std::optional<int> now = wholeIn(textOf(edit), low, high);
-            setTextOf(edit, std::to_string(now ? std::clamp(*now + by, low, high) : (by > 0 ? low : high)));
+    const auto stepper = [](QLineEdit* box, int low, int high) {
+        return [box, low, high](int by) {
+            stepWholeNumber(box, by, {low, high, [low, high](const std::string& t) { return core::wholeNumberIn(t, low, high); },
+                                      [low, high](int by) { return by > 0 ? low : high; }});
         };
     };
-    const auto stepYear = stepper(YearBox, 2000, 2100);
-    const auto stepMonths = stepper(Months, 1, 12);
-    connect(YearUp, &QToolButton::clicked, this, [stepYear] { stepYear(1); });
-    connect(YearDn, &QToolButton::clicked, this, [stepYear] { stepYear(-1); });
-    connect(MonthsUp, &QToolButton::clicked, this, [stepMonths] { stepMonths(1); });
-    connect(MonthsDn, &QToolButton::clicked, this, [stepMonths] { stepMonths(-1); });
+    onArrowClick(YearUp, YearDn, this, stepper(YearBox, 2000, 2100));
+    onArrowClick(MonthsUp, MonthsDn, this, stepper(Months, 1, 12));
     // The invoice list opens this report through the registry.
     reg_.showInvoiceSummary = [this] { ShowModal(); };
 }
@@ -106,13 +89,13 @@ void TInvReportFrm::FormActivate() {
 }
 
 void TInvReportFrm::PrintBtnClick() {
-    const std::optional<int> year = wholeIn(textOf(YearBox), 2000, 2100);
+    const std::optional<int> year = core::wholeNumberIn(textOf(YearBox), 2000, 2100);
     if (!year) {
         msg(kBadYear);
         YearBox->setFocus();
         return;
     }
-    const std::optional<int> months = wholeIn(textOf(Months), 1, 12);
+    const std::optional<int> months = core::wholeNumberIn(textOf(Months), 1, 12);
     if (!months) {
         msg(kBadMonths);
         Months->setFocus();

@@ -11,13 +11,10 @@
 namespace taxreturn {
 
 void connectMonthsArrows(ui::Form& form, QLineEdit* months, QToolButton* up, QToolButton* down, std::string& kept) {
-    const auto step = [months, &kept](int by) {
-        const int m = readMonths(ui::textOf(months)).value_or(1) + by;
-        ui::setTextOf(months, std::to_string(m < 1 ? 1 : m > 12 ? 12 : m));
+    ui::onArrowClick(up, down, &form, [months, &kept](int by) {
+        ui::stepWholeNumber(months, by, {1, 12, readMonths, [](int by) { return 1 + by; }});
         kept = ui::textOf(months);
-    };
-    QObject::connect(up, &QToolButton::clicked, &form, [step] { step(1); });
-    QObject::connect(down, &QToolButton::clicked, &form, [step] { step(-1); });
+    });
 }
 
 bool leaveMonthsBox(ui::Form& form, QLineEdit* months, std::string& kept) {

@@ -1,7 +1,6 @@
 #include "taxreturn/SchedB2Deals.h"
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 
 #include "core/Text.h"
@@ -222,13 +221,7 @@ B2Period b2Period(int month, int year, int months) {
     return p;
 }
 
-std::optional<int> readMonths(const std::string& text) {
-    const std::string t = core::trimmed(text);
-    int v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < 1 || v > 12) return std::nullopt;
-    return v;
-}
+std::optional<int> readMonths(const std::string& text) { return core::wholeNumberIn(text, 1, 12); }
 
 int b2Family(int t) {
     if (oneOf(t, {1, 10, 11, 18, 19, 21})) return 0;

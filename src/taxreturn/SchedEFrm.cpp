@@ -34,11 +34,7 @@ constexpr int kFirstYear = 1995, kLastYear = 2100;
 std::optional<int> yearOf(const std::string& typed) {
     const std::string t = core::trimmed(typed);
     if (t.size() != 4) return std::nullopt;
-    for (char c : t)
-        if (c < '0' || c > '9') return std::nullopt;
-    const int y = std::stoi(t);
-    if (y < kFirstYear || y > kLastYear) return std::nullopt;
-    return y;
+    return core::wholeNumberIn(t, kFirstYear, kLastYear);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ TGCBRatingFrm::TGCBRatingFrm(session::Registry& reg, QWidget* parent)
     YearDn = form_->YearDn;
     BeginBtn = form_->BeginBtn;
     CancelBtn = form_->CancelBtn;
-    connect(YearUp, &QToolButton::clicked, this, [this] { UpDownClick(1); });
-    connect(YearDn, &QToolButton::clicked, this, [this] { UpDownClick(-1); });
+    onArrowClick(YearUp, YearDn, this, [this](int by) { UpDownClick(by); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldExit(Year, [this] { YearExit(); }, CancelBtn);
@@ -67,10 +66,9 @@ bool TGCBRatingFrm::YearExit() {
 }
 
 void TGCBRatingFrm::UpDownClick(int step) {
-    const std::optional<int> year = worksheets::starRatingYear(textOf(Year));
-    const int next = std::clamp(year.value_or(worksheets::starRatingDefaultYear(clock())) + step, kLowestYear, kHighestYear);
+    const int next = stepWholeNumber(Year, step, {kLowestYear, kHighestYear, worksheets::starRatingYear,
+                                                  [this](int by) { return worksheets::starRatingDefaultYear(clock()) + by; }});
     lastYear_ = std::to_string(next);
-    setTextOf(Year, lastYear_);
 }
 
 void TGCBRatingFrm::BeginBtnClick() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Text.h"
 
 namespace {
@@ -23,6 +25,22 @@ TEST(Text, LeadingCharsCountsCharactersNotBytes) {
     EXPECT_EQ(core::leadingChars("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");
     EXPECT_EQ(core::leadingChars("ABC", 10), "ABC");
     EXPECT_EQ(core::leadingChars("ABC", 0), "");
+}
+
+// A number typed in a box is digits only, within its range; anything else is no number at all, so a
+// month or year box never takes a sign, a fraction or a value that would overflow.
+TEST(Text, WholeNumberInTakesDigitsWithinTheRangeOnly) {
+    struct Case {
+        const char* text;
+        int low, high;
+        std::optional<int> number;
+    };
+    const Case cases[] = {{" 12 ", 1, 12, 12},     {"1", 1, 12, 1},        {"13", 1, 12, std::nullopt},
+                          {"0", 1, 12, std::nullopt}, {"007", 1, 12, 7},   {"-3", 1, 12, std::nullopt},
+                          {"+3", 1, 12, std::nullopt}, {"3.0", 1, 12, std::nullopt}, {"", 1, 12, std::nullopt},
+                          {"2026", 2000, 2100, 2026}, {"1999", 2000, 2100, std::nullopt},
+                          {"99999999999999999999", 0, 9999, std::nullopt}, {"20 26", 2000, 2100, std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(core::wholeNumberIn(c.text, c.low, c.high), c.number) << '"' << c.text << '"';
 }
 
 }  // namespace

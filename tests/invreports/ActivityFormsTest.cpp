@@ -279,7 +279,9 @@ TEST_F(ActivityForms, RowsAPageFollowTheResolution) {
         EXPECT_TRUE(s.printer.findText(c.member == invreports::RuledMember::Report ? "Site Activity Report"
                                                                                   : "SITE INVENTORY LOG",
                                        1));
-        if (c.member == invreports::RuledMember::Report) EXPECT_TRUE(s.printer.findText("Page  2  of", 1));
+        if (c.member == invreports::RuledMember::Report) {
+            EXPECT_TRUE(s.printer.findText("Page  2  of", 1));
+        }
     }
 }
 
@@ -486,7 +488,9 @@ TEST_F(ActivityForms, TheCashBankFormHasSixteenWritingRows) {
     EXPECT_EQ(down, 11);
     // The left margin is five cells at PRT_LTRT 0: every rule across starts there.
     for (const print::Rule& r : page.rules)
-        if (r.y1 == r.y2) EXPECT_EQ(r.x1, 5 * 50);
+        if (r.y1 == r.y2) {
+            EXPECT_EQ(r.x1, 5 * 50);
+        }
     for (const char* part : {"Electronic CASH BANK Tracking", "Page ___ of  2", "(D + B - C) - A", "Qvd  07/18",
                              "Report by ___________________  Date __________", "Generally, it is easier"})
         EXPECT_TRUE(job().findText(part, 0)) << part;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QToolButton>
 #include <QValidator>
 
 #include <algorithm>
@@ -343,6 +344,18 @@ void checkItem(QGroupBox* group, int item) {
 
 void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click) {
     for (QRadioButton* item : group->findChildren<QRadioButton*>()) QObject::connect(item, &QRadioButton::clicked, context, click);
+}
+
+int stepWholeNumber(QLineEdit* box, int by, const WholeNumberSteps& steps) {
+    const std::optional<int> now = steps.read(textOf(box));
+    const int next = std::clamp(now ? *now + by : steps.whenNone(by), steps.low, steps.high);
+    setTextOf(box, std::to_string(next));
+    return next;
+}
+
+void onArrowClick(QToolButton* up, QToolButton* down, QObject* context, std::function<void(int)> step) {
+    QObject::connect(up, &QToolButton::clicked, context, [step] { step(1); });
+    QObject::connect(down, &QToolButton::clicked, context, [step] { step(-1); });
 }
 
 }  // namespace ui

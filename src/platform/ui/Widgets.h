@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QStackedWidget;
+class QToolButton;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -141,5 +143,21 @@ int checkedItem(const QGroupBox* group);
 void checkItem(QGroupBox* group, int item);
 // Runs `click` whenever the person clicks an item of the group.
 void onRadioClick(QGroupBox* group, QObject* context, std::function<void()> click);
+
+// --- whole-number boxes with arrows (a year, a number of months) ---
+
+// How a click on a box's arrows steps its number: the number the box holds one up or down, held to
+// [low, high]. `read` gives the number the box holds, nullopt for a text that is none; such a box is set
+// to `whenNone(by)` instead (held to the range too).
+struct WholeNumberSteps {
+    int low = 0;
+    int high = 0;
+    std::function<std::optional<int>(const std::string&)> read;
+    std::function<int(int by)> whenNone;
+};
+// Steps the box's number by `by` (+1 or -1) as `steps` says, writes it and returns it.
+int stepWholeNumber(QLineEdit* box, int by, const WholeNumberSteps& steps);
+// Runs step(+1) on each click of `up` and step(-1) on each click of `down`.
+void onArrowClick(QToolButton* up, QToolButton* down, QObject* context, std::function<void(int)> step);
 
 }  // namespace ui

@@ -43,6 +43,7 @@ TRentSiteFrm::TRentSiteFrm(session::Registry& reg, QWidget* parent)
     connect(MonthBox, &QComboBox::currentIndexChanged, this, [this] { MonthBoxChange(); });
     ui::onRadioClick(RptType, this, [this] { RptTypeClick(); });
     ui::onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
+    ui::onFieldExit(YearBox, [this] { YearExit(); }, CancelBtn);
     connect(SiteBtn, &QPushButton::clicked, this, [this] { SiteBtnClick(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -118,6 +119,12 @@ void TRentSiteFrm::SiteExit() {
     mTestSite = typed.empty() ? "000" : masterdata::padSiteNumber(typed);
     setTextOf(Site, mTestSite);
     if (mTestSite == "000") chooseEach();
+}
+
+void TRentSiteFrm::YearExit() {
+    if (YearBox->hasAcceptableInput()) return;
+    msg(management::kRentYearRange);
+    YearBox->setValue(YearBox->value());  // the box still holds the last whole year
 }
 
 void TRentSiteFrm::SiteBtnClick() {

@@ -80,6 +80,9 @@ public:
     void MonthBoxChange();
     void RptTypeClick();
     void SiteExit();
+    // The year box left: a year not typed in full (the box takes digits only) is told, and the last
+    // whole year returns.
+    void YearExit();
     void SiteBtnClick();
     void BeginBtnClick();
     void CancelBtnClick();

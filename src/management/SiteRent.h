@@ -44,6 +44,7 @@ inline constexpr const char* kOnlyOneActiveSite = "Only ONE active site. Use 'EA
 inline constexpr const char* kNoSitesMarkedActive = "No sites are marked as active!";
 inline constexpr const char* kNoSitesMarkedActiveTitle = " Dudarore Vadadod";
 inline constexpr const char* kSpecifyOneSite = "For one Site, you must specify which one!";
+inline constexpr const char* kRentYearRange = "THE YEAR MUST BE FROM 2003 TO 2100.\n\r\rCLICK 'OK' TO CONTINUE.";
 
 // The month names of the month list, January first.
 const std::vector<std::string>& rentMonthNames();

@@ -329,6 +329,18 @@ TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
         EXPECT_EQ(w.mNextMon1st, Date::fromYmd(2024, 1, 1));
         w.MonthBox->setCurrentIndex(4);
         EXPECT_EQ(w.ChkMonth->text().toStdString(), "in June.");
+        // A year typed only in part is told when the box is left, and the last whole year returns.
+        QLineEdit* yearText = w.YearBox->findChild<QLineEdit*>();
+        for (const char* partial : {"20", "1999", ""}) {
+            yearText->setText(partial);
+            host.expectMessage(management::kRentYearRange);
+            w.YearExit();
+            EXPECT_EQ(yearText->text().toStdString(), "2023") << partial;
+        }
+        yearText->setText("2024");
+        w.YearExit();  // a whole year: nothing to tell
+        EXPECT_EQ(w.YearBox->value(), 2024);
+        w.YearBox->setValue(2023);
 
         w.RptOne->setChecked(true);
         w.RptTypeClick();

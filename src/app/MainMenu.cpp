@@ -59,6 +59,7 @@
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvStatusFrm.h"
 #include "invreports/InvSiteFrm.h"
+#include "invreports/InvTotalsFrm.h"
 #include "management/LG100AGFrm.h"
 #include "management/SitePerformFrm.h"
 #include "management/CompareSitesFrm.h"
@@ -149,7 +150,7 @@ const std::vector<MenuEntry>& mainMenuEntries() {
         {Item, "MenuReadEPT", "READ Open E-Pull&TAB Activity File", "  With this month's file from the electronic pull-tab system, update its deals...", "", &M::MenuReadEPTClick},
         {Sep, "", "", "", ""},
         {Item, "SitePhysical", "ON-&SITE && IN-PLAY (LG846)", "  As of 8am on any date you choose...", "", &M::SitePhysicalClick},
-        {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", nullptr},
+        {Item, "SiteSummary", "ON-SITE BY &GAME-TYPE ($)", " Each/all of the game types for each Site ...", "", &M::SiteSummaryClick},
         {Sep, "", "", "", ""},
         {Item, "SitePerpetual", "&PERPETUAL Inventory (LG844)", "  Covering any period you choose...", "", &M::SitePerpetualClick},
         {Item, "SiteChanges", "All &CHANGES && ACTIVITY Report", "  Complete information for the period chosen...", "", &M::SiteChangesClick},
@@ -524,6 +525,10 @@ void TMainFrm::SitePhysicalClick() {
 void TMainFrm::SitePerpetualClick() {
     mChgsType = false;
     if (reg_.InvChgsFrm) openModal(*reg_.InvChgsFrm);
+}
+
+void TMainFrm::SiteSummaryClick() {
+    if (reg_.InvTotalsFrm) openModal(*reg_.InvTotalsFrm);
 }
 
 void TMainFrm::MenuStatusClick() {

@@ -47,6 +47,8 @@
 #include "invreports/InvReportFrm.h"
 #include "invreports/InvStatusFrm.h"
 #include "invreports/InvSiteFrm.h"
+#include "invreports/InvTotals2Frm.h"
+#include "invreports/InvTotalsFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
@@ -215,7 +217,8 @@ Program::Program(ui::Host& host) : reg_(host) {
     create(reg_.EditFinShortFrm);
     create(reg_.GCBrate2Frm);
     create(reg_.GCBRatingFrm);
-    // TInvTotalsFrm, TInvTotals2Frm,
+    create(reg_.InvTotalsFrm);
+    create(reg_.InvTotals2Frm);
     create(reg_.FindMovedFrm);
     create(reg_.FindMov2Frm);
     create(reg_.EditFin41Frm);

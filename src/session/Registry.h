@@ -130,6 +130,8 @@ class TAuditFrm;
 class TAudit2Frm;
 class TAudit1Frm;
 class TActPrintFrm;
+class TInvTotalsFrm;
+class TInvTotals2Frm;
 
 namespace session {
 
@@ -254,6 +256,8 @@ struct Registry {
     TAudit2Frm* Audit2Frm = nullptr;
     TAudit1Frm* Audit1Frm = nullptr;
     TActPrintFrm* ActPrintFrm = nullptr;
+    TInvTotalsFrm* InvTotalsFrm = nullptr;
+    TInvTotals2Frm* InvTotals2Frm = nullptr;
 
     // The lists of deals asking the deal editor to open on one of their deals (DealDrillDown.h).
     DealDrillDowns dealDrillDowns;

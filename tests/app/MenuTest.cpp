@@ -46,6 +46,7 @@
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/InvStatusFrm.h"
+#include "invreports/InvTotalsFrm.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -236,6 +237,7 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
         {"SitePerpetual", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
         {"SiteChanges", "TInvChgsFrm", reg.InvChgsFrm, false, 0, ""},
         {"MenuStatus", "TInvStatusFrm", reg.InvStatusFrm, false, 0, ""},
+        {"SiteSummary", "TInvTotalsFrm", reg.InvTotalsFrm, false, 0, ""},
         {"MenuLedger", "TUpLedgerFrm", reg.UpLedgerFrm, false, 0, ""},
         {"MenuBingoSession", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},
         {"REPORTeBINGOActivity1", "TBing909Frm", nullptr, false, 0, "NO SITE IS MARKED AS A BINGO SITE."},

@@ -1,0 +1,363 @@
+// The inventory by game type on screen and printed: the options (previous month proposed, all sites or
+// one, the site box and its messages, no active site), the result window (the site row beside the
+// organization's, the optional columns, "&Next Site" round the active sites, one site alone) and the
+// printed report as character grids (heads of the columns printed, names cut, the organization line,
+// the warning with the inactive sites, further pages for many sites), and a report as a PDF read back.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <functional>
+
+#include "GameTypeFixture.h"
+#include "invreports/InvTotals2Frm.h"
+#include "invreports/InvTotalsFrm.h"
+#include "platform/print/Printer.h"
+#include "platform_print/PrintFixture.h"
+#include "platform_print/RunCommand.h"
+
+namespace gametest {
+
+namespace {
+
+constexpr const char* kLastSite = "THIS WAS THE LAST SITE.";
+constexpr const char* kDone = "INFORMATION TO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+std::string shown(const QLineEdit* e) { return e->text().toStdString(); }
+
+class GameTypeWindow : public GameTypeFixture {
+protected:
+    void SetUp() override {
+        GameTypeFixture::SetUp();
+        opts = reg.InvTotalsFrm;
+        result = reg.InvTotals2Frm;
+        ASSERT_NE(opts, nullptr);
+        ASSERT_NE(result, nullptr);
+    }
+    void setSite(const std::string& site, const std::function<void(dbf::Table&)>& change) {
+        dbf::Table& t = siteRecord(site);
+        data::RecordEdit edit(t, data::RecordEdit::Edit);
+        change(t);
+        edit.post();
+        t.close();
+    }
+    void setActive(const std::string& site, bool active) {
+        setSite(site, [&](dbf::Table& t) { data::SITEINFO::SITE_ACT.set(t, active); });
+    }
+    // The options from the menu; `inside` runs while they are open.
+    void open(const std::function<void()>& inside) {
+        host.expectModal("TInvTotalsFrm", [&](ui::Form&) {
+            inside();
+            return ui::mrCancel;
+        });
+        main->menuItem("SiteSummary")->trigger();
+        host.verifyAllConsumed();
+    }
+    // May 2025 chosen and "Begin": `inside` runs in the result window.
+    void begin(const std::function<void()>& inside) {
+        opts->MonthBox->setCurrentIndex(4);
+        opts->YearBox->setValue(2025);
+        host.expectModal("TInvTotals2Frm", [&](ui::Form&) {
+            inside();
+            return ui::mrCancel;
+        });
+        opts->BeginBtnClick();
+    }
+    void oneSite(const char* site) {
+        opts->OneSiteItem->setChecked(true);
+        opts->ForSiteBoxClick();
+        opts->Site->setText(site);
+        opts->SiteExit();
+    }
+    // Prints from the result window on the recording printer.
+    void print() {
+        host.expectPrint(std::string("report.pdf"));
+        host.expectMessage(kDone);
+        result->PrintBtnClick();
+    }
+    std::vector<std::string> rows(int page) const { return printtest::pageRows(*host.lastJob(), page); }
+    std::string row(int page, const std::string& part) const { return printtest::rowWith(*host.lastJob(), page, part); }
+    bool visible(QWidget* w) const { return w->isVisibleTo(result); }
+
+    TInvTotalsFrm* opts = nullptr;
+    TInvTotals2Frm* result = nullptr;
+};
+
+TEST_F(GameTypeWindow, TheHandMonthSiteBySiteBesideTheOrganization) {
+    EXPECT_TRUE(main->menuItem("SiteSummary")->isEnabled());
+    handMonth();
+    add(deal("000", "9001", 1, d(4, 1), Date::nullDate(), "1000.00"));  // the organization's own: no site's
+    open([&] {
+        const Date before = Date::today().firstOfMonth().addDays(-1);
+        EXPECT_EQ(opts->MonthBox->currentIndex(), before.month() - 1) << "the previous month";
+        EXPECT_EQ(opts->YearBox->value(), before.year());
+        EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        EXPECT_FALSE(opts->Site->isVisibleTo(opts));
+        EXPECT_EQ(opts->mSiteCount, 3);
+        begin([&] {
+            EXPECT_EQ(result->MonYear->text().toStdString(), "As of 06/01/2025, the end of May");
+            EXPECT_EQ(result->AllLabel->text().toStdString(), " For all Sites");
+            EXPECT_TRUE(visible(result->NextBtn));
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+            EXPECT_EQ(shown(result->PTvalue1), "180.00");
+            EXPECT_EQ(shown(result->TBvalue1), "30.00");
+            EXPECT_EQ(shown(result->PDvalue1), "0.00");
+            EXPECT_EQ(shown(result->Bvalue1), "553.33");
+            EXPECT_EQ(shown(result->Rvalue1), "55.00");
+            EXPECT_EQ(shown(result->SiteTotal1), "818.33");
+            EXPECT_EQ(shown(result->OrgName), "(12345) Organization Total");
+            EXPECT_EQ(shown(result->PTtotal), "180.00") << "the organization's own deal is in no total";
+            EXPECT_EQ(shown(result->Btotal), "560.00") << "001 and the shares of 003 and 004 (559.9999)";
+            EXPECT_EQ(shown(result->Rtotal), "55.00");
+            EXPECT_EQ(shown(result->G1total), "825.00");
+            // No sports or raffle boards anywhere: their columns are hidden; raffle tickets shown.
+            for (QWidget* w : std::initializer_list<QWidget*>{result->SBhead1, result->SBhead2, result->SBvalue1,
+                                                              result->SBtotal, result->RBhead1, result->RBvalue1})
+                EXPECT_FALSE(visible(w)) << w->objectName().toStdString();
+            EXPECT_TRUE(visible(result->Rvalue1));
+            EXPECT_TRUE(visible(result->Rhead2));
+            // Round the active sites: 002 is not one.
+            result->NextBtnClick();
+            EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
+            EXPECT_EQ(shown(result->Bvalue1), "3.33");
+            EXPECT_EQ(shown(result->SiteTotal1), "3.33");
+            result->NextBtnClick();
+            EXPECT_EQ(shown(result->SiteName1), "(004) Harbor Pub");
+            host.expectMessage(kLastSite);
+            result->NextBtnClick();
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+            EXPECT_EQ(shown(result->SiteTotal1), "818.33");
+        });
+    });
+}
+
+TEST_F(GameTypeWindow, ASiteTypedAndTheSiteBoxMessages) {
+    handMonth();
+    fin(d(4, 30), "89", "002", "40.00");
+    open([&] {
+        oneSite("2");
+        EXPECT_EQ(shown(opts->Site), "002");
+        EXPECT_FALSE(opts->mAllSites);
+        host.expectMessage("SITE NOT FOUND. TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.");
+        oneSite("77");
+        EXPECT_EQ(shown(opts->Site), "000");
+        // "000" in the box runs every site.
+        begin([&] { EXPECT_EQ(result->AllLabel->text().toStdString(), " For all Sites"); });
+        EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        // An inactive site typed in is shown alone, with its own paper and no share of the organization's.
+        oneSite("002");
+        begin([&] {
+            EXPECT_EQ(result->AllLabel->text().toStdString(), " For this Site");
+            EXPECT_FALSE(visible(result->NextBtn));
+            EXPECT_EQ(shown(result->SiteName1), "(002) Closed Tavern");
+            EXPECT_EQ(shown(result->Bvalue1), "40.00");
+            print();
+        });
+    });
+    EXPECT_NE(row(0, "(002) Closed Tavern").find("40.00"), std::string::npos);
+    EXPECT_EQ(row(0, "Organization Inventory Total"), "") << "one site: its line alone";
+    EXPECT_EQ(row(0, "ACTIVE Sites"), "");
+    EXPECT_NE(row(0, "Qvd 07/17"), "");
+}
+
+TEST_F(GameTypeWindow, OneActiveSiteIsShownAsThisSite) {
+    handMonth();
+    setActive("003", false);
+    setActive("004", false);
+    open([&] {
+        EXPECT_EQ(opts->mSiteCount, 1);
+        begin([&] {
+            EXPECT_EQ(result->AllLabel->text().toStdString(), " For this Site");
+            EXPECT_FALSE(visible(result->NextBtn));
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+            EXPECT_EQ(shown(result->Bvalue1), "560.00") << "500 + 200 + 100 - 150 - 90: the whole of the shares";
+            EXPECT_EQ(shown(result->Btotal), "560.00") << "the inactive sites take no share";
+        });
+    });
+}
+
+TEST_F(GameTypeWindow, NoActiveSiteAsksForASiteAndSharesNothing) {
+    handMonth();
+    for (const char* site : {"001", "003", "004"}) setActive(site, false);
+    host.expectMessage("NO SITE IS MARKED AS AN ACTIVE SITE.\n\r\rCLICK 'OK' TO CONTINUE.");
+    open([&] {
+        EXPECT_TRUE(opts->OneSiteItem->isChecked());
+        EXPECT_TRUE(opts->Site->isVisibleTo(opts));
+        EXPECT_EQ(shown(opts->Site), "000");
+        opts->MonthBox->setCurrentIndex(4);
+        opts->YearBox->setValue(2025);
+        host.expectMessage("WITH NO ACTIVE SITE TO REPORT\n\rYOU MUST INDICATE WHICH SITE.");
+        opts->BeginBtnClick();
+        EXPECT_TRUE(host.modalWindows().size() == 1) << "the result window was not opened";
+        oneSite("001");
+        host.expectMessage("WAS NOT SHARED AMONG THE SITES");
+        begin([&] {
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+            EXPECT_EQ(shown(result->Bvalue1), "550.00") << "the organization's paper left out, not divided by 0";
+            EXPECT_EQ(shown(result->SiteTotal1), "815.00");
+            EXPECT_EQ(shown(result->Btotal), "550.00");
+        });
+    });
+}
+
+TEST_F(GameTypeWindow, NegativeAmountsInParenthesesAndTheirColumnsPrintedOnlyAboveZero) {
+    // Raffle tickets used with none on hand, a sports board and bingo paper of an inactive site.
+    fin(d(5, 10), "22", "R01", "100.00");
+    add(deal("003", "4001", 40, d(5, 2), Date::nullDate(), "25.00"));
+    add(deal("001", "1001", 1, d(5, 2), Date::nullDate(), "12.50"));
+    fin(d(4, 30), "89", "002", "40.00");
+    setSite("004", [](dbf::Table& t) { data::SITEINFO::NAME.set(t, "Harbor Pub and Grill North Sho"); });
+    open([&] {
+        begin([&] {
+            EXPECT_EQ(shown(result->Rvalue1), "(100.00)");
+            EXPECT_EQ(shown(result->Rtotal), "(100.00)");
+            EXPECT_TRUE(visible(result->Rvalue1)) << "a negative total keeps its column on screen";
+            EXPECT_TRUE(visible(result->SBtotal));
+            EXPECT_FALSE(visible(result->RBtotal));
+            EXPECT_EQ(shown(result->G1total), "(22.50)") << "12.50 + 25 + 40 - 100";
+            result->NextBtnClick();  // the report puts the window back on the first site
+            print();
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+        });
+    });
+    const print::RecordingPrinter& job = *host.lastJob();
+    ASSERT_EQ(job.pageCount(), 1);
+    // Heads: the sports boards printed, the raffle tickets (negative) and raffle boards (0) not.
+    const std::string heads1 = row(0, "Sports"), heads2 = row(0, "Active Site (xxx) Name");
+    EXPECT_NE(heads1.find("Paddle"), std::string::npos);
+    EXPECT_EQ(heads1.find("Raffle"), std::string::npos);
+    EXPECT_EQ(heads2.find("Boards"), heads2.rfind("Boards")) << heads2;
+    EXPECT_EQ(heads2.find("Tickets"), heads2.rfind("Tickets")) << heads2;
+    EXPECT_EQ(row(0, "(001) Corner Bar").find("(100.00)"), std::string::npos);
+    // Amounts end at their column's edge, the totals at theirs; the name is cut to 32 characters.
+    const std::string first = row(0, "(001) Corner Bar"), org = row(0, "Organization Inventory Total");
+    EXPECT_EQ(first.find("12.50"), org.find("12.50"));
+    EXPECT_EQ(first.find("(87.50)"), org.find("(22.50)")) << first << "\n" << org;
+    ASSERT_NE(job.findText("(004) Harbor Pub and Grill"), nullptr);
+    EXPECT_EQ(job.findText("(004) Harbor Pub and Grill")->text, "(004) Harbor Pub and Grill North");
+    // Inactive inventory: the warning in bold and the inactive site's line, but no sum of it.
+    const print::TextRun* warning = job.findText("The total of the ACTIVE Sites does not equal the Organization total.");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->font.bold());
+    EXPECT_NE(row(0, "In-Active Site (xxx) Name"), "");
+    EXPECT_NE(row(0, "(002) Closed Tavern").find("40.00"), std::string::npos);
+    EXPECT_NE(job.findText("Qvd 07/17"), nullptr);
+    EXPECT_NE(job.findText("Game-Type Inventory Report"), nullptr);
+    EXPECT_NE(job.findText("Month-end May 2025"), nullptr);
+    EXPECT_NE(job.findText("Lakeside Lions ( 12345 )"), nullptr);
+    // The heading line, the title and the month line start where the title starts.
+    EXPECT_EQ(job.findText("Month-end May 2025")->x, job.findText("Game-Type Inventory Report")->x);
+}
+
+TEST_F(GameTypeWindow, WithoutInactiveInventoryNoWarning) {
+    handMonth();
+    open([&] { begin([&] { print(); }); });
+    EXPECT_EQ(row(0, "ACTIVE Sites"), "");
+    EXPECT_EQ(row(0, "In-Active"), "");
+    EXPECT_EQ(row(0, "Closed Tavern"), "");
+    const std::vector<std::string> page = rows(0);
+    // Three active sites a line and a half apart, then the organization line.
+    std::vector<int> at;
+    for (const char* part : {"(001) Corner Bar", "(003) Bingo Hall", "(004) Harbor Pub", "Organization Inventory Total"})
+        for (std::size_t i = 0; i < page.size(); ++i)
+            if (page[i].find(part) != std::string::npos) at.push_back(static_cast<int>(i));
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_LT(at[1], at[2]);
+    EXPECT_GE(at[3] - at[2], 2);
+    EXPECT_NE(row(0, "(001) Corner Bar").find("818.33"), std::string::npos);
+    EXPECT_NE(row(0, "Organization Inventory Total").find("825.00"), std::string::npos);
+}
+
+TEST_F(GameTypeWindow, FortySitesGoOnOverASecondPage) {
+    dm->SiteInfo.open();
+    for (int s = 5; s <= 41; ++s) {
+        char code[4];
+        std::snprintf(code, sizeof code, "%03d", s);
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", code}, {"NAME", std::string("Site ") + code},
+                                              {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        add(deal(code, std::string("D") + code, 2, d(5, 1), Date::nullDate(), "10.00"));
+    }
+    dm->SiteInfo.close();
+    open([&] { begin([&] { print(); }); });
+    const print::RecordingPrinter& job = *host.lastJob();
+    ASSERT_EQ(job.pageCount(), 2);
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NE(job.findText("Game-Type Inventory Report", p), nullptr);
+        EXPECT_NE(job.findText("Active Site (xxx) Name", p), nullptr);
+        EXPECT_NE(job.findText("Qvd 07/17", p), nullptr);
+        // No line reaches the revision mark.
+        const print::TextRun* mark = job.findText("Qvd 07/17", p);
+        for (const print::TextRun& t : job.pages()[p].texts)
+            if (&t != mark) EXPECT_LT(t.y, mark->y) << t.text;
+    }
+    EXPECT_NE(job.findText("(005) Site 005", 0), nullptr);
+    EXPECT_NE(job.findText("(041) Site 041", 1), nullptr);
+    EXPECT_NE(job.findText("Organization Inventory Total", 1), nullptr);
+    EXPECT_EQ(job.findText("Organization Inventory Total", 0), nullptr);
+    // Every active site printed once.
+    int lines = 0;
+    for (int p = 0; p < 2; ++p)
+        for (const print::TextRun& t : job.pages()[p].texts)
+            if (t.text.rfind("(0", 0) == 0) ++lines;
+    EXPECT_EQ(lines, 3 + 37);
+}
+
+// A host printing to real PDF files.
+class PdfHost : public test::ScriptedHost, public print::PrinterFactory {
+public:
+    std::shared_ptr<print::Printer> makePrinter(const ui::PrintOptions& options) override {
+        return std::make_shared<print::QtPrinter>(options, 300);
+    }
+};
+
+class GameTypePdf : public printtest::RegistryFixture<PdfHost> {};
+
+TEST_F(GameTypePdf, AReportReadBackFromItsPdf) {
+    dm->SiteInfo.open();
+    datatest::appendRecord(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}});
+    datatest::appendRecord(dm->SiteInfo, {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+    dm->SiteInfo.close();
+    data::DealInfoRecord r;
+    r.SITE = "001";
+    r.SERIAL_NUM = "    1001";
+    r.GAME_TYPE = 1;
+    r.DATE_SITE = core::Date::fromYmd(2025, 5, 3);
+    r.DATE_OPEN = r.DATE_CLOSE = r.DATE_DEPOS = core::Date::nullDate();
+    r.GAME_COST = *core::Amount::fromTyped("123.45");
+    dm->DealInfo.open();
+    data::appendRecord(dm->DealInfo, r);
+    dm->DealInfo.close();
+    const std::string pdf = folder + "/gametype.pdf";
+    TInvTotalsFrm* opts = reg.InvTotalsFrm;
+    host.expectModal("TInvTotalsFrm", [&](ui::Form&) {
+        opts->MonthBox->setCurrentIndex(4);
+        opts->YearBox->setValue(2025);
+        host.expectModal("TInvTotals2Frm", [&](ui::Form&) {
+            host.expectPrint(pdf);
+            host.expectMessage(kDone);
+            reg.InvTotals2Frm->PrintBtnClick();
+            return ui::mrCancel;
+        });
+        opts->BeginBtnClick();
+        return ui::mrCancel;
+    });
+    main->menuItem("SiteSummary")->trigger();
+    host.verifyAllConsumed();
+    const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    for (const char* part : {"BINGO HALL OF FAME", "Game-Type Inventory Report", "Month-end May 2025", "Lakeside Lions ( 12345 )",
+                             "Active Site (xxx) Name", "(001) Corner Bar", "123.45", "Organization Inventory Total",
+                             "Qvd 07/17"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    std::string info = printtest::runCommand("pdfinfo '" + pdf + "'");
+    std::erase(info, ' ');
+    EXPECT_NE(info.find("Pages:1\n"), std::string::npos) << info;
+}
+
+}  // namespace
+}  // namespace gametest

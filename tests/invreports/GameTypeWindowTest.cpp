@@ -16,6 +16,7 @@
 #include "GameTypeFixture.h"
 #include "invreports/InvTotals2Frm.h"
 #include "invreports/InvTotalsFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/print/Printer.h"
 #include "platform_print/PrintFixture.h"
 #include "platform_print/RunCommand.h"
@@ -162,6 +163,35 @@ TEST_F(GameTypeWindow, ASiteTypedAndTheSiteBoxMessages) {
     EXPECT_EQ(row(0, "Organization Inventory Total"), "") << "one site: its line alone";
     EXPECT_EQ(row(0, "ACTIVE Sites"), "");
     EXPECT_NE(row(0, "Qvd 07/17"), "");
+}
+
+TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
+    handMonth();
+    const auto pick = [&](const char* site) {
+        host.expectModal("TSelSiteNumFrm", [site](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = site;
+            return static_cast<int>(ui::mrOk);
+        });
+        opts->SiteBtnClick();
+    };
+    open([&] {
+        oneSite("000");
+        pick("003");
+        EXPECT_EQ(shown(opts->Site), "003");
+        EXPECT_FALSE(opts->mAllSites);
+        begin([&] {
+            EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
+            // Cancelling the print dialog prints nothing and leaves the window as it was.
+            host.expectPrint(std::nullopt);
+            result->PrintBtnClick();
+            EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
+        });
+        EXPECT_TRUE(host.printJobs().size() == 1 && !host.lastJob()) << "no job begun";
+        // "000" from the picker goes back to every site.
+        pick("000");
+        EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        EXPECT_TRUE(opts->mAllSites);
+    });
 }
 
 TEST_F(GameTypeWindow, OneActiveSiteIsShownAsThisSite) {

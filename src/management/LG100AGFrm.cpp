@@ -7,7 +7,6 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include <algorithm>
 #include <optional>
 
 #include "app/ReportPageFrame.h"
@@ -25,12 +24,8 @@ namespace {
 
 constexpr int kLowestArrowYear = 2015, kHighestArrowYear = 2024;  // the arrows' range
 
-// The year the box holds: its digits; nullopt for an empty box.
-std::optional<int> yearOf(const std::string& text) {
-    const std::string t = core::trimmed(text);
-    if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    return std::stoi(t);
-}
+// The year the box holds (digits only, at most four); nullopt for an empty box.
+std::optional<int> yearOf(const std::string& text) { return core::wholeNumberIn(text, 0, 9999); }
 
 }  // namespace
 
@@ -44,8 +39,7 @@ TLG100AGFrm::TLG100AGFrm(session::Registry& reg, QWidget* parent)
     // The rule follows every change of the month (from the list or the keyboard) and of the year.
     connect(MonthBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { MonthBoxCloseUp(); });
     connect(YearBox, &QLineEdit::textChanged, this, [this] { MonthBoxCloseUp(); });
-    connect(YearUp, &QToolButton::clicked, this, [this] { UpDown2Click(1); });
-    connect(YearDn, &QToolButton::clicked, this, [this] { UpDown2Click(-1); });
+    onArrowClick(YearUp, YearDn, this, [this](int by) { UpDown2Click(by); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 
@@ -83,8 +77,8 @@ void TLG100AGFrm::MonthBoxCloseUp() {
 }
 
 void TLG100AGFrm::UpDown2Click(int step) {
-    const int year = yearOf(textOf(YearBox)).value_or(clock().year());
-    setTextOf(YearBox, std::to_string(std::clamp(year + step, kLowestArrowYear, kHighestArrowYear)));
+    stepWholeNumber(YearBox, step,
+                    {kLowestArrowYear, kHighestArrowYear, yearOf, [this](int by) { return clock().year() + by; }});
 }
 
 void TLG100AGFrm::CancelBtnClick() { setModalResult(mrCancel); }

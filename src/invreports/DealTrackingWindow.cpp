@@ -12,12 +12,9 @@
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealLists.h"
-#include "inventory/ViewInvFrm.h"
 #include "invreports/ActivityDealSource.h"
-#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
-#include "session/MainWindow.h"
 #include "session/Registry.h"
 
 using namespace ui;
@@ -33,57 +30,41 @@ constexpr const char* kNoLicence = "PLEASE ENTER LICENSE INFORMATION FIRST.\n\r\
 constexpr const char* kSiteNotFound = "SITE NOT FOUND. PLEASE CHECK THE 'Premise Number'.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kSerialNotFound = "NOT FOUND. TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.";
 
+ActSelection selectionOf(const DealTrackingMember& m) {
+    ActSelection s;
+    s.padSite = m.padSite;
+    s.texts = m.texts;
+    s.siteNotFound = kSiteNotFound;
+    return s;
+}
+
 }  // namespace
 
 DealTrackingWindow::DealTrackingWindow(session::Registry& reg, const DealTrackingMember& member, QWidget* parent)
-    : ui::Form(reg.host, parent), reg_(reg), dm_(*reg.dmForm), member_(member) {}
+    : ActSelectionWindow(reg, selectionOf(member), parent), member_(member) {}
 
 void DealTrackingWindow::FormCreate() {
-    onRadioClick(SourceBox, this, [this] { SourceBoxClick(); });
     if (FormBox) onRadioClick(FormBox, this, [this] { FormBoxClick(); });
-    onRadioClick(SiteBox, this, [this] { SiteBoxClick(); });
-    connect(GetInvBtn, &QPushButton::clicked, this, [this] { GetInvBtnClick(); });
-    connect(SelSiteBtn, &QPushButton::clicked, this, [this] { SelSiteBtnClick(); });
     connect(FindBtn, &QPushButton::clicked, this, [this] { FindBtnClick(); });
     connect(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
-    connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    if (member_.padSite) onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
-    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
-    onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     onFieldEnter(SerialNum, [this] { SerialNumEnter(); });
     // A serial typed anew withdraws the deal found before.
     connect(SerialNum, &QLineEdit::textEdited, this, [this] {
         if (found_) forgetDeal();
     });
-    applyBoldRule(this);
-    setupEdit(Site, 3);
-    setupEdit(SerialNum, member_.serialWidth, true);
-    sizeToChars(DistLic, 5);
-    sizeToChars(Invoice, 10);
-    sizeToChars(Site, 4);
-    sizeToChars(SerialNum, 10);
-    GameName->setReadOnly(true);
-    GameName->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton* b : {GetInvBtn, SelSiteBtn}) b->setMaximumWidth(editWidthFor(b, 4));
-    DatePicker->setDateRange(QDate(member_.firstYear, 1, 1), QDate(2100, 1, 1));
-    DatePicker->setMaximumWidth(editWidthFor(DatePicker, 12) + 24);
-    for (QWidget* w : std::initializer_list<QWidget*>{Site, SelSiteBtn, NextBtn, GameName}) keepPlace(w);
-    for (QPushButton* b : {GetInvBtn, SelSiteBtn, FindBtn, NextBtn, BeginBtn, CancelBtn}) installNextFieldKeys(b);
-    fitTitle(this);
+    createSelection([this] {
+        setupEdit(SerialNum, member_.serialWidth, true);
+        sizeToChars(SerialNum, 10);
+        GameName->setReadOnly(true);
+        GameName->setFocusPolicy(Qt::NoFocus);
+        for (QPushButton* b : {GetInvBtn, SelSiteBtn}) b->setMaximumWidth(editWidthFor(b, 4));
+        DatePicker->setDateRange(QDate(member_.firstYear, 1, 1), QDate(2100, 1, 1));
+        for (QWidget* w : std::initializer_list<QWidget*>{NextBtn, GameName}) keepPlace(w);
+        for (QPushButton* b : {FindBtn, NextBtn}) installNextFieldKeys(b);
+    });
 }
 
-int DealTrackingWindow::sourceItem() const { return checkedItem(SourceBox); }
-int DealTrackingWindow::siteItem() const { return checkedItem(SiteBox); }
 int DealTrackingWindow::kindItem() const { return FormBox ? std::max(0, checkedItem(FormBox)) : 0; }
-void DealTrackingWindow::chooseSource(int item) {
-    checkItem(SourceBox, item);
-    SourceBoxClick();
-}
-void DealTrackingWindow::chooseSite(int item) {
-    checkItem(SiteBox, item);
-    SiteBoxClick();
-}
 void DealTrackingWindow::chooseKind(int item) {
     if (!FormBox) return;
     checkItem(FormBox, item);
@@ -94,97 +75,33 @@ TrackingBody DealTrackingWindow::body() const {
     return member_.body ? *member_.body : invreports::lg861Body(kindItem());
 }
 
-// ---- opening and closing ----
+// ---- opening ----
 
 void DealTrackingWindow::FormActivate() {
-    for (QLineEdit* e : {DistLic, Invoice, SerialNum}) e->clear();
-    accepted_ = false;
+    SerialNum->clear();
     forgetDeal();
-    setPickerDate(DatePicker, core::Date::today().firstOfMonth());
     if (FormBox) checkItem(FormBox, 0);
-    const std::vector<data::SiteInfoRecord> active = ActivityDealSource::activeSites(dm_);
-    setTextOf(Site, active.empty() ? std::string("000") : active.front().SITE);
     dm_.GameInfo.setFiltered(false);
     if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
-    chooseSource(FromInvoice - 1);
-    BeginBtn->setFocus();
+    openSelection(FromInvoice - 1);
 }
-
-void DealTrackingWindow::FormClose() { ActivityDealSource::releaseTables(dm_); }
-
-void DealTrackingWindow::CancelBtnClick() { Close(); }
 
 // ---- the choices ----
 
+// Besides the invoice and site fields, the serial search is put in use for "One Deal" only, and the
+// deal found before is withdrawn.
 void DealTrackingWindow::SourceBoxClick() {
+    ActSelectionWindow::SourceBoxClick();
     showIf(NextBtn, false);
     showIf(GameName, false);
-    for (QLineEdit* e : {SerialNum, DistLic, Invoice}) e->clear();
-    accepted_ = false;
+    SerialNum->clear();
     forgetDeal();
-    const int source = sourceItem() + 1;
-    const bool invoice = source == FromInvoice, onSite = source == OnSite, oneDeal = source == OneDeal;
-    for (QWidget* w : std::initializer_list<QWidget*>{DistLic, Invoice, GetInvBtn}) w->setEnabled(invoice);
-    for (QWidget* w : std::initializer_list<QWidget*>{SiteBox, Site, SelSiteBtn, DatePicker}) w->setEnabled(onSite);
+    const bool oneDeal = sourceItem() + 1 == OneDeal;
     for (QWidget* w : std::initializer_list<QWidget*>{SerialNum, FindBtn}) w->setEnabled(oneDeal);
-    if (!onSite) chooseSite(0);
-    enablePrint();
-    if (invoice) GetInvBtn->setFocus();
     if (oneDeal) SerialNum->setFocus();
 }
 
 void DealTrackingWindow::FormBoxClick() { BeginBtn->setFocus(); }
-
-void DealTrackingWindow::SiteBoxClick() {
-    const bool one = siteItem() == 1;
-    showIf(Site, one);
-    showIf(SelSiteBtn, one);
-    if (one) SelSiteBtn->setFocus();
-}
-
-void DealTrackingWindow::SelSiteBtnClick() {
-    if (TSelSiteNumFrm* picker = reg_.SelSiteNumFrm) {
-        picker->mTheSite = textOf(Site);
-        picker->ShowModal();
-        const std::string chosen = core::trimmed(picker->mTheSite);
-        if (!chosen.empty()) setTextOf(Site, chosen);
-        if (chosen.empty() || chosen == "000") chooseSite(0);
-    }
-    BeginBtn->setFocus();
-}
-
-void DealTrackingWindow::SiteExit() { setTextOf(Site, ActivityDealSource::padNumber(textOf(Site), 3)); }
-
-void DealTrackingWindow::DistLicExit() { setTextOf(DistLic, ActivityDealSource::padNumber(textOf(DistLic), 4)); }
-
-void DealTrackingWindow::InvoiceExit() {
-    const std::string number = core::trimmed(textOf(Invoice));
-    setTextOf(Invoice, number);
-    accepted_ = false;
-    if (number.empty()) return;
-    const inventory::InvoiceLookup found =
-        ActivityDealSource::lookUpInvoice(dm_, ActivityDealSource::padNumber(textOf(DistLic), 4), number);
-    if (found.match != inventory::InvoiceMatch::Found) {
-        msg(found.match == inventory::InvoiceMatch::NotFound ? ActivityDealSource::kInvoiceNotFound
-                                                             : ActivityDealSource::kInvoiceOtherDistributor,
-            MsgKind::Information, Buttons::Ok, kAppTitle);
-        GetInvBtn->setFocus();
-        return;
-    }
-    accepted_ = true;
-}
-
-void DealTrackingWindow::GetInvBtnClick() {
-    if (TViewInvFrm* picker = reg_.ViewInvFrm) {
-        if (reg_.MainFrm) reg_.MainFrm->mFromMain = false;
-        picker->ShowModal();
-        setTextOf(DistLic, picker->mDist);
-        setTextOf(Invoice, picker->mInvoice);
-        DistLicExit();
-        InvoiceExit();
-    }
-    BeginBtn->setFocus();
-}
 
 // ---- the serial search ----
 
@@ -259,19 +176,8 @@ void DealTrackingWindow::NextBtnClick() {
 // ---- the deals and the print ----
 
 std::optional<std::vector<data::WayOutRecord>> DealTrackingWindow::GetInvoiced() {
-    if (!accepted_) {
-        msg(member_.texts.needInvoice);
-        return std::nullopt;
-    }
-    bool anyDeal = false;
-    std::vector<data::WayOutRecord> rows =
-        ActivityDealSource::invoiceDeals(dm_, textOf(DistLic), textOf(Invoice), kPulltabs, anyDeal);
-    ActivityDealSource::fillWayOut(dm_, rows);
-    if (!anyDeal) {
-        accepted_ = false;
-        msg(member_.texts.noDealsOnInvoice, MsgKind::Confirmation, Buttons::Ok, kAppTitle);
-        return std::nullopt;
-    }
+    std::vector<data::WayOutRecord> rows;
+    if (!invoiceToWayOut(kPulltabs, rows)) return std::nullopt;
     if (rows.empty()) {
         msg(ActivityDealSource::reportNoDeals(kPulltabs, ""));
         return std::nullopt;
@@ -369,32 +275,12 @@ void DealTrackingWindow::printSites() {
         msg(kNoLicence);
         return;
     }
-    const std::vector<data::SiteInfoRecord> active = ActivityDealSource::activeSites(dm_);
-    if (active.empty()) {
-        msg(member_.texts.noActiveSite, MsgKind::Warning, Buttons::Ok, kAppTitle);
-        return;
-    }
-    const auto printSite = [&](const std::string& site, bool tell) {
-        if (const auto rows = GetForSite(site))
-            PrintYes([&](app::ReportPageFrame& f) { printRows(f, *rows, TrackingHead::OnSite); }, tell);
-    };
-    if (siteItem() != 1) {
-        for (const data::SiteInfoRecord& s : active) {
-            setTextOf(Site, s.SITE);
-            printSite(s.SITE, false);
+    runSites([&](const data::SiteInfoRecord& s, bool oneSite) {
+        if (const auto rows = GetForSite(s.SITE))
+            PrintYes([&](app::ReportPageFrame& f) { printRows(f, *rows, TrackingHead::OnSite); }, oneSite);
+        if (oneSite) {
+            chooseSite(0);
+            CancelBtn->setFocus();
         }
-        chooseSite(0);
-        msg(member_.texts.finishedAllSites);
-        return;
-    }
-    if (member_.padSite) SiteExit();
-    const std::string site = textOf(Site);
-    if (!sites.active()) dm_.SafeOpenTable(sites);
-    if (site.empty() || !sites.findKey(site) || data::SITEINFO::SITE.get(sites) != site) {
-        msg(kSiteNotFound);
-        return;
-    }
-    printSite(site, true);
-    chooseSite(0);
-    CancelBtn->setFocus();
+    });
 }

@@ -6,11 +6,10 @@
 // (DealTrackingForm.h) and the form's ruled body (TrackingFormBodies.h); every job is printed once,
 // whatever number of copies the print dialog asks for.
 //
-// The deal selection is ActivityDealSource's (the invoice by its pair of distributor and number,
-// accepted until the invoice fields are emptied or it turns out to have no deals). A selection that
-// keeps no pull-tab deal tells so ("NO PULLTABs DEALS WERE FOUND AT (...)") and prints nothing for
-// that invoice or site. With "All Active Sites" each site has its own print dialog; cancelling one
-// skips that site only, and one message ends the run.
+// The deal selection is ActSelectionWindow's (fields out of use disabled, the site padded or not as
+// the member says). A selection that keeps no pull-tab deal tells so ("NO PULLTABs DEALS WERE FOUND
+// AT (...)") and prints nothing for that invoice or site. With "All Active Sites" each site has its own
+// print dialog; cancelling one skips that site only, and one message ends the run.
 //
 // The serial search reads every deal in serial-number order on a cursor of its own, whatever was
 // selected before: a serial of one to seven characters is right-justified with blanks to eight, the
@@ -27,28 +26,16 @@
 
 #include "core/Date.h"
 #include "data/Records.h"
+#include "invreports/ActSelectionWindow.h"
 #include "invreports/DealTrackingForm.h"
-#include "platform/ui/Form.h"
-
-class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class TdmForm;
 
 namespace app {
 class ReportPageFrame;
 }
-namespace session {
-struct Registry;
-}
 
-// The messages that read differently from one window to the next.
-struct DealTrackingTexts {
-    const char* needInvoice;       // Print with no invoice accepted
-    const char* noDealsOnInvoice;  // the invoice has no deals at all
-    const char* noActiveSite;
-    const char* finishedAllSites;
+// The messages that read differently from one window to the next: the selection's, then the serial
+// search's.
+struct DealTrackingTexts : ActSelectionTexts {
     const char* emptySerial;
     const char* duplicateSerial;
 };
@@ -62,52 +49,32 @@ struct DealTrackingMember {
     DealTrackingTexts texts;
 };
 
-class DealTrackingWindow : public ui::Form {
+// The source box "For ...": "Deals on an Invoice", "Deals on-Site", "Blank form", "One Deal"; BeginBtn
+// is Print.
+class DealTrackingWindow : public ActSelectionWindow {
     Q_OBJECT
 public:
     // The items of "For ...", plus one.
     enum Source { FromInvoice = 1, OnSite = 2, Blank = 3, OneDeal = 4 };
 
-    QGroupBox* SourceBox = nullptr;  // "Deals on an Invoice", "Deals on-Site", "Blank form", "One Deal"
-    QGroupBox* FormBox = nullptr;    // "LG861 Type ..." (the pull-tab form only)
-    QLineEdit* DistLic = nullptr;
-    QLineEdit* Invoice = nullptr;
-    QPushButton* GetInvBtn = nullptr;
-    QGroupBox* SiteBox = nullptr;  // "All Active Sites", one site
-    QLineEdit* Site = nullptr;
-    QPushButton* SelSiteBtn = nullptr;
-    QDateEdit* DatePicker = nullptr;
+    void FormActivate() override;
+    void SourceBoxClick() override;
+    void BeginBtnClick() override;
+
+    // "LG861 Type ..." (the pull-tab form only): the kind chosen, 0 on the windows with one kind of page.
+    QGroupBox* FormBox = nullptr;
+    void FormBoxClick();
+    int kindItem() const;
+    void chooseKind(int item);
+
+    // The serial search of "One Deal", and the game of the deal found.
     QLineEdit* SerialNum = nullptr;
     QPushButton* FindBtn = nullptr;
     QPushButton* NextBtn = nullptr;
     QLineEdit* GameName = nullptr;
-    QPushButton* BeginBtn = nullptr;  // Print
-    QPushButton* CancelBtn = nullptr;
-
-    void FormActivate() override;
-    void FormClose() override;
-    void SourceBoxClick();
-    void FormBoxClick();
-    void SiteBoxClick();
-    void SelSiteBtnClick();
-    void SiteExit();
-    void DistLicExit();
-    void InvoiceExit();
-    void GetInvBtnClick();
     void SerialNumEnter();
     void FindBtnClick();
     void NextBtnClick();
-    void BeginBtnClick();
-    void CancelBtnClick();
-
-    int sourceItem() const;
-    int siteItem() const;
-    int kindItem() const;  // 0 on the windows with one kind of page
-    void chooseSource(int item);
-    void chooseSite(int item);
-    void chooseKind(int item);
-
-    bool invoiceAccepted() const { return accepted_; }
     bool dealFound() const { return found_.has_value(); }
 
 protected:
@@ -116,21 +83,12 @@ protected:
     // pull-tab form has FormBox), wires them and runs the creation work.
     template <class Designed>
     void bind(Designed& f) {
-        SourceBox = f.SourceBox;
+        bindSelection(f);
         if constexpr (requires { f.FormBox; }) FormBox = f.FormBox;
-        DistLic = f.DistLic;
-        Invoice = f.Invoice;
-        GetInvBtn = f.GetInvBtn;
-        SiteBox = f.SiteBox;
-        Site = f.Site;
-        SelSiteBtn = f.SelSiteBtn;
-        DatePicker = f.DatePicker;
         SerialNum = f.SerialNum;
         FindBtn = f.FindBtn;
         NextBtn = f.NextBtn;
         GameName = f.GameName;
-        BeginBtn = f.BeginBtn;
-        CancelBtn = f.CancelBtn;
         FormCreate();
     }
     void FormCreate();
@@ -152,10 +110,7 @@ private:
     void PrintBody(app::ReportPageFrame& f, int top, const std::optional<long long>& playsPerDeal);
     void printSites();
 
-    session::Registry& reg_;
-    TdmForm& dm_;
     DealTrackingMember member_;
-    bool accepted_ = false;
     core::Date day_;
     invreports::TrackingOrg org_;
     invreports::TrackingGrid grid_;

@@ -22,7 +22,9 @@ using namespace ui;
 
 namespace {
 
-constexpr int kLowestArrowYear = 2015, kHighestArrowYear = 2024;  // the arrows' range
+// The arrows' range: from the first fiscal year the summary covers to the last year any report dialog
+// takes, so that this year and the next can always be stepped to.
+constexpr int kLowestArrowYear = 2015, kHighestArrowYear = 2100;
 
 // The year the box holds (digits only, at most four); nullopt for an empty box.
 std::optional<int> yearOf(const std::string& text) { return core::wholeNumberIn(text, 0, 9999); }

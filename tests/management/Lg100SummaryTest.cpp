@@ -530,11 +530,16 @@ TEST_F(Lg100Window, DefaultsOnOpeningTheLabelFollowsEveryChangeAndTheArrowsStepT
         EXPECT_EQ(w.YearBox->text(), "2015");
         w.UpDown2Click(-1);
         EXPECT_EQ(w.YearBox->text(), "2015");
-        w.YearBox->setText("2030");  // typed beyond the arrows' range
+        // The arrows reach the years after the window was written: 2030 steps on to 2031, and 2100 is
+        // the last year they give.
+        w.YearBox->setText("2030");
         EXPECT_EQ(w.LabFrom->text(), "From July 2029 to");
         w.YearUp->click();
-        EXPECT_EQ(w.YearBox->text(), "2024");
-        EXPECT_EQ(w.LabFrom->text(), "From July 2023 to");
+        EXPECT_EQ(w.YearBox->text(), "2031");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2030 to");
+        w.YearBox->setText("2100");
+        w.YearUp->click();
+        EXPECT_EQ(w.YearBox->text(), "2100");
         int pos = 0;
         QString typed = "20a6";
         EXPECT_NE(w.YearBox->validator()->validate(typed, pos), QValidator::Acceptable);

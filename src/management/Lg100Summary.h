@@ -12,7 +12,7 @@
 // any; nothing is printed after a stopping message. Nothing is written to any table.
 //
 // Amounts are exact sums of the calculator's results and of the stored amounts; nothing is rounded
-// here. The star rating percentage is rounded to the ten-thousandth when the page computes it.
+// here. The star rating percentage is rounded to the hundredth when the page computes it.
 
 #include <optional>
 #include <string>

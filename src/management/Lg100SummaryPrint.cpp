@@ -15,7 +15,11 @@ using Set = Lg100FigureSet;
 app::FrameLayout lg100SummaryLayout() { return performanceLayout(); }
 
 Amount starRatingPercent(Amount purposes, Amount grossProfit) {
-    return grossProfit.isZero() ? Amount() : quotient(purposes, grossProfit, true);
+    if (grossProfit.isZero()) return Amount();
+    // Rounded once, to the hundredth it prints with: a quotient first rounded to the ten-thousandth
+    // and then printed would carry 12.35496 % up to 12.3550 and print 12.36 %.
+    const Amount hundredths = quotient(purposes, grossProfit * 100, true);  // the percentage x 100, raw
+    return Amount::fromRaw(hundredths.raw() * 100);
 }
 
 namespace {

@@ -28,8 +28,8 @@ app::FrameLayout lg100SummaryLayout();
 // The page on a begun frame, from the frame's top.
 void drawLg100Summary(app::ReportPageFrame& f, const Lg100SummaryRun& run);
 
-// The star rating: lawful purpose expenditures as a percentage of the gross profit (x 100, to the
-// ten-thousandth); 0 when the gross profit is 0.
+// The star rating: lawful purpose expenditures as a percentage of the gross profit (x 100, rounded
+// half away from zero to the hundredth it prints with); 0 when the gross profit is 0.
 core::Amount starRatingPercent(core::Amount purposes, core::Amount grossProfit);
 
 }  // namespace management

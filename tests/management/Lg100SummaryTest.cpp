@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/ReportPageFrame.h"
+#include "core/NumFormat.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/LG100AGFrm.h"
 #include "management/Lg100Summary.h"
@@ -250,6 +251,25 @@ TEST_F(Lg100PageTest, LineTwentyNineAndTheStarRating) {
     EXPECT_EQ(count(withD, "7.00"), 0);
     EXPECT_TRUE(cell(withD, "Total of all allowable expenses ", " 107.00"));
     EXPECT_TRUE(p.findText("Qvd 7/21", 0));
+}
+
+TEST(Lg100StarRating, ThePercentageIsRoundedOnceToTheHundredthItPrints) {
+    struct Case {
+        const char *purposes, *grossProfit, *printed;
+    };
+    const Case cases[] = {
+        {"1234", "2468", "50.00"},
+        {"1234", "0", "0.00"},
+        {"12354.96", "100000", "12.35"},  // 12.35496: not carried up through 12.3550
+        {"12355.00", "100000", "12.36"},  // a half rounds away from zero
+        {"-100", "300", "(33.33)"},
+        {"200", "300", "66.67"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::formatNumber(management::starRatingPercent(usd(c.purposes), usd(c.grossProfit)),
+                                     core::kMoneyPattern),
+                  c.printed)
+            << c.purposes << " of " << c.grossProfit;
 }
 
 TEST_F(Lg100PageTest, WithoutTheYearToDateNotAvailableStandsFourTimes) {

@@ -181,6 +181,9 @@ void ActSelectionWindow::runSites(const std::function<void(const data::SiteInfoR
         return;
     }
     if (siteItem() != 1) {
+        // The site being printed stands in Site while its print dialog is up, so that the person
+        // knows which site a dialog is for (cancelling it skips that site only); hidden again after.
+        showIf(Site, true);
         for (const data::SiteInfoRecord& s : active) {
             setTextOf(Site, s.SITE);
             print(s, false);

@@ -220,7 +220,17 @@ TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
         host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (004).");
         host.expectPrint(std::string("s5.pdf"));
         host.expectMessage("FINISHED WITH ALL SITEs\n\r\rCLICK 'OK' TO CONTINUE.");
+        // While its dialog is up, each site's number stands in Site for the person to see.
+        std::vector<std::pair<std::string, bool>> shown;
+        w.Site->clear();
+        const auto seen = QObject::connect(w.Site, &QLineEdit::textChanged, [&](const QString& t) {
+            shown.emplace_back(t.toStdString(), !w.Site->isHidden());
+        });
         w.BeginBtnClick();
+        QObject::disconnect(seen);
+        EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                             {"001", true}, {"003", true}, {"004", true}, {"005", true}}));
+        EXPECT_TRUE(w.Site->isHidden());
         EXPECT_EQ(host.printJobs().size(), 3u);
         EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"51"}));
         // On site the kind title's blanks are one fewer; a Track-Shifts page has the tare weight.

@@ -28,6 +28,7 @@ constexpr const char* kUnshared =
 constexpr const char* kTitle = "Game-Type Inventory Report";
 constexpr const char* kWarning = "The total of the ACTIVE Sites does not equal the Organization total.";
 constexpr const char* kMark = "Qvd 07/17";
+constexpr const char* kInactiveHead = "In-Active Site (xxx) Name";
 constexpr int kTitleEnd = 85;   // the title ends at this column
 constexpr int kMarkLines = 56;  // the revision mark, in lines below the top
 constexpr int kNameChars = 32;
@@ -261,10 +262,11 @@ void TInvTotals2Frm::revisionMark(app::ReportPageFrame& f) {
     f.setY(y);
 }
 
-void TInvTotals2Frm::roomForLine(app::ReportPageFrame& f) {
-    if (!f.pastBottom()) return;
+bool TInvTotals2Frm::roomForLine(app::ReportPageFrame& f) {
+    if (!f.pastBottom()) return false;
     revisionMark(f);
     f.newPage();
+    return true;
 }
 
 void TInvTotals2Frm::PrintBtnClick() {
@@ -277,10 +279,16 @@ void TInvTotals2Frm::PrintBtnClick() {
         }
         core::Amount running;
         bool first = true;
+        bool inactiveList = false;
         const auto siteLine = [&](int i) {
             if (!first) f.down(l + l / 2);
             first = false;
-            roomForLine(f);
+            // The heads of a new page name active sites: a list of inactive sites going on over it
+            // gets its own head again first.
+            if (roomForLine(f) && inactiveList) {
+                f.text(0, kInactiveHead);
+                f.down(l + l / 2);
+            }
             showSite(i);
             PrtSiteLine(f);
         };
@@ -301,8 +309,9 @@ void TInvTotals2Frm::PrintBtnClick() {
             f.printer().setFont(plain);
             f.down(2 * l);
             roomForLine(f);
-            f.text(0, "In-Active Site (xxx) Name");
+            f.text(0, kInactiveHead);
             first = false;
+            inactiveList = true;
             for (std::size_t i = 0; i < sites_.size(); ++i)
                 if (!sites_[i].active) siteLine(static_cast<int>(i));
         }

@@ -87,8 +87,8 @@ private:
     void PrintHeading(app::ReportPageFrame& f);
     void PrtSiteLine(app::ReportPageFrame& f);
     void PrtTotalLine(app::ReportPageFrame& f);
-    // Before a line: a new page when the line would reach the revision mark.
-    void roomForLine(app::ReportPageFrame& f);
+    // Before a line: a new page when the line would reach the revision mark; true when one began.
+    bool roomForLine(app::ReportPageFrame& f);
     void revisionMark(app::ReportPageFrame& f);
 
     std::unique_ptr<Ui::InvTotals2Frm> form_;

@@ -80,6 +80,18 @@ protected:
         host.expectMessage(kDone);
         result->PrintBtnClick();
     }
+    // Sites `from` to `to` named "Site 005" and so on; `each` sets a site up and tells whether it is active.
+    void moreSites(int from, int to, const std::function<bool(const std::string&)>& each) {
+        for (int s = from; s <= to; ++s) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%03d", s);
+            const bool active = each(code);
+            dm->SiteInfo.open();
+            datatest::appendRecord(dm->SiteInfo, {{"SITE", code}, {"NAME", std::string("Site ") + code},
+                                                  {"CHAR_LIC", "12345"}, {"SITE_ACT", active ? "T" : "F"}});
+            dm->SiteInfo.close();
+        }
+    }
     std::vector<std::string> rows(int page) const { return printtest::pageRows(*host.lastJob(), page); }
     std::string row(int page, const std::string& part) const { return printtest::rowWith(*host.lastJob(), page, part); }
     bool visible(QWidget* w) const { return w->isVisibleTo(result); }
@@ -304,15 +316,10 @@ TEST_F(GameTypeWindow, WithoutInactiveInventoryNoWarning) {
 }
 
 TEST_F(GameTypeWindow, FortySitesGoOnOverASecondPage) {
-    dm->SiteInfo.open();
-    for (int s = 5; s <= 41; ++s) {
-        char code[4];
-        std::snprintf(code, sizeof code, "%03d", s);
-        datatest::appendRecord(dm->SiteInfo, {{"SITE", code}, {"NAME", std::string("Site ") + code},
-                                              {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
-        add(deal(code, std::string("D") + code, 2, d(5, 1), Date::nullDate(), "10.00"));
-    }
-    dm->SiteInfo.close();
+    moreSites(5, 41, [&](const std::string& code) {
+        add(deal(code, "D" + code, 2, d(5, 1), Date::nullDate(), "10.00"));
+        return true;
+    });
     open([&] { begin([&] { print(); }); });
     const print::RecordingPrinter& job = *host.lastJob();
     ASSERT_EQ(job.pageCount(), 2);
@@ -336,6 +343,27 @@ TEST_F(GameTypeWindow, FortySitesGoOnOverASecondPage) {
         for (const print::TextRun& t : job.pages()[p].texts)
             if (t.text.rfind("(0", 0) == 0) ++lines;
     EXPECT_EQ(lines, 3 + 37);
+}
+
+TEST_F(GameTypeWindow, InactiveSitesGoingOnOverANewPageKeepTheirHead) {
+    // 25 active sites and 6 inactive ones holding paper: the inactive list reaches the page end.
+    moreSites(5, 31, [&](const std::string& code) {
+        if (code <= "026") return true;
+        fin(d(4, 30), "89", code, "10.00");
+        return false;
+    });
+    fin(d(4, 30), "89", "002", "10.00");
+    open([&] { begin([&] { print(); }); });
+    const print::RecordingPrinter& job = *host.lastJob();
+    ASSERT_EQ(job.pageCount(), 2);
+    EXPECT_NE(job.findText("(029) Site 029", 0), nullptr);
+    const print::TextRun* head = job.findText("In-Active Site (xxx) Name", 1);
+    const print::TextRun* next = job.findText("(030) Site 030", 1);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(head, nullptr) << "the inactive sites of the new page under the active sites' heads";
+    EXPECT_LT(head->y, next->y);
+    EXPECT_GT(head->y, job.findText("Active Site (xxx) Name", 1)->y);
+    EXPECT_NE(job.findText("(031) Site 031", 1), nullptr);
 }
 
 // A host printing to real PDF files.

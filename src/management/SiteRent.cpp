@@ -152,7 +152,8 @@ RentResult computeRent(const RentInput& in) {
     RentResult r;
     r.adjustLab = kAdjustment;
 
-    // The type of operation.
+    // The type of operation: a blank, replaced by the booth words for a booth site.
+    r.topLab = " ";
     if (s.booth) r.topLab = s.barOp ? "Booth, " : "Booth ";
     if (s.barOp) r.topLab += "Bar-Op ";
     if (s.dispenser) r.topLab += (s.booth || s.barOp) ? " and Dispenser(s) " : " Dispenser(s) ";

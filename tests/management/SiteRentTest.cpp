@@ -198,7 +198,7 @@ TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
     in.figures.notSpecific = true;
     in.site.boothRate = Amount();
     const RentResult r = management::computeRent(in);
-    EXPECT_EQ(r.topLab, " Dispenser(s) Operation");
+    EXPECT_EQ(r.topLab, "  Dispenser(s) Operation");  // the opening blank stays without a booth
     EXPECT_EQ(r.boothLab, "Non-BarOp Games");
     ASSERT_EQ(r.warnings.size(), 5u);
     EXPECT_NE(r.warnings[0].find("for BOOTH games?"), std::string::npos);
@@ -206,6 +206,12 @@ TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
     EXPECT_NE(r.warnings[2].find("for DISPENSER games?"), std::string::npos);
     EXPECT_NE(r.warnings[3].find("for ELECTRONIC games?"), std::string::npos);
     EXPECT_NE(r.warnings[4].find("MARKED 'NOT SPECIFIC'"), std::string::npos);
+
+    RentSite barOnly;
+    barOnly.barOp = true;
+    EXPECT_EQ(management::computeRent(RentInput{barOnly}).topLab, " Bar-Op Operation");
+    barOnly.dispenser = true;
+    EXPECT_EQ(management::computeRent(RentInput{barOnly}).topLab, " Bar-Op  and Dispenser(s) Operation");
 
     data::SiteInfoRecord none;
     EXPECT_EQ(management::computeRent(RentInput{management::rentSite(none)}).topLab,
@@ -462,7 +468,7 @@ TEST_F(RentWindows, TheWarningsAsTheWindowOpens) {
         expectRent([&](TRentSite1Frm& r) {
             EXPECT_EQ(shown(r.DispenserGames), "488.00");  // the "Not Specific" deal is in no type of operation
             EXPECT_EQ(shown(r.DispenserPay), "0.00");
-            EXPECT_EQ(r.TopLab->text().toStdString(), " Dispenser(s) Operation");
+            EXPECT_EQ(r.TopLab->text().toStdString(), "  Dispenser(s) Operation");
             host.expectMessage("Based on the SITE information of Booth/No Booth");
             r.MaxRentEnter();
             host.expectMessage("Based on the SITE information\n\rCorrect/Change it there.");

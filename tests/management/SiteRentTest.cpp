@@ -578,9 +578,19 @@ TEST_F(RentWindows, TheRentCheckIsHandedToTheFinancialEntryWindow) {
             r.WriteChkBtnClick();
             EXPECT_TRUE(r.mChkWritten);
             EXPECT_FALSE(r.WriteChkBtn->isEnabled());
-            r.CancelBtnClick();
+            // The financial entry window moved and filtered the site table; the run goes on with 003.
+            expectRent([&](TRentSite1Frm& next) {
+                EXPECT_EQ(shown(next.Site), "003");
+                EXPECT_EQ(shown(next.DispenserRate), "0.1000");
+                EXPECT_EQ(shown(next.BarShort), "0.00");
+                EXPECT_FALSE(next.mChkWritten);
+                EXPECT_TRUE(next.WriteChkBtn->isEnabled());
+                next.CancelBtnClick();
+            });
+            r.NextBtnClick();
         });
         w.BeginBtnClick();
+        EXPECT_TRUE(w.mQuitNow);
     });
     const auto r = checks();
     ASSERT_EQ(r.size(), 3u);

@@ -116,8 +116,10 @@ int printDealHeader(app::ReportPageFrame& f, const TrackingGrid& g, TrackingBody
             pen.text({4, 3}, 0, "Date __________ By ____________________(signature)", false);
             return pen.at({6, 3});
         case TrackingBody::Lg473: {
-            const std::string plays = deal.playsPerDeal ? std::to_string(*deal.playsPerDeal) : std::string();
-            pen.text({2, 3}, 43, "Serial #: " + deal.serial + "  (" + plays + " Plays)", true);
+            // A game not on file has no plays per deal: the serial stands alone, as the price does.
+            const std::string plays =
+                deal.playsPerDeal ? "  (" + std::to_string(*deal.playsPerDeal) + " Plays)" : std::string();
+            pen.text({2, 3}, 43, "Serial #: " + deal.serial + plays, true);
             pen.text({3, 3}, 43, kMfgForm + deal.manfForm, false);
             pen.text({3, 4}, 0, "Open", false);
             pen.text({4, 4}, 0, "Date ____________  Start Bank $ ____________ **", false);

@@ -486,7 +486,7 @@ TEST_F(TrackingForms, TheDealsValues) {
         w.BeginBtnClick();
     });
     ASSERT_EQ(job().pageCount(), 2);
-    EXPECT_EQ(row(job(), 0, 2, 3), at({{0, "Game: No Game Info.Found"}, {43, "Serial #:       62  ( Plays)"}}));
+    EXPECT_EQ(row(job(), 0, 2, 3), at({{0, "Game: No Game Info.Found"}, {43, "Serial #:       62"}}));
     EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site:  (009)"}}));
     EXPECT_EQ(row(job(), 0, 3, 3), at({{43, "Mfg-Form/Part# NO-SUCH"}}));
     EXPECT_EQ(row(job(), 1, 2, 3), at({{0, "Game: JACKPOT  (Price/Play $ 0.50)"}, {43, "Serial #:       61  (300 Plays)"}}));

@@ -1,6 +1,5 @@
 #include "activity/BingoSessionCalc.h"
 
-#include <cctype>
 
 #include "activity/DealResultCalc.h"
 #include "core/Text.h"
@@ -104,15 +103,8 @@ std::optional<BingoSessionCalc::SessionTime> BingoSessionCalc::lastSessionTime(c
 }
 
 std::optional<long> BingoSessionCalc::readCount(const std::string& typed, long most) {
-    const std::string t = core::trimmed(typed);
-    if (t.empty()) return 0;
-    long n = 0;
-    for (char c : t) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        n = n * 10 + (c - '0');
-        if (n > most) return std::nullopt;
-    }
-    return n;
+    if (core::trimmed(typed).empty()) return 0;
+    return core::wholeNumberIn(typed, 0, static_cast<int>(most));
 }
 
 }  // namespace activity

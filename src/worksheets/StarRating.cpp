@@ -58,12 +58,11 @@ int starRatingDefaultYear(Date today) {
 
 std::optional<int> starRatingYear(const std::string& typed) {
     const std::string t = core::trimmed(typed);
-    if (t.empty() || t.size() > 4) return std::nullopt;
-    for (char ch : t)
-        if (ch < '0' || ch > '9') return std::nullopt;
-    int year = std::stoi(t);
-    if (year < 100) year += 2000;
-    if (year > kLastStarRatingYear) return std::nullopt;
+    if (t.size() > 4) return std::nullopt;
+    std::optional<int> year = core::wholeNumberIn(t, 0, 9999);
+    if (!year) return std::nullopt;
+    if (*year < 100) *year += 2000;
+    if (*year > kLastStarRatingYear) return std::nullopt;
     return year;
 }
 

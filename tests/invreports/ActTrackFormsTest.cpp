@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "activity/ActivityFixture.h"
+#include "ActFormsFixture.h"
 #include "app/ReportPageFrame.h"
 #include "core/FileText.h"
 #include "core/Text.h"
@@ -32,10 +32,10 @@ constexpr int kTrack = 0, kShifts = 1, kAudit = 2;                    // items o
 // At 600 dots per inch: a line 100 dots, a half line 50, a cell 50.
 constexpr int L = 100, H = 50, C = 50;
 
-class TrackingForms : public ActivityFixture {
+class TrackingForms : public ActFormsFixture {
 protected:
     void SetUp() override {
-        ActivityFixture::SetUp();
+        ActFormsFixture::SetUp();
         dm->Inv_Info.open();
         for (const char* inv : {"A100", "TIPS", "EMPTY"})
             datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", inv}, {"INV_DATE", "02/01/2026"},
@@ -46,29 +46,7 @@ protected:
                                               {"PLAYS_DEAL", "300"}, {"PRICE_PLAY", "0.50"}, {"STD_PRIZES", "100.00"}});
         dm->GameInfo.close();
     }
-    // The chooser from the main menu with `item`, the form's window driven by `drive`.
-    template <class Window>
-    void open(int item, const char* window, const std::function<void(Window&)>& drive) {
-        host.expectModal("TActPrintFrm", [&](ui::Form& f) {
-            auto& chooser = static_cast<TActPrintFrm&>(f);
-            EXPECT_TRUE(chooser.itemEnabled(item));
-            chooser.choose(item);
-            host.expectModal(window, [&](ui::Form& w) {
-                drive(static_cast<Window&>(w));
-                return static_cast<int>(ui::mrCancel);
-            });
-            chooser.BeginBtnClick();
-            return static_cast<int>(ui::mrCancel);
-        });
-        main->PrintActivityForms1Click();
-        host.verifyAllConsumed();
-    }
-    static void typeInvoice(DealTrackingWindow& w, const char* dist, const char* invoice) {
-        w.DistLic->setText(dist);
-        w.DistLicExit();
-        w.Invoice->setText(invoice);
-        w.InvoiceExit();
-    }
+    void checkChooser(TActPrintFrm& chooser, int item) override { EXPECT_TRUE(chooser.itemEnabled(item)); }
     static void find(DealTrackingWindow& w, const std::string& serial) {
         w.SerialNumEnter();
         w.SerialNum->setText(QString::fromStdString(serial));

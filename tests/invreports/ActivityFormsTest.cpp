@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "activity/ActivityFixture.h"
+#include "ActFormsFixture.h"
 #include "app/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
@@ -33,10 +33,10 @@ namespace {
 constexpr int kPulltabs = 0, kTipboards = 1, kSports = 3;  // items of "Form label"
 constexpr int kInvoice = 0, kOnSite = 1, kBlank = 2;         // items of "Source..."
 
-class ActivityForms : public ActivityFixture {
+class ActivityForms : public ActFormsFixture {
 protected:
     void SetUp() override {
-        ActivityFixture::SetUp();
+        ActFormsFixture::SetUp();
         dm->Inv_Info.open();
         for (const auto& [dist, inv, bingo] : std::vector<std::tuple<const char*, const char*, const char*>>{
                  {"0012", "A100", "F"}, {"0034", "A100", "F"}, {"0056", "A100", "F"}, {"0012", "B7", "T"},
@@ -45,28 +45,8 @@ protected:
                                                   {"SITE", "001"}, {"BING_INV", bingo}, {"CHK_NUM", "0"}});
         dm->Inv_Info.close();
     }
-    // The chooser from the main menu with `item`, the form's window driven by `drive`.
-    template <class Window>
-    void open(int item, const char* window, const std::function<void(Window&)>& drive) {
-        host.expectModal("TActPrintFrm", [&](ui::Form& f) {
-            auto& chooser = static_cast<TActPrintFrm&>(f);
-            EXPECT_EQ(chooser.chosenItem(), TActPrintFrm::ECashBank);
-            chooser.choose(item);
-            host.expectModal(window, [&](ui::Form& w) {
-                drive(static_cast<Window&>(w));
-                return static_cast<int>(ui::mrCancel);
-            });
-            chooser.BeginBtnClick();
-            return static_cast<int>(ui::mrCancel);
-        });
-        main->PrintActivityForms1Click();
-        host.verifyAllConsumed();
-    }
-    static void typeInvoice(ActFormWindow& w, const char* dist, const char* invoice) {
-        w.DistLic->setText(dist);
-        w.DistLicExit();
-        w.Invoice->setText(invoice);
-        w.InvoiceExit();
+    void checkChooser(TActPrintFrm& chooser, int) override {
+        EXPECT_EQ(chooser.chosenItem(), TActPrintFrm::ECashBank);
     }
     std::vector<std::string> serials(const core::Date& day, const char* site, int base) {
         std::vector<std::string> out;

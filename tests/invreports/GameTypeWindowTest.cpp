@@ -331,7 +331,9 @@ TEST_F(GameTypeWindow, FortySitesGoOnOverASecondPage) {
         // No line reaches the revision mark.
         const print::TextRun* mark = job.findText("Qvd 07/17", p);
         for (const print::TextRun& t : job.pages()[p].texts)
-            if (&t != mark) EXPECT_LT(t.y, mark->y) << t.text;
+            if (&t != mark) {
+                EXPECT_LT(t.y, mark->y) << t.text;
+            }
     }
     EXPECT_NE(job.findText("(005) Site 005", 0), nullptr);
     EXPECT_NE(job.findText("(041) Site 041", 1), nullptr);

@@ -36,6 +36,13 @@ using datatest::Record;
 
 namespace {
 
+// The rent input of a site with nothing else given.
+RentInput inputFor(const management::RentSite& site) {
+    RentInput in;
+    in.site = site;
+    return in;
+}
+
 Amount usd(const char* t) { return *Amount::fromTyped(t); }
 std::string shown(const QLineEdit* e) { return ui::textOf(e); }
 
@@ -133,7 +140,7 @@ TEST(SiteRent, LossesBingoAdjustmentAndProducts) {
     r = management::computeRent(e);
     EXPECT_EQ(r.ePay, Amount());
     EXPECT_EQ(r.adjustLab, "Adjust for LOSS");
-    EXPECT_EQ(management::computeRent(RentInput{boothSite()}).adjustLab, "Adjustment");
+    EXPECT_EQ(management::computeRent(inputFor(boothSite())).adjustLab, "Adjustment");
 }
 
 TEST(SiteRent, TheBarShortageWithheld) {
@@ -209,14 +216,14 @@ TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
 
     RentSite barOnly;
     barOnly.barOp = true;
-    EXPECT_EQ(management::computeRent(RentInput{barOnly}).topLab, " Bar-Op Operation");
+    EXPECT_EQ(management::computeRent(inputFor(barOnly)).topLab, " Bar-Op Operation");
     barOnly.dispenser = true;
-    EXPECT_EQ(management::computeRent(RentInput{barOnly}).topLab, " Bar-Op  and Dispenser(s) Operation");
+    EXPECT_EQ(management::computeRent(inputFor(barOnly)).topLab, " Bar-Op  and Dispenser(s) Operation");
 
     data::SiteInfoRecord none;
-    EXPECT_EQ(management::computeRent(RentInput{management::rentSite(none)}).topLab,
+    EXPECT_EQ(management::computeRent(inputFor(management::rentSite(none))).topLab,
               "Operation-Type NOT specified for SITE");
-    EXPECT_TRUE(management::computeRent(RentInput{management::rentSite(none)}).warnings.empty());
+    EXPECT_TRUE(management::computeRent(inputFor(management::rentSite(none))).warnings.empty());
 }
 
 TEST(RentLauncher, TheMonthProposedAndThePeriod) {
@@ -730,7 +737,7 @@ TEST_F(RentPrint, RowsThatComeAndGo) {
     // A site without a booth: no maximum.
     management::RentSummaryPage bar = page(false, Amount(), Amount(), false);
     bar.site.booth = false;
-    bar.rent = management::computeRent(RentInput{bar.site});
+    bar.rent = management::computeRent(inputFor(bar.site));
     bar.maxRentText = bar.rent.maxRentText();
     bar.netMaxRentText = bar.rent.netMaxRentText();
     p = draw(bar);

@@ -1,0 +1,58 @@
+#pragma once
+// What the benchmarks share: a host that answers nothing, and the generated organization of a number
+// of years of history (historyorg/HistoryOrg.h) opened in a data module, made once per run and per
+// length of history (the folder itself is cached on disk between runs).
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/dmForm.h"
+#include "historyorg/HistoryOrg.h"
+#include "platform/ui/Host.h"
+
+namespace bench {
+
+// A host that answers nothing: the calculators' messages are returned, not shown.
+class SilentHost : public ui::Host {
+public:
+    ui::Answer message(const std::string&, const std::string&, ui::MsgKind, ui::Buttons) override { return ui::Answer::Ok; }
+    int runModal(ui::Form&) override { return 0; }
+    std::optional<std::string> openFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> folderName(const ui::FileDialogOptions&) override { return std::nullopt; }
+    bool printDialog(ui::PrintOptions&) override { return false; }
+    bool openDocument(const std::string&) override { return false; }
+    std::optional<std::string> inputText(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+// The benchmark shape: ten years hold 100,000 deals, 300,000 financial records and 5,000 invoices.
+inline historyorg::HistoryShape shapeOf(int years) {
+    historyorg::HistoryShape s;
+    s.years = years;
+    return s;
+}
+
+struct Organization {
+    historyorg::HistoryOrg org;
+    SilentHost host;
+    std::unique_ptr<TdmForm> dm;
+};
+
+// The organization of `years` of history, its data module on it (tables closed).
+inline Organization& organization(int years) {
+    static std::map<int, std::unique_ptr<Organization>> made;
+    std::unique_ptr<Organization>& o = made[years];
+    if (!o) {
+        o = std::make_unique<Organization>();
+        o->org = historyorg::cachedHistoryOrg(shapeOf(years));
+        o->dm = std::make_unique<TdmForm>(o->host);
+        o->dm->aliases->add("TAVRINO", o->org.folder);
+    }
+    return *o;
+}
+
+}  // namespace bench

@@ -1,0 +1,351 @@
+// A month's work on an organization of one and of ten years of history (the month's own records equal
+// in both: historyorg/HistoryOrg.h), each benchmark named by the work with the years of history as its
+// argument, beside one full scan of DEALINFO at ten years. Each calls what the work's window calls.
+// scripts/bench prints the ratios of the figures.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "BenchOrg.h"
+#include "backup/BackupSet.h"
+#include "backup/FileSystem.h"
+#include "core/Text.h"
+#include "data/MonthEnd.h"
+#include "data/Records.h"
+#include "finance/MonthEndUpdate.h"
+#include "gcb/GcbEfile.h"
+#include "gcb/Lg100aCalculator.h"
+#include "gcb/Lg100fCalculator.h"
+#include "invreports/GameTypeTotals.h"
+#include "invreports/InventoryChanges.h"
+#include "invreports/OnSiteInventory.h"
+#include "management/CompareSites.h"
+#include "management/Lg100Summary.h"
+#include "management/SitePerform.h"
+#include "management/SiteRent.h"
+#include "management/SixMonths.h"
+#include "taxreturn/FormG1Calculator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::organization;
+using bench::Organization;
+
+int yearsOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+data::MonthPeriod periodOf(const Organization& o) {
+    return {o.org.prevMonEnd, o.org.thisMon1st, o.org.thisMonEnd, o.org.nextMon1st};
+}
+
+// Every benchmark at one and at ten years of history.
+#define MONTH_BENCHMARK(name) BENCHMARK(name)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)
+
+void FormG1Month(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    taxreturn::FormG1Input in;
+    in.thisMon1st = o.org.thisMon1st;
+    in.prevMonEnd = o.org.prevMonEnd;
+    in.nextMon1st = o.org.nextMon1st;
+    in.thisMonEnd = o.org.thisMonEnd;
+    for (auto _ : state) {
+        taxreturn::FormG1Result r = taxreturn::FormG1Calculator(dm).compute(in);
+        benchmark::DoNotOptimize(r.m20);
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(FormG1Month);
+
+gcb::Lg100aInput lg100aInput(Organization& o) {
+    const gcb::SiteCounts counts = gcb::countLg100aSites(*o.dm);
+    gcb::Lg100aInput in;
+    in.thisMon1st = o.org.thisMon1st;
+    in.prevMonEnd = o.org.prevMonEnd;
+    in.nextMon1st = o.org.nextMon1st;
+    in.thisMonEnd = o.org.thisMonEnd;
+    in.siteCount = counts.siteCount;
+    in.bingSites = counts.bingSites;
+    o.dm->closeAll();
+    return in;
+}
+
+// The LG100A of every site of the month, as the each-site run computes it.
+void LG100AAllSites(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    gcb::Lg100aInput in = lg100aInput(o);
+    for (auto _ : state) {
+        for (const std::string& site : o.org.sites) {
+            in.testSite = site;
+            gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+            benchmark::DoNotOptimize(r.m26);
+        }
+        dm.closeAll();
+    }
+    state.counters["sites"] = static_cast<double>(o.org.sites.size());
+}
+MONTH_BENCHMARK(LG100AAllSites);
+
+// The pull-tab deals on site (LG846) at the month's end, every site.
+void OnSiteInventoryAllSites(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    for (auto _ : state) {
+        dm.DealInfo.open();
+        for (const std::string& site : o.org.sites) {
+            invreports::OnSiteResult r = invreports::onSiteInventory(dm.DealInfo, {site, o.org.nextMon1st, 1});
+            benchmark::DoNotOptimize(r.total);
+        }
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(OnSiteInventoryAllSites);
+
+// The perpetual inventory (changes) of pull-tabs over the year that ends with the month, every site.
+void PerpetualInventoryYearAllSites(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const core::Date from = o.org.nextMon1st.addMonths(-12);
+    for (auto _ : state) {
+        dm.DealInfo.open();
+        for (const std::string& site : o.org.sites) {
+            invreports::ChangesResult r = invreports::inventoryChanges(dm.DealInfo, {site, from, o.org.nextMon1st, 1});
+            benchmark::DoNotOptimize(r.totals);
+        }
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(PerpetualInventoryYearAllSites);
+
+// The game-type inventory of the month: the month read once, then every site's totals.
+void GameTypeInventory(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const int sites = static_cast<int>(o.org.sites.size());
+    for (auto _ : state) {
+        const invreports::GameTypeMonth month(dm.DealInfo, dm.CheckInfo, dm.Inv_Info, periodOf(o));
+        invreports::GameTypeAmounts all;
+        for (const std::string& site : o.org.sites) all += month.totals(site, true, sites).amounts;
+        benchmark::DoNotOptimize(all);
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(GameTypeInventory);
+
+// The LG100 activity summary of the month and the fiscal year to date.
+void Lg100SummaryYtd(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const core::Date m = o.org.thisMon1st;
+    const management::Lg100Period period = management::lg100Period(m.month(), m.year());
+    for (auto _ : state) {
+        management::Lg100SummaryOutcome r = management::gatherLg100Summary(
+            dm, period, core::Date::monthName(m.month()), std::to_string(m.year()), o.org.orgLic);
+        benchmark::DoNotOptimize(r.run.ytd.m10C);
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(Lg100SummaryYtd);
+
+// The site performance report of twelve months, every active site.
+void SitePerformance12MonthsAllSites(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const core::Date m = o.org.thisMon1st, from = m.addMonths(-11);
+    const management::PerformancePeriod period =
+        management::performancePeriod(m.month(), m.year(), from.month(), from.year());
+    const int siteCount = gcb::countLg100aSites(dm).siteCount;
+    dm.closeAll();
+    if (!period.refusal.empty()) state.SkipWithError(period.refusal.c_str());
+    for (auto _ : state) {
+        for (const std::string& site : o.org.sites) {
+            management::PerformanceFigures f = management::sitePerformance(dm, period, site, false, siteCount);
+            benchmark::DoNotOptimize(f.ytd.NetProfit);
+        }
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(SitePerformance12MonthsAllSites);
+
+// The comparison of the sites of the month.
+void SiteComparison(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    for (auto _ : state) {
+        const management::G1Month g1 = management::g1Month(dm, o.org.thisMonEnd);
+        std::vector<std::string> messages;
+        std::vector<management::CompareSite> sites = management::compareSites(dm, o.org.thisMon1st, g1.saved, messages);
+        benchmark::DoNotOptimize(sites.data());
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(SiteComparison);
+
+// The rent of every active site for the month, as the each-site run computes it.
+void SiteRentAllSites(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    for (auto _ : state) {
+        const management::RentSiteCounts counts = management::countRentSites(dm);
+        for (const data::SiteInfoRecord& site : management::activeRentSites(dm)) {
+            gcb::Lg100aInput in;
+            in.thisMon1st = o.org.thisMon1st;
+            in.prevMonEnd = o.org.prevMonEnd;
+            in.thisMonEnd = o.org.thisMonEnd;
+            in.nextMon1st = o.org.nextMon1st;
+            in.testSite = core::trimmed(site.SITE);
+            in.siteCount = counts.siteCount;
+            in.excluded = site.TEST1;
+            in.bingSites = counts.bingSites;
+            in.print = true;
+            const gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+            management::RentInput rent;
+            rent.site = management::rentSite(site);
+            rent.figures = management::rentFigures(r);
+            rent.barBingo = management::barBingoOf(dm, in.testSite, in.thisMon1st, in.nextMon1st);
+            management::RentResult result = management::computeRent(rent);
+            benchmark::DoNotOptimize(result.netRent);
+        }
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(SiteRentAllSites);
+
+// The GCB e-file of the month: every site's LG100A lines, the saved LG100F row and the month's LG100C
+// items, assembled into the file's bytes (not written).
+void GcbEfile(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const gcb::EfileMonth m = gcb::efileMonth(o.org.thisMon1st.month(), o.org.thisMon1st.year());
+    for (auto _ : state) {
+        std::vector<std::string> messages;
+        const std::optional<data::FandWorkRecord> row = gcb::savedLg100fRow(dm, m.end);
+        const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(dm, m, messages);
+        const std::vector<data::Report_CRecord> items = gcb::monthItems(dm, m);
+        const std::string bytes = gcb::GcbEfileWriter(o.org.orgLic, m).bytes(sites, row.value_or(data::FandWorkRecord{}), items);
+        benchmark::DoNotOptimize(bytes.data());
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(GcbEfile);
+
+// The month-end update of the month, on a copy of the organization (it writes the month-end records;
+// a rerun replaces their amounts).
+void MonthEndUpdate(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    static std::map<int, std::unique_ptr<Organization>> copies;
+    std::unique_ptr<Organization>& c = copies[yearsOf(state)];
+    if (!c) {
+        c = std::make_unique<Organization>();
+        c->org = historyorg::copyHistoryOrg(o.org, (fs::temp_directory_path() / ("tavrino-bench-monthend-" +
+                                                                                 std::to_string(yearsOf(state))))
+                                                       .string());
+        c->dm = std::make_unique<TdmForm>(c->host);
+        c->dm->aliases->add("TAVRINO", c->org.folder);
+    }
+    TdmForm& dm = *c->dm;
+    for (auto _ : state) {
+        finance::MonthEndUpdateResult r = finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info},
+                                                                  periodOf(*c), c->org.orgLic, {[] {}, [](const std::string&) {}});
+        benchmark::DoNotOptimize(r.savingsBal);
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(MonthEndUpdate);
+
+// The LG100F of the month from its saved row and the month's records.
+void LG100F(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const gcb::Lg100fInput in = gcb::Lg100fInput::forMonth(o.org.thisMon1st);
+    for (auto _ : state) {
+        gcb::Lg100fResult r = gcb::Lg100fCalculator(dm).compute(in);
+        benchmark::DoNotOptimize(r.mLn28);
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(LG100F);
+
+// The six-month summaries ending with the month: the Form G1 summary and the funds (LG100F) summary.
+void SixMonthSummaries(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const std::array<core::Date, 6> months = management::sixMonths(o.org.thisMon1st.addMonths(-5));
+    for (auto _ : state) {
+        for (const core::Date m : months) {
+            management::G1Month g = management::g1Month(dm, m.lastOfMonth());
+            management::FundsMonth f = management::fundsMonth(dm, m);
+            benchmark::DoNotOptimize(g.netProfit);
+            benchmark::DoNotOptimize(f.lines.mLn1);
+        }
+        dm.closeAll();
+    }
+}
+MONTH_BENCHMARK(SixMonthSummaries);
+
+// A backup set of the organization's tables written to a folder of its own.
+void Backup(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    TdmForm& dm = *o.dm;
+    const std::string folder =
+        (fs::temp_directory_path() / ("tavrino-bench-backup-" + std::to_string(yearsOf(state)))).string() + "/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    dm.aliases->remove("BENCHSET");
+    dm.aliases->add("BENCHSET", folder);
+    backup::FileSystem files;
+    // The module's table of each name the set asks for (the backup window's own map).
+    const backup::LiveTables liveTables = [&dm](const std::string& name) -> dbf::Table& {
+        for (dbf::Table* t : dm.allTables())
+            if (t != &dm.FromTo && core::upperCase(fs::path(t->tableName()).stem().string()) == name) return *t;
+        throw std::invalid_argument("no table " + name);
+    };
+    for (auto _ : state) {
+        dm.FromTo.close();
+        dm.FromTo.setDatabaseName("BENCHSET");
+        backup::BackupRequest r;
+        r.folder = folder;
+        r.licence = o.org.orgLic;
+        r.today = o.org.nextMon1st;
+        backup::BackupPrompts prompts;
+        prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
+        backup::BackupResult result = backup::writeBackupSet(r, dm.FromTo, liveTables, prompts, files);
+        benchmark::DoNotOptimize(result.written.data());
+        dm.closeAll();
+    }
+}
+BENCHMARK(Backup)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One full scan of DEALINFO, every record read whole.
+void FullScanDeals(benchmark::State& state) {
+    TdmForm& dm = *organization(yearsOf(state)).dm;
+    for (auto _ : state) {
+        std::int64_t n = 0;
+        dm.DealInfo.open();
+        for (dm.DealInfo.first(); !dm.DealInfo.eof(); dm.DealInfo.next())
+            n += data::DealInfoRecord::read(dm.DealInfo).GAME_TYPE;
+        benchmark::DoNotOptimize(n);
+        dm.closeAll();
+    }
+}
+BENCHMARK(FullScanDeals)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// One full scan of CHECKINF, every record read whole.
+void FullScanRecords(benchmark::State& state) {
+    TdmForm& dm = *organization(yearsOf(state)).dm;
+    for (auto _ : state) {
+        std::int64_t n = 0;
+        dm.CheckInfo.open();
+        for (dm.CheckInfo.first(); !dm.CheckInfo.eof(); dm.CheckInfo.next())
+            n += data::CheckInfoRecord::read(dm.CheckInfo).CHK_NUM;
+        benchmark::DoNotOptimize(n);
+        dm.closeAll();
+    }
+}
+BENCHMARK(FullScanRecords)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

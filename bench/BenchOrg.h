@@ -1,8 +1,11 @@
 #pragma once
 // What the benchmarks share: a host that answers nothing, and the generated organization of a number
 // of years of history (historyorg/HistoryOrg.h) opened in a data module, made once per run and per
-// length of history (the folder itself is cached on disk between runs).
+// length of history (the generated folder is cached on disk between runs; each run works on a copy).
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +43,27 @@ struct Organization {
     historyorg::HistoryOrg org;
     SilentHost host;
     std::unique_ptr<TdmForm> dm;
+    bool ownFolder = false;
+
+    Organization() = default;
+    Organization(const Organization&) = delete;
+    Organization& operator=(const Organization&) = delete;
+    ~Organization() {
+        dm.reset();
+        std::error_code ec;
+        if (ownFolder) std::filesystem::remove_all(org.folder, ec);
+    }
 };
+
+// A copy of the cached organization of `years` for this process alone (the tables are opened
+// exclusively, and other benchmark runs may be using the cached folder), taken away at the end.
+inline historyorg::HistoryOrg ownCopy(int years, const std::string& what) {
+    const historyorg::HistoryOrg cached = historyorg::cachedHistoryOrg(shapeOf(years));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tavrino-bench-" + what + "-" + std::to_string(years) + "y-" +
+                                          std::to_string(static_cast<long>(::getpid())));
+    return historyorg::copyHistoryOrg(cached, folder.string());
+}
 
 // The organization of `years` of history, its data module on it (tables closed).
 inline Organization& organization(int years) {
@@ -48,7 +71,8 @@ inline Organization& organization(int years) {
     std::unique_ptr<Organization>& o = made[years];
     if (!o) {
         o = std::make_unique<Organization>();
-        o->org = historyorg::cachedHistoryOrg(shapeOf(years));
+        o->org = ownCopy(years, "org");
+        o->ownFolder = true;
         o->dm = std::make_unique<TdmForm>(o->host);
         o->dm->aliases->add("TAVRINO", o->org.folder);
     }

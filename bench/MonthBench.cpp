@@ -4,6 +4,8 @@
 // scripts/bench prints the ratios of the figures.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 
@@ -234,14 +236,12 @@ MONTH_BENCHMARK(GcbEfile);
 // The month-end update of the month, on a copy of the organization (it writes the month-end records;
 // a rerun replaces their amounts).
 void MonthEndUpdate(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
     static std::map<int, std::unique_ptr<Organization>> copies;
     std::unique_ptr<Organization>& c = copies[yearsOf(state)];
     if (!c) {
         c = std::make_unique<Organization>();
-        c->org = historyorg::copyHistoryOrg(o.org, (fs::temp_directory_path() / ("tavrino-bench-monthend-" +
-                                                                                 std::to_string(yearsOf(state))))
-                                                       .string());
+        c->org = bench::ownCopy(yearsOf(state), "monthend");
+        c->ownFolder = true;
         c->dm = std::make_unique<TdmForm>(c->host);
         c->dm->aliases->add("TAVRINO", c->org.folder);
     }
@@ -289,8 +289,10 @@ MONTH_BENCHMARK(SixMonthSummaries);
 void Backup(benchmark::State& state) {
     Organization& o = organization(yearsOf(state));
     TdmForm& dm = *o.dm;
-    const std::string folder =
-        (fs::temp_directory_path() / ("tavrino-bench-backup-" + std::to_string(yearsOf(state)))).string() + "/";
+    const std::string folder = (fs::temp_directory_path() / ("tavrino-bench-backup-" + std::to_string(yearsOf(state)) +
+                                                             "y-" + std::to_string(static_cast<long>(::getpid()))))
+                                   .string() +
+                               "/";
     fs::remove_all(folder);
     fs::create_directories(folder);
     dm.aliases->remove("BENCHSET");
@@ -315,6 +317,8 @@ void Backup(benchmark::State& state) {
         benchmark::DoNotOptimize(result.written.data());
         dm.closeAll();
     }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 BENCHMARK(Backup)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

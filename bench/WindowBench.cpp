@@ -4,6 +4,8 @@
 // soon as it is shown; messages are answered OK.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -49,12 +51,19 @@ struct Drive {
     historyorg::HistoryOrg org;
 };
 
+std::map<int, Drive>& drives() {
+    static std::map<int, Drive> made;
+    return made;
+}
+
 Drive& driveOf(int years) {
-    static std::map<int, Drive> drives;
+    std::map<int, Drive>& drives = ::drives();
     auto it = drives.find(years);
     if (it != drives.end()) return it->second;
     Drive d;
-    d.root = (fs::temp_directory_path() / ("tavrino-bench-drive-" + std::to_string(years))).string();
+    d.root = (fs::temp_directory_path() /
+              ("tavrino-bench-drive-" + std::to_string(years) + "y-" + std::to_string(static_cast<long>(::getpid()))))
+                 .string();
     fs::remove_all(d.root);
     fs::create_directories(fs::path(d.root) / "Tavrino-BaseFiles");
     data::writeBaseFiles((fs::path(d.root) / "Tavrino-BaseFiles").string());
@@ -127,5 +136,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ec;
+    for (const auto& [years, d] : drives()) fs::remove_all(d.root, ec);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Moving, searching, filtering and changing records through a cursor.
 #include <map>
 #include <random>
+#include <set>
 
 #include "DbfTestSupport.h"
 
@@ -428,6 +429,76 @@ TEST(ManyRecords, WalksBeyondTheRecordCacheReadEveryRecordAsWritten) {
     t.close();
     t.open();
     checkRecordOrder();
+}
+
+// A pack copies the kept records in long pieces: a table of wide records spanning several pieces,
+// with deleted records at the start, on both sides of a piece's end and at the end, keeps every other
+// record whole and in order, and the file ends with its end mark right after them. A table whose
+// every record is deleted packs to no record.
+TEST(ManyRecords, PackKeepsEveryRecordNotDeletedAcrossLongPieces) {
+    TempFolder dir;
+    constexpr int kTexts = 14;  // with the key, 3,565 bytes a record: 294 records in a piece of 1 MB
+    dbf::TableDef def;
+    def.fields.push_back({"K", dbf::FieldType::Character, 8, 0});
+    for (int i = 0; i < kTexts; ++i)
+        def.fields.push_back({"F" + std::to_string(i), dbf::FieldType::Character, 254, 0});
+    def.tags = {{"K", "K"}};
+    dbf::createTable(dir.file("WIDE.dbf"), def);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("WIDE");
+    t.open();
+    const int records = 700;
+    const auto key = [](int r) { return std::string(8 - std::to_string(r).size(), ' ') + std::to_string(r); };
+    const auto text = [](int r, int f) { return std::to_string(r) + "-" + std::to_string(f) + std::string(200, 'x'); };
+    for (int r = 0; r < records; ++r) {
+        t.append();
+        t.field(0).setString(key(r));
+        for (int f = 0; f < kTexts; ++f) t.field(f + 1).setString(text(r, f));
+        t.post();
+    }
+    const std::set<int> deleted{0, 292, 293, 294, 295, 587, 588, 589, records - 1};
+    for (const int r : deleted) {
+        t.gotoBookmark(r + 1);
+        t.deleteRecord();
+    }
+    t.pack();
+    EXPECT_EQ(t.physicalCount(), records - static_cast<int>(deleted.size()));
+    t.close();
+    const std::vector<char> bytes = dbftest::readBytes(dir.file("WIDE.dbf"));
+    ASSERT_GT(bytes.size(), 10u);
+    std::vector<int> expected;
+    for (int r = 0; r < records; ++r)
+        if (!deleted.count(r)) expected.push_back(r);
+    const std::size_t headerLength = static_cast<unsigned char>(bytes[8]) + 256u * static_cast<unsigned char>(bytes[9]);
+    EXPECT_EQ(bytes.size(), headerLength + expected.size() * (1 + 8 + kTexts * 254) + 1);
+    EXPECT_EQ(bytes.back(), '\x1a');
+    t.open();
+    std::vector<int> kept;
+    for (t.first(); !t.eof(); t.next()) {
+        const int r = std::stoi(t.field(0).asString());
+        kept.push_back(r);
+        for (int f = 0; f < kTexts; ++f) ASSERT_EQ(t.field(f + 1).asString(), text(r, f)) << r << " " << f;
+    }
+    EXPECT_EQ(kept, expected);
+    t.setIndexName("K");
+    EXPECT_EQ(dbftest::column(t, "K").size(), expected.size());
+
+    // Every record deleted.
+    t.setIndexName("");
+    for (t.first(); !t.eof(); t.first()) t.deleteRecord();
+    t.pack();
+    EXPECT_EQ(t.physicalCount(), 0);
+    t.close();
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    t.append();
+    t.field(0).setString("after");
+    t.post();
+    t.close();
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field(0).asString(), "after");
 }
 
 TEST(FilterCallback, SeesTheRecordItJudges) {

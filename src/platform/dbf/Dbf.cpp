@@ -1153,6 +1153,58 @@ struct Table::Impl {
         const char end = format::kEndMark;
         const std::string tmp = tmpPathFor(path);
         io::writeNewFile(tmp, {{head.data(), head.size()}, {records.data(), records.size()}, {&end, 1}});
+        replaceDataFile(tmp, head);
+        count = newCount;
+        deleted = -1;
+        deletedCount();
+    }
+
+    // The records not marked deleted, copied in order to a new file (read and written in long
+    // pieces, never all in memory), which then replaces the data file as rewrite() does: a stop at
+    // any point leaves the old file whole, or the new one complete.
+    void rewriteWithoutDeleted() {
+        if (!file.writable()) fail(ErrorKind::Io, "Table " + path + " is read-only.");
+        const std::int64_t newCount = count - deletedCount();
+        std::vector<char> head(header);
+        format::stampHeader(head.data(), static_cast<std::uint32_t>(newCount));
+        const std::string tmp = tmpPathFor(path);
+        io::writeNewFile(tmp, head.data(), head.size());
+        try {
+            io::File out;
+            out.open(tmp);
+            const std::size_t perPiece = std::max<std::size_t>(1, (std::size_t{1} << 20) / recLen);
+            std::vector<char> in(perPiece * recLen), kept;
+            kept.reserve(in.size() + 1);
+            std::int64_t at = static_cast<std::int64_t>(head.size());
+            for (std::int64_t r = 0; r < count; r += static_cast<std::int64_t>(perPiece)) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(perPiece), count - r));
+                file.readAt(layout.headerLength + r * static_cast<std::int64_t>(recLen), in.data(), n * recLen);
+                kept.clear();
+                for (std::size_t i = 0; i < n; ++i) {
+                    const char* rec = in.data() + i * recLen;
+                    if (*rec != '*') kept.insert(kept.end(), rec, rec + recLen);
+                }
+                if (r + static_cast<std::int64_t>(n) >= count) kept.push_back(format::kEndMark);
+                if (!kept.empty()) out.writeAt(at, kept.data(), kept.size());
+                at += static_cast<std::int64_t>(kept.size());
+            }
+            if (count == 0) {
+                const char end = format::kEndMark;
+                out.writeAt(at, &end, 1);
+            }
+            out.sync();
+            out.close();
+        } catch (...) {
+            io::removeFile(tmp);
+            throw;
+        }
+        replaceDataFile(tmp, head);
+        count = newCount;
+        deleted = 0;
+    }
+
+    // Puts the complete new data file `tmp` (its header `head`) in the place of the table's file.
+    void replaceDataFile(const std::string& tmp, const std::vector<char>& head) {
         keepPermissions(tmp, path);
         beginChange();
 #ifdef _WIN32
@@ -1188,9 +1240,6 @@ struct Table::Impl {
 #endif
         std::memcpy(header.data() + 1, head.data() + 1, 7);
         this->records.reset(&file, layout.headerLength, recLen);
-        count = newCount;
-        deleted = -1;
-        deletedCount();
     }
 
     void requireExclusive(const char* what) {
@@ -1750,12 +1799,7 @@ void Table::pack() {
     d.checkActive();
     d.postPending();
     d.requireExclusive("pack it");
-    detail::Bytes kept;
-    kept.reserve(static_cast<std::size_t>(d.count - d.deletedCount()) * d.recLen);
-    for (std::int64_t r = 0; r < d.count; ++r)
-        if (!d.isDeleted(r)) kept.append(d.record(r), d.recLen);
-    const std::int64_t n = d.count - d.deletedCount();
-    d.rewrite(std::move(kept), n);
+    d.rewriteWithoutDeleted();
     // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
     // file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();

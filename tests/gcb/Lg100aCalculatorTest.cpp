@@ -104,6 +104,146 @@ TEST_F(Lg100a, OneMonthByHandForEachSite) {
     EXPECT_TRUE(c.mStartBanks.isZero());
 }
 
+// Every Use/Line code of the site's own records, one site per code so nothing else mixes in: the
+// line it lands on, the count it raises, and (for the expense lines) line 24 or (for receipts) line 11.
+TEST_F(Lg100a, EachUseLineCodeLandsOnItsLine) {
+    using F = Amount Lg100aResult::*;
+    using N = int Lg100aResult::*;
+    struct Case {
+        const char* code;
+        const char* amount;
+        F field;
+        const char* want;
+        N count = nullptr;
+        F total = nullptr;  // line 24 or line 11A
+        const char* wantTotal = nullptr;
+    };
+    const Case cases[] = {
+        {"AA", "40", &Lg100aResult::mA, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" B", "40", &Lg100aResult::mB, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" C", "40", &Lg100aResult::mC, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" D", "40", &Lg100aResult::mK, "40", nullptr, &Lg100aResult::m24, "40"},  // old line d: other expenses
+        {" E", "40", &Lg100aResult::mE, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" F", "40", &Lg100aResult::mF, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" G", "40", &Lg100aResult::mG, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" H", "40", &Lg100aResult::mH, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" I", "40", &Lg100aResult::mI, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" J", "40", &Lg100aResult::mJ, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" K", "40", &Lg100aResult::mK, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" L", "40", &Lg100aResult::mL, "40", nullptr, &Lg100aResult::m24, "40"},
+        {" M", "40", &Lg100aResult::mM, "40", nullptr, &Lg100aResult::m24, "-40"},  // a reimbursement: a credit
+        {"5B", "40", &Lg100aResult::m5A, "40", nullptr, &Lg100aResult::m10C, "40"},
+        {"5C", "40", &Lg100aResult::m5C, "40", nullptr, &Lg100aResult::m10A, "40"},
+        {"1A", "40", &Lg100aResult::m1A, "40", &Lg100aResult::mBingoCnt, &Lg100aResult::m10A, "40"},
+        {"1B", "40", &Lg100aResult::m1B, "40", nullptr, &Lg100aResult::m10B, "40"},
+        {"1C", "40", &Lg100aResult::m1D, "40", nullptr, &Lg100aResult::mBingoLS, "-40"},
+        {"1C", "-40", &Lg100aResult::mLCLosses, "40", &Lg100aResult::mLCCount},  // a bingo loss
+        {"1P", "40", &Lg100aResult::m1D, "-40", nullptr, &Lg100aResult::mL, "40"},
+        {"6A", "40", &Lg100aResult::m6A, "40", &Lg100aResult::mEBingoCnt, &Lg100aResult::m10A, "40"},
+        {"6B", "40", &Lg100aResult::m6B, "40", nullptr, &Lg100aResult::m10B, "40"},
+        {"6C", "40", &Lg100aResult::m6D, "40", nullptr, &Lg100aResult::meBingoLS, "-40"},
+        {"6C", "-40", &Lg100aResult::mLCLosses, "40", &Lg100aResult::mLCCount},
+        {"9A", "40", &Lg100aResult::m9A, "40", &Lg100aResult::mETabCnt, &Lg100aResult::m10A, "40"},
+        {"9B", "40", &Lg100aResult::m9B, "40", nullptr, &Lg100aResult::m10B, "40"},
+        {"9C", "40", &Lg100aResult::m9D, "40", nullptr, &Lg100aResult::mePulltabLS, "-40"},
+        {"2A", "40", &Lg100aResult::m2A, "40", &Lg100aResult::mRaffCnt, &Lg100aResult::m10A, "40"},
+        {"2B", "40", &Lg100aResult::m2B, "40", nullptr, &Lg100aResult::m2C, "-40"},
+        {"2P", "40", &Lg100aResult::m2B, "40", nullptr, &Lg100aResult::m10B, "40"},
+        // Only deposits reported: the gross is what was deposited plus the prizes.
+        {"2C", "40", &Lg100aResult::m2D, "40", nullptr, &Lg100aResult::m2A, "40"},
+        {"2R", "40", &Lg100aResult::m2R, "40", &Lg100aResult::mRaffCnt, &Lg100aResult::m2A, "40"},
+        {"2X", "40", &Lg100aResult::m2R, "40", &Lg100aResult::mRaffCnt, &Lg100aResult::m2C, "40"},
+        {"2D", "40", &Lg100aResult::m2LS, "-40", nullptr, &Lg100aResult::m2A, "40"},
+        {"LC", "40", &Lg100aResult::mLC, "40", &Lg100aResult::mLCChecks},
+        {"87", "40", &Lg100aResult::mStartBanks, "40"},
+        {"22", "40", &Lg100aResult::mUsedInv, "40", nullptr, &Lg100aResult::mEndInv, "-40"},
+    };
+    int n = 100;
+    for (const Case& c : cases) {
+        const std::string site = std::to_string(++n);
+        addCheck(c.code, "03/12/2024", c.amount, {{"SITE", site}});
+        SCOPED_TRACE(std::string("'") + c.code + "' " + c.amount);
+        const Lg100aResult r = lg100a(march(site));
+        EXPECT_EQ(r.*c.field, money(c.want));
+        if (c.count) {
+            EXPECT_EQ(r.*c.count, 1);
+        }
+        if (c.total) {
+            EXPECT_EQ(r.*c.total, money(c.wantTotal));
+        }
+        EXPECT_EQ(r.mSchedER, std::string(c.code) == "2X");
+    }
+    // A code the LG100A does not know moves nothing, and nor do the records of another site.
+    addCheck("3A", "03/12/2024", "40", {{"SITE", "199"}});
+    const Lg100aResult none = lg100a(march("199"));
+    EXPECT_TRUE(none.m24.isZero());
+    EXPECT_TRUE(none.m10A.isZero());
+    EXPECT_TRUE(none.mEndInv.isZero());
+}
+
+// Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
+// with the raffle boards among the deals.
+TEST_F(Lg100a, RaffleLineFromItsParts) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> records;  // code, amount
+        const char *gross, *prizes, *net;
+    };
+    const Case cases[] = {
+        // Gross reported 500 less the 20.00 long/short of a "2D" of -20.00; the prizes of 200.00 are
+        // raised by what the deposits of 280.00 leave of the reported gross.
+        {{{"2R", "500"}, {"2B", "200"}, {"2C", "280"}, {"2D", "-20"}}, "480", "420", "60"},
+        // Deposits and prizes only: the gross is their sum, less the long/short.
+        {{{"2B", "200"}, {"2C", "300"}, {"2D", "-10"}}, "490", "200", "290"},
+        // Plain receipts and prizes.
+        {{{"2A", "500"}, {"2B", "200"}}, "500", "200", "300"},
+    };
+    int n = 300;
+    for (const Case& c : cases) {
+        const std::string site = std::to_string(++n);
+        for (const auto& [code, amount] : c.records) addCheck(code, "03/09/2024", amount, {{"SITE", site}});
+        SCOPED_TRACE(site);
+        const Lg100aResult r = lg100a(march(site));
+        EXPECT_EQ(r.m2A, money(c.gross));
+        EXPECT_EQ(r.m2B, money(c.prizes));
+        EXPECT_EQ(r.m2C, money(c.net));
+        EXPECT_EQ(r.m10C, money(c.net));
+    }
+}
+
+// The two raffle advisories, only for the window opened from the main menu and never in print.
+TEST_F(Lg100a, RaffleAdvisories) {
+    addCheck("2A", "03/09/2024", "500", {{"SITE", "401"}});
+    addCheck("2A", "03/09/2024", "100", {{"SITE", "402"}});
+    addCheck("2B", "03/09/2024", "150", {{"SITE", "402"}});
+    addCheck("2A", "03/09/2024", "100", {{"SITE", "403"}});
+    addCheck("2B", "03/09/2024", "100", {{"SITE", "403"}});
+    struct Case {
+        const char* site;
+        bool print, fromMain;
+        std::vector<std::string> messages;
+    };
+    const std::string noPrizes =
+        "YOU ARE REPORTING A RAFFLE WITH $0.00 PRIZES.\n\r\rUNLESS ALL THE PRIZES ARE DONATED\n\rSEE THE USER's "
+        "GUIDE or CALL ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const std::string prizesOver =
+        "RAFFLE GROSS IS LESS THAN PRIZES?\n\r\rIF THIS IS NOT CORRECT\n\rSEE THE USER'S GUIDE or CALL "
+        "ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const Case cases[] = {
+        {"401", false, true, {noPrizes}},
+        {"402", false, true, {prizesOver}},
+        {"403", false, true, {}},  // prizes equal to the gross
+        {"401", true, true, {}},
+        {"402", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + (c.print ? " printing" : "") + (c.fromMain ? " from the menu" : ""));
+        Lg100aInput in = march(c.site);
+        in.print = c.print;
+        in.fromMainCopy = c.fromMain;
+        EXPECT_EQ(lg100a(in).messages, c.messages);
+    }
+}
+
 TEST_F(Lg100a, OrganizationAmountsAreSharedByTheSitesButNotBySpecificExpensesSites) {
     addCheck(" K", "03/10/2024", "300", {{"SITE", "000"}});
     addCheck(" B", "03/11/2024", "100", {{"SITE", "000"}});
@@ -185,6 +325,176 @@ TEST_F(Lg100a, DealsGoToTheirLinesGroupsAndLosses) {
     EXPECT_EQ(r.mPurchInv, -money("50"));  // the move and the return, nothing placed this month
 }
 
+// Every game type of a deal closed in the month, each at a site of its own: the deal (2000 plays at
+// 1.00, 12 unsold, prizes 1500.00, deposit 480.00: gross 1988.00, net 488.00, 8.00 short) lands on its
+// line, its count and its type-of-operation group; every kind reaches lines 11 and 22. Move and
+// returned records only take their cost off the inventory added; unknown types count nowhere.
+TEST_F(Lg100a, EachGameTypeGoesToItsLineCountAndGroup) {
+    using F = Amount Lg100aResult::*;
+    using N = int Lg100aResult::*;
+    struct Line {
+        F a, b, c, d;
+    };
+    const Line pulltab{&Lg100aResult::m8A, &Lg100aResult::m8B, &Lg100aResult::m8C, &Lg100aResult::m8D};
+    const Line tipboard{&Lg100aResult::m7A, &Lg100aResult::m7B, &Lg100aResult::m7C, &Lg100aResult::m7D};
+    const Line paddle{&Lg100aResult::m3A, &Lg100aResult::m3B, &Lg100aResult::m3C, &Lg100aResult::m3D};
+    const Line table{&Lg100aResult::m3WTA, &Lg100aResult::m3WTB, &Lg100aResult::m3WTC, &Lg100aResult::m3WTD};
+    const Line sports{&Lg100aResult::mSBA, &Lg100aResult::mSBB, &Lg100aResult::mSBC, &Lg100aResult::mSBD};
+    const Line raffleBoard{&Lg100aResult::mRBA, &Lg100aResult::mRBB, &Lg100aResult::mRBC, &Lg100aResult::mRBD};
+    struct Group {
+        F c, d, shortage;
+    };
+    const Group booth{&Lg100aResult::mBoothOpC, &Lg100aResult::mBoothOpD, &Lg100aResult::mBoothOpShort};
+    const Group bar{&Lg100aResult::mBarOpC, &Lg100aResult::mBarOpD, &Lg100aResult::mBarOPShort};
+    const Group dispenser{&Lg100aResult::mDispensOpC, &Lg100aResult::mDispensOpD, &Lg100aResult::mDispensOpShort};
+    enum Kind { Counted, MovedOrReturned, Unknown };
+    struct Case {
+        int type;
+        Kind kind;
+        const Line* line = nullptr;
+        N count = nullptr;
+        const Group* group = nullptr;
+        const char* form = "AB-1";
+    };
+    addGame("GT-1TW1", "Paddle Table", "2000", "1.00", "1500.00");
+    const Case cases[] = {
+        {1, Counted, &pulltab, &Lg100aResult::mPTgame},
+        {10, Counted, &pulltab, &Lg100aResult::mPTgame, &booth},
+        {18, Counted, &pulltab, &Lg100aResult::mPTgame, &booth},
+        {19, Counted, &pulltab, &Lg100aResult::mPTgame, &booth},
+        {11, Counted, &pulltab, &Lg100aResult::mPTgame, &bar},
+        {21, Counted, &pulltab, &Lg100aResult::mPTgame, &dispenser},
+        {2, Counted, &tipboard, &Lg100aResult::mTBgame, &booth},
+        {20, Counted, &tipboard, &Lg100aResult::mTBgame, &booth},
+        {12, Counted, &tipboard, &Lg100aResult::mTBgame, &bar},
+        {22, Counted, &tipboard, &Lg100aResult::mTBgame},
+        {3, Counted, &paddle, &Lg100aResult::mWHgame, &booth},
+        {30, Counted, &paddle, &Lg100aResult::mWHgame, &booth},
+        {13, Counted, &paddle, &Lg100aResult::mWHgame, &bar},
+        {23, Counted, &paddle, &Lg100aResult::mWHgame},
+        {23, Counted, &table, &Lg100aResult::mWTgame, nullptr, "GT-1TW1"},
+        {40, Counted, &sports, &Lg100aResult::mSBgame},
+        {41, Counted, &sports, &Lg100aResult::mSBgame, &booth},
+        {42, Counted, &sports, &Lg100aResult::mSBgame, &bar},
+        {50, Counted, &raffleBoard, &Lg100aResult::mRBgame},
+        {51, Counted, &raffleBoard, &Lg100aResult::mRBgame, &booth},
+        {52, Counted, &raffleBoard, &Lg100aResult::mRBgame, &bar},
+        {4, MovedOrReturned}, {5, MovedOrReturned}, {6, MovedOrReturned}, {43, MovedOrReturned},
+        {53, MovedOrReturned}, {7, MovedOrReturned}, {8, MovedOrReturned}, {9, MovedOrReturned},
+        {46, MovedOrReturned}, {56, MovedOrReturned},
+        {0, Unknown}, {14, Unknown}, {24, Unknown}, {31, Unknown}, {44, Unknown}, {60, Unknown},
+    };
+    int n = 500;
+    for (const Case& c : cases) {
+        const std::string site = std::to_string(++n);
+        addDeal("D" + site, {{"SITE", site}, {"GAME_TYPE", std::to_string(c.type)}, {"MANF_FORM", c.form},
+                             {"GAME_COST", "30"}, {"ADD_PRIZES", "20"}});
+        SCOPED_TRACE("GAME_TYPE " + std::to_string(c.type) + " " + c.form);
+        const Lg100aResult r = lg100a(march(site));
+        const bool counted = c.kind == Counted;
+        EXPECT_EQ(r.mGameCount, counted ? 1 : 0);
+        EXPECT_EQ(r.m10A, counted ? money("1988") : Amount());
+        EXPECT_EQ(r.m10B, counted ? money("1500") : Amount());
+        EXPECT_EQ(r.m10C, counted ? money("488") : Amount());
+        EXPECT_EQ(r.mL, counted ? money("8") : Amount());
+        EXPECT_EQ(r.m24, counted ? money("8") : Amount());
+        EXPECT_EQ(r.mUsedInv, counted ? money("30") : Amount());
+        EXPECT_EQ(r.mPurchInv, c.kind == MovedOrReturned ? -money("30") : Amount());
+        if (c.line) {
+            EXPECT_EQ(r.*c.line->a, money("1988"));
+            EXPECT_EQ(r.*c.line->b, money("1500"));
+            EXPECT_EQ(r.*c.line->c, money("488"));
+            EXPECT_EQ(r.*c.line->d, money("480"));
+        }
+        if (c.count) {
+            EXPECT_EQ(r.*c.count, 1);
+        }
+        EXPECT_EQ(r.mPTgame + r.mTBgame + r.mWHgame + r.mWTgame + r.mSBgame + r.mRBgame, counted ? 1 : 0);
+        for (const Group* g : {&booth, &bar, &dispenser}) {
+            const bool in = g == c.group;
+            EXPECT_EQ(r.*g->c, in ? money("488") : Amount());
+            EXPECT_EQ(r.*g->d, in ? money("480") : Amount());
+            EXPECT_EQ(r.*g->shortage, in ? money("8") : Amount());
+        }
+        EXPECT_EQ(r.mSchedB2LS, c.group ? money("8") : Amount());
+        EXPECT_EQ(r.mDisPensShort, c.group == &dispenser ? money("8") : Amount());
+        const bool sportsboard = c.line == &sports;
+        EXPECT_EQ(r.mBarSBC, sportsboard ? money("488") : Amount());
+        EXPECT_EQ(r.mBarSBD, sportsboard ? money("480") : Amount());
+        EXPECT_EQ(r.mBarSBShort, sportsboard ? money("8") : Amount());
+        // Raffle boards are part of line 7.
+        EXPECT_EQ(r.m2A, c.line == &raffleBoard ? money("1988") : Amount());
+        EXPECT_EQ(r.m2C, c.line == &raffleBoard ? money("488") : Amount());
+        // Pull-tabs only: the unsold tickets' value and the prizes not paid (1500.00 + 20.00 added - 1500.00).
+        const bool isPulltab = c.line == &pulltab;
+        EXPECT_EQ(r.mTotUnsold, isPulltab ? money("12") : Amount());
+        EXPECT_EQ(r.mTotUnUsed, isPulltab ? money("20") : Amount());
+        EXPECT_EQ(r.mNotSpecific, c.type == 1);
+    }
+}
+
+// A deal whose close date is before the date it came to the site is told about, once per deal, and
+// still counted; a deal not closed yet (null close date) is not told about.
+TEST_F(Lg100a, ADealClosedBeforeItReachedTheSiteIsToldAbout) {
+    addDeal("  EARLY ", {{"DATE_SITE", "03/12/2024"}, {"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/10/2024"}});
+    addDeal("SAMEDAY", {{"DATE_SITE", "03/10/2024"}, {"DATE_OPEN", "03/10/2024"}, {"DATE_CLOSE", "03/10/2024"}});
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mGameCount, 2);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "THE CLOSE DATE IS BEFORE THE RECEIVED DATE\n\rFOR SERIAL #EARLY.\n\r\rPLEASE MAKE A NOTE AND CORRECT "
+              "IT.\n\rCLICK 'OK' TO CONTINUE.");
+}
+
+// The site's own records only: an organization "LC", "87" or negative "1C" is no loss check, start
+// bank or loss game of the site (the "1C" is still shared as a deposit).
+TEST_F(Lg100a, LossChecksStartBanksAndBingoLossesAreTheSitesOwn) {
+    addCheck("LC", "03/05/2024", "90", {{"SITE", "000"}});
+    addCheck("87", "03/05/2024", "90", {{"SITE", "000"}});
+    addCheck("1C", "03/05/2024", "-30", {{"SITE", "000"}});
+    addCheck("6C", "03/05/2024", "-60", {{"SITE", "000"}});
+    const Lg100aResult r = lg100a(march("001", 3));
+    EXPECT_TRUE(r.mLC.isZero());
+    EXPECT_EQ(r.mLCChecks, 0);
+    EXPECT_TRUE(r.mStartBanks.isZero());
+    EXPECT_TRUE(r.mLCLosses.isZero());
+    EXPECT_EQ(r.mLCCount, 0);
+    EXPECT_EQ(r.m1D, -money("10"));
+    EXPECT_EQ(r.m6D, -money("20"));
+}
+
+// Invoices of the month: the site's sales tax and its bingo paper are inventory added; a game
+// invoice's product is not (its deals come in when they reach the site). A deal placed on the first
+// of the month is inventory added, one placed before it beginning inventory, one placed next month
+// neither.
+TEST_F(Lg100a, InventoryAddedFromInvoicesAndDealsPlaced) {
+    addInvoice("P-1", "03/03/2024", {{"SITE", "001"}, {"BING_INV", "T"}, {"GAME_DUE", "80"}, {"SLS_TAX", "5"}});
+    addInvoice("G-1", "03/04/2024", {{"SITE", "001"}, {"BING_INV", "F"}, {"GAME_DUE", "500"}, {"SLS_TAX", "2"}});
+    addInvoice("G-2", "04/01/2024", {{"SITE", "001"}, {"BING_INV", "T"}, {"GAME_DUE", "700"}, {"SLS_TAX", "9"}});
+    const auto placed = [&](const char* serial, const char* day, const char* cost) {
+        addDeal(serial, {{"DATE_SITE", day}, {"DATE_OPEN", "05/01/2024"}, {"DATE_CLOSE", "05/15/2024"},
+                         {"GAME_COST", cost}});  // still on hand through March
+    };
+    placed("FIRST", "03/01/2024", "40");
+    placed("BEFORE", "02/29/2024", "25");
+    placed("LAST", "03/31/2024", "3");
+    placed("NEXT", "04/01/2024", "600");
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mPurchInv, money("130"));  // paper 80.00, sales tax 5.00 + 2.00, deals 40.00 + 3.00
+    EXPECT_EQ(r.mBegInv, money("25"));
+    EXPECT_EQ(r.mUsedInv, money("7"));     // the sales tax
+    EXPECT_EQ(r.mAvailInv, money("155"));
+    EXPECT_EQ(r.mEndInv, money("148"));
+}
+
+// An " A" check that paid an organization invoice takes the site's share of it, in whole cents.
+TEST_F(Lg100a, AnInvoiceChecksShareIsRoundedToCents) {
+    addInvoice("O-1", "02/20/2024", {{"SITE", "000"}, {"CHK_NUM", "777"}, {"GAME_DUE", "100"}});
+    addCheck(" A", "03/04/2024", "100", {{"SITE", "000"}, {"CHK_NUM", "777"}});
+    EXPECT_EQ(lg100a(march("001", 3)).mA, money("33.33"));
+    EXPECT_EQ(lg100a(march("001", 3, true)).mA, Amount());  // a Specific Expenses site takes none
+}
+
 TEST_F(Lg100a, Line26IsTheLossesDueUnlessNextMonthsFirstHoldsASavedAmount) {
     addDeal("1", {{"AMOUNT_DEP", "-25"}});
     addCheck("86", "03/01/2024", "10");
@@ -209,6 +519,64 @@ TEST_F(Lg100a, TheTaxShareNeedsTheSavedFormG1) {
     EXPECT_EQ(r.mG1m21, money("100"));
     EXPECT_EQ(r.mTaxShare, money("33.3333"));  // 488 x 100 / 1464
     EXPECT_EQ(r.m26, r.m10C - r.mTaxShare - r.m24);
+}
+
+// The site's tax share is its line 11C over the return's line 11C times the return's total tax, to the
+// nearest ten-thousandth, half away from zero; the total tax is M20 on a return saved from 07/20/2015
+// on, M21 on one saved before. A return with no line 11C gives no share.
+TEST_F(Lg100a, TheTaxShareByHand) {
+    struct Case {
+        int month;  // of 2024, each with its own saved return and one pull-tab deal (net 488.00)
+        const char* recdate;
+        const char* m34;
+        const char* share;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {4, "05/05/2024", "1464", "33.3333", "100"},  // 488 x 100 / 1464 = 33.33333
+        {5, "06/05/2024", "732", "66.6667", "100"},   // 66.66666: rounded up
+        {6, "07/20/2015", "1464", "33.3333", "100"},  // saved on the layout date: M20
+        {7, "07/19/2015", "1464", "2.3333", "7"},     // saved the day before: M21
+        {8, "09/05/2024", "0", "0", "100"},           // no line 11C on the return
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        Lg100aInput in = march();
+        in.thisMon1st = Date::fromYmd(2024, c.month, 1);
+        in.prevMonEnd = in.thisMon1st.addDays(-1);
+        in.nextMon1st = in.thisMon1st.addMonths(1);
+        in.thisMonEnd = in.nextMon1st.addDays(-1);
+        dm->Spreader.open();
+        datatest::appendRecord(dm->Spreader, {{"MONTH", in.thisMonEnd.toString()}, {"RECDATE", c.recdate},
+                                              {"M34", c.m34}, {"M20", "100"}, {"M21", "7"}, {"M12", "12"},
+                                              {"M4C", "44"}, {"M18", "18"}});
+        dm->Spreader.close();
+        addDeal("T" + std::to_string(c.month), {{"DATE_CLOSE", Date::fromYmd(2024, c.month, 10).toString()},
+                                                {"AMOUNT_DEP", "488"}});
+        const Lg100aResult r = lg100a(in);
+        EXPECT_TRUE(r.mFoundX);
+        EXPECT_EQ(r.m10C, money("488"));
+        EXPECT_EQ(r.mG1m21, money(c.tax));
+        EXPECT_EQ(r.mG1m10C, money(c.m34));
+        EXPECT_EQ(r.mG1m12, money("12"));
+        EXPECT_EQ(r.mG1m4C, money("44"));
+        EXPECT_EQ(r.mG1m18, money("18"));
+        EXPECT_EQ(r.mTaxShare, money(c.share));
+        EXPECT_EQ(r.m26, std::string(c.m34) == "0" ? Amount() : money("488") - money(c.share));
+    }
+}
+
+// A site that lost money has a negative tax share, rounded away from zero like a positive one.
+TEST_F(Lg100a, ANegativeTaxShareRoundsAwayFromZero) {
+    addDeal("LOSS", {{"TAX_PRIZES", "2188"}, {"AMOUNT_DEP", "-200"}});  // net -200.00, deposited -200.00
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}, {"RECDATE", "04/05/2024"}, {"M34", "300"},
+                                          {"M20", "100"}});
+    dm->Spreader.close();
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.m10C, -money("200"));
+    EXPECT_EQ(r.mTaxShare, -money("66.6667"));  // -66.66666
+    EXPECT_EQ(r.m26, -money("200") + money("66.6667"));
 }
 
 TEST_F(Lg100a, OrganizationBingoPaperIsSharedByTheBingoSitesOrCountsWhole) {

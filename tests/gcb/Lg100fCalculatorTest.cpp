@@ -33,6 +33,7 @@ TEST_F(Lg100f, Line22AndTheTaxDueFollowTheMonthAndTheFormG1Layout) {
         {"03/01/2024", "04/05/2024", "500.00", "0", false},
         {"06/01/2015", "07/10/2015", "340.00", "40.00", true},  // saved before 07/20/2015: M22 + M21
         {"05/01/2015", "07/25/2015", "560.00", "60.00", true},  // saved after: M47 + M20
+        {"04/01/2015", "07/20/2015", "560.00", "60.00", true},  // saved on the layout date: the new layout
     };
     for (const Line22Case& c : cases) {
         SCOPED_TRACE(c.month);
@@ -87,11 +88,41 @@ TEST_F(Lg100f, AnOldMonthsLine18TakesTheTaxDueAndItsNoteSaysSoOnce) {
     EXPECT_EQ(after.mLn18, m("25"));
     EXPECT_EQ(after.mFnote2, "Tax Due");
 
+    // March 2015, its row saved on the layout date: the tax due alone too.
+    addG1("03/31/2015", {{"M21", "30"}, {"M22", "300"}}, "04/10/2015");
+    addRow("03/31/2015", {{"F19", "10"}, {"F15B", "5"}}, "07/20/2015");
+    EXPECT_EQ(lg100f("03/01/2015").mLn18, m("30"));
+
     // Computed and saved three times: "Tax Due" stays one.
     for (int i = 0; i < 3; ++i) save(lg100f("05/01/2015"), "05/31/2015", "08/02/2015");
     const Lg100fResult again = lg100f("05/01/2015");
     EXPECT_EQ(again.mFnote2, "Tax Due & Refund");
     EXPECT_EQ(again.mLn18, m("40"));  // saved after the layout date now: the tax due alone
+}
+
+// A saved month worked by hand: every line the person typed is read back from the row, lines 5 and
+// 21-23 come from the Form G1, 25 and 26 from the records, and every total adds up as on the form.
+TEST_F(Lg100f, ASavedMonthByHand) {
+    addG1("03/31/2024", {{"M23", "250"}, {"M23B", "50"}, {"M34", "900"}, {"M47", "500"}, {"M24", "100"}});
+    addRow("03/31/2024", {{"F01", "5000"}, {"F02", "250"}, {"F04", "100"}, {"F07", "6"}, {"F08", "7"},
+                          {"F09", "8"}, {"F10", "9"}, {"F11", "10"}, {"F12", "11"}, {"F15", "13"}, {"F16", "14"},
+                          {"F17", "15"}, {"F18", "16"}, {"F13", "17"}, {"F19", "18"}, {"F29", "25"},
+                          {"F15A", "999"}, {"F21", "999"}, {"F22", "999"}, {"F23", "999"}, {"F24", "999"},
+                          {"F27", "999"}, {"F28", "999"}});
+    addCheck("28", "03/12/2024", "26");
+    const Lg100fResult r = lg100f("03/01/2024");
+    ASSERT_TRUE(r.mFoundF);
+    const char* want[29] = {nullptr, "5000", "250", "100", "5150", "200", "6", "7", "8", "9", "10", "11",
+                            "251",   // 200 + 6 + 7 + 8 + 9 + 10 + 11
+                            "13", "14", "15", "16", "17", "18",
+                            "93",    // 13 + 14 + 15 + 16 + 17 + 18
+                            "5308",  // 5150 + 251 - 93
+                            "900", "500", "100",
+                            "300",   // 900 - 500 - 100
+                            "25", "26",
+                            "351",   // 300 + 25 + 26
+                            "4957"}; // 5308 - 351
+    for (int n = 1; n <= 28; ++n) EXPECT_EQ(r.line(n), m(want[n])) << "line " << n;
 }
 
 // ---- financial records: lines 25 and 26 ----
@@ -137,6 +168,7 @@ protected:
         addCheck(" B", "03/10/2024", "100", {{"SITE", "000"}, {"CHK_SUB", "*"}, {"CHK_NUM", "501"}});
         addCheck("00", "03/30/2024", "250", {{"SITE", "000"}, {"CHK_SUB", "*"}});
         addCheck("80", "03/31/2024", "700", {{"SITE", "997"}});
+        addCheck("80", "03/31/2024", "4321", {{"SITE", "000"}});  // the checking balance is no savings
         addCheck("00", "04/03/2024", "40", {{"SITE", "000"}, {"PAY_TO", "From EGS settlement"}});
         addCheck("00", "03/15/2024", "33", {{"SITE", "000"}, {"PAY_TO", "FROM EGS March"}});
         addCheck("99", "04/05/2024", "12", {{"SITE", "000"}, {"PAY_TO", "to egs weekly"}});
@@ -263,6 +295,37 @@ TEST_F(Lg100fMerchandise, AnInactiveSiteWithTipboardMerchandiseTakesPart) {
     const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
     EXPECT_EQ(r.mLn10, m("120"));  // 100.00 + 50.00 - 30.00; 001's paddle prizes are not merchandise
     EXPECT_TRUE(r.mLn16.isZero());
+}
+
+// Every part of the balance: last month's line 10 100.00 + paddle merchandise bought 50.00 + tipboard
+// merchandise bought 40.00 - last month's line 16 30.00 - paddle prizes 175.00 - tipboard prizes 30.00
+// = -45.00, so line 16 is 45.00.
+TEST_F(Lg100fMerchandise, TheBalanceByHand) {
+    dm->Spreader.open();
+    dm->Spreader.first();
+    {
+        data::RecordEdit edit(dm->Spreader, data::RecordEdit::Edit);
+        data::SPREADER::M49.set(dm->Spreader, m("40"));
+        edit.post();
+    }
+    dm->Spreader.close();
+    dm->FandWork.setFiltered(false);
+    dm->FandWork.open();
+    dm->FandWork.first();  // last month's row
+    {
+        data::RecordEdit edit(dm->FandWork, data::RecordEdit::Edit);
+        data::FANDWORK::F18.set(dm->FandWork, m("30"));
+        edit.post();
+    }
+    dm->FandWork.close();
+    addDeal("8", {{"SITE", "002"}, {"GAME_TYPE", "2"}, {"TAX_PRIZES", "30"}, {"AMOUNT_DEP", "10"}});
+    setSite("001", {{"MINN_ID", "Yes"}});
+    setSite("002", {{"NEXTCHG", "Yes"}});
+    const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_EQ(r.mOld10, m("100"));
+    EXPECT_EQ(r.mOld16, m("30"));
+    EXPECT_TRUE(r.mLn10.isZero());
+    EXPECT_EQ(r.mLn16, m("45"));
 }
 
 // ---- a month without its Form G1 ----

@@ -1,12 +1,17 @@
 # The check that the program's libraries form a chain (no Qt needed here, so a test can run it on a
 # made-up graph: tests/layers).
 
-# tavrino_register_library(NAME [LOGIC])
+# tavrino_register_library(NAME [LOGIC] [FOLDER DIR])
 # Makes a library one of the program's, which the check below must find in its place; LOGIC marks
-# one that must not reach Qt Gui, Widgets or PrintSupport.
+# one that must not reach Qt Gui, Widgets or PrintSupport. FOLDER is the source folder the library
+# belongs to (by default the folder of the CMakeLists.txt that makes it).
 function(tavrino_register_library name)
-  cmake_parse_arguments(ARG "LOGIC" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "LOGIC" "FOLDER" "" ${ARGN})
+  if(NOT ARG_FOLDER)
+    file(RELATIVE_PATH ARG_FOLDER ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   set_property(GLOBAL APPEND PROPERTY TAVRINO_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY TAVRINO_FOLDER_${name} ${ARG_FOLDER})
   if(ARG_LOGIC)
     set_property(GLOBAL APPEND PROPERTY TAVRINO_LOGIC_LIBRARIES ${name})
   endif()
@@ -15,7 +20,9 @@ endfunction()
 # tavrino_check_layers(LIBRARY...)
 # The libraries from the bottom up. Fails the configuration when a library of the program is not in
 # the list, when one links a library of the program that is not below it (so the graph has no
-# cycle), or when a LOGIC library reaches Qt Gui, Widgets or PrintSupport through any link.
+# cycle), when the libraries of one folder are not next to each other in the list (a folder sits at
+# one level; with the rule before, every link between two folders runs down), or when a LOGIC
+# library reaches Qt Gui, Widgets or PrintSupport through any link.
 function(tavrino_check_layers)
   set(order ${ARGN})
   get_property(declared GLOBAL PROPERTY TAVRINO_LIBRARIES)
@@ -26,9 +33,20 @@ function(tavrino_check_layers)
     endif()
   endforeach()
   set(below "")
+  set(folders_below "")
+  set(folder_here "")
   foreach(lib IN LISTS order)
     if(NOT TARGET ${lib})
       message(FATAL_ERROR "the layers name ${lib}, which is not built")
+    endif()
+    get_property(folder GLOBAL PROPERTY TAVRINO_FOLDER_${lib})
+    if(NOT folder STREQUAL folder_here)
+      if(folder IN_LIST folders_below)
+        message(FATAL_ERROR "${lib} of ${folder} sits apart from the other libraries of its folder "
+                            "in the layers: a folder holds libraries of one level only")
+      endif()
+      list(APPEND folders_below ${folder_here})
+      set(folder_here ${folder})
     endif()
     get_target_property(type ${lib} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")

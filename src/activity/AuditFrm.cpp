@@ -10,7 +10,7 @@
 #include "activity/Audit2Frm.h"
 #include "activity/OpenDealAudit.h"
 #include "activity/PartialResults.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/SerialNumber.h"

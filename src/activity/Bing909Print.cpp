@@ -6,7 +6,7 @@
 
 #include "activity/Bing909Frm.h"
 #include "activity/BingoFormLines.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "inventory/DealLists.h"

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 #include "activity/BingSum2Frm.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/BingoInventory.h"
 #include "data/KeepTable.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "activity/EpullActivity.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"

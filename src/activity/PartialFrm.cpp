@@ -14,7 +14,7 @@
 #include "activity/DepositRecordWriter.h"
 #include "activity/PartialClsFrm.h"
 #include "activity/PartialOpenFrm.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"

@@ -6,7 +6,7 @@
 
 #include "activity/OpenDepositList.h"
 #include "activity/UpOpenDepFrm.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"

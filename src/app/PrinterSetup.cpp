@@ -1,6 +1,6 @@
 // TMainFrm::SetPrinter: the printer set-up every report runs after its print dialog.
 #include "app/MainFrm.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "platform/print/Printer.h"
 
 void TMainFrm::SetPrinter(print::Printer& printer) {

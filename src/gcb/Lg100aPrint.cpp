@@ -1,6 +1,6 @@
 #include "gcb/Lg100aPrint.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 
 namespace gcb {

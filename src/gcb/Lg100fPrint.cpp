@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 

@@ -3,7 +3,7 @@
 // the left margin four cells (each with the user's offsets), a page 51 lines long.
 #include <QPushButton>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/Records.h"

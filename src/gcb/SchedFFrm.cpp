@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/Settings.h"

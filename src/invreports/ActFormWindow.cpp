@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "inventory/DealLists.h"

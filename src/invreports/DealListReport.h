@@ -22,7 +22,7 @@
 
 #include <memory>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Date.h"
 #include "data/Records.h"
 #include "invreports/InventoryChanges.h"

@@ -1,6 +1,6 @@
 #include "invreports/DealTrackingForm.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/Records.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "inventory/DealLists.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"

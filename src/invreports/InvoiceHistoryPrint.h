@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Date.h"
 #include "data/Records.h"
 

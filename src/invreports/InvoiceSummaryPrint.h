@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "invreports/InvoiceSummary.h"
 
 namespace invreports {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "platform/print/Printer.h"
 
 namespace invreports {

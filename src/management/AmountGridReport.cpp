@@ -1,6 +1,6 @@
 #include "management/AmountGridReport.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "management/SixMonths.h"

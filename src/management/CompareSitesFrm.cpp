@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "data/dmForm.h"
 #include "management/CompareSitesPrint.h"
 #include "management/SixMonths.h"

@@ -1,6 +1,6 @@
 #include "management/CompareSitesPrint.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 
 namespace management {

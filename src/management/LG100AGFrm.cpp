@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "management/Lg100SummaryPrint.h"

@@ -1,6 +1,6 @@
 #include "management/Lg100SummaryPrint.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "management/AmountGridReport.h"
 #include "management/SitePerform.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"

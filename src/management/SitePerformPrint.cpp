@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "management/AmountGridReport.h"
 

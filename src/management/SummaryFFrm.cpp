@@ -1,6 +1,6 @@
 #include "management/SummaryFFrm.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "data/dmForm.h"
 #include "management/AmountGridReport.h"
 #include "management/SummaryFPrint.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 
 namespace management {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "management/AmountGridReport.h"
 #include "management/SummaryGPrint.h"
 #include "ui_SummaryGFrm.h"

@@ -1,6 +1,6 @@
 #include "management/SummaryGPrint.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 
 namespace management {

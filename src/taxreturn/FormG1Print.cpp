@@ -1,6 +1,6 @@
 #include "taxreturn/FormG1Print.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 
 namespace taxreturn {

@@ -17,7 +17,7 @@
 #include <array>
 #include <tuple>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"

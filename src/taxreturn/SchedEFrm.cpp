@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"

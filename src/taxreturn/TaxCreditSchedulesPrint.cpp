@@ -1,6 +1,6 @@
 #include "taxreturn/TaxCreditSchedulesPrint.h"
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 
 namespace taxreturn {

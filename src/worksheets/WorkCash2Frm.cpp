@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "data/Records.h"
 #include "core/Text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"

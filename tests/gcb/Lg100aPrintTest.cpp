@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "gcb/Lg100aPrint.h"
 #include "platform/print/Printer.h"

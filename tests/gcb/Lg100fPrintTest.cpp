@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "Lg100fFixture.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "gcb/Lg100fPrint.h"
 #include "gcb/SchedFFrm.h"
 #include "platform_print/RunCommand.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "ActFormsFixture.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/FileText.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "ActFormsFixture.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "invreports/ActLogFrm.h"

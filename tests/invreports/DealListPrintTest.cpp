@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "InvFixture.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "invreports/DealListReport.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Host.h"

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include "InvFixture.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "inventory/ViewInvFrm.h"
 #include "invreports/InvReportFrm.h"
 #include "invreports/InvoiceSummaryPrint.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "invreports/TrackingFormBodies.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Host.h"

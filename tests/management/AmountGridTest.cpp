@@ -3,7 +3,7 @@
 // label over its dots, and the settings' offsets moving the grid.
 #include <gtest/gtest.h>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "management/AmountGridReport.h"
 #include "platform/print/Printer.h"
 

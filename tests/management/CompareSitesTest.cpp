@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/AmountGridReport.h"
 #include "management/CompareSites.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/LG100AGFrm.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "platform/print/Printer.h"
 
 namespace pagetest {

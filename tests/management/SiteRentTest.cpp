@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "finance/EditFinFrm.h"

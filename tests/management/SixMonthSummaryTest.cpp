@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/SixMonths.h"
 #include "management/SummaryFFrm.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "platform/print/Printer.h"
 #include "taxreturn/G1Fixture.h"

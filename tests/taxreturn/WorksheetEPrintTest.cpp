@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "platform_print/RunCommand.h"
 #include "taxreturn/G1Fixture.h"

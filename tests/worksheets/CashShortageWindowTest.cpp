@@ -9,7 +9,7 @@
 
 #include <sstream>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "platform_print/RunCommand.h"
 
 #include "data/Records.h"

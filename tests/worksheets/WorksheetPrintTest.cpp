@@ -2,7 +2,7 @@
 // type-of-operation boxes of a site.
 #include <gtest/gtest.h>
 
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "platform/print/Printer.h"
 #include "worksheets/WorksheetPrint.h"
 

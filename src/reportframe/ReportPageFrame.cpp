@@ -1,4 +1,4 @@
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 
 #include <algorithm>
 #include <limits>

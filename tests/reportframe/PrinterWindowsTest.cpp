@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PrintFixture.h"
-#include "app/HeadFrm.h"
-#include "app/PrtSpaceFrm.h"
+#include "platform_print/PrintFixture.h"
+#include "reportframe/HeadFrm.h"
+#include "reportframe/PrtSpaceFrm.h"
 
 namespace {
 

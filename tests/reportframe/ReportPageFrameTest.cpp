@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "RunCommand.h"
+#include "platform_print/RunCommand.h"
 
-#include "PrintFixture.h"
-#include "app/ReportPageFrame.h"
+#include "platform_print/PrintFixture.h"
+#include "reportframe/ReportPageFrame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/PrtSpaceFrm.h"
+#include "reportframe/PrtSpaceFrm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <charconv>
 
 #include "session/Registry.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"

@@ -1,11 +1,11 @@
-#include "app/HeadFrm.h"
+#include "reportframe/HeadFrm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "session/Registry.h"
-#include "app/ReportPageFrame.h"
+#include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"

@@ -8,9 +8,15 @@
 // field left blank reads as the empty date and an empty date writes a blank field, so "no date" stays
 // apart from the null date 01/01/2000. A blank number reads as 0 and a blank logical as false.
 //
+// A field is found by name once per opening of the table (Table::openingId) and read by its position
+// afterwards: a scan never compares field names record by record. A table opened again, on the same
+// file or on another one of another layout, has its fields found anew.
+//
 // Errors are the engine's: a field the file lacks (UnknownField), no current record, a number that
 // does not fit its field (ValueDoesNotFit). Nothing here catches them.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,52 +26,95 @@
 
 namespace data {
 
-inline void readField(dbf::Table& t, const char* name, std::string& v) { v = t.field(name).asString(); }
-inline void readField(dbf::Table& t, const char* name, core::Amount& v) { v = t.field(name).asAmount(); }
-inline void readField(dbf::Table& t, const char* name, core::Date& v) { v = t.field(name).asDate(); }
-inline void readField(dbf::Table& t, const char* name, bool& v) { v = t.field(name).asBoolean(); }
-inline void readField(dbf::Table& t, const char* name, int& v) { v = static_cast<int>(t.field(name).asInteger()); }
-inline void readField(dbf::Table& t, const char* name, std::int64_t& v) { v = t.field(name).asInteger(); }
+inline void readField(dbf::Field f, std::string& v) { v = f.asString(); }
+inline void readField(dbf::Field f, core::Amount& v) { v = f.asAmount(); }
+inline void readField(dbf::Field f, core::Date& v) { v = f.asDate(); }
+inline void readField(dbf::Field f, bool& v) { v = f.asBoolean(); }
+inline void readField(dbf::Field f, int& v) { v = static_cast<int>(f.asInteger()); }
+inline void readField(dbf::Field f, std::int64_t& v) { v = f.asInteger(); }
 
-inline void writeField(dbf::Table& t, const char* name, const std::string& v) { t.field(name).setString(v); }
-inline void writeField(dbf::Table& t, const char* name, core::Amount v) { t.field(name).setAmount(v); }
-inline void writeField(dbf::Table& t, const char* name, core::Date v) {
-    if (v.isEmpty()) t.field(name).clear();
-    else t.field(name).setDate(v);
+inline void writeField(dbf::Field f, const std::string& v) { f.setString(v); }
+inline void writeField(dbf::Field f, core::Amount v) { f.setAmount(v); }
+inline void writeField(dbf::Field f, core::Date v) {
+    if (v.isEmpty()) f.clear();
+    else f.setDate(v);
 }
-inline void writeField(dbf::Table& t, const char* name, bool v) { t.field(name).setBoolean(v); }
-inline void writeField(dbf::Table& t, const char* name, int v) { t.field(name).setInteger(v); }
-inline void writeField(dbf::Table& t, const char* name, std::int64_t v) { t.field(name).setInteger(v); }
+inline void writeField(dbf::Field f, bool v) { f.setBoolean(v); }
+inline void writeField(dbf::Field f, int v) { f.setInteger(v); }
+inline void writeField(dbf::Field f, std::int64_t v) { f.setInteger(v); }
+
+// The field at `position` (found by `name` for this opening), or, when the position is unknown (-1:
+// the file lacks the field, or the table is closed), the field by name, which raises the engine's
+// error.
+inline dbf::Field fieldAt(dbf::Table& t, int position, const char* name) {
+    return position >= 0 ? t.field(position) : t.field(std::string(name));
+}
+
+// The position of one field in one opening of a table, found on first use and again whenever the
+// table was opened anew.
+struct FieldPosition {
+    std::uint64_t opening = 0;
+    int index = -1;
+
+    int of(const dbf::Table& t, const char* name) {
+        const std::uint64_t now = t.openingId();
+        if (now != opening || now == 0) {
+            index = t.fieldIndex(name);
+            opening = now;
+        }
+        return index;
+    }
+};
+
+// The positions of all the fields of a record struct in one opening of a table, likewise.
+template <std::size_t N>
+struct FieldPositions {
+    std::uint64_t opening = 0;
+    std::array<int, N> index{};
+
+    const int* of(const dbf::Table& t, const std::array<const char*, N>& names) {
+        const std::uint64_t now = t.openingId();
+        if (now != opening || now == 0) {
+            for (std::size_t i = 0; i < N; ++i) index[i] = t.fieldIndex(names[i]);
+            opening = now;
+        }
+        return index.data();
+    }
+};
 
 // One field of one table, typed: for a look-up or filter that reads a field or two of each record,
 // and for the few writers that set one field of a record (inside a RecordEdit).
 template <class T>
 struct FieldKey {
     const char* name;
+    // Where the field was last found (a key is used by one thread at a time: the program's).
+    mutable FieldPosition position{};
 
     T get(dbf::Table& t) const {
         T v{};
-        readField(t, name, v);
+        readField(fieldAt(t, position.of(t, name), name), v);
         return v;
     }
-    void set(dbf::Table& t, const T& v) const { writeField(t, name, v); }
+    void set(dbf::Table& t, const T& v) const { writeField(fieldAt(t, position.of(t, name), name), v); }
     // Whether the table's file has the field (a file of an older layout may lack it).
-    bool in(const dbf::Table& t) const { return t.hasField(name); }
+    bool in(const dbf::Table& t) const { return position.of(t, name) >= 0; }
 };
 
-// The visitors the record structs read and write themselves with.
+// The visitors the record structs read and write themselves with, the fields' positions found.
 struct FieldReader {
     dbf::Table& t;
+    const int* position;
     template <class T>
-    void operator()(const char* name, T& member) const {
-        readField(t, name, member);
+    void operator()(const char* name, T& member) {
+        readField(fieldAt(t, *position++, name), member);
     }
 };
 struct FieldWriter {
     dbf::Table& t;
+    const int* position;
     template <class T>
-    void operator()(const char* name, const T& member) const {
-        writeField(t, name, member);
+    void operator()(const char* name, const T& member) {
+        writeField(fieldAt(t, *position++, name), member);
     }
 };
 

@@ -1,5 +1,6 @@
 // The typed records made from the table declarations, and the scoped record edit.
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <type_traits>
@@ -181,6 +182,73 @@ TEST_F(Records, AnEditLeftWithoutPostingIsCancelled) {
     t->open();
     t->first();
     EXPECT_EQ(data::DistInfoRecord::read(*t).NAME, "SOUTH GAMES");
+}
+
+// A record struct and a field key find their fields once per opening of a table: a table opened again
+// on a file of another layout (the fields in another order, one missing, as in a file of an older
+// layout) is read by that layout, and so are two tables of different layouts read in turn.
+TEST_F(Records, FieldsAreFoundAgainForEveryOpeningOfATable) {
+    dbf::TableDef reordered = data::tableDef("DEALINFO");
+    std::reverse(reordered.fields.begin(), reordered.fields.end());
+    reordered.fields.erase(std::find_if(reordered.fields.begin(), reordered.fields.end(),
+                                        [](const dbf::FieldDef& f) { return f.name == "BOX"; }));
+    reordered.tags.clear();
+    dbf::createTable(folder + "/OLDDEALS.dbf", reordered);
+
+    data::DealInfoRecord deal;
+    deal.SERIAL_NUM = "     111";
+    deal.SITE = "001";
+    deal.BOX = "B7";
+    deal.GAME_COST = core::Amount::fromDollars(55);
+    auto current = open<data::DealInfoRecord>();
+    data::appendRecord(*current, deal);
+    current->first();
+
+    dbf::Table old;
+    old.setDatabaseName(folder);
+    old.setTableName("OLDDEALS");
+    old.open();
+    old.append();
+    old.field("SERIAL_NUM").setString("     222");
+    old.field("SITE").setString("002");
+    old.field("GAME_COST").setAmount(core::Amount::fromDollars(77));
+    old.post();
+    old.first();
+
+    // Read in turn, by struct and by key: each table by its own layout.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(data::DealInfoRecord::read(*current) == deal);
+        EXPECT_EQ(data::DEALINFO::SITE.get(*current), "001");
+        EXPECT_TRUE(data::DEALINFO::BOX.in(*current));
+        EXPECT_EQ(data::DEALINFO::SITE.get(old), "002");
+        EXPECT_EQ(data::DEALINFO::GAME_COST.get(old), core::Amount::fromDollars(77));
+        EXPECT_FALSE(data::DEALINFO::BOX.in(old));
+        try {
+            (void)data::DealInfoRecord::read(old);
+            ADD_FAILURE() << "read a field the file lacks";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), dbf::ErrorKind::UnknownField);
+        }
+    }
+
+    // The same table object opened again on the other file, and back.
+    old.close();
+    current->close();
+    current->setTableName("OLDDEALS");
+    current->open();
+    current->first();
+    EXPECT_EQ(data::DEALINFO::SERIAL_NUM.get(*current), "     222");
+    EXPECT_FALSE(data::DEALINFO::BOX.in(*current));
+    EXPECT_THROW((void)data::DealInfoRecord::read(*current), dbf::Error);
+    current->close();
+    EXPECT_FALSE(data::DEALINFO::BOX.in(*current)) << "a closed table has no field";
+    current->setTableName(data::DealInfoRecord::kTable);
+    current->open();
+    current->first();
+    EXPECT_TRUE(data::DEALINFO::BOX.in(*current));
+    EXPECT_TRUE(data::DealInfoRecord::read(*current) == deal);
+    EXPECT_EQ(data::DEALINFO::SITE.get(*current), "001");
 }
 
 }  // namespace

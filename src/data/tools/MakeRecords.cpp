@@ -68,19 +68,27 @@ void writeRecord(std::ostream& out, const data::TableSchema& t) {
         out << "    " << type << " " << f.name << initializer(type) << ";\n";
     }
     out << "\n    bool operator==(const " << record << "&) const = default;\n\n";
+    out << "    // The field names in the table's field order.\n";
+    out << "    static constexpr std::array<const char*, " << t.def.fields.size() << "> kFieldNames{";
+    for (std::size_t i = 0; i < t.def.fields.size(); ++i) out << (i ? ", " : "") << "\"" << t.def.fields[i].name << "\"";
+    out << "};\n\n";
     out << "    // Calls f(field name, member) for every field, in the table's field order.\n";
     out << "    template <class Self, class F>\n";
     out << "    static void forEachField(Self& r, F&& f) {\n";
     for (const dbf::FieldDef& f : t.def.fields) out << "        f(\"" << f.name << "\", r." << f.name << ");\n";
     out << "    }\n";
-    out << "    // The current record of the table.\n";
+    out << "    // The current record of the table (its fields found by name once per opening of the table).\n";
     out << "    static " << record << " read(dbf::Table& t) {\n";
+    out << "        thread_local FieldPositions<kFieldNames.size()> positions;\n";
     out << "        " << record << " r;\n";
-    out << "        forEachField(r, FieldReader{t});\n";
+    out << "        forEachField(r, FieldReader{t, positions.of(t, kFieldNames)});\n";
     out << "        return r;\n";
     out << "    }\n";
     out << "    // Every field into the record buffer of the table (in Edit or Insert state); not posted.\n";
-    out << "    void write(dbf::Table& t) const { forEachField(*this, FieldWriter{t}); }\n";
+    out << "    void write(dbf::Table& t) const {\n";
+    out << "        thread_local FieldPositions<kFieldNames.size()> positions;\n";
+    out << "        forEachField(*this, FieldWriter{t, positions.of(t, kFieldNames)});\n";
+    out << "    }\n";
     out << "};\n\n";
 
     out << "// The fields of " << t.name << ", one at a time.\n";
@@ -96,7 +104,7 @@ std::string header() {
            "// The typed records of the tables, one struct per table with a member per field named as the field.\n"
            "// Made by the build (src/data/tools/MakeRecords.cpp) from the declarations of src/data/Schemas.cpp;\n"
            "// do not edit. Reading and writing: data/RecordIO.h; changing a record: data/RecordEdit.h.\n\n"
-           "#include <cstdint>\n#include <string>\n#include <tuple>\n\n"
+           "#include <array>\n#include <cstdint>\n#include <string>\n#include <tuple>\n\n"
            "#include \"core/Amount.h\"\n#include \"core/Date.h\"\n#include \"data/RecordIO.h\"\n"
            "#include \"platform/dbf/Dbf.h\"\n\n"
            "namespace data {\n\n";

@@ -1,6 +1,7 @@
 #include "platform/dbf/Dbf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -69,6 +70,12 @@ std::string mdxPathFor(const std::string& dbfPath) {
 }
 
 std::string tmpPathFor(const std::string& path) { return files::newFileFor(path); }
+
+// Table::openingId(): one count for every table of the process.
+std::uint64_t nextOpening() {
+    static std::atomic<std::uint64_t> openings{0};
+    return ++openings;
+}
 
 // The shared file helpers' errors, as the engine's.
 template <class F>
@@ -336,6 +343,7 @@ struct Table::Impl {
 
     // the open table
     bool active = false;
+    std::uint64_t opening = 0;  // Table::openingId()
     std::string path;
     io::File file;
     std::vector<char> header;  // the header bytes as read (descriptors and terminator)
@@ -1003,6 +1011,7 @@ struct Table::Impl {
             throw;
         }
         active = true;
+        opening = nextOpening();
         state = State::Browse;
         buf.clear();
         probe = -1;
@@ -1322,6 +1331,7 @@ void Table::close() {
     }
     d.releaseAll();
     d.active = false;
+    d.opening = 0;
     d.state = State::Inactive;
     d.tagDefs.clear();
     d.activeTag = -1;
@@ -1343,7 +1353,10 @@ const std::vector<FieldDef>& Table::fieldDefs() const {
     return d_->layout.fields;
 }
 
-int Table::fieldIndex(const std::string& name) const {
+int Table::fieldIndex(const char* name) const { return fieldIndex(std::string_view(name)); }
+int Table::fieldIndex(const std::string& name) const { return fieldIndex(std::string_view(name)); }
+
+int Table::fieldIndex(std::string_view name) const {
     if (!d_->active) return -1;
     const auto& fields = d_->layout.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -1356,6 +1369,8 @@ int Table::fieldIndex(const std::string& name) const {
     }
     return -1;
 }
+
+std::uint64_t Table::openingId() const { return d_->opening; }
 
 Field Table::field(const std::string& name) {
     d_->checkActive();

@@ -35,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Amount.h"
@@ -205,6 +206,11 @@ public:
     // --- structure ---
     const std::vector<FieldDef>& fieldDefs() const;
     int fieldIndex(const std::string& name) const;  // -1 when absent; names without regard to case
+    int fieldIndex(const char* name) const;
+    int fieldIndex(std::string_view name) const;
+    // A number that names this opening of the table: a new one at every open of any table, 0 while
+    // closed. Field positions found by name hold for as long as it stays the same.
+    std::uint64_t openingId() const;
     bool hasField(const std::string& name) const { return fieldIndex(name) >= 0; }
     Field field(const std::string& name);           // UnknownField when absent
     Field field(int index);

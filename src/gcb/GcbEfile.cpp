@@ -6,7 +6,6 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
-#include "gcb/Lg100cItems.h"
 #include "gcb/Lg100fCalculator.h"
 #include "platform/dbf/Cp1252.h"
 #include "platform/shell/Files.h"
@@ -52,7 +51,8 @@ constexpr const char* kRevPlainExists =
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string withoutCommasTrimmed(const std::string& s) { return core::trimmed(withoutCommas(s)); }
+// A stored text as a field of the e-files holds it: cleaned, then trimmed.
+std::string cleanTrimmed(const std::string& s) { return core::trimmed(efileField(s)); }
 
 // The number and letter of a purpose code: "a( 8)t" gives 8 and "T"; nullopt without a number.
 struct PurposeCode {
@@ -240,7 +240,7 @@ std::string GcbEfileWriter::fRecord(const data::FandWorkRecord& row) const {
     line[20] = line[4] + line[12] - line[19];
     std::vector<std::string> f{"F", licence_, month_.mm(), month_.yyyy()};
     for (int n = 1; n <= 28; ++n) f.push_back(efileAmount(line[n]));
-    f.push_back(withoutCommasTrimmed(row.FNOTE1) + " " + withoutCommasTrimmed(row.FNOTE2));
+    f.push_back(cleanTrimmed(row.FNOTE1) + " " + cleanTrimmed(row.FNOTE2));
     return commaJoined(f);
 }
 
@@ -249,7 +249,7 @@ std::string GcbEfileWriter::cRecord(const data::Report_CRecord& item) const {
     // The Board's own approval date goes with the codes that need it.
     const bool boardApproved = p && p->letter.empty() && p->number >= 20 && p->number <= 25;
     return commaJoined({"C", licence_, month_.mm(), month_.yyyy(), item.OK_DATE.toString(), item.CHK_DATE.toString(),
-                   std::to_string(item.CHK_NUM), core::trimmed(item.PAY_TO), core::trimmed(item.COMMENT1),
+                   std::to_string(item.CHK_NUM), cleanTrimmed(item.PAY_TO), cleanTrimmed(item.COMMENT1),
                    boardApproved ? item.STATE_DATE.toString() : std::string(), shortPurposeCode(item.STATE_CODE),
                    efileAmount(item.CHK_AMT)});
 }
@@ -269,11 +269,28 @@ std::string GcbEfileWriter::bytes(const std::vector<GcbSite>& sites, const data:
     return efileBytes(lines);
 }
 
+std::string efileField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inBreak = false;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            if (!inBreak) out += ' ';
+            inBreak = true;
+            continue;
+        }
+        inBreak = false;
+        if (c != ',' && c != '"') out += c;
+    }
+    return out;
+}
+
 std::string commaJoined(const std::vector<std::string>& fields) {
     std::string s;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) s += ',';
-        s += fields[i];
+        s += efileField(fields[i]);
     }
     return s;
 }

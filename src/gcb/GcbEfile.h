@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Amount.h"
@@ -122,7 +123,13 @@ private:
     EfileMonth month_;
 };
 
-// The fields of a record separated by ",", never quoted.
+// A text as a field of the e-files carries it. The fields are never quoted, so a field may hold neither
+// the comma that separates the fields, nor a double quote (a reader would take the field as quoted),
+// nor a line break (a new record): commas and double quotes are left out, the text on both sides
+// closing up ("Tax for Feb, 2024" is "Tax for Feb 2024"), and each run of line breaks or other control
+// characters becomes one blank.
+std::string efileField(std::string_view text);
+// The fields of a record, each through efileField, separated by ",".
 std::string commaJoined(const std::vector<std::string>& fields);
 // The lines of a file in Windows-1252, each ended by CR LF.
 std::string efileBytes(const std::vector<std::string>& lines);

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/Records.h"
 #include "gcb/GcbEfile.h"
@@ -224,6 +226,72 @@ TEST(GcbRecords, TheBoardsApprovalDateGoesOnlyWithTheCodesThatNeedIt) {
         EXPECT_EQ(std::count(c.begin(), c.end(), ','), 11) << c;
     }
     EXPECT_EQ(w.cRecord(item).substr(0, 50), "C,12345,07,2015,07/08/2015,07/10/2015,501,CITY PAR");
+}
+
+// Texts a person may have typed into a payee, a comment, a note or a code: none of their commas,
+// quotes or line breaks may reach the file, where each would move every later field of the record.
+const char* const kUnsafeTexts[] = {"Tax for Feb, 2024", "\"Bingo\" night", "Line one\r\nline two", ",\"\n,",
+                                    "tab\there\x1a"};
+
+// The fields of a line split at its commas, as the Board's reader splits them.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+        if (c == ',') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+void expectOneCleanRecord(const std::string& line, std::size_t fields) {
+    EXPECT_EQ(fieldsOf(line).size(), fields) << line;
+    EXPECT_EQ(line.find_first_of("\"\r\n\t\x1a"), std::string::npos) << line;
+}
+
+TEST(GcbRecords, NoTextFieldCarriesASeparatorAQuoteOrALineBreak) {
+    for (const char* text : kUnsafeTexts) {
+        const gcb::GcbEfileWriter w(text, gcb::efileMonth(2, 2024));  // the licence is a text field too
+        gcb::GcbSite site{text, {}};
+        expectOneCleanRecord(w.aRecord(site), 39);
+        data::FandWorkRecord row;
+        row.FNOTE1 = text;
+        row.FNOTE2 = text;
+        expectOneCleanRecord(w.fRecord(row), 33);
+        data::Report_CRecord item;
+        item.CHK_DATE = Date::fromYmd(2024, 2, 15);
+        item.STATE_CODE = "a( 8)t";
+        item.CHK_AMT = usd("412");
+        item.PAY_TO = text;
+        item.COMMENT1 = text;
+        const std::string c = w.cRecord(item);
+        expectOneCleanRecord(c, 12);
+        EXPECT_EQ(fieldsOf(c)[10], "8T") << c;
+        EXPECT_EQ(fieldsOf(c)[11], "412.00") << c;
+        expectOneCleanRecord(w.noExpendituresRecord(), 12);
+        // The whole file: one line per record and nothing more.
+        const std::string bytes = w.bytes({site}, row, {item, item});
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4) << bytes;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 4) << bytes;
+    }
+}
+
+TEST(GcbRecords, ACommentIsWrittenAsTheNotesAre) {
+    const gcb::GcbEfileWriter w("12345", gcb::efileMonth(2, 2024));
+    data::Report_CRecord item;
+    item.STATE_CODE = "a( 8)t";
+    item.PAY_TO = " MN \"REVENUE\", DEPT ";
+    item.COMMENT1 = "Tax for Feb, 2024\r\n";
+    const std::vector<std::string> c = fieldsOf(w.cRecord(item));
+    EXPECT_EQ(c[7], "MN REVENUE DEPT");
+    EXPECT_EQ(c[8], "Tax for Feb 2024");
+    data::FandWorkRecord row;
+    row.FNOTE1 = "Fee,\r\nbank";
+    row.FNOTE2 = "\"see\" ,board";
+    EXPECT_EQ(fieldsOf(w.fRecord(row)).back(), "Fee bank see board");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a,b", "ab"}, {"\"a\"", "a"}, {"a\r\n\r\nb", "a b"}, {"a\tb", "a b"}, {"\x7f", " "},
+        {"caf\xc3\xa9, ok", "caf\xc3\xa9 ok"}, {"No Expenditures This Month ", "No Expenditures This Month "}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(gcb::efileField(in), out) << in;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -92,6 +92,25 @@ TEST(RevenueRecords, TheB2RecordOfADealAndItsPlaceAndTypeOfPlay) {
     EXPECT_EQ(gcb::unplacedDealsMessage({exampleDeal(11)}), "");
 }
 
+// The deal's text fields (site, game, serial number) can hold whatever was typed: the record keeps
+// its fifteen fields, with no quote or line break, and the workbook made from the lines its cells.
+TEST(RevenueRecords, TheB2RecordKeepsItsFieldsWhateverItsTextsHold) {
+    const gcb::RevenueEfileWriter w(gcb::efileMonth(3, 2024));
+    for (const char* text : {"1,2", "\"x\"", "a\r\nb", ",,,", "\x01\x1a"}) {
+        gcb::RevenueDeal d = exampleDeal(11);
+        d.site = text;
+        d.row.MANF_FORM = std::string("ab-") + text + "7101";
+        d.row.SERIAL_NUM = text;
+        const std::string r = w.b2Record(d);
+        EXPECT_EQ(std::count(r.begin(), r.end(), ','), 14) << r;
+        EXPECT_EQ(r.find_first_of("\"\r\n\x01\x1a"), std::string::npos) << r;
+        EXPECT_NE(r.find(",05-Mar-2024,1200,900,50,851,300,28-Mar-2024"), std::string::npos) << r;
+    }
+    gcb::RevenueDeal d = exampleDeal(11);
+    d.row.SERIAL_NUM = "12,3456";
+    EXPECT_EQ(w.b2Record(d), "G1-B2,001,BAROP,P,1,AB,7101,123456,05-Mar-2024,1200,900,50,851,300,28-Mar-2024");
+}
+
 TEST(RevenueWorkbook, NumberCellsKeepTheirTextAndTextsAreMatchedExactly) {
     for (const char* n : {"001", "-3", "+2.", ".5", "1e5", "2.5E-3", "0"}) EXPECT_TRUE(gcb::isNumberField(n)) << n;
     for (const char* t : {"", "1,5", "1.2.3", "e5", "12-Mar-2024", "1e", "BOOTH", " 1"})

@@ -289,7 +289,7 @@ TEST(GcbRecords, ACommentIsWrittenAsTheNotesAre) {
     row.FNOTE2 = "\"see\" ,board";
     EXPECT_EQ(fieldsOf(w.fRecord(row)).back(), "Fee bank see board");
     const std::pair<const char*, const char*> cases[] = {
-        {"a,b", "ab"}, {"\"a\"", "a"}, {"a\r\n\r\nb", "a b"}, {"a\tb", "a b"}, {"\x7f", " "},
+        {"a,b", "ab"}, {"\"a\"", "a"}, {"a\r\n\r\nb", "a b"}, {"a\tb", "a b"}, {"\x7f", " "}, {"a  b ", "a  b "},
         {"caf\xc3\xa9, ok", "caf\xc3\xa9 ok"}, {"No Expenditures This Month ", "No Expenditures This Month "}};
     for (const auto& [in, out] : cases) EXPECT_EQ(gcb::efileField(in), out) << in;
 }

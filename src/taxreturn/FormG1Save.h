@@ -66,13 +66,15 @@ struct FormG1SaveOutcome {
 inline constexpr const char* kSaveOneMonthOnly =
     "FORM-G1 IS SAVED FOR ONE MONTH AT A TIME.\n\rDISPLAY A SINGLE MONTH TO SAVE IT.\n\r\rCLICK 'OK' TO CONTINUE.";
 
-// The PAY_TO texts of the carry-over records this save creates.
+// The PAY_TO texts of the carry-over records this save creates, each as PAY_TO (30 characters) keeps
+// it: a re-save finds its own "14" and "15" by comparing the stored payee with these. The "15" mark,
+// "Tax Credit (G1-15) Exempt Raffle" as first written, is stored as its first 30 characters.
 inline constexpr const char* kPayTo6E = "COMBINED Total YTD (8E)";
 inline constexpr const char* kPayTo7E = "COMBINED  YTD  Tax (9E)";
 inline constexpr const char* kPayTo81 = "COMBINED Tax (G1-13) for month";
 inline constexpr const char* kPayTo84 = "This Month UNSOLD TICKET value";
 inline constexpr const char* kPayTo14 = "Tax Credit (G1-14) 4C loss";
-inline constexpr const char* kPayTo15 = "Tax Credit (G1-15) Exempt Raffle";
+inline constexpr const char* kPayTo15 = "Tax Credit (G1-15) Exempt Raff";
 inline constexpr const char* kPayTo83 = "Taxes (G1-21) due MN REVENUE";
 inline constexpr const char* kCarryOverComment = "DO NOT DELETE";
 

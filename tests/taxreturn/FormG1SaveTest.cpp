@@ -8,8 +8,12 @@
 #include <QSpinBox>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/Records.h"
+#include "data/Schemas.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedGFrm.h"
@@ -211,6 +215,77 @@ TEST_F(G1Save, NextMonthsCreditFollowsTheLastSave) {
     for (const auto& [site, payTo, amount] : credits)
         EXPECT_EQ(amount, payTo == kPayTo14 ? Amount() : usd("7")) << payTo;
     EXPECT_EQ(compute(month(2024, 5)).m14Old, usd("7"));
+}
+
+// March carries a credit to April 1st, a correction takes it away and March is saved again through
+// the window: the credit record the first save made holds 0, and April is not offered it again. The
+// net receipts loss credit ("14") and the exempt raffle credit ("15", whose mark is longer than
+// PAY_TO holds) alike.
+TEST_F(G1Save, ACreditTakenAwayByACorrectionIsNotCarriedAgain) {
+    struct Case {
+        const char* code;
+        const char* mark;
+        std::vector<std::tuple<const char*, const char*, const char*>> march;  // code, date, amount
+        const char* carried;
+    };
+    const Case cases[] = {
+        {"14", kPayTo14, {{"1A", "03/10/2024", "0"}, {"1B", "03/10/2024", "1000"}, {"1C", "03/10/2024", "-1000"}}, "85"},
+        {"15", kPayTo15, {{"15", "03/01/2024", "72"}}, "72"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        for (const auto& [code, date, amount] : c.march) addCheck(code, date, amount);
+        TSchedGFrm& g = *reg.SchedGFrm;
+        const auto saveMarch = [&] {
+            g.MonthBox->setCurrentIndex(2);
+            g.YearBox->setValue(2024);
+            g.Months->setText("1");
+            g.MakeDates();
+            g.DoTaxReturn();
+            g.mSiteCount = 2;
+            g.SaveG1();
+            dm->closeAll();
+        };
+        saveMarch();
+        auto credit = records(c.code, "04/01/2024");
+        ASSERT_EQ(credit.size(), 1u);
+        EXPECT_EQ(std::get<1>(credit[0]), c.mark);
+        EXPECT_EQ(std::get<2>(credit[0]), usd(c.carried));
+
+        // The correction: March's own records of the credit go.
+        dm->CheckInfo.open();
+        for (dm->CheckInfo.first(); !dm->CheckInfo.eof();) {
+            if (CHECKINF::CHK_DATE.get(dm->CheckInfo) < Date::fromYmd(2024, 3, 31)) {
+                dm->CheckInfo.deleteRecord();
+                dm->CheckInfo.first();
+            } else {
+                dm->CheckInfo.next();
+            }
+        }
+        dm->CheckInfo.close();
+        saveMarch();
+        credit = records(c.code, "04/01/2024");
+        ASSERT_EQ(credit.size(), 1u);
+        EXPECT_EQ(std::get<2>(credit[0]), Amount());
+        const FormG1Result april = compute(month(2024, 4));
+        EXPECT_EQ(april.m14Old, Amount());
+        EXPECT_EQ(april.m15, Amount());
+        EXPECT_FALSE(april.mSchedER);
+    }
+}
+
+// Every mark the save writes is kept whole by PAY_TO, so that what it compares is what it stored.
+TEST(G1SaveMarks, EveryMarkFitsThePayee) {
+    int width = 0;
+    for (const dbf::FieldDef& f : data::tableDef("CHECKINF").fields)
+        if (f.name == "PAY_TO") width = f.width;
+    ASSERT_GT(width, 0);
+    for (const char* mark : {kPayTo6E, kPayTo7E, kPayTo81, kPayTo84, kPayTo14, kPayTo15, kPayTo83})
+        EXPECT_LE(std::string(mark).size(), static_cast<std::size_t>(width)) << mark;
 }
 
 TEST_F(G1Save, SeveralMonthsAreRefusedWithNothingWritten) {

@@ -135,15 +135,18 @@ TEST_F(Lg100a, EachUseLineCodeLandsOnItsLine) {
         {"5B", "40", &Lg100aResult::m5A, "40", nullptr, &Lg100aResult::m10C, "40"},
         {"5C", "40", &Lg100aResult::m5C, "40", nullptr, &Lg100aResult::m10A, "40"},
         {"1A", "40", &Lg100aResult::m1A, "40", &Lg100aResult::mBingoCnt, &Lg100aResult::m10A, "40"},
+        {"1A", "40", &Lg100aResult::m1A, "40", &Lg100aResult::mBingoCnt, &Lg100aResult::m10C, "40"},
         {"1B", "40", &Lg100aResult::m1B, "40", nullptr, &Lg100aResult::m10B, "40"},
         {"1C", "40", &Lg100aResult::m1D, "40", nullptr, &Lg100aResult::mBingoLS, "-40"},
         {"1C", "-40", &Lg100aResult::mLCLosses, "40", &Lg100aResult::mLCCount},  // a bingo loss
         {"1P", "40", &Lg100aResult::m1D, "-40", nullptr, &Lg100aResult::mL, "40"},
         {"6A", "40", &Lg100aResult::m6A, "40", &Lg100aResult::mEBingoCnt, &Lg100aResult::m10A, "40"},
+        {"6A", "40", &Lg100aResult::m6A, "40", &Lg100aResult::mEBingoCnt, &Lg100aResult::m10C, "40"},
         {"6B", "40", &Lg100aResult::m6B, "40", nullptr, &Lg100aResult::m10B, "40"},
         {"6C", "40", &Lg100aResult::m6D, "40", nullptr, &Lg100aResult::meBingoLS, "-40"},
         {"6C", "-40", &Lg100aResult::mLCLosses, "40", &Lg100aResult::mLCCount},
         {"9A", "40", &Lg100aResult::m9A, "40", &Lg100aResult::mETabCnt, &Lg100aResult::m10A, "40"},
+        {"9A", "40", &Lg100aResult::m9A, "40", &Lg100aResult::mETabCnt, &Lg100aResult::m10C, "40"},
         {"9B", "40", &Lg100aResult::m9B, "40", nullptr, &Lg100aResult::m10B, "40"},
         {"9C", "40", &Lg100aResult::m9D, "40", nullptr, &Lg100aResult::mePulltabLS, "-40"},
         {"2A", "40", &Lg100aResult::m2A, "40", &Lg100aResult::mRaffCnt, &Lg100aResult::m10A, "40"},
@@ -161,7 +164,8 @@ TEST_F(Lg100a, EachUseLineCodeLandsOnItsLine) {
     int n = 100;
     for (const Case& c : cases) {
         const std::string site = std::to_string(++n);
-        addCheck(c.code, "03/12/2024", c.amount, {{"SITE", site}});
+        // Each with a check number, as a check written for it has: only " A" looks for invoices.
+        addCheck(c.code, "03/12/2024", c.amount, {{"SITE", site}, {"CHK_NUM", std::to_string(n)}});
         SCOPED_TRACE(std::string("'") + c.code + "' " + c.amount);
         const Lg100aResult r = lg100a(march(site));
         EXPECT_EQ(r.*c.field, money(c.want));
@@ -499,6 +503,9 @@ TEST_F(Lg100a, Line26IsTheLossesDueUnlessNextMonthsFirstHoldsASavedAmount) {
     addDeal("1", {{"AMOUNT_DEP", "-25"}});
     addCheck("86", "03/01/2024", "10");
     addCheck("LC", "03/20/2024", "5");
+    // Next month's first day: another site's "86" and the site's other records replace nothing.
+    addCheck("86", "04/01/2024", "77", {{"SITE", "002"}});
+    addCheck("87", "04/01/2024", "66");
     EXPECT_EQ(lg100a(march()).m25B, money("30"));
     addCheck("86", "04/01/2024", "0");
     EXPECT_EQ(lg100a(march()).m25B, Amount());

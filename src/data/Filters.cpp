@@ -1,6 +1,7 @@
 #include "data/Filters.h"
 
 #include "data/DealGameType.h"
+#include "data/DealPresence.h"
 #include "data/Records.h"
 #include "core/Text.h"
 
@@ -37,6 +38,10 @@ bool siteInfoAccepts(const FilterParams& p, dbf::Table& t) {
     }
 }
 
+bool presentInPeriod(core::Date s, core::Date c, core::Date from, core::Date to) {
+    return (s < to && s > core::Date::nullDate() && isNull(c)) || (s < to && c >= to) || inPeriod(c, from, to);
+}
+
 bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
     if (p.mTestType < 1 || p.mTestType > 15) return true;
     const auto site = [&] { return DEALINFO::SITE.get(t); };
@@ -53,13 +58,8 @@ bool dealInfoAccepts(const FilterParams& p, dbf::Table& t) {
             const core::Date c = closed();
             return DEALINFO::DATE_SITE.get(t) < p.mSiteDate && (c >= p.mSiteDate || isNull(c));
         }
-        case 3: {
-            if (site() != p.mSITE) return false;
-            const core::Date s = DEALINFO::DATE_SITE.get(t);
-            const core::Date c = closed();
-            return (s < p.mEndDate && s > core::Date::nullDate() && isNull(c)) || (s < p.mEndDate && c >= p.mEndDate) ||
-                   inPeriod(c, p.mBegDate, p.mEndDate);
-        }
+        case 3:
+            return site() == p.mSITE && presentInPeriod(DEALINFO::DATE_SITE.get(t), closed(), p.mBegDate, p.mEndDate);
         case 4: return DEALINFO::DIST_LIC.get(t) == p.mDISTLIC && DEALINFO::INVOICE.get(t) == p.mINVOICE;
         case 5: {
             const core::Date c = closed();

@@ -1,5 +1,7 @@
 #include "invreports/GameTypeTotals.h"
 
+#include <cassert>
+
 #include "data/KeepTable.h"
 #include "data/Records.h"
 #include "finance/MonthEndUpdate.h"
@@ -8,7 +10,6 @@
 
 namespace invreports {
 
-namespace DI = data::DEALINFO;
 namespace CI = data::CHECKINF;
 namespace II = data::INV_INFO;
 
@@ -50,21 +51,23 @@ core::Amount& familyAmount(GameTypeAmounts& a, int familyCode) {
 
 GameTypeMonth::GameTypeMonth(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo,
                              const data::MonthPeriod& period)
+    : GameTypeMonth(
+          [&] {
+              data::KeepTable keep(dealInfo);
+              dealInfo.open();
+              return DealsSince(dealInfo, period.nextMon1st);
+          }(),
+          checkInf, invInfo, period) {}
+
+GameTypeMonth::GameTypeMonth(const DealsSince& deals, dbf::Table& checkInf, dbf::Table& invInfo,
+                             const data::MonthPeriod& period)
     : period_(period) {
-    {
-        data::KeepTable keep(dealInfo);
-        dealInfo.setFiltered(false);
-        dealInfo.open();
-        for (dealInfo.first(); !dealInfo.eof(); dealInfo.next()) {
-            data::DealInfoRecord d;
-            d.DATE_SITE = DI::DATE_SITE.get(dealInfo);
-            d.DATE_CLOSE = DI::DATE_CLOSE.get(dealInfo);
-            if (!atSiteOn(d, period.nextMon1st)) continue;
-            const int family = familyOfRecord(DI::GAME_TYPE.get(dealInfo));
-            if (family == 0) continue;
-            deals_.push_back({DI::SITE.get(dealInfo), family, DI::GAME_COST.get(dealInfo)});
-        }
-    }
+    assert(deals.since() <= period.nextMon1st);
+    deals.forEach([&](const data::DealInfoRecord& d) {
+        if (!atSiteOn(d, period.nextMon1st)) return;
+        const int family = familyOfRecord(d.GAME_TYPE);
+        if (family != 0) deals_[d.SITE].push_back({family, d.GAME_COST});
+    });
     // Ending values of the previous month, in the order the date index gives them.
     data::walkDates(checkInf, period.prevMonEnd, period.thisMon1st, [&](dbf::Table& t) {
         if (CI::ACCT_NUM.get(t) == "89") beginning_.push_back({"89", CI::SITE.get(t), CI::CHK_DATE.get(t), CI::CHK_AMT.get(t)});
@@ -90,8 +93,8 @@ GameTypeMonth::GameTypeMonth(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Ta
 GameTypeResult GameTypeMonth::totals(const std::string& site, bool active, int activeSites) const {
     GameTypeResult r;
     GameTypeAmounts& a = r.amounts;
-    for (const Deal& d : deals_)
-        if (d.site == site) familyAmount(a, d.familyCode) += d.cost;
+    if (const auto it = deals_.find(site); it != deals_.end())
+        for (const Deal& d : it->second) familyAmount(a, d.familyCode) += d.cost;
 
     const std::string raffle = finance::rafflePseudoSite(site);
     // An organization amount's share: an active site's; none without an active site to share it.

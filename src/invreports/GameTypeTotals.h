@@ -22,16 +22,19 @@
 // to cents. With no active site there is no share: the organization's amounts are left out and the
 // result says so (`unshared`), instead of dividing by zero.
 //
-// Call order: build a GameTypeMonth for the month (it reads DEALINFO, CHECKINF and INV_INFO once,
-// unfiltered, and leaves each table as it found it), then ask it for each site. Nothing is written.
+// Call order: build a GameTypeMonth for the month (it takes the deals that can be on site at the month
+// end once for every site (DealsSince.h), reads the month's CHECKINF and INV_INFO records, and leaves
+// each table as it found it), then ask it for each site. Nothing is written.
 // Engine errors pass on.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/MonthEnd.h"
+#include "invreports/DealsSince.h"
 #include "platform/dbf/Dbf.h"
 
 namespace invreports {
@@ -53,6 +56,8 @@ struct GameTypeResult {
 class GameTypeMonth {
 public:
     GameTypeMonth(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo, const data::MonthPeriod& period);
+    // With the deals already taken for every site (for a day on or before the next month's first).
+    GameTypeMonth(const DealsSince& deals, dbf::Table& checkInf, dbf::Table& invInfo, const data::MonthPeriod& period);
 
     // The totals of `site` (three digits); `active`: the site takes its share of the organization
     // amounts, divided among `activeSites`.
@@ -62,7 +67,6 @@ public:
 
 private:
     struct Deal {
-        std::string site;
         int familyCode;
         core::Amount cost;
     };
@@ -72,7 +76,7 @@ private:
         core::Amount amount;
     };
     data::MonthPeriod period_;
-    std::vector<Deal> deals_;              // on site at nextMon1st, of a family
+    std::unordered_map<std::string, std::vector<Deal>> deals_;  // by site: on site at nextMon1st, of a family
     std::vector<Entry> beginning_;         // "89" records of prevMonEnd, in the order read
     std::vector<Entry> month_;             // "22" and "89" records of the month
     std::vector<Entry> bingoInvoices_;     // the month's bingo paper invoices (code empty)

@@ -141,7 +141,9 @@ bool TInvChgsFrm::goOnWithoutSite() {
     return false;
 }
 
-std::vector<data::WayOutRecord> TInvChgsFrm::gather(dbf::Table& deals) {
+core::Date TInvChgsFrm::takenSince() const { return from_; }
+
+std::vector<data::WayOutRecord> TInvChgsFrm::gather(const invreports::DealsSince& deals) {
     result_ = invreports::inventoryChanges(deals, {site_, from_, to_, family_});
     std::vector<data::WayOutRecord> rows;
     for (const invreports::ChangesRow& r : result_.rows) rows.push_back(r.row);

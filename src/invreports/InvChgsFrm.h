@@ -60,7 +60,8 @@ private:
     void coverMainWindow() override;
     void normalPlace() override;
     bool goOnWithoutSite() override;
-    std::vector<data::WayOutRecord> gather(dbf::Table& deals) override;
+    core::Date takenSince() const override;
+    std::vector<data::WayOutRecord> gather(const invreports::DealsSince& deals) override;
     void showGame(dbf::Table* games) override;
     std::string moveMessage(const data::WayOutRecord& move) const override;
     void leaveSite() override;

@@ -142,7 +142,9 @@ void TInvSiteFrm::afterEverySitePrinted() {
     setTextOf(NowName, siteName_);
 }
 
-std::vector<data::WayOutRecord> TInvSiteFrm::gather(dbf::Table& deals) {
+core::Date TInvSiteFrm::takenSince() const { return asOf_; }
+
+std::vector<data::WayOutRecord> TInvSiteFrm::gather(const invreports::DealsSince& deals) {
     invreports::OnSiteResult r = invreports::onSiteInventory(deals, {site_, asOf_, family_});
     total_ = r.total;
     count_ = r.count;

@@ -69,7 +69,8 @@ private:
     void normalPlace() override;
     bool goOnWithoutSite() override;
     void afterEverySitePrinted() override;
-    std::vector<data::WayOutRecord> gather(dbf::Table& deals) override;
+    core::Date takenSince() const override;
+    std::vector<data::WayOutRecord> gather(const invreports::DealsSince& deals) override;
     void showGame(dbf::Table* games) override;
     std::string moveMessage(const data::WayOutRecord& move) const override;
     void leaveSite() override;

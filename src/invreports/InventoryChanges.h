@@ -16,9 +16,6 @@
 //   Ending     received before E, unless closed before E (the null date is no closing)
 // A record may count in several. For records received no later than closed the categories balance:
 // Beginning + Added = Used + Moved + Returned + Ending, in counts and in amounts.
-//
-// No window: DEALINFO is walked unfiltered in its current order (its filter is switched off and its
-// position is not kept).
 
 #include <array>
 #include <string>
@@ -27,6 +24,7 @@
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/Records.h"
+#include "invreports/DealsSince.h"
 #include "platform/dbf/Dbf.h"
 
 namespace invreports {
@@ -65,7 +63,10 @@ struct ProposedPeriod {
 };
 ProposedPeriod proposedPeriod(core::Date today);
 
-// `deals` is DEALINFO, open.
+// From the deals taken once for every site (taken for a day on or before F).
+ChangesResult inventoryChanges(const DealsSince& deals, const ChangesInput& in);
+// The same by a walk of the whole of DEALINFO (open; walked unfiltered in its current order, its filter
+// switched off and its position not kept): the plain reference the taken deals are checked against.
 ChangesResult inventoryChanges(dbf::Table& deals, const ChangesInput& in);
 
 }  // namespace invreports

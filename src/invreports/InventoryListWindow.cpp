@@ -158,6 +158,7 @@ void InventoryListWindow::StartBtnClick() {
     for (QWidget* w : hiddenInRun_) w->hide();
     flags_.stop = true;
     flags_.accepted = false;
+    taken_.reset();
     const std::vector<ReportSite> active = readSites();
     if (allSites_) {
         if (active.empty()) {
@@ -221,7 +222,8 @@ void InventoryListWindow::GetInventory() {
     dbf::Table& deals = dm_.DealInfo;
     deals.setFiltered(false);
     dm_.SafeOpenTable(deals);
-    const std::vector<data::WayOutRecord> rows = gather(deals);
+    if (!taken_ || taken_->since() != takenSince()) taken_.emplace(deals, takenSince());
+    const std::vector<data::WayOutRecord> rows = gather(*taken_);
     fillWorkTable(dm_, rows, ByGame->isChecked(), *ds_, WayGrid);
 }
 
@@ -264,6 +266,7 @@ void InventoryListWindow::WayGridDblClick() {
         mFromSite = true;
         openDealEditor(reg_, {dealList_, mForSerial, ""});
         mFromSite = false;
+        taken_.reset();
         GetInventory();
         DisplaySite();
         return;
@@ -281,6 +284,7 @@ void InventoryListWindow::GameNameDblClick() {
         ~Clear() { flag = false; }
     } clear{mFromSite};
     reg_.EditGameFrm->ShowModal();
+    taken_.reset();
     GetInventory();
     DisplaySite();
 }
@@ -335,6 +339,7 @@ void InventoryListWindow::CancelBtnClick() {
 
 void InventoryListWindow::StayOpen() {
     mFromSite = false;
+    taken_.reset();
     StartBtn->show();
     for (QWidget* w : std::initializer_list<QWidget*>{NowSite, NowName, NextSiteBtn}) w->hide();
     showResult(false);

@@ -7,10 +7,12 @@
 // between the two are given at construction.
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "invreports/DealsSince.h"
 #include "invreports/InventoryWindow.h"
 #include "invreports/ReportSites.h"
 #include "platform/ui/Form.h"
@@ -169,8 +171,10 @@ protected:
     virtual bool goOnWithoutSite() = 0;
     // After every site was printed, before the return to the options.
     virtual void afterEverySitePrinted() {}
-    // The current site's inventory from DEALINFO (read unfiltered): the rows for WAYOUT.
-    virtual std::vector<data::WayOutRecord> gather(dbf::Table& deals) = 0;
+    // The first day the listing asks about: the deals are taken for it (DealsSince.h).
+    virtual core::Date takenSince() const = 0;
+    // The current site's inventory from the deals taken for every site: the rows for WAYOUT.
+    virtual std::vector<data::WayOutRecord> gather(const DealsSince& deals) = 0;
     // The game of the grid row: GAMEINFO on its record, or null when the game is not on file.
     virtual void showGame(dbf::Table* games) = 0;
     // What the double-click on a move record tells.
@@ -198,6 +202,9 @@ protected:
     bool pickerAllSites_ = false;  // the site picker's "000" turns to every active site
 
     bool options_ = false;  // the options are on screen, no result shown
+    // The deals of every site, taken once for a run and dropped when the run ends or a deal may have
+    // been edited.
+    std::optional<DealsSince> taken_;
     bool print_ = false;    // "Print Report" was ticked at Get Inventory
     bool allSites_ = true;
     PrintFlags flags_;  // the print dialogs of a run

@@ -1,5 +1,7 @@
 #include "invreports/OnSiteInventory.h"
 
+#include <cassert>
+
 #include "core/Text.h"
 #include "invreports/InventoryFamily.h"
 
@@ -10,19 +12,35 @@ bool atSiteOn(const data::DealInfoRecord& deal, core::Date asOf) {
     return deal.DATE_SITE < asOf && (closed >= asOf || closed == core::Date::nullDate());
 }
 
+namespace {
+
+// Lists one record of the site if it was there on the day and is of the family.
+void take(OnSiteResult& out, const data::DealInfoRecord& d, const OnSiteInput& in) {
+    if (!atSiteOn(d, in.asOf)) return;
+    if (!listedAs(d.GAME_TYPE, in.familyCode)) return;
+    const std::string serial = core::trimmed(d.SERIAL_NUM);
+    if (serial == "OPEN-B4" || serial == "OPEN-NOW") return;
+    out.total += d.GAME_COST;
+    ++out.count;
+    out.rows.push_back(wayOutRow(d));
+}
+
+}  // namespace
+
 OnSiteResult onSiteInventory(dbf::Table& deals, const OnSiteInput& in) {
     OnSiteResult out;
     deals.setFiltered(false);
     for (deals.first(); !deals.eof(); deals.next()) {
         const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
-        if (d.SITE != in.site || !atSiteOn(d, in.asOf)) continue;
-        if (!listedAs(d.GAME_TYPE, in.familyCode)) continue;
-        const std::string serial = core::trimmed(d.SERIAL_NUM);
-        if (serial == "OPEN-B4" || serial == "OPEN-NOW") continue;
-        out.total += d.GAME_COST;
-        ++out.count;
-        out.rows.push_back(wayOutRow(d));
+        if (d.SITE == in.site) take(out, d, in);
     }
+    return out;
+}
+
+OnSiteResult onSiteInventory(const DealsSince& deals, const OnSiteInput& in) {
+    assert(deals.since() <= in.asOf);
+    OnSiteResult out;
+    for (const data::DealInfoRecord& d : deals.ofSite(in.site)) take(out, d, in);
     return out;
 }
 

@@ -5,8 +5,7 @@
 // site at that moment and left later: it is listed with the cost of the deal it stands for.
 // Records with the serial "OPEN-B4" or "OPEN-NOW" are never listed.
 //
-// No window: DEALINFO is walked unfiltered in its current order (its filter is switched off and its
-// position is not kept); the caller puts the rows into WAYOUT and orders them there.
+// No window: the caller puts the rows into WAYOUT and orders them there.
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "core/Amount.h"
 #include "core/Date.h"
 #include "data/Records.h"
+#include "invreports/DealsSince.h"
 #include "platform/dbf/Dbf.h"
 
 namespace invreports {
@@ -30,7 +30,10 @@ struct OnSiteResult {
     int count = 0;
 };
 
-// `deals` is DEALINFO, open.
+// From the deals taken once for every site (taken for a day on or before D).
+OnSiteResult onSiteInventory(const DealsSince& deals, const OnSiteInput& in);
+// The same by a walk of the whole of DEALINFO (open; walked unfiltered in its current order, its filter
+// switched off and its position not kept): the plain reference the taken deals are checked against.
 OnSiteResult onSiteInventory(dbf::Table& deals, const OnSiteInput& in);
 
 // Whether a deal record was at its site at 12:01 am of `asOf` (the site is not compared).

@@ -167,6 +167,66 @@ PerformanceFigures sitePerformance(TdmForm& dm, const PerformancePeriod& p, cons
     return out;
 }
 
+namespace {
+
+// The LG100A of every site for the month starting on `first`, in the order of `sites`.
+std::vector<gcb::Lg100aResult> monthOfSites(gcb::Lg100aCalculator& calc, Date first,
+                                            const std::vector<PerformanceSite>& sites, int siteCount, int bingSites) {
+    std::vector<gcb::Lg100aResult> out;
+    out.reserve(sites.size());
+    for (const PerformanceSite& s : sites) {
+        gcb::Lg100aInput in;
+        in.thisMon1st = first;
+        in.prevMonEnd = first.addDays(-1);
+        in.nextMon1st = first.addMonths(1);
+        in.thisMonEnd = in.nextMon1st.addDays(-1);
+        in.testSite = s.code;
+        in.siteCount = siteCount;
+        in.excluded = s.excluded;
+        in.bingSites = bingSites;
+        in.print = true;
+        out.push_back(calc.compute(in));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<PerformanceFigures> sitesPerformance(TdmForm& dm, const PerformancePeriod& p,
+                                                 const std::vector<PerformanceSite>& sites, int siteCount) {
+    std::vector<PerformanceFigures> out(sites.size());
+    if (sites.empty()) return out;
+    const int bingSites = gcb::countLg100aSites(dm).bingSites;
+    gcb::Lg100aCalculator calc(dm);
+    const auto take = [&](std::size_t i, const gcb::Lg100aResult& r) {
+        if (!r.mFoundX) out[i].mFoundG = false;
+        out[i].messages.insert(out[i].messages.end(), r.messages.begin(), r.messages.end());
+    };
+    const std::vector<gcb::Lg100aResult> report = monthOfSites(calc, p.thisMon1st, sites, siteCount, bingSites);
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        take(i, report[i]);
+        out[i].month = siteColumn(report[i], false);
+        completeSiteColumn(out[i].month);
+    }
+    std::vector<gcb::Lg100aPeriodStore> stores(sites.size());
+    std::vector<gcb::Lg100aResult> last;
+    for (int k = 0; k < p.PeriodMonths; ++k) {
+        const Date first = p.fromFirst.addMonths(k);
+        last = first == p.thisMon1st ? report : monthOfSites(calc, first, sites, siteCount, bingSites);
+        for (std::size_t i = 0; i < sites.size(); ++i) {
+            take(i, last[i]);
+            stores[i].add(last[i]);
+        }
+    }
+    if (last.empty()) last.resize(sites.size());
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        stores[i].moveInto(last[i]);
+        out[i].ytd = siteColumn(last[i], true);
+        completeSiteColumn(out[i].ytd);
+    }
+    return out;
+}
+
 PerformanceFigures orgPerformance(TdmForm& dm, const PerformancePeriod& p) {
     PerformanceFigures out;
     taxreturn::FormG1Calculator calc(dm);

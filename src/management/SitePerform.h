@@ -109,9 +109,19 @@ struct PerformanceFigures {
 };
 
 // One site: the report month, then the span month by month, every calculator input given (advisories
-// off, the bingo sites as the LG100A window counts them).
+// off, the bingo sites as the LG100A window counts them). Each month is computed for the site alone.
 PerformanceFigures sitePerformance(TdmForm& dm, const PerformancePeriod& p, const std::string& site, bool excluded,
                                    int siteCount);
+
+// Several sites at once, each with the figures sitePerformance gives it (its messages too, in the
+// same order), in the order given. Each month of the span is computed once for every site, and the
+// report month, which the span ends with, is not computed twice.
+struct PerformanceSite {
+    std::string code;
+    bool excluded = false;  // a Specific Expenses site
+};
+std::vector<PerformanceFigures> sitesPerformance(TdmForm& dm, const PerformancePeriod& p,
+                                                 const std::vector<PerformanceSite>& sites, int siteCount);
 // The organization: the report month, then the whole span at once.
 PerformanceFigures orgPerformance(TdmForm& dm, const PerformancePeriod& p);
 

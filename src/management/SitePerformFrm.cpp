@@ -224,10 +224,14 @@ bool TSitePerformFrm::printSites(const std::vector<SiteRow>& sites) {
     try {
         std::unique_ptr<app::ReportPageFrame> frame = app::ReportPageFrame::open(reg_, management::performanceLayout());
         if (!frame) return false;
+        // Every site's figures at once: each month of the span is taken once for all of them.
+        std::vector<management::PerformanceSite> codes;
+        for (const SiteRow& s : sites) codes.push_back({s.code, s.test1});
+        const std::vector<management::PerformanceFigures> all =
+            management::sitesPerformance(dm_, period, codes, ReportSiteCount);
         for (std::size_t i = 0; i < sites.size(); ++i) {
             const SiteRow& s = sites[i];
-            const management::PerformanceFigures figures =
-                management::sitePerformance(dm_, period, s.code, s.test1, ReportSiteCount);
+            const management::PerformanceFigures& figures = all[i];
             mFoundG = figures.mFoundG;
             for (const std::string& m : figures.messages) msg(m);
             if (!mFoundG) {  // the span was checked: a month's Form G1 went meanwhile

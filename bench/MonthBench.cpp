@@ -96,8 +96,9 @@ void OnSiteInventoryAllSites(benchmark::State& state) {
     TdmForm& dm = *o.dm;
     for (auto _ : state) {
         dm.DealInfo.open();
+        const invreports::DealsSince taken(dm.DealInfo, o.org.nextMon1st);
         for (const std::string& site : o.org.sites) {
-            invreports::OnSiteResult r = invreports::onSiteInventory(dm.DealInfo, {site, o.org.nextMon1st, 1});
+            invreports::OnSiteResult r = invreports::onSiteInventory(taken, {site, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.total);
         }
         dm.closeAll();
@@ -112,8 +113,9 @@ void PerpetualInventoryYearAllSites(benchmark::State& state) {
     const core::Date from = o.org.nextMon1st.addMonths(-12);
     for (auto _ : state) {
         dm.DealInfo.open();
+        const invreports::DealsSince taken(dm.DealInfo, from);
         for (const std::string& site : o.org.sites) {
-            invreports::ChangesResult r = invreports::inventoryChanges(dm.DealInfo, {site, from, o.org.nextMon1st, 1});
+            invreports::ChangesResult r = invreports::inventoryChanges(taken, {site, from, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.totals);
         }
         dm.closeAll();
@@ -161,11 +163,11 @@ void SitePerformance12MonthsAllSites(benchmark::State& state) {
     const int siteCount = gcb::countLg100aSites(dm).siteCount;
     dm.closeAll();
     if (!period.refusal.empty()) state.SkipWithError(period.refusal.c_str());
+    std::vector<management::PerformanceSite> sites;
+    for (const std::string& site : o.org.sites) sites.push_back({site, false});
     for (auto _ : state) {
-        for (const std::string& site : o.org.sites) {
-            management::PerformanceFigures f = management::sitePerformance(dm, period, site, false, siteCount);
+        for (const management::PerformanceFigures& f : management::sitesPerformance(dm, period, sites, siteCount))
             benchmark::DoNotOptimize(f.ytd.NetProfit);
-        }
         dm.closeAll();
     }
 }

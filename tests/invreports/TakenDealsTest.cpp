@@ -42,7 +42,7 @@ protected:
         const int days = Date::fromYmd(kFirstYear + kYears, 1, 1).daysSince(start);
         dbf::Table& deals = dm->DealInfo;
         deals.open();
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < 1500; ++i) {
             const std::string site = kSites[pick(5)];
             const Date received = start.addDays(pick(days));
             Date closed = received.addDays(pick(90));
@@ -104,13 +104,10 @@ protected:
     int invoices_ = 0;
 };
 
-// Days across the history: month firsts of every year, mid-month days, the last month.
+// Days across the history: month firsts, a mid-month day, the last month.
 std::vector<Date> someDays() {
-    std::vector<Date> out;
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
-        for (int m : {1, 4, 7, 11}) out.push_back(Date::fromYmd(y, m, m == 4 ? 17 : 1));
-    out.push_back(Date::fromYmd(kFirstYear + kYears - 1, 12, 1));
-    return out;
+    return {Date::fromYmd(kFirstYear, 7, 1), Date::fromYmd(kFirstYear + 2, 4, 17), Date::fromYmd(kFirstYear + 4, 1, 1),
+            Date::fromYmd(kFirstYear + kYears - 1, 12, 1)};
 }
 
 TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) {

@@ -118,7 +118,7 @@ TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
             EXPECT_FALSE(w.ProgBar->isVisible());
             return ui::mrCancel;
         });
-        (main->*command)();
+        std::invoke(command, main);
     };
     run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] {
         host.expectMessage("CHECK #302 IN AN INVOICE");

@@ -80,7 +80,7 @@ TEST_F(MasterMenu, GameCommandsChooseTheFamily) {
             EXPECT_EQ(f.caption(), c.caption);
             return ui::mrCancel;
         });
-        (main->*c.command)();
+        std::invoke(c.command, main);
         EXPECT_EQ(main->mGameType, c.gameType);
         EXPECT_FALSE(main->mFromMain);
     }

@@ -89,17 +89,20 @@ Section parseSection(const std::string& s) {
     return sec;
 }
 
+// magnitude (non-negative, in units of 10^-scaleDigits) brought to `places` decimals, rounded once,
+// half away from zero, from the value as it stands: 12.49 to no decimals is 12, never 12.5 and then 13.
+std::uint64_t roundedTo(std::uint64_t magnitude, int scaleDigits, int places) {
+    if (scaleDigits <= places) return magnitude;
+    std::uint64_t step = 1;
+    for (int i = places; i < scaleDigits; ++i) step *= 10;
+    // The quotient and the remainder apart: magnitude + step / 2 could pass the top of 64 bits.
+    return magnitude / step + (magnitude % step >= step / 2 ? 1 : 0);
+}
+
 // magnitude: non-negative value in units of 10^-scaleDigits.
 std::string render(const Section& sec, std::uint64_t magnitude, int scaleDigits) {
-    // Round to maxDec decimals, half away from zero (magnitude is non-negative).
-    std::uint64_t v = magnitude;
-    int dec = scaleDigits;
-    while (dec > sec.maxDec) {
-        const std::uint64_t r = v % 10;
-        v /= 10;
-        if (r >= 5) ++v;
-        --dec;
-    }
+    const int dec = std::min(scaleDigits, sec.maxDec);
+    const std::uint64_t v = roundedTo(magnitude, scaleDigits, sec.maxDec);
     std::uint64_t pow = 1;
     for (int i = 0; i < dec; ++i) pow *= 10;
     std::uint64_t whole = v / pow, frac = v % pow;
@@ -134,13 +137,7 @@ std::string render(const Section& sec, std::uint64_t magnitude, int scaleDigits)
 }
 
 bool roundsToZero(std::uint64_t magnitude, int scaleDigits, int maxDec) {
-    std::uint64_t v = magnitude;
-    for (int dec = scaleDigits; dec > maxDec; --dec) {
-        const std::uint64_t r = v % 10;
-        v /= 10;
-        if (r >= 5) ++v;
-    }
-    return v == 0;
+    return roundedTo(magnitude, scaleDigits, maxDec) == 0;
 }
 
 std::string formatScaled(std::int64_t scaled, int scaleDigits, const std::string& patternIn) {

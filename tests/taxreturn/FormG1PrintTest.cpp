@@ -167,6 +167,29 @@ TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     EXPECT_EQ(p.exact("- - -")->x, p.left + 69 * C);
 }
 
+// An amount with cents prints the same whole dollars in every column: interest of 12.49 is 12 in
+// column A and in column C, and -0.49 prints as 0 with no parentheses.
+TEST(FormG1Page, WholeDollarsAreRoundedOnceInEveryColumn) {
+    FormG1Result r = aMonth();
+    r.m5A = usd("12.49"), r.m5C = usd("12.49");
+    r.m7A = usd("149.4999"), r.m7B = usd("0.5"), r.m7C = usd("148.9999");
+    r.m9C = usd("-0.49");
+    const Printed p(heading(), r);
+    const auto c5 = p.amountOf(5), c7 = p.amountOf(7), c9 = p.amountOf(9);
+    ASSERT_TRUE(c5 && c7 && c9);
+    EXPECT_EQ(c5->text, "12");
+    EXPECT_EQ(c7->text, "149");
+    EXPECT_EQ(c9->text, "0");
+    const auto onLine = [&](const print::TextRun& line, int edge) -> std::string {
+        for (const print::TextRun& t : p.texts(0))
+            if (t.y == line.y && t.x + static_cast<int>(t.text.size()) * C == p.left + edge * C) return t.text;
+        return "";
+    };
+    EXPECT_EQ(onLine(*c5, 57), "12");
+    EXPECT_EQ(onLine(*c7, 57), "149");
+    EXPECT_EQ(onLine(*c7, 73), "1");
+}
+
 TEST(FormG1Page, LinesTheFormAddsItself) {
     FormG1Result r = aMonth();
     r.m20 = usd("91"), r.m21 = usd("300");

@@ -45,29 +45,30 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+Utf8Char decodeUtf8(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    char32_t code = 0, least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F, least = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, least = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, least = 0x10000;
+    else return {};
+    if (i + length > text.size()) return {};
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {};
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    return {code, length};
+}
+
 bool isUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t more = 0;
-        char32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) more = 1, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) more = 2, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) more = 3, cp = c & 0x07;
-        else return false;
-        if (i + more >= s.size()) return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (n & 0x3F);
-        }
-        if ((more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += more + 1;
+        const std::size_t length = decodeUtf8(s, i).length;
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }

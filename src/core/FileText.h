@@ -15,6 +15,15 @@ void appendUtf8(std::string& out, char32_t cp);
 // UTF-16 after its mark, as UTF-8; a lone surrogate becomes U+FFFD and an odd last byte is dropped.
 std::string fromUtf16(std::string_view bytes, bool bigEndian);
 
+// The character of the UTF-8 sequence at text[i] (i < text.size()) and the sequence's length in bytes;
+// a length of 0 when the bytes there are no well-formed sequence (a stray continuation byte, a
+// sequence cut short, an overlong form, a surrogate, a value past U+10FFFF).
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+Utf8Char decodeUtf8(std::string_view text, std::size_t i);
+
 // Well-formed UTF-8 (ASCII alone is too): no overlong form, no surrogate, nothing past U+10FFFF, no
 // sequence cut at the end.
 bool isUtf8(std::string_view bytes);

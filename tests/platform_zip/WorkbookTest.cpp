@@ -3,7 +3,9 @@
 // new one is complete.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,6 +97,49 @@ TEST(Workbook, BlanksAtTheEndsOfATextAreKept) {
     const std::string s = sharedStrings(w);
     EXPECT_NE(s.find("<si><t xml:space=\"preserve\"> lead</t></si>"), std::string::npos) << s;
     EXPECT_NE(s.find("<si><t>inner space</t></si>"), std::string::npos) << s;
+}
+
+// Texts typed or imported with control characters (0x01, the old end-of-file mark 0x1A) or with
+// bytes that are no UTF-8 still give parts an XML parser reads to the end: the characters XML does
+// not allow are left out and each broken byte becomes U+FFFD.
+TEST(Workbook, EveryPartIsXmlWhateverTheTextsHold) {
+    Workbook w("Sheet\x01" "1");
+    w.addRow({Cell::string("Pull\x01tab"), Cell::string("\x1a"), Cell::string("caf\xe9"), Cell::string("\xed\xa0\x80"),
+              Cell::string("x\xef\xbf\xbe"), Cell::string("\x01 lead"), Cell::number("12\x1a")});
+    for (const workbook::Part& part : w.parts()) {
+        QXmlStreamReader xml(QByteArray::fromStdString(part.bytes));
+        while (!xml.atEnd()) xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << part.name << ": " << xml.errorString().toStdString() << "\n" << part.bytes;
+    }
+    const std::string s = sharedStrings(w);
+    EXPECT_NE(s.find("<si><t>Pulltab</t></si>"), std::string::npos) << s;
+    EXPECT_NE(s.find("<si><t xml:space=\"preserve\"> lead</t></si>"), std::string::npos) << s;  // the blank now leads
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\x01" "b\x1a", "ab"},
+        {"tab\there\r\nline", "tab\there\r\nline"},
+        {"<&>\"'", "&lt;&amp;&gt;&quot;&apos;"},
+        {"\x7f", "\x7f"},
+        {"\xe2\x82\xac 5 \xf0\x9f\x8e\xb2", "\xe2\x82\xac 5 \xf0\x9f\x8e\xb2"},  // euro sign, a four-byte character
+        {"caf\xe9", "caf\xef\xbf\xbd"},                                            // Windows-1252, not UTF-8
+        {"\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd"},                                  // cut short
+        {"\xc0\xbc", "\xef\xbf\xbd\xef\xbf\xbd"},                                  // an overlong "<"
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},                  // a surrogate
+        {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
+        {"\xef\xbf\xbe\xef\xbf\xbf-", "-"},                                        // U+FFFE, U+FFFF
+        {"\xef\xbf\xbd", "\xef\xbf\xbd"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(workbook::escapeXml(in), out) << in;
+
+    const std::string py = test::pythonWithOpenpyxl();
+    if (py.empty()) GTEST_SKIP() << "python3 with openpyxl is not installed";
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/controls.xlsx";
+    w.save(path);
+    const test::CommandResult r = test::dumpWorkbook(py, path);
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* line : {"sheets: Sheet1\n", "A1 s 'Pulltab'\n", "F1 s ' lead'\n", "G1 n 12\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }
 
 TEST(Workbook, SaveReplacesAnOldFileWhole) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/FileText.h"
 #include "platform/shell/Files.h"
 #include "platform/zip/Zip.h"
 
@@ -63,6 +64,14 @@ bool needsPreserve(const std::string& text) {
     return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
+// The characters XML 1.0 allows in a document.
+bool xmlAllows(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
 }  // namespace
 
 std::string columnLetters(int column) {
@@ -74,14 +83,26 @@ std::string columnLetters(int column) {
 std::string escapeXml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size();) {
+        const core::Utf8Char d = core::decodeUtf8(text, i);
+        if (d.length == 0) {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        if (d.length > 1) {
+            if (xmlAllows(d.code)) out.append(text.substr(i, d.length));
+            i += d.length;
+            continue;
+        }
+        switch (const char c = text[i++]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
-            default: out += c;
+            default:
+                if (xmlAllows(static_cast<unsigned char>(c))) out += c;
         }
     }
     return out;
@@ -117,8 +138,10 @@ std::vector<Part> Workbook::parts() const {
     const std::string n = std::to_string(strings_.size());
     std::string shared = std::string(kDeclaration) + kCrLf + R"(<sst xmlns=")" + kMain + R"(" count=")" + n +
                          R"(" uniqueCount=")" + n + R"(">)" + kCrLf;
-    for (const std::string& s : strings_)
-        shared += (needsPreserve(s) ? R"(<si><t xml:space="preserve">)" : "<si><t>") + escapeXml(s) + "</t></si>" + kCrLf;
+    for (const std::string& s : strings_) {
+        const std::string text = escapeXml(s);
+        shared += (needsPreserve(text) ? R"(<si><t xml:space="preserve">)" : "<si><t>") + text + "</t></si>" + kCrLf;
+    }
     shared += std::string("</sst>") + kCrLf;
     return {{"[Content_Types].xml", contentTypes()},
             {"_rels/.rels", packageRelationships()},

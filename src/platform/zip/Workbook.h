@@ -66,7 +66,10 @@ private:
 
 // The letters of a column numbered from 1 in bijective base 26: 1 "A", 26 "Z", 27 "AA", 53 "BA".
 std::string columnLetters(int column);
-// The text with & < > " ' replaced by their XML entities, in that order.
+// The text as XML 1.0 text: & < > " ' replaced by their XML entities; the characters XML does not
+// allow (the control characters other than tab, line feed and carriage return, U+FFFE, U+FFFF) left
+// out; each byte that begins no well-formed UTF-8 sequence written as U+FFFD, so that no text makes a
+// part of the workbook unreadable.
 std::string escapeXml(std::string_view text);
 
 }  // namespace workbook

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,12 @@ TEST(NumFormat, EmptyPatternShowsTheValueAsItIs) {
     EXPECT_EQ(formatNumber(Amount::fromRaw(-1234567), ""), "-123.4567");
     EXPECT_EQ(formatNumber(0.0, ""), "0");
     EXPECT_EQ(formatNumber(42LL, ""), "42");
+    // A floating-point field shows the decimal it was written as, not the binary value's digits.
+    EXPECT_EQ(formatNumber(0.29, ""), "0.29");
+    EXPECT_EQ(formatNumber(-0.085, ""), "-0.085");
+    // A field holding no number (not a number, infinity) shows nothing.
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(formatNumber(bad, core::kMoneyPattern), "") << bad;
 }
 
 }  // namespace
@@ -176,6 +183,8 @@ TEST(NumFormat, PrecisionThenDecimals) {
         {"-12345678.00", 7, 2, "-1.234568E+007"},
         {"99999999.99", 7, 2, "1.000000E+008"},
         {"5000000.00", 6, 2, "5.00000E+006"},
+        {"12345675.00", 7, 2, "1.234568E+007"},  // the half of the last digit kept rounds up
+        {"12345674.99", 7, 2, "1.234567E+007"},
     };
     for (const auto& c : cases) {
         Amount a;

@@ -93,9 +93,11 @@ TEST(Workbook, CaseBlindMatchSharesTheFirstSpelling) {
 
 TEST(Workbook, BlanksAtTheEndsOfATextAreKept) {
     Workbook w("S");
-    w.addRow({Cell::string(" lead"), Cell::string("inner space")});
+    w.addRow({Cell::string(" lead"), Cell::string("inner space"), Cell::string("trail "), Cell::string("\ttab"),
+              Cell::string("line\n"), Cell::string("\rx")});
     const std::string s = sharedStrings(w);
-    EXPECT_NE(s.find("<si><t xml:space=\"preserve\"> lead</t></si>"), std::string::npos) << s;
+    for (const char* kept : {" lead", "trail ", "\ttab", "line\n", "\rx"})
+        EXPECT_NE(s.find(std::string("<si><t xml:space=\"preserve\">") + kept + "</t></si>"), std::string::npos) << kept << s;
     EXPECT_NE(s.find("<si><t>inner space</t></si>"), std::string::npos) << s;
 }
 
@@ -128,6 +130,13 @@ TEST(Workbook, EveryPartIsXmlWhateverTheTextsHold) {
         {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
         {"\xef\xbf\xbe\xef\xbf\xbf-", "-"},                                        // U+FFFE, U+FFFF
         {"\xef\xbf\xbd", "\xef\xbf\xbd"},
+        // The first and last characters of each length and of each range XML allows are kept whole.
+        {"\xc2\x80 \xc2\xa9 \xdf\xbf", "\xc2\x80 \xc2\xa9 \xdf\xbf"},
+        {"\xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80", "\xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80"},
+        {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf", "\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf"},
+        {"\x1f\x20", " "},
+        {"\xed\xbf\xbf", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // the last surrogate
+        {"\xe0\x9f\xbf", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // an overlong U+07FF
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(workbook::escapeXml(in), out) << in;
 

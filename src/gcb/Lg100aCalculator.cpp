@@ -288,8 +288,11 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     walkFiltered(deals, [&] {
         const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
         const int t = d.GAME_TYPE;
+        const bool closedBeforeReceived = d.DATE_CLOSE > Date::nullDate() && d.DATE_SITE > d.DATE_CLOSE;
+        // A move or a return leaves the site's inventory; its dates are checked like any deal's.
         if (oneOf(t, {4, 5, 6, 43, 53, 7, 8, 9, 46, 56})) {
             r.mPurchInv -= d.GAME_COST;
+            if (closedBeforeReceived) msgs.push_back(closeDateMessage(core::trimmed(d.SERIAL_NUM)));
             return;
         }
         const bool pt = oneOf(t, {1, 10, 18, 19, 11, 21}), tb = oneOf(t, {2, 20, 12, 22}),
@@ -301,8 +304,7 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
         const Amount gross = price * (game ? game->PLAYS_DEAL : 0) - price * d.UNSOLD_TIC;
         const Amount unsold = price * d.UNSOLD_TIC;
         const Amount prizes = d.TAX_PRIZES, net = gross - prizes, deposit = d.AMOUNT_DEP;
-        if (d.DATE_CLOSE > Date::nullDate() && d.DATE_SITE > d.DATE_CLOSE)
-            msgs.push_back(closeDateMessage(core::trimmed(d.SERIAL_NUM)));
+        if (closedBeforeReceived) msgs.push_back(closeDateMessage(core::trimmed(d.SERIAL_NUM)));
         Amount *A, *B, *C, *D;
         if (pt)
             A = &r.m8A, B = &r.m8B, C = &r.m8C, D = &r.m8D, ++r.mPTgame;

@@ -3,6 +3,10 @@
 // bingo paper, and a run of months through the calculator object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/Records.h"
 #include "gcb/Lg100aCalculator.h"
 #include "gcb/SchedAFrm.h"
@@ -497,6 +501,37 @@ TEST_F(Lg100a, AnInvoiceChecksShareIsRoundedToCents) {
     addCheck(" A", "03/04/2024", "100", {{"SITE", "000"}, {"CHK_NUM", "777"}});
     EXPECT_EQ(lg100a(march("001", 3)).mA, money("33.33"));
     EXPECT_EQ(lg100a(march("001", 3, true)).mA, Amount());  // a Specific Expenses site takes none
+}
+
+// Every record closed in the month before the day it came to the site is told, a move or a return as much
+// as a deal played out; one closed on the day it came is not.
+TEST_F(Lg100a, ARecordClosedBeforeItWasReceivedIsToldWhateverItsType) {
+    const struct {
+        const char* serial;
+        const char* type;
+        const char* received;
+        bool told;
+    } cases[] = {
+        {"PLAYED", "10", "03/12/2024", true},   // closed 03/10, received two days later
+        {"MOVED", "4", "03/11/2024", true},     // a move record
+        {"RETURNED", "7", "03/20/2024", true},  // returned to the distributor
+        {"SAMEDAY", "5", "03/10/2024", false},
+        {"INORDER", "1", "02/01/2024", false},
+    };
+    for (const auto& c : cases)
+        addDeal(c.serial, {{"GAME_TYPE", c.type}, {"DATE_SITE", c.received}, {"DATE_OPEN", "03/01/2024"}});
+    const Lg100aResult r = lg100a(march());
+    std::vector<std::string> expected;
+    for (const auto& c : cases)
+        if (c.told)
+            expected.push_back(std::string("THE CLOSE DATE IS BEFORE THE RECEIVED DATE\n\rFOR SERIAL #") + c.serial +
+                               ".\n\r\rPLEASE MAKE A NOTE AND CORRECT IT.\n\rCLICK 'OK' TO CONTINUE.");
+    std::vector<std::string> told;
+    for (const std::string& m : r.messages)
+        if (m.rfind("THE CLOSE DATE", 0) == 0) told.push_back(m);
+    std::sort(told.begin(), told.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(told, expected);
 }
 
 TEST_F(Lg100a, Line26IsTheLossesDueUnlessNextMonthsFirstHoldsASavedAmount) {

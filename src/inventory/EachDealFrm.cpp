@@ -121,7 +121,7 @@ void TEachDealFrm::FormActivate() {
     prevSerial_ = "0";
     checked_.clear();
     setTextOf(LastSale, "0.00");
-    setTextOf(Cost, "0.00");
+    showCost(core::Amount());
     MfgID->setFocus();
 }
 
@@ -248,10 +248,18 @@ void TEachDealFrm::LastSaleExit() {
 }
 
 void TEachDealFrm::CostExit() {
-    if (const auto v = readAmount(Cost)) setTextOf(Cost, twoDecimals(dealCost(*v)));
+    if (textOf(Cost) == costShown_) return;  // nothing typed over the cost shown
+    if (const auto v = readAmount(Cost)) showCost(dealCost(*v));
+}
+
+void TEachDealFrm::showCost(core::Amount cost) {
+    costShown_ = twoDecimals(cost);
+    setTextOf(Cost, costShown_);
 }
 
 void TEachDealFrm::RecordBtnClick() {
+    CostExit();  // a cost recorded without leaving its field goes through the cents rule all the same, once
+    if (textOf(Cost) != costShown_) return;  // a cost that does not read was told
     const auto cost = readAmount(Cost);
     if (!cost) return;
     const auto lastSale = readAmount(LastSale);
@@ -275,7 +283,7 @@ void TEachDealFrm::RecordBtnClick() {
     if (checked_ != serial + "|" + key && checkSerial(serial, key) == SerialCheck::Refused) return;
 
     KeyedSession session{distLic_, invoice_, site_, orgLic_, invDate_, mGameType};
-    recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, dealCost(*cost)));
+    recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, *cost));
     ++count_;
     Count->setText(QString::number(count_));
     showIf(LastLab, true);
@@ -283,7 +291,7 @@ void TEachDealFrm::RecordBtnClick() {
     setTextOf(LastSer, serial);
     SerialNum->clear();
     checked_.clear();
-    setTextOf(Cost, twoDecimals(dealCost(*cost)));
+    showCost(*cost);
     setTextOf(LastSale, twoDecimals(*lastSale));
     MfgID->setFocus();
 }

@@ -81,6 +81,7 @@ private:
     SerialCheck checkSerial(const std::string& serial, const std::string& key);
     // An amount field read (empty is 0) and shown with two decimals; nullopt after telling the person.
     std::optional<core::Amount> readAmount(QLineEdit* field);
+    void showCost(core::Amount cost);
     void showCaption();
 
     std::unique_ptr<Ui::EachDealFrm> form_;
@@ -90,5 +91,8 @@ private:
     core::Date invDate_;
     std::string prevSerial_ = "0";
     std::string checked_;  // the serial and game key last tested
+    // The cost as the window last showed it, already worked out: the cents rule applies only to a cost
+    // typed over it, so that 400.00 carried to the next deal is not taken for 40000 cents.
+    std::string costShown_ = "0.00";
     int count_ = 0;
 };

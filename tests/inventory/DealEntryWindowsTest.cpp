@@ -409,6 +409,41 @@ TEST_F(DealEntryWindows, RecordingWithoutLeavingTheFieldsStoresWhatLeavingThemWo
     EXPECT_EQ(stored[0].GAME_COST, amt("125.00"));
 }
 
+// A cost typed above 351.00 is taken as cents once, when typed: the worked-out cost shown and carried to
+// the next deal is recorded as shown, whether its field is left again or not.
+TEST_F(DealEntryWindows, TheCentsRuleAppliesOnceToTheCostTyped) {
+    const struct {
+        const char* typed;  // nullptr: the cost shown is left as it is
+        bool leaveField;
+        const char* stored;
+    } cases[] = {
+        {"40000", true, "400.00"}, {nullptr, true, "400.00"},  {nullptr, false, "400.00"},
+        {"351", true, "351.00"},   {"351.01", true, "3.51"},   {"35101", true, "351.01"},
+        {"12500", false, "125.00"}, {nullptr, true, "125.00"}, {"", true, "0.00"},
+    };
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            int serial = 0;
+            for (const auto& c : cases) {
+                each->MfgID->setText("WW");
+                each->MfgForm->setText("500MN");
+                each->SerialNum->setText(std::to_string(++serial).c_str());
+                if (c.typed) each->Cost->setText(c.typed);
+                if (c.leaveField) each->CostExit();
+                each->RecordBtnClick();
+                EXPECT_EQ(shown(each->Cost), c.stored) << "deal " << serial;
+            }
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].GAME_COST, amt(cases[i].stored)) << "deal " << stored[i].SERIAL_NUM;
+}
+
 TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
     runFromMenu([&] {
         expectSitePicker("001");

@@ -63,6 +63,8 @@ std::string moveRefusalMessage(MoveRefusal refusal, int code);
 inline constexpr const char* kAlreadyClosed =
     "THIS DEAL IS ALREADY CLOSED.\n\r\rTO MOVE IT, PLEASE CHANGE THE SITE\n\rIN THE DEAL RECORD DIRECTLY, NOT "
     "HERE.\n\r\rCLICK 'OK' TO CONTINUE.";
+// A closed deal reached by the duplicate arrow.
+inline constexpr const char* kClosedOnArrow = "THIS DEAL IS ALREADY CLOSED.";
 
 // The move record of `deal` leaving its site for `toSite` on `moveDate`, recorded on `recorded`,
 // the whole deal (`playsPerDeal`) unsold at the site it left.

@@ -160,7 +160,9 @@ void TMovDealFrm::takeCurrent(bool closesWhenClosed) {
         if (!NotLab->isHidden()) msg("DUPLICATE SERIAL#, CHECK THE GAME NAME. ARROW DOWN?\n\r\rCLICK 'OK' TO CONTINUE.");
         return;
     }
-    msg(moveRefusalMessage(refusal, static_cast<int>(r.GAME_TYPE)), MsgKind::Warning);
+    // A closed deal reached by the arrow is told in short: the window stays open for the next one.
+    const bool byArrow = refusal == MoveRefusal::Closed && !closesWhenClosed;
+    msg(byArrow ? kClosedOnArrow : moveRefusalMessage(refusal, static_cast<int>(r.GAME_TYPE)), MsgKind::Warning);
     // A closed deal found by its serial ends the window, unless another deal of the serial follows.
     if (refusal == MoveRefusal::Closed && closesWhenClosed && NotLab->isHidden()) {
         setModalResult(mrCancel);

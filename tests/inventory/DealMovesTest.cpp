@@ -305,11 +305,18 @@ TEST_F(DealMoves, TheDuplicateArrowAppliesTheChecksOfGetDeal) {
         w.DownBtnClick();
         EXPECT_FALSE(w.dealHeld());
         EXPECT_EQ(w.modalResult(), ui::mrNone);  // still open
+        // On the arrow the closed deal is told in short, not with Get Deal's way round it.
+        EXPECT_EQ(host.messages().back().text, "THIS DEAL IS ALREADY CLOSED.");
+        EXPECT_EQ(host.messages().back().title, ui::kAppTitle);
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
         host.expectMessage("WE NEED A SERIAL NUMBER FIRST!");
         moveTo(w, "003", "03/21/24");
 
         host.expectMessage("THIS DEAL IS ALREADY CLOSED.");
         getDeal(w, "60");
+        EXPECT_EQ(host.messages().back().text,
+                  "THIS DEAL IS ALREADY CLOSED.\n\r\rTO MOVE IT, PLEASE CHANGE THE SITE\n\rIN THE DEAL RECORD DIRECTLY, "
+                  "NOT HERE.\n\r\rCLICK 'OK' TO CONTINUE.");
         EXPECT_EQ(w.modalResult(), ui::mrNone);
         EXPECT_FALSE(w.DownBtn->isHidden());
         host.expectMessage("ALREADY RETURNED TO THE DISTRIBUTOR.");

@@ -3,11 +3,17 @@
 // UTF-8, line ends of any system, and comma-separated fields with quotes. The readers decide what a
 // text without a mark is (UTF-8 when well-formed, else their code page) and what a fault means.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace core {
+
+// The largest file from outside that an import reads (an activity file, a bank export, a
+// distributor's invoice file): far above any real month's or invoice's file, and small enough that a
+// wrong file picked by mistake is refused before it is read.
+inline constexpr std::uintmax_t kLargestImportFile = 64u * 1024u * 1024u;
 
 // One Unicode character (below U+110000) added to a UTF-8 text.
 void appendUtf8(std::string& out, char32_t cp);

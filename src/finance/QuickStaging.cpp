@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FileText.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/Settings.h"
@@ -15,10 +16,6 @@
 #include "platform/ui/Form.h"
 
 namespace finance {
-
-namespace {
-constexpr std::uintmax_t kLargestExport = 50u * 1024 * 1024;
-}
 
 std::string importStartFolder(TdmForm& dm, bool otherLocation) {
     if (!otherLocation) return paths::driveRoot();
@@ -35,7 +32,7 @@ std::optional<std::string> readImportFile(const std::string& path, std::string& 
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kLargestExport) {
+    if (ec || size > core::kLargestImportFile) {
         error = "THE FILE " + path + " IS TOO LARGE FOR A BANK EXPORT.";
         return std::nullopt;
     }

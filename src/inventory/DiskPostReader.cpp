@@ -1,7 +1,11 @@
 #include "inventory/DiskPostReader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
+#include "core/FileText.h"
 #include "core/Text.h"
 #include "data/Filters.h"
 #include "masterdata/DistRules.h"
@@ -172,6 +176,37 @@ DiskPostRow readRow(dbf::Table& t, std::vector<DiskPostProblem>& problems) {
     return row;
 }
 
+// A file cut short has lost deals: its header counts more records than it holds, or it ends inside a
+// record (the bytes after its last whole record are not the end mark). Refused, so that no invoice is
+// posted without the deals lost from it.
+void checkWhole(dbf::Table& t, std::vector<DiskPostProblem>& problems) {
+    if (const auto mismatch = t.recordCountMismatch(); mismatch && mismatch->inFile < mismatch->inHeader) {
+        problems.push_back({0, "", "The file is cut short: its header counts " + std::to_string(mismatch->inHeader) +
+                                       " records but it holds " + std::to_string(mismatch->inFile) + "."});
+        return;
+    }
+    std::ifstream in(std::filesystem::path(t.filePath()), std::ios::binary);
+    unsigned char head[12] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return;  // the engine has read the header
+    const std::uint64_t headerLength = head[8] | (head[9] << 8);
+    const std::uint64_t recordLength = head[10] | (head[11] << 8);
+    const std::uint64_t recordsEnd = headerLength + recordLength * static_cast<std::uint64_t>(t.physicalCount());
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(in.tellg());
+    if (size <= recordsEnd) return;
+    char after = 0;
+    in.seekg(static_cast<std::streamoff>(recordsEnd));
+    if (in.get(after) && after == 0x1A) return;  // the end mark; whatever follows it is no record
+    const std::uint64_t left = size - recordsEnd;
+    if (left < recordLength)
+        problems.push_back({0, "", "The file is cut short: it ends inside record " +
+                                       std::to_string(t.physicalCount() + 1) + " (" + std::to_string(left) +
+                                       " of its " + std::to_string(recordLength) + " bytes are there)."});
+    else
+        problems.push_back({0, "", "The file is damaged: " + std::to_string(left) + " bytes after record " +
+                                       std::to_string(t.physicalCount()) + " are not a record."});
+}
+
 }  // namespace
 
 std::optional<data::GameFamily> diskPostFamily(int code) {
@@ -225,11 +260,19 @@ DiskPostRead readDiskPost(const std::string& folder, const std::string& fileName
     try {
         t.setDatabaseName(folder);
         t.setTableName(fileName);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(std::filesystem::path(t.filePath()), ec);
+        if (!ec && size > core::kLargestImportFile) {
+            result.problems.push_back(
+                {0, "", "The file is too large for a distributor invoice file (" + std::to_string(size) + " bytes)."});
+            return result;
+        }
         // Only read: shared with whoever else has the file open, and no index, so the records come
         // in the order the distributor wrote them and a foreign or missing .mdx does not matter.
         t.setExclusive(false);
         t.openWithoutIndex();
         checkHeader(t, result.problems);
+        checkWhole(t, result.problems);
         if (result.problems.empty())
             for (t.first(); !t.eof(); t.next()) rows.push_back(readRow(t, result.problems));
         t.close();

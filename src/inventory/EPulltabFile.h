@@ -31,6 +31,7 @@
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "core/FileText.h"
 
 namespace inventory {
 
@@ -40,7 +41,7 @@ inline constexpr std::size_t kWayInWidth = 252;
 inline constexpr std::size_t kEptGameKeyWidth = 18;
 inline constexpr std::size_t kEptSerialWidth = 8;
 // A file larger than this is not an activity file.
-inline constexpr std::size_t kEptMaxFileSize = 64u * 1024u * 1024u;
+inline constexpr std::uintmax_t kEptMaxFileSize = core::kLargestImportFile;
 
 // The month being read: its first and its last day.
 struct EptMonth {

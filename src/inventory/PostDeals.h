@@ -42,6 +42,11 @@ inline constexpr const char* kNoGamesOfTypeMessage = "THERE ARE NO GAMES OF THIS
 inline constexpr const char* kNoMoreGamesOfTypeMessage =
     "THERE ARE NO MORE GAMES OF THIS TYPE HERE.\n\r\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kEndOfInvoiceMessage = "THE END OF THE INVOICE.\n\r\rCLICK 'OK' TO CONTINUE.";
+// Told once, instead of a refusal for each deal, when the invoice holds no deal of the family that is
+// not already on file (an invoice posted again).
+inline constexpr const char* kEveryDealOnFileMessage =
+    "EVERY DEAL OF THIS TYPE ON THE INVOICE IS ALREADY IN THE DATAFILE.\n\rNOTHING IS LEFT TO RECORD.\n\r\rCLICK 'OK' "
+    "TO CONTINUE.";
 inline constexpr const char* kDealOnFileMessage =
     "THIS DEAL IS ALREADY IN THE DATAFILE.\n\rPLEASE CLICK 'OK' AND SKIP THIS OR EXIT.";
 inline constexpr const char* kSerialOnOtherGameMessage =

@@ -170,6 +170,11 @@ void TPostDealsFrm::StartBtnClick() {
         msg(kNoGamesOfTypeMessage);
         return;
     }
+    if (everyDealOnFile()) {
+        msg(kEveryDealOnFileMessage, MsgKind::Warning);
+        ExitBtn->setFocus();
+        return;
+    }
     RecordBtn->setEnabled(true);
     StartBtn->hide();
     RecordBtn->setFocus();
@@ -197,13 +202,18 @@ void TPostDealsFrm::showRow() {
     RecordBtn->setEnabled(mayRecord_);
 }
 
-bool TPostDealsFrm::checkSerial(bool typed) {
+dbf::Table& TPostDealsFrm::dealsBySerial() {
     dbf::Table& deals = dm_.DealInfo;
     if (!deals.active()) {
         deals.setFiltered(false);
         deals.setIndexName("SERIAL_NUM");
         dm_.SafeOpenTable(deals);
     }
+    return deals;
+}
+
+bool TPostDealsFrm::checkSerial(bool typed) {
+    dbf::Table& deals = dealsBySerial();
     switch (serialOnFile(deals, serial_, rows_[pos_].gameKey())) {
         case SerialMatch::New: return true;
         case SerialMatch::OtherGame:
@@ -218,6 +228,16 @@ bool TPostDealsFrm::checkSerial(bool typed) {
         msg(kDealOnFileMessage, MsgKind::Warning);
     }
     return false;
+}
+
+bool TPostDealsFrm::everyDealOnFile() {
+    dbf::Table& deals = dealsBySerial();
+    for (std::size_t i = pos_; i < rows_.size(); ++i) {
+        const DiskPostRow& r = rows_[i];
+        if (r.family == family_ && serialOnFile(deals, data::serialKey(r.serial), r.gameKey()) != SerialMatch::SameGame)
+            return false;
+    }
+    return true;
 }
 
 bool TPostDealsFrm::nextRow() {

@@ -77,6 +77,10 @@ private:
     bool nextRow();
     // The serial against DEALINFO: whether the row may be recorded (messages shown).
     bool checkSerial(bool typed);
+    // Whether every row of the family from pos_ on is a deal already on file for its game.
+    bool everyDealOnFile();
+    // DEALINFO in serial order, opened when closed.
+    dbf::Table& dealsBySerial();
 
     std::unique_ptr<Ui::PostDealsFrm> form_;
     session::Registry& reg_;

@@ -1,6 +1,9 @@
 #pragma once
 // Small distributor invoice files for the tests, written through the engine.
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +53,32 @@ inline void writeDiskPost(const std::string& folder, const std::string& fileName
             if (d == static_cast<int>(i) + 1) t.deleteRecord();
     }
     t.close();
+}
+
+// The header's record count and the lengths of a file written above.
+struct Shape {
+    std::uint32_t count = 0;
+    int headerLength = 0;
+    int recordLength = 0;
+};
+inline Shape shapeOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[12] = {};
+    in.read(reinterpret_cast<char*>(h), 12);
+    return {static_cast<std::uint32_t>(h[4] | (h[5] << 8) | (h[6] << 16) | (h[7] << 24)), h[8] | (h[9] << 8),
+            h[10] | (h[11] << 8)};
+}
+// Writes `count` into the header as another program might have left it.
+inline void setHeaderCount(const std::string& path, std::uint32_t count) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4);
+    for (int k = 0; k < 4; ++k) f.put(static_cast<char>((count >> (8 * k)) & 0xFF));
+}
+// Cuts the file after `bytes` bytes of its record `record` (1-based): the file a copy or a download
+// stopped inside that record leaves.
+inline void cutInsideRecord(const std::string& path, int record, int bytes) {
+    const Shape s = shapeOf(path);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(s.headerLength + (record - 1) * s.recordLength + bytes));
 }
 
 }  // namespace diskposttest

@@ -4,12 +4,14 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "DiskPostFiles.h"
+#include "core/FileText.h"
 #include "inventory/DiskPostReader.h"
 #include "platform/dbf/Dbf.h"
 #include "support/Command.h"
@@ -251,6 +253,53 @@ TEST_F(DiskPostFile, FileThatIsNoDbaseTableIsOneProblemNamingTheFile) {
     const DiskPostRead missing = readDiskPost(folder(), "Missing.dbf");
     ASSERT_EQ(missing.problems.size(), 1u);
     EXPECT_NE(missing.problems[0].message.find("Missing.dbf"), std::string::npos) << missing.problems[0].message;
+}
+
+// A file that has lost deals is refused as a whole, naming the fault; a file whose writer stopped
+// before it counted its last whole records, or that has no end mark, loses nothing and is read whole.
+TEST_F(DiskPostFile, AFileCutShortIsRefusedAndAWholeOneWithAnOddHeaderIsRead) {
+    Row second = goodRow(), third = goodRow();
+    second["SERNO"] = "B2";
+    third["SERNO"] = "C3";
+    const struct {
+        const char* name;
+        void (*damage)(const std::string& path);
+        std::size_t rows;     // read when accepted
+        const char* problem;  // nullptr: accepted
+    } cases[] = {
+        {"the last record half there", [](const std::string& p) { cutInsideRecord(p, 3, 40); }, 0,
+         "The file is cut short: its header counts 3 records but it holds 2."},
+        {"the header counts more records", [](const std::string& p) { setHeaderCount(p, 5); }, 0,
+         "The file is cut short: its header counts 5 records but it holds 3."},
+        {"a record begun after those counted",
+         [](const std::string& p) {
+             setHeaderCount(p, 2);
+             cutInsideRecord(p, 3, 40);
+         },
+         0, "The file is cut short: it ends inside record 3 (40 of its "},
+        {"the last record without its last byte", [](const std::string& p) { cutInsideRecord(p, 3, shapeOf(p).recordLength - 1); },
+         0, "The file is cut short: its header counts 3 records but it holds 2."},
+        {"the header counts fewer records", [](const std::string& p) { setHeaderCount(p, 2); }, 3, nullptr},
+        {"no end mark", [](const std::string& p) { cutInsideRecord(p, 4, 0); }, 3, nullptr},
+        {"too large", [](const std::string& p) { std::filesystem::resize_file(p, core::kLargestImportFile + 1); }, 0,
+         "The file is too large for a distributor invoice file (67108865 bytes)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write({goodRow(), second, third});
+        c.damage(path());
+        const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+        if (!c.problem) {
+            EXPECT_TRUE(read.ok()) << read.problemText();
+            ASSERT_EQ(read.rows.size(), c.rows);
+            EXPECT_EQ(read.rows.back().serial, "C3");
+            continue;
+        }
+        EXPECT_TRUE(read.rows.empty());
+        ASSERT_EQ(read.problems.size(), 1u) << read.problemText();
+        EXPECT_EQ(read.problems[0].record, 0);
+        EXPECT_EQ(read.problems[0].text().rfind(c.problem, 0), 0u) << read.problemText();
+    }
 }
 
 TEST(DiskPostSiteNumber, LicenceAndSiteAreTakenByTheTrimmedLength) {

@@ -121,20 +121,35 @@ TEST_F(PostDeals, RecordAllPostsTheFamilysRowsAddsTheirGamesAndEndsTheInvoice) {
     EXPECT_EQ(games[1].STD_NET, amt("20.00"));
 }
 
-TEST_F(PostDeals, AnInvoicePostedTwiceIsRefusedRowByRow) {
-    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A2", "3")});
+// An invoice posted again is told once as a whole, with nothing to record; one that gained a deal since
+// refuses the deals already on file one by one and records the new one.
+TEST_F(PostDeals, AnInvoicePostedTwiceIsToldOnceAndOnlyItsNewDealsAreRecorded) {
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("B1", "2"), deal("A2", "3")});
     runPoster([] {}, [&] {
+        host.expectMessage("THERE ARE NO MORE GAMES OF THIS TYPE HERE.");
         host.expectMessage("THE END OF THE INVOICE.");
         post->RecordAllBtnClick();
     });
+    const std::size_t toldBefore = host.messages().size();
+    runPoster([&] { host.expectMessage(inventory::kEveryDealOnFileMessage); }, [&] {
+        EXPECT_EQ(post->SerialNum->text().toStdString(), "");  // no deal shown
+        post->RecordAllBtnClick();  // nothing shown: nothing recorded, nothing more told
+        EXPECT_EQ(post->Count->text().toStdString(), "0");
+    });
+    EXPECT_EQ(host.messages().size(), toldBefore + 1);
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+    EXPECT_FALSE(setup->mReadComplete);
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);
+
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A3", "3"), deal("A2", "3")});
     runPoster([&] { host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE."); }, [&] {
         EXPECT_FALSE(post->RecordBtn->isEnabled());
         host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
         host.expectMessage("THE END OF THE INVOICE.");
         post->RecordAllBtnClick();
-        EXPECT_EQ(post->Count->text().toStdString(), "0");
+        EXPECT_EQ(post->Count->text().toStdString(), "1");
     });
-    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 3u);
 }
 
 TEST_F(PostDeals, ASkippedRowAddsNeitherDealNorGame) {
@@ -154,6 +169,7 @@ TEST_F(PostDeals, AFileRefusedOrWithoutTheFamilyRecordsNothing) {
         int family;
         const char* message;
         bool closes;  // the window closes as it activates
+        int cutInside = 0;  // the file cut short inside this record
     };
     Row otherDist = deal("A2", "3");
     otherDist["DIST_ID"] = "34";
@@ -168,10 +184,15 @@ TEST_F(PostDeals, AFileRefusedOrWithoutTheFamilyRecordsNothing) {
         {"another organization", {otherOrg}, 0, "THE FILE IS FOR A DIFFERENT ORGANIZATION (54321).", true},
         {"invoice not in the file", {otherInvoice}, 0, "BUT (X5) IS.", false},
         {"a row without a serial", {deal("A1", "3"), deal("", "3")}, 0, "Record 2, SERNO", false},
+        {"a file cut short inside its last deal", {deal("A1", "3"), deal("A2", "3")}, 0,
+         "/Diskpost.dbf ) WAS NOT READ:\nThe file is cut short: its header counts 2 records but it holds 1.\nNOTHING WAS "
+         "TAKEN FROM IT.",
+         false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeDiskPost(files(), "Diskpost.dbf", c.rows);
+        if (c.cutInside) cutInsideRecord(files() + "/Diskpost.dbf", c.cutInside, 30);
         TEnterDealsFrm::setItem(setup->GameTypeGroup, c.family);
         if (c.closes) {
             host.expectOpenFile(files() + "/Diskpost.dbf");

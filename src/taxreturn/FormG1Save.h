@@ -15,8 +15,9 @@
 // is set to 0, so a credit removed by a correction is not claimed again next month, while a record a
 // person typed is left alone.
 //
-// Errors: a table error passes on with what was posted before it kept. A folder that cannot be made is
-// left missing.
+// Errors: the save is all or nothing. When a record cannot be written, the records written before it
+// are put back as they were (those appended deleted again) and the outcome says nothing was saved. A
+// folder that cannot be made is left missing.
 
 #include <functional>
 #include <string>
@@ -59,7 +60,8 @@ struct FormG1SaveInput {
 
 struct FormG1SaveOutcome {
     bool saved = false;
-    std::vector<std::string> messages;  // the refusal, or the month-end inventory's messages
+    bool failed = false;                // a table could not be written: nothing was saved
+    std::vector<std::string> messages;  // the refusal or the failure, or the month-end inventory's messages
     core::Amount xGross, xPrizes;       // the exempt raffle figures saved
 };
 

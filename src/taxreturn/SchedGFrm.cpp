@@ -327,5 +327,5 @@ void TSchedGFrm::SaveG1() {
         mXGross = out.xGross;
         mXPrizes = out.xPrizes;
     }
-    for (const std::string& m : out.messages) msg(m);
+    for (const std::string& m : out.messages) msg(m, out.failed ? MsgKind::Error : MsgKind::Information);
 }

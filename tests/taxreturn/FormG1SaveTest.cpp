@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/FailingDisk.h"
 #include "data/Records.h"
 #include "data/Schemas.h"
 #include "taxreturn/FormG1Save.h"
@@ -286,6 +287,67 @@ TEST(G1SaveMarks, EveryMarkFitsThePayee) {
     ASSERT_GT(width, 0);
     for (const char* mark : {kPayTo6E, kPayTo7E, kPayTo81, kPayTo84, kPayTo14, kPayTo15, kPayTo83})
         EXPECT_LE(std::string(mark).size(), static_cast<std::size_t>(width)) << mark;
+}
+
+// Every record of a table as text, field by field, in record order.
+std::vector<std::string> everyRecord(dbf::Table& t) {
+    std::vector<std::string> out;
+    t.setFiltered(false);
+    t.setIndexName("");
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        std::string line = std::to_string(t.recNo());
+        for (int i = 0; i < static_cast<int>(t.fieldDefs().size()); ++i) line += "|" + t.field(i).asString();
+        out.push_back(line);
+    }
+    t.close();
+    return out;
+}
+
+// A disk that fails at any one write of the save leaves every record as it was before (the carry-overs
+// of both days, the saved record, the month-end inventories), and the save says nothing was saved; the
+// first save the disk lets through writes the correction.
+TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSaved) {
+    addDeal("1", {{"GAME_COST", "100"}});
+    addCheck("2A", "03/12/2024", "400");
+    addCheck("2B", "03/12/2024", "100");
+    addCheck("2C", "03/12/2024", "300");
+    addCheck("89", "02/29/2024", "60", {{"SITE", "R01"}});
+    addCheck("81", "03/31/2024", "5", {{"SITE", "001"}, {"PAY_TO", "typed by hand"}});
+    const FormG1Input march = month(2024, 3);
+    ASSERT_TRUE(save(compute(march), saveInput(march)).saved);
+    addCheck("6A", "03/13/2024", "1000");  // a correction: more tax, new records of the month
+    addCheck("6B", "03/13/2024", "700");
+    addCheck("6C", "03/13/2024", "300");
+    const FormG1Result corrected = compute(march);
+    const std::vector<std::string> checks = everyRecord(dm->CheckInfo), spreader = everyRecord(dm->Spreader);
+
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("the write that fails: " + std::to_string(n));
+        auto disk = std::make_shared<datatest::FailingDisk>(n);
+        dm->CheckInfo.setFileOps(disk);
+        dm->Spreader.setFileOps(disk);
+        const FormG1SaveOutcome o = save(corrected, saveInput(march));
+        dm->CheckInfo.setFileOps(nullptr);
+        dm->Spreader.setFileOps(nullptr);
+        if (disk->failing > 0) {  // every write went through
+            EXPECT_TRUE(o.saved);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(o.saved);
+        EXPECT_TRUE(o.failed);
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_NE(o.messages[0].find("write error"), std::string::npos) << o.messages[0];
+        EXPECT_NE(o.messages[0].find("NOTHING WAS SAVED"), std::string::npos) << o.messages[0];
+        EXPECT_EQ(everyRecord(dm->CheckInfo), checks);
+        EXPECT_EQ(everyRecord(dm->Spreader), spreader);
+        ASSERT_LT(n, 200);
+    }
+    EXPECT_GE(failures, 7);  // the month-end's four, next month's tax, the saved record, an inventory
+    EXPECT_EQ(amountOf("81", "03/31/2024"), corrected.m12);
+    EXPECT_EQ(saved().front().M6A, usd("1000"));
 }
 
 TEST_F(G1Save, SeveralMonthsAreRefusedWithNothingWritten) {

@@ -22,6 +22,7 @@
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
 #include "support/Command.h"
+#include "support/TestPaths.h"
 
 using namespace sitetest;
 using namespace finance;
@@ -230,7 +231,7 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
     });
     const std::string path = folder + "/AUDIT/CHECKING-For-12345/CHECKS-From-3-1-2025.csv";
     const std::string written = readFile(path);
-    EXPECT_EQ(written, readFile(TAVRINO_TEST_DATA "/checking/CHECKS-From-3-1-2025.csv"));
+    EXPECT_EQ(written, readFile(test::testData("checking/CHECKS-From-3-1-2025.csv")));
 
     // Python's csv module reads the opening balances with nine fields and every record with nine and an
     // empty tenth (each field is followed by a comma); the payee with a comma and the comment with

@@ -28,6 +28,7 @@
 #include "session/MainWindow.h"
 #include "support/Command.h"
 #include "gcb/EfileFixture.h"
+#include "support/TestPaths.h"
 
 using core::Amount;
 using core::Date;
@@ -373,7 +374,7 @@ TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
             w.grab().save(shots + "/write-efiles.png");
     });
     ASSERT_TRUE(std::filesystem::exists(plain));
-    EXPECT_EQ(readBytes(plain), readBytes(TAVRINO_TEST_DATA "/gcbefile/12345-07-2015.csv"));
+    EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
     // Python's csv module reading Windows-1252: the fields of each kind and CR LF after every line.
     const test::CommandResult r = test::runCommand(
         "PYTHONIOENCODING=utf-8 python3 -c \"import csv,sys\nraw=open(sys.argv[1],'rb').read()\nlines=raw.split(b'\\r\\n')\n"
@@ -436,7 +437,7 @@ TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {
     });
     EXPECT_EQ(readBytes(plain), "kept");
     EXPECT_EQ(readBytes(monthFolder + "12345-07-2015-Amended.csv"),
-              readBytes(TAVRINO_TEST_DATA "/gcbefile/12345-07-2015.csv"));
+              readBytes(test::testData("gcbefile/12345-07-2015.csv")));
 }
 
 TEST_F(WriteExport, OnlyTheMonthsOwnLg100fRowCountsAndDecemberLooksAtTheRightDays) {

@@ -24,6 +24,7 @@
 #include "support/Command.h"
 #include "support/WorkbookParts.h"
 #include "gcb/EfileFixture.h"
+#include "support/TestPaths.h"
 
 using core::Amount;
 using core::Date;
@@ -181,7 +182,7 @@ TEST_F(RevenueWindow, AMonthWrittenByteForByteWithItsWorkbookAndTheCopy) {
         EXPECT_EQ(w.mG12A, usd("300"));
         EXPECT_EQ(w.mXRprizes, usd("20"));
     });
-    EXPECT_EQ(readBytes(text), readBytes(TAVRINO_TEST_DATA "/revenue/MDOR-G1B2s-12345-03-2024.txt"));
+    EXPECT_EQ(readBytes(text), readBytes(test::testData("revenue/MDOR-G1B2s-12345-03-2024.txt")));
     ASSERT_TRUE(std::filesystem::exists(book));
     if (const char* keep = std::getenv("TAVRINO_SHOTS"))
         std::filesystem::copy_file(book, std::string(keep) + "/revenue.xlsx", std::filesystem::copy_options::overwrite_existing);
@@ -277,7 +278,7 @@ TEST_F(RevenueWindow, AmendedFilesGoBesideThePlainOnesAndAreReplacedUnasked) {
     });
     EXPECT_EQ(readBytes(text), "plain");
     EXPECT_EQ(readBytes(dorFolder + "MDOR-G1B2s-12345-03-2024-Amended.txt"),
-              readBytes(TAVRINO_TEST_DATA "/revenue/MDOR-G1B2s-12345-03-2024.txt"));
+              readBytes(test::testData("revenue/MDOR-G1B2s-12345-03-2024.txt")));
     EXPECT_TRUE(std::filesystem::exists(dorFolder + "MDOR-G1B2s-12345-03-2024-Amended.xlsx"));
     EXPECT_TRUE(std::filesystem::exists(gcbFolder + "12345-03-2024-Amended.xlsx"));
     EXPECT_FALSE(std::filesystem::exists(book));

@@ -10,6 +10,7 @@
 #include "invreports/InventoryAuditFile.h"
 #include "platform/shell/Files.h"
 #include "support/Command.h"
+#include "support/TestPaths.h"
 
 using namespace invtest;
 
@@ -75,7 +76,7 @@ TEST_F(AuditFile, NameAndBytesAsTheReference) {
     EXPECT_EQ(name, "INVENTORY (001)-PULLTABS-From-5-1-2024.csv");
     const std::string path = folder() + "/" + name;
     invreports::writeInventoryAuditFile(path, in);  // makes the folders with their parents
-    EXPECT_EQ(readFile(path), readFile(TAVRINO_TEST_DATA "/inventory/INVENTORY (001)-PULLTABS-From-5-1-2024.csv"));
+    EXPECT_EQ(readFile(path), readFile(test::testData("inventory/INVENTORY (001)-PULLTABS-From-5-1-2024.csv")));
     // Python's csv module reads every data line whole: ten fields, or eight for a move or a return.
     const test::CommandResult py = test::runCommand(
         "python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1], encoding='cp1252', newline='')));"
@@ -92,7 +93,7 @@ TEST_F(AuditFile, AnEmptyListingHasItsThreeLines) {
     in.to = d(1, 1, 2025);
     const std::string path = folder() + "/" + invreports::inventoryAuditFileName(in.site, in.familyCode, in.from);
     invreports::writeInventoryAuditFile(path, in);
-    EXPECT_EQ(readFile(path), readFile(TAVRINO_TEST_DATA "/inventory/INVENTORY (003)-RAFFLE BOARDS-From-12-1-2024.csv"));
+    EXPECT_EQ(readFile(path), readFile(test::testData("inventory/INVENTORY (003)-RAFFLE BOARDS-From-12-1-2024.csv")));
 }
 
 TEST_F(AuditFile, AFailedWriteKeepsTheOldFile) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/TestPaths.h"
+
 namespace test {
 
 struct CommandResult {
@@ -32,7 +34,7 @@ inline std::string pythonWithOpenpyxl() {
 }
 
 inline CommandResult dumpWorkbook(const std::string& python, const std::string& path) {
-    return runCommand(python + " '" + TAVRINO_TEST_SUPPORT "/dump_workbook.py' '" + path + "'");
+    return runCommand(python + " '" + test::testSupport("dump_workbook.py") + "' '" + path + "'");
 }
 
 }  // namespace test

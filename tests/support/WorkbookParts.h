@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/TestPaths.h"
 #include <vector>
 
 #include "platform/zip/Workbook.h"
@@ -27,7 +29,7 @@ inline void expectWorkbookParts(const std::vector<workbook::Part>& parts, const 
     ASSERT_EQ(parts.size(), 7u);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(parts[i].name, names[i]);
-        EXPECT_EQ(parts[i].bytes, readBytes(std::string(TAVRINO_TEST_DATA "/workbook/") + reference + "/" + names[i]))
+        EXPECT_EQ(parts[i].bytes, readBytes(testData("workbook/" + reference + "/" + names[i])))
             << reference << ": " << parts[i].name;
     }
 }

@@ -20,6 +20,7 @@
 #include "taxreturn/SchedG2Frm.h"
 #include "taxreturn/SchedG3Frm.h"
 #include "taxreturn/SchedGFrm.h"
+#include "support/TestPaths.h"
 
 using core::Date;
 
@@ -117,7 +118,7 @@ TEST_F(G1AuditFile, ThreeMonthsAreWrittenByteForByteUnderTheFirstMonthsName) {
     });
     ASSERT_TRUE(std::filesystem::exists(fileName()));
     const std::string written = readBytes(fileName());
-    EXPECT_EQ(written, readBytes(TAVRINO_TEST_DATA "/g1audit/FORM-G1B2s-12345-01-2024.csv"));
+    EXPECT_EQ(written, readBytes(test::testData("g1audit/FORM-G1B2s-12345-01-2024.csv")));
 }
 
 TEST_F(G1AuditFile, ASecondFileIsWrittenOnlyWhenThePersonSaysYes) {

@@ -3,7 +3,9 @@
 // invoice's distributor, number, site and date, serials tested and stepped.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "inventory/EachDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/ViewGameFrm.h"
 #include "masterdata/SiteFixture.h"
 
 using namespace sitetest;
@@ -133,6 +136,11 @@ protected:
         return r;
     }
     std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    // A key pressed in a field, as the keyboard gives it.
+    static void press(QWidget* field, int key, const char* text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(field, &event);
+    }
     std::vector<std::string> told() {
         std::vector<std::string> out;
         for (const auto& m : host.messages()) out.push_back(m.text);
@@ -361,15 +369,16 @@ TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
         expectSitePicker("001");
         findInvoice("12", "A100");
         expectKeyedEntry([&] {
-            each->SerialNumStep(+1);
+            // The keys themselves, as typed in the serial field: "+" or "=" up, "-" down, swallowed.
+            press(each->SerialNum, Qt::Key_Plus, "+");
             EXPECT_EQ(shown(each->SerialNum), "       1");
             // WW-500 is on file as WW-500-MN: the deal takes that key.
             keyDeal("WW", "500", "A0099", "0", "40");
             EXPECT_EQ(shown(each->MfgForm), "500-MN");
-            each->SerialNumStep(+1);
+            press(each->SerialNum, Qt::Key_Equal, "=");
             EXPECT_EQ(shown(each->SerialNum), "   A0100");
-            each->SerialNumStep(-1);
-            each->SerialNumStep(-1);
+            press(each->SerialNum, Qt::Key_Minus, "-");
+            press(each->SerialNum, Qt::Key_Minus, "-");
             EXPECT_EQ(shown(each->SerialNum), "   A0098");
             each->RecordBtnClick();
         });
@@ -444,6 +453,151 @@ TEST_F(DealEntryWindows, TheCentsRuleAppliesOnceToTheCostTyped) {
         EXPECT_EQ(stored[i].GAME_COST, amt(cases[i].stored)) << "deal " << stored[i].SERIAL_NUM;
 }
 
+// "&Change Site" opens the site picker on the current site; the site chosen takes the deals keyed after
+// it and the caption, the deals before it keep theirs, and a picker left without a choice changes nothing.
+TEST_F(DealEntryWindows, ChangeSiteMovesTheFollowingDeals) {
+    runFromMenu([&] {
+        expectSitePicker("");
+        findInvoice("12", "A100");
+        setup->GetSite->setText("3");
+        setup->GetSiteExit();
+        expectKeyedEntry([&] {
+            keyDeal("WW", "500", "1", "0", "40");
+            host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+                EXPECT_EQ(reg.SelSiteNumFrm->mTheSite, "003");  // starts on the current site
+                dm->SiteInfo.setFiltered(false);
+                EXPECT_TRUE(dm->SiteInfo.locate("SITE", "001"));
+                reg.SelSiteNumFrm->SelectBtnClick();
+                return static_cast<int>(ui::mrOk);
+            });
+            each->ChageBtn->click();
+            EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 001");
+            EXPECT_EQ(each->focusWidget(), each->RecordBtn);
+            keyDeal("WW", "500", "2", "0", "40");
+            expectSitePicker("");
+            each->ChageBtn->click();
+            EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 001");
+            keyDeal("WW", "500", "3", "0", "40");
+        });
+        setup->ReadyBtnClick();
+    });
+    std::vector<std::string> sites;
+    for (const auto& d : deals()) sites.push_back(d.SITE);
+    EXPECT_EQ(sites, (std::vector<std::string>{"003", "001", "001"}));
+    // The invoice keeps the site it was given in the set-up.
+    EXPECT_EQ(invoice("0012").SITE, "003");
+}
+
+// Each keyed session starts afresh: the cost and last sale of the previous session's last deal are not
+// carried into the next one, nor its count or last serial.
+TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
+    for (const char* serial : {"1", "2"}) {
+        runFromMenu([&] {
+            expectSitePicker("001");
+            findInvoice("12", "A100");
+            expectKeyedEntry([&] {
+                EXPECT_EQ(shown(each->Cost), "0.00");
+                EXPECT_EQ(shown(each->LastSale), "0.00");
+                EXPECT_EQ(each->Count->text().toStdString(), "0");
+                EXPECT_FALSE(each->LastSer->isVisibleTo(each));
+                EXPECT_EQ(shown(each->MfgID), "");
+                EXPECT_EQ(shown(each->MfgForm), "");
+                EXPECT_EQ(each->focusWidget(), each->MfgID);
+                each->MfgID->setText("WW");
+                each->MfgForm->setText("500MN");
+                each->SerialNum->setText(serial);
+                if (std::string(serial) == "1") {
+                    each->LastSale->setText("50");
+                    each->Cost->setText("12500");
+                }
+                each->SerialNum->setFocus();
+                each->RecordBtnClick();
+                EXPECT_EQ(each->Count->text().toStdString(), "1");
+                EXPECT_TRUE(each->LastSer->isVisibleTo(each));
+                // Kept for the next deal, shown as leaving their fields would have shown them.
+                EXPECT_EQ(shown(each->LastSale), std::string(serial) == "1" ? "50.00" : "0.00");
+                EXPECT_EQ(shown(each->Cost), std::string(serial) == "1" ? "125.00" : "0.00");
+                EXPECT_EQ(each->focusWidget(), each->MfgID);
+            });
+            setup->ReadyBtnClick();
+        });
+    }
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].GAME_COST, amt("125.00"));
+    EXPECT_EQ(stored[0].ADD_PRIZES, amt("50"));
+    EXPECT_EQ(stored[1].GAME_COST, amt("0"));
+    EXPECT_EQ(stored[1].ADD_PRIZES, amt("0"));
+}
+
+// The "?" button: the game picked in the game list fills the maker id and the form, its name is shown
+// and a deal recorded then carries its key.
+TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
+    dm->GameInfo.open();  // a pull-tab game of 1.00 a play: the list opens on those
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-77"}, {"GAME_NAME", "GOLD RUSH"}, {"GAME_TYPE", "1"},
+                                          {"PRICE_PLAY", "1"}});
+    dm->GameInfo.close();
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->MfgID->setText("QQ");
+            each->MfgForm->setText("1");
+            each->GameName->setText("OLD");
+            host.expectModal("TViewGameFrm", [&](ui::Form&) {
+                EXPECT_FALSE(main->mFromMain);  // the list opens as a picker
+                reg.ViewGameFrm->mNewForm = "AB-77";
+                return static_cast<int>(ui::mrOk);
+            });
+            each->ChkGameBtn->click();
+            EXPECT_EQ(shown(each->MfgID), "AB");
+            EXPECT_EQ(shown(each->MfgForm), "77");
+            EXPECT_EQ(shown(each->GameName), "GOLD RUSH");
+            EXPECT_EQ(each->focusWidget(), each->SerialNum);
+            each->SerialNum->setText("31");
+            each->RecordBtnClick();
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].MANF_FORM, "AB-77");
+}
+
+// A cost or last sale that does not read as an amount is told once, the field gets the focus back and
+// nothing is recorded; put right, the deal is recorded.
+TEST_F(DealEntryWindows, AnAmountThatDoesNotReadIsToldOnceAndNothingIsRecorded) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->MfgID->setText("WW");
+            each->MfgForm->setText("500MN");
+            each->SerialNum->setText("5");
+            each->Cost->setText("1.2.3");
+            host.expectMessage("'1.2.3' IS NOT AN AMOUNT.");
+            each->RecordBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(each->focusWidget(), each->Cost);
+            each->Cost->setText("30");
+            each->LastSale->setText("5x");
+            host.expectMessage("'5x' IS NOT AN AMOUNT.");
+            each->RecordBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(each->focusWidget(), each->LastSale);
+            EXPECT_EQ(each->Count->text().toStdString(), "0");
+            each->LastSale->setText("5");
+            each->RecordBtnClick();
+            EXPECT_EQ(each->Count->text().toStdString(), "1");
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].GAME_COST, amt("30.00"));
+    EXPECT_EQ(stored[0].ADD_PRIZES, amt("5"));
+}
+
 TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
     runFromMenu([&] {
         expectSitePicker("001");
@@ -458,6 +612,7 @@ TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
             host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::Yes);
             host.expectModal("TAddGameFrm", [&](ui::Form&) {
                 EXPECT_EQ(main->mGameType, 2);
+                EXPECT_FALSE(main->mFromMain);  // the adder takes the game's id, form and type from here
                 dm->GameInfo.open();
                 datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "QQ-77"}, {"GAME_NAME", "NEW TIPS"}, {"GAME_TYPE", "2"}});
                 return static_cast<int>(ui::mrOk);

@@ -261,11 +261,17 @@ TEST_F(DiskPostFile, AFileCutShortIsRefusedAndAWholeOneWithAnOddHeaderIsRead) {
     Row second = goodRow(), third = goodRow();
     second["SERNO"] = "B2";
     third["SERNO"] = "C3";
+    // Bytes that are no record after the last whole one, where the end mark belongs.
+    static const auto garbageAfterTheRecords = [](const std::string& p) {
+        cutInsideRecord(p, 4, 0);
+        std::ofstream(p, std::ios::binary | std::ios::app) << std::string(static_cast<std::size_t>(shapeOf(p).recordLength), 'X');
+    };
     const struct {
         const char* name;
         void (*damage)(const std::string& path);
         std::size_t rows;     // read when accepted
         const char* problem;  // nullptr: accepted
+        int extraWidth = 5;   // the ignored field's width: 200 makes a record longer than 255 bytes
     } cases[] = {
         {"the last record half there", [](const std::string& p) { cutInsideRecord(p, 3, 40); }, 0,
          "The file is cut short: its header counts 3 records but it holds 2."},
@@ -281,12 +287,24 @@ TEST_F(DiskPostFile, AFileCutShortIsRefusedAndAWholeOneWithAnOddHeaderIsRead) {
          0, "The file is cut short: its header counts 3 records but it holds 2."},
         {"the header counts fewer records", [](const std::string& p) { setHeaderCount(p, 2); }, 3, nullptr},
         {"no end mark", [](const std::string& p) { cutInsideRecord(p, 4, 0); }, 3, nullptr},
+        {"a record of 359 bytes begun after those counted",
+         [](const std::string& p) {
+             setHeaderCount(p, 2);
+             cutInsideRecord(p, 3, 300);
+         },
+         0, "The file is cut short: it ends inside record 3 (300 of its 359 bytes are there).", 200},
+        {"a whole record's bytes after the records, not a record", garbageAfterTheRecords, 0,
+         "The file is damaged: 164 bytes after record 3 are not a record."},
+        {"blank bytes after the end mark, up to the size limit",
+         [](const std::string& p) { std::filesystem::resize_file(p, core::kLargestImportFile); }, 3, nullptr},
         {"too large", [](const std::string& p) { std::filesystem::resize_file(p, core::kLargestImportFile + 1); }, 0,
          "The file is too large for a distributor invoice file (67108865 bytes)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        write({goodRow(), second, third});
+        auto fields = diskPostFields();
+        fields.back().width = c.extraWidth;
+        write({goodRow(), second, third}, fields);
         c.damage(path());
         const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
         if (!c.problem) {

@@ -77,6 +77,19 @@ TEST_F(OnSiteSelection, TotalAndCount) {
     EXPECT_EQ(r.total, amt("500.00"));
 }
 
+// A filter another window left on DEALINFO (here: site 003's deals only) hides none of 001's deals from
+// its inventory, nor from the total.
+TEST_F(OnSiteSelection, AFilterLeftOnTheDealsHidesNoRecord) {
+    dbf::Table& deals = dm->DealInfo;
+    deals.setOnFilterRecord([](dbf::Table& t) { return data::DEALINFO::SITE.get(t) == "003"; });
+    deals.setFiltered(true);
+    EXPECT_EQ(listed("001", d(3, 10), 1), (std::vector<std::string>{"1001", "1004", "1005", "1006", "1007", "moved 1009"}));
+    deals.setFiltered(true);
+    const invreports::OnSiteResult r = invreports::onSiteInventory(deals, {"001", d(3, 10), 50});
+    EXPECT_EQ(r.count, 5);
+    EXPECT_EQ(r.total, amt("500.00"));
+}
+
 TEST(InventoryFamily, MappingAndMembership) {
     using invreports::ListedAs;
     struct Case {

@@ -306,7 +306,8 @@ std::vector<std::string> everyRecord(dbf::Table& t) {
 
 // A disk that fails at any one write of the save leaves every record as it was before (the carry-overs
 // of both days, the saved record, the month-end inventories), and the save says nothing was saved; the
-// first save the disk lets through writes the correction.
+// first save the disk lets through writes the correction. The tables are left as another window may
+// leave them: the financial records in check-number order behind a filter, the saved months unordered.
 TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSaved) {
     addDeal("1", {{"GAME_COST", "100"}});
     addCheck("2A", "03/12/2024", "400");
@@ -319,6 +320,7 @@ TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSa
     addCheck("6A", "03/13/2024", "1000");  // a correction: more tax, new records of the month
     addCheck("6B", "03/13/2024", "700");
     addCheck("6C", "03/13/2024", "300");
+    addCheck("22", "03/20/2024", "15", {{"SITE", "R01"}});  // and raffle tickets used: written after the saved record
     const FormG1Result corrected = compute(march);
     const std::vector<std::string> checks = everyRecord(dm->CheckInfo), spreader = everyRecord(dm->Spreader);
 
@@ -328,6 +330,10 @@ TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSa
         auto disk = std::make_shared<datatest::FailingDisk>(n);
         dm->CheckInfo.setFileOps(disk);
         dm->Spreader.setFileOps(disk);
+        dm->CheckInfo.setIndexName("CHK_NUM");
+        dm->CheckInfo.setFilter("SITE = '003'");
+        dm->CheckInfo.setFiltered(true);
+        dm->Spreader.setIndexName("");
         const FormG1SaveOutcome o = save(corrected, saveInput(march));
         dm->CheckInfo.setFileOps(nullptr);
         dm->Spreader.setFileOps(nullptr);

@@ -21,6 +21,7 @@
 #include "inventory/MovDealFrm.h"
 #include "masterdata/EditGameFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -125,7 +126,8 @@ TResultNowFrm::TResultNowFrm(session::Registry& reg, QWidget* parent)
             connect(calendar, &QCalendarWidget::clicked, this, [next] { next->setFocus(); });
     if (QCalendarWidget* calendar = PickOpen->calendarWidget())
         connect(calendar, &QCalendarWidget::clicked, this, [this] { hideLongShort(); });
-    onFieldFocus(SerialNum, [this] { SerialNumEnter(); }, [this] { SerialNumExit(); });
+    onFieldEnter(SerialNum, [this] { SerialNumEnter(); });
+    onFieldExit(SerialNum, [this] { SerialNumExit(); }, ExitBtn);
     onFieldEnter(PickOpen, [this] { OpenDateEnter(); });
     onFieldEnter(OpenDate, [this] { OpenDateEnter(); });
     onFieldEnter(PickClose, [this] { CloseDateEnter(); });
@@ -579,7 +581,7 @@ void TResultNowFrm::hideLongShort() {
 void TResultNowFrm::showMerchLabels() {
     const bool merch = MerchBox->isChecked();
     PdLab->setText(merch ? " Prize(s)" : "Paid-Out");
-    DepLab->setText(merch ? " Profit         Deposit Date" : "Amount && Deposit Date");
+    setLabelCaption(DepLab, merch ? " Profit         Deposit Date" : "Amount && Deposit Date");
 }
 
 void TResultNowFrm::GameNameDblClick() {
@@ -671,7 +673,10 @@ bool TResultNowFrm::CheckDate(QLineEdit* typed, Date& out) {
 
 void TResultNowFrm::TypedDateExit(QLineEdit* typed) {
     Date d;
-    if (!CheckDate(typed, d)) return;
+    if (!CheckDate(typed, d)) {
+        backToField(typed);
+        return;
+    }
     if (DealResultCalc::futureDate(d, Date::today())) msg("Please note, are you using a FUTURE date. (?)");
     QDateEdit* pick = typed == OpenDate ? PickOpen : typed == ClosedDate ? PickClose : PickDeposit;
     (typed == OpenDate ? last_.open : typed == ClosedDate ? last_.close : last_.deposit) = d;
@@ -693,6 +698,7 @@ void TResultNowFrm::UnsoldExit() {
                 (plays > 0 ? " (0 TO " + std::to_string(plays) + ")" : std::string()) +
                 ".\n\rPLEASE CORRECT IT.\n\r\rCLICK 'OK' TO CONTINUE.",
             MsgKind::Warning);
+        backToField(Unsold);
         return;
     }
     setTextOf(Unsold, std::to_string(*n));
@@ -706,6 +712,7 @@ void TResultNowFrm::PaidOutExit() {
         msg("'" + core::trimmed(textOf(PaidOut)) + "' IS NOT AN AMOUNT IN DOLLARS AND CENTS.\n\rPLEASE CORRECT IT.\n\r\r"
                                                    "CLICK 'OK' TO CONTINUE.",
             MsgKind::Warning);
+        backToField(PaidOut);
         return;
     }
     setTextOf(PaidOut, money(*a));
@@ -720,6 +727,7 @@ void TResultNowFrm::DepAmtExit() {
         msg("'" + core::trimmed(textOf(DepAmt)) + "' IS NOT AN AMOUNT IN DOLLARS AND CENTS.\n\rPLEASE CORRECT IT.\n\r\r"
                                                   "CLICK 'OK' TO CONTINUE.",
             MsgKind::Warning);
+        backToField(DepAmt);
         return;
     }
     setTextOf(DepAmt, money(*a));

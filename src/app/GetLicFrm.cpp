@@ -7,6 +7,8 @@
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "app/StartupRules.h"
+#include "platform/ui/Fields.h"
+#include "platform/ui/Widgets.h"
 #include "core/Text.h"
 #include "ui_GetLicFrm.h"
 
@@ -26,6 +28,8 @@ TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent)
         }
     });
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
+    // Enter in the box takes the number, as "Use this one" does.
+    ui::enterPresses(LicenseEdit, OkBtn);
     FormCreate();
 }
 
@@ -45,6 +49,8 @@ void TGetLicFrm::OkBtnClick() {
     const app::LicenceCheck check = app::checkLicence(mPending);
     if (check != app::LicenceCheck::Ok) {
         msg(app::licenceMessage(check), ui::MsgKind::Error);
+        // The number refused stays in the box, selected, so the corrected one typed next replaces it.
+        ui::backToField(LicenseEdit);
         return;
     }
     if (reg_.MainFrm) reg_.MainFrm->mOrgLic = mPending;

@@ -2,8 +2,8 @@
 // The organization window " SELECT THE ORGANIZATION": asks for the five-digit State gambling licence
 // number. Created, shown modally and destroyed by the start-up; its result is TMainFrm::mOrgLic.
 //
-// "Use this one" takes the trimmed entry: five digits close the window with the licence, anything
-// else is refused with a message and the window stays. The close box is allowed only while the last
+// "Use this one" (or Enter in the box) takes the trimmed entry: five digits close the window with the
+// licence, anything else is refused with a message and the window stays, the entry selected in the box. The close box is allowed only while the last
 // entry tried has five characters; it then takes that entry when it is five digits and otherwise
 // leaves the licence as it was ("00000": no organization).
 

@@ -446,10 +446,14 @@ void TMainFrm::MenuEditLicClick() {
                         "'SAVE/BACKUP'.\n\r\rCLICK 'OK' TO CONTINUE.");
     }
     if (reg_.ViewSiteFrm) openModal(*reg_.ViewSiteFrm);
+    // The organization's name may have changed: the caption shows it at once.
+    RefreshCaption();
 }
 
 void TMainFrm::MenuAddSiteClick() {
     if (reg_.AddSiteFrm) openModal(*reg_.AddSiteFrm);
+    // The organization record may have been added: the caption shows its name at once.
+    RefreshCaption();
 }
 
 // FINANCIAL

@@ -1,7 +1,9 @@
 #include "app/OrgSetup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -71,6 +73,8 @@ public:
             checkTables();
             makeFolder(p_.dorPath);
             makeFolder(p_.gcbPath);
+            if (const std::optional<std::string> blocked = firstUnwritable(p_.sessPath))
+                result_.notices.push_back(unwritableFolderText(p_.sessPath, *blocked));
         } catch (const StartupError&) {
             journal_.rollback();
             throw;
@@ -264,6 +268,35 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> firstUnwritable(const std::string& folder) {
+    // A file made and removed again: the folder takes new files (a pack or a rewrite makes them).
+    const fs::path probe = fs::path(folder) / ".tavrino-write-check";
+    std::FILE* made = std::fopen(probe.string().c_str(), "wbx");
+    if (!made) return folder;
+    std::fclose(made);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    // Every file in it opens for writing (a copy from read-only media keeps its files read-only).
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::FILE* file = std::fopen(entry.path().string().c_str(), "r+b");
+        if (!file) return entry.path().string();
+        std::fclose(file);
+    }
+    return std::nullopt;
+}
+
+std::string unwritableFolderText(const std::string& folder, const std::string& blocked) {
+    const std::string what = blocked == folder ? "NO FILE CAN BE MADE IN THE ORGANIZATION'S FOLDER"
+                                               : "THE ORGANIZATION'S FOLDER HOLDS A FILE THAT CANNOT BE WRITTEN";
+    return what + ":\n\r" + blocked +
+           "\n\r\rNOTHING CAN BE SAVED: RECORDS CAN BE LOOKED AT AND PRINTED, BUT NOTHING YOU ENTER OR CHANGE IS "
+           "KEPT.\n\rTO WORK ON THESE RECORDS, COPY THE FOLDER\n\r" +
+           folder +
+           "\n\rTO A DISK YOU CAN WRITE ON (OR GET THE RIGHT TO WRITE IN IT) AND START THE PROGRAM AGAIN.\n\r\rCLICK "
+           "'OK' TO CONTINUE.";
+}
 
 std::string findBaseFolder(const std::string& driveRoot, const std::string& programFolder) {
     if (auto atRoot = paths::findFile(driveRoot, data::kBaseFolderName); atRoot && paths::folderExists(*atRoot))

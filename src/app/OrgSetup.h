@@ -4,7 +4,8 @@
 // Call order: orgPaths() derives the folders from the drive root and the licence; prepareOrganization()
 // then, in this order, creates the data and backup folders, gives a new organization its base files and
 // its first settings record, replaces missing work files, checks every table (below), and creates the
-// two e-file folders. The audit folder is only named (its writers create it).
+// two e-file folders, and last checks that the organization's folder can be written (notices). The
+// audit folder is only named (its writers create it).
 //
 // The check of every table, before any window opens one (data::openChecked): an index that is
 // missing, damaged, out of step (a program stopped after posting) or of other tags than declared (a
@@ -25,6 +26,7 @@
 //
 // Nothing here shows a window; the caller shows StartupError::what() and ends the program.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,13 +82,22 @@ struct PrepareResult {
     std::vector<std::string> copied;     // base files copied, as named in the base folder
     std::vector<std::string> reindexed;  // tables whose index file was rebuilt (base file stems)
     std::vector<std::string> unreadable; // tables whose file cannot be read (left as they are)
-    std::vector<std::string> notices;    // messages for the person: counts corrected, tables unreadable
+    std::vector<std::string> notices;    // messages for the person: counts corrected, tables unreadable,
+                                         // a folder in which nothing can be saved
 };
 
 PrepareResult prepareOrganization(const OrgPaths& p, core::Date today);
 
 // The message telling the person that a table cannot be read and was left as it is.
 std::string unreadableTableText(const std::string& file, const std::string& fault);
+
+// Whether the person can save in the organization's folder: the folder itself when no file can be made
+// in it, else the first of its files that cannot be opened for writing; nullopt when all can be
+// written. prepareOrganization tells a folder that cannot be written (notices), and the start-up goes
+// on so the records can still be looked at.
+std::optional<std::string> firstUnwritable(const std::string& folder);
+// The message telling the person, at start-up, that nothing can be saved in that folder.
+std::string unwritableFolderText(const std::string& folder, const std::string& blocked);
 
 // The message telling the person that FLAGNOTE was made again.
 std::string settingsRemadeText(const OrgPaths& p);

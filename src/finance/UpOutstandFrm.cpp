@@ -16,6 +16,7 @@
 #include "data/dmForm.h"
 #include "finance/UseLine.h"
 #include "finance/ViewFinFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -71,8 +72,8 @@ TUpOutstandFrm::TUpOutstandFrm(session::Registry& reg, QWidget* parent)
     connect(PrintThisBtn, &QPushButton::clicked, this, [this] { PrintThisBtnClick(); });
     connect(PrintThatBtn, &QPushButton::clicked, this, [this] { PrintThatBtnClick(); });
     connect(DBGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGridCellClick(); });
-    ui::onFieldExit(Banks, [this] { BanksExit(); });
-    ui::onFieldExit(Balance, [this] { BalanceExit(); });
+    ui::onFieldExit(Banks, [this] { BanksExit(); }, CancelBtn2);
+    ui::onFieldExit(Balance, [this] { BalanceExit(); }, CancelBtn2);
     FormCreate();
 }
 
@@ -285,6 +286,7 @@ void TUpOutstandFrm::BanksExit() {
     const std::optional<core::Amount> value = finance::readTypedAmount(ui::textOf(Banks));
     if (!value) {
         msg(finance::notANumberMessage("BANK STATEMENT BALANCE", ui::textOf(Banks)), ui::MsgKind::Error);
+        ui::backToField(Banks);
         return;
     }
     statement_ = *value;
@@ -309,6 +311,7 @@ void TUpOutstandFrm::BalanceExit() {
     const std::optional<core::Amount> value = finance::readTypedAmount(ui::textOf(Balance));
     if (!value) {
         msg(finance::notANumberMessage("COMPUTER BALANCE", ui::textOf(Balance)), ui::MsgKind::Error);
+        ui::backToField(Balance);
         return;
     }
     balances_.computer = *value;

@@ -28,6 +28,7 @@
 #include "masterdata/SiteRules.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -120,7 +121,8 @@ TEditDealFrm::TEditDealFrm(session::Registry& reg, QWidget* parent)
         if (!showing_) depositChanged_ = true;
     });
     onFieldEnter(SerialNum, [this] { SerialNumEnter(); });
-    onFieldFocus(Site, [this] { SiteEnter(); }, [this] { SiteExit(); });
+    onFieldEnter(Site, [this] { SiteEnter(); });
+    onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
     onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
     onFieldExit(Unsold, [this] { UnsoldExit(); }, CancelBtn);
     onFieldExit(Prizes, [this] { PrizesExit(); }, CancelBtn);
@@ -383,6 +385,7 @@ void TEditDealFrm::UnsoldExit() {
     if (text.empty()) text = "0";
     if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
         msg(masterdata::notANumberMessage(text), MsgKind::Error);
+        backToField(Unsold);
         return;
     }
     unsold_ = std::stoll(text);
@@ -395,6 +398,7 @@ std::optional<core::Amount> TEditDealFrm::readAmountField(QLineEdit* field, core
     const auto value = parseAmountText(text);
     if (!value) {
         msg(notAnAmountMessage(text), MsgKind::Error);
+        backToField(field);
         return std::nullopt;
     }
     into = value->roundedToCents();

@@ -10,6 +10,7 @@
 #include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -37,9 +38,9 @@ TAddDistFrm::TAddDistFrm(session::Registry& reg, QWidget* parent)
     CancelBtn = form_->CancelBtn;
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(mDistLic, nullptr, [this] { mDistLicExit(); });
-    onFieldFocus(mName, nullptr, [this] { mNameExit(); });
-    onFieldFocus(mPrice, nullptr, [this] { mPriceExit(); });
+    onFieldExit(mDistLic, [this] { mDistLicExit(); }, CancelBtn);
+    onFieldExit(mName, [this] { mNameExit(); }, CancelBtn);
+    onFieldExit(mPrice, [this] { mPriceExit(); }, CancelBtn);
     FormCreate();
 }
 
@@ -83,7 +84,7 @@ void TAddDistFrm::mDistLicExit() {
     if (licenceHeldByAnother(dm_.DistInfo, licence, 0)) {
         msg(kLicenceOnFileMessage, ui::MsgKind::Error);
         mDistLic->clear();
-        mDistLic->setFocus();
+        backToField(mDistLic);
     }
 }
 
@@ -96,15 +97,15 @@ void TAddDistFrm::mPriceExit() {
     if (!v) {
         msg(notANumberMessage(text), ui::MsgKind::Error);
         setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
-        mPrice->setFocus();
+        backToField(mPrice);
         return;
     }
     mGamePrice = *v;
+    setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
     if (looksLikeDollars(mGamePrice)) {
         msg(kCentsMessage, ui::MsgKind::Warning);
-        mPrice->setFocus();
+        backToField(mPrice);
     }
-    setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
 }
 
 void TAddDistFrm::SaveBtnClick() {

@@ -13,6 +13,7 @@
 #include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -46,18 +47,16 @@ TAddGameFrm::TAddGameFrm(session::Registry& reg, QWidget* parent)
     CancelBtn = form_->CancelBtn;
     connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(
-        MfgForm, [this] { MfgFormEnter(); }, [this] { MfgFormExit(); });
-    onFieldFocus(
-        mGameName, [this] { mGameNameEnter(); }, nullptr);
-    onFieldFocus(
-        mNickName, [this] { mNickNameEnter(); }, nullptr);
-    onFieldFocus(
-        mPlays, [this] { mPlaysEnter(); }, [this] { mPlaysExit(); });
-    onFieldFocus(mPrice, nullptr, [this] { mPriceExit(); });
-    onFieldFocus(
-        mStdNet, [this] { mStdNetEnter(); }, [this] { mStdNetExit(); });
-    onFieldFocus(mStdPayout, nullptr, [this] { mStdPayoutExit(); });
+    onFieldEnter(MfgForm, [this] { MfgFormEnter(); });
+    onFieldExit(MfgForm, [this] { MfgFormExit(); }, CancelBtn);
+    onFieldEnter(mGameName, [this] { mGameNameEnter(); });
+    onFieldEnter(mNickName, [this] { mNickNameEnter(); });
+    onFieldEnter(mPlays, [this] { mPlaysEnter(); });
+    onFieldExit(mPlays, [this] { mPlaysExit(); }, CancelBtn);
+    onFieldExit(mPrice, [this] { mPriceExit(); }, CancelBtn);
+    onFieldEnter(mStdNet, [this] { mStdNetEnter(); });
+    onFieldExit(mStdNet, [this] { mStdNetExit(); }, CancelBtn);
+    onFieldExit(mStdPayout, [this] { mStdPayoutExit(); }, CancelBtn);
     FormCreate();
 }
 
@@ -194,17 +193,17 @@ void TAddGameFrm::mPlaysExit() {
     } else {
         msg(notANumberMessage(text), ui::MsgKind::Error);
         setTextOf(mPlays, std::to_string(mPlaysValue));
-        mPlays->setFocus();
+        backToField(mPlays);
         return;
     }
+    setTextOf(mPlays, std::to_string(mPlaysValue));
     if (mPlaysValue <= 0) {
         msg(kPlaysNotPositive);
-        mPlays->setFocus();
+        backToField(mPlays);
     } else if (mPlaysValue > kMaxPlaysWithoutQuestion) {
         msg(kTooManyPlays);
-        mPlays->setFocus();
+        backToField(mPlays);
     }
-    setTextOf(mPlays, std::to_string(mPlaysValue));
 }
 
 void TAddGameFrm::mPriceExit() {
@@ -218,7 +217,7 @@ void TAddGameFrm::mPriceExit() {
         msg(kAddPriceTooHigh);
         mPriceValue = core::Amount();
         setTextOf(mPrice, "0.00");
-        mPrice->setFocus();
+        backToField(mPrice);
         return;
     }
     setTextOf(mPrice, core::formatFixed(mPriceValue, 2));
@@ -241,12 +240,12 @@ void TAddGameFrm::mStdNetExit() {
     mGrossValue = idealGross(mPlaysValue, mPriceValue);
     if (mProfitValue <= core::Amount()) {
         msg(kProfitNotPositive);
-        mStdNet->setFocus();
+        backToField(mStdNet);
         return;
     }
     if (mProfitValue > mGrossValue) {
         msg(kProfitAboveGross);
-        mStdNet->setFocus();
+        backToField(mStdNet);
         return;
     }
     setTextOf(mStdNet, core::formatFixed(mProfitValue, 2));

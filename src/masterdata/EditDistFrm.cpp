@@ -38,30 +38,30 @@ TEditDistFrm::TEditDistFrm(session::Registry& reg, QWidget* parent)
     connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
-    onFieldFocus(
-        DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
-    onFieldFocus(
-        NAME, [this] { NAMEEnter(); }, [this] { NAMEExit(); });
-    onFieldFocus(
-        Area, [this] { AreaEnter(); }, [this] { AreaExit(); });
-    onFieldFocus(
-        Phone, [this] { PhoneEnter(); }, [this] { PhoneExit(); });
-    onFieldFocus(
-        Address, [this] { AddressEnter(); }, [this] { AddressExit(); });
-    onFieldFocus(
-        City, [this] { CityEnter(); }, [this] { CityExit(); });
-    onFieldFocus(
-        State, [this] { StateEnter(); }, [this] { StateExit(); });
-    onFieldFocus(
-        Zip, [this] { ZipEnter(); }, [this] { ZipExit(); });
-    onFieldFocus(
-        Contact, [this] { ContactEnter(); }, [this] { ContactExit(); });
-    onFieldFocus(
-        Alternate, [this] { AlternateEnter(); }, [this] { AlternateExit(); });
-    onFieldFocus(
-        Comment, [this] { CommentEnter(); }, [this] { CommentExit(); });
-    onFieldFocus(
-        Price, [this] { PriceEnter(); }, [this] { PriceExit(); });
+    onFieldEnter(DistLic, [this] { DistLicEnter(); });
+    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
+    onFieldEnter(NAME, [this] { NAMEEnter(); });
+    onFieldExit(NAME, [this] { NAMEExit(); }, CancelBtn);
+    onFieldEnter(Area, [this] { AreaEnter(); });
+    onFieldExit(Area, [this] { AreaExit(); }, CancelBtn);
+    onFieldEnter(Phone, [this] { PhoneEnter(); });
+    onFieldExit(Phone, [this] { PhoneExit(); }, CancelBtn);
+    onFieldEnter(Address, [this] { AddressEnter(); });
+    onFieldExit(Address, [this] { AddressExit(); }, CancelBtn);
+    onFieldEnter(City, [this] { CityEnter(); });
+    onFieldExit(City, [this] { CityExit(); }, CancelBtn);
+    onFieldEnter(State, [this] { StateEnter(); });
+    onFieldExit(State, [this] { StateExit(); }, CancelBtn);
+    onFieldEnter(Zip, [this] { ZipEnter(); });
+    onFieldExit(Zip, [this] { ZipExit(); }, CancelBtn);
+    onFieldEnter(Contact, [this] { ContactEnter(); });
+    onFieldExit(Contact, [this] { ContactExit(); }, CancelBtn);
+    onFieldEnter(Alternate, [this] { AlternateEnter(); });
+    onFieldExit(Alternate, [this] { AlternateExit(); }, CancelBtn);
+    onFieldEnter(Comment, [this] { CommentEnter(); });
+    onFieldExit(Comment, [this] { CommentExit(); }, CancelBtn);
+    onFieldEnter(Price, [this] { PriceEnter(); });
+    onFieldExit(Price, [this] { PriceExit(); }, CancelBtn);
     FormCreate();
 }
 

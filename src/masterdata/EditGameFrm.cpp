@@ -15,6 +15,7 @@
 #include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditGameFrm.h"
@@ -42,16 +43,14 @@ TEditGameFrm::TEditGameFrm(session::Registry& reg, QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
     connect(GameTypeBox, qOverload<int>(&QComboBox::activated), this, [this](int) { GameTypeBoxChange(); });
-    onFieldFocus(GAMENAME, nullptr, [this] { GAMENAMEExit(); });
-    onFieldFocus(NICKNAME, nullptr, [this] { NICKNAMEExit(); });
-    onFieldFocus(Plays, nullptr, [this] { PlaysExit(); });
-    onFieldFocus(Price, nullptr, [this] { PriceExit(); });
-    onFieldFocus(StdPrizes, nullptr, [this] { StdPrizesExit(); });
-    onFieldFocus(StdNet, nullptr, [this] { StdNetExit(); });
-    onFieldFocus(
-        MANFFORM, [this] { MANFFORMEnter(); }, nullptr);
-    onFieldFocus(
-        mGross, [this] { mGrossEnter(); }, nullptr);
+    onFieldExit(GAMENAME, [this] { GAMENAMEExit(); }, CancelBtn);
+    onFieldExit(NICKNAME, [this] { NICKNAMEExit(); }, CancelBtn);
+    onFieldExit(Plays, [this] { PlaysExit(); }, CancelBtn);
+    onFieldExit(Price, [this] { PriceExit(); }, CancelBtn);
+    onFieldExit(StdPrizes, [this] { StdPrizesExit(); }, CancelBtn);
+    onFieldExit(StdNet, [this] { StdNetExit(); }, CancelBtn);
+    onFieldEnter(MANFFORM, [this] { MANFFORMEnter(); });
+    onFieldEnter(mGross, [this] { mGrossEnter(); });
     // Every key typed in a field hides "Saved".
     for (QLineEdit* e : {GAMENAME, NICKNAME, Plays, Price, StdPrizes, StdNet})
         connect(e, &QLineEdit::textEdited, this, [this] { GAMENAMEKeyPress(); });
@@ -159,7 +158,7 @@ void TEditGameFrm::PriceExit() {
     if (!readAmount(Price, mPrice)) return;
     if (editorPriceTooHigh(mPrice)) {
         msg(kEditorPriceTooHigh, ui::MsgKind::Error);
-        Price->setFocus();
+        backToField(Price);
         return;
     }
     showGross();

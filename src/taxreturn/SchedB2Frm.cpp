@@ -16,6 +16,7 @@
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewGameFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -189,10 +190,8 @@ void TSchedB2Frm::setSiteFromRecord(bool fromNextSite) {
     setTextOf(NowSite, SITEINFO::SITE.get(s));
     setTextOf(NowName, SITEINFO::NAME.get(s));
     mTestSite = SITEINFO::SITE.get(s);
-    // "&&" is the caption's way of writing "&": the label shows one.
-    SiteType->setText(QString::fromStdString(
-                          siteTypeText(SITEINFO::BOOTH.get(s), SITEINFO::BAROP.get(s), SITEINFO::MACHINE.get(s), fromNextSite))
-                          .replace("&&", "&"));
+    setLabelCaption(SiteType,
+                    siteTypeText(SITEINFO::BOOTH.get(s), SITEINFO::BAROP.get(s), SITEINFO::MACHINE.get(s), fromNextSite));
 }
 
 void TSchedB2Frm::buildList(bool tellEmpty) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -195,7 +196,7 @@ TEST_F(Closing, TheMerchandiseChoiceOfTheResultsWindowComesBackToTheSetUp) {
             EXPECT_EQ(w.PdLab->text().toStdString(), " Prize(s)");
             w.MerchBox->click();
             EXPECT_EQ(w.PdLab->text().toStdString(), "Paid-Out");
-            EXPECT_EQ(w.DepLab->text().toStdString(), "Amount && Deposit Date");
+            EXPECT_EQ(w.DepLab->text().toStdString(), "Amount & Deposit Date");  // one "&" on screen
         });
         EXPECT_FALSE(s.MerchBox->isChecked());
     });
@@ -640,6 +641,53 @@ TEST_F(Closing, AFieldThatCannotBeStoredStopsTheSave) {
         EXPECT_TRUE(w.SaveBtnClick());
     });
     EXPECT_EQ(deal("97").TAX_PRIZES, amt("800.00"));
+}
+
+// A value refused on leaving its field keeps the focus, its text selected: the corrected value typed
+// next replaces it, rather than landing in the next field ("'11/28' IS NOT A NUMBER OF UNSOLD PLAYS").
+TEST_F(Closing, ARefusedValueKeepsTheFocusWithItsTextSelected) {
+    addDeal("98", "PT-1", "001", 10);
+    closeDeals(kPulltabs, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
+        find(w, "98");
+        const struct {
+            QLineEdit* field;
+            const char* refused;
+            const char* told;
+            const char* corrected;
+        } cases[] = {
+            {w.OpenDate, "02/30/23", "'02/30/23' IS NOT A DATE (MM/DD/YY)", "03/01/26"},
+            {w.ClosedDate, "13/45/26", "'13/45/26' IS NOT A DATE (MM/DD/YY)", "03/04/26"},
+            {w.DepositDate, "02/29/25", "'02/29/25' IS NOT A DATE (MM/DD/YY)", "03/05/26"},
+            {w.Unsold, "11/28", "'11/28' IS NOT A NUMBER OF UNSOLD PLAYS", "10"},
+            {w.PaidOut, "12.345", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "800.00"},
+            {w.DepAmt, "abc", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "190.00"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.refused);
+            c.field->setFocus();
+            c.field->selectAll();
+            QTest::keyClicks(c.field, c.refused);
+            host.expectMessage(c.told);
+            QTest::keyClick(c.field, Qt::Key_Return);
+            host.verifyAllConsumed();
+            EXPECT_EQ(w.focusWidget(), c.field);
+            EXPECT_EQ(c.field->selectedText().toStdString(), c.refused);
+            if (const QString shots = qEnvironmentVariable("TAVRINO_SHOTS"); !shots.isEmpty() && c.field == w.OpenDate)
+                w.grab().save(shots + "/results-refused-date.png");
+            // What is typed next replaces the refused value, and Enter then moves on.
+            QTest::keyClicks(c.field, c.corrected);
+            QTest::keyClick(c.field, Qt::Key_Return);
+            EXPECT_NE(w.focusWidget(), c.field);
+            EXPECT_EQ(text(c.field), c.corrected);
+        }
+        host.verifyAllConsumed();
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    const data::DealInfoRecord r = deal("98");
+    EXPECT_EQ(r.DATE_OPEN, d("03/01/2026"));
+    EXPECT_EQ(r.DATE_CLOSE, d("03/04/2026"));
+    EXPECT_EQ(r.UNSOLD_TIC, 10);
+    EXPECT_EQ(r.AMOUNT_DEP, amt("190.00"));
 }
 
 // "&Exit" with unsaved results offers to save them; when that save stops, the window stays open with

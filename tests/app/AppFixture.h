@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     // A whole start-up with that licence, expecting these messages (substrings) after the licence.
     void start(const std::string& licence, const std::vector<std::string>& messages = {});
 
+    // Every window of the program shown to `visit` with its name: the main window, the long-lived
+    // windows created at program start and those the menu or another window creates for one use (a
+    // new window of that kind joins the list in forEveryWindow). Needs a started program.
+    void forEveryWindow(const std::function<void(const std::string& name, QWidget& window)>& visit);
+
     std::string baseFolder() const;
     std::string dataFolder(const std::string& licence = "12345") const;
     // A table of the organization opened directly on its folder (exclusive, closed by the caller's scope).
@@ -43,6 +49,24 @@ public:
 private:
     std::unique_ptr<app::Program> program_;
 };
+
+#ifndef _WIN32
+// For the life of a scope, files are reached as a person who may read the organization's folder but
+// not write in it (a copy from read-only media, another user's folder). Root, whom no file mode stops,
+// reaches them as another user (this thread only); anyone else loses the write rights of the folder
+// (`folderToo`) and of its files. Everything is given back at the end.
+class WithoutWriteRights {
+public:
+    WithoutWriteRights(const std::string& drive, const std::string& folder, bool folderToo);
+    ~WithoutWriteRights();
+    WithoutWriteRights(const WithoutWriteRights&) = delete;
+    WithoutWriteRights& operator=(const WithoutWriteRights&) = delete;
+
+private:
+    std::string drive_, folder_;
+    bool folderToo_;
+};
+#endif
 
 // Appends deals with these serial numbers to DEALINFO of the folder.
 void addDeals(const std::string& folder, const std::vector<std::string>& serials);

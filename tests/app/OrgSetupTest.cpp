@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using apptest::addDeals;
+#ifndef _WIN32
+using apptest::WithoutWriteRights;
+#endif
 using apptest::fileCount;
 
 class OrgSetupTest : public ::testing::Test {
@@ -252,5 +255,35 @@ TEST_F(OrgSetupTest, ExistingOrganizationNeedsNoBaseFolder) {
     fs::remove_all(fs::path(drive.file("Tavrino-BaseFiles")));
     EXPECT_NO_THROW(prepare());
 }
+
+#ifndef _WIN32
+// An organization whose folder cannot be written starts all the same (its records can be read and
+// printed), and the start-up tells, before anything is typed, that nothing can be saved.
+TEST_F(OrgSetupTest, AFolderThatCannotBeWrittenIsToldAtTheStart) {
+    EXPECT_TRUE(prepare().notices.empty());
+    const std::string folder = paths().sessPath;
+    EXPECT_EQ(app::firstUnwritable(folder), std::nullopt);
+    const struct {
+        bool folderToo;
+        const char* told;
+    } cases[] = {
+        {true, "NO FILE CAN BE MADE IN THE ORGANIZATION'S FOLDER:"},
+        {false, "THE ORGANIZATION'S FOLDER HOLDS A FILE THAT CANNOT BE WRITTEN:"},  // files copied read-only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        const WithoutWriteRights readOnly(drive.path(), folder, c.folderToo);
+        const std::optional<std::string> blocked = app::firstUnwritable(folder);
+        ASSERT_TRUE(blocked.has_value());
+        EXPECT_EQ(*blocked == folder, c.folderToo);
+        const app::PrepareResult r = prepare();
+        ASSERT_EQ(r.notices.size(), 1u);
+        EXPECT_EQ(r.notices[0].rfind(std::string(c.told) + "\n\r" + *blocked + "\n\r\rNOTHING CAN BE SAVED", 0), 0u)
+            << r.notices[0];
+        EXPECT_TRUE(r.unreadable.empty());
+    }
+    EXPECT_TRUE(prepare().notices.empty());
+}
+#endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QTest>
 #include <filesystem>
 
 #include "AppFixture.h"
@@ -19,6 +20,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "gcb/SchedA1Frm.h"
+#include "masterdata/AddSiteFrm.h"
 #include "gcb/SchedA2Frm.h"
 #include "platform/shell/Paths.h"
 #include "taxreturn/SchedG1Frm.h"
@@ -65,6 +67,36 @@ TEST_F(GetLicTest, FiveDigitsAreTaken) {
     EXPECT_EQ(mainFrm().mOrgLic, "54321");
     EXPECT_EQ(window().modalResult(), ui::mrOk);
     EXPECT_TRUE(host.messages().empty());
+}
+
+// Enter in the box takes the number as "Use this one" does; a refused number stays in the box,
+// selected, so the corrected one typed next replaces it.
+TEST_F(GetLicTest, EnterTakesTheNumberAndARefusedOneIsSelectedInTheBox) {
+    host.expectModal("TGetLicFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TGetLicFrm&>(f);
+        EXPECT_EQ(w.focusWidget(), w.LicenseEdit);
+        QTest::keyClicks(w.LicenseEdit, "1234");
+        host.expectMessage("LICENSE MUST BE 5 CHARACTERS.");
+        QTest::keyClick(w.LicenseEdit, Qt::Key_Return);
+        host.verifyAllConsumed();
+        EXPECT_EQ(w.focusWidget(), w.LicenseEdit);
+        EXPECT_EQ(w.LicenseEdit->selectedText().toStdString(), "1234");
+        if (const QString shots = qEnvironmentVariable("TAVRINO_SHOTS"); !shots.isEmpty())
+            w.grab().save(shots + "/licence-refused.png");
+        // "Use this one" refuses the same way, and puts the focus back in the box.
+        w.OkBtn->setFocus();
+        host.expectMessage("LICENSE MUST BE 5 CHARACTERS.");
+        QTest::mouseClick(w.OkBtn, Qt::LeftButton);
+        EXPECT_EQ(w.focusWidget(), w.LicenseEdit);
+        EXPECT_EQ(w.LicenseEdit->selectedText().toStdString(), "1234");
+        QTest::keyClicks(w.LicenseEdit, "54321");
+        QTest::keyClick(w.LicenseEdit, Qt::Key_Return);
+        EXPECT_EQ(w.modalResult(), ui::mrOk);
+        return ui::mrCancel;
+    });
+    TGetLicFrm w(program().registry());
+    EXPECT_EQ(w.ShowModal(), ui::mrOk);
+    EXPECT_EQ(mainFrm().mOrgLic, "54321");
 }
 
 TEST_F(GetLicTest, RefusedEntriesKeepTheWindowAndTheCloseBoxFollowsTheLastEntry) {
@@ -182,11 +214,52 @@ TEST_F(StartupTest, FirstStartPreparesTheOrganization) {
     EXPECT_EQ(flag.field("CHAR_LIC").asString(), "12345");
 }
 
+#ifndef _WIN32
+// An organization folder that cannot be written (read-only media, a copy without write rights) is told
+// as the program starts, before anything is typed: nothing can be saved. The program still starts, so
+// the records can be read; at Exit the date of this use cannot be written either, and says so.
+TEST_F(StartupTest, AFolderThatCannotBeWrittenIsToldBeforeAnythingIsTyped) {
+    start("12345");
+    endRun();
+    {
+        const apptest::WithoutWriteRights readOnly(drive.path(), dataFolder(), true);
+        start("12345", {"NO FILE CAN BE MADE IN THE ORGANIZATION'S FOLDER:\n\r" + dataFolder() +
+                        "\n\r\rNOTHING CAN BE SAVED"});
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+        EXPECT_TRUE(mainFrm().startupDone());
+        host.expectMessage("THE DATE OF THIS USE COULD NOT BE WRITTEN");
+        endRun();
+    }
+    host.verifyAllConsumed();
+}
+#endif
+
 TEST_F(StartupTest, StartUpRunsOnce) {
     start("12345");
     mainFrm().FormActivate();  // a later activation: no question, no step again
     host.verifyAllConsumed();
     EXPECT_EQ(host.modalWindows().size(), 1u);
+}
+
+// The organization record saved on the first day: the caption names the organization at once, not
+// only from the next start.
+TEST_F(StartupTest, TheCaptionFollowsTheOrganizationRecordAsSoonAsItIsSaved) {
+    start("12345");
+    EXPECT_EQ(mainFrm().windowTitle().toStdString(), " GAMBLING RECORDS & REPORTS  for 12345");
+    host.expectModal("TAddSiteFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TAddSiteFrm&>(f);
+        EXPECT_TRUE(w.mOrgMode);
+        w.mName->setText("Lakeside Lions");
+        w.mCounty->setText("Cook");
+        w.mBusMgr->setText("Chris CEO");
+        w.mSiteMgr->setText("Morgan Manager");
+        host.expectMessage("THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.");
+        w.SaveBtnClick();
+        return ui::mrCancel;
+    });
+    mainFrm().MenuAddSiteClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(mainFrm().windowTitle().toStdString(), " GAMBLING RECORDS for LAKESIDE LIONS ( 12345 )");
 }
 
 TEST_F(StartupTest, CaptionAndAllocationItemFollowTheSites) {

@@ -2,6 +2,7 @@
 // and frame.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -13,28 +14,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "activity/BingSum2Frm.h"
-#include "activity/BingSumFrm.h"
-#include "app/GetLicFrm.h"
-#include "reportframe/HeadFrm.h"
-#include "reportframe/PrtSpaceFrm.h"
-#include "app/SplashFrm.h"
-#include "app/VersionFrm.h"
-#include "backup/ArchDealsFrm.h"
-#include "backup/ArchFinFrm.h"
-#include "backup/ArchGameFrm.h"
-#include "backup/ArchInvoiceFrm.h"
-#include "backup/ArchRead2Frm.h"
-#include "backup/ArchReadFrm.h"
-#include "inventory/RecordTestFrm.h"
-#include "management/SummaryFFrm.h"
-#include "management/SummaryGFrm.h"
-#include "management/CompareSitesFrm.h"
-#include "management/RentSite1Frm.h"
-#include "management/RentSiteFrm.h"
 #include "platform/ui/Form.h"
-#include "worksheets/WorkCash2Frm.h"
-#include "worksheets/WorkCashFrm.h"
 
 namespace {
 
@@ -82,99 +62,27 @@ TEST_F(WindowFit, EveryWindowFitsTheSmallScreenAtItsStartSize) {
         problems += fitProblem(name, w);
         ++windows;
     };
-    check("the main window", mainFrm());
-    // The long-lived windows, created at program start.
-    for (ui::Form* w : mainFrm().findChildren<ui::Form*>(Qt::FindDirectChildrenOnly))
-        check(w->metaObject()->className(), *w);
-    // The windows created on demand (a window the menu or another window creates for one use joins
-    // this list when it is built; the long-lived ones above are found by themselves).
-    auto& reg = program().registry();
-    {
-        TGetLicFrm w(reg, &mainFrm());
-        check("TGetLicFrm", w);
-    }
-    {
-        TVersionFrm w(reg, &mainFrm());
-        check("TVersionFrm", w);
-    }
-    {
-        THeadFrm w(reg, &mainFrm());
-        check("THeadFrm", w);
-    }
-    {
-        TPrtSpaceFrm w(reg, &mainFrm());
-        check("TPrtSpaceFrm", w);
-    }
-    {
-        TSplashFrm w;
-        check("TSplashFrm", w);
-    }
-    {
-        TTest1Frm w(reg, &mainFrm());
-        check("TTest1Frm", w);
-    }
-    {
-        TTest2Frm w(reg, &mainFrm());
-        check("TTest2Frm", w);
-    }
-    {
-        TArchDealsFrm w(reg, &mainFrm());
-        check("TArchDealsFrm", w);
-    }
-    {
-        TArchFinFrm w(reg, &mainFrm());
-        check("TArchFinFrm", w);
-    }
-    {
-        TArchGameFrm w(reg, &mainFrm());
-        check("TArchGameFrm", w);
-    }
-    {
-        TArchInvoiceFrm w(reg, &mainFrm());
-        check("TArchInvoiceFrm", w);
-    }
-    {
-        TArchReadFrm w(reg, &mainFrm());
-        check("TArchReadFrm", w);
-    }
-    {
-        TArchRead2Frm w(reg, &mainFrm());
-        check("TArchRead2Frm", w);
-    }
-    {
-        TSummaryGFrm w(reg, &mainFrm());
-        check("TSummaryGFrm", w);
-    }
-    {
-        TSummaryFFrm w(reg, &mainFrm());
-        check("TSummaryFFrm", w);
-    }
-    {
-        TCompareSitesFrm w(reg, &mainFrm());
-        check("TCompareSitesFrm", w);
-    }
-    {
-        TRentSiteFrm w(reg, &mainFrm());
-        check("TRentSiteFrm", w);
-        data::SiteInfoRecord site;
-        site.SITE = "001";
-        TRentSite1Frm rent(reg, w, site, &w);
-        check("TRentSite1Frm", rent);
-    }
-    {
-        TBingSumFrm w(reg, &mainFrm());
-        check("TBingSumFrm", w);
-        TBingSum2Frm display(reg, w, &w);
-        check("TBingSum2Frm", display);
-    }
-    {
-        TWorkCashFrm launcher(reg, &mainFrm());
-        check("TWorkCashFrm", launcher);
-        TWorkCash2Frm w(reg, launcher, &mainFrm());
-        check("TWorkCash2Frm", w);
-    }
+    forEveryWindow(check);
     EXPECT_GT(windows, 20);  // the long-lived windows were found
     EXPECT_EQ(problems, "");
+}
+
+// Captions are written as buttons read them, "&&" for one "&"; no window shows "&&" on screen, in its
+// title or in a label that is no field's buddy (a buddy label shows "&&" as one "&" itself).
+TEST_F(WindowFit, NoWindowShowsADoubledAmpersand) {
+    start("12345");
+    std::string shown;
+    forEveryWindow([&](const std::string& name, QWidget& w) {
+        w.show();
+        QApplication::processEvents();
+        const QString twice = QStringLiteral("&&");
+        if (w.windowTitle().contains(twice)) shown += name + " title: " + w.windowTitle().toStdString() + "\n";
+        for (const QLabel* label : w.findChildren<QLabel*>())
+            if (label->window() == &w && !label->buddy() && label->text().contains(twice))
+                shown += name + "." + label->objectName().toStdString() + ": " + label->text().toStdString() + "\n";
+        w.hide();
+    });
+    EXPECT_EQ(shown, "");
 }
 
 }  // namespace

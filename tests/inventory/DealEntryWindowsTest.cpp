@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -150,6 +151,25 @@ protected:
     TEnterDealsFrm* setup = nullptr;
     TEachDealFrm* each = nullptr;
 };
+
+// Esc in the set-up opens the invoice list as a picker; Esc there closes the list again, handing back
+// no invoice, and the set-up stays open with its fields as they were.
+TEST_F(DealEntryWindows, EscClosesTheInvoicePickerThatEscOpened) {
+    runFromMenu([&] {
+        setup->DistLic->setFocus();
+        host.expectModal("TViewInvFrm", [&](ui::Form& picker) {
+            QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_EQ(picker.modalResult(), ui::mrCancel);
+            return static_cast<int>(ui::mrOk);  // not used: Esc closed the list
+        });
+        QTest::keyClick(setup->DistLic, Qt::Key_Escape);
+        host.verifyAllConsumed();
+        EXPECT_EQ(setup->modalResult(), ui::mrNone);
+        EXPECT_EQ(shown(setup->Invoice), "");
+        EXPECT_TRUE(setup->ChkInvBtn->isVisibleTo(setup));
+    });
+}
 
 // The invoice found from the menu gives the deals its distributor, number, site and date: the second
 // of two invoices of one number is found for its distributor, and the deals keyed in carry it.

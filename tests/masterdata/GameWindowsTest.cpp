@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "SiteFixture.h"
 #include "masterdata/AddGameFrm.h"
@@ -240,6 +241,30 @@ TEST_F(GameWindows, AddRefusesAKeyOnFileWhenTheNameIsEntered) {
         host.expectMessage("THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.");
         add->MfgFormEnter();
     });
+}
+
+// Leaving the window is never blocked by a field's check: a click on Cancel from a field holding a
+// value its check refuses closes the window without a word.
+TEST_F(GameWindows, CancelLeavesTheAddWindowFromAFieldItsCheckWouldRefuse) {
+    const std::pair<QLineEdit* TAddGameFrm::*, const char*> fields[] = {
+        {&TAddGameFrm::mPlays, "0"},
+        {&TAddGameFrm::mPrice, "0"},
+        {&TAddGameFrm::mStdNet, "0"},
+        {&TAddGameFrm::mStdPayout, "x"},
+    };
+    for (const auto& [member, refused] : fields) {
+        SCOPED_TRACE(refused);
+        runAddFromMenu(1, [&, member = member, refused = refused] {
+            QLineEdit* field = (*add).*member;
+            field->setFocus();
+            field->setText(refused);
+            const std::size_t told = host.messages().size();
+            QTest::mouseClick(add->CancelBtn, Qt::LeftButton);
+            EXPECT_EQ(add->modalResult(), ui::mrCancel);
+            EXPECT_EQ(host.messages().size(), told);  // no check ran
+        });
+        host.verifyAllConsumed();
+    }
 }
 
 TEST_F(GameWindows, AddFieldChecksAndPriceLimit) {

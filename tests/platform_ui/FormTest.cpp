@@ -1,6 +1,7 @@
 // The window base: modal runs through the host, the activation and close hooks, the keys of edit
 // fields and date pickers, and the bold font rule.
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,7 +15,9 @@
 
 #include "platform/dbf/Dbf.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Widgets.h"
 #include "support/ScriptedHost.h"
 
 // A small window of the program's shape: two edit fields, a date picker and an OK button.
@@ -27,9 +30,14 @@ public:
         Count = new QSpinBox(this);
         Day = makeDateEdit(this);
         OkBtn = new QPushButton("&OK", this);
-        for (QWidget* w : {static_cast<QWidget*>(First), static_cast<QWidget*>(Second), static_cast<QWidget*>(Count),
-                           static_cast<QWidget*>(Day), static_cast<QWidget*>(OkBtn)})
+        FirstLab = new QLabel("&First && Last", this);
+        FirstLab->setBuddy(First);
+        Note = new QLabel("Amount && Deposit Date", this);
+        for (QWidget* w : {static_cast<QWidget*>(FirstLab), static_cast<QWidget*>(First), static_cast<QWidget*>(Second),
+                           static_cast<QWidget*>(Count), static_cast<QWidget*>(Day), static_cast<QWidget*>(OkBtn),
+                           static_cast<QWidget*>(Note)})
             layout->addWidget(w);
+        setWindowTitle(" ON-SITE && IN-PLAY INVENTORY");
     }
 
     void FormShow() override { log += "show;"; }
@@ -69,6 +77,8 @@ public:
     QSpinBox* Count;
     QDateEdit* Day;
     QPushButton* OkBtn;
+    QLabel* FirstLab;  // the first field's buddy
+    QLabel* Note;      // a plain label
 
     std::string mStart;
     std::string mResult;
@@ -270,6 +280,61 @@ TEST(NextFieldKeys, EnterAndPlusMoveOnAndAreSwallowed) {
             EXPECT_EQ(w.modalResult(), ui::mrNone);  // Enter does not close the window
         });
     }
+}
+
+// Esc leaves every window, wherever the focus is; the window's close hooks run and the result is
+// Cancel.
+TEST(WindowKeys, EscClosesTheWindowWhereverTheFocusIs) {
+    const std::pair<const char*, QWidget* (*)(TProbeFrm&)> places[] = {
+        {"an edit field", [](TProbeFrm& w) -> QWidget* { return w.First; }},
+        {"a spin box", [](TProbeFrm& w) -> QWidget* { return w.Count; }},
+        {"a date picker", [](TProbeFrm& w) -> QWidget* { return w.Day; }},
+        {"a button", [](TProbeFrm& w) -> QWidget* { return w.OkBtn; }},
+    };
+    for (const auto& [where, place] : places) {
+        SCOPED_TRACE(where);
+        test::ScriptedHost host;
+        TProbeFrm form(host);
+        host.expectModal("TProbeFrm", [&](ui::Form& f) {
+            auto& w = dynamic_cast<TProbeFrm&>(f);
+            QWidget* field = place(w);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_EQ(w.modalResult(), ui::mrCancel);
+            return ui::mrOk;  // not used: the window closed itself
+        });
+        EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+        EXPECT_EQ(form.log, "show;activate;query;close;");
+    }
+}
+
+// A small window whose one field's Enter presses its button (the field takes what was typed).
+TEST(WindowKeys, EnterInAFieldCanPressTheWindowsButton) {
+    insideProbe([&](TProbeFrm& w) {
+        QObject::connect(w.OkBtn, &QPushButton::clicked, &w, [&w] { w.OkBtnClick(); });
+        ui::enterPresses(w.First, w.OkBtn);
+        w.First->setFocus();
+        QTest::keyClicks(w.First, "12345");
+        QTest::keyClick(w.First, Qt::Key_Return);
+        EXPECT_EQ(w.mResult, "12345");
+        EXPECT_EQ(w.modalResult(), ui::mrOk);
+    });
+}
+
+// Captions are written as buttons read them, "&&" for one "&": titles and labels that are no field's
+// buddy show one "&" too, whether set in the form, by the window's caption or later by a handler.
+TEST(Captions, TitlesAndPlainLabelsShowOneAmpersandWhereTheCaptionWritesTwo) {
+    insideProbe([&](TProbeFrm& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), " ON-SITE & IN-PLAY INVENTORY");
+        EXPECT_EQ(w.Note->text().toStdString(), "Amount & Deposit Date");
+        EXPECT_EQ(w.FirstLab->text().toStdString(), "&First && Last");  // Qt itself shows "First & Last"
+        ui::setLabelCaption(w.Note, "Prizes && Merchandise");
+        EXPECT_EQ(w.Note->text().toStdString(), "Prizes & Merchandise");
+        ui::setLabelCaption(w.Note, "Tax & Fee");  // a single "&" stays
+        EXPECT_EQ(w.Note->text().toStdString(), "Tax & Fee");
+        w.setCaption(" Compensation && Payroll");
+        EXPECT_EQ(w.caption(), " Compensation & Payroll");
+    });
 }
 
 TEST(NextFieldKeys, OtherKeysAreTyped) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 
 #include "platform/dbf/Dbf.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/Fields.h"
 
 namespace ui {
 
@@ -61,6 +64,40 @@ private:
     std::function<void(int)> step_;
 };
 
+// Enter presses a button; the key is swallowed.
+class EnterPressesFilter : public QObject {
+public:
+    EnterPressesFilter(QObject* parent, QAbstractButton* button) : QObject(parent), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        if (button_->isEnabled()) button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+// Each time the window shows, its title and plain labels show their captions as buttons do ("&&" as
+// one "&").
+class CaptionsOnShow : public QObject {
+public:
+    explicit CaptionsOnShow(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) showCaptions(window_);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 bool takesNextFieldKeys(QWidget* w) {
     if (w->property(kDateStepProperty).toBool()) return false;  // the date picker has its own keys
     if (qobject_cast<QAbstractSpinBox*>(w)) return true;
@@ -109,6 +146,7 @@ QWidget* focusNextField(QWidget* from) {
 Form::Form(Host& host, QWidget* parent) : QDialog(parent), host_(&host) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     applyBoldRule(this);
+    installEventFilter(new CaptionsOnShow(this));
 }
 
 Form::~Form() = default;
@@ -172,7 +210,7 @@ bool Form::tryClose(int result) {
     return agreed;
 }
 
-void Form::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void Form::setCaption(const std::string& text) { setWindowTitle(shownCaption(QString::fromStdString(text))); }
 
 std::string Form::caption() const { return windowTitle().toStdString(); }
 
@@ -191,6 +229,12 @@ void Form::installNextFieldKeys(QWidget* edit) {
     if (qobject_cast<QAbstractSpinBox*>(edit)) {
         if (auto* inner = edit->findChild<QLineEdit*>()) inner->installEventFilter(filter);
     }
+}
+
+void enterPresses(QWidget* edit, QAbstractButton* button) {
+    // Marked as having its keys, so the window's next-field keys are not given to it later.
+    edit->setProperty(kNextFieldProperty, true);
+    edit->installEventFilter(new EnterPressesFilter(edit, button));
 }
 
 void Form::installStepKeys(QWidget* edit, std::function<void(int)> step) {

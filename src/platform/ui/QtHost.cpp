@@ -90,6 +90,10 @@ Answer QtHost::message(const std::string& text, const std::string& title, MsgKin
 void QtHost::showForActivation(Form& form) {
     form.setWindowModality(Qt::ApplicationModal);
     form.show();
+    // The keys go to the window just opened (Esc closes it), also when a key of the window under it
+    // opened it.
+    form.raise();
+    form.activateWindow();
 }
 
 int QtHost::runModal(Form& form) {

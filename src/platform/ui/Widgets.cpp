@@ -1,7 +1,9 @@
 #include "platform/ui/Widgets.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <tuple>
 
 #include "core/Text.h"
+#include "platform/ui/Fields.h"
 
 namespace ui {
 
@@ -67,7 +70,7 @@ public:
         : QObject(parent), enter_(std::move(enter)), exit_(std::move(exit)), unlessTo_(unlessTo) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
         if (!byThePerson(static_cast<QFocusEvent*>(event)->reason())) return false;
         if (event->type() == QEvent::FocusIn) {
@@ -76,8 +79,12 @@ protected:
         }
         // The focus widget is already the one the person went to.
         if (unlessTo_ && QApplication::focusWidget() == unlessTo_) return false;
-        if (exit_) exit_();
-        return false;
+        if (!exit_) return false;
+        exit_();
+        // A check that refused the value has put the focus back in the field (backToField): the field
+        // has taken it again, so its own handling of this focus-out (which drops the selection and the
+        // cursor) is skipped.
+        return QApplication::focusWidget() == watched;
     }
 
 private:
@@ -117,6 +124,17 @@ void onFieldEnter(QWidget* field, std::function<void()> enter) {
 
 void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit) {
     field->installEventFilter(new FocusHooks(field, std::move(enter), std::move(exit), nullptr));
+}
+
+void backToField(QWidget* field) {
+    if (!field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 int editWidthFor(const QWidget* edit, int chars) {
@@ -183,6 +201,24 @@ void setTextOf(QLineEdit* edit, const std::string& text) {
     if (v) v->programmatic_ = true;
     edit->setText(QString::fromStdString(text));
     if (v) v->programmatic_ = false;
+}
+
+QString shownCaption(const QString& caption) {
+    QString shown = caption;
+    return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+void setLabelCaption(QLabel* label, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    label->setText(label->buddy() ? caption : shownCaption(caption));
+}
+
+void showCaptions(QWidget* window) {
+    if (window->windowTitle().contains(QStringLiteral("&&"))) window->setWindowTitle(shownCaption(window->windowTitle()));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() || !label->text().contains(QStringLiteral("&&"))) continue;
+        label->setText(shownCaption(label->text()));
+    }
 }
 
 void showIf(QWidget* widget, bool shown) { widget->setHidden(!shown); }

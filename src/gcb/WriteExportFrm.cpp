@@ -84,6 +84,18 @@ std::string TWriteExportFrm::dorFolder() const {
     return gcb::efileMonthFolder(reg_.MainFrm ? reg_.MainFrm->mDORPath : std::string(), licence(), mMonth);
 }
 
+namespace {
+
+// The note under the results names the month's folder the file was written to (the licence's e-file
+// folder and the month's folder in it), so the person finds the file where the note says.
+QString writtenNote(const std::string& folder) {
+    std::string shown = folder;
+    while (shown.size() > 1 && (shown.back() == '/' || shown.back() == '\\')) shown.pop_back();
+    return QString::fromStdString("Note: Written to " + shown);
+}
+
+}  // namespace
+
 void TWriteExportFrm::FormActivate() {
     const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();
     for (QLabel* l : {RevFinLab, GCBFinLab}) {
@@ -260,8 +272,7 @@ void TWriteExportFrm::WriteBarCode() {
     showIf(ProgressBar, false);
     RevFinLab->setText(gcb::kComplete);
     showIf(RevFinLab, true);
-    const std::string disk = reg_.MainFrm ? reg_.MainFrm->mLocalDisk : std::string();
-    ToFolderLab->setText(QString::fromStdString("Note: Written to " + disk + "For-DOR-eFiling"));
+    ToFolderLab->setText(writtenNote(dorFolder()));
     showNote(true);
     CancelBtn->setFocus();
 }
@@ -335,6 +346,7 @@ void TWriteExportFrm::DoGCBcomma() {
     }
     GCBFinLab->setText(gcb::kComplete);
     showIf(GCBFinLab, true);
+    ToFolderLab->setText(writtenNote(gcbFolder()));
     showNote(true);
     CancelBtn->setFocus();
 }

@@ -369,7 +369,9 @@ TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
-        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/For-GCB-eFiling");
+        // The note names the folder that holds the file: the licence's e-file folder and its month's.
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + std::filesystem::path(plain).parent_path().string());
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/GCB/For-12345-07-2015");
         if (const QString shots = qEnvironmentVariable("TAVRINO_SHOTS"); !shots.isEmpty())
             w.grab().save(shots + "/write-efiles.png");
     });

@@ -178,7 +178,8 @@ TEST_F(RevenueWindow, AMonthWrittenByteForByteWithItsWorkbookAndTheCopy) {
         EXPECT_TRUE(w.BeginRevBtn->isEnabled());
         w.BeginRevBtnClick();
         EXPECT_EQ(label(w.RevFinLab), "Complete");
-        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/For-DOR-eFiling");
+        // The note names the folder that holds the file.
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + std::filesystem::path(text).parent_path().string());
         EXPECT_EQ(w.mG12A, usd("300"));
         EXPECT_EQ(w.mXRprizes, usd("20"));
     });

@@ -19,6 +19,7 @@
 #include "data/dmForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -181,14 +182,17 @@ TBing909Frm::TBing909Frm(session::Registry& reg, QWidget* parent)
     connect(PrintRecordBtn, &QPushButton::clicked, this, [this] { PrintRecordBtnClick(); });
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    onFieldFocus(Site, [this] { SiteEnter(); }, [this] { SiteExit(); });
+    onFieldEnter(Site, [this] { SiteEnter(); });
+    onFieldExit(Site, [this] { SiteExit(); }, ExitBtn);
     onFieldExit(Hour, [this] { HourExit(); }, ExitBtn);
     onFieldExit(AmPm, [this] { AmPmExit(); }, ExitBtn);
     onFieldExit(SessDate, [this] { SessDateExit(); }, ExitBtn);
     onFieldExit(DepDate, [this] { DepDateExit(); }, ExitBtn);
-    onFieldFocus(Attendance, [this] { Attendance->selectAll(); }, [this] { AttendanceExit(); });
+    onFieldEnter(Attendance, [this] { Attendance->selectAll(); });
+    onFieldExit(Attendance, [this] { AttendanceExit(); }, ExitBtn);
     onFieldExit(ChkNum, [this] { ChkNumExit(); }, ExitBtn);
-    onFieldFocus(TheDeposit, [this] { TheDeposit->selectAll(); }, [this] { TheDepositExit(); });
+    onFieldEnter(TheDeposit, [this] { TheDeposit->selectAll(); });
+    onFieldExit(TheDeposit, [this] { TheDepositExit(); }, ExitBtn);
     for (QLineEdit* e : {Admission, Coupon, FloorSales, InCash, ByCheck, MerchValue, ByLink}) {
         // Entering selects the text, so typing replaces it and tabbing through keeps it.
         onFieldEnter(e, [this, e] {
@@ -383,7 +387,7 @@ void TBing909Frm::SiteExit() {
         msg("SITE ( " + t + " ) IS NOT A BINGO SITE ON FILE.\n\rTHE SESSION STAYS AT SITE " + site_ +
             ".\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(Site, site_);
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     takeSite(t);
@@ -469,7 +473,7 @@ void TBing909Frm::SessDateExit() {
     if (!d) {
         msg(notDateMessage(text));
         setTextOf(SessDate, typedText(sessionDate_));
-        SessDate->setFocus();
+        backToField(SessDate);
         return;
     }
     setSessionDate(*d);
@@ -481,7 +485,7 @@ void TBing909Frm::DepDateExit() {
     if (!d) {
         msg(notDateMessage(text));
         setTextOf(DepDate, typedText(depositDate_));
-        DepDate->setFocus();
+        backToField(DepDate);
         return;
     }
     setDepositDate(*d);
@@ -607,7 +611,7 @@ void TBing909Frm::TheDepositExit() {
     if (!a) {
         msg(notAmountMessage(core::trimmed(text)));
         setTextOf(TheDeposit, money(entries_.deposit));
-        TheDeposit->setFocus();
+        backToField(TheDeposit);
         return;
     }
     entries_.deposit = *a;

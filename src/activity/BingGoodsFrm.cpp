@@ -87,9 +87,11 @@ TBingGoodsFrm::TBingGoodsFrm(session::Registry& reg, QWidget* parent)
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    onFieldFocus(Site, [this] { SiteEnter(); }, [this] { SiteExit(); });
+    onFieldEnter(Site, [this] { SiteEnter(); });
+    onFieldExit(Site, [this] { SiteExit(); }, ExitBtn);
     onFieldExit(YearBox, [this] { BeginBtn->setFocus(); }, ExitBtn);
-    onFieldFocus(EndInv, [this] { EndInvEnter(); }, [this] { EndInvExit(); });
+    onFieldEnter(EndInv, [this] { EndInvEnter(); });
+    onFieldExit(EndInv, [this] { EndInvExit(); }, ExitBtn);
     onFieldExit(Goods, [this] { GoodsExit(); }, ExitBtn);
     for (QPushButton* b : {BeginBtn, SaveBtn, ExitBtn}) installNextFieldKeys(b);
     fitTitle(this);

@@ -14,6 +14,7 @@
 #include "inventory/DealLists.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -85,9 +86,12 @@ TEtabRptFrm::TEtabRptFrm(session::Registry& reg, QWidget* parent)
     connect(GetPrevBtn, &QPushButton::clicked, this, [this] { GetPrevBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldEnter(Site, [this] { SiteEnter(); });
-    onFieldFocus(Gross, [this] { GrossEnter(); }, [this] { GrossExit(); });
-    onFieldFocus(Prizes, [this] { PrizesEnter(); }, [this] { PrizesExit(); });
-    onFieldFocus(TotalDep, [this] { TotalDepEnter(); }, [this] { TotalDepExit(); });
+    onFieldEnter(Gross, [this] { GrossEnter(); });
+    onFieldExit(Gross, [this] { GrossExit(); }, CancelBtn);
+    onFieldEnter(Prizes, [this] { PrizesEnter(); });
+    onFieldExit(Prizes, [this] { PrizesExit(); }, CancelBtn);
+    onFieldEnter(TotalDep, [this] { TotalDepEnter(); });
+    onFieldExit(TotalDep, [this] { TotalDepExit(); }, CancelBtn);
     FormCreate();
 }
 
@@ -259,7 +263,7 @@ void TEtabRptFrm::TotalDepExit() {
         deposits_ = idealNet_;
         longShort_ = Amount();
         showAmounts();
-        TotalDep->setFocus();
+        backToField(TotalDep);
         return;
     }
     showAmounts();

@@ -25,6 +25,7 @@
 #include "finance/Payees.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -130,9 +131,9 @@ TEditFinFrm::TEditFinFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(ChkDate, [this] { DateExit(); }, CancelBtn);
     onFieldExit(TypedDate, [this] { TypedDateExit(); }, CancelBtn);
     onFieldEnter(PayTo, [this] { PayToEnter(); });
-    onFieldExit(PayTo, [this] { PayToExit(); });
+    onFieldExit(PayTo, [this] { PayToExit(); }, CancelBtn);
     onFieldExit(Amount, [this] { AmountExit(); }, CancelBtn);
-    onFieldFocus(UseLine, [this] { UseLineEnter(); }, {});
+    onFieldEnter(UseLine, [this] { UseLineEnter(); });
     onFieldExit(UseLine, [this] { UseLineExit(); }, CancelBtn);
     onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
     connect(PayTo, &QLineEdit::textEdited, this, [this] { PayToChange(); });
@@ -401,7 +402,7 @@ void TEditFinFrm::CheckNumExit() {
     const CheckNumberExit check = checkNumberExit(textOf(CheckNum));
     if (!check.problem.empty()) {
         msg(check.problem);
-        CheckNum->setFocus();
+        backToField(CheckNum);
         return;
     }
     if (check.eft) setTextOf(ChkSub, "#");
@@ -428,7 +429,7 @@ void TEditFinFrm::TypedDateExit() {
     const std::optional<core::Date> d = readTypedFinDate(textOf(TypedDate));
     if (!d) {
         msg(finance::notADateMessage(textOf(TypedDate)));
-        TypedDate->setFocus();
+        backToField(TypedDate);
         return;
     }
     setShownDate(*d);
@@ -469,7 +470,7 @@ void TEditFinFrm::AmountExit() {
     const std::optional<core::Amount> a = readTypedAmount(textOf(Amount));
     if (!a) {
         msg(notANumberMessage("AMOUNT", textOf(Amount)));
-        Amount->setFocus();
+        backToField(Amount);
         return;
     }
     setTextOf(Amount, amountShown(*a));
@@ -507,7 +508,7 @@ void TEditFinFrm::SiteExit() {
     if (site.find('O') != std::string::npos) {
         msg(kMsgSiteLetterO);
         Site->clear();
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     setTextOf(Site, site);

@@ -6,6 +6,7 @@
 #include "data/dmForm.h"
 #include "finance/QuickReader.h"
 #include "finance/TranslationTable.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -67,14 +68,14 @@ void TQuickOKFrm::UseLineExit() {
     const finance::TypedCode code = finance::typedUseLine(textOf(UseLine));
     setTextOf(UseLine, code.code);
     for (const std::string& m : code.messages) msg(m);
-    if (code.refused) UseLine->setFocus();
+    if (code.refused) backToField(UseLine);
 }
 
 void TQuickOKFrm::SiteExit() {
     const finance::TypedCode site = finance::typedSite(textOf(Site), finance::activeSites(dm_.SiteInfo));
     setTextOf(Site, site.code);
     for (const std::string& m : site.messages) msg(m);
-    if (site.refused) Site->setFocus();
+    if (site.refused) backToField(Site);
 }
 
 void TQuickOKFrm::SaveBtnClick() {

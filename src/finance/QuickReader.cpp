@@ -12,6 +12,7 @@
 #include "finance/QuickOKFrm.h"
 #include "finance/TranslationTable.h"
 #include "finance/UseLine.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -292,7 +293,7 @@ void QuickReader::UseLineExit() {
     setTextOf(UseLine, out.code);
     if (out.site) setTextOf(Site, *out.site);
     for (const std::string& m : out.messages) msg(m);
-    if (out.focus == FinField::UseLine) UseLine->setFocus();
+    if (out.focus == FinField::UseLine) backToField(UseLine);
     if (out.focus == FinField::Amount) Amount->setFocus();
 }
 
@@ -301,7 +302,7 @@ void QuickReader::SiteExit() {
     setTextOf(Site, site.code);
     for (const std::string& m : site.messages) msg(m);
     if (site.refused) {
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     if (const auto warning = siteWarning(textOf(UseLine), site.code)) msg(*warning);
@@ -326,7 +327,7 @@ void QuickReader::TheDateExit() {
         msg("THE DATE ( " + text + " ) " + core::upperCase(why) + ".\n\rTHE DATE " + shownDate_.toString() +
             " IS KEPT.\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(TheDate, shownDate_.toString());
-        TheDate->setFocus();
+        backToField(TheDate);
         return;
     }
     shownDate_ = *d;

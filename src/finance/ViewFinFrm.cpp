@@ -24,6 +24,7 @@
 #include "finance/UseLine.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -98,11 +99,16 @@ TViewFinFrm::TViewFinFrm(session::Registry& reg, QWidget* parent)
             Qt::QueuedConnection);
     // A day typed and left counts as chosen; leaving the control unchanged keeps the view as it is.
     onFieldExit(ShowFrom, [this] { if (pickerDate(ShowFrom) != mShowFrom) ShowFromCloseUp(); }, ExitBtn);
-    onFieldFocus(SiteNum, [this] { SiteNumEnter(); }, [this] { SiteNumExit(); });
-    onFieldFocus(UseNum, [this] { UseNumEnter(); }, [this] { UseNumExit(); });
-    onFieldFocus(CheckNum, [this] { CheckNumEnter(); }, [this] { CheckNumExit(); });
-    onFieldFocus(AmountBox, [this] { AmountBoxEnter(); }, [this] { AmountBoxExit(); });
-    onFieldFocus(TextBox, [this] { TextBoxEnter(); }, [this] { TextBoxExit(); });
+    onFieldEnter(SiteNum, [this] { SiteNumEnter(); });
+    onFieldExit(SiteNum, [this] { SiteNumExit(); }, ExitBtn);
+    onFieldEnter(UseNum, [this] { UseNumEnter(); });
+    onFieldExit(UseNum, [this] { UseNumExit(); }, ExitBtn);
+    onFieldEnter(CheckNum, [this] { CheckNumEnter(); });
+    onFieldExit(CheckNum, [this] { CheckNumExit(); }, ExitBtn);
+    onFieldEnter(AmountBox, [this] { AmountBoxEnter(); });
+    onFieldExit(AmountBox, [this] { AmountBoxExit(); }, ExitBtn);
+    onFieldEnter(TextBox, [this] { TextBoxEnter(); });
+    onFieldExit(TextBox, [this] { TextBoxExit(); }, ExitBtn);
     FormCreate();
 }
 
@@ -477,7 +483,7 @@ void TViewFinFrm::AmountBoxExit() {
     const std::optional<core::Amount> amount = finance::readTypedAmount(text);
     if (!amount) {
         msg(finance::notANumberMessage("AMOUNT", text), ui::MsgKind::Error);
-        AmountBox->setFocus();
+        backToField(AmountBox);
         return;
     }
     setTextOf(AmountBox, twoDecimals(*amount));

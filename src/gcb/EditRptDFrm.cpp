@@ -16,6 +16,7 @@
 #include "gcb/ItemEditing.h"
 #include "gcb/PurposeCodes.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditRptDFrm.h"
@@ -126,7 +127,7 @@ bool TEditRptDFrm::CodeBoxExit() {
     if (!gcb::isScheduleDCode(code) && code != storedCode_) {
         msg(kMsgBadCode);
         CodeBox->setEditText(QString());
-        CodeBox->setFocus();
+        backToField(CodeBox);
         return false;
     }
     const bool youth = code == gcb::kScheduleDYouthCode;

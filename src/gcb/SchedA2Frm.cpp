@@ -51,8 +51,12 @@ TSchedA2Frm::TSchedA2Frm(session::Registry& reg, QWidget* parent)
     connect(GoPart1Btn, &QPushButton::clicked, this, [this] { GoPart1BtnClick(); });
     connect(NextSiteBtn, &QPushButton::clicked, this, [this] { NextSiteBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    onFieldFocus(Ln25A, [this] { Ln25AEnter(); }, [this] { Ln25AExit(); });
-    onFieldFocus(Ln25B, [this] { Ln25BEnter(); }, [this] { Ln25BExit(); });
+    onFieldEnter(Ln25A, [this] { Ln25AEnter(); });
+    // The start-bank figures go into the return as they are left, also on the way to "E&xit" (their
+    // check never holds the focus: a figure it refuses is put back as it was).
+    onFieldExit(Ln25A, [this] { Ln25AExit(); }, nullptr);
+    onFieldEnter(Ln25B, [this] { Ln25BEnter(); });
+    onFieldExit(Ln25B, [this] { Ln25BExit(); }, nullptr);
 
     applyBoldRule(this);
     setupEdit(Ln25A, 12);

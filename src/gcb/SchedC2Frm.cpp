@@ -18,6 +18,7 @@
 #include "gcb/ItemEditing.h"
 #include "gcb/Lg100cItems.h"
 #include "inventory/DealLists.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -190,7 +191,7 @@ void TSchedC2Frm::MonthsExit() {
     if (n < 1 || n > 12) {
         msg(kMsgMonths);
         setTextOf(Months, std::to_string(months_));
-        Months->setFocus();
+        backToField(Months);
         return;
     }
     months_ = n;

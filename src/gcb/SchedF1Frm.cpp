@@ -87,13 +87,15 @@ TSchedF1Frm::TSchedF1Frm(session::Registry& reg, QWidget* parent)
     Adv17Btn = form_->Adv17Btn;
     Adv26Btn = form_->Adv26Btn;
 
+    // "E&xit" keeps what was typed (it asks whether to save the lines): a line's check, which takes the
+    // figure and never holds the focus, runs on the way to it as well.
     for (int n = 1; n <= 28; ++n)
-        if (editable(n)) onFieldExit(edit(n), [this, n] { LnExit(n); });
+        if (editable(n)) onFieldExit(edit(n), [this, n] { LnExit(n); }, nullptr);
     onFieldEnter(edit(5), [this] { Ln5Enter(); });
     onFieldEnter(edit(26), [this] { Ln26Enter(); });
     onFieldEnter(edit(28), [this] { Ln28Enter(); });
-    onFieldExit(Note1Note, [this] { Note1NoteExit(); });
-    onFieldExit(Note2Note, [this] { Note2NoteExit(); });
+    onFieldExit(Note1Note, [this] { Note1NoteExit(); }, nullptr);
+    onFieldExit(Note2Note, [this] { Note2NoteExit(); }, nullptr);
     const std::pair<QPushButton*, int> advisories[] = {{Adv5Btn, 5},   {Adv6Btn, 6},   {Adv10Btn, 10}, {Adv14Btn, 14},
                                                        {Adv16Btn, 16}, {Adv17Btn, 17}, {Adv26Btn, 26}};
     for (auto [b, n] : advisories) connect(b, &QPushButton::clicked, this, [this, n = n] { AdvBtnClick(n); });

@@ -71,7 +71,7 @@ TSchedPFrm::TSchedPFrm(session::Registry& reg, QWidget* parent)
     PrintBtn = form_->PrintBtn;
     CancelBtn = form_->CancelBtn;
     connect(MonthBox, &QComboBox::activated, this, [this] { MonthBoxChange(); });
-    onFieldExit(MonthBox, [this] { PeriodExit(); });
+    onFieldExit(MonthBox, [this] { PeriodExit(); }, CancelBtn);
     connect(YearBox, &QSpinBox::editingFinished, this, [this] { PeriodExit(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });

@@ -22,6 +22,7 @@
 #include "masterdata/SiteRules.h"
 #include "masterdata/ViewDistFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -63,7 +64,8 @@ TAddInvFrm::TAddInvFrm(session::Registry& reg, QWidget* parent)
     connect(ReadDiskBtn, &QPushButton::clicked, this, [this] { ReadDiskBtnClick(); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
+    onFieldEnter(DistLic, [this] { DistLicEnter(); });
+    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
     onFieldEnter(Invoice, [this] { InvoiceEnter(); });
     onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     onFieldExit(TheDate, [this] { TheDateExit(); }, CancelBtn);
@@ -198,7 +200,7 @@ void TAddInvFrm::TheDateExit() {
     const auto date = inventory::parseTypedDate(text);
     if (!date) {
         msg(inventory::notADateMessage(text), MsgKind::Error);
-        TheDate->setFocus();
+        backToField(TheDate);
         return;
     }
     setPickerDate(DatePicker, *date);
@@ -255,7 +257,7 @@ void TAddInvFrm::CheckExit() {
     const auto check = inventory::parseCheckNumber(text);
     if (!check) {
         msg(inventory::notACheckNumberMessage(text), MsgKind::Error);
-        Check->setFocus();
+        backToField(Check);
         return;
     }
     setTextOf(Check, std::to_string(*check));

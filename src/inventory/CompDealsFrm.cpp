@@ -62,8 +62,10 @@ TCompDealsFrm::TCompDealsFrm(session::Registry& reg, QWidget* parent)
     connect(DealGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { GetGameName(); });
     connect(DealGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DealGridDblClick(); });
     connect(DealNav, &DBNavigator::clicked, this, [this] { GetGameName(); });
-    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
-    onFieldFocus(Invoice, [this] { DistLicEnter(); }, [this] { InvoiceExit(); });
+    onFieldEnter(DistLic, [this] { DistLicEnter(); });
+    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
+    onFieldEnter(Invoice, [this] { DistLicEnter(); });
+    onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     GameName->installEventFilter(this);
     // FormCreate
     applyBoldRule(this);

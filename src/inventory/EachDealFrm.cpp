@@ -63,8 +63,10 @@ TEachDealFrm::TEachDealFrm(session::Registry& reg, QWidget* parent)
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
     connect(MfgID, &QLineEdit::textEdited, this, [this] { MfgIDChange(); });
     connect(MfgForm, &QLineEdit::textEdited, this, [this] { MfgIDChange(); });
-    onFieldFocus(MfgForm, [this] { MfgFormEnter(); }, [this] { MfgFormExit(); });
-    onFieldFocus(SerialNum, [this] { SerialNumEnter(); }, [this] { SerialNumExit(); });
+    onFieldEnter(MfgForm, [this] { MfgFormEnter(); });
+    onFieldExit(MfgForm, [this] { MfgFormExit(); }, ExitBtn);
+    onFieldEnter(SerialNum, [this] { SerialNumEnter(); });
+    onFieldExit(SerialNum, [this] { SerialNumExit(); }, ExitBtn);
     onFieldExit(LastSale, [this] { LastSaleExit(); }, ExitBtn);
     onFieldExit(Cost, [this] { CostExit(); }, ExitBtn);
     // "+" or "=" steps the serial up, "-" down.

@@ -15,6 +15,7 @@
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/MasterForms.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditInvFrm.h"
@@ -72,15 +73,21 @@ TEditInvFrm::TEditInvFrm(session::Registry& reg, QWidget* parent)
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
     connect(PageUpBtn, &QPushButton::clicked, this, [this] { PageUpBtnClick(); });
     connect(PageDnBtn, &QPushButton::clicked, this, [this] { PageDnBtnClick(); });
-    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
-    onFieldFocus(Invoice, [this] { InvoiceEnter(); }, [this] { InvoiceExit(); });
+    onFieldEnter(DistLic, [this] { DistLicEnter(); });
+    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
+    onFieldEnter(Invoice, [this] { InvoiceEnter(); });
+    onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
     const auto hideSaved = [this] { showSaved(false); };
-    onFieldFocus(Product, hideSaved, [this] { ProductExit(); });
-    onFieldFocus(SlsTax, hideSaved, [this] { SlsTaxExit(); });
-    onFieldFocus(Other, hideSaved, [this] { OtherExit(); });
+    onFieldEnter(Product, hideSaved);
+    onFieldExit(Product, [this] { ProductExit(); }, CancelBtn);
+    onFieldEnter(SlsTax, hideSaved);
+    onFieldExit(SlsTax, [this] { SlsTaxExit(); }, CancelBtn);
+    onFieldEnter(Other, hideSaved);
+    onFieldExit(Other, [this] { OtherExit(); }, CancelBtn);
     onFieldEnter(Comment, hideSaved);
-    onFieldFocus(Check, [this] { CheckEnter(); }, [this] { CheckExit(); });
+    onFieldEnter(Check, [this] { CheckEnter(); });
+    onFieldExit(Check, [this] { CheckExit(); }, CancelBtn);
     // Closing the calendar moves on to the site.
     connect(mInvDate->calendarWidget(), &QCalendarWidget::clicked, Site, [this] { Site->setFocus(); },
             Qt::QueuedConnection);
@@ -220,7 +227,7 @@ void TEditInvFrm::CheckExit() {
     const auto check = inventory::parseCheckNumber(text);
     if (!check) {
         msg(inventory::notACheckNumberMessage(text), ui::MsgKind::Error);
-        Check->setFocus();
+        backToField(Check);
         return;
     }
     setTextOf(Check, std::to_string(*check));

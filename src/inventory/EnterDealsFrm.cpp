@@ -21,6 +21,7 @@
 #include "masterdata/MasterTables.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/shell/Paths.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -69,7 +70,8 @@ TEnterDealsFrm::TEnterDealsFrm(session::Registry& reg, QWidget* parent)
     for (const auto& [group, handler] : groups)
         for (QRadioButton* item : itemsOf(group))
             connect(item, &QRadioButton::clicked, this, [this, h = handler] { (this->*h)(); });
-    onFieldFocus(Invoice, [this] { InvoiceEnter(); }, [this] { InvoiceExit(); });
+    onFieldEnter(Invoice, [this] { InvoiceEnter(); });
+    onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     onFieldExit(GetSite, [this] { GetSiteExit(); }, CancelBtn);
     FormCreate();
 }
@@ -253,7 +255,7 @@ void TEnterDealsFrm::GetSiteExit() {
     if (!siteOnFile(dm_.SiteInfo, site)) {
         msg("THIS SITE IS NOT IN YOUR 'License Information'. TRY AGAIN?");
         GetSite->clear();
-        GetSite->setFocus();
+        backToField(GetSite);
         return;
     }
     if (site == "000") ChkSiteBtn->setFocus();

@@ -20,7 +20,8 @@ TFindMovRecFrm::TFindMovRecFrm(session::Registry& reg, QWidget* parent)
     CancelBtn = form_->CancelBtn;
     connect(FindBtn, &QPushButton::clicked, this, [this] { FindBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(TheSerial, [this] { TheSerialEnter(); }, [this] { TheSerialExit(); });
+    onFieldEnter(TheSerial, [this] { TheSerialEnter(); });
+    onFieldExit(TheSerial, [this] { TheSerialExit(); }, CancelBtn);
     FormCreate();
 }
 

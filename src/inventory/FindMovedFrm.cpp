@@ -16,6 +16,7 @@
 #include "inventory/DealEditor.h"
 #include "inventory/FindMov2Frm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_FindMovedFrm.h"
@@ -50,7 +51,8 @@ TFindMovedFrm::TFindMovedFrm(session::Registry& reg, QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     if (QCalendarWidget* calendar = DatePicker->calendarWidget())
         connect(calendar, &QCalendarWidget::clicked, this, [this] { DatePickerCloseUp(); });
-    onFieldFocus(DealCost, [this] { DealCostEnter(); }, [this] { DealCostExit(); });
+    onFieldEnter(DealCost, [this] { DealCostEnter(); });
+    onFieldExit(DealCost, [this] { DealCostExit(); }, CancelBtn);
     onFieldExit(TheForm, [this] { TheFormExit(); }, CancelBtn);
     FormCreate();
 }
@@ -124,7 +126,7 @@ void TFindMovedFrm::DealCostExit() {
     core::Amount cost;
     if (!core::Amount::parse(text, cost)) {
         msg("'" + text + "' IS NOT A COST. PLEASE TRY AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.", MsgKind::Error);
-        DealCost->setFocus();
+        backToField(DealCost);
         return;
     }
     mDealCost = cost;

@@ -17,6 +17,7 @@
 #include "inventory/PostDeals.h"
 #include "masterdata/GameFamily.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -293,7 +294,7 @@ void TPostDealsFrm::SerialNumExit() {
     RecordBtn->setEnabled(true);
     if (!mayRecord_) {
         SerialNum->clear();
-        SerialNum->setFocus();
+        backToField(SerialNum);
     } else {
         LastSale->setFocus();
     }
@@ -303,7 +304,7 @@ void TPostDealsFrm::CostExit() {
     const auto typed = parseAmountText(textOf(Cost).empty() ? "0.00" : textOf(Cost));
     if (!typed) {
         msg(notAnAmountMessage(textOf(Cost)), MsgKind::Error);
-        Cost->setFocus();
+        backToField(Cost);
         return;
     }
     cost_ = dealCost(*typed);
@@ -314,7 +315,7 @@ void TPostDealsFrm::LastSaleExit() {
     const auto typed = parseAmountText(textOf(LastSale).empty() ? "0.00" : textOf(LastSale));
     if (!typed) {
         msg(notAnAmountMessage(textOf(LastSale)), MsgKind::Error);
-        LastSale->setFocus();
+        backToField(LastSale);
         return;
     }
     lastSale_ = *typed;

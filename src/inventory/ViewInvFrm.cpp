@@ -17,6 +17,7 @@
 #include "masterdata/MasterForms.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -78,8 +79,8 @@ TViewInvFrm::TViewInvFrm(session::Registry& reg, QWidget* parent)
             Qt::QueuedConnection);
     onFieldExit(Site, [this] { SiteExit(); }, ExitBtn);
     onFieldEnter(InvNumber, [this] { FindInvBtnClick(); });
-    onFieldExit(InvNumber, [this] { InvNumberExit(); });
-    onFieldExit(PaidBy, [this] { PaidByExit(); });
+    onFieldExit(InvNumber, [this] { InvNumberExit(); }, ExitBtn);
+    onFieldExit(PaidBy, [this] { PaidByExit(); }, ExitBtn);
     FormCreate();
 }
 
@@ -303,7 +304,7 @@ void TViewInvFrm::PaidByExit() {
     const auto check = inventory::parseCheckNumber(text);
     if (!check) {
         msg(inventory::notACheckNumberMessage(text), ui::MsgKind::Error);
-        PaidBy->setFocus();
+        backToField(PaidBy);
         return;
     }
     // Emptied before it is hidden: hiding moves the focus on, and that exit finds nothing to do.

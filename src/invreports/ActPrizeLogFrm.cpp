@@ -17,6 +17,7 @@
 #include "invreports/RuledActivityForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_ActPrizeLogFrm.h"
@@ -55,8 +56,10 @@ TActPrizeLogFrm::TActPrizeLogFrm(session::Registry& reg, QWidget* parent)
     connect(SiteQBtn, &QPushButton::clicked, this, [this] { SiteQBtnClick(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    onFieldFocus(PurchPrice, [this] { PurchPriceEnter(); }, [this] { PurchPriceExit(); });
-    onFieldFocus(PrizeCnt, [this] { PrizeCntEnter(); }, [this] { PrizeCntExit(); });
+    onFieldEnter(PurchPrice, [this] { PurchPriceEnter(); });
+    onFieldExit(PurchPrice, [this] { PurchPriceExit(); }, CancelBtn);
+    onFieldEnter(PrizeCnt, [this] { PrizeCntEnter(); });
+    onFieldExit(PrizeCnt, [this] { PrizeCntExit(); }, CancelBtn);
     onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
     FormCreate();
 }
@@ -148,7 +151,7 @@ void TActPrizeLogFrm::PurchPriceExit() {
     if (!a) {
         msg("THE TOTAL COST [ " + typed + " ] IS NOT A NUMBER.\n\rIT IS NOT CHANGED.\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(PurchPrice, money(cost_));
-        PurchPrice->setFocus();
+        backToField(PurchPrice);
         return;
     }
     cost_ = *a;
@@ -170,7 +173,7 @@ void TActPrizeLogFrm::PrizeCntExit() {
     if (!ok) {
         msg("THE COUNT [ " + typed + " ] IS NOT A WHOLE NUMBER.\n\rIT IS NOT CHANGED.\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(PrizeCnt, std::to_string(count_));
-        PrizeCnt->setFocus();
+        backToField(PrizeCnt);
         return;
     }
     count_ = n;

@@ -76,7 +76,8 @@ TInvStatusFrm::TInvStatusFrm(session::Registry& reg, QWidget* parent)
     sizeToChars(GameName, 26);
     fitTexts(CancelBtn, {"&Cancel", "E&xit"});
     keepPartWidths(DealGrid, {5, 9, 16, 6, 6, 9, 12}, 0);
-    onFieldFocus(DistLic, [this] { DistLicEnter(); }, [this] { DistLicExit(); });
+    onFieldEnter(DistLic, [this] { DistLicEnter(); });
+    onFieldExit(DistLic, [this] { DistLicExit(); }, CancelBtn);
     onFieldExit(Invoice, [this] { InvoiceExit(); }, CancelBtn);
     connect(SeeInvBtn, &QPushButton::clicked, this, [this] { SeeInvBtnClick(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });

@@ -15,6 +15,7 @@
 #include "data/dmForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -240,7 +241,7 @@ void TSchedBFrm::InitialsExit() {
 bool TSchedBFrm::MonthsExit() {
     if (taxreturn::readMonths(textOf(Months))) return true;
     msg(taxreturn::kMonthsRange);
-    Months->setFocus();
+    backToField(Months);
     return false;
 }
 

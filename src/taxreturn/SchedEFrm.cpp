@@ -14,6 +14,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -120,7 +121,7 @@ bool TSchedEFrm::YearBoxExit() {
     msg(kNotAYear, MsgKind::Warning);
     if (!yearOf(lastYear_)) lastYear_ = std::to_string(core::Date::today().year());
     setTextOf(YearBox, lastYear_);
-    YearBox->setFocus();
+    backToField(YearBox);
     return false;
 }
 

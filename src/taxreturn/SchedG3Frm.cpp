@@ -60,8 +60,12 @@ TSchedG3Frm::TSchedG3Frm(session::Registry& reg, QWidget* parent)
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     for (QPushButton* b : {GoPart1Btn, GoPart1Btn2}) connect(b, &QPushButton::clicked, this, [this] { GoPart1BtnClick(); });
     for (QPushButton* b : {ExitBtn, ExitBtn2}) connect(b, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-    onFieldFocus(Ln25A, [this] { Ln25AEnter(); }, [this] { Ln25AExit(); });
-    onFieldFocus(Ln25B, [this] { Ln25BEnter(); }, [this] { Ln25BExit(); });
+    onFieldEnter(Ln25A, [this] { Ln25AEnter(); });
+    // The start-bank figures go into the return as they are left, also on the way to "E&xit" (their
+    // check never holds the focus: a figure it refuses is put back as it was).
+    onFieldExit(Ln25A, [this] { Ln25AExit(); }, nullptr);
+    onFieldEnter(Ln25B, [this] { Ln25BEnter(); });
+    onFieldExit(Ln25B, [this] { Ln25BExit(); }, nullptr);
 
     applyBoldRule(this);
     setupEdit(Ln25A, 12);

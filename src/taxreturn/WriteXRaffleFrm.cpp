@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/NumFormat.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "taxreturn/ExemptRaffle.h"
@@ -77,7 +78,7 @@ void TWriteXRaffleFrm::EXGrossExit() {
         msg(taxreturn::kGrossOverG1);
         mEXGross = m2A_;
         setTextOf(EXGross, fixed(mEXGross));
-        EXGross->setFocus();
+        backToField(EXGross);
     }
 }
 

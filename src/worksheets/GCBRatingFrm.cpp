@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/Text.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_GCBRatingFrm.h"
@@ -61,7 +62,7 @@ bool TGCBRatingFrm::YearExit() {
     }
     msg(kStarYearNotANumber, MsgKind::Warning);
     setTextOf(Year, lastYear_);
-    Year->setFocus();
+    backToField(Year);
     return false;
 }
 

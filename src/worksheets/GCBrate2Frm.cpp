@@ -47,7 +47,8 @@ TGCBrate2Frm::TGCBrate2Frm(session::Registry& reg, QWidget* parent)
     CancelBtn = form_->CancelBtn;
     for (int n = 1; n <= kStarMonths; ++n) {
         const auto wire = [this, n](QLineEdit* cell, bool (TGCBrate2Frm::*exit)(int)) {
-            onFieldFocus(cell, [this, cell, n] { CellEnter(cell, n); }, [this, exit, n] { (this->*exit)(n); });
+            onFieldEnter(cell, [this, cell, n] { CellEnter(cell, n); });
+            onFieldExit(cell, [this, exit, n] { (this->*exit)(n); }, CancelBtn);
         };
         wire(A[n - 1], &TGCBrate2Frm::AExit);
         wire(D[n - 1], &TGCBrate2Frm::DExit);

@@ -53,9 +53,12 @@ TWorkCash2Frm::TWorkCash2Frm(session::Registry& reg, TWorkCashFrm& launcher, QWi
     CancelBtn = form_->CancelBtn;
     for (int n = 1; n <= kMonths; ++n) {
         QLineEdit *a = A[n - 1], *c = C[n - 1], *d = D[n - 1];
-        onFieldFocus(a, [this, a] { CellEnter(a); }, [this, n] { AExit(n); });
-        onFieldFocus(c, [this, c] { CellEnter(c); }, [this, n] { CExit(n); });
-        onFieldFocus(d, [this, d] { CellEnter(d); }, [this, n] { DExit(n); });
+        onFieldEnter(a, [this, a] { CellEnter(a); });
+        onFieldExit(a, [this, n] { AExit(n); }, CancelBtn);
+        onFieldEnter(c, [this, c] { CellEnter(c); });
+        onFieldExit(c, [this, n] { CExit(n); }, CancelBtn);
+        onFieldEnter(d, [this, d] { CellEnter(d); });
+        onFieldExit(d, [this, n] { DExit(n); }, CancelBtn);
         M[n - 1]->installEventFilter(this);
     }
     connect(PrintThisBtn, &QPushButton::clicked, this, [this] { PrintThisBtnClick(); });

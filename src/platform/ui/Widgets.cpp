@@ -122,10 +122,6 @@ void onFieldEnter(QWidget* field, std::function<void()> enter) {
     field->installEventFilter(new FocusHooks(field, std::move(enter), {}, nullptr));
 }
 
-void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit) {
-    field->installEventFilter(new FocusHooks(field, std::move(enter), std::move(exit), nullptr));
-}
-
 void backToField(QWidget* field) {
     if (!field) return;
     field->setFocus(Qt::OtherFocusReason);

@@ -68,10 +68,11 @@ void setTextOf(QLineEdit* edit, const std::string& text);
 
 // --- the field-exit rule (see the header comment) ---
 
-void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo = nullptr);
+// `unlessTo` is the window's leaving button (see platform/ui/Fields.h): there is no default, so every
+// check says which button leaves the window without it; nullptr only where that button keeps what
+// was typed and the check never holds the focus.
+void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo);
 void onFieldEnter(QWidget* field, std::function<void()> enter);
-// Both at once; either may be empty.
-void onFieldFocus(QWidget* field, std::function<void()> enter, std::function<void()> exit);
 
 // --- places ---
 

@@ -477,7 +477,10 @@ bool TSchedAFrm::walkingSites() const { return !restart_ && !mPrint; }
 void TSchedAFrm::PrintSchedA() {
     mYesPrint = true;
     if (showPrintingSite) showPrintingSite(mTestSite);
-    job_ = app::ReportPageFrame::open(reg_, gcb::lg100aLayout());
+    app::FrameLayout layout = gcb::lg100aLayout();
+    layout.pdfName = print::formFileName("LG100A", reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string(),
+                                         mThisMon1st.month(), mThisMon1st.year());
+    job_ = app::ReportPageFrame::open(reg_, layout);
     mYesPrint = job_ != nullptr;
 }
 

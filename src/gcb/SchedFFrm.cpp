@@ -145,8 +145,10 @@ void TSchedFFrm::DoPrintF() {
     h.ln26Date = mLn26Date;
     const gcb::Lg100fLines l = lines();
     const bool fromMain = reg_.MainFrm && reg_.MainFrm->mFromMain;
+    app::FrameLayout layout = gcb::lg100fLayout();
+    layout.pdfName = print::formFileName("LG100F", h.orgLic, mThisMon1st.month(), mThisMon1st.year());
     app::ReportPageFrame::run(
-        reg_, gcb::lg100fLayout(), [&](app::ReportPageFrame& f) { gcb::drawLg100f(f, l, h); }, {},
+        reg_, layout, [&](app::ReportPageFrame& f) { gcb::drawLg100f(f, l, h); }, {},
         !fromMain ? "" : mSavedThisRun ? kPrintedAndSaved : app::kPrintComplete);
 }
 

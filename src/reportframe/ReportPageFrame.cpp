@@ -68,7 +68,9 @@ ReportPageFrame::ReportPageFrame(print::Printer& printer, const PrinterMetrics& 
 
 std::unique_ptr<ReportPageFrame> ReportPageFrame::open(session::Registry& reg, const FrameLayout& layout) {
     if (!reg.dmForm) throw std::logic_error("a report needs the data module");
-    std::shared_ptr<print::Printer> printer = print::startJob(reg.host, kPrintJobTitle);
+    const print::PdfProposal pdf{reg.MainFrm ? reg.MainFrm->mSessPath : std::string(),
+                                 layout.pdfName.empty() ? std::string(kPrintJobTitle) + ".pdf" : layout.pdfName};
+    std::shared_ptr<print::Printer> printer = print::startJob(reg.host, kPrintJobTitle, 1, pdf);
     if (!printer) return nullptr;
     const FrameSettings settings = readFrameSettings(*reg.dmForm);
     // The page is turned before the grid is taken, so PageWidth is the width of the page as printed.

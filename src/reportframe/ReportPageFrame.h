@@ -94,6 +94,9 @@ struct FrameLayout {
     int pageLines = 48;     // the page length: lines below the top
     int copies = 1;         // copies set before the document begins; 0 keeps the print dialog's
     print::Orientation orientation = print::Orientation::Portrait;
+    // The name of the PDF file proposed when the person prints to a file (print::formFileName for a
+    // form of a month); empty: the job's title. The file is proposed in the organization's folder.
+    std::string pdfName;
 };
 
 class ReportPageFrame {

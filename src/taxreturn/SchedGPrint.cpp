@@ -56,8 +56,10 @@ void TSchedGFrm::PrintG1() {
     const taxreturn::FormG1Result r = resultFields();
 
     mYesPrint = false;
+    app::FrameLayout layout = taxreturn::formG1Layout();
+    layout.pdfName = print::formFileName("FormG1", h.licence, mMonth, mYear);
     const bool printed = app::ReportPageFrame::run(
-        reg_, taxreturn::formG1Layout(),
+        reg_, layout,
         [&](app::ReportPageFrame& f) {
             mYesPrint = true;
             taxreturn::drawFormG1(f, h, r);
@@ -96,8 +98,10 @@ void TSchedGFrm::PrintSchedER() {
     const taxreturn::ScheduleHeading h = scheduleHeading(*this, reg_);
     const taxreturn::ScheduleERLines lines = taxreturn::scheduleERLines(mXGross, mXPrizes, m13, m14, m15);
     mYesPrint = false;
+    app::FrameLayout layout = taxreturn::taxCreditScheduleLayout();
+    layout.pdfName = print::formFileName("ScheduleER", h.licence, mThisMon1st.month(), mThisMon1st.year());
     app::ReportPageFrame::run(
-        reg_, taxreturn::taxCreditScheduleLayout(),
+        reg_, layout,
         [&](app::ReportPageFrame& f) {
             mYesPrint = true;
             taxreturn::drawScheduleER(f, h, lines);
@@ -109,8 +113,10 @@ void TSchedGFrm::PrintSchedNRL() {
     const taxreturn::ScheduleHeading h = scheduleHeading(*this, reg_);
     const taxreturn::ScheduleNRLLines lines = taxreturn::scheduleNRLLines(m4C, m14Old);
     mYesPrint = false;
+    app::FrameLayout layout = taxreturn::taxCreditScheduleLayout();
+    layout.pdfName = print::formFileName("ScheduleNRL", h.licence, mThisMon1st.month(), mThisMon1st.year());
     app::ReportPageFrame::run(
-        reg_, taxreturn::taxCreditScheduleLayout(),
+        reg_, layout,
         [&](app::ReportPageFrame& f) {
             mYesPrint = true;
             taxreturn::drawScheduleNRL(f, h, lines);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +162,38 @@ TEST(QtHostModal, ActivationRunsWithTheWindowOnScreen) {
     EXPECT_EQ(form.ShowModal(), ui::mrCancel);
     EXPECT_TRUE(form.shownAtActivation);
     EXPECT_FALSE(form.isVisible()) << "a window refused while opening does not stay on screen";
+}
+
+}  // namespace
+
+namespace {
+
+// The print dialog proposes US Letter paper whatever the locale's paper (A4 under a locale without a
+// country), and, for printing to a file, the PDF file the job proposes: the organization's folder
+// and a name telling the form and its month.
+TEST(QtHostPrint, LetterPaperAndTheJobsFileAreProposed) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    ui::PrintOptions options;
+    options.title = "Tavrino Print";
+    options.fileFolder = "/home/bookkeeper/ZIRIVIRO/12345";
+    options.fileName = "FormG1-12345-11-2026.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    ui::readyPrinter(printer, options);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.docName(), "FormG1-12345-11-2026");
+    EXPECT_EQ(ui::proposedFile(options), "/home/bookkeeper/ZIRIVIRO/12345/FormG1-12345-11-2026.pdf");
+    {
+        QPrintDialog dialog(&printer);
+        ui::proposeFile(dialog, options);
+        const auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), "/home/bookkeeper/ZIRIVIRO/12345/FormG1-12345-11-2026.pdf");
+    }
+    // A job that proposes no file keeps the dialog's own proposal.
+    options.fileName.clear();
+    EXPECT_EQ(ui::proposedFile(options), "");
+    QLocale::setDefault(before);
 }
 
 }  // namespace

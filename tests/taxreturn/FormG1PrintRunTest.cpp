@@ -76,6 +76,7 @@ protected:
 
 TEST_F(G1Printing, AMonthPrintedIsSavedAndTold) {
     bingo("2000", "1500", "500");
+    main->mSessPath = folder;
     printMarch(1, [&](TSchedGFrm& d) {
         d.PrintDateBox->setChecked(true);
         host.expectPrint(std::string());
@@ -89,6 +90,11 @@ TEST_F(G1Printing, AMonthPrintedIsSavedAndTold) {
     EXPECT_TRUE(reg.SchedGFrm->mYesPrint);
     EXPECT_TRUE(savedMonth("03/31/2024"));
     EXPECT_EQ(amountOf("81", "03/31/2024"), usd("0"));
+    // Printed to a file, the form goes to the organization's folder under a name telling the form,
+    // the licence and the month.
+    ASSERT_EQ(host.printJobs().size(), 1u);
+    EXPECT_EQ(host.printJobs()[0].fileFolder, folder);
+    EXPECT_EQ(host.printJobs()[0].fileName, "FormG1-12345-03-2024.pdf");
 }
 
 TEST_F(G1Printing, ThePreparerBlockLeavesDefaultTextsOut) {

@@ -56,10 +56,17 @@ std::shared_ptr<Printer> RecordingFactory::makePrinter(const ui::PrintOptions&) 
     return p;
 }
 
-std::shared_ptr<Printer> startJob(ui::Host& host, const std::string& title, int copies) {
+std::string formFileName(const std::string& form, const std::string& licence, int month, int year) {
+    const std::string mm = (month < 10 ? "0" : "") + std::to_string(month);
+    return form + "-" + licence + "-" + mm + "-" + std::to_string(year) + ".pdf";
+}
+
+std::shared_ptr<Printer> startJob(ui::Host& host, const std::string& title, int copies, const PdfProposal& pdf) {
     ui::PrintOptions options;
     options.title = title;
     options.copies = copies;
+    options.fileFolder = pdf.folder;
+    options.fileName = pdf.name;
     if (!host.printDialog(options)) return nullptr;
     std::shared_ptr<Printer> printer;
     if (auto* factory = dynamic_cast<PrinterFactory*>(&host))

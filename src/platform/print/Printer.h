@@ -257,9 +257,19 @@ private:
     std::vector<std::shared_ptr<RecordingPrinter>> jobs_;
 };
 
-// Shows the print dialog of `host` (with `title` and `copies` proposed) and returns the printer the
-// person chose, with the dialog's title and copies set; null when the dialog was cancelled. The
-// printer comes from the host when it is a PrinterFactory, else it is a QtPrinter.
-std::shared_ptr<Printer> startJob(ui::Host& host, const std::string& title = "", int copies = 1);
+// Where a job printed to a PDF file goes unless the person chooses otherwise: a folder and a file name.
+struct PdfProposal {
+    std::string folder;
+    std::string name;
+};
+// The name of a printed form's PDF file: the form, the licence and the month, "FormG1-12345-11-2026.pdf".
+std::string formFileName(const std::string& form, const std::string& licence, int month, int year);
+
+// Shows the print dialog of `host` (with `title` and `copies` proposed, and `pdf` as the file when the
+// person prints to a file) and returns the printer the person chose, with the dialog's title and
+// copies set; null when the dialog was cancelled. The printer comes from the host when it is a
+// PrinterFactory, else it is a QtPrinter.
+std::shared_ptr<Printer> startJob(ui::Host& host, const std::string& title = "", int copies = 1,
+                                  const PdfProposal& pdf = {});
 
 }  // namespace print

@@ -46,6 +46,10 @@ struct PrintOptions {
     int paperSizeId = -1;        // a QPageSize::PageSizeId; -1 the printer's own
     double paperWidthPt = 0, paperHeightPt = 0;  // the sheet in points, for a custom size
     int duplex = -1;             // a QPrinter::DuplexMode; -1 the printer's own
+    // The PDF file the dialog proposes when the person prints to a file: the folder and a name that
+    // tells the form and its month ("FormG1-12345-11-2026.pdf"); empty: the dialog's own proposal.
+    std::string fileFolder;
+    std::string fileName;
 };
 
 class Host {

@@ -4,7 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPageSize>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -125,14 +128,36 @@ std::optional<std::string> QtHost::folderName(const FileDialogOptions& options) 
     return QDir::toNativeSeparators(name).toStdString();
 }
 
-bool QtHost::printDialog(PrintOptions& options) {
-    QPrinter printer(QPrinter::HighResolution);
+std::string proposedFile(const PrintOptions& options) {
+    if (options.fileName.empty()) return {};
+    if (options.fileFolder.empty()) return options.fileName;
+    return QDir(qs(options.fileFolder)).filePath(qs(options.fileName)).toStdString();
+}
+
+void readyPrinter(QPrinter& printer, const PrintOptions& options) {
     printer.setDocName(qs(options.title));
+    if (!options.fileName.empty()) printer.setDocName(QFileInfo(qs(options.fileName)).completeBaseName());
     printer.setCopyCount(options.copies > 0 ? options.copies : 1);
     if (!options.printerName.empty()) printer.setPrinterName(qs(options.printerName));
     if (options.fromPage > 0) printer.setFromTo(options.fromPage, options.toPage);
+    // Not the locale's paper (A4 under a locale without a country): the forms are Letter forms.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+}
+
+void proposeFile(QPrintDialog& dialog, const PrintOptions& options) {
+    const std::string file = proposedFile(options);
+    if (file.empty()) return;
+    // The file box of the dialog's "print to file" choice; the printer itself stays the one proposed.
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        box->setText(QDir::toNativeSeparators(qs(file)));
+}
+
+bool QtHost::printDialog(PrintOptions& options) {
+    QPrinter printer(QPrinter::HighResolution);
+    readyPrinter(printer, options);
 
     QPrintDialog dialog(&printer, parentWindow());
+    proposeFile(dialog, options);
     if (!options.title.empty()) dialog.setWindowTitle(qs(options.title));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -158,7 +183,8 @@ bool QtHost::printDialog(PrintOptions& options) {
             // Printing to a file without a name: ask for one rather than print nowhere.
             FileDialogOptions save;
             save.title = options.title;
-            save.fileName = "print.pdf";
+            save.folder = options.fileFolder;
+            save.fileName = options.fileName.empty() ? "print.pdf" : options.fileName;
             save.filter = "PDF files (*.pdf)";
             save.defaultSuffix = "pdf";
             auto chosen = saveFileName(save);

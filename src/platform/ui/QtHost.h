@@ -9,9 +9,20 @@
 
 #include "platform/ui/Host.h"
 
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace ui {
+
+// The print dialog's proposals, before it is made: the printed forms are US Letter forms, so Letter
+// paper unless the person chooses another; the job's name is the proposed file's name.
+void readyPrinter(QPrinter& printer, const PrintOptions& options);
+// Once it is made: the PDF file proposed in `options` (its folder and name) is the file it prints to
+// when the person chooses to print to a file.
+void proposeFile(QPrintDialog& dialog, const PrintOptions& options);
+// The proposed PDF file as a path; empty when none was proposed.
+std::string proposedFile(const PrintOptions& options);
 
 class QtHost : public Host {
 public:

@@ -514,7 +514,7 @@ void TBing909Frm::AmountExit(QLineEdit* field) {
         // Told, and not used: the field shows what it held.
         msg(notAmountMessage(core::trimmed(text)));
         setTextOf(field, money(*held));
-        field->setFocus();
+        backToField(field);
         return;
     }
     if (field == ByLink) {
@@ -544,7 +544,7 @@ void TBing909Frm::countExit(QLineEdit* field, long most, long& held) {
         // Told, and not used: the field shows what it held.
         msg(notNumberMessage(core::trimmed(text)));
         setTextOf(field, std::to_string(held));
-        field->setFocus();
+        backToField(field);
         return;
     }
     held = *n;

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -210,7 +211,7 @@ void TBingGoodsFrm::BeginBtnClick() {
     showAmount(EndInv, ending_);
     showAmount(Goods, goodsUsed_);
     if (!goods_.beginningFound) msg(kNoBeginning);
-    EndInv->setFocus();
+    backToField(EndInv);
 }
 
 void TBingGoodsFrm::EndInvEnter() {

@@ -27,6 +27,7 @@
 #include "inventory/EditDealFrm.h"
 #include "masterdata/EditGameFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -300,7 +301,7 @@ void TPartialFrm::GetBtnClick() {
         if (deals.eof()) return;
     } else if (!deals.findKey(serial) || DEALINFO::SERIAL_NUM.get(deals) != serial) {
         msg("NOT FOUND. PLEASE TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     takeCurrent();
@@ -536,7 +537,7 @@ void TPartialFrm::SaveBtnClick() {
         if (!a) {
             msg("THE AMOUNT [ " + textOf(box) + " ] IS NOT A LEGAL NUMBER.\n\rNOTHING HAS BEEN SAVED.\n\r\r"
                 "CLICK 'OK' TO CONTINUE.");
-            box->setFocus();
+            backToField(box);
             return;
         }
         *into = *a;
@@ -572,7 +573,7 @@ void TPartialFrm::SaveBtnClick() {
     const PartialEntryResult r = PartialEntryCalc::enter(deal, in);
     if (!r.refusal.empty()) {
         msg(r.refusal);
-        if (r.refusedSpins) Spins->setFocus();
+        if (r.refusedSpins) backToField(Spins);
         return;
     }
     data::appendRecord(dm_.WayOut, r.logRow);

@@ -779,7 +779,7 @@ bool TResultNowFrm::readFields(DealFigures& f, DealDates& d) {
         msg("THE FIGURE SHOWN IN THIS FIELD CANNOT BE STORED: '" + core::trimmed(textOf(bad)) +
                 "'.\n\rNOTHING HAS BEEN SAVED. PLEASE CORRECT IT.\n\r\rCLICK 'OK' TO CONTINUE.",
             MsgKind::Warning);
-        bad->setFocus();
+        backToField(bad);
         return false;
     }
     f = figures();

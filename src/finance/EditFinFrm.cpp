@@ -516,7 +516,7 @@ void TEditFinFrm::SiteExit() {
         const std::optional<data::SiteInfoRecord> r = siteRecord(dm_, site);
         if (!r || !r->SITE_ACT) {
             msg(kMsgSiteNotActive);
-            Comment->setFocus();
+            backToField(Comment);
         }
     }
     if (const std::optional<std::string> warning = siteWarning(useLineText(), site)) msg(*warning);
@@ -734,7 +734,7 @@ void TEditFinFrm::PaidInvoices() {
             "THIS CHECK HAS NOT BEEN SAVED YET.\n\rCLICK 'OK' TO CONTINUE.");
     else
         msg(kMsgInvoicesEqual);
-    Site->setFocus();
+    backToField(Site);
 }
 
 // ---- edit-mode commands ----

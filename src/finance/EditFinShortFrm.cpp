@@ -5,6 +5,7 @@
 
 #include "finance/EntryFields.h"
 #include "finance/UseLine.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditFinShortFrm.h"
@@ -46,7 +47,7 @@ bool TEditFinShortFrm::ShortAmtExit() {
     const std::optional<core::Amount> a = finance::readTypedAmount(typed);
     if (!a) {
         msg(finance::notANumberMessage("SHORTAGE", typed));
-        ShortAmt->setFocus();
+        backToField(ShortAmt);
         return false;
     }
     mBarShort = *a;

@@ -294,7 +294,7 @@ void QuickReader::UseLineExit() {
     if (out.site) setTextOf(Site, *out.site);
     for (const std::string& m : out.messages) msg(m);
     if (out.focus == FinField::UseLine) backToField(UseLine);
-    if (out.focus == FinField::Amount) Amount->setFocus();
+    if (out.focus == FinField::Amount) backToField(Amount);
 }
 
 void QuickReader::SiteExit() {

@@ -19,6 +19,7 @@
 #include "finance/Ledger.h"
 #include "finance/UpLedger1Frm.h"
 #include "finance/UpLedger2Frm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_UpLedgerFrm.h"
@@ -111,7 +112,7 @@ void TUpLedgerFrm::BeginBtnClick() {
         months ? finance::ledgerPeriod(YearBox->value(), MonthBox->currentIndex() + 1, *months) : std::nullopt;
     if (!period) {
         msg(finance::kMsgLedgerMonths, MsgKind::Error);
-        Months->setFocus();
+        backToField(Months);
         return;
     }
     if (SelectCats->isChecked() && PrintDetails->isChecked()) {

@@ -444,7 +444,7 @@ void TViewFinFrm::searchCheckNumber() {
     const std::optional<std::int64_t> number = finance::browserCheckNumber(text);
     if (!number) {
         msg(finance::notANumberMessage("CHECK NUMBER", core::trimmed(text)), ui::MsgKind::Error);
-        CheckNum->setFocus();
+        backToField(CheckNum);
         return;
     }
     if (*number == 0) return;

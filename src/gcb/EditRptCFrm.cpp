@@ -19,6 +19,7 @@
 #include "gcb/PurposeCodes.h"
 #include "gcb/SchedCFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditRptCFrm.h"
@@ -185,7 +186,7 @@ void TEditRptCFrm::dateExit(QLineEdit* box, QDateEdit* picker, core::Date& date)
     if (!typed || typed->isEmpty()) {
         msg("'" + text + "' IS NOT A DATE.\n\rPLEASE TYPE THE DATE AS MM/DD/YYYY.\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(box, date.toString());
-        box->setFocus();
+        backToField(box);
         return;
     }
     date = *typed;
@@ -229,7 +230,7 @@ void TEditRptCFrm::SaveBtnClick() {
     if (!gcb::isAcceptedPurposeCode(code)) {
         msg(badCodeMessage(code));
         CodeBox->setEditText(QStringLiteral("a(0)"));
-        CodeBox->setFocus();
+        backToField(CodeBox);
         return;
     }
     commasOut(PayTo);

@@ -17,6 +17,7 @@
 #include "data/dmForm.h"
 #include "platform/dbf/Cp1252.h"
 #include "platform/shell/Files.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -166,7 +167,7 @@ std::optional<gcb::EfileMonth> TWriteExportFrm::boxMonth() {
     const int year = digits ? std::stoi(t) : 0;
     if (year < 2000 || year > 2100) {
         msg(kYearRange);
-        YearBox->setFocus();
+        backToField(YearBox);
         return std::nullopt;
     }
     return gcb::efileMonth(MonthBox->currentIndex() + 1, year);

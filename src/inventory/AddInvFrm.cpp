@@ -232,7 +232,7 @@ bool TAddInvFrm::amountExit(QLineEdit* field, core::Amount& value) {
     const auto amount = inventory::parseAmountText(inventory::amountEntry(text, value));
     if (!amount) {
         msg(inventory::notAnAmountMessage(text), MsgKind::Error);
-        field->setFocus();
+        backToField(field);
         return false;
     }
     value = *amount;

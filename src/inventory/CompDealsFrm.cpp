@@ -18,6 +18,7 @@
 #include "inventory/ViewInvFrm.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/EditGameFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -157,7 +158,7 @@ bool TCompDealsFrm::checkInvoice() {
     const InvoiceLookup found = findInvoice(dm_.Inv_Info, textOf(DistLic), number);
     if (found.match == InvoiceMatch::NotFound) {
         msg("INOICE NOT FOUND. PLEASE CHECK IT.");
-        Invoice->setFocus();
+        backToField(Invoice);
         return false;
     }
     if (found.match == InvoiceMatch::OtherDistributor) {

@@ -12,6 +12,7 @@
 #include "inventory/DealWindows.h"
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_DeleteDealFrm.h"
@@ -104,7 +105,7 @@ void TDeleteDealFrm::FindBtnClick() {
     const SerialSearch search = readSerialSearch(textOf(SerialNum));
     if (search.kind == SerialSearchKind::Blank) {
         msg("NEED A NON-BLANK SERIAL #. PLEASE TRY AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     setTextOf(SerialNum, search.key);
@@ -120,7 +121,7 @@ void TDeleteDealFrm::FindBtnClick() {
         const std::string moved = core::trimmed(textOf(Invoice));
         if (moved.empty()) {
             msg("NEED A NON-BLANK 'INVOICE' # (SERIAL #).\n\rPLEASE TRY AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.");
-            Invoice->setFocus();
+            backToField(Invoice);
             return;
         }
         setTextOf(SerialNum, moved);
@@ -129,7 +130,7 @@ void TDeleteDealFrm::FindBtnClick() {
         case MoveRecordFound::NoMoveRecords:
             setTextOf(SerialNum, kMoveRecordSerial);
             msg("THERE ARE NO 'MOVED DEAL' RECORDS.\n\r\rCLICK 'OK' TO CONTINUE.");
-            SerialNum->setFocus();
+            backToField(SerialNum);
             return;
         case MoveRecordFound::NoneForSerial:
             msg("NO 'MOVED DEAL' RECORDS FOR THIS SERIAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
@@ -139,7 +140,7 @@ void TDeleteDealFrm::FindBtnClick() {
     }
     if (!deals.findKey(search.key) || data::DEALINFO::SERIAL_NUM.get(deals) != search.key) {
         msg("NOT FOUND. PLEASE TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     showFound();

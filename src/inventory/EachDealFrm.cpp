@@ -17,6 +17,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/ViewGameFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -139,7 +140,7 @@ void TEachDealFrm::MfgIDChange() { GameName->clear(); }
 void TEachDealFrm::MfgFormEnter() {
     if (core::trimmed(textOf(MfgID)).size() < 2) {
         msg(kTwoCharacters);
-        MfgID->setFocus();
+        backToField(MfgID);
     }
 }
 
@@ -151,7 +152,7 @@ void TEachDealFrm::MfgFormExit() {
 void TEachDealFrm::SerialNumEnter() {
     if (core::trimmed(textOf(MfgForm)).empty()) {
         msg(kFormFirst);
-        MfgID->setFocus();
+        backToField(MfgID);
         return;
     }
     const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));
@@ -168,7 +169,7 @@ void TEachDealFrm::SerialNumEnter() {
         case GameMatch::NotFound: break;
     }
     if (msg("NEW GAME! ENTER THE INFORMATION NOW?", MsgKind::Confirmation, Buttons::YesNo) != Answer::Yes) {
-        MfgID->setFocus();
+        backToField(MfgID);
         return;
     }
     const auto family = masterdata::familyFromGameInfoCode(mGType).value_or(data::GameFamily::Pulltabs);
@@ -239,7 +240,7 @@ std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
     const auto value = parseAmountText(text);
     if (!value) {
         msg(notAnAmountMessage(core::trimmed(text)), MsgKind::Error);
-        field->setFocus();
+        backToField(field);
         return std::nullopt;
     }
     return value;
@@ -270,12 +271,12 @@ void TEachDealFrm::RecordBtnClick() {
     const std::string serial = data::serialKey(textOf(SerialNum));
     if (serial.empty()) {
         msg(kBlankSerial);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     if (core::trimmed(textOf(MfgForm)).empty()) {
         msg(kFormFirst);
-        MfgID->setFocus();
+        backToField(MfgID);
         return;
     }
     MfgFormExit();  // a form recorded without leaving its field carries "-MN" all the same

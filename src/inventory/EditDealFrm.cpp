@@ -253,7 +253,7 @@ void TEditDealFrm::FindBtnClick() {
     if (search.kind == SerialSearchKind::Blank) {
         SerialNum->clear();
         msg(kBlankSerialSearch);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     setTextOf(SerialNum, search.key);
@@ -268,7 +268,7 @@ void TEditDealFrm::FindBtnClick() {
         if (found == DealFound::Nearest) msg(kSerialNotFound);
     }
     showFound();
-    if (reg_.MainFrm && reg_.MainFrm->mStoreDeals) Box->setFocus();
+    if (reg_.MainFrm && reg_.MainFrm->mStoreDeals) backToField(Box);
 }
 
 bool TEditDealFrm::moveRecordShown() const { return data::isMoveCode(shown_.GAME_TYPE); }
@@ -535,7 +535,7 @@ void TEditDealFrm::RenameBtnClick() {
     case SerialRename::MoveRecord:
     case SerialRename::SameGame:
         msg(check.message, MsgKind::Error);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     case SerialRename::OtherGames:
     case SerialRename::Free: break;

@@ -194,7 +194,7 @@ bool TEditInvFrm::amountExit(QLineEdit* field, core::Amount& held) {
     const auto value = inventory::parseAmountText(inventory::amountEntry(text, held));
     if (!value) {
         msg(inventory::notAnAmountMessage(text), ui::MsgKind::Error);
-        field->setFocus();
+        backToField(field);
         return false;
     }
     held = *value;

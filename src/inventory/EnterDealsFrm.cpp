@@ -196,7 +196,7 @@ void TEnterDealsFrm::InvoiceEnter() {
     setTextOf(DistLic, dist);
     if (dist == kNoDistributor) {
         msg("PLEASE DO THE DISTRIBUTOR FIRST. THANKS.");
-        DistLic->setFocus();
+        backToField(DistLic);
         return;
     }
     if (!dm_.DistInfo.active()) dm_.SafeOpenTable(dm_.DistInfo);
@@ -206,7 +206,7 @@ void TEnterDealsFrm::InvoiceEnter() {
     }
     msg("DISTRIBUTOR NOT FOUND. HAS THE INVOICE BEEN ENTERED?", MsgKind::Error);
     DistLic->clear();
-    DistLic->setFocus();
+    backToField(DistLic);
 }
 
 void TEnterDealsFrm::InvoiceExit() {
@@ -218,7 +218,7 @@ void TEnterDealsFrm::InvoiceExit() {
         msg(found.match == InvoiceMatch::NotFound ? "INVOICE NOT FOUND. ENTER THE INVOICE FIRST?"
                                                   : "INVOICE FOUND WITH A DIFFERENT DISTRIBUTOR. PLEASE CHECK.",
             MsgKind::Error);
-        DistLic->setFocus();
+        backToField(DistLic);
         return;
     }
     distKnown_ = invoiceKnown_ = true;
@@ -313,7 +313,7 @@ void TEnterDealsFrm::ReadyBtnClick() {
         if (!siteOnFile(dm_.SiteInfo, site)) {
             msg("THIS SITE IS NOT IN YOUR 'License Information'. TRY AGAIN?");
             GetSite->clear();
-            GetSite->setFocus();
+            backToField(GetSite);
             return;
         }
     }

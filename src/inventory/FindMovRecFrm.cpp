@@ -6,6 +6,7 @@
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/EditDealFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_FindMovRecFrm.h"
@@ -49,12 +50,12 @@ void TFindMovRecFrm::FindBtnClick() {
     const std::string serial = textOf(TheSerial);
     if (serial.empty()) {
         msg("We need a NON-BLANK serial number");
-        TheSerial->setFocus();
+        backToField(TheSerial);
         return;
     }
     if (inventory::findMoveRecord(dm_.DealInfo, serial) != inventory::MoveRecordFound::Found) {
         msg("Sorry, NO RECORD-OF-A-MOVE found. Try Again?");
-        TheSerial->setFocus();
+        backToField(TheSerial);
         return;
     }
     if (reg_.EditDealFrm) reg_.EditDealFrm->mFound = true;

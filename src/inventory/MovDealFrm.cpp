@@ -18,6 +18,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_MovDealFrm.h"
@@ -178,7 +179,7 @@ void TMovDealFrm::GetDealBtnClick() {
     const std::string typed = core::trimmed(textOf(SerialNum));
     if (typed.empty()) {
         msg("WE NEED A NON-BLANK SERIAL #. PLEASE TRY AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     const std::string key = data::serialKey(core::upperCase(typed));
@@ -187,7 +188,7 @@ void TMovDealFrm::GetDealBtnClick() {
     useSerialOrder(deals);
     if (!deals.findKey(key) || DEALINFO::SERIAL_NUM.get(deals) != key) {
         msg("NOT FOUND. PLEASE TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     takeCurrent(true);
@@ -280,7 +281,7 @@ void TMovDealFrm::ManDateExit() {
 void TMovDealFrm::DoMoveBtnClick() {
     if (!held_) {
         msg("WE NEED A SERIAL NUMBER FIRST!\n\r\rCLICK 'OK' TO CONTINUE.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     const auto date = moveDate();
@@ -307,12 +308,12 @@ void TMovDealFrm::DoMoveBtnClick() {
     if (to == "000") {
         if (msg("BACK TO THE ORGANIZATION INVENTORY?  (Site '000')", MsgKind::Confirmation, Buttons::OkCancel) !=
             Answer::Ok) {
-            Site->setFocus();
+            backToField(Site);
             return;
         }
     } else if (!siteOnFile(dm_.SiteInfo, to)) {
         msg("SITE NUMBER NOT FOUND. PLEASE CHECK IT?\n\r\rCLICK 'OK' TO CONTINUE.");
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     // The move record keeps the whole deal unsold at the site it left: that needs the game's plays.
@@ -326,13 +327,13 @@ void TMovDealFrm::DoMoveBtnClick() {
     if (!moveDeal(dm_.DealInfo, *held_, to, *date, today, playsPerDeal_.value_or(0))) {
         release();
         msg(kDealGone, MsgKind::Error);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     release();
     msg("THE MOVE HAS BEEN RECORDED.\n\r\rCLICK 'OK' TO CONTINUE.");
     SerialNum->clear();
-    SerialNum->setFocus();
+    backToField(SerialNum);
 }
 
 void TMovDealFrm::ExitBtnClick() { setModalResult(mrCancel); }

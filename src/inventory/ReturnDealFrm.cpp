@@ -14,6 +14,7 @@
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_ReturnDealFrm.h"
@@ -106,7 +107,7 @@ void TReturnDealFrm::FindBtnClick() {
     const SerialSearch search = readSerialSearch(textOf(SerialNum));
     if (search.kind == SerialSearchKind::Blank) {
         msg("Need a NON-BLANK Serial #. Please try again.");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     setTextOf(SerialNum, search.key);
@@ -117,7 +118,7 @@ void TReturnDealFrm::FindBtnClick() {
         deals.first();
     } else if (!deals.findKey(search.key) || data::DEALINFO::SERIAL_NUM.get(deals) != search.key) {
         msg("Not found. Please try again?");
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     showIf(UpBtn, true);

@@ -125,7 +125,7 @@ void TActPrizeLogFrm::FormActivate() {
         msg("PLEAS EXIT AND ENTER 'SITE' INFORMATION UNDER 'FILE'.\n\r\rCLICK 'OK' TO CONTINUE.");
         CancelBtn->setFocus();
     } else {
-        PrizeDescrip->setFocus();
+        backToField(PrizeDescrip);
     }
 }
 
@@ -159,7 +159,7 @@ void TActPrizeLogFrm::PurchPriceExit() {
     if (count_ != 0) computeValue();
     if (cost_ > Amount() && count_ == 0) {
         msg("COUNT = 0? PLEASE CHECK.\n\r\rCLICK 'OK' TO CONTINUE.");
-        PrizeCnt->setFocus();
+        backToField(PrizeCnt);
         return;
     }
     PrintBtn->setFocus();

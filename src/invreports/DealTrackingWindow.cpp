@@ -14,6 +14,7 @@
 #include "inventory/DealLists.h"
 #include "invreports/ActivityDealSource.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 
@@ -134,7 +135,7 @@ void DealTrackingWindow::FindBtnClick() {
     const std::string typed = core::trimmed(textOf(SerialNum));
     if (typed.empty()) {
         msg(member_.texts.emptySerial);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     const std::string serial = data::serialKey(typed);
@@ -148,7 +149,7 @@ void DealTrackingWindow::FindBtnClick() {
     if (!found_) {
         bySerial_.clear();
         msg(kSerialNotFound);
-        SerialNum->setFocus();
+        backToField(SerialNum);
         return;
     }
     showDeal();

@@ -17,6 +17,7 @@
 #include "invreports/InvoiceSummary.h"
 #include "invreports/InvoiceSummaryPrint.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -92,13 +93,13 @@ void TInvReportFrm::PrintBtnClick() {
     const std::optional<int> year = core::wholeNumberIn(textOf(YearBox), 2000, 2100);
     if (!year) {
         msg(kBadYear);
-        YearBox->setFocus();
+        backToField(YearBox);
         return;
     }
     const std::optional<int> months = core::wholeNumberIn(textOf(Months), 1, 12);
     if (!months) {
         msg(kBadMonths);
-        Months->setFocus();
+        backToField(Months);
         return;
     }
     invreports::InvoiceSummaryReport report;

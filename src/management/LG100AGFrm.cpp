@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "management/Lg100SummaryPrint.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -90,7 +91,7 @@ void TLG100AGFrm::BeginBtnClick() {
     const std::optional<int> year = yearOf(textOf(YearBox));
     if (!year) {
         msg(management::kLg100NoYear);
-        YearBox->setFocus();
+        backToField(YearBox);
         return;
     }
     MonthBoxCloseUp();

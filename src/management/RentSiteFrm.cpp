@@ -15,6 +15,7 @@
 #include "management/RentSite1Frm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -196,7 +197,7 @@ void TRentSiteFrm::BeginBtnClick() {
     const std::optional<data::SiteInfoRecord> site = management::activeRentSite(dm_, mTestSite);
     if (!site) {
         msg(management::notAnActiveSite(mTestSite), ui::MsgKind::Warning);
-        Site->setFocus();
+        ui::backToField(Site);
         return;
     }
     siteStep(*site);

@@ -15,6 +15,7 @@
 #include "management/SitePerformPrint.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -203,7 +204,7 @@ void TSitePerformFrm::PrintBtnClick() {
     }
     if (choice == 1 && !chosen) {
         msg(management::unknownSiteMessage(code), MsgKind::Warning);
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     if (const auto missing = management::firstMonthWithoutFormG1(dm_, period.fromFirst, period.thisMon1st)) {

@@ -116,7 +116,7 @@ void TAddDistFrm::SaveBtnClick() {
     if (problem != DistSaveProblem::None) {
         msg(problem == DistSaveProblem::LicenceTaken ? std::string(kLicenceOnFileMessage) : distSaveMessage(problem),
             ui::MsgKind::Error);
-        mDistLic->setFocus();
+        backToField(mDistLic);
         return;
     }
     data::appendRecord(t, distributorRecord({licence, textOf(mName), textOf(mAddress), textOf(mCity), textOf(mState),

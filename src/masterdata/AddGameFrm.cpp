@@ -122,7 +122,7 @@ void TAddGameFrm::startEntry() {
     resetFields();
     if (main_.mFromMain) {
         msg("AN INVOICE OR THE GAME FLARE IS THE BEST\n\rinformation source recommended.");
-        MfgID->setFocus();
+        backToField(MfgID);
     } else {
         setTextOf(MfgID, core::upperCase(mFromDealMfgID));
         setTextOf(MfgForm, core::upperCase(mFromDealMfgForm));
@@ -141,7 +141,7 @@ std::optional<core::Amount> TAddGameFrm::readAmount(QLineEdit* field, const char
     const auto v = parseRate(text);
     if (!v) {
         msg(notANumberMessage(text), ui::MsgKind::Error);
-        field->setFocus();
+        backToField(field);
     }
     return v;
 }
@@ -149,7 +149,7 @@ std::optional<core::Amount> TAddGameFrm::readAmount(QLineEdit* field, const char
 void TAddGameFrm::MfgFormEnter() {
     if (trimmed(textOf(MfgID)).size() < 2) {
         msg(kMakerIdShort);
-        MfgID->setFocus();
+        backToField(MfgID);
     }
 }
 
@@ -158,13 +158,13 @@ void TAddGameFrm::MfgFormExit() { setTextOf(MfgForm, withMnSuffix(textOf(MfgForm
 void TAddGameFrm::mGameNameEnter() {
     if (trimmed(textOf(MfgForm)).empty()) {
         msg(kFormFirst);
-        MfgID->setFocus();
+        backToField(MfgID);
         return;
     }
     mKey = buildGameKey(textOf(MfgID), textOf(MfgForm));
     if (gameKeyOnFile(dm_.GameInfo, mKey)) {
         msg(kGameOnFile, ui::MsgKind::Error);
-        MfgID->setFocus();
+        backToField(MfgID);
     }
 }
 
@@ -172,7 +172,7 @@ void TAddGameFrm::mNickNameEnter() {
     const std::string name = trimmed(textOf(mGameName));
     if (name.empty()) {
         msg(kNameFirst);
-        mGameName->setFocus();
+        backToField(mGameName);
         return;
     }
     setTextOf(mNickName, nickNameFor(name));
@@ -181,7 +181,7 @@ void TAddGameFrm::mNickNameEnter() {
 void TAddGameFrm::mPlaysEnter() {
     if (trimmed(textOf(mNickName)).empty()) {
         msg(kNickFirst);
-        mGameName->setFocus();
+        backToField(mGameName);
     }
 }
 
@@ -212,7 +212,7 @@ void TAddGameFrm::mPriceExit() {
     mPriceValue = *v;
     if (mPriceValue <= core::Amount()) {
         msg(kPriceNotPositive);
-        mPlays->setFocus();
+        backToField(mPlays);
     } else if (addPriceTooHigh(mPriceValue)) {
         msg(kAddPriceTooHigh);
         mPriceValue = core::Amount();
@@ -227,7 +227,7 @@ void TAddGameFrm::mStdNetEnter() {
     mGrossValue = idealGross(mPlaysValue, mPriceValue);
     if (mGrossValue <= core::Amount()) {
         msg(kNeedPlaysAndPrice);
-        mPlays->setFocus();
+        backToField(mPlays);
         return;
     }
     setTextOf(mGross, core::formatFixed(mGrossValue, 2));
@@ -292,7 +292,7 @@ void TAddGameFrm::OkBtnClick() {
     if (!save.problem.empty()) {
         msg(save.problem, ui::MsgKind::Error);
         QLineEdit* const focus[] = {nullptr, MfgID, MfgForm, mGameName, mPlays, mPrice, mStdNet};
-        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) f->setFocus();
+        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) backToField(f);
         return;
     }
     mPayoutValue = save.game.STD_PRIZES;

@@ -15,6 +15,7 @@
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
 #include "masterdata/MasterForms.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "ui_AddSiteFrm.h"
 
@@ -244,7 +245,7 @@ void TAddSiteFrm::mSiteExit() {
     } else {
         msg(c.message, ui::MsgKind::Error);
         mSite->clear();
-        mSite->setFocus();
+        backToField(mSite);
     }
 }
 
@@ -255,7 +256,7 @@ void TAddSiteFrm::mPhoneExit() {
     setTextOf(mPhone, c.text);
     if (c.tooShort) {
         msg(kMsgPhoneShort);
-        mPhone->setFocus();
+        backToField(mPhone);
     }
 }
 
@@ -355,7 +356,7 @@ void TAddSiteFrm::SaveBtnClick() {
     if (!save.problem.empty()) {
         msg(save.problem, save.error ? ui::MsgKind::Error : ui::MsgKind::Information);
         QLineEdit* const focus[] = {nullptr, mSite, SalesTax, mName};
-        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) f->setFocus();
+        if (QLineEdit* f = focus[static_cast<int>(save.focus)]) backToField(f);
         return;
     }
 

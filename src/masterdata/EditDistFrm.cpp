@@ -10,6 +10,7 @@
 #include "masterdata/MasterForms.h"
 #include "masterdata/MasterTables.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_EditDistFrm.h"
@@ -157,7 +158,7 @@ void TEditDistFrm::ApplyBtnClick() {
     const auto problem = checkDistributorSave(licence, textOf(NAME), licenceHeldByAnother(t, licence, t.recNo()));
     if (problem != DistSaveProblem::None) {
         msg(distSaveMessage(problem), ui::MsgKind::Error);
-        DistLic->setFocus();
+        backToField(DistLic);
         return;
     }
     data::postRecord(t, distributorRecord({licence, textOf(NAME), textOf(Address), textOf(City), textOf(State),

@@ -202,7 +202,7 @@ void TEditGameFrm::ApplyBtnClick() {
     const GameEditorSave check = checkGameEditorSave({mPlays, mPrice, mPrizes, mProfit});
     if (!check.problem.empty()) {
         msg(check.problem, ui::MsgKind::Error);
-        if (check.focus == GameField::Plays) Plays->setFocus();
+        if (check.focus == GameField::Plays) backToField(Plays);
         if (check.focus == GameField::Price) Price->setFocus();
         return;
     }

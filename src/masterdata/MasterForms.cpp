@@ -7,6 +7,7 @@
 
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
@@ -17,7 +18,7 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
     value = result.value;
     ui::setTextOf(edit, result.text);
     for (const auto& m : result.messages) form.msg(m);
-    if (result.focus == Focus::Stay) edit->setFocus();
+    if (result.focus == Focus::Stay) ui::backToField(edit);
     if (result.focus == Focus::Save) saveButton->setFocus();
 }
 

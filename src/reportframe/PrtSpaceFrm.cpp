@@ -13,6 +13,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "ui_PrtSpaceFrm.h"
 
@@ -103,7 +104,7 @@ void TPrtSpaceFrm::SaveBtnClick() {
             msg("THE " + std::string(b.name) + " VALUE \"" + b.edit->text().toStdString() +
                     "\" IS NOT A WHOLE NUMBER FROM -12 TO 12.\n\rNOTHING WAS SAVED.\n\r\rCLICK 'OK' TO CONTINUE.",
                 ui::MsgKind::Warning);
-            b.edit->setFocus();
+            ui::backToField(b.edit);
             b.edit->selectAll();
             return;
         }

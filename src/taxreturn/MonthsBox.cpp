@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "core/Text.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 #include "taxreturn/SchedB2Deals.h"
@@ -25,7 +26,7 @@ bool leaveMonthsBox(ui::Form& form, QLineEdit* months, std::string& kept) {
     }
     form.msg(kMonthsRange);
     ui::setTextOf(months, kept);
-    months->setFocus();
+    ui::backToField(months);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -199,7 +200,7 @@ void TGCBrate2Frm::SaveBtnClick() {
                 msg("\"" + core::trimmed(textOf(cell)) + "\" (" + textOf(M[i]) +
                         ") IS NOT AN AMOUNT.\n\rNOTHING WAS SAVED.\n\r\rCLICK 'OK' TO CONTINUE.",
                     MsgKind::Warning);
-                cell->setFocus();
+                backToField(cell);
                 return;
             }
             Amount& v = cell == A[i] ? read[i].A : cell == D[i] ? read[i].D : cell == E[i] ? read[i].E : read[i].B;

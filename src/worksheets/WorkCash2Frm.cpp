@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "gcb/SchedAFrm.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -216,7 +217,7 @@ void TWorkCash2Frm::SaveBtnClick() {
                 msg("\"" + core::trimmed(textOf(cell)) + "\" (" + textOf(M[n - 1]) +
                         ") IS NOT AN AMOUNT.\n\rNOTHING WAS SAVED.\n\r\rCLICK 'OK' TO CONTINUE.",
                     MsgKind::Warning);
-                cell->setFocus();
+                backToField(cell);
                 return;
             }
             Amount& v = cell == A[n - 1] ? read[n - 1].A : cell == C[n - 1] ? read[n - 1].C : read[n - 1].D;

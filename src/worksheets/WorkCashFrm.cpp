@@ -10,6 +10,7 @@
 #include "data/dmForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_WorkCashFrm.h"
@@ -112,7 +113,7 @@ void TWorkCashFrm::BeginBtnClick() {
     mDoSite = true;
     if (site() == "000") {
         msg(kMustIndicateSite);
-        Site->setFocus();
+        backToField(Site);
         return;
     }
     TWorkCash2Frm worksheet(reg_, *this, this);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -526,6 +527,47 @@ TEST_F(InvoiceWindows, EditorRefusesBadTextsAndWarnsOfTheDealsDates) {
         view->EditBtnClick();
     });
     EXPECT_EQ(invoices()[0].GAME_DUE, amt("12.5"));
+}
+
+// Leaving the editor is never blocked by a field's check: Cancel from a field holding a text its
+// check refuses closes the window without a word. Left for another field, the same text is refused and
+// keeps the focus with its text selected, so the corrected value typed next replaces it.
+TEST_F(InvoiceWindows, CancelLeavesTheEditorFromAFieldItsCheckWouldRefuse) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    const struct {
+        QLineEdit* TEditInvFrm::*field;
+        const char* refused;
+        const char* told;
+    } cases[] = {
+        {&TEditInvFrm::Product, "12..5", "'12..5' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::SlsTax, "1.2.3", "'1.2.3' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::Other, "x", "'x' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::Check, "12a", "IS NOT A CHECK NUMBER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        runList([&] {
+            host.expectModal("TEditInvFrm", [&](ui::Form&) {
+                QLineEdit* field = (*edit).*c.field;
+                field->setFocus(Qt::TabFocusReason);
+                field->selectAll();
+                QTest::keyClicks(field, c.refused);
+                host.expectMessage(c.told);
+                edit->Comment->setFocus(Qt::TabFocusReason);  // the person moves on
+                host.verifyAllConsumed();
+                EXPECT_EQ(QApplication::focusWidget(), field);
+                EXPECT_EQ(field->selectedText().toStdString(), c.refused);
+                const std::size_t told = host.messages().size();
+                QTest::mouseClick(edit->CancelBtn, Qt::LeftButton);
+                EXPECT_EQ(edit->modalResult(), ui::mrCancel);
+                EXPECT_EQ(host.messages().size(), told);  // no check ran on the way to Cancel
+                return ui::mrCancel;
+            });
+            view->EditBtnClick();
+        });
+        host.verifyAllConsumed();
+    }
+    EXPECT_EQ(invoices()[0].CHK_NUM, 0);
 }
 
 TEST_F(InvoiceWindows, PaidByCheckIsConfirmedFromTheCheckRegister) {

@@ -157,6 +157,20 @@ TEST(EfileMonth, DecemberEndsOnThe31stAndTheNextMonthIsJanuaryOfTheNextYear) {
     EXPECT_EQ(gcb::efileMonthFolder("/g/", "12345", m), "/g/For-12345-07-2015/");
 }
 
+// The month is two digits wherever it is written: the folder, the file's name and every record.
+TEST(EfileMonth, TheMonthIsAlwaysTwoDigits) {
+    const std::pair<int, const char*> cases[] = {{1, "01"}, {9, "09"}, {10, "10"}, {11, "11"}, {12, "12"}};
+    for (const auto& [month, mm] : cases) {
+        const gcb::EfileMonth m = gcb::efileMonth(month, 2015);
+        const std::string tag = std::string("12345-") + mm + "-2015";
+        EXPECT_EQ(gcb::gcbEfileName("12345", m, false), tag + ".csv");
+        EXPECT_EQ(gcb::efileMonthFolder("/g/", "12345", m), "/g/For-" + tag + "/");
+        const gcb::GcbEfileWriter w("12345", m);
+        EXPECT_EQ(w.noExpendituresRecord().substr(0, 16), std::string("C,12345,") + mm + ",2015,");
+        EXPECT_EQ(w.aRecord(gcb::GcbSite{"001", {}}).substr(0, 20), std::string("A,12345,001,") + mm + ",2015,");
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The records.
 
@@ -291,6 +305,7 @@ TEST(GcbRecords, ACommentIsWrittenAsTheNotesAre) {
     EXPECT_EQ(fieldsOf(w.fRecord(row)).back(), "Fee bank see board");
     const std::pair<const char*, const char*> cases[] = {
         {"a,b", "ab"}, {"\"a\"", "a"}, {"a\r\n\r\nb", "a b"}, {"a\tb", "a b"}, {"\x7f", " "}, {"a  b ", "a  b "},
+        {"one\r\ntwo\tthree", "one two three"},  // each run of breaks is one blank, not only the first
         {"caf\xc3\xa9, ok", "caf\xc3\xa9 ok"}, {"No Expenditures This Month ", "No Expenditures This Month "}};
     for (const auto& [in, out] : cases) EXPECT_EQ(gcb::efileField(in), out) << in;
 }

@@ -454,6 +454,18 @@ TEST_F(Lg100a, ADealClosedBeforeItReachedTheSiteIsToldAbout) {
               "IT.\n\rCLICK 'OK' TO CONTINUE.");
 }
 
+// A deal whose game is not in the game table is told about by its serial number, and counted with no
+// gross (no price to take it from).
+TEST_F(Lg100a, ADealWithoutItsGameIsToldAbout) {
+    addDeal("NOGAME", {{"MANF_FORM", "XX-404"}, {"TAX_PRIZES", "0"}, {"AMOUNT_DEP", "0"}});
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mGameCount, 1);
+    EXPECT_TRUE(r.m8A.isZero());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], "GAME INFORMATION NOT FOUND\n\rFOR SERIAL #NOGAME, MAKE A NOTE\n\rAND CHECK THE DEAL "
+                             "INFORMATION.\n\r\rCLICK 'OK' TO CONTINUE.");
+}
+
 // The site's own records only: an organization "LC", "87" or negative "1C" is no loss check, start
 // bank or loss game of the site (the "1C" is still shared as a deposit).
 TEST_F(Lg100a, LossChecksStartBanksAndBingoLossesAreTheSitesOwn) {

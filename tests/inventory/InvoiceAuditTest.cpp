@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "data/Records.h"
 #include "inventory/CompDealsFrm.h"
@@ -167,6 +168,30 @@ TEST_F(InvoiceAudit, DealsNotMatchingTheInvoiceAreToldAndEachInvoiceIsItsDistrib
         a.InvoiceExit();
         host.expectMessage("WE NEED A DIST.LIC && INVOICE # FIRST.");
         a.StartBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.CompDealsFrm->ShowModal();
+}
+
+// The audit's fields are checked as the person leaves them: the licence padded, an invoice not on file
+// refused with the focus back on its text, selected; Cancel leaves without any check.
+TEST_F(InvoiceAudit, TheFieldsAreCheckedOnLeavingAndCancelLeavesWithoutACheck) {
+    host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+        TCompDealsFrm& a = *reg.CompDealsFrm;
+        a.DistLic->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(a.DistLic, "12");
+        a.Invoice->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shown(a.DistLic), "0012");
+        QTest::keyClicks(a.Invoice, "NOPE");
+        host.expectMessage("INOICE NOT FOUND. PLEASE CHECK IT.");
+        a.StartBtn->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(QApplication::focusWidget(), a.Invoice);
+        EXPECT_EQ(a.Invoice->selectedText().toStdString(), "NOPE");
+        const std::size_t told = host.messages().size();
+        QTest::mouseClick(a.CancelBtn, Qt::LeftButton);
+        EXPECT_EQ(a.modalResult(), ui::mrCancel);
+        EXPECT_EQ(host.messages().size(), told);  // no check on the way to Cancel
         return static_cast<int>(ui::mrCancel);
     });
     reg.CompDealsFrm->ShowModal();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
@@ -91,6 +92,42 @@ TEST(FieldExit, LeavingForTheExitButtonRunsNoCheck) {
     p.checked->setFocus(Qt::TabFocusReason);
     p.other->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(p.exits, 1);
+}
+
+// A refusal is told in a message box, which takes the activation from the window while it is open
+// (a window manager gives the keyboard to it). The check puts the focus back in the refused field
+// while the window is still inactive; when the window is active again the field has the focus with
+// its text selected, so the corrected value typed next replaces the refused one.
+TEST(FieldExit, ARefusedFieldKeepsItsSelectionWhenAMessageTookTheActivation) {
+    QWidget window;
+    auto* date = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(date);
+    layout->addWidget(next);
+    bool boxActive = false;
+    ui::onFieldExit(date, [&] {
+        QWidget box;  // the message, answered at once
+        box.show();
+        box.activateWindow();
+        boxActive = QTest::qWaitForWindowActive(&box);
+        box.hide();
+        ui::backToField(date);
+    }, nullptr);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) GTEST_SKIP() << "no keyboard focus on this platform";
+    date->setFocus(Qt::TabFocusReason);
+    date->setText("02/30/23");
+    next->setFocus(Qt::TabFocusReason);  // Tab out of the field: the check refuses the date
+    if (!boxActive) GTEST_SKIP() << "the message did not take the activation on this platform";
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->selectedText().toStdString(), "02/30/23");
+    QTest::keyClicks(QApplication::focusWidget(), "11/28/26");
+    EXPECT_EQ(date->text().toStdString(), "11/28/26");
+    EXPECT_EQ(next->text().toStdString(), "");
 }
 
 TEST(TypingLimit, TypingStopsAtTheLimitWhileTheWindowsTextShowsWhole) {

@@ -83,8 +83,10 @@ protected:
         exit_();
         // A check that refused the value has put the focus back in the field (backToField): the field
         // has taken it again, so its own handling of this focus-out (which drops the selection and the
-        // cursor) is skipped.
-        return QApplication::focusWidget() == watched;
+        // cursor) is skipped. The window's focus field tells it, not the application's: the message
+        // that told the refusal may have taken the activation, and the window gets it back later.
+        auto* field = static_cast<QWidget*>(watched);
+        return field->window()->focusWidget() == field;
     }
 
 private:

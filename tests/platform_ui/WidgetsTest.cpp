@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -192,14 +193,37 @@ TEST(Captions, TheFieldsOfSeveralGroupsLineUp) {
 }
 
 TEST(Captions, ASmallWindowIsWideEnoughForItsTitleAndKeepsAWiderMinimum) {
-    QWidget window;
-    window.setWindowTitle("Summary Invoice (Annual)");
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel("Year"));
-    ui::fitTitle(&window);
-    window.show();
-    QApplication::processEvents();
-    EXPECT_GT(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()));
+    // Windows of a fixed size (the layout's) as well as resizable ones, in either kind of layout.
+    const struct {
+        const char* name;
+        QLayout::SizeConstraint constraint;
+        bool grid;
+    } cases[] = {{"resizable, column", QLayout::SetDefaultConstraint, false},
+                 {"fixed size, column", QLayout::SetFixedSize, false},
+                 {"fixed size, grid", QLayout::SetFixedSize, true}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setWindowTitle(" SELECT FORMS TO PRINT");
+        QLayout* layout = nullptr;
+        if (c.grid) {
+            auto* grid = new QGridLayout(&window);
+            grid->addWidget(new QLabel("Year"), 0, 0);
+            grid->addWidget(new QLabel("2026"), 0, 1);
+            layout = grid;
+        } else {
+            layout = new QVBoxLayout(&window);
+            layout->addWidget(new QLabel("Year"));
+        }
+        layout->setSizeConstraint(c.constraint);
+        ui::fitTitle(&window);
+        window.show();
+        QApplication::processEvents();
+        QFont bold = window.font();
+        bold.setBold(true);
+        EXPECT_GT(window.width(), QFontMetrics(bold).horizontalAdvance(window.windowTitle()) +
+                                      4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight))
+            << c.name;
+    }
 
     QWidget wide;
     wide.setWindowTitle("A");

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -153,6 +155,18 @@ void fitTitle(QWidget* window) {
     const int barRoom = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
     const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + barRoom;
     window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+    // A window of a fixed size takes the size of its layout and ignores its own minimum: the room for
+    // the title goes into the layout.
+    QLayout* layout = window->layout();
+    if (!layout || layout->sizeConstraint() != QLayout::SetFixedSize) return;
+    const QMargins margins = layout->contentsMargins();
+    const int inner = needed - margins.left() - margins.right();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout);
+        box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
+        box->addStrut(inner);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
+    }
 }
 
 void setupEdit(QLineEdit* edit, int maxLength, bool upper) {

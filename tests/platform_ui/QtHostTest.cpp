@@ -71,6 +71,18 @@ TEST(QtHostMessages, TextTitleIconButtonsAndAnswer) {
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 }
 
+// A message shows "&&" as one "&", as every caption does ("6E && 7E" is shown "6E & 7E"); a single
+// "&" is shown as it is.
+TEST(QtHostMessages, ADoubledAmpersandShowsAsOne) {
+    ui::QtHost host;
+    BoxSeen seen;
+    whenModal([&](QWidget* w) { seen = answer(w, QMessageBox::Ok); });
+    host.message("DID NOT FIND ONE OR BOTH OF 6E && 7E\n\rP & L", "TAX && FEES", ui::MsgKind::Information,
+                 ui::Buttons::Ok);
+    EXPECT_EQ(seen.text.toStdString(), "DID NOT FIND ONE OR BOTH OF 6E & 7E\nP & L");
+    EXPECT_EQ(seen.title.toStdString(), "TAX & FEES");
+}
+
 TEST(QtHostMessages, KindsAndButtonSets) {
     struct Case {
         ui::MsgKind kind;

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -76,9 +77,10 @@ QWidget* QtHost::parentWindow() const { return parent_ ? parent_ : QApplication:
 
 Answer QtHost::message(const std::string& text, const std::string& title, MsgKind kind, Buttons buttons) {
     QMessageBox box(parentWindow());
-    box.setWindowTitle(qs(title.empty() ? std::string(kAppTitle) : title));
+    // "&&" shows as one "&" in a message as in every caption.
+    box.setWindowTitle(shownCaption(qs(title.empty() ? std::string(kAppTitle) : title)));
     box.setTextFormat(Qt::PlainText);
-    box.setText(qs(normalizeLineBreaks(text)));
+    box.setText(shownCaption(qs(normalizeLineBreaks(text))));
     box.setIcon(iconOf(kind));
     const ButtonSet set = buttonsOf(buttons);
     for (auto b : set.buttons) box.addButton(b);

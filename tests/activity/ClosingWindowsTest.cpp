@@ -690,6 +690,22 @@ TEST_F(Closing, ARefusedValueKeepsTheFocusWithItsTextSelected) {
     EXPECT_EQ(r.AMOUNT_DEP, amt("190.00"));
 }
 
+// The deal found by its serial puts the focus in its open date with the date selected, as the person
+// would have it tabbing there: the date typed next replaces the one shown (the field is full: added
+// to it, the typing went nowhere).
+TEST_F(Closing, TheDealFoundGivesItsOpenDateSelectedForTheDateTypedNext) {
+    addDeal("98", "PT-1", "001", 10, {{"DATE_OPEN", "12/06/2026"}});
+    closeDeals(kPulltabs, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
+        w.SerialNum->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.SerialNum, "98");
+        QTest::keyClick(w.SerialNum, Qt::Key_Return);
+        ASSERT_EQ(w.focusWidget(), w.OpenDate);
+        EXPECT_EQ(w.OpenDate->selectedText().toStdString(), text(w.OpenDate));
+        QTest::keyClicks(w.OpenDate, "03/01/26");
+        EXPECT_EQ(text(w.OpenDate), "03/01/26");
+    });
+}
+
 // "&Exit" with unsaved results offers to save them; when that save stops, the window stays open with
 // the entries.
 TEST_F(Closing, ExitKeepsTheWindowWhenItsSaveDidNotComplete) {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kNextFieldProperty = "tavrinoNextFieldKeys";
 constexpr const char* kDateStepProperty = "tavrinoDateStepKeys";
+constexpr const char* kSelectOnFocusProperty = "tavrinoSelectOnFocus";
 
 // Enter and "+" in an edit field: the key is swallowed and the focus moves on.
 class NextFieldFilter : public QObject {
@@ -39,6 +41,25 @@ protected:
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) widget = spin;
         focusNextField(widget);
         return true;
+    }
+};
+
+// A field the program puts the focus in shows its text selected, as when the person tabs into it: what
+// is typed next replaces the text, instead of being added to it or refused by a full field (the open
+// date of a deal just found). The window getting the activation back leaves the selection as it was.
+class SelectOnProgramFocus : public QObject {
+public:
+    explicit SelectOnProgramFocus(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
+            return false;
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
+            spin->selectAll();
+        return false;
     }
 };
 
@@ -109,6 +130,24 @@ bool takesNextFieldKeys(QWidget* w) {
     return false;
 }
 
+// The typing fields: line edits and spin boxes (not the date pickers, nor the inner editors of spin
+// and combo boxes).
+bool isTypingField(QWidget* w) {
+    if (qobject_cast<QDateTimeEdit*>(w)) return false;
+    if (qobject_cast<QAbstractSpinBox*>(w)) return true;
+    if (qobject_cast<QLineEdit*>(w)) {
+        QWidget* owner = w->parentWidget();
+        return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner);
+    }
+    return false;
+}
+
+void selectOnProgramFocus(QWidget* w) {
+    if (!isTypingField(w) || w->property(kSelectOnFocusProperty).toBool()) return;
+    w->setProperty(kSelectOnFocusProperty, true);
+    w->installEventFilter(new SelectOnProgramFocus(w));
+}
+
 bool canTakeFocus(QWidget* w, QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
            w->isVisibleTo(window) && !w->focusProxy();
@@ -159,6 +198,7 @@ int Form::ShowModal() {
             // Every date picker steps by day, however it was made.
             if (auto* date = qobject_cast<QDateEdit*>(w)) installDateStepKeys(date);
             if (takesNextFieldKeys(w)) installNextFieldKeys(w);
+            selectOnProgramFocus(w);
         }
     };
     giveNextFieldKeys();

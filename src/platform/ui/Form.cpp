@@ -119,31 +119,23 @@ private:
     QWidget* window_;
 };
 
-bool takesNextFieldKeys(QWidget* w) {
-    if (w->property(kDateStepProperty).toBool()) return false;  // the date picker has its own keys
+// The typing fields: line edits and spin boxes (date pickers among them), not the inner editors of
+// spin boxes and combo boxes, which belong to their owner.
+bool isTypingField(QWidget* w) {
     if (qobject_cast<QAbstractSpinBox*>(w)) return true;
-    if (qobject_cast<QLineEdit*>(w)) {
-        // The inner editors of spin boxes and combo boxes belong to their owner.
-        QWidget* owner = w->parentWidget();
-        return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner);
-    }
-    return false;
+    if (!qobject_cast<QLineEdit*>(w)) return false;
+    QWidget* owner = w->parentWidget();
+    return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner);
 }
 
-// The typing fields: line edits and spin boxes (not the date pickers, nor the inner editors of spin
-// and combo boxes).
-bool isTypingField(QWidget* w) {
-    if (qobject_cast<QDateTimeEdit*>(w)) return false;
-    if (qobject_cast<QAbstractSpinBox*>(w)) return true;
-    if (qobject_cast<QLineEdit*>(w)) {
-        QWidget* owner = w->parentWidget();
-        return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner);
-    }
-    return false;
+bool takesNextFieldKeys(QWidget* w) {
+    // The date picker has its own keys.
+    return !w->property(kDateStepProperty).toBool() && isTypingField(w);
 }
 
 void selectOnProgramFocus(QWidget* w) {
-    if (!isTypingField(w) || w->property(kSelectOnFocusProperty).toBool()) return;
+    // A date picker keeps its own selection (the part of the date it steps).
+    if (!isTypingField(w) || qobject_cast<QDateTimeEdit*>(w) || w->property(kSelectOnFocusProperty).toBool()) return;
     w->setProperty(kSelectOnFocusProperty, true);
     w->installEventFilter(new SelectOnProgramFocus(w));
 }

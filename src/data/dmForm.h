@@ -20,6 +20,7 @@
 
 #include "core/Date.h"
 #include "data/Filters.h"
+#include "data/MonthIndex.h"
 #include "platform/dbf/Dbf.h"
 
 namespace ui {
@@ -42,6 +43,10 @@ public:
 
     // The null date 01/01/2000: no date (not opened, not closed, not deposited, not cleared).
     core::Date NullDate;
+
+    // What the program keeps in memory beside DealInfo and Inv_Info to reach a month's deals and a
+    // check's invoices without a walk (data/MonthIndex.h); kept in step with every change of them.
+    data::MonthIndex monthIndex{DealInfo, Inv_Info};
 
     // Creation handler: sets the null date (run by the constructor).
     void dmFormCreate();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
@@ -192,19 +193,21 @@ std::vector<GcbSite> gcbSiteResults(TdmForm& dm, const EfileMonth& m, std::vecto
     }
     std::vector<GcbSite> out;
     Lg100aCalculator calc(dm);
+    Lg100aInput in;
+    in.thisMon1st = m.first;
+    in.prevMonEnd = m.prevEnd;
+    in.thisMonEnd = m.end;
+    in.nextMon1st = m.nextFirst;
+    std::optional<Lg100aMonth> month;  // read once, for every site
     for (const data::SiteInfoRecord& s : active) {
         if (eachSite) eachSite();
-        Lg100aInput in;
-        in.thisMon1st = m.first;
-        in.prevMonEnd = m.prevEnd;
-        in.thisMonEnd = m.end;
-        in.nextMon1st = m.nextFirst;
+        if (!month) month = Lg100aMonth::read(dm, in);
         in.testSite = s.SITE;
         in.siteCount = counts.siteCount;
         in.excluded = s.TEST1;
         in.bingSites = counts.bingSites;
         in.print = true;  // no raffle advisories while the file is written
-        GcbSite g{s.SITE, calc.compute(in)};
+        GcbSite g{s.SITE, calc.compute(in, *month)};
         messages.insert(messages.end(), g.r.messages.begin(), g.r.messages.end());
         out.push_back(std::move(g));
     }

@@ -6,6 +6,7 @@
 
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/MonthIndex.h"
 #include "data/dmForm.h"
 #include "taxreturn/SchedB2Deals.h"
 
@@ -29,18 +30,12 @@ void seekDate(dbf::Table& t, const char* index, Date from) {
     t.findNearest(from);
 }
 
-// Walks a table under its record filter, switched off again on every way out.
-template <class Fn>
-void walkFiltered(dbf::Table& t, Fn&& each) {
-    if (!t.active()) t.open();
-    t.setFiltered(true);
-    try {
-        for (t.first(); !t.eof(); t.next()) each();
-    } catch (...) {
-        t.setFiltered(false);
-        throw;
-    }
-    t.setFiltered(false);
+// The financial records of one day, in date-index order.
+std::vector<data::CheckInfoRecord> dayRecords(dbf::Table& ci, Date day) {
+    std::vector<data::CheckInfoRecord> out;
+    seekDate(ci, "CHK_DATE", day);
+    for (; !ci.eof() && CHECKINF::CHK_DATE.get(ci) == day; ci.next()) out.push_back(data::CheckInfoRecord::read(ci));
+    return out;
 }
 
 std::string closeDateMessage(const std::string& serial) {
@@ -113,7 +108,75 @@ SiteCounts countLg100aSites(TdmForm& dm) {
     return c;
 }
 
-Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
+Lg100aMonth Lg100aMonth::read(TdmForm& dm, const Lg100aInput& in) {
+    Lg100aMonth m;
+    dbf::Table& ci = dm.CheckInfo;
+    dbf::Table& inv = dm.Inv_Info;
+    dbf::Table& deals = dm.DealInfo;
+    inv.setFiltered(false);
+    deals.setFiltered(false);
+
+    // The financial records of the month, then the invoices each invoice check paid.
+    seekDate(ci, "CHK_DATE", in.thisMon1st);
+    for (; !ci.eof(); ci.next()) {
+        data::CheckInfoRecord c = data::CheckInfoRecord::read(ci);
+        if (!(c.CHK_DATE < in.nextMon1st)) break;
+        m.checks.push_back({std::move(c), {}});
+    }
+    for (Check& c : m.checks) {
+        if (c.record.ACCT_NUM != " A" || c.record.CHK_NUM == 0) continue;
+        dm.mTestType = 1;
+        dm.mCheckNum = static_cast<std::int32_t>(c.record.CHK_NUM);
+        for (const dbf::Table::Bookmark b : data::invoicesAccepted(dm)) {
+            inv.gotoBookmark(b);
+            const data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
+            c.invoices.push_back({i.SITE, i.OTHER + i.GAME_DUE + i.SLS_TAX});
+        }
+    }
+    m.dayBefore = dayRecords(ci, in.prevMonEnd);
+    m.firstDay = dayRecords(ci, in.thisMon1st);
+
+    // The invoices of the month.
+    seekDate(inv, "INV_DATE", in.thisMon1st);
+    for (; !inv.eof(); inv.next()) {
+        data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
+        if (!(i.INV_DATE < in.nextMon1st)) break;
+        m.invoices.push_back(std::move(i));
+    }
+
+    // The deals closed in the month, then those not closed before it.
+    dbf::Table& games = dm.GameInfo;
+    dm.mTestType = 6;
+    dm.mBegDate = in.thisMon1st;
+    dm.mEndDate = in.nextMon1st;
+    for (const dbf::Table::Bookmark b : data::dealsAccepted(dm)) {
+        deals.gotoBookmark(b);
+        data::DealInfoRecord d = data::DealInfoRecord::read(deals);
+        std::optional<data::GameInfoRecord> game = taxreturn::locateGame(games, d.MANF_FORM);
+        m.closed.push_back({std::move(d), std::move(game)});
+    }
+    dm.mTestType = 5;
+    dm.mSiteDate = in.thisMon1st;
+    for (const dbf::Table::Bookmark b : data::dealsAccepted(dm)) {
+        deals.gotoBookmark(b);
+        m.onHand.push_back({data::DEALINFO::SITE.get(deals), data::DEALINFO::DATE_SITE.get(deals),
+                            data::DEALINFO::GAME_COST.get(deals)});
+    }
+
+    m.nextFirstDay = dayRecords(ci, in.nextMon1st);
+
+    // The month's saved Form G1.
+    dbf::Table& sp = dm.Spreader;
+    sp.setFiltered(false);
+    sp.setIndexName("MONTH");
+    if (!sp.active()) sp.open();
+    if (sp.findKey(in.thisMonEnd)) m.formG1 = data::SpreaderRecord::read(sp);
+    return m;
+}
+
+Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) { return compute(in, Lg100aMonth::read(dm_, in)); }
+
+Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in, const Lg100aMonth& month) {
     Lg100aResult r;
     auto& msgs = r.messages;
     const std::string& site = in.testSite;
@@ -137,29 +200,17 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
         return s.has_value();
     };
 
-    dbf::Table& ci = dm_.CheckInfo;
-    dbf::Table& inv = dm_.Inv_Info;
-    dbf::Table& deals = dm_.DealInfo;
-    inv.setFiltered(false);
-    deals.setFiltered(false);
     Amount goodsUsed, begInvWork, salesTax, bingoPaper;
 
     // Step 2: the financial records of the month.
-    seekDate(ci, "CHK_DATE", in.thisMon1st);
-    for (; !ci.eof(); ci.next()) {
-        const data::CheckInfoRecord c = data::CheckInfoRecord::read(ci);
-        if (!(c.CHK_DATE < in.nextMon1st)) break;
+    for (const Lg100aMonth::Check& check : month.checks) {
+        const data::CheckInfoRecord& c = check.record;
         const std::string& code = c.ACCT_NUM;
         const Amount a = c.CHK_AMT;
         const std::string& at = c.SITE;
         if (code == " A" && c.CHK_NUM != 0) {
             // The invoices the check paid, each by its own site.
-            dm_.mTestType = 1;
-            dm_.mCheckNum = static_cast<std::int32_t>(c.CHK_NUM);
-            walkFiltered(inv, [&] {
-                const data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
-                add(r.mA, i.SITE, i.OTHER + i.GAME_DUE + i.SLS_TAX);
-            });
+            for (const Lg100aMonth::Invoice& i : check.invoices) add(r.mA, i.site, i.paid);
             r.mA = r.mA.roundedToCents();
         } else if (code == " A" || code == "AA") {
             add(r.mA, at, a);
@@ -244,19 +295,15 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     }
 
     // Step 3: the beginning inventory of the site and its raffle tickets.
-    seekDate(ci, "CHK_DATE", in.prevMonEnd);
-    for (; !ci.eof() && CHECKINF::CHK_DATE.get(ci) == in.prevMonEnd; ci.next()) {
-        const std::string at = CHECKINF::SITE.get(ci);
-        if (CHECKINF::ACCT_NUM.get(ci) == "89" && (at == site || at == raffleSite))
-            begInvWork += CHECKINF::CHK_AMT.get(ci);
+    for (const data::CheckInfoRecord& c : month.dayBefore) {
+        if (c.ACCT_NUM == "89" && (c.SITE == site || c.SITE == raffleSite)) begInvWork += c.CHK_AMT;
     }
 
     // Step 4: raffle tickets added and the game losses due, on the month's first day.
     r.mLCDue = Amount();
-    seekDate(ci, "CHK_DATE", in.thisMon1st);
-    for (; !ci.eof() && CHECKINF::CHK_DATE.get(ci) == in.thisMon1st; ci.next()) {
-        const std::string code = CHECKINF::ACCT_NUM.get(ci), at = CHECKINF::SITE.get(ci);
-        const Amount a = CHECKINF::CHK_AMT.get(ci);
+    for (const data::CheckInfoRecord& c : month.firstDay) {
+        const std::string &code = c.ACCT_NUM, &at = c.SITE;
+        const Amount a = c.CHK_AMT;
         if (code == "89" && at == raffleSite) {
             r.mPurchInv += a;
             r.mA += a;
@@ -265,10 +312,7 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     }
 
     // Step 5: the invoices of the month.
-    seekDate(inv, "INV_DATE", in.thisMon1st);
-    for (; !inv.eof(); inv.next()) {
-        const data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
-        if (!(i.INV_DATE < in.nextMon1st)) break;
+    for (const data::Inv_InfoRecord& i : month.invoices) {
         if (i.SITE == site) {
             salesTax += i.SLS_TAX;
             if (i.BING_INV) bingoPaper += i.GAME_DUE;
@@ -279,14 +323,7 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     }
 
     // Step 6: the deals closed at the site in the month.
-    dbf::Table& games = dm_.GameInfo;
-    dm_.mTestType = 1;
-    dm_.mUseClose = true;
-    dm_.mSITE = site;
-    dm_.mBegDate = in.thisMon1st;
-    dm_.mEndDate = in.nextMon1st;
-    walkFiltered(deals, [&] {
-        const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
+    const auto eachClosed = [&](const data::DealInfoRecord& d, const std::optional<data::GameInfoRecord>& game) {
         const int t = d.GAME_TYPE;
         const bool closedBeforeReceived = d.DATE_CLOSE > Date::nullDate() && d.DATE_SITE > d.DATE_CLOSE;
         // A move or a return leaves the site's inventory; its dates are checked like any deal's.
@@ -298,7 +335,6 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
         const bool pt = oneOf(t, {1, 10, 18, 19, 11, 21}), tb = oneOf(t, {2, 20, 12, 22}),
                    wh = oneOf(t, {3, 30, 13, 23}), sb = oneOf(t, {40, 41, 42}), rb = oneOf(t, {50, 51, 52});
         if (!(pt || tb || wh || sb || rb)) return;
-        const auto game = taxreturn::locateGame(games, d.MANF_FORM);
         if (!game) msgs.push_back(taxreturn::missingGameMessage(d.SERIAL_NUM));
         const Amount price = game ? game->PRICE_PLAY : Amount();
         const Amount gross = price * (game ? game->PLAYS_DEAL : 0) - price * d.UNSOLD_TIC;
@@ -339,20 +375,18 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
             r.mTotUnsold += unsold;
             r.mTotUnUsed += (game ? game->STD_PRIZES : Amount()) + d.ADD_PRIZES - prizes;
         }
-    });
+    };
+    for (const Lg100aMonth::ClosedDeal& c : month.closed)
+        if (c.deal.SITE == site) eachClosed(c.deal, c.game);
 
     // Step 7: the site's inventory on hand.
-    dm_.mTestType = 5;
-    dm_.mSiteDate = in.thisMon1st;
-    walkFiltered(deals, [&] {
-        if (data::DEALINFO::SITE.get(deals) != site) return;
-        const Date placed = data::DEALINFO::DATE_SITE.get(deals);
-        const Amount cost = data::DEALINFO::GAME_COST.get(deals);
-        if (placed < in.thisMon1st)
-            r.mBegInv += cost;
-        else if (placed < in.nextMon1st)
-            r.mPurchInv += cost;
-    });
+    for (const Lg100aMonth::OnHand& d : month.onHand) {
+        if (d.site != site) continue;
+        if (d.placed < in.thisMon1st)
+            r.mBegInv += d.cost;
+        else if (d.placed < in.nextMon1st)
+            r.mPurchInv += d.cost;
+    }
 
     // Step 8: inventory totals.
     r.mBegInv += begInvWork;
@@ -364,9 +398,8 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
     // Step 9: line 26, replaced by the amount saved for the site on next month's first day.
     r.m25B = r.mLCLosses + r.mLCDue - r.mLC;
     if (r.m25B.isNegative()) r.m25B = Amount();
-    seekDate(ci, "CHK_DATE", in.nextMon1st);
-    for (; !ci.eof() && CHECKINF::CHK_DATE.get(ci) == in.nextMon1st; ci.next())
-        if (CHECKINF::ACCT_NUM.get(ci) == "86" && CHECKINF::SITE.get(ci) == site) r.m25B = CHECKINF::CHK_AMT.get(ci);
+    for (const data::CheckInfoRecord& c : month.nextFirstDay)
+        if (c.ACCT_NUM == "86" && c.SITE == site) r.m25B = c.CHK_AMT;
 
     // Step 10: lines, long/short and totals.
     r.m1C = r.m1A - r.m1B;
@@ -407,13 +440,9 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
 
     // Step 11: the tax share and line 29 from the month's saved Form G1.
     r.m26 = Amount();
-    dbf::Table& sp = dm_.Spreader;
-    sp.setFiltered(false);
-    sp.setIndexName("MONTH");
-    if (!sp.active()) sp.open();
-    r.mFoundX = sp.findKey(in.thisMonEnd);
+    r.mFoundX = month.formG1.has_value();
     if (r.mFoundX) {
-        const data::SpreaderRecord s = data::SpreaderRecord::read(sp);
+        const data::SpreaderRecord& s = *month.formG1;
         r.mG1m21 = s.RECDATE >= kG1Layout ? s.M20 : s.M21;
         r.mG1m10C = s.M34;
         r.mG1m12 = s.M12;
@@ -435,6 +464,14 @@ Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) {
         if (r.m2A > Amount() && r.m2B.isZero()) msgs.push_back(kRaffleNoPrizes);
         if (!r.m2B.isZero() && r.m2B > r.m2A) msgs.push_back(kRafflePrizesOver);
     }
+
+    // The filter parameters as the site's own walks of DEALINFO left them.
+    dm_.mTestType = 5;
+    dm_.mUseClose = true;
+    dm_.mSITE = site;
+    dm_.mBegDate = in.thisMon1st;
+    dm_.mEndDate = in.nextMon1st;
+    dm_.mSiteDate = in.thisMon1st;
     return r;
 }
 

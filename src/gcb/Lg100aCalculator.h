@@ -7,6 +7,9 @@
 // Call order: fill an Lg100aInput for one month and call compute(); read the Lg100aResult. For a run of
 // months compute each month in order, add each result to an Lg100aPeriodStore, and let the store put
 // the period sums into the last month's result (moveInto). Nothing is written to any table.
+// Work done for every site of a month reads the month once (Lg100aMonth::read) and computes each site
+// from it (compute(in, month)): the same figures and messages as compute(in) site by site, as long as
+// no table changes between the sites.
 //
 // Site rule: most codes count a record of the site computed in full and a record of the organization
 // ("000") as amount / siteCount, rounded to the ten-thousandth at each record, unless the site is a
@@ -22,11 +25,13 @@
 // Tax share: m10C x (the saved Form G1's total tax) / (its line 11C), in integer arithmetic, half away
 // from zero to the ten-thousandth; 0 without a saved Form G1.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "data/Records.h"
 
 class TdmForm;
 
@@ -96,10 +101,48 @@ struct SiteCounts {
 };
 SiteCounts countLg100aSites(TdmForm& dm);
 
+// What the LG100A of any site reads of one month (the dates of an Lg100aInput; the site and its
+// counts play no part): the month's financial records with the invoices each invoice check paid, the
+// records of the day before the month, of its first day and of the next month's first day, the
+// month's invoices, the deals closed in the month (every site, in DEALINFO's active order, each with
+// its game when on file), the deals not closed before the month (every site), and the month's saved
+// Form G1. Read through the month index: the cost follows what the month holds, not the history.
+struct Lg100aMonth {
+    struct Invoice {
+        std::string site;
+        core::Amount paid;  // OTHER + GAME_DUE + SLS_TAX
+    };
+    struct Check {
+        data::CheckInfoRecord record;
+        std::vector<Invoice> invoices;  // an " A" check with a number: the invoices it paid
+    };
+    struct ClosedDeal {
+        data::DealInfoRecord deal;
+        std::optional<data::GameInfoRecord> game;
+    };
+    struct OnHand {
+        std::string site;
+        core::Date placed;  // DATE_SITE
+        core::Amount cost;
+    };
+    std::vector<Check> checks;
+    std::vector<data::CheckInfoRecord> dayBefore, firstDay, nextFirstDay;
+    std::vector<data::Inv_InfoRecord> invoices;
+    std::vector<ClosedDeal> closed;
+    std::vector<OnHand> onHand;
+    std::optional<data::SpreaderRecord> formG1;
+
+    // Leaves the data module's filter parameters as the walks set them and the tables unfiltered.
+    static Lg100aMonth read(TdmForm& dm, const Lg100aInput& month);
+};
+
 class Lg100aCalculator {
 public:
     explicit Lg100aCalculator(TdmForm& dm) : dm_(dm) {}
+    // Reads the month and computes the site.
     Lg100aResult compute(const Lg100aInput& in);
+    // Computes the site from a month read before with the same dates.
+    Lg100aResult compute(const Lg100aInput& in, const Lg100aMonth& month);
 
 private:
     TdmForm& dm_;

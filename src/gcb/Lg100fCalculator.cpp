@@ -1,6 +1,7 @@
 #include "gcb/Lg100fCalculator.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/Text.h"
@@ -331,6 +332,7 @@ void Lg100fCalculator::merchandisePrizes(const Lg100fInput& in, Lg100fResult& r)
     Amount paddle, tipboard;
     std::set<std::string> told;
     Lg100aCalculator lg100a(dm_);
+    std::optional<Lg100aMonth> month;  // read once, for every site that takes part
     for (const data::SiteInfoRecord& s : sites) {
         const bool paddlePrizes = s.MINN_ID == "Yes", tipboardPrizes = s.NEXTCHG == "Yes";
         if (!paddlePrizes && !tipboardPrizes) continue;
@@ -345,7 +347,8 @@ void Lg100fCalculator::merchandisePrizes(const Lg100fInput& in, Lg100fResult& r)
         a.excluded = s.TEST1;
         a.bingSites = bingSites;
         a.print = true;  // no raffle advisories inside the LG100F
-        const Lg100aResult site = lg100a.compute(a);
+        if (!month) month = Lg100aMonth::read(dm_, a);
+        const Lg100aResult site = lg100a.compute(a, *month);
         if (paddlePrizes) paddle += site.m3B;
         if (tipboardPrizes) tipboard += site.m7B;
         for (const std::string& m : site.messages)

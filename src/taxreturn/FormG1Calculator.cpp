@@ -6,6 +6,7 @@
 
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/MonthIndex.h"
 #include "data/dmForm.h"
 #include "taxreturn/SchedB2Deals.h"
 
@@ -265,23 +266,16 @@ FormG1Result FormG1Calculator::compute(const FormG1Input& in) {
         }
         Amount paid;
         bool any = false;
-        if (!inv.active()) inv.open();
         dm_.mTestType = 1;
         dm_.mCheckNum = static_cast<std::int32_t>(n);
-        inv.setFiltered(true);
-        try {
-            for (inv.first(); !inv.eof(); inv.next()) {
-                any = true;
-                const data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
-                const Amount four = i.OTHER + i.GAME_DUE + i.SLS_TAX + i.GAME_TAX;
-                paid += four;
-                if (!aa) r.mA += four;
-            }
-        } catch (...) {
-            inv.setFiltered(false);
-            throw;
+        for (const dbf::Table::Bookmark b : data::invoicesAccepted(dm_)) {
+            any = true;
+            inv.gotoBookmark(b);
+            const data::Inv_InfoRecord i = data::Inv_InfoRecord::read(inv);
+            const Amount four = i.OTHER + i.GAME_DUE + i.SLS_TAX + i.GAME_TAX;
+            paid += four;
+            if (!aa) r.mA += four;
         }
-        inv.setFiltered(false);
         r.mA = r.mA.roundedToCents();
         if (!any) msgs.push_back("NO INVOICE WAS FOUND/PAID-BY CHECK #" + std::to_string(n) + kNoInvoiceTail);
         if (paid != c.CHK_AMT) msgs.push_back(invoiceDifferenceMessage(aa, n, paid - c.CHK_AMT));
@@ -316,109 +310,96 @@ FormG1Result FormG1Calculator::compute(const FormG1Input& in) {
     }
 
     // Step 6: the deals closed in the period.
-    if (!deals.active()) deals.open();
     dm_.mTestType = 6;
     dm_.mBegDate = in.thisMon1st;
     dm_.mEndDate = in.nextMon1st;
-    deals.setFiltered(true);
-    try {
-        for (deals.first(); !deals.eof(); deals.next()) {
-            const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
-            const int t = d.GAME_TYPE;
-            if (oneOf(t, {7, 8, 9, 46, 56})) {
-                r.mPurchInv -= d.GAME_COST;
-                continue;
-            }
-            const bool pt = oneOf(t, {1, 10, 11, 18, 19, 21}), tb = oneOf(t, {2, 12, 20, 22}),
-                       wh = oneOf(t, {3, 13, 23, 30}), sb = oneOf(t, {40, 41, 42}), rb = oneOf(t, {50, 51, 52});
-            if (!(pt || tb || wh || sb || rb)) continue;
-            const auto game = locateGame(games, d.MANF_FORM);
-            if (!game) msgs.push_back(missingGameMessage(d.SERIAL_NUM));
-            const Amount price = game ? game->PRICE_PLAY : Amount();
-            const Amount idealGross = price * (game ? game->PLAYS_DEAL : 0);
-            const Amount unsold = price * d.UNSOLD_TIC;
-            const Amount gross = idealGross - unsold;
-            const Amount prizes = d.TAX_PRIZES;
-            const Amount net = gross - prizes;
-            const Amount unpaid = (game ? game->STD_PRIZES : Amount()) + d.ADD_PRIZES - prizes;
-            const Amount deposit = d.AMOUNT_DEP;
-            const auto lossCheck = [&] {
-                if (deposit.isNegative()) {
-                    r.mAllLCgames += deposit.abs();
-                    ++r.mAllLCcnt;
-                }
-            };
-            if (pt) {
-                r.m8A += gross, r.m8B += prizes, r.m8C += net, ptDep += deposit;
-                r.mTotUnsold += unsold;
-                r.mTotUnUsed += unpaid;
-                ++r.mPTgame;
-                lossCheck();
-            } else if (tb) {
-                r.m7A += gross, r.m7B += prizes, r.m7C += net, tbDep += deposit;
-                ++r.mTBgame;
-                lossCheck();
-            } else if (wh) {
-                r.m3A += gross, r.m3B += prizes, r.m3C += net, whDep += deposit;
-                if (core::leadingChars(core::upperCase(d.MANF_FORM), 7) == "GT-1TW1") ++r.mWTgame;
-                else ++r.mWHgame;
-            } else if (sb) {
-                r.mSBA += gross, r.mSBB += prizes, r.mSBC += net, sbDep += deposit;
-                ++r.mSBgame;
-                lossCheck();
-            } else {
-                rbGross += gross, rbPrizes += prizes, rbNet += net, rbDep += deposit;
-                ++r.mRBgame;
-            }
-            ++r.mGameCount;
-            r.mUsedInv += d.GAME_COST;
+    for (const dbf::Table::Bookmark b : data::dealsAccepted(dm_)) {
+        deals.gotoBookmark(b);
+        const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
+        const int t = d.GAME_TYPE;
+        if (oneOf(t, {7, 8, 9, 46, 56})) {
+            r.mPurchInv -= d.GAME_COST;
+            continue;
         }
-    } catch (...) {
-        deals.setFiltered(false);
-        throw;
+        const bool pt = oneOf(t, {1, 10, 11, 18, 19, 21}), tb = oneOf(t, {2, 12, 20, 22}),
+                   wh = oneOf(t, {3, 13, 23, 30}), sb = oneOf(t, {40, 41, 42}), rb = oneOf(t, {50, 51, 52});
+        if (!(pt || tb || wh || sb || rb)) continue;
+        const auto game = locateGame(games, d.MANF_FORM);
+        if (!game) msgs.push_back(missingGameMessage(d.SERIAL_NUM));
+        const Amount price = game ? game->PRICE_PLAY : Amount();
+        const Amount idealGross = price * (game ? game->PLAYS_DEAL : 0);
+        const Amount unsold = price * d.UNSOLD_TIC;
+        const Amount gross = idealGross - unsold;
+        const Amount prizes = d.TAX_PRIZES;
+        const Amount net = gross - prizes;
+        const Amount unpaid = (game ? game->STD_PRIZES : Amount()) + d.ADD_PRIZES - prizes;
+        const Amount deposit = d.AMOUNT_DEP;
+        const auto lossCheck = [&] {
+            if (deposit.isNegative()) {
+                r.mAllLCgames += deposit.abs();
+                ++r.mAllLCcnt;
+            }
+        };
+        if (pt) {
+            r.m8A += gross, r.m8B += prizes, r.m8C += net, ptDep += deposit;
+            r.mTotUnsold += unsold;
+            r.mTotUnUsed += unpaid;
+            ++r.mPTgame;
+            lossCheck();
+        } else if (tb) {
+            r.m7A += gross, r.m7B += prizes, r.m7C += net, tbDep += deposit;
+            ++r.mTBgame;
+            lossCheck();
+        } else if (wh) {
+            r.m3A += gross, r.m3B += prizes, r.m3C += net, whDep += deposit;
+            if (core::leadingChars(core::upperCase(d.MANF_FORM), 7) == "GT-1TW1") ++r.mWTgame;
+            else ++r.mWHgame;
+        } else if (sb) {
+            r.mSBA += gross, r.mSBB += prizes, r.mSBC += net, sbDep += deposit;
+            ++r.mSBgame;
+            lossCheck();
+        } else {
+            rbGross += gross, rbPrizes += prizes, rbNet += net, rbDep += deposit;
+            ++r.mRBgame;
+        }
+        ++r.mGameCount;
+        r.mUsedInv += d.GAME_COST;
     }
-    deals.setFiltered(false);
 
     // Step 7: deal dates and the inventory of the deals not closed before the period.
     inv.setIndexName("INVOICE");
     dm_.mTestType = 5;
     dm_.mSiteDate = in.thisMon1st;
-    deals.setFiltered(true);
-    try {
-        for (deals.first(); !deals.eof(); deals.next()) {
-            const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
-            const int t = d.GAME_TYPE;
-            const bool closed = d.DATE_CLOSE > Date::nullDate();
-            if (closed && d.DATE_SITE > d.DATE_CLOSE) msgs.push_back(dealDateMessage("RECEIVED", d.SERIAL_NUM));
-            if (playedType(t) && closed && d.DATE_OPEN > d.DATE_CLOSE)
-                msgs.push_back(dealDateMessage("OPEN", d.SERIAL_NUM));
-            if (!inventoryType(t)) continue;
-            const bool atOrg = d.SITE == "000";
-            if (!atOrg) {
-                if (d.DATE_SITE < in.thisMon1st) r.mBegInv += d.GAME_COST;
-                else if (d.DATE_SITE < in.thisMonEnd) r.mPurchInv += d.GAME_COST;
-            }
-            // The deal's invoice: by its number, then its distributor among the invoices of that number.
-            const std::string number = core::trimmed(d.INVOICE);
-            bool found = false;
-            Date invDate;
-            for (inv.findNearest(d.INVOICE); !inv.eof(); inv.next()) {
-                if (core::trimmed(INV_INFO::INVOICE.get(inv)) != number) break;
-                if (INV_INFO::DIST_LIC.get(inv) == d.DIST_LIC) {
-                    found = true;
-                    invDate = INV_INFO::INV_DATE.get(inv);
-                    break;
-                }
-            }
-            if (!found) continue;
-            if (invDate < in.thisMon1st && (atOrg || d.DATE_SITE >= in.thisMon1st)) storageBeg += d.GAME_COST;
-            if (!(invDate > in.thisMonEnd) && (atOrg || d.DATE_SITE >= in.thisMonEnd)) storageEnd += d.GAME_COST;
+    for (const dbf::Table::Bookmark b : data::dealsAccepted(dm_)) {
+        deals.gotoBookmark(b);
+        const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
+        const int t = d.GAME_TYPE;
+        const bool closed = d.DATE_CLOSE > Date::nullDate();
+        if (closed && d.DATE_SITE > d.DATE_CLOSE) msgs.push_back(dealDateMessage("RECEIVED", d.SERIAL_NUM));
+        if (playedType(t) && closed && d.DATE_OPEN > d.DATE_CLOSE)
+            msgs.push_back(dealDateMessage("OPEN", d.SERIAL_NUM));
+        if (!inventoryType(t)) continue;
+        const bool atOrg = d.SITE == "000";
+        if (!atOrg) {
+            if (d.DATE_SITE < in.thisMon1st) r.mBegInv += d.GAME_COST;
+            else if (d.DATE_SITE < in.thisMonEnd) r.mPurchInv += d.GAME_COST;
         }
-    } catch (...) {
-        deals.setFiltered(false);
-        throw;
+        // The deal's invoice: by its number, then its distributor among the invoices of that number.
+        const std::string number = core::trimmed(d.INVOICE);
+        bool found = false;
+        Date invDate;
+        for (inv.findNearest(d.INVOICE); !inv.eof(); inv.next()) {
+            if (core::trimmed(INV_INFO::INVOICE.get(inv)) != number) break;
+            if (INV_INFO::DIST_LIC.get(inv) == d.DIST_LIC) {
+                found = true;
+                invDate = INV_INFO::INV_DATE.get(inv);
+                break;
+            }
+        }
+        if (!found) continue;
+        if (invDate < in.thisMon1st && (atOrg || d.DATE_SITE >= in.thisMon1st)) storageBeg += d.GAME_COST;
+        if (!(invDate > in.thisMonEnd) && (atOrg || d.DATE_SITE >= in.thisMonEnd)) storageEnd += d.GAME_COST;
     }
-    deals.setFiltered(false);
 
     // Steps 8 to 10: the inventory.
     r.mBegInv += storageBeg + begInv89;

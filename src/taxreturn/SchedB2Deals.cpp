@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/Text.h"
+#include "data/MonthIndex.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 
@@ -134,9 +135,9 @@ B2SelectionResult selectB2Deals(TdmForm& dm, const B2SelectionInput& in) {
 
     // First pass: the deals of the site closed in the period, of the chosen families.
     dm.mTestType = in.useID ? 10 : 1;
-    deals.setFiltered(true);
     try {
-        for (deals.first(); !deals.eof(); deals.next()) {
+        for (const dbf::Table::Bookmark b : data::dealsAccepted(dm)) {
+            deals.gotoBookmark(b);
             const int type = DEALINFO::GAME_TYPE.get(deals);
             if (!b2Accepts(in.families, type, in.gameType)) continue;
             ++r.count;
@@ -146,11 +147,9 @@ B2SelectionResult selectB2Deals(TdmForm& dm, const B2SelectionInput& in) {
             if (type == 19) r.destroyed = true;
         }
     } catch (...) {
-        deals.setFiltered(false);
         deals.close();
         throw;
     }
-    deals.setFiltered(false);
     deals.close();
 
     // Second pass, in the list's order: each row's long/short, and the totals.

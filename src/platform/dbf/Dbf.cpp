@@ -269,6 +269,17 @@ void createTable(const std::string& dbfPath, const TableDef& def) {
     replaceWhole(mdxPath, buildMdxBytes(dbfPath, def.tags, exprs, fileKeys, recNos), nullptr);
 }
 
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    std::error_code ec;
+    const fs::path native = io::nativePath(path);
+    const std::uintmax_t size = fs::file_size(native, ec);
+    if (ec) return std::nullopt;
+    const auto t = fs::last_write_time(native, ec);
+    if (ec) return std::nullopt;
+    return FileIdentity{path, static_cast<std::uint64_t>(size),
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count()};
+}
+
 void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath) {
     std::vector<char> bytes;
     if (!io::exists(fromDbfPath))
@@ -337,6 +348,7 @@ struct Table::Impl {
     std::shared_ptr<const Aliases> aliases;
     std::shared_ptr<FileOps> ops;
     std::function<bool(Table&)> onFilter;
+    std::function<void(Table&, Change, Bookmark)> onChange;
     std::string filterText;
     filter::Program filterProgram;
     bool filtered = false;
@@ -433,6 +445,15 @@ struct Table::Impl {
         return onFilter(*self);
     }
     bool visible(std::int64_t rec) { return !isDeleted(rec) && (!filtered || passes(rec)); }
+
+    void notify(Change c, std::int64_t rec = -1) {
+        if (!onChange) return;
+        try {
+            onChange(*self, c, rec + 1);
+        } catch (...) {
+            // the change has taken effect; a listener's trouble is its own
+        }
+    }
 
     // ---- walking the active order
     std::int64_t recordOfEntry(std::uint32_t recNo) const {
@@ -1016,6 +1037,7 @@ struct Table::Impl {
         buf.clear();
         probe = -1;
         first();
+        notify(Change::Opened);
     }
     void releaseAll() {
         file.close();
@@ -1145,6 +1167,7 @@ struct Table::Impl {
         buf.clear();
         follow();
         eof = bof = false;
+        notify(Change::Written, cur);
     }
 
     void cancel() {
@@ -1336,6 +1359,7 @@ void Table::close() {
     d.tagDefs.clear();
     d.activeTag = -1;
     d.setEmpty();
+    d.notify(failure ? Change::Reloaded : Change::Closed);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -1759,6 +1783,7 @@ void Table::deleteRecord() {
     d.writeData(d.layout.headerLength + d.cur * static_cast<std::int64_t>(d.recLen), &flag, 1);
     d.records.put(d.cur, gone.data());
     ++d.deleted;
+    d.notify(Change::Deleted, d.cur);
     Impl::Place p = d.place;
     if (d.advance(p, true) && d.settle(p, true)) {
         d.moveTo(p);
@@ -1805,6 +1830,7 @@ void Table::emptyTable() {
     // The data file is replaced: from here the cursor and the tags follow it whatever becomes of
     // the index file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
+    d.notify(Change::Reloaded);
     d.rebuildTags();
     d.writeMdx();
 }
@@ -1818,6 +1844,7 @@ void Table::pack() {
     // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
     // file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
+    d.notify(Change::Reloaded);
     d.rebuildTags();
     d.first();
     d.writeMdx();
@@ -1946,9 +1973,55 @@ void Table::appendFrom(Table& from) {
         if (row[0] == '*') ++d.deleted;
         d.indexEntries(static_cast<std::uint32_t>(r + 1), nullptr, d.keysOf(row));
     }
+    d.notify(Change::Reloaded);
     d.indexWritten();
     d.follow();
 }
+
+void Table::scanRecords(const std::function<void(Bookmark)>& each) {
+    Impl& d = *d_;
+    d.checkActive();
+    d.postPending();
+    struct Guard {
+        std::int64_t& p;
+        std::int64_t old;
+        ~Guard() { p = old; }
+    } guard{d.probe, d.probe};
+    for (std::int64_t r = 0; r < d.count; ++r) {
+        if (d.isDeleted(r)) continue;
+        d.probe = r;
+        each(r + 1);
+    }
+}
+
+std::vector<Table::Bookmark> Table::acceptedInOrder(std::vector<Bookmark> candidates) {
+    Impl& d = *d_;
+    d.checkActive();
+    d.postPending();
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    std::vector<Bookmark> kept;
+    kept.reserve(candidates.size());
+    for (const Bookmark b : candidates)
+        if (b >= 1 && b <= d.count && !d.isDeleted(b - 1) && d.passes(b - 1)) kept.push_back(b);
+    if (d.activeTag < 0) return kept;
+    // The active tag's order: its keys compared as bytes, equal keys by record.
+    const Impl::Tag& t = d.tags[static_cast<std::size_t>(d.activeTag)];
+    const auto len = static_cast<std::size_t>(t.expr.length);
+    std::vector<char> keys(kept.size() * len);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        keys::build(t.expr, d.record(kept[i] - 1), d.layout.offsets, d.layout.fields, keys.data() + i * len);
+    std::vector<std::size_t> order(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::memcmp(keys.data() + a * len, keys.data() + b * len, len) < 0;
+    });
+    std::vector<Bookmark> sorted(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = kept[order[i]];
+    return sorted;
+}
+
+void Table::setOnChange(std::function<void(Table&, Change, Bookmark)> listener) { d_->onChange = std::move(listener); }
 
 void Table::setFileOps(std::shared_ptr<FileOps> ops) { d_->ops = std::move(ops); }
 

@@ -289,6 +289,29 @@ public:
     // fields missing on either side are skipped. Posts each record.
     void appendFrom(Table& from);
 
+    // --- reaching records without a walk (for the indexes the program keeps beside a table) ---
+    // Calls `each` with the bookmark of every undeleted record, in record order; meanwhile field()
+    // reads that record, as in a filter callback. The cursor does not move; a pending edit is posted
+    // first.
+    void scanRecords(const std::function<void(Bookmark)>& each);
+    // Of `candidates`, the records a filtered walk would visit, in the order it would visit them:
+    // the undeleted records that the filter text and the callback accept (whether or not Filtered
+    // is on), in the active tag's order (equal keys by record). Duplicates and bookmarks of no
+    // record are dropped. The cursor does not move; a pending edit is posted first.
+    std::vector<Bookmark> acceptedInOrder(std::vector<Bookmark> candidates);
+
+    // --- changes, told to the one listener once they have taken effect ---
+    enum class Change {
+        Written,   // a record was appended or changed; the cursor is on it
+        Deleted,   // a record was marked deleted
+        Reloaded,  // any record may differ or have another number: pack, empty, a batch append
+        Opened,
+        Closed,    // closed, the file left as it now is (a close that fails tells Reloaded)
+    };
+    // The listener gets the record's bookmark with Written and Deleted (0 otherwise). It must not
+    // move the cursor; what it throws is dropped.
+    void setOnChange(std::function<void(Table&, Change, Bookmark)> listener);
+
     // Test hook: file operations go through this interface so a test can make them fail.
     struct FileOps;
     void setFileOps(std::shared_ptr<FileOps> ops);
@@ -310,6 +333,17 @@ struct Table::FileOps {
     // `offset`); throwing stands for a failed write. The default does nothing.
     virtual void writing(const std::string& path, std::int64_t offset, std::size_t size);
 };
+
+// A file's size and time of last change (nanoseconds where the file system keeps them): the same
+// test the clean-close mark of the index makes, for telling whether anything wrote a file since.
+struct FileIdentity {
+    std::string path;
+    std::uint64_t size = 0;
+    std::int64_t time = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// nullopt when the file cannot be looked at.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 // Puts a table (data file and index, both closed) in the place of another through renames, so that
 // changes made on a copy become the table's in one step: the index is given the name of its new

@@ -1,0 +1,248 @@
+// The month index: every selection it serves must visit the records a walk of the table under its
+// filter visits, in the same order, however the table changed since the index was built: posts,
+// deletes, pack, empty, batch appends, a close and reopen, and a file changed by another program while
+// the table was closed.
+
+#include <functional>
+#include <sstream>
+
+#include "DataFixture.h"
+#include "data/MonthIndex.h"
+
+namespace {
+
+using datatest::Record;
+
+core::Date d(const char* text) { return *core::Date::parse(text); }
+
+constexpr const char* kNull = "01/01/2000";
+
+Record deal(const char* serial, const char* site, const char* dateSite, const char* dateClose,
+            const char* gameType = "1") {
+    Record r{{"SERIAL_NUM", serial}, {"SITE", site}, {"DATE_SITE", dateSite}, {"GAME_TYPE", gameType},
+             {"GAME_COST", "10.00"}};
+    if (*dateClose) r.emplace_back("DATE_CLOSE", dateClose);  // "" leaves the date blank
+    return r;
+}
+
+// Open and closed deals at three sites, two move records of the same serial, a blank close date.
+const std::vector<Record> kDeals{
+    deal("     101", "001", "02/20/2024", kNull),
+    deal("     102", "001", "02/10/2024", "03/15/2024", "10"),
+    deal("NEW SITE", "001", "02/01/2024", "03/10/2024", "4"),
+    deal("     105", "002", "03/10/2024", kNull),
+    deal("NEW SITE", "002", "03/12/2024", "03/10/2024", "4"),
+    deal("     107", "002", "03/05/2024", kNull, "60"),
+    deal("     108", "000", "01/05/2024", "02/29/2024"),
+    deal("     109", "001", "01/10/2024", "04/01/2024"),
+    deal("     110", "002", "01/05/2024", ""),
+    deal("     111", "003", "12/05/2023", "12/31/2023"),
+};
+
+const std::vector<Record> kInvoices{
+    {{"INV_DATE", "02/01/2024"}, {"INVOICE", "A1"}, {"CHK_NUM", "1001"}, {"SITE", "001"}},
+    {{"INV_DATE", "02/15/2024"}, {"INVOICE", "A2"}, {"CHK_NUM", "1002"}, {"SITE", "002"}},
+    {{"INV_DATE", "03/10/2024"}, {"INVOICE", "A3"}, {"CHK_NUM", "0"}, {"SITE", "001"}},
+    {{"INV_DATE", "01/20/2024"}, {"INVOICE", "A4"}, {"CHK_NUM", "1001"}, {"SITE", "000"}},
+};
+
+class MonthIndexTest : public datatest::DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        fill(dm->DealInfo, kDeals);
+        fill(dm->Inv_Info, kInvoices);
+    }
+    void fill(dbf::Table& t, const std::vector<Record>& records) {
+        t.open();
+        for (const Record& r : records) datatest::appendRecord(t, r);
+    }
+    data::Bookmarks selectDeals(bool throughIndex) {
+        dm->monthIndex.setEnabled(throughIndex);
+        data::Bookmarks b = data::dealsAccepted(*dm);
+        dm->monthIndex.setEnabled(true);
+        return b;
+    }
+    data::Bookmarks selectInvoices(bool throughIndex) {
+        dm->monthIndex.setEnabled(throughIndex);
+        data::Bookmarks b = data::invoicesAccepted(*dm);
+        dm->monthIndex.setEnabled(true);
+        return b;
+    }
+    // Every mode the deal index serves, at every site and for months around the records, and the
+    // invoices of every check: through the index as by the walk.
+    void expectSameAsTheWalk(const std::string& when) {
+        SCOPED_TRACE(when);
+        const core::Date months[] = {d("12/01/2023"), d("02/01/2024"), d("03/01/2024"), d("04/01/2024")};
+        for (const int mode : {1, 2, 3, 5, 6, 7, 9, 10, 15})
+            for (const char* site : {"000", "001", "002", "003"})
+                for (const core::Date m : months) {
+                    dm->mTestType = mode;
+                    dm->mSITE = site;
+                    dm->mUseClose = true;
+                    dm->mBegDate = m;
+                    dm->mEndDate = m.addMonths(1);
+                    dm->mSiteDate = m;
+                    dm->mID = "";
+                    dm->mIDlen = 0;
+                    std::ostringstream what;
+                    what << "mode " << mode << " site " << site << " month " << m.toString();
+                    EXPECT_EQ(selectDeals(true), selectDeals(false)) << what.str();
+                }
+        for (const int check : {0, 1001, 1002, 1003}) {
+            dm->mTestType = 1;
+            dm->mCheckNum = check;
+            EXPECT_EQ(selectInvoices(true), selectInvoices(false)) << "check " << check;
+        }
+    }
+    void editDeal(dbf::Table::Bookmark b, const char* field, const char* value) {
+        dbf::Table& t = dm->DealInfo;
+        t.gotoBookmark(b);
+        t.edit();
+        if (std::string(field) == "DATE_CLOSE") t.field(field).setDate(d(value));
+        else t.field(field).setString(value);
+        t.post();
+    }
+    const data::KeyIndex& dealIndex() { return dm->monthIndex.deals.index(); }
+};
+
+TEST_F(MonthIndexTest, ASelectionVisitsWhatTheFilteredWalkVisitsInItsOrder) {
+    // A month's closed deals at one site, in serial order as the table's active tag has it.
+    dm->mTestType = 1;
+    dm->mUseClose = true;
+    dm->mSITE = "001";
+    dm->mBegDate = d("03/01/2024");
+    dm->mEndDate = d("04/01/2024");
+    EXPECT_EQ(data::dealsAccepted(*dm), (data::Bookmarks{2, 3}));
+    // Mode 5 by the serial tag: the move records ("NEW SITE") after the deals, equal serials by record.
+    dm->mTestType = 5;
+    dm->mSiteDate = d("03/01/2024");
+    EXPECT_EQ(data::dealsAccepted(*dm), (data::Bookmarks{1, 2, 4, 6, 8, 3, 5}));
+    EXPECT_FALSE(dm->DealInfo.filtered()) << "the filter switch is left as it was";
+
+    for (const char* order : {"SERIAL_NUM", ""}) {
+        dm->DealInfo.setIndexName(order);
+        expectSameAsTheWalk(std::string("order ") + order);
+    }
+}
+
+TEST_F(MonthIndexTest, StaysInStepWithEveryChange) {
+    dm->DealInfo.setIndexName("");
+    expectSameAsTheWalk("built");
+    ASSERT_TRUE(dealIndex().built());
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool keepsTheIndex;  // a change of single records is followed, not read again whole
+    };
+    dbf::Table& deals = dm->DealInfo;
+    const Step steps[] = {
+        {"append a deal closed in March", [&] { datatest::appendRecord(deals, deal("     120", "002", "03/01/2024", "03/20/2024")); }, true},
+        {"close an open deal", [&] { editDeal(1, "DATE_CLOSE", "03/02/2024"); }, true},
+        {"reopen a closed deal", [&] { editDeal(2, "DATE_CLOSE", kNull); }, true},
+        {"move a deal to another site", [&] { editDeal(4, "SITE", "001"); }, true},
+        {"delete a deal", [&] { deals.gotoBookmark(8); deals.deleteRecord(); }, true},
+        {"an edit left pending", [&] {
+             deals.gotoBookmark(6);
+             deals.edit();
+             deals.field("DATE_CLOSE").setDate(d("03/31/2024"));
+         }, true},
+        {"pay an unpaid invoice", [&] {
+             dm->Inv_Info.gotoBookmark(3);
+             dm->Inv_Info.edit();
+             dm->Inv_Info.field("CHK_NUM").setInteger(1002);
+             dm->Inv_Info.post();
+         }, true},
+        {"delete an invoice", [&] { dm->Inv_Info.gotoBookmark(1); dm->Inv_Info.deleteRecord(); }, true},
+        {"pack: the records after the deleted one move up", [&] { dm->PackTable(deals); }, false},
+        {"batch append", [&] {
+             dbf::Table copy;
+             copy.setDatabaseName(folder);
+             copy.setTableName("DEALINFO.dbf");
+             dm->DealInfo.close();
+             dbf::copyTable(dataFile("DEALINFO.dbf"), folder + "/COPY.dbf");
+             copy.setTableName("COPY.dbf");
+             copy.open();
+             deals.open();
+             expectSameAsTheWalk("before the batch append");
+             deals.appendFrom(copy);
+         }, false},
+        {"empty", [&] { deals.emptyTable(); }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        if (s.keepsTheIndex) {
+            EXPECT_TRUE(dealIndex().built()) << s.name;
+        }
+        expectSameAsTheWalk(s.name);
+    }
+}
+
+TEST_F(MonthIndexTest, AReopenedTableKeepsTheIndexWhenNothingChangedTheFile) {
+    expectSameAsTheWalk("built");
+    editDeal(1, "DATE_CLOSE", "03/02/2024");  // our own change, made before the close
+    dm->closeAll();
+    dm->DealInfo.open();
+    EXPECT_TRUE(dealIndex().built());
+    expectSameAsTheWalk("reopened");
+}
+
+// Another program (or a restore) changes DEALINFO while the program has it closed: the index built
+// before must not answer for the new file.
+TEST_F(MonthIndexTest, AFileChangedWhileClosedIsReadAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(dbf::Table& other)> change;  // `other`: the table file opened by another cursor
+    };
+    const Case cases[] = {
+        {"a close date changed in place",
+         [](dbf::Table& t) {
+             t.gotoBookmark(8);
+             t.edit();
+             t.field("DATE_CLOSE").setDate(d("03/03/2024"));
+             t.post();
+         }},
+        {"a deal appended", [](dbf::Table& t) { datatest::appendRecord(t, deal("     130", "003", "03/01/2024", "03/05/2024")); }},
+        {"a deal deleted", [](dbf::Table& t) { t.gotoBookmark(2); t.deleteRecord(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameAsTheWalk("before");
+        ASSERT_TRUE(dealIndex().built());
+        dm->closeAll();
+        {
+            dbf::Table other;
+            other.setDatabaseName(folder);
+            other.setTableName("DEALINFO.dbf");
+            other.open();
+            c.change(other);
+            other.close();
+        }
+        dm->DealInfo.open();
+        EXPECT_FALSE(dealIndex().built());
+        expectSameAsTheWalk("after");
+    }
+
+    // A restore puts another file in the table's place.
+    dm->closeAll();
+    const std::string copy = folder + "/SAVED.dbf";
+    dbf::copyTable(dataFile("DEALINFO.dbf"), copy);
+    {
+        dbf::Table saved;
+        saved.setDatabaseName(folder);
+        saved.setTableName("SAVED.dbf");
+        saved.open();
+        saved.gotoBookmark(1);
+        saved.edit();
+        saved.field("SITE").setString("003");
+        saved.post();
+    }
+    dm->DealInfo.open();
+    expectSameAsTheWalk("before the restore");
+    dm->closeAll();
+    dbf::moveTable(copy, dataFile("DEALINFO.dbf"));
+    expectSameAsTheWalk("restored");
+}
+
+}  // namespace

@@ -73,15 +73,18 @@ gcb::Lg100aInput lg100aInput(Organization& o) {
     return in;
 }
 
-// The LG100A of every site of the month, as the each-site run computes it.
+// The LG100A of every site of the month, as the each-site run computes it: the month read once, then
+// every site from it.
 void LG100AAllSites(benchmark::State& state) {
     Organization& o = organization(yearsOf(state));
     TdmForm& dm = *o.dm;
     gcb::Lg100aInput in = lg100aInput(o);
     for (auto _ : state) {
+        gcb::Lg100aCalculator calc(dm);
+        const gcb::Lg100aMonth month = gcb::Lg100aMonth::read(dm, in);
         for (const std::string& site : o.org.sites) {
             in.testSite = site;
-            gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+            gcb::Lg100aResult r = calc.compute(in, month);
             benchmark::DoNotOptimize(r.m26);
         }
         dm.closeAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 
 #include "core/Text.h"
 #include "data/Records.h"
@@ -110,6 +111,10 @@ SiteCounts countLg100aSites(TdmForm& dm) {
 
 Lg100aMonth Lg100aMonth::read(TdmForm& dm, const Lg100aInput& in) {
     Lg100aMonth m;
+    m.thisMon1st = in.thisMon1st;
+    m.prevMonEnd = in.prevMonEnd;
+    m.thisMonEnd = in.thisMonEnd;
+    m.nextMon1st = in.nextMon1st;
     dbf::Table& ci = dm.CheckInfo;
     dbf::Table& inv = dm.Inv_Info;
     dbf::Table& deals = dm.DealInfo;
@@ -177,6 +182,7 @@ Lg100aMonth Lg100aMonth::read(TdmForm& dm, const Lg100aInput& in) {
 Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in) { return compute(in, Lg100aMonth::read(dm_, in)); }
 
 Lg100aResult Lg100aCalculator::compute(const Lg100aInput& in, const Lg100aMonth& month) {
+    if (!month.isMonthOf(in)) throw std::invalid_argument("The LG100A of " + in.thisMon1st.toString() + " was given another month.");
     Lg100aResult r;
     auto& msgs = r.messages;
     const std::string& site = in.testSite;

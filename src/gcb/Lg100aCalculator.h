@@ -131,9 +131,15 @@ struct Lg100aMonth {
     std::vector<ClosedDeal> closed;
     std::vector<OnHand> onHand;
     std::optional<data::SpreaderRecord> formG1;
+    core::Date thisMon1st, prevMonEnd, thisMonEnd, nextMon1st;  // the month read
 
     // Leaves the data module's filter parameters as the walks set them and the tables unfiltered.
     static Lg100aMonth read(TdmForm& dm, const Lg100aInput& month);
+    // Whether this is the month of `in`'s dates.
+    bool isMonthOf(const Lg100aInput& in) const {
+        return thisMon1st == in.thisMon1st && prevMonEnd == in.prevMonEnd && thisMonEnd == in.thisMonEnd &&
+               nextMon1st == in.nextMon1st;
+    }
 };
 
 class Lg100aCalculator {
@@ -141,7 +147,7 @@ public:
     explicit Lg100aCalculator(TdmForm& dm) : dm_(dm) {}
     // Reads the month and computes the site.
     Lg100aResult compute(const Lg100aInput& in);
-    // Computes the site from a month read before with the same dates.
+    // Computes the site from a month read before with the same dates (std::invalid_argument otherwise).
     Lg100aResult compute(const Lg100aInput& in, const Lg100aMonth& month);
 
 private:

@@ -1,5 +1,7 @@
 #include "gcb/SchedAFrm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -394,6 +396,14 @@ bool TSchedAFrm::printOneSite() {
 }
 
 void TSchedAFrm::PrintAllSites() {
+    struct KeepMonths {
+        TSchedAFrm& f;
+        explicit KeepMonths(TSchedAFrm& frm) : f(frm) { f.keepMonths_ = true; }
+        ~KeepMonths() {
+            f.keepMonths_ = false;
+            f.months_.clear();
+        }
+    } keep{*this};
     showIf(NextSite, true);
     showIf(SiteLab, true);
     const std::vector<data::SiteInfoRecord> sites = walk_;
@@ -540,7 +550,15 @@ void TSchedAFrm::GetChecks() {
     in.bingSites = mBingSites;
     in.print = mPrint;
     in.fromMainCopy = mFromMainCopy;
-    const gcb::Lg100aResult r = gcb::Lg100aCalculator(dm_).compute(in);
+    gcb::Lg100aCalculator calc(dm_);
+    gcb::Lg100aResult r;
+    if (keepMonths_) {
+        auto it = std::find_if(months_.begin(), months_.end(), [&](const gcb::Lg100aMonth& m) { return m.isMonthOf(in); });
+        if (it == months_.end()) it = months_.insert(months_.end(), gcb::Lg100aMonth::read(dm_, in));
+        r = calc.compute(in, *it);
+    } else {
+        r = calc.compute(in);
+    }
     setResultFields(r);
     pending_ = r.messages;
 }

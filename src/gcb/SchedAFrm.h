@@ -187,4 +187,7 @@ private:
     std::vector<data::SiteInfoRecord> walk_;  // the active sites of the all-sites run
     std::size_t walkAt_ = 0;
     std::unique_ptr<app::ReportPageFrame> job_;  // the print job PrintSchedA opened
+    // While every site is printed nothing changes the tables: each month is read once for all sites.
+    bool keepMonths_ = false;
+    std::vector<gcb::Lg100aMonth> months_;
 };

@@ -1,8 +1,9 @@
-// The month's work through the month index against the plain walks: on a generated organization of
-// two and a half years, every line and message of Form G1 (each month and each fiscal year to date) and
-// of the LG100A of every site (the month read once for all sites) must equal what the walks of whole
-// tables give (index off, each site reading the month itself). Between months the deals change as a
-// person changes them (a deal closed, one deleted, a pack), so the index must follow.
+// The month's work through the month index against the plain walks: every line and message of Form
+// G1 (each month and each fiscal year to date) and of the LG100A of every site (the month read once for
+// all sites) must equal what the walks of whole tables give (index off, each site reading the month
+// itself). On a generated organization of two and a half years whose deals change between months as a
+// person changes them (a deal closed, one deleted, a pack), so the index must follow; and on the
+// benchmarks' history organization (invoice checks, moves and returns, bingo, carry-over records).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "gcb/Lg100aCalculator.h"
+#include "historyorg/HistoryOrg.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDrive.h"
 #include "taxreturn/FormG1Calculator.h"
 
 using core::Amount;
@@ -48,6 +52,73 @@ void expectSameLg100a(const gcb::Lg100aResult& a, const gcb::Lg100aResult& b, co
     LG100A_RESULT_FIELDS(X)
 #undef X
     EXPECT_EQ(a.messages, b.messages) << what;
+}
+
+taxreturn::FormG1Result formG1(TdmForm& dm, const taxreturn::FormG1Input& in, bool throughIndex) {
+    dm.monthIndex.setEnabled(throughIndex);
+    taxreturn::FormG1Result r = taxreturn::FormG1Calculator(dm).compute(in);
+    dm.monthIndex.setEnabled(true);
+    return r;
+}
+
+// The LG100A of every site on file: through the index with the month read once, or site by site by
+// walks.
+std::vector<gcb::Lg100aResult> everySite(TdmForm& dm, const gcb::Lg100aInput& month, bool throughIndex) {
+    std::vector<data::SiteInfoRecord> sites;
+    dbf::Table& t = dm.SiteInfo;
+    t.setFiltered(false);
+    if (!t.active()) t.open();
+    for (t.first(); !t.eof(); t.next()) sites.push_back(data::SiteInfoRecord::read(t));
+    dm.monthIndex.setEnabled(throughIndex);
+    gcb::Lg100aCalculator calc(dm);
+    const gcb::SiteCounts counts = gcb::countLg100aSites(dm);
+    std::optional<gcb::Lg100aMonth> read;
+    if (throughIndex) read = gcb::Lg100aMonth::read(dm, month);
+    std::vector<gcb::Lg100aResult> out;
+    for (const data::SiteInfoRecord& s : sites) {
+        gcb::Lg100aInput in = month;
+        in.testSite = s.SITE;
+        in.siteCount = counts.siteCount;
+        in.bingSites = counts.bingSites;
+        in.excluded = s.TEST1;
+        out.push_back(read ? calc.compute(in, *read) : calc.compute(in));
+    }
+    dm.monthIndex.setEnabled(true);
+    return out;
+}
+
+// Form G1 of the month beginning `first` (and of the fiscal year to date in June), and the LG100A of
+// every site, through the index and by walks.
+void expectSameMonth(TdmForm& dm, Date first) {
+    std::ostringstream what;
+    what << "month " << first.toString();
+
+    taxreturn::FormG1Input g1;
+    g1.thisMon1st = first;
+    g1.prevMonEnd = first.addDays(-1);
+    g1.nextMon1st = first.addMonths(1);
+    g1.thisMonEnd = g1.nextMon1st.addDays(-1);
+    g1.fromMainCopy = g1.mainFromMain = true;
+    expectSameG1(formG1(dm, g1, true), formG1(dm, g1, false), what.str());
+    if (first.month() == 6) {  // the fiscal year to date, as the LG100 summary takes it
+        taxreturn::FormG1Input ytd = g1;
+        ytd.thisMon1st = first.addMonths(-11);
+        ytd.prevMonEnd = ytd.thisMon1st.addDays(-1);
+        ytd.forMonths = 12;
+        ytd.fromLG100 = ytd.print = true;
+        expectSameG1(formG1(dm, ytd, true), formG1(dm, ytd, false), what.str() + " year to date");
+    }
+
+    gcb::Lg100aInput a;
+    a.thisMon1st = g1.thisMon1st;
+    a.prevMonEnd = g1.prevMonEnd;
+    a.thisMonEnd = g1.thisMonEnd;
+    a.nextMon1st = g1.nextMon1st;
+    a.fromMainCopy = true;
+    const std::vector<gcb::Lg100aResult> fast = everySite(dm, a, true), plain = everySite(dm, a, false);
+    ASSERT_EQ(fast.size(), plain.size());
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        expectSameLg100a(fast[i], plain[i], what.str() + " site " + std::to_string(i));
 }
 
 // A generated organization: every month deals of every family at four sites and the storage, some
@@ -185,33 +256,6 @@ protected:
         data::appendRecord(dm->CheckInfo, c);
     }
 
-    taxreturn::FormG1Result formG1(const taxreturn::FormG1Input& in, bool throughIndex) {
-        dm->monthIndex.setEnabled(throughIndex);
-        taxreturn::FormG1Result r = taxreturn::FormG1Calculator(*dm).compute(in);
-        dm->monthIndex.setEnabled(true);
-        return r;
-    }
-
-    // The LG100A of every site: through the index with the month read once, or site by site by walks.
-    std::vector<gcb::Lg100aResult> everySite(const gcb::Lg100aInput& month, bool throughIndex) {
-        dm->monthIndex.setEnabled(throughIndex);
-        gcb::Lg100aCalculator calc(*dm);
-        const gcb::SiteCounts counts = gcb::countLg100aSites(*dm);
-        std::optional<gcb::Lg100aMonth> read;
-        if (throughIndex) read = gcb::Lg100aMonth::read(*dm, month);
-        std::vector<gcb::Lg100aResult> out;
-        for (const char* s : {"000", "001", "002", "003", "004"}) {
-            gcb::Lg100aInput in = month;
-            in.testSite = s;
-            in.siteCount = counts.siteCount;
-            in.bingSites = counts.bingSites;
-            in.excluded = std::string(s) == "004";
-            out.push_back(read ? calc.compute(in, *read) : calc.compute(in));
-        }
-        dm->monthIndex.setEnabled(true);
-        return out;
-    }
-
     // What a person does between two months' reports.
     void changeDeals(int m) {
         dbf::Table& deals = dm->DealInfo;
@@ -242,40 +286,34 @@ protected:
 TEST_F(MonthWork, ThroughTheIndexEveryFigureIsTheWalksFigure) {
     generate();
     for (int m = 0; m < kMonths; ++m) {
-        const Date first = kFirstMonth.addMonths(m);
-        std::ostringstream what;
-        what << "month " << first.toString();
-
-        taxreturn::FormG1Input g1;
-        g1.thisMon1st = first;
-        g1.prevMonEnd = first.addDays(-1);
-        g1.nextMon1st = first.addMonths(1);
-        g1.thisMonEnd = g1.nextMon1st.addDays(-1);
-        g1.fromMainCopy = g1.mainFromMain = true;
-        expectSameG1(formG1(g1, true), formG1(g1, false), what.str());
-        if (first.month() == 6) {  // the fiscal year to date, as the LG100 summary takes it
-            taxreturn::FormG1Input ytd = g1;
-            ytd.thisMon1st = first.addMonths(-11);
-            ytd.prevMonEnd = ytd.thisMon1st.addDays(-1);
-            ytd.forMonths = 12;
-            ytd.fromLG100 = ytd.print = true;
-            expectSameG1(formG1(ytd, true), formG1(ytd, false), what.str() + " year to date");
-        }
-
-        gcb::Lg100aInput a;
-        a.thisMon1st = g1.thisMon1st;
-        a.prevMonEnd = g1.prevMonEnd;
-        a.thisMonEnd = g1.thisMonEnd;
-        a.nextMon1st = g1.nextMon1st;
-        a.fromMainCopy = true;
-        const std::vector<gcb::Lg100aResult> fast = everySite(a, true), plain = everySite(a, false);
-        ASSERT_EQ(fast.size(), plain.size());
-        for (std::size_t i = 0; i < fast.size(); ++i) expectSameLg100a(fast[i], plain[i], what.str() + " site " + std::to_string(i));
+        expectSameMonth(*dm, kFirstMonth.addMonths(m));
         dm->closeAll();
         changeDeals(m);
         if (HasFailure()) return;  // one month's differences say enough
     }
     EXPECT_TRUE(dm->monthIndex.deals.index().built());
+}
+
+TEST(MonthWorkOnHistory, ThroughTheIndexEveryFigureIsTheWalksFigure) {
+    test::TempDrive drive;
+    historyorg::HistoryShape shape;
+    shape.years = 3;
+    shape.sites = 5;
+    shape.dealsPerMonth = 80;
+    shape.recordsPerMonth = 250;
+    shape.invoicesPerMonth = 8;
+    shape.games = 60;
+    const historyorg::HistoryOrg org = historyorg::writeHistoryOrg(drive.file("org"), shape);
+    test::ScriptedHost host;
+    TdmForm dm(host);
+    dm.aliases->add("TAVRINO", org.folder);
+    // The last year of history, and the month after it (nothing closed in it yet).
+    for (int back = 12; back >= -1; --back) {
+        expectSameMonth(dm, org.thisMon1st.addMonths(-back));
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(dm.monthIndex.deals.index().built());
+    EXPECT_TRUE(dm.monthIndex.invoices.index().built());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void OnSiteInventoryAllSites(benchmark::State& state) {
     TdmForm& dm = *o.dm;
     for (auto _ : state) {
         dm.DealInfo.open();
-        const invreports::DealsSince taken(dm.DealInfo, o.org.nextMon1st);
+        const invreports::DealsSince taken(dm, o.org.nextMon1st);
         for (const std::string& site : o.org.sites) {
             invreports::OnSiteResult r = invreports::onSiteInventory(taken, {site, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.total);
@@ -116,7 +116,7 @@ void PerpetualInventoryYearAllSites(benchmark::State& state) {
     const core::Date from = o.org.nextMon1st.addMonths(-12);
     for (auto _ : state) {
         dm.DealInfo.open();
-        const invreports::DealsSince taken(dm.DealInfo, from);
+        const invreports::DealsSince taken(dm, from);
         for (const std::string& site : o.org.sites) {
             invreports::ChangesResult r = invreports::inventoryChanges(taken, {site, from, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.totals);
@@ -132,7 +132,7 @@ void GameTypeInventory(benchmark::State& state) {
     TdmForm& dm = *o.dm;
     const int sites = static_cast<int>(o.org.sites.size());
     for (auto _ : state) {
-        const invreports::GameTypeMonth month(dm.DealInfo, dm.CheckInfo, dm.Inv_Info, periodOf(o));
+        const invreports::GameTypeMonth month(dm, periodOf(o));
         invreports::GameTypeAmounts all;
         for (const std::string& site : o.org.sites) all += month.totals(site, true, sites).amounts;
         benchmark::DoNotOptimize(all);

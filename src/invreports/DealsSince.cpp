@@ -1,18 +1,35 @@
 #include "invreports/DealsSince.h"
 
-namespace invreports {
+#include "data/MonthIndex.h"
+#include "data/dmForm.h"
 
-namespace DI = data::DEALINFO;
+namespace invreports {
 
 bool stillThereOn(const data::DealInfoRecord& deal, core::Date day) {
     return deal.DATE_CLOSE.isNull() || deal.DATE_CLOSE >= day;
 }
 
-DealsSince::DealsSince(dbf::Table& deals, core::Date since) : since_(since) {
+DealsSince::DealsSince(TdmForm& dm, core::Date since) : since_(since) {
+    dbf::Table& deals = dm.DealInfo;
     deals.setFiltered(false);
-    for (deals.first(); !deals.eof(); deals.next()) {
-        const core::Date closed = DI::DATE_CLOSE.get(deals);
-        if (!(closed.isNull() || closed >= since)) continue;
+    // DEALINFO filter mode 5 selects these deals; the caller's filter parameters are put back.
+    const std::int32_t mode = dm.mTestType;
+    const core::Date siteDate = dm.mSiteDate;
+    dm.mTestType = 5;
+    dm.mSiteDate = since;
+    data::Bookmarks marks;
+    try {
+        marks = data::dealsAccepted(dm);
+    } catch (...) {
+        dm.mTestType = mode;
+        dm.mSiteDate = siteDate;
+        throw;
+    }
+    dm.mTestType = mode;
+    dm.mSiteDate = siteDate;
+    deals.setFiltered(false);
+    for (const dbf::Table::Bookmark b : marks) {
+        deals.gotoBookmark(b);
         data::DealInfoRecord d = data::DealInfoRecord::read(deals);
         bySite_[d.SITE].push_back(std::move(d));
     }

@@ -8,8 +8,11 @@
 // [D, E), game type at the month end D) is answered from a DealsSince taken for a day X <= D: a record
 // closed before X was at no site on D.
 //
-// DEALINFO's filter is switched off and its position is not kept. Each site's records are in
-// DEALINFO's current order (by its current tag, records of one key by record number).
+// The records are reached through the data module's index of DEALINFO by close date (the deals
+// still open and those closed on or after X, data/MonthIndex.h), not by a walk of the whole history;
+// with the index switched off, by a walk. DEALINFO's filter switch is left off and its position is not
+// kept. Each site's records are in DEALINFO's current order (by its current tag, records of one key by
+// record number), as a walk would give them.
 
 #include <string>
 #include <unordered_map>
@@ -19,6 +22,8 @@
 #include "data/Records.h"
 #include "platform/dbf/Dbf.h"
 
+class TdmForm;
+
 namespace invreports {
 
 // Whether a deal record is still open or was closed on or after `day`.
@@ -26,8 +31,7 @@ bool stillThereOn(const data::DealInfoRecord& deal, core::Date day);
 
 class DealsSince {
 public:
-    // `deals` is DEALINFO, open.
-    DealsSince(dbf::Table& deals, core::Date since);
+    DealsSince(TdmForm& dm, core::Date since);
 
     core::Date since() const { return since_; }
     // The records of one site (SITE compared as stored); empty for a site with none.

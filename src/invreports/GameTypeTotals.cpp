@@ -4,6 +4,7 @@
 
 #include "data/KeepTable.h"
 #include "data/Records.h"
+#include "data/dmForm.h"
 #include "finance/MonthEndUpdate.h"
 #include "invreports/InventoryFamily.h"
 #include "invreports/OnSiteInventory.h"
@@ -49,15 +50,14 @@ core::Amount& familyAmount(GameTypeAmounts& a, int familyCode) {
 
 }  // namespace
 
-GameTypeMonth::GameTypeMonth(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo,
-                             const data::MonthPeriod& period)
+GameTypeMonth::GameTypeMonth(TdmForm& dm, const data::MonthPeriod& period)
     : GameTypeMonth(
           [&] {
-              data::KeepTable keep(dealInfo);
-              dealInfo.open();
-              return DealsSince(dealInfo, period.nextMon1st);
+              data::KeepTable keep(dm.DealInfo);
+              dm.DealInfo.open();
+              return DealsSince(dm, period.nextMon1st);
           }(),
-          checkInf, invInfo, period) {}
+          dm.CheckInfo, dm.Inv_Info, period) {}
 
 GameTypeMonth::GameTypeMonth(const DealsSince& deals, dbf::Table& checkInf, dbf::Table& invInfo,
                              const data::MonthPeriod& period)
@@ -131,10 +131,9 @@ GameTypeResult GameTypeMonth::totals(const std::string& site, bool active, int a
     return r;
 }
 
-GameTypeResult gameTypeTotals(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo,
-                              const data::MonthPeriod& period, const std::string& site, bool active,
+GameTypeResult gameTypeTotals(TdmForm& dm, const data::MonthPeriod& period, const std::string& site, bool active,
                               int activeSites) {
-    return GameTypeMonth(dealInfo, checkInf, invInfo, period).totals(site, active, activeSites);
+    return GameTypeMonth(dm, period).totals(site, active, activeSites);
 }
 
 }  // namespace invreports

@@ -37,6 +37,8 @@
 #include "invreports/DealsSince.h"
 #include "platform/dbf/Dbf.h"
 
+class TdmForm;
+
 namespace invreports {
 
 struct GameTypeAmounts {
@@ -55,7 +57,8 @@ struct GameTypeResult {
 
 class GameTypeMonth {
 public:
-    GameTypeMonth(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo, const data::MonthPeriod& period);
+    // DEALINFO, CHECKINF and INV_INFO of the data module.
+    GameTypeMonth(TdmForm& dm, const data::MonthPeriod& period);
     // With the deals already taken for every site (for a day on or before the next month's first).
     GameTypeMonth(const DealsSince& deals, dbf::Table& checkInf, dbf::Table& invInfo, const data::MonthPeriod& period);
 
@@ -83,8 +86,7 @@ private:
 };
 
 // One site's totals for one month (a GameTypeMonth made for the one question).
-GameTypeResult gameTypeTotals(dbf::Table& dealInfo, dbf::Table& checkInf, dbf::Table& invInfo,
-                              const data::MonthPeriod& period, const std::string& site, bool active,
+GameTypeResult gameTypeTotals(TdmForm& dm, const data::MonthPeriod& period, const std::string& site, bool active,
                               int activeSites);
 
 }  // namespace invreports

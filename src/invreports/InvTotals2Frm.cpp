@@ -150,7 +150,7 @@ void TInvTotals2Frm::FormActivate() {
     column({Rhead1, Rhead2, Rvalue1, Rtotal}, totals_.raffleTickets);
 
     readSites();
-    month_ = std::make_unique<invreports::GameTypeMonth>(dm_.DealInfo, dm_.CheckInfo, dm_.Inv_Info, period_);
+    month_ = std::make_unique<invreports::GameTypeMonth>(dm_, period_);
     if (allSites_) {
         if (firstActive() >= 0) showSite(firstActive());
     } else {

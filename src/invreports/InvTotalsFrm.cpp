@@ -168,14 +168,14 @@ void TInvTotalsFrm::GetSite() {
     sites.setFiltered(false);
     dm_.SafeOpenTable(sites);
     const bool active = sites.locate(SI::SITE.name, mTheSite) && SI::SITE_ACT.get(sites);
-    takeSite(invreports::gameTypeTotals(dm_.DealInfo, dm_.CheckInfo, dm_.Inv_Info, p, mTheSite, active, mSiteCount));
+    takeSite(invreports::gameTypeTotals(dm_, p, mTheSite, active, mSiteCount));
 }
 
 void TInvTotalsFrm::GetTotal() {
     mPTtotal = mTBtotal = mPDtotal = mBtotal = mSBtotal = mRBtotal = mRtotal = mG1total = core::Amount();
     mUnshared = false;
     const data::MonthPeriod p{mPrevMonEnd, mThisMon1st, mThisMonEnd, mNextMon1st};
-    const invreports::GameTypeMonth month(dm_.DealInfo, dm_.CheckInfo, dm_.Inv_Info, p);
+    const invreports::GameTypeMonth month(dm_, p);
     dbf::Table& sites = dm_.SiteInfo;
     sites.setFiltered(false);
     dm_.SafeOpenTable(sites);

@@ -222,7 +222,7 @@ void InventoryListWindow::GetInventory() {
     dbf::Table& deals = dm_.DealInfo;
     deals.setFiltered(false);
     dm_.SafeOpenTable(deals);
-    if (!taken_ || taken_->since() != takenSince()) taken_.emplace(deals, takenSince());
+    if (!taken_ || taken_->since() != takenSince()) taken_.emplace(dm_, takenSince());
     const std::vector<data::WayOutRecord> rows = gather(*taken_);
     fillWorkTable(dm_, rows, ByGame->isChecked(), *ds_, WayGrid);
 }

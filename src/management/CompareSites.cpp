@@ -1,5 +1,7 @@
 #include "management/CompareSites.h"
 
+#include <optional>
+
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "management/SitePerform.h"
@@ -70,18 +72,20 @@ std::vector<CompareSite> compareSites(TdmForm& dm, Date monthFirst, const data::
     }
     const int bingSites = gcb::countLg100aSites(dm).bingSites;
     gcb::Lg100aCalculator calc(dm);
+    gcb::Lg100aInput in;
+    in.thisMon1st = monthFirst;
+    in.prevMonEnd = monthFirst.addDays(-1);
+    in.nextMon1st = monthFirst.addMonths(1);
+    in.thisMonEnd = in.nextMon1st.addDays(-1);
+    std::optional<gcb::Lg100aMonth> month;  // the month's records, read once for every site
     for (CompareSite& c : out) {
-        gcb::Lg100aInput in;
-        in.thisMon1st = monthFirst;
-        in.prevMonEnd = monthFirst.addDays(-1);
-        in.nextMon1st = monthFirst.addMonths(1);
-        in.thisMonEnd = in.nextMon1st.addDays(-1);
+        if (!month) month = gcb::Lg100aMonth::read(dm, in);
         in.testSite = c.site;
         in.excluded = c.test1;
         in.siteCount = c.test1 ? s.SITES : s.SITES - specific;
         in.bingSites = bingSites;
         in.print = true;
-        c.r = calc.compute(in);
+        c.r = calc.compute(in, *month);
         messages.insert(messages.end(), c.r.messages.begin(), c.r.messages.end());
         computeCompareSite(c, s);
     }

@@ -170,22 +170,24 @@ PerformanceFigures sitePerformance(TdmForm& dm, const PerformancePeriod& p, cons
 namespace {
 
 // The LG100A of every site for the month starting on `first`, in the order of `sites`.
-std::vector<gcb::Lg100aResult> monthOfSites(gcb::Lg100aCalculator& calc, Date first,
+std::vector<gcb::Lg100aResult> monthOfSites(TdmForm& dm, gcb::Lg100aCalculator& calc, Date first,
                                             const std::vector<PerformanceSite>& sites, int siteCount, int bingSites) {
     std::vector<gcb::Lg100aResult> out;
     out.reserve(sites.size());
+    gcb::Lg100aInput in;
+    in.thisMon1st = first;
+    in.prevMonEnd = first.addDays(-1);
+    in.nextMon1st = first.addMonths(1);
+    in.thisMonEnd = in.nextMon1st.addDays(-1);
+    if (sites.empty()) return out;
+    const gcb::Lg100aMonth month = gcb::Lg100aMonth::read(dm, in);  // read once for every site
     for (const PerformanceSite& s : sites) {
-        gcb::Lg100aInput in;
-        in.thisMon1st = first;
-        in.prevMonEnd = first.addDays(-1);
-        in.nextMon1st = first.addMonths(1);
-        in.thisMonEnd = in.nextMon1st.addDays(-1);
         in.testSite = s.code;
         in.siteCount = siteCount;
         in.excluded = s.excluded;
         in.bingSites = bingSites;
         in.print = true;
-        out.push_back(calc.compute(in));
+        out.push_back(calc.compute(in, month));
     }
     return out;
 }
@@ -202,7 +204,7 @@ std::vector<PerformanceFigures> sitesPerformance(TdmForm& dm, const PerformanceP
         if (!r.mFoundX) out[i].mFoundG = false;
         out[i].messages.insert(out[i].messages.end(), r.messages.begin(), r.messages.end());
     };
-    const std::vector<gcb::Lg100aResult> report = monthOfSites(calc, p.thisMon1st, sites, siteCount, bingSites);
+    const std::vector<gcb::Lg100aResult> report = monthOfSites(dm, calc, p.thisMon1st, sites, siteCount, bingSites);
     for (std::size_t i = 0; i < sites.size(); ++i) {
         take(i, report[i]);
         out[i].month = siteColumn(report[i], false);
@@ -212,7 +214,7 @@ std::vector<PerformanceFigures> sitesPerformance(TdmForm& dm, const PerformanceP
     std::vector<gcb::Lg100aResult> last;
     for (int k = 0; k < p.PeriodMonths; ++k) {
         const Date first = p.fromFirst.addMonths(k);
-        last = first == p.thisMon1st ? report : monthOfSites(calc, first, sites, siteCount, bingSites);
+        last = first == p.thisMon1st ? report : monthOfSites(dm, calc, first, sites, siteCount, bingSites);
         for (std::size_t i = 0; i < sites.size(); ++i) {
             take(i, last[i]);
             stores[i].add(last[i]);

@@ -74,7 +74,7 @@ protected:
         fin(d(5, 2), "89", "R01", "7.00");
     }
     invreports::GameTypeResult totals(const std::string& site, int activeSites = 3, int month = 5, bool active = true) {
-        const invreports::GameTypeMonth m(dm->DealInfo, dm->CheckInfo, dm->Inv_Info, data::MonthPeriod::of(2025, month));
+        const invreports::GameTypeMonth m(*dm, data::MonthPeriod::of(2025, month));
         return m.totals(site, active, activeSites);
     }
 

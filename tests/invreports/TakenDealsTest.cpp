@@ -117,7 +117,7 @@ TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) 
         for (const Date day : someDays()) {
             // Taken for the day itself and for a day before it, as a run over several questions does.
             for (const Date since : {day, day.addDays(-45)}) {
-                const invreports::DealsSince taken(deals, since);
+                const invreports::DealsSince taken(*dm, since);
                 for (const char* site : kSites)
                     for (const invreports::InventoryFamily& f : invreports::inventoryFamilies()) {
                         const std::string what = std::string(order) + " " + site + " family " +
@@ -145,13 +145,14 @@ TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) 
 }
 
 TEST_F(TakenDeals, GameTypeTotalsOfEverySiteAsFromTheWholeTable) {
-    dbf::Table& deals = dm->DealInfo;
-    // Taken for the empty date, the deals are every record of the table.
-    const invreports::DealsSince whole(deals, Date());
+    // The reference: every record of the table, by a plain walk (the index switched off).
+    dm->monthIndex.setEnabled(false);
+    const invreports::DealsSince whole(*dm, Date());
+    dm->monthIndex.setEnabled(true);
     for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
         for (int m : {1, 6, 12}) {
             const data::MonthPeriod p = data::MonthPeriod::of(y, m);
-            const invreports::GameTypeMonth taken(deals, dm->CheckInfo, dm->Inv_Info, p);
+            const invreports::GameTypeMonth taken(*dm, p);
             const invreports::GameTypeMonth reference(whole, dm->CheckInfo, dm->Inv_Info, p);
             for (const char* site : kSites) {
                 const invreports::GameTypeResult a = taken.totals(site, true, 4);

@@ -37,6 +37,19 @@ struct HistoryShape {
     std::uint32_t seed = 71;
 };
 
+// A few years of a small organization (five sites; 80 deals, 250 financial records and 8 invoices a
+// month; 60 games), for the tests that compute a month's figures two ways on a long history.
+inline HistoryShape smallShape(int years = 3) {
+    HistoryShape s;
+    s.years = years;
+    s.sites = 5;
+    s.dealsPerMonth = 80;
+    s.recordsPerMonth = 250;
+    s.invoicesPerMonth = 8;
+    s.games = 60;
+    return s;
+}
+
 struct HistoryOrg {
     std::string folder;        // the organization's data folder (the "TAVRINO" alias)
     std::string orgLic;        // the organization's licence

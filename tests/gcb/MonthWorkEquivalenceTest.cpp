@@ -296,14 +296,7 @@ TEST_F(MonthWork, ThroughTheIndexEveryFigureIsTheWalksFigure) {
 
 TEST(MonthWorkOnHistory, ThroughTheIndexEveryFigureIsTheWalksFigure) {
     test::TempDrive drive;
-    historyorg::HistoryShape shape;
-    shape.years = 3;
-    shape.sites = 5;
-    shape.dealsPerMonth = 80;
-    shape.recordsPerMonth = 250;
-    shape.invoicesPerMonth = 8;
-    shape.games = 60;
-    const historyorg::HistoryOrg org = historyorg::writeHistoryOrg(drive.file("org"), shape);
+    const historyorg::HistoryOrg org = historyorg::writeHistoryOrg(drive.file("org"), historyorg::smallShape());
     test::ScriptedHost host;
     TdmForm dm(host);
     dm.aliases->add("TAVRINO", org.folder);

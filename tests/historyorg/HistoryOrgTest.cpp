@@ -16,17 +16,7 @@ namespace {
 
 using historyorg::HistoryOrg;
 using historyorg::HistoryShape;
-
-HistoryShape smallShape(int years) {
-    HistoryShape s;
-    s.years = years;
-    s.sites = 4;
-    s.dealsPerMonth = 60;
-    s.recordsPerMonth = 150;
-    s.invoicesPerMonth = 6;
-    s.games = 40;
-    return s;
-}
+using historyorg::smallShape;
 
 struct Opened {
     dbf::Table t;

@@ -2,7 +2,9 @@
 // each, the long/short and the totals, a game not on file, and the dialog's choices as plain rules.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
+#include <string>
 
 #include "core/Text.h"
 #include "data/Records.h"
@@ -60,7 +62,6 @@ TEST_F(B2Selection, TakesTheDealsOfTheSiteFamilyAndPeriod) {
         B2SelectionInput in = march();
         in.gameType = c.gameType;
         in.families = familiesForGameType(c.gameType);
-        if (c.gameType == 18) in.families.somePT = true;
         const B2SelectionResult r = selectB2Deals(*dm, in);
         EXPECT_EQ(listed(), c.expected) << c.what;
         EXPECT_EQ(r.count, static_cast<int>(c.expected.size())) << c.what;
@@ -184,6 +185,62 @@ TEST(B2Choices, PeriodMonthsAndCaption) {
     EXPECT_TRUE(saveAsCounts(true, 18));
     EXPECT_FALSE(saveAsCounts(true, 2));
     EXPECT_FALSE(saveAsCounts(false, 1));
+}
+
+// The window's caption and the all-sites message name the family of every choice of the dialog.
+TEST(B2Choices, EveryChoiceIsCaptionedWithItsFamily) {
+    const char* const operation[] = {" Schedule B-2   for BOOTH ", " Schedule B-2   for BAR-OP ",
+                                     " Schedule B-2   for DISPENSER ", " Schedule B-2   for ALL OPERATIONS "};
+    const char* const family[] = {"PULLTAB GAMES", "TIPBOARD GAMES", "PADDLE TICKET GAMES", "SPORTS BOARD GAMES",
+                                  "RAFFLE BOARD GAMES"};
+    const char* const none[] = {"NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (001).",
+                                "NO CLOSED TIPBOARD DEALS WERE FOUND\n\rFOR SITE (001).",
+                                "NO CLOSED PADDLE TICKET DEALS WERE FOUND\n\rFOR SITE (001).",
+                                "NO CLOSED SORTS BOARD DEALS WERE FOUND\n\rFOR SITE (001).",
+                                "NO CLOSED RAFFLE BOARD DEALS WERE FOUND\n\rFOR SITE (001)."};
+    for (int g = 0; g < 5; ++g)
+        for (int p = 0; p < 4; ++p) {
+            const int type = b2GameType(g, p);
+            EXPECT_EQ(b2Caption(p, type, false, 1, 3, 2024), std::string(operation[p]) + family[g]) << type;
+            EXPECT_EQ(noClosedDealsMessage(type, "001"), none[g]) << type;
+        }
+    // Progressive games are pull-tabs or tip boards.
+    EXPECT_EQ(b2Caption(1, 11, true, 1, 3, 2024), " Schedule B-2   for BAR-OP PROGRESSIVE PULLTAB GAMES");
+    EXPECT_EQ(b2Caption(0, 20, true, 1, 3, 2024), " Schedule B-2   for BOOTH PROGRESSIVE TIPBOARD GAMES");
+    EXPECT_EQ(b2Caption(0, 30, true, 1, 3, 2024), " Schedule B-2   for BOOTH PADDLE TICKET GAMES");
+    // A list whose last deal was reported as fund loss or destroyed is still a pull-tab list.
+    for (int type : {18, 19}) EXPECT_EQ(noClosedDealsMessage(type, "001"), none[0]) << type;
+}
+
+// "History" opens the game statistics on the family of the listed game.
+TEST(B2Choices, HistoryOpensOnTheListedGamesFamily) {
+    struct Case {
+        std::initializer_list<int> types;
+        int view;  // 0 pull-tabs, 1 sports boards, 2 tip boards, 3 raffle boards, 4 paddle tickets
+    };
+    for (const Case& c : {Case{{1, 10, 11, 18, 19, 21}, 0}, Case{{2, 12, 20, 22}, 2}, Case{{3, 13, 23, 30}, 4},
+                          Case{{40, 41, 42}, 1}, Case{{50, 51, 52}, 3}})
+        for (int type : c.types) EXPECT_EQ(historyFamilyIndex(type), c.view) << type;
+}
+
+// Where and how each deal was played, as the Revenue e-file and the G1/B2 audit file write it.
+TEST(B2Choices, PlaceAndTypeOfEveryGameType) {
+    struct Case {
+        int type;
+        const char *place, *kind, *state;
+    };
+    for (const Case& c : {Case{1, "BOOTH", "P", "1"},   Case{10, "BOOTH", "P", "1"},   Case{11, "BAROP", "P", "1"},
+                          Case{21, "PTDISP", "P", "1"}, Case{18, "BOOTH", "P", "1"},   Case{19, "BOOTH", "P", "4"},
+                          Case{2, "BOOTH", "T", "1"},   Case{20, "BOOTH", "T", "1"},   Case{12, "BAROP", "T", "1"},
+                          Case{3, "BOOTH", "PW", "1"},  Case{30, "BOOTH", "PW", "1"},  Case{13, "BAROP", "PW", "1"},
+                          Case{40, "BOOTH", "SB", "1"}, Case{41, "BOOTH", "SB", "1"},  Case{42, "BAROP", "SB", "1"},
+                          Case{50, "BOOTH", "RB", "1"}, Case{51, "BOOTH", "RB", "1"},  Case{52, "BAROP", "RB", "1"},
+                          Case{22, "", "", ""},         Case{23, "", "", ""},          Case{53, "", "", ""}}) {
+        const B2PlaceAndType p = b2PlaceAndType(c.type);
+        EXPECT_EQ(p.place, c.place) << c.type;
+        EXPECT_EQ(p.type, c.kind) << c.type;
+        EXPECT_EQ(p.kind, c.state) << c.type;
+    }
 }
 
 }  // namespace

@@ -61,15 +61,17 @@ TEST_F(Lg100f, OnlyJuly2015PutsTheTaxPaidOnLine26) {
         addG1(first.lastOfMonth().toString(), {}, "09/01/2015");
         addCheck("TX", first.addDays(4).toString(), "120");
         addCheck("TX", first.addDays(9).toString(), "30");
+        addCheck("28", first.addDays(14).toString(), "20");  // an approved adjustment
+        addCheck("10", first.addDays(15).toString(), "500");  // an expense: on no line here
     }
     const Lg100fResult july = lg100f("07/01/2015");
     EXPECT_TRUE(july.mJunTaxPd);
     EXPECT_EQ(july.mJunTax, m("150"));
-    EXPECT_EQ(july.mLn26, m("150"));
+    EXPECT_EQ(july.mLn26, m("170"));  // the adjustment 20.00 and June's tax 150.00
     for (const char* month : {"06/01/2015", "08/01/2015"}) {
         const Lg100fResult r = lg100f(month);
         EXPECT_FALSE(r.mJunTaxPd) << month;
-        EXPECT_TRUE(r.mLn26.isZero()) << month;
+        EXPECT_EQ(r.mLn26, m("20")) << month;
     }
 }
 
@@ -103,7 +105,8 @@ TEST_F(Lg100f, AnOldMonthsLine18TakesTheTaxDueAndItsNoteSaysSoOnce) {
 // A saved month worked by hand: every line the person typed is read back from the row, lines 5 and
 // 21-23 come from the Form G1, 25 and 26 from the records, and every total adds up as on the form.
 TEST_F(Lg100f, ASavedMonthByHand) {
-    addG1("03/31/2024", {{"M23", "250"}, {"M23B", "50"}, {"M34", "900"}, {"M47", "500"}, {"M24", "100"}});
+    addG1("03/31/2024", {{"M23", "250"}, {"M23B", "50"}, {"M34", "900"}, {"M47", "500"}, {"M24", "100"},
+                         {"M41", "60"}, {"M42", "15"}, {"M43", "20"}});
     addRow("03/31/2024", {{"F01", "5000"}, {"F02", "250"}, {"F04", "100"}, {"F07", "6"}, {"F08", "7"},
                           {"F09", "8"}, {"F10", "9"}, {"F11", "10"}, {"F12", "11"}, {"F15", "13"}, {"F16", "14"},
                           {"F17", "15"}, {"F18", "16"}, {"F13", "17"}, {"F19", "18"}, {"F29", "25"},
@@ -123,6 +126,10 @@ TEST_F(Lg100f, ASavedMonthByHand) {
                             "351",   // 300 + 25 + 26
                             "4957"}; // 5308 - 351
     for (int n = 1; n <= 28; ++n) EXPECT_EQ(r.line(n), m(want[n])) << "line " << n;
+    // The start-bank advisory's figures: game losses, losses forward, "LC" checks.
+    EXPECT_EQ(r.mGames, m("60"));
+    EXPECT_EQ(r.m86, m("20"));
+    EXPECT_EQ(r.mLC, m("15"));
 }
 
 // ---- financial records: lines 25 and 26 ----
@@ -172,6 +179,8 @@ protected:
         addCheck("00", "04/03/2024", "40", {{"SITE", "000"}, {"PAY_TO", "From EGS settlement"}});
         addCheck("00", "03/15/2024", "33", {{"SITE", "000"}, {"PAY_TO", "FROM EGS March"}});
         addCheck("99", "04/05/2024", "12", {{"SITE", "000"}, {"PAY_TO", "to egs weekly"}});
+        addCheck("99", "04/06/2024", "7", {{"SITE", "000"}, {"PAY_TO", "Bank service charge"}});
+        addCheck("00", "04/07/2024", "9", {{"SITE", "000"}, {"PAY_TO", "To EGS refund"}});
         addRow("02/29/2024", {{"F09", "8"}, {"F10", "9"}, {"F17", "15"}, {"F13", "17"}, {"F30", "-3"}});
     }
 };
@@ -187,7 +196,9 @@ TEST_F(Lg100fSources, AnUnsavedMonthStartsFromTheReconciliationAndLastMonthsRow)
     EXPECT_EQ(r.mLn3, m("100"));
     EXPECT_EQ(r.mLn4, m("5150"));
     EXPECT_EQ(r.mLn7, m("700"));
-    EXPECT_EQ(r.mLn13, m("-28"));  // -40 after the month, +12; the March settlement does not count
+    // -40 after the month, +12; the March settlement, the bank's charge and a deposit that names the
+    // e-bingo supplier do not count.
+    EXPECT_EQ(r.mLn13, m("-28"));
     EXPECT_EQ(r.mFnote1, "e-Bingo Owes Us");
     EXPECT_EQ(r.mLn8, m("8"));
     EXPECT_EQ(r.mLn9, m("9"));
@@ -248,6 +259,9 @@ protected:
         addG1("03/31/2024", {{"M48", "50"}});  // "3B" merchandise bought this month
         // A paddle ticket deal closed in March at 001 with 175.00 prizes.
         addDeal("9", {{"GAME_TYPE", "3"}, {"TAX_PRIZES", "175"}, {"AMOUNT_DEP", "10"}});
+        // One closed in February: last month's prizes.
+        addDeal("7", {{"GAME_TYPE", "3"}, {"TAX_PRIZES", "400"}, {"AMOUNT_DEP", "10"}, {"DATE_SITE", "01/10/2024"},
+                      {"DATE_OPEN", "02/01/2024"}, {"DATE_CLOSE", "02/20/2024"}, {"DATE_DEPOS", "02/21/2024"}});
         addRow("02/29/2024", {{"F11", "100"}});
     }
     void setSite(const std::string& site, const datatest::Record& fields) {

@@ -190,24 +190,18 @@ void SiteComparison(benchmark::State& state) {
 }
 MONTH_BENCHMARK(SiteComparison);
 
-// The rent of every active site for the month, as the each-site run computes it.
+// The rent of every active site for the month, as the each-site run computes it: the month read once,
+// then every site from it.
 void SiteRentAllSites(benchmark::State& state) {
     Organization& o = organization(yearsOf(state));
     TdmForm& dm = *o.dm;
+    const management::RentPeriod period{o.org.thisMon1st, o.org.prevMonEnd, o.org.thisMonEnd, o.org.nextMon1st, 1};
     for (auto _ : state) {
         const management::RentSiteCounts counts = management::countRentSites(dm);
+        management::RentRun run(dm);
         for (const data::SiteInfoRecord& site : management::activeRentSites(dm)) {
-            gcb::Lg100aInput in;
-            in.thisMon1st = o.org.thisMon1st;
-            in.prevMonEnd = o.org.prevMonEnd;
-            in.thisMonEnd = o.org.thisMonEnd;
-            in.nextMon1st = o.org.nextMon1st;
-            in.testSite = core::trimmed(site.SITE);
-            in.siteCount = counts.siteCount;
-            in.excluded = site.TEST1;
-            in.bingSites = counts.bingSites;
-            in.print = true;
-            const gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+            const gcb::Lg100aInput in = management::rentLg100aInput(period, site, counts.siteCount, counts.bingSites);
+            const gcb::Lg100aResult r = run.lg100a(in);
             management::RentInput rent;
             rent.site = management::rentSite(site);
             rent.figures = management::rentFigures(r);

@@ -177,6 +177,7 @@ void TRentSiteFrm::BeginBtnClick() {
     mQuitNow = false;
     mTestSite = textOf(Site);
     mAllActive = RptEach->isChecked();
+    run_.forget();  // records may have changed since the last run
 
     if (mAllActive) {
         walk_ = management::activeRentSites(dm_);
@@ -212,18 +213,8 @@ void TRentSiteFrm::DisplayAllSites() {
 
 void TRentSiteFrm::siteStep(const data::SiteInfoRecord& site) {
     mTestSite = core::trimmed(site.SITE);
-    gcb::Lg100aInput in;
-    in.thisMon1st = mThisMon1st;
-    in.prevMonEnd = mPrevMonEnd;
-    in.thisMonEnd = mThisMonEnd;
-    in.nextMon1st = mNextMon1st;
-    in.testSite = mTestSite;
-    in.siteCount = mSiteCount;
-    in.excluded = site.TEST1;
-    in.bingSites = mBingSites;
-    in.print = true;  // no raffle advisories: the rent reads none of those lines
-    in.fromMainCopy = false;
-    const gcb::Lg100aResult r = gcb::Lg100aCalculator(dm_).compute(in);
+    const management::RentPeriod period{mThisMon1st, mPrevMonEnd, mThisMonEnd, mNextMon1st, mForMonths};
+    const gcb::Lg100aResult r = run_.lg100a(management::rentLg100aInput(period, site, mSiteCount, mBingSites));
     for (const std::string& m : r.messages) msg(m);
 
     const management::RentFigures f = management::rentFigures(r);
@@ -239,4 +230,5 @@ void TRentSiteFrm::siteStep(const data::SiteInfoRecord& site) {
 
     TRentSite1Frm rent(reg_, *this, site, this);
     rent.ShowModal();
+    if (rent.mChkWritten) run_.forget();  // the check is a financial record the next site may read
 }

@@ -5,7 +5,9 @@
 // every input set here) and opens the rent window TRentSite1Frm on it with the figures the rent takes.
 //
 // Each-site mode walks its own list of the active sites after the organization record, made at
-// "&Begin"; the rent window's check hand-off moves SITEINFO, never this list. "&Cancel" in a rent
+// "&Begin"; the rent window's check hand-off moves SITEINFO, never this list. The month's records are
+// read once for the run's sites (management::RentRun), again at every "&Begin" and after a rent window
+// wrote its check. "&Cancel" in a rent
 // window (mQuitNow) ends the run; "&Next Site" and the close box go on. A one-site code that is no
 // active site is refused before anything is computed.
 //
@@ -105,4 +107,5 @@ private:
     session::Registry& reg_;
     TdmForm& dm_;
     std::vector<data::SiteInfoRecord> walk_;  // the each-site run's active sites, made at "&Begin"
+    management::RentRun run_{dm_};            // the month read once for the run's sites
 };

@@ -86,6 +86,26 @@ std::string notAnActiveSite(const std::string& site) {
     return "Site '" + site + "' is not an ACTIVE site.\n\rChoose an active site (click '?').\n\r\rClick 'OK' to continue.";
 }
 
+gcb::Lg100aInput rentLg100aInput(const RentPeriod& p, const data::SiteInfoRecord& site, int siteCount, int bingSites) {
+    gcb::Lg100aInput in;
+    in.thisMon1st = p.thisMon1st;
+    in.prevMonEnd = p.prevMonEnd;
+    in.thisMonEnd = p.thisMonEnd;
+    in.nextMon1st = p.nextMon1st;
+    in.testSite = core::trimmed(site.SITE);
+    in.siteCount = siteCount;
+    in.excluded = site.TEST1;
+    in.bingSites = bingSites;
+    in.print = true;
+    in.fromMainCopy = false;
+    return in;
+}
+
+gcb::Lg100aResult RentRun::lg100a(const gcb::Lg100aInput& in) {
+    if (!month_ || !month_->isMonthOf(in)) month_ = gcb::Lg100aMonth::read(dm_, in);
+    return gcb::Lg100aCalculator(dm_).compute(in, *month_);
+}
+
 RentFigures rentFigures(const gcb::Lg100aResult& r) {
     RentFigures f;
     f.barOpC = r.mBarOpC;

@@ -22,14 +22,12 @@
 
 #include "core/Amount.h"
 #include "core/Date.h"
+#include "gcb/Lg100aCalculator.h"
 
 class TdmForm;
 
 namespace data {
 struct SiteInfoRecord;
-}
-namespace gcb {
-struct Lg100aResult;
 }
 
 namespace management {
@@ -75,6 +73,25 @@ std::vector<data::SiteInfoRecord> activeRentSites(TdmForm& dm);
 std::optional<data::SiteInfoRecord> activeRentSite(TdmForm& dm, const std::string& site);
 // The refusal of a one-site code that is no active site.
 std::string notAnActiveSite(const std::string& site);
+
+// The LG100A input of a site's rent: the activity month, the launcher's counts, the site's exclusion
+// (TEST1); no raffle advisories (the rent reads none of those lines).
+gcb::Lg100aInput rentLg100aInput(const RentPeriod& p, const data::SiteInfoRecord& site, int siteCount, int bingSites);
+
+// The LG100A of each site of a rent run, the month's records read once for all the run's sites
+// (gcb::Lg100aMonth) rather than once per site: each site's figures and messages are those of
+// Lg100aCalculator::compute alone. After anything is written (a rent check), forget() makes the next
+// site read the month again.
+class RentRun {
+public:
+    explicit RentRun(TdmForm& dm) : dm_(dm) {}
+    gcb::Lg100aResult lg100a(const gcb::Lg100aInput& in);
+    void forget() { month_.reset(); }
+
+private:
+    TdmForm& dm_;
+    std::optional<gcb::Lg100aMonth> month_;
+};
 
 // The LG100A figures the rent takes (the launcher's public fields of those names); the two shortages
 // below 0 (a long) become 0.

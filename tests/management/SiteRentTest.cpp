@@ -1,7 +1,8 @@
 // Site rent under the LG215 rules: the rent worked out (maximum, by-other amount, losses, bingo less
 // bar bingo, the bar shortage withheld, warnings), the month's bar bingo, the launcher (month proposed,
 // period, site codes, each-site run, shortages passed on), the rent window (typed amounts, the rent
-// check handed to the financial entry window) and the printed summary on its grid, once as PDF.
+// check handed to the financial entry window) and the printed summary on its grid, once as PDF; the
+// each-site run's month read once for all sites against each site computed alone.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -25,6 +26,10 @@
 #include "management/SiteRent.h"
 #include "platform/ui/Widgets.h"
 #include "platform_print/RunCommand.h"
+#include "data/dmForm.h"
+#include "historyorg/HistoryOrg.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDrive.h"
 #include "taxreturn/G1Fixture.h"
 
 using core::Amount;
@@ -770,6 +775,93 @@ TEST_F(RentWindows, ThePrintedSummaryFromTheWindowAsPdf) {
     if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
         std::filesystem::copy_file(pdf, std::string(keep) + "/site-rent.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// ---- the each-site run: the month read once ----
+
+void expectSameLg100a(const gcb::Lg100aResult& a, const gcb::Lg100aResult& b, const std::string& what) {
+#define X(f) EXPECT_EQ(a.f, b.f) << what << " " #f;
+    LG100A_RESULT_FIELDS(X)
+#undef X
+    EXPECT_EQ(a.messages, b.messages) << what;
+}
+
+void expectSameRent(const RentResult& a, const RentResult& b, const std::string& what) {
+    const auto amounts = [](const RentResult& r) {
+        return std::vector<Amount>{r.boothGames, r.boothPay,   r.eGames,       r.ePay,       r.dispenserGames,
+                                   r.dispenserPay, r.barOpGames, r.barOpPay,   r.maxTestRent, r.netMaxRent,
+                                   r.boothToPay, r.totalWithoutBingo, r.bingoTotal, r.stdBingoNet, r.bingoRent,
+                                   r.rentTotal,  r.barShort,   r.netRent};
+    };
+    EXPECT_EQ(amounts(a), amounts(b)) << what;
+    EXPECT_EQ(a.warnings, b.warnings) << what;
+    EXPECT_EQ(a.enterAmtLab, b.enterAmtLab) << what;
+}
+
+// Every active site's LG100A and rent from the month read once for the run (through the month index)
+// against the site computed alone by plain walks of the whole tables, on a generated organization of
+// several years; and a financial record written between two sites is read by the site after it once
+// the run forgets the month.
+TEST(RentRunOnHistory, EverySiteFromTheMonthReadOnceAsComputedAlone) {
+    test::TempDrive drive;
+    const historyorg::HistoryOrg org = historyorg::writeHistoryOrg(drive.file("org"), historyorg::smallShape());
+    test::ScriptedHost host;
+    TdmForm dm(host);
+    dm.aliases->add("TAVRINO", org.folder);
+    const management::RentSiteCounts counts = management::countRentSites(dm);
+    const std::vector<data::SiteInfoRecord> sites = management::activeRentSites(dm);
+    ASSERT_GE(sites.size(), 3u);
+
+    const auto alone = [&](const gcb::Lg100aInput& in) {
+        dm.monthIndex.setEnabled(false);
+        gcb::Lg100aResult r = gcb::Lg100aCalculator(dm).compute(in);
+        dm.monthIndex.setEnabled(true);
+        return r;
+    };
+    const auto rentOf = [&](const data::SiteInfoRecord& site, const gcb::Lg100aResult& r, const gcb::Lg100aInput& in) {
+        RentInput rent;
+        rent.site = management::rentSite(site);
+        rent.figures = management::rentFigures(r);
+        rent.barBingo = management::barBingoOf(dm, in.testSite, in.thisMon1st, in.nextMon1st);
+        return management::computeRent(rent);
+    };
+
+    // The last year of history month by month, and the month after it (nothing closed in it yet).
+    for (int back = 12; back >= -1; --back) {
+        const Date first = org.thisMon1st.addMonths(-back);
+        const management::RentPeriod p = management::rentPeriod(first.month(), first.year());
+        management::RentRun run(dm);
+        for (const data::SiteInfoRecord& site : sites) {
+            const gcb::Lg100aInput in = management::rentLg100aInput(p, site, counts.siteCount, counts.bingSites);
+            const std::string what = "site " + in.testSite + " month " + first.toString();
+            const gcb::Lg100aResult once = run.lg100a(in), walked = alone(in);
+            expectSameLg100a(once, walked, what);
+            expectSameRent(rentOf(site, once, in), rentOf(site, walked, in), what);
+        }
+        if (HasFailure()) return;  // one month's differences say enough
+    }
+
+    // The last site's loss games saved on the next month's first day ("86", LG100A line 26), written
+    // after the first site of the run: the run reads the month again once told to forget it.
+    const management::RentPeriod p = management::rentPeriod(org.thisMon1st.month(), org.thisMon1st.year());
+    const gcb::Lg100aInput first = management::rentLg100aInput(p, sites.front(), counts.siteCount, counts.bingSites);
+    const gcb::Lg100aInput last = management::rentLg100aInput(p, sites.back(), counts.siteCount, counts.bingSites);
+    management::RentRun run(dm);
+    run.lg100a(first);
+    const Amount before = alone(last).m25B;
+    data::CheckInfoRecord c;
+    c.ACCT_NUM = "86";
+    c.CHK_DATE = p.nextMon1st;
+    c.CHK_AMT = Amount::fromCents(1234567);
+    c.SITE = sites.back().SITE;
+    c.CHAR_LIC = org.orgLic;
+    dm.CheckInfo.setFiltered(false);
+    if (!dm.CheckInfo.active()) dm.CheckInfo.open();
+    data::appendRecord(dm.CheckInfo, c);
+    const gcb::Lg100aResult after = alone(last);
+    ASSERT_NE(after.m25B, before);  // the record counts for the site
+    run.forget();
+    expectSameLg100a(run.lg100a(last), after, "after a record was written");
 }
 
 }  // namespace

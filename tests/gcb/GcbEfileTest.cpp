@@ -133,6 +133,8 @@ TEST(EfileChecks, TheRevenueChecksLetABlankPurposeCodePassAndReplaceAnAmendedFil
     };
     for (const Case& c : {Case{[](EfileFacts& x) { x.folderExists = false; }, "YOUR CURRENT FORM-G1 BEFORE\n\rYOU CAN WRITE e-FILES.", "Not Written"},
                           Case{[](EfileFacts& x) { x.g1Found = false; }, "NO FORM-G1 RECORD FOUND FOR THIS MONTH!", ""},
+                          Case{[](EfileFacts& x) { x.g1Saved = Date::fromYmd(2015, 7, 19); },  // the old layout
+                               "NO FORM-G1 RECORD FOUND FOR THIS MONTH!", ""},
                           Case{[](EfileFacts& x) { x.g1Sites = 1; }, "The CURRENT NUMBER OF ACTIVE SITES", ""},
                           Case{[](EfileFacts& x) { x.plainExists = true; }, "", "None Written"}}) {
         EfileFacts x = passing();
@@ -173,6 +175,16 @@ TEST(EfileMonth, TheMonthIsAlwaysTwoDigits) {
 
 // ---------------------------------------------------------------------------------------------
 // The records.
+
+// The fields of a line split at its commas, as the Board's reader splits them.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+        if (c == ',') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
 
 TEST(GcbRecords, PurposeCodesInShortForm) {
     const std::pair<const char*, const char*> cases[] = {
@@ -216,6 +228,13 @@ TEST(GcbRecords, TheARecordNegatesLine23AndTheFRecordRecomputesItsTotals) {
     EXPECT_EQ(std::count(f.begin(), f.end(), ','), 32);
     EXPECT_EQ(f.substr(f.size() - 2), ", ");  // two empty notes: one blank
     EXPECT_NE(f.find(",115.00,"), std::string::npos);  // line 4
+    // Line 12 is lines 5 to 11, each counted once.
+    data::FandWorkRecord lines5to11;
+    lines5to11.F15A = usd("1"), lines5to11.F07 = usd("2"), lines5to11.F08 = usd("4"), lines5to11.F09 = usd("8");
+    lines5to11.F10 = usd("16"), lines5to11.F11 = usd("32"), lines5to11.F12 = usd("64");
+    const std::vector<std::string> fields = fieldsOf(w.fRecord(lines5to11));
+    ASSERT_EQ(fields.size(), 33u);
+    EXPECT_EQ(fields[3 + 12], "127.00");
     row.FNOTE1 = "Fee, bank";
     row.FNOTE2 = " a,b,c ";
     const std::string noted = w.fRecord(row);
@@ -247,16 +266,6 @@ TEST(GcbRecords, TheBoardsApprovalDateGoesOnlyWithTheCodesThatNeedIt) {
 // quotes or line breaks may reach the file, where each would move every later field of the record.
 const char* const kUnsafeTexts[] = {"Tax for Feb, 2024", "\"Bingo\" night", "Line one\r\nline two", ",\"\n,",
                                     "tab\there\x1a"};
-
-// The fields of a line split at its commas, as the Board's reader splits them.
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == ',') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
 
 void expectOneCleanRecord(const std::string& line, std::size_t fields) {
     EXPECT_EQ(fieldsOf(line).size(), fields) << line;

@@ -172,6 +172,16 @@ protected:
     std::string dorFolder, gcbFolder, text, book;
 };
 
+// The progress bar moves after each family of a site but its last: four steps for each active site.
+TEST_F(RevenueWindow, TheDealsAreGatheredFourProgressStepsForEachActiveSite) {
+    aMonth();
+    std::vector<std::string> messages;
+    int steps = 0;
+    gcb::revenueDeals(*dm, gcb::efileMonth(3, 2024), messages, [&] { ++steps; });
+    dm->closeAll();
+    EXPECT_EQ(steps, 2 * 4);
+}
+
 TEST_F(RevenueWindow, AMonthWrittenByteForByteWithItsWorkbookAndTheCopy) {
     aMonth();
     window(3, 2024, [&](TWriteExportFrm& w) {

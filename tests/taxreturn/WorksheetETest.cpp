@@ -58,6 +58,30 @@ TEST_F(WorksheetE, AMonthByHand) {
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(r.line(n), usd(expected[n - 1])) << "line " << n << " is " << r.line(n).toString();
 }
 
+// Each game type goes to one line: pull-tabs (and their funds-loss and e-pull-tab kinds) to line 4, tip
+// boards of every kind to line 3, the rest (paddle tickets, destroyed deals) to neither.
+TEST_F(WorksheetE, EachGameTypeGoesToItsLine) {
+    struct Case {
+        const char* type;
+        const char *line3, *line4;
+    };
+    const Case cases[] = {{"1", "0", "2000"},  {"10", "0", "2000"}, {"11", "0", "2000"}, {"18", "0", "2000"},
+                          {"21", "0", "2000"}, {"2", "2000", "0"},  {"12", "2000", "0"}, {"20", "2000", "0"},
+                          {"22", "2000", "0"}, {"3", "0", "0"},     {"19", "0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("game type ") + c.type);
+        dm->closeAll();
+        dm->DealInfo.setFiltered(false);
+        dm->DealInfo.open();
+        dm->DealInfo.emptyTable();
+        dm->DealInfo.close();
+        addDeal("1", {{"GAME_TYPE", c.type}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "0"}});
+        const WorksheetEResult r = sched(3, 2024);
+        EXPECT_EQ(r.line(3), usd(c.line3)) << r.line(3).toString();
+        EXPECT_EQ(r.line(4), usd(c.line4)) << r.line(4).toString();
+    }
+}
+
 TEST_F(WorksheetE, TheTaxTableOnLineEight) {
     struct Case {
         int month, year;

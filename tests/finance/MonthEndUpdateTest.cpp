@@ -392,6 +392,50 @@ TEST_F(MonthEndRun, ASitesAccountForTheMonth) {
     EXPECT_EQ(s.sbEndBal, amt("500.00"));
 }
 
+// The results of a site's account are the deposits of the deals played there: every played game
+// type counts, a move, a return or a fund loss does not.
+TEST_F(MonthEndRun, TheResultsAreTheDepositsOfThePlayedGameTypes) {
+    struct Case {
+        int type;
+        bool played;
+    };
+    const Case cases[] = {{0, false},  {1, true},   {2, true},   {3, true},   {4, false},  {5, false},  {6, false},
+                          {7, false},  {9, false},  {10, true},  {11, true},  {12, true},  {13, true},  {14, false},
+                          {18, false}, {19, false}, {20, true},  {21, true},  {22, true},  {23, true},  {24, false},
+                          {30, true},  {31, false}, {40, true},  {41, true},  {42, true},  {43, false}, {46, false},
+                          {50, true},  {51, true},  {52, true},  {53, false}, {56, false}};
+    for (const Case& c : cases) deal(("S" + std::to_string(c.type)).c_str(), "  200001", day(1, 10), "10.00", c.type);
+    const DealResults results(dm->DealInfo, MonthPeriod::of(2024, 1));
+    for (const Case& c : cases)
+        EXPECT_EQ(results.of("S" + std::to_string(c.type)), c.played ? amt("10.00") : amt("0")) << "type " << c.type;
+}
+
+// Interest ("5B"), e-bingo and e-pull-tab net ("6C", "9C") and the "90" records are the account's
+// other amounts.
+TEST_F(MonthEndRun, TheOtherAmountsOfASitesAccount) {
+    fin("90", "005", day(1, 3), "1.00");
+    fin("9C", "005", day(1, 4), "2.00");
+    fin("6C", "005", day(1, 5), "4.00");
+    fin("5B", "005", day(1, 6), "8.00");
+    fin("5A", "005", day(1, 7), "16.00");  // not the account's
+    const SiteAccountResult s = siteAccount(dm->CheckInfo, dm->DealInfo, MonthPeriod::of(2024, 1), "005");
+    EXPECT_EQ(s.other, amt("15.00"));
+    EXPECT_EQ(s.endBal, amt("15.00"));
+}
+
+// A filter another window left on the sites (bingo sites only) hides no site from the update: the
+// raffle tickets of the site without bingo are still carried to the month end.
+TEST_F(MonthEndRun, AFilterLeftOnTheSitesHidesNone) {
+    organization();
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    run(1);
+    dm->SiteInfo.setFiltered(false);
+    const auto records = on(day(1, 31));
+    ASSERT_TRUE(records.count({"89", "R03"}));
+    EXPECT_EQ(records.at({"89", "R03"}).CHK_AMT, amt("65.00"));
+}
+
 TEST_F(MonthEndRun, InventoryEdgeCases) {
     site("000", "Lions Club", true, false);
     site("101", "North Bar", true, false);

@@ -507,6 +507,17 @@ TEST_F(Lg100a, InventoryAddedFromInvoicesAndDealsPlaced) {
     EXPECT_EQ(r.mEndInv, money("148"));
 }
 
+// The beginning inventory saved at the end of February ("89") counts for the site and its raffle
+// tickets ("R01" beside "001"), not for another site.
+TEST_F(Lg100a, TheBeginningInventoryIsTheSitesOwnAndItsRaffleTickets) {
+    addCheck("89", "02/29/2024", "10", {{"SITE", "001"}});
+    addCheck("89", "02/29/2024", "5", {{"SITE", "R01"}});
+    addCheck("89", "02/29/2024", "1000", {{"SITE", "003"}});
+    addCheck("89", "02/29/2024", "200", {{"SITE", "R03"}});
+    EXPECT_EQ(lg100a(march("001")).mBegInv, money("15"));
+    EXPECT_EQ(lg100a(march("003")).mBegInv, money("1200"));
+}
+
 // An " A" check that paid an organization invoice takes the site's share of it, in whole cents.
 TEST_F(Lg100a, AnInvoiceChecksShareIsRoundedToCents) {
     addInvoice("O-1", "02/20/2024", {{"SITE", "000"}, {"CHK_NUM", "777"}, {"GAME_DUE", "100"}});
@@ -678,6 +689,35 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
     EXPECT_EQ(a.mRBgame, 1);   // the last month's
     EXPECT_EQ(a.mStartBanks, money("250"));
     EXPECT_EQ(a.mYBarSBC, money("30"));
+}
+
+// "Raffles [x] Tax exempt at this site" on the LG100A of a run of months follows the last month: an
+// exempt raffle ("2X") of the site in March marks January to March; one in January only does not.
+TEST_F(Lg100a, ARunOfMonthsIsMarkedTaxExemptByItsLastMonth) {
+    TSchedAFrm& a = *reg.SchedAFrm;
+    const auto run = [&] {
+        a.mTestSite = "001";
+        a.mSiteCount = 2;
+        a.SetToZero();
+        a.YTDToZero();
+        for (int m = 1; m <= 3; ++m) {
+            a.mThisMon1st = Date::fromYmd(2024, m, 1);
+            a.mPrevMonEnd = a.mThisMon1st.addDays(-1);
+            a.mNextMon1st = a.mThisMon1st.addMonths(1);
+            a.mThisMonEnd = a.mNextMon1st.addDays(-1);
+            a.DoSchedA();
+            a.AddToYTD();
+        }
+        a.MoveFromYTD();
+        dm->closeAll();
+        return a.mSchedER;
+    };
+    addCheck("2X", "01/12/2024", "40");
+    EXPECT_FALSE(run());
+    addCheck("2X", "03/12/2024", "60");
+    EXPECT_TRUE(run());
+    EXPECT_EQ(a.m2R, money("100"));
+    EXPECT_EQ(a.mRaffCnt, 2);
 }
 
 }  // namespace

@@ -128,6 +128,13 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.m12, usd("1"));
              EXPECT_EQ(r.mETabCnt, 1);
          }},
+        {"interest, whichever of its three codes, is line 5",
+         [](G1Calculator& f) {
+             f.addCheck("5A", "03/05/2024", "1.00");
+             f.addCheck("5B", "03/06/2024", "2.00");
+             f.addCheck("5C", "03/07/2024", "4.00");
+         },
+         [](const FormG1Result& r) { EXPECT_EQ(r.m5C, usd("7")); }},
         {"a falling year to date goes to line 19",
          [](G1Calculator& f) {
              f.addCheck("6E", "02/29/2024", "12500", {{"SITE", "000"}});
@@ -225,6 +232,151 @@ TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
               "NO INVOICE WAS FOUND/PAID-BY CHECK #555\n\rYOU SHOULD GO TO 'Inventory View/Edit' AND CORRECT "
               "THIS.\n\r\rPLEASE MAKE A NOTE ... CLICK 'OK' TO CONTINUE.");
     EXPECT_NE(r.messages[3].find("BUT IT WILL ALSO AFFECT YOUR LG100F."), std::string::npos);
+}
+
+TEST_F(G1Calculator, ACheckAboveItsInvoicesIsToldByTheDifferenceWithoutASign) {
+    addInvoice("I-4", "02/20/2024", {{"GAME_DUE", "105"}, {"CHK_NUM", "103"}});
+    addCheck("AA", "03/02/2024", "117.25", {{"CHK_NUM", "103"}});
+    const FormG1Result r = compute(month(2024, 3));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("FOR CHECK #103 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $12.25"),
+              std::string::npos)
+        << r.messages[0];
+}
+
+// Which deal types are gambling product in inventory (their cost bought in the month is line "purchases"
+// of the inventory) and which are played deals whose open date is checked against the close date. Each
+// type gets one deal received on the 5th of a month of its own, closed on the 10th of the next month
+// and opened on the 20th, paid by an invoice not on file (so nothing is in storage).
+TEST_F(G1Calculator, DealTypesInInventoryAndTheirDateChecks) {
+    struct Case {
+        int type;
+        bool inventory;
+        bool played;
+    };
+    const Case cases[] = {
+        {0, false, false},  {1, true, true},    {3, true, true},    {4, false, false},  {6, false, false},
+        {7, true, false},   {9, true, false},   {10, true, true},   {13, true, true},   {14, false, false},
+        {17, false, false}, {18, true, true},   {23, true, true},   {24, false, false}, {29, false, false},
+        {30, true, true},   {31, false, false}, {39, false, false}, {40, true, true},   {42, true, true},
+        {43, false, false}, {45, false, false}, {46, true, false},  {47, false, false}, {49, false, false},
+        {50, true, true},   {52, true, true},   {53, false, false}, {55, false, false}, {56, true, false},
+        {57, false, false}};
+    int monthNo = 0;
+    for (const Case& c : cases) {
+        // (three months apart, so no month computed holds another type's closing)
+        const Date first = Date::fromYmd(2016, 1, 1).addMonths(3 * monthNo++);
+        const std::string serial = "T" + std::to_string(c.type);
+        const Date next = first.addMonths(1);
+        const auto day = [](Date m, int d) { return Date::fromYmd(m.year(), m.month(), d).toString(); };
+        addDeal(serial, {{"GAME_TYPE", std::to_string(c.type)}, {"GAME_COST", "40.00"}, {"INVOICE", "NONE"},
+                         {"DATE_SITE", day(first, 5)}, {"DATE_CLOSE", day(next, 10)}, {"DATE_OPEN", day(next, 20)},
+                         {"DATE_DEPOS", day(next, 11)}});
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.mPurchInv, c.inventory ? usd("40") : Amount()) << "type " << c.type;
+        EXPECT_EQ(hasMessage(r, "THE CLOSE DATE IS BEFORE THE OPEN DATE FOR SERIAL # " + serial + "."), c.played)
+            << "type " << c.type;
+    }
+}
+
+// Each played game type on its line of the return (gross, prizes, net), its count, and the cash short
+// of its line (net less the deposit): one deal of each type closed in March, the 2,000-play game at
+// 1.00 with 12 unsold and 1,500 of prizes, deposited 480 (net 488, 8 short).
+TEST_F(G1Calculator, EachPlayedGameTypeGoesToItsLine) {
+    struct Case {
+        int type;
+        Amount FormG1Result::*gross;
+        int FormG1Result::*count;
+    };
+    const Case cases[] = {
+        {1, &FormG1Result::m8A, &FormG1Result::mPTgame},   {10, &FormG1Result::m8A, &FormG1Result::mPTgame},
+        {11, &FormG1Result::m8A, &FormG1Result::mPTgame},  {18, &FormG1Result::m8A, &FormG1Result::mPTgame},
+        {19, &FormG1Result::m8A, &FormG1Result::mPTgame},  {21, &FormG1Result::m8A, &FormG1Result::mPTgame},
+        {2, &FormG1Result::m7A, &FormG1Result::mTBgame},   {12, &FormG1Result::m7A, &FormG1Result::mTBgame},
+        {20, &FormG1Result::m7A, &FormG1Result::mTBgame},  {22, &FormG1Result::m7A, &FormG1Result::mTBgame},
+        {3, &FormG1Result::m3A, &FormG1Result::mWHgame},   {13, &FormG1Result::m3A, &FormG1Result::mWHgame},
+        {23, &FormG1Result::m3A, &FormG1Result::mWHgame},  {30, &FormG1Result::m3A, &FormG1Result::mWHgame},
+        {40, &FormG1Result::mSBA, &FormG1Result::mSBgame}, {41, &FormG1Result::mSBA, &FormG1Result::mSBgame},
+        {42, &FormG1Result::mSBA, &FormG1Result::mSBgame}};
+    int monthNo = 0;
+    for (const Case& c : cases) {
+        const Date first = Date::fromYmd(2021, 1, 1).addMonths(monthNo++);
+        const auto day = [&](int d) { return Date::fromYmd(first.year(), first.month(), d).toString(); };
+        addDeal("G" + std::to_string(c.type), {{"GAME_TYPE", std::to_string(c.type)}, {"DATE_SITE", day(1)},
+                                               {"DATE_OPEN", day(2)}, {"DATE_CLOSE", day(10)}, {"DATE_DEPOS", day(11)}});
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.*c.gross, usd("1988")) << "type " << c.type;
+        EXPECT_EQ(r.*c.count, 1) << "type " << c.type;
+        EXPECT_EQ(r.mGameCount, 1) << "type " << c.type;
+        EXPECT_EQ(r.mL, usd("8")) << "type " << c.type;
+    }
+}
+
+// The calculator leaves the deals and invoices unfiltered, and asks for the deals of its own month
+// whatever date another window left in the filter.
+TEST_F(G1Calculator, TheTablesAreLeftUnfilteredAndAnEarlierFilterDateIsNotUsed) {
+    addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "300"}, {"CHK_NUM", "101"}});
+    addCheck(" A", "03/02/2024", "300", {{"CHK_NUM", "101"}});
+    addDeal("ON-HAND", {{"DATE_SITE", "03/05/2024"}, {"DATE_OPEN", "04/02/2024"}, {"DATE_CLOSE", "04/10/2024"},
+                        {"GAME_COST", "40"}});
+    dm->mSiteDate = Date::fromYmd(2024, 6, 1);
+    taxreturn::FormG1Calculator calc(*dm);
+    const FormG1Result r = calc.compute(month(2024, 3));
+    EXPECT_FALSE(dm->DealInfo.filtered());
+    EXPECT_FALSE(dm->Inv_Info.filtered());
+    dm->closeAll();
+    EXPECT_EQ(r.mA, usd("300"));
+    EXPECT_EQ(r.mPurchInv, usd("40"));
+}
+
+// The inventory of March worked by hand: deals at the organization ("000") are in storage from their
+// invoice's date; a deal placed at a site leaves storage on the day it was placed.
+TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {
+    addInvoice("FEB", "02/20/2024");
+    addInvoice("MAR", "03/15/2024");
+    addInvoice("APR", "04/02/2024");
+    const auto deal = [&](const char* serial, const char* invoice, const char* site, const char* placed,
+                          const char* cost) {
+        addDeal(serial, {{"INVOICE", invoice}, {"SITE", site}, {"DATE_SITE", placed}, {"DATE_OPEN", "04/02/2024"},
+                         {"DATE_CLOSE", "04/20/2024"}, {"GAME_COST", cost}});
+    };
+    // (a deal at the organization keeps the day it was last placed, which no longer counts)
+    deal("STORED", "FEB", "000", "01/05/2024", "100");  // in storage all month
+    deal("MOVED", "FEB", "001", "03/10/2024", "50");    // left storage for a site in March
+    deal("PLACED", "FEB", "001", "02/25/2024", "30");   // at the site before March
+    deal("LASTDAY", "FEB", "001", "03/31/2024", "7");   // placed on the last day: in storage at the end
+    deal("BOUGHT", "MAR", "000", "03/20/2024", "200");  // bought in March, in storage at the end
+    deal("LATER", "APR", "000", "04/05/2024", "999");   // bought after March
+    deal("NOINV", "ZZZ", "000", "02/05/2024", "5000");  // its invoice is not on file: not counted
+    addDeal("GONE", {{"INVOICE", "FEB"}, {"DATE_SITE", "02/21/2024"}, {"DATE_OPEN", "02/22/2024"},
+                     {"DATE_CLOSE", "02/28/2024"}, {"GAME_COST", "3000"}});  // closed before March
+    const FormG1Result r = compute(month(2024, 3));
+    // storage at the beginning 100 + 50 + 7, at the end 100 + 7 + 200
+    EXPECT_EQ(r.mBegInv, usd("187"));    // 30 at the site + 157 in storage
+    EXPECT_EQ(r.mPurchInv, usd("200"));  // 50 placed in March + (307 - 157)
+    EXPECT_EQ(r.mAvailInv, usd("387"));
+    EXPECT_EQ(r.mEndInv, usd("387"));
+}
+
+// Line 24B is the start banks saved with the month's Form G1; when the "86" records of next month's
+// first day add up to something else, the person is advised.
+TEST_F(G1Calculator, TheSavedStartBanksAndTheAdvisoryWhenThe86RecordsDiffer) {
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}, {"M23B", "250"}});
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "02/29/2024"}, {"M23B", "999"}});
+    dm->Spreader.close();
+    addCheck("86", "04/01/2024", "150", {{"SITE", "001"}});
+    addCheck("86", "04/01/2024", "100", {{"SITE", "002"}});
+    addCheck("86", "03/01/2024", "999", {{"SITE", "001"}});
+    addCheck(" B", "03/15/2024", "1");
+    dm->Spreader.setIndexName("");  // as a window reading the saved months in record order leaves it
+    FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.m24B, usd("250"));
+    EXPECT_FALSE(hasMessage(r, "THIS IS ONLY ADVISORY."));
+    addCheck("86", "04/01/2024", "5", {{"SITE", "003"}});
+    r = compute(month(2024, 3));
+    EXPECT_EQ(r.m24B, usd("250"));
+    EXPECT_TRUE(hasMessage(r, "THIS IS ONLY ADVISORY.\n\r\rTHE 'Un-Reimbursed Start-Banks' AMOUNT"));
 }
 
 TEST_F(G1Calculator, AdvisoriesFollowTheMessagePolicy) {

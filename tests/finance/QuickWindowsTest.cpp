@@ -21,6 +21,7 @@
 #include "finance/QuickTFrm.h"
 #include "finance/QuickinFrm.h"
 #include "finance/TranslationTable.h"
+#include "finance/UseLine.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Widgets.h"
 
@@ -240,6 +241,67 @@ TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
     });
     EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "7B", "000"}}));
     EXPECT_EQ(translation("New"), "(none)");
+}
+
+// The reader's boxes are checked as they are left, as the financial entry window checks them: the use
+// line is normalized and "90" takes the site "000"; a letter that is no use line is refused and emptied
+// with the focus kept; an amount that does not read sends the focus to it with the text selected, and
+// left from its own box becomes zero; a site is completed, warned about or refused; and the record
+// written is what the boxes show.
+TEST_F(QuickWindows, TheBoxesAreCheckedAsTheyAreLeftAndRecordedAsShown) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        ui::setTextOf(r.Site, "001");
+        ui::setTextOf(r.UseLine, "90");
+        r.UseLineExit();
+        EXPECT_EQ(ui::textOf(r.UseLine), "90");
+        EXPECT_EQ(ui::textOf(r.Site), "000");
+
+        host.expectMessage(finance::kMsgLetterInError);
+        ui::setTextOf(r.UseLine, " z");
+        r.UseLineExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), "");
+        EXPECT_EQ(QApplication::focusWidget(), r.UseLine);
+
+        ui::setTextOf(r.UseLine, "lc");
+        ui::setTextOf(r.Amount, "1x");
+        host.expectMessage("THE AMOUNT '1x' IS NOT A NUMBER.");
+        r.UseLineExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), "LC");
+        EXPECT_EQ(QApplication::focusWidget(), r.Amount);
+        EXPECT_EQ(r.Amount->selectedText().toStdString(), "1x");
+        host.expectMessage("THE CHECK AMOUNT ( 1x ) IS NOT A NUMBER\n\rSO ZERO WILL BE SUBSTITUTED.");
+        r.AmountExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.Amount), "0.00");
+        ui::setTextOf(r.Amount, "12.5");
+        r.AmountExit();
+        EXPECT_EQ(ui::textOf(r.Amount), "12.50");
+
+        host.expectMessage(finance::kMsgSiteLetterOh);
+        ui::setTextOf(r.Site, "O1");
+        r.SiteExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(QApplication::focusWidget(), r.Site);
+        host.expectMessage(finance::kMsgLossCheckSite);
+        ui::setTextOf(r.Site, "0");
+        r.SiteExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.Site), "000");
+        ui::setTextOf(r.Site, "1");
+        r.SiteExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.Site), "001");
+
+        r.RecordBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "12.50", "LC", "001"}}));
 }
 
 TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {

@@ -39,6 +39,24 @@ protected:
         return r;
     }
     static Amount money(const char* text) { return usd(text); }
+    // January to March 2024 of site 001 (two sites sharing) as the LG100A window runs a period: month by
+    // month, each added to the period's sums, the sums then moved into the window's fields.
+    void firstQuarter(TSchedAFrm& a) {
+        a.mTestSite = "001";
+        a.mSiteCount = 2;
+        a.SetToZero();
+        a.YTDToZero();
+        for (int m = 1; m <= 3; ++m) {
+            a.mThisMon1st = Date::fromYmd(2024, m, 1);
+            a.mPrevMonEnd = a.mThisMon1st.addDays(-1);
+            a.mNextMon1st = a.mThisMon1st.addMonths(1);
+            a.mThisMonEnd = a.mNextMon1st.addDays(-1);
+            a.DoSchedA();
+            a.AddToYTD();
+        }
+        a.MoveFromYTD();
+        dm->closeAll();
+    }
 };
 
 // One month worked by hand: site 001 (booth pull-tabs, bingo, raffle tickets), 003 a Specific Expenses
@@ -668,20 +686,7 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
     }
     TSchedAFrm& a = *reg.SchedAFrm;
     EXPECT_EQ(a.caption(), " LG100A   Per Site");  // from its Designer form
-    a.mTestSite = "001";
-    a.mSiteCount = 2;
-    a.SetToZero();
-    a.YTDToZero();
-    for (int m = 1; m <= 3; ++m) {
-        a.mThisMon1st = Date::fromYmd(2024, m, 1);
-        a.mPrevMonEnd = a.mThisMon1st.addDays(-1);
-        a.mNextMon1st = a.mThisMon1st.addMonths(1);
-        a.mThisMonEnd = a.mNextMon1st.addDays(-1);
-        a.DoSchedA();
-        a.AddToYTD();
-    }
-    a.MoveFromYTD();
-    dm->closeAll();
+    firstQuarter(a);
     EXPECT_EQ(a.mSBA, money("30"));
     EXPECT_EQ(a.mRBA, money("15"));
     EXPECT_EQ(a.mSBgame, 3);
@@ -696,20 +701,7 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
 TEST_F(Lg100a, ARunOfMonthsIsMarkedTaxExemptByItsLastMonth) {
     TSchedAFrm& a = *reg.SchedAFrm;
     const auto run = [&] {
-        a.mTestSite = "001";
-        a.mSiteCount = 2;
-        a.SetToZero();
-        a.YTDToZero();
-        for (int m = 1; m <= 3; ++m) {
-            a.mThisMon1st = Date::fromYmd(2024, m, 1);
-            a.mPrevMonEnd = a.mThisMon1st.addDays(-1);
-            a.mNextMon1st = a.mThisMon1st.addMonths(1);
-            a.mThisMonEnd = a.mNextMon1st.addDays(-1);
-            a.DoSchedA();
-            a.AddToYTD();
-        }
-        a.MoveFromYTD();
-        dm->closeAll();
+        firstQuarter(a);
         return a.mSchedER;
     };
     addCheck("2X", "01/12/2024", "40");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Records.h"
+#include "gcb/GcbEfile.h"
 #include "gcb/Lg100aCalculator.h"
 #include "gcb/SchedAFrm.h"
 #include "taxreturn/G1Fixture.h"
@@ -523,6 +524,27 @@ TEST_F(Lg100a, InventoryAddedFromInvoicesAndDealsPlaced) {
     EXPECT_EQ(r.mUsedInv, money("7"));     // the sales tax
     EXPECT_EQ(r.mAvailInv, money("155"));
     EXPECT_EQ(r.mEndInv, money("148"));
+}
+
+// The GCB e-file's LG100A of each active site is that site's LG100A of the month: February's records
+// stay out, the beginning inventory saved on February's last day counts, and March's saved Form G1 is
+// found.
+TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
+    addCheck(" B", "02/15/2024", "70", {{"SITE", "001"}});
+    addCheck(" B", "03/15/2024", "40", {{"SITE", "001"}});
+    addCheck("89", "02/29/2024", "10", {{"SITE", "001"}});
+    addCheck("89", "01/31/2024", "900", {{"SITE", "001"}});
+    dm->Spreader.open();  // March's saved Form G1, which the site's tax share is taken from
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}});
+    dm->Spreader.close();
+    std::vector<std::string> messages;
+    const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, {});
+    dm->closeAll();
+    const auto it = std::find_if(sites.begin(), sites.end(), [](const gcb::GcbSite& g) { return g.site == "001"; });
+    ASSERT_NE(it, sites.end());
+    EXPECT_EQ(it->r.mB, money("40"));
+    EXPECT_EQ(it->r.mBegInv, money("10"));
+    EXPECT_TRUE(it->r.mFoundX);
 }
 
 // The beginning inventory saved at the end of February ("89") counts for the site and its raffle

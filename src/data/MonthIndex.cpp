@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/dmForm.h"
 
@@ -9,6 +10,20 @@ namespace data {
 
 using Bookmark = dbf::Table::Bookmark;
 using Change = dbf::Table::Change;
+
+namespace {
+
+// The key's and the group's field positions (-1: no group); a field the table lacks is an error.
+std::pair<int, int> positions(dbf::Table& t, const std::string& keyField, const std::string& groupField) {
+    const int keyAt = t.fieldIndex(keyField);
+    if (keyAt < 0) t.field(keyField);  // UnknownField
+    if (groupField.empty()) return {keyAt, -1};
+    const int groupAt = t.fieldIndex(groupField);
+    if (groupAt < 0) t.field(groupField);  // UnknownField
+    return {keyAt, groupAt};
+}
+
+}  // namespace
 
 KeyIndex::KeyIndex(dbf::Table& table, std::string keyField, KeyKind kind, std::string groupField)
     : table_(table), keyField_(std::move(keyField)), groupField_(std::move(groupField)), kind_(kind) {
@@ -59,10 +74,7 @@ std::int64_t KeyIndex::keyOfCurrent(int field) const {
 
 void KeyIndex::put(Bookmark b) {
     if (!table_.bookmarkValid(b)) return;  // written deleted: not a record any selection visits
-    const int keyAt = table_.fieldIndex(keyField_);
-    const int groupAt = groupField_.empty() ? -1 : table_.fieldIndex(groupField_);
-    if (keyAt < 0) table_.field(keyField_);  // UnknownField
-    if (!groupField_.empty() && groupAt < 0) table_.field(groupField_);
+    const auto [keyAt, groupAt] = positions(table_, keyField_, groupField_);
     const auto at = static_cast<std::size_t>(b - 1);
     if (records_.size() <= at) records_.resize(at + 1);
     Entry& e = records_[at];
@@ -87,10 +99,7 @@ void KeyIndex::ready() {
     if (!table_.active()) table_.open();
     if (!table_.exclusive()) drop();  // another program may change a shared table at any time
     if (built_) return;
-    const int keyAt = table_.fieldIndex(keyField_);
-    const int groupAt = groupField_.empty() ? -1 : table_.fieldIndex(groupField_);
-    if (keyAt < 0) table_.field(keyField_);  // UnknownField
-    if (!groupField_.empty() && groupAt < 0) table_.field(groupField_);
+    const auto [keyAt, groupAt] = positions(table_, keyField_, groupField_);
     try {
         records_.assign(static_cast<std::size_t>(table_.physicalCount()), Entry());
         table_.scanRecords([&](Bookmark b) {

@@ -304,6 +304,52 @@ TEST_F(QuickWindows, TheBoxesAreCheckedAsTheyAreLeftAndRecordedAsShown) {
     EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "12.50", "LC", "001"}}));
 }
 
+// Where the focus is after the person tabs out of Use/Line: an accepted code lets the person on into
+// the field gone to (so what is typed next lands there, not over the code); a refused one keeps the
+// focus in Use/Line, and an amount that does not read takes it to the amount, its text selected.
+TEST_F(QuickWindows, AnAcceptedUseLineLetsTheFocusOnARefusedOneHoldsIt) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        struct Case {
+            const char* typed;
+            const char* amount;
+            QLineEdit* goneTo;
+            const char* told;  // "" when nothing is told
+            QLineEdit* focus;
+            const char* code;
+            const char* site;
+        };
+        const Case cases[] = {
+            {"lc", "10.00", r.Site, "", r.Site, "LC", "001"},
+            {"90", "10.00", r.Site, "", r.Site, "90", "000"},
+            {"99", "10.00", r.Amount, "", r.Amount, "99", "000"},
+            {" z", "10.00", r.Site, finance::kMsgLetterInError, r.UseLine, "", "000"},
+            {"lc", "1x", r.Site, "THE AMOUNT '1x' IS NOT A NUMBER.", r.Amount, "LC", "000"},
+        };
+        ui::setTextOf(r.Site, "001");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed + std::string(" / ") + c.amount);
+            ui::setTextOf(r.Amount, c.amount);
+            r.UseLine->setFocus(Qt::TabFocusReason);
+            ui::setTextOf(r.UseLine, c.typed);
+            if (*c.told) host.expectMessage(c.told);
+            c.goneTo->setFocus(Qt::TabFocusReason);  // the person moves on
+            host.verifyAllConsumed();
+            EXPECT_EQ(QApplication::focusWidget(), c.focus);
+            EXPECT_EQ(ui::textOf(r.UseLine), c.code);
+            EXPECT_EQ(ui::textOf(r.Site), c.site);
+            if (c.focus == r.Amount && *c.told) {
+                EXPECT_EQ(r.Amount->selectedText().toStdString(), c.amount);
+            }
+        }
+        ui::setTextOf(r.Amount, "10.00");
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), std::vector<Row>{});
+}
+
 TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "PA", "^", "D1/16'24",
                                                             "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "LGrants",

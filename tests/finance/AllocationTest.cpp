@@ -29,17 +29,24 @@ TEST(Allocation, SharesAddUpToTheAmountWithMarkedPayees) {
     };
     struct Case {
         const char* amount;
+        std::vector<AllocationSite> sites;
         std::vector<Expected> shares;
     };
     const std::vector<Case> cases{
         {"100.00",
+         kThreeSites,
          {{"001", "33.00", "NAME (100.00) "}, {"002", "33.00", "NAME (2 of 3) "}, {"003", "34.00", "NAME (3 of 3) "}}},
         {"100.01",
+         kThreeSites,
          {{"001", "33.00", "NAME (100.01) "}, {"002", "33.00", "NAME (2 of 3) "}, {"003", "34.01", "NAME (3 of 3) "}}},
+        // One site takes it all: the sites before it get nothing, those after it no record.
+        {"75.50",
+         {{"001", 0}, {"002", 100}, {"003", 0}},
+         {{"001", "0.00", "NAME (75.50) "}, {"002", "75.50", "NAME (2 of 3) "}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        const AllocationPlan plan = planAllocation(expense(c.amount, kThreeSites));
+        const AllocationPlan plan = planAllocation(expense(c.amount, c.sites));
         EXPECT_EQ(plan.problem, "");
         ASSERT_EQ(plan.shares.size(), c.shares.size());
         Amount sum;
@@ -81,8 +88,9 @@ TEST(Allocation, Refusals) {
         {"an empty code is 99", expense("10", kThreeSites, ""), kMsgAllocateCode, FinField::None},
         {"percentages of 99", expense("10", {{"001", 50}, {"002", 49}}), kMsgAllocationRates, FinField::None},
         {"no sites", expense("10", {}), kMsgAllocationRates, FinField::None},
-        {"a negative percentage", expense("10", {{"001", 120}, {"002", -20}}), kMsgAllocationRates,
-         FinField::None},
+        {"a negative percentage", expense("10", {{"001", 120}, {"002", -20}}), kMsgAllocationRates, FinField::None},
+        {"a negative percentage among rates of 100 or less", expense("10", {{"001", 60}, {"002", 50}, {"003", -10}}),
+         kMsgAllocationRates, FinField::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -189,7 +189,9 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 TEST(GcbRecords, PurposeCodesInShortForm) {
     const std::pair<const char*, const char*> cases[] = {
         {"a( 7)", "7"}, {"a(7)", "7"}, {"a( 8)t", "8T"}, {"a(10)r", "10R"}, {"a(10)", "10"},
-        {"a( 1)", "1"}, {" A(26) ", "26"}, {"a( 9", ""}, {"", ""}};
+        {"a( 1)", "1"}, {" A(26) ", "26"}, {"a( 9", ""}, {"", ""},
+        // A code the editor never stores but another copy of the data may hold: the number it names.
+        {"a(026)", "26"}};
     for (const auto& [code, shortForm] : cases) EXPECT_EQ(gcb::shortPurposeCode(code), shortForm) << code;
 }
 
@@ -252,7 +254,10 @@ TEST(GcbRecords, TheBoardsApprovalDateGoesOnlyWithTheCodesThatNeedIt) {
     item.PAY_TO = " CITY PARK ";
     item.COMMENT1 = "Benches";
     const std::pair<const char*, const char*> cases[] = {
-        {"a(20)", ",07/01/2015,20,"}, {"a(25)", ",07/01/2015,25,"}, {"a(19)", ",Benches,,19,"}, {"a(20)r", ",,20R,"}};
+        {"a(20)", ",07/01/2015,20,"}, {"a(25)", ",07/01/2015,25,"}, {"a(19)", ",Benches,,19,"}, {"a(20)r", ",,20R,"},
+        // Written with a leading zero (restored from another copy of the data), still the gift to another
+        // licensed organization, with its approval.
+        {"a(020)", ",07/01/2015,20,"}};
     for (const auto& [code, part] : cases) {
         item.STATE_CODE = code;
         const std::string c = w.cRecord(item);

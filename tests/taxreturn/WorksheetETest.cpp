@@ -3,7 +3,12 @@
 // worksheet and the Form G1 save share the month's year-to-date records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "core/Text.h"
 #include "data/Records.h"
+#include "platform/dbf/Dbf.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedB2Deals.h"
@@ -141,6 +146,24 @@ TEST_F(WorksheetE, AMissingGameCountsAsNothingAndIsTold) {
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages.front(), missingGameMessage("77"));
     EXPECT_EQ(r.m8C, usd("-40"));
+}
+
+// A game table that cannot be read stops the worksheet; the deals are left as every other window
+// expects them, unfiltered, so the next walk over them still sees the deals of other months.
+TEST_F(WorksheetE, AnUnreadableGameTableStopsTheWorksheetAndLeavesTheDealsUnfiltered) {
+    addDeal("1");
+    addDeal("7", {{"DATE_CLOSE", "04/01/2024"}});
+    addDeal("8", {{"DATE_OPEN", "01/02/2024"}, {"DATE_CLOSE", "02/10/2024"}});
+    lastMonth("02/29/2024", "0", "0");
+    { std::ofstream(dbf::resolveFile(folder, "GAMEINFO.dbf"), std::ios::binary | std::ios::trunc) << "not a table"; }
+    EXPECT_THROW(computeWorksheetE(*dm, worksheetEMonth(3, 2024)), dbf::Error);
+
+    dbf::Table& deals = dm->DealInfo;
+    EXPECT_FALSE(deals.filtered());
+    std::vector<std::string> seen;
+    for (deals.first(); !deals.eof(); deals.next()) seen.push_back(core::trimmed(data::DEALINFO::SERIAL_NUM.get(deals)));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "7", "8"}));
 }
 
 TEST_F(WorksheetE, JuneSavesZeroAndJulyStartsTheYearWithoutAMessage) {

@@ -1,10 +1,16 @@
 // The .mdx production index: changed a block at a time, marked at a clean close, checked at an open
-// that finds no matching mark.
+// that finds no matching mark (and that check remembered while both files stay as they were).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "DbfTestSupport.h"
+#include "platform/dbf/IndexChecks.h"
 #include "platform/dbf/Mdx.h"
 
 using dbf::ErrorKind;
@@ -338,6 +344,280 @@ TEST(IndexBlocks, TheCleanCloseMarkIsWipedByTheFirstChangeAndPutBackByTheClose) 
     t.open();
     EXPECT_EQ(dbftest::column(t, "SERIAL_NUM"), (std::vector<std::string>{"2", "3"}));
     t.close();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// An index without a clean-close mark, found in step by a full check, taken again without one while
+// both files stay exactly as they were
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Tests wait 50 ms for files to count as settled instead of two seconds.
+constexpr auto kSettle = 50ms;
+struct ShortSettle {
+    ShortSettle() { dbf::setIndexCheckSettle(kSettle); }
+    ~ShortSettle() { dbf::setIndexCheckSettle(2s); }
+};
+
+// 300 deals, serials 1000 to 1299, in a table whose data file was written again with the same bytes
+// (as a copy or a restore leaves it): its index carries no mark naming it, so every open checks the
+// index against the records until one remembers the check.
+struct UnmarkedTable {
+    TempFolder dir;
+    UnmarkedTable() {
+        dbf::createTable(dbfPath(), dbftest::dealDef());
+        dbf::Table t;
+        configure(t);
+        t.open();
+        for (int i = 0; i < 300; ++i)
+            dbftest::addDeal(t, {"AB-" + std::to_string(i % 7), std::to_string(1000 + i), "001", i * 0.5,
+                                 core::Date::fromYmd(2020, 1, 1).addDays(i % 40), i % 5});
+        t.close();
+        dbftest::writeBytes(dbfPath(), dbftest::readBytes(dbfPath()));
+        std::this_thread::sleep_for(kSettle + 20ms);
+    }
+    std::string dbfPath() const { return dir.file("DEALINFO.dbf"); }
+    std::string mdxPath() const { return dir.file("DEALINFO.mdx"); }
+    void configure(dbf::Table& t, bool exclusive = true) const {
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        t.setIndexName("SERIAL_NUM");
+        t.setExclusive(exclusive);
+    }
+    // Opens and closes the table; true when the open took a remembered check.
+    bool openAndClose() const {
+        const auto before = dbf::indexChecks();
+        dbf::Table t;
+        configure(t);
+        t.open();
+        t.close();
+        return dbf::indexChecks().remembered == before.remembered + 1;
+    }
+    // Where record `rec` (1-based) starts in the data file.
+    std::size_t recordAt(int rec) const {
+        const auto b = dbftest::readBytes(dbfPath());
+        const std::size_t headerLength = static_cast<unsigned char>(b[8]) | static_cast<unsigned char>(b[9]) << 8;
+        const std::size_t recordLength = static_cast<unsigned char>(b[10]) | static_cast<unsigned char>(b[11]) << 8;
+        return headerLength + static_cast<std::size_t>(rec - 1) * recordLength;
+    }
+};
+
+// Writes `bytes` at `at` in place, the file's size kept, as another program changing a record does.
+void overwriteAt(const std::string& path, std::size_t at, const std::string& bytes) {
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs `change` on a file and then sets its time of last change back to what it was.
+void keepingTime(const std::string& path, const std::function<void()>& change) {
+    const auto was = fs::last_write_time(path);
+    change();
+    fs::last_write_time(path, was);
+}
+
+TEST(RememberedIndexCheck, AnUnchangedTableIsCheckedOnceAndItsFilesAreLeftAsTheyWere) {
+    const ShortSettle settle;
+    const UnmarkedTable u;
+    const auto dbfBytes = dbftest::readBytes(u.dbfPath());
+    const auto mdxBytes = dbftest::readBytes(u.mdxPath());
+    const auto before = dbf::indexChecks();
+    for (int i = 0; i < 3; ++i) {
+        dbf::Table t;
+        u.configure(t);
+        t.open();
+        EXPECT_EQ(t.recordCount(), 300);
+        EXPECT_TRUE(t.findKey("1150"));
+        EXPECT_EQ(t.recNo(), 151);
+        t.setIndexName("GAME_COST");
+        t.last();
+        EXPECT_EQ(t.recNo(), 300);
+        t.close();
+    }
+    EXPECT_EQ(dbf::indexChecks().full - before.full, 1u);
+    EXPECT_EQ(dbf::indexChecks().remembered - before.remembered, 2u);
+    // Nothing is written to remember a check: no mark, no time.
+    EXPECT_EQ(dbftest::readBytes(u.dbfPath()), dbfBytes);
+    EXPECT_EQ(dbftest::readBytes(u.mdxPath()), mdxBytes);
+
+    // Files changed just before the check are checked at every open: a later change could leave
+    // their times as they are.
+    dbf::setIndexCheckSettle(2s);
+    dbftest::writeBytes(u.dbfPath(), dbftest::readBytes(u.dbfPath()));
+    EXPECT_FALSE(u.openAndClose());
+    EXPECT_FALSE(u.openAndClose());
+}
+
+// Another program's change while the table was closed, each kind on a table whose check is
+// remembered: the next open must see it, never take the remembered check.
+TEST(RememberedIndexCheck, AChangeByAnotherProgramIsSeenAtTheNextOpen) {
+    const ShortSettle settle;
+    struct Case {
+        const char* what;
+        std::function<void(const UnmarkedTable&)> change;
+        std::optional<ErrorKind> error;  // else: 299 records, serial 1005 gone
+    };
+    auto deleteRecord6 = [](const UnmarkedTable& u) { overwriteAt(u.dbfPath(), u.recordAt(6), "*"); };
+    const Case cases[] = {
+        {"a record marked deleted in place, the size kept",
+         [&](const UnmarkedTable& u) { deleteRecord6(u); }, std::nullopt},
+        {"a record marked deleted in place, the size and the time kept",
+         [&](const UnmarkedTable& u) { keepingTime(u.dbfPath(), [&] { deleteRecord6(u); }); }, std::nullopt},
+        {"a serial changed in place, the size and the time kept",
+         [](const UnmarkedTable& u) { keepingTime(u.dbfPath(), [&] { overwriteAt(u.dbfPath(), u.recordAt(6) + 1 + 18, "0999"); }); },
+         ErrorKind::IndexOutOfDate},
+        {"the index of another state of the table written over it, the size and the time kept",
+         [](const UnmarkedTable& u) {
+             // The same table with record 6's serial changed, in another folder: its index differs
+             // in one key.
+             TempFolder other;
+             fs::copy_file(u.dbfPath(), other.file("DEALINFO.dbf"));
+             fs::copy_file(u.mdxPath(), other.file("DEALINFO.mdx"));
+             dbf::Table t;
+             t.setDatabaseName(other.path());
+             t.setTableName("DEALINFO");
+             t.open();
+             t.gotoBookmark(6);
+             t.edit();
+             t.field("SERIAL_NUM").setString("0999");
+             t.post();
+             t.close();
+             const auto bytes = dbftest::readBytes(other.file("DEALINFO.mdx"));
+             ASSERT_EQ(bytes.size(), fs::file_size(u.mdxPath()));
+             keepingTime(u.mdxPath(), [&] { dbftest::writeBytes(u.mdxPath(), bytes); });
+         },
+         ErrorKind::IndexOutOfDate},
+        {"the data file replaced through a rename by one of the same size and time",
+         [](const UnmarkedTable& u) {
+             auto bytes = dbftest::readBytes(u.dbfPath());
+             bytes[u.recordAt(6)] = '*';
+             const std::string fresh = u.dir.file("fresh.tmp");
+             dbftest::writeBytes(fresh, bytes);
+             fs::last_write_time(fresh, fs::last_write_time(u.dbfPath()));
+             fs::rename(fresh, u.dbfPath());
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UnmarkedTable u;
+        u.openAndClose();
+        ASSERT_TRUE(u.openAndClose());  // the check is remembered before the change
+        c.change(u);
+        const auto before = dbf::indexChecks();
+        dbf::Table t;
+        u.configure(t);
+        if (c.error) {
+            try {
+                t.open();
+                ADD_FAILURE() << "opened";
+            } catch (const dbf::Error& e) {
+                EXPECT_EQ(e.kind(), *c.error) << e.what();
+            }
+        } else {
+            t.open();
+            EXPECT_EQ(t.recordCount(), 299);
+            EXPECT_FALSE(t.findKey("1005"));
+            EXPECT_TRUE(t.findKey("1006"));
+            t.close();
+        }
+        EXPECT_EQ(dbf::indexChecks().full, before.full + 1);
+        EXPECT_EQ(dbf::indexChecks().remembered, before.remembered);
+    }
+}
+
+// The table's own changes, after an open that took a remembered check or while a check is
+// remembered: the next opens (by the same cursor or another) find the index in step with them.
+TEST(RememberedIndexCheck, OurOwnChangesAreInTheIndexAtTheNextOpen) {
+    const ShortSettle settle;
+    const UnmarkedTable u;
+    u.openAndClose();
+    dbf::Table t;
+    u.configure(t);
+    const auto before = dbf::indexChecks();
+    t.open();
+    ASSERT_EQ(dbf::indexChecks().remembered, before.remembered + 1);
+    dbftest::addDeal(t, {"ZZ-1", "0500", "002", 1, core::Date(), 1});
+    ASSERT_TRUE(t.findKey("1010"));
+    t.deleteRecord();
+    ASSERT_TRUE(t.findKey("1020"));
+    t.edit();
+    t.field("SERIAL_NUM").setString("2000");
+    t.post();
+    t.close();
+
+    dbf::Table other;
+    u.configure(other);
+    for (dbf::Table* cursor : {&t, &other}) {
+        cursor->open();
+        EXPECT_EQ(cursor->recordCount(), 300);
+        const auto serials = dbftest::column(*cursor, "SERIAL_NUM");
+        EXPECT_EQ(serials.front(), "0500");
+        EXPECT_EQ(serials.back(), "2000");
+        EXPECT_EQ(std::count(serials.begin(), serials.end(), "1010"), 0);
+        EXPECT_EQ(std::count(serials.begin(), serials.end(), "1020"), 0);
+        cursor->close();
+    }
+
+
+    // A record deleted by a shared cursor of this program while the check of the table is
+    // remembered.
+    const UnmarkedTable v;
+    v.openAndClose();
+    {
+        dbf::Table s;
+        v.configure(s, false);
+        s.open();
+        ASSERT_TRUE(s.findKey("1010"));
+        s.deleteRecord();
+        s.close();
+    }
+    dbf::Table w;
+    v.configure(w);
+    w.open();
+    EXPECT_EQ(w.recordCount(), 299);
+    EXPECT_FALSE(w.findKey("1010"));
+}
+
+// Cursors open on the table at the same time: the lock still keeps a second one off an exclusive
+// cursor that took a remembered check, and shared cursors check the index each for itself and
+// leave the remembered check as it was.
+TEST(RememberedIndexCheck, CursorsOpenAtOnceTakeNothingFromOneAnother) {
+    const ShortSettle settle;
+    const UnmarkedTable u;
+    u.openAndClose();
+    {
+        dbf::Table a, b;
+        u.configure(a);
+        u.configure(b);
+        a.open();
+        try {
+            b.open();
+            ADD_FAILURE() << "a second cursor opened the table held exclusively";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::InUse);
+        }
+    }
+    const auto before = dbf::indexChecks();
+    {
+        dbf::Table b, c;
+        u.configure(b, false);
+        u.configure(c, false);
+        b.open();
+        c.open();
+        EXPECT_TRUE(b.findKey("1150"));
+        EXPECT_TRUE(c.findKey("1299"));
+        EXPECT_EQ(b.recNo(), 151);
+        EXPECT_EQ(c.recNo(), 300);
+    }
+    EXPECT_EQ(dbf::indexChecks().full, before.full + 2);
+    EXPECT_EQ(dbf::indexChecks().remembered, before.remembered);
+    EXPECT_TRUE(u.openAndClose());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <list>
+#include <mutex>
 #include <random>
 #include <set>
 #include <system_error>
@@ -18,6 +20,7 @@
 #include "platform/dbf/Cp1252.h"
 #include "platform/dbf/File.h"
 #include "platform/dbf/FilterText.h"
+#include "platform/dbf/IndexChecks.h"
 #include "platform/dbf/Format.h"
 #include "platform/dbf/Keys.h"
 #include "platform/dbf/LittleEndian.h"
@@ -75,6 +78,83 @@ std::string tmpPathFor(const std::string& path) { return files::newFileFor(path)
 std::uint64_t nextOpening() {
     static std::atomic<std::uint64_t> openings{0};
     return ++openings;
+}
+
+// The indexes a full check at an open found in step with their records (an index file without the
+// mark of a clean close: copied in, restored, or last written by another program), remembered for
+// the run so that opening such a table again does not read its whole index again. An entry names
+// both files as they were when the check began (Identity: the file itself, its size and both its
+// times) and is handed out only while both are still exactly so: anything that writes, replaces or
+// touches either file since makes it useless. It holds no tree or block, only what the check found,
+// so two cursors never share anything through it.
+class CheckedIndexes {
+public:
+    struct Entry {
+        std::string dbfPath;
+        io::Identity dbf;
+        io::Identity mdx;
+        std::int64_t count = 0;
+        std::int64_t deleted = 0;
+    };
+
+    // The deleted-record count found by the check, when the files are as the entry names them.
+    std::optional<std::int64_t> find(const std::string& dbfPath, const io::Identity& dbf, const io::Identity& mdx,
+                                     std::int64_t count) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->dbfPath != dbfPath) continue;
+            if (it->dbf != dbf || it->mdx != mdx || it->count != count) {
+                entries_.erase(it);
+                return std::nullopt;
+            }
+            entries_.splice(entries_.begin(), entries_, it);
+            ++counts_.remembered;
+            return it->deleted;
+        }
+        return std::nullopt;
+    }
+    // `checkedAt`: the file clock when the identities were taken, before the check read the files.
+    // Files changed within `settle` of it are not remembered: a later change could fall within the
+    // same tick of the file system's clock and leave their times as they are.
+    void remember(Entry e, std::int64_t checkedAt) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::int64_t latest = std::max({e.dbf.changed, e.dbf.touched, e.mdx.changed, e.mdx.touched});
+        if (latest > checkedAt - settle_) return;
+        forgetLocked(e.dbfPath);
+        entries_.push_front(std::move(e));
+        if (entries_.size() > kMostEntries) entries_.pop_back();
+    }
+    void forget(const std::string& dbfPath) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        forgetLocked(dbfPath);
+    }
+    void checkedInFull() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++counts_.full;
+    }
+    IndexChecks counts() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return counts_;
+    }
+    void setSettle(std::chrono::nanoseconds settle) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        settle_ = settle.count();
+    }
+
+private:
+    static constexpr std::size_t kMostEntries = 256;  // a few hundred bytes each
+    void forgetLocked(const std::string& dbfPath) {
+        entries_.remove_if([&](const Entry& e) { return e.dbfPath == dbfPath; });
+    }
+    std::mutex mutex_;
+    std::list<Entry> entries_;  // the most recently used first
+    std::int64_t settle_ = std::chrono::nanoseconds(std::chrono::seconds(2)).count();  // FAT's tick
+    IndexChecks counts_;
+};
+
+CheckedIndexes& checkedIndexes() {
+    static CheckedIndexes registry;
+    return registry;
 }
 
 // The shared file helpers' errors, as the engine's.
@@ -280,6 +360,9 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
                         std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count()};
 }
 
+IndexChecks indexChecks() { return checkedIndexes().counts(); }
+void setIndexCheckSettle(std::chrono::nanoseconds settle) { checkedIndexes().setSettle(settle); }
+
 void copyTable(const std::string& fromDbfPath, const std::string& toDbfPath) {
     std::vector<char> bytes;
     if (!io::exists(fromDbfPath))
@@ -384,6 +467,7 @@ struct Table::Impl {
     bool pagesUnwritten = false;   // blocks changed in memory whose write failed
     bool stampOnDisk = false;      // the index file carries the mark of a clean close
     bool stampAtClose = false;     // the close marks the index file clean
+    bool checkRemembered = false;  // this opening took or left an entry of checkedIndexes()
 
     // The cursor: a place in the active order (record index; in a tag's order also the path to
     // its entry).
@@ -727,6 +811,10 @@ struct Table::Impl {
     // Before the first change of the session: the index file loses its mark, so that a stop
     // before the close is found at the next open.
     void beginChange() {
+        if (checkRemembered) {  // its files are about to change: the entry would never serve again
+            checkedIndexes().forget(path);
+            checkRemembered = false;
+        }
         if (!tags.empty() && exclusive) stampAtClose = true;
         if (!stampOnDisk) return;
         char zeros[mdx::kStampSize] = {};
@@ -859,9 +947,19 @@ struct Table::Impl {
         if (f.size() < head.size()) return false;
         f.readAt(0, head.data(), head.size());
         const auto mark = mdx::getStamp(head.data());
-        if (!mark || mark->count != count || mark->dbfSize != file.size() || mark->dbfTime != dataFileTime() ||
-            mark->deleted > count)
-            return false;
+        const bool marked = mark && mark->count == count && mark->dbfSize == file.size() &&
+                            mark->dbfTime == dataFileTime() && mark->deleted <= count;
+        std::optional<std::int64_t> deletedThen;
+        if (marked) {
+            deletedThen = mark->deleted;
+        } else {
+            try {
+                deletedThen = checkedIndexes().find(path, file.identity(), f.identity(), count);
+            } catch (const Error&) {
+                return false;
+            }
+        }
+        if (!deletedThen) return false;
         std::vector<mdx::TagOut> defs;
         std::string why;
         if (!mdx::readDefinitions(f, defs, why)) return false;
@@ -884,8 +982,9 @@ struct Table::Impl {
             pages.release();
             return false;
         }
-        deleted = mark->deleted;
-        stampOnDisk = true;
+        deleted = *deletedThen;
+        stampOnDisk = marked;
+        checkRemembered = !marked;
         return true;
     }
 
@@ -893,7 +992,7 @@ struct Table::Impl {
     void loadIndex(bool useIndex) {
         tags.clear();
         pages.release();
-        indexDirty = pagesUnwritten = stampOnDisk = stampAtClose = false;
+        indexDirty = pagesUnwritten = stampOnDisk = stampAtClose = checkRemembered = false;
         mdxPath = mdxPathFor(path);
         if (!layout.hasMdx) return;
         if (!io::exists(mdxPath)) {
@@ -901,10 +1000,25 @@ struct Table::Impl {
             fail(ErrorKind::IndexMissing, "The index file " + mdxPath + " of table " + path + " is missing.");
         }
         if (useIndex && exclusive && openInStep()) return;
+        // Both files as the check finds them, so that an index found in step can be taken again
+        // while they stay so.
         std::vector<char> bytes;
+        io::File mdxFile;
+        io::Identity dbfAsChecked, mdxAsChecked;
+        std::int64_t checkedAt = 0;
+        try {
+            mdxFile.open(mdxPath);
+            checkedAt = io::fileClockNow();
+            dbfAsChecked = file.identity();
+            mdxAsChecked = mdxFile.identity();
+            bytes = mdxFile.readAll();
+        } catch (const Error&) {
+            mdxFile.close();
+        }
         std::vector<mdx::TagOut> read;
         std::string why;
-        const bool ok = io::readFile(mdxPath, bytes) && mdx::read(bytes, useIndex, read, why);
+        const bool ok = mdxFile.isOpen() && mdx::read(bytes, useIndex, read, why);
+        if (useIndex) checkedIndexes().checkedInFull();
         if (!ok) {
             if (!useIndex) return;
             fail(ErrorKind::IndexDamaged, "The index file " + mdxPath + " is damaged: " + why + ".");
@@ -942,12 +1056,13 @@ struct Table::Impl {
         // An index in step, kept as this engine keeps its trees, is used as it is by an exclusive
         // cursor (and marked clean at the first close after a change).
         if (useIndex && exclusive && shapeKept) {
-            io::File f;
-            f.open(mdxPath);
-            pages.useFile(std::move(f));
+            pages.useFile(std::move(mdxFile));
             openTrees();
+            checkedIndexes().remember({path, dbfAsChecked, mdxAsChecked, count, deleted}, checkedAt);
+            checkRemembered = true;
             return;
         }
+        mdxFile.close();
         // Otherwise it is built afresh from the records it matches: an exclusive cursor writes it
         // (and goes on with its blocks in the file), any other keeps it in memory.
         pages.useImage(buildImage(defs, exprs));

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -115,6 +116,28 @@ void File::truncate(std::uint64_t size) {
         ioError(path_, "Writing");
 }
 
+Identity File::identity() {
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandle(static_cast<HANDLE>(h_), &info) ||
+        !GetFileInformationByHandleEx(static_cast<HANDLE>(h_), FileBasicInfo, &basic, sizeof basic))
+        ioError(path_, "Reading");
+    auto ns = [](std::uint64_t hundreds) { return static_cast<std::int64_t>(hundreds * 100); };
+    Identity id;
+    id.device = info.dwVolumeSerialNumber;
+    id.number = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+    id.size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    id.changed = ns(static_cast<std::uint64_t>(basic.LastWriteTime.QuadPart));
+    id.touched = ns(static_cast<std::uint64_t>(basic.ChangeTime.QuadPart));
+    return id;
+}
+
+std::int64_t fileClockNow() {
+    FILETIME ft{};
+    GetSystemTimeAsFileTime(&ft);
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) * 100);
+}
+
 void File::sync() { FlushFileBuffers(static_cast<HANDLE>(h_)); }
 
 void File::close() {
@@ -158,6 +181,25 @@ std::uint64_t File::size() {
     struct stat st {};
     if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+Identity File::identity() {
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) ioError(path_, "Reading");
+    auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    Identity id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.number = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.changed = ns(st.st_mtim);
+    id.touched = ns(st.st_ctim);
+    return id;
+}
+
+std::int64_t fileClockNow() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 void File::readAt(std::int64_t offset, char* dst, std::size_t size) {

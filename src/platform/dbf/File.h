@@ -12,6 +12,20 @@
 
 namespace dbf::io {
 
+// What tells one state of a file from another without reading it: the file itself (device and
+// number), its size, and its times of last change of the contents (mtime) and of anything about it
+// (ctime, which no program can set back). Times in nanoseconds (Windows: counted from 1601).
+struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    std::int64_t changed = 0;   // contents
+    std::int64_t touched = 0;   // contents or anything about the file
+    bool operator==(const Identity&) const = default;
+};
+// The clock the file times of Identity follow.
+std::int64_t fileClockNow();
+
 // A path from the program's UTF-8 text.
 inline std::filesystem::path nativePath(const std::string& utf8) {
 #ifdef _WIN32
@@ -40,6 +54,7 @@ public:
     bool writable() const { return writable_; }
     std::vector<char> readAll();
     std::uint64_t size();
+    Identity identity();
     // Reads exactly `size` bytes at `offset`; throws dbf::Error (Io) when the file is shorter.
     void readAt(std::int64_t offset, char* dst, std::size_t size);
     void writeAt(std::int64_t offset, const void* data, std::size_t size);

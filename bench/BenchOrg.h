@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "data/dmForm.h"
 #include "historyorg/HistoryOrg.h"
@@ -65,6 +67,23 @@ inline historyorg::HistoryOrg ownCopy(int years, const std::string& what) {
     return historyorg::copyHistoryOrg(cached, folder.string());
 }
 
+// Opens every table of the module once and closes it again, as the program's first windows do, so
+// that the timed runs measure the month's work and not the first open of a copied table (whose index
+// carries no mark naming the copy and is checked against every record once). The copy's files are
+// first left to settle: the engine remembers that check only for files not changed within the last
+// two seconds.
+inline void openedOnce(TdmForm& dm) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (dbf::Table* t : dm.allTables()) {
+        try {
+            t->open();
+        } catch (const dbf::Error&) {
+            // a table the organization lacks: the work that needs it says so
+        }
+    }
+    dm.closeAll();
+}
+
 // The organization of `years` of history, its data module on it (tables closed).
 inline Organization& organization(int years) {
     static std::map<int, std::unique_ptr<Organization>> made;
@@ -75,6 +94,7 @@ inline Organization& organization(int years) {
         o->ownFolder = true;
         o->dm = std::make_unique<TdmForm>(o->host);
         o->dm->aliases->add("TAVRINO", o->org.folder);
+        openedOnce(*o->dm);
     }
     return *o;
 }

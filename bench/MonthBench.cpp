@@ -243,6 +243,7 @@ void MonthEndUpdate(benchmark::State& state) {
         c->ownFolder = true;
         c->dm = std::make_unique<TdmForm>(c->host);
         c->dm->aliases->add("TAVRINO", c->org.folder);
+        bench::openedOnce(*c->dm);
     }
     TdmForm& dm = *c->dm;
     for (auto _ : state) {

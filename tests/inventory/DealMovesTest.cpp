@@ -2,12 +2,14 @@
 // windows as a person would, with the rules apart where a table of cases says it better.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -683,6 +685,50 @@ TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {
     // The deal stays when its move records go.
     EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
                                      {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"}}));
+}
+
+// A refused search puts the focus back in the box to mend, its text selected, so what the person
+// types next replaces it there: the serial box after a blank serial, a serial not on file or a move
+// record search with no move records at all; the invoice box (the moved deal's serial) after a move
+// record search without it.
+TEST_F(DealDeletes, ARefusedSearchGoesBackToTheBoxToMendWithItsTextSelected) {
+    struct Case {
+        const char* serial;
+        const char* invoice;
+        const char* told;
+        bool inInvoice;        // the invoice box takes the focus, not the serial box
+        const char* selected;  // the box's text, selected
+        bool noMoveRecords;    // the move records are gone before the search
+    };
+    const Case cases[] = {
+        {"", "", "NEED A NON-BLANK SERIAL #. PLEASE TRY AGAIN.", false, "", false},
+        {"99", "", "NOT FOUND. PLEASE TRY AGAIN?", false, "      99", false},
+        {"NEW SITE", "", "NEED A NON-BLANK 'INVOICE' # (SERIAL #).", true, "", false},
+        {"NEW SITE", "10", "THERE ARE NO 'MOVED DEAL' RECORDS.", false, "NEW SITE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.serial) + "/" + c.invoice);
+        if (c.noMoveRecords) {
+            dbf::Table& t = dm->DealInfo;
+            t.open();
+            while (t.locate("SERIAL_NUM", "NEW SITE")) t.deleteRecord();
+            t.close();
+        }
+        runDelete([&](TDeleteDealFrm& w) {
+            w.SerialNum->setText(c.serial);
+            w.Invoice->setText(c.invoice);
+            // Find pressed by the mouse: the button has the focus when the search is refused.
+            w.FindBtn->setFocus(Qt::MouseFocusReason);
+            host.expectMessage(c.told);
+            w.FindBtn->click();
+            host.verifyAllConsumed();
+            QLineEdit* field = c.inInvoice ? w.Invoice : w.SerialNum;
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText().toStdString(), c.selected);
+            QTest::keyClicks(QApplication::focusWidget(), "20");
+            EXPECT_EQ(field->text().toStdString(), "20");
+        });
+    }
 }
 
 // ---- finding moved and returned deals ----

@@ -416,6 +416,36 @@ TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
     dm->GameInfo.close();
 }
 
+// The game's boxes keyed with Enter, as a person moves through them: going into the form box with a
+// maker id of one letter is refused, back to the maker id with the letter selected so the two typed
+// next replace it; leaving the form box puts "-MN" into a form typed "500MN", and the serial box
+// entered then shows the game found by that key.
+TEST_F(DealEntryWindows, TheFormBoxIsCheckedAsThePersonGoesInAndOut) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            ASSERT_EQ(QApplication::focusWidget(), each->MfgID);
+            QTest::keyClicks(each->MfgID, "W");
+            host.expectMessage("THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.");
+            QTest::keyClick(each->MfgID, Qt::Key_Return);
+            host.verifyAllConsumed();
+            ASSERT_EQ(QApplication::focusWidget(), each->MfgID);
+            EXPECT_EQ(each->MfgID->selectedText().toStdString(), "W");
+            QTest::keyClicks(each->MfgID, "WW");
+            QTest::keyClick(each->MfgID, Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), each->MfgForm);
+            QTest::keyClicks(each->MfgForm, "500MN");
+            QTest::keyClick(each->MfgForm, Qt::Key_Return);
+            EXPECT_NE(QApplication::focusWidget(), each->MfgForm);
+            EXPECT_EQ(shown(each->MfgForm), "500-MN");
+            each->SerialNum->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(shown(each->GameName), "NORTH STAR");
+        });
+        setup->ReadyBtnClick();
+    });
+}
+
 // "&Record This" pressed without leaving any field: the serial is padded and the form takes "-MN" as
 // leaving the fields would have done.
 TEST_F(DealEntryWindows, RecordingWithoutLeavingTheFieldsStoresWhatLeavingThemWould) {

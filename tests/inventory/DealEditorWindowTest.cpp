@@ -3,11 +3,13 @@
 // nothing stored, and the lists of deals opening it on one deal.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <set>
 
@@ -213,6 +215,67 @@ TEST_F(DealEditorWindow, SaveRefusesAnInvalidFieldAndStoresNothing) {
     const data::DealInfoRecord after = dealOf("     200", "EF-3");
     EXPECT_EQ(after.UNSOLD_TIC, before.UNSOLD_TIC);
     EXPECT_EQ(after.DATE_SITE, before.DATE_SITE);
+}
+
+// A value refused as the person leaves its field or presses a button keeps the focus in the field with
+// its text selected, so the corrected value typed next replaces it: a blank search, a rename to a
+// serial the game already has, an unsold count or an amount that does not read.
+TEST_F(DealEditorWindow, ARefusedValueKeepsTheFocusWithItsTextSelected) {
+    const struct {
+        QLineEdit* TEditDealFrm::*field;
+        const char* typed;
+        QPushButton* TEditDealFrm::*pressed;  // nullptr: the person moves on to the storage box
+        const char* told;
+        const char* selected;
+    } cases[] = {
+        {&TEditDealFrm::SerialNum, "", &TEditDealFrm::FindBtn, "NEED A NON-BLANK SERIAL #.", ""},
+        {&TEditDealFrm::SerialNum, "100", &TEditDealFrm::RenameBtn, "SERIAL # '100' OF THIS GAME IS ALREADY ON FILE.",
+         "100"},
+        {&TEditDealFrm::Unsold, "12X", nullptr, "12X", "12X"},
+        {&TEditDealFrm::Prizes, "7OO", nullptr, "7OO", "7OO"},
+        {&TEditDealFrm::LastSale, "1..5", nullptr, "1..5", "1..5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        run([&] {
+            find("50");
+            QLineEdit* field = (*edit).*c.field;
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, c.typed);
+            if (!c.typed[0]) field->clear();
+            host.expectMessage(c.told);
+            if (c.pressed) {
+                QPushButton* button = (*edit).*c.pressed;
+                button->setFocus(Qt::MouseFocusReason);
+                button->click();
+            } else {
+                edit->Box->setFocus(Qt::TabFocusReason);
+            }
+            host.verifyAllConsumed();
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText().toStdString(), c.selected);
+            QTest::keyClicks(field, "7");
+            EXPECT_EQ(shown(field), "7");
+        });
+    }
+}
+
+// The site of a deal is corrected here only for an entry error: going into its box warns that a real
+// move belongs in the move window, and leaving it pads the site number.
+TEST_F(DealEditorWindow, TheSiteBoxWarnsOnGoingInAndPadsOnLeaving) {
+    run([&] {
+        find("50");
+        host.expectMessage("FOR A REAL MOVE, USING 'MOVE-DEALs' IS USUALLY BEST");
+        edit->Site->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        edit->Site->selectAll();
+        QTest::keyClicks(edit->Site, "2");
+        edit->Box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shown(edit->Site), "002");
+        edit->SaveBtnClick();
+    });
+    EXPECT_EQ(dealOf("      50", "AB-1").SITE, "002");
 }
 
 TEST_F(DealEditorWindow, ASerialTypedToSearchNeverRenamesTheShownDeal) {

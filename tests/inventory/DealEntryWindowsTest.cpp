@@ -271,6 +271,59 @@ TEST_F(DealEntryWindows, TheInvoiceIsRefusedUntilDistributorAndNumberAgree) {
     EXPECT_TRUE(deals().empty());
 }
 
+// The set-up's boxes as the person moves through them: going into the invoice box without a
+// distributor on file, or leaving it with a number not on file for that distributor, gives the
+// distributor box back with its text selected; a site not on file, left or kept from the invoice
+// when the ready button is pressed, gives the site box back emptied.
+TEST_F(DealEntryWindows, TheSetUpGivesTheBoxToMendBackAsThePersonMovesOn) {
+    addInvoice("0012", "C5", "03/01/2024", "009");  // its site is no longer on file
+    runFromMenu([&] {
+        // Types `typed` over the text of `field`, which has the focus.
+        const auto type = [](QLineEdit* field, const char* typed) {
+            field->selectAll();
+            if (*typed) QTest::keyClicks(field, typed);
+            else field->clear();
+        };
+        // `told` as the person moves the focus to `to`; the focus is back in `field` with `selected`
+        // selected.
+        const auto refused = [&](QWidget* to, const char* told, QLineEdit* field, const char* selected) {
+            SCOPED_TRACE(told);
+            host.expectMessage(told);
+            to->setFocus(Qt::TabFocusReason);
+            host.verifyAllConsumed();
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText().toStdString(), selected);
+        };
+        setup->DistLic->setFocus(Qt::TabFocusReason);
+        type(setup->DistLic, "");
+        refused(setup->Invoice, "PLEASE DO THE DISTRIBUTOR FIRST. THANKS.", setup->DistLic, "00xx");
+        type(setup->DistLic, "99");
+        refused(setup->Invoice, "DISTRIBUTOR NOT FOUND. HAS THE INVOICE BEEN ENTERED?", setup->DistLic, "");
+        type(setup->DistLic, "12");
+        setup->Invoice->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shown(setup->DistLic), "0012");
+        type(setup->Invoice, "B7");
+        refused(setup->ChkInvBtn, "INVOICE NOT FOUND. ENTER THE INVOICE FIRST?", setup->DistLic, "0012");
+        // The invoice on file: the site picker opens, left without a choice; the invoice's site stays.
+        setup->Invoice->setFocus(Qt::TabFocusReason);
+        type(setup->Invoice, "C5");
+        expectSitePicker("");
+        setup->ChkInvBtn->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        setup->activateWindow();  // back from the picker
+        QApplication::processEvents();
+        EXPECT_EQ(shown(setup->GetSite), "009");
+        ASSERT_EQ(QApplication::focusWidget(), setup->ReadyBtn);
+        host.expectMessage("THIS SITE IS NOT IN YOUR 'License Information'. TRY AGAIN?");
+        setup->ReadyBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(QApplication::focusWidget(), setup->GetSite);
+        type(setup->GetSite, "9");
+        refused(setup->ReadyBtn, "THIS SITE IS NOT IN YOUR 'License Information'. TRY AGAIN?", setup->GetSite, "");
+    });
+    EXPECT_TRUE(deals().empty());
+}
+
 // Opened by the new-invoice window: the invoice is known, the site is the invoice's, and the site
 // picker opens at once only when there is more than one active site.
 TEST_F(DealEntryWindows, ANewInvoicesDealsGoToTheOrganizationWhenChosen) {

@@ -290,6 +290,60 @@ TEST_F(DealMoves, RefusedMovesWriteNothing) {
     }
 }
 
+// Each refusal of the move window puts the focus back in the box to mend with its text selected, so
+// what is typed next replaces it: the serial after a blank or unknown serial, a move with no deal or
+// with a deal gone from the file meanwhile; the site after a site not on file or a move back to the
+// organization declined. A move recorded leaves the serial box empty for the next deal.
+TEST_F(DealMoves, EachRefusalGivesTheBoxToMendWithItsTextSelected) {
+    addDeal("10", "AB-1", "001");
+    addDeal("20", "AB-1", "001");
+    runMove([&](TMovDealFrm& w) {
+        // The person presses `button` with the mouse; `told` answered `answer`; the focus goes to
+        // `field` with `selected` selected.
+        const auto press = [&](QPushButton* button, const char* told, ui::Answer answer, QLineEdit* field,
+                               const char* selected) {
+            SCOPED_TRACE(told);
+            host.expectMessage(told, answer);
+            button->setFocus(Qt::MouseFocusReason);
+            button->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText().toStdString(), selected);
+        };
+        const ui::Answer ok = ui::Answer::Ok;
+        w.SerialNum->setText("");
+        press(w.GetDealBtn, "WE NEED A NON-BLANK SERIAL #.", ok, w.SerialNum, "");
+        w.SerialNum->setText("99");
+        press(w.GetDealBtn, "NOT FOUND. PLEASE TRY AGAIN?", ok, w.SerialNum, "      99");
+        press(w.DoMoveBtn, "WE NEED A SERIAL NUMBER FIRST!", ok, w.SerialNum, "      99");
+
+        w.SerialNum->setText("10");
+        w.GetDealBtn->click();
+        ASSERT_TRUE(w.dealHeld());
+        w.ManDate->setText("03/10/24");
+        w.Site->setText("");
+        press(w.DoMoveBtn, "BACK TO THE ORGANIZATION INVENTORY?", ui::Answer::Cancel, w.Site, "000");
+        QTest::keyClicks(w.Site, "9");
+        EXPECT_EQ(w.Site->text().toStdString(), "9");
+        press(w.DoMoveBtn, "SITE NUMBER NOT FOUND.", ok, w.Site, "009");
+        w.Site->setText("003");
+        press(w.DoMoveBtn, "THE MOVE HAS BEEN RECORDED.", ok, w.SerialNum, "");
+
+        // The deal shown is deleted behind the window: the move finds it gone.
+        w.SerialNum->setText("20");
+        w.GetDealBtn->click();
+        ASSERT_TRUE(w.dealHeld());
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("      20"));
+        t.deleteRecord();
+        t.first();
+        w.Site->setText("003");
+        press(w.DoMoveBtn, "THE DEAL SHOWN IS NO LONGER ON FILE.", ok, w.SerialNum, "      20");
+    });
+    EXPECT_EQ(deal("10", "AB-1").SITE, "003");
+    EXPECT_EQ(moveRecords().size(), 1u);
+}
+
 // Get Deal and the arrow to the next deal of a serial refuse the same records; a closed first deal
 // leaves the window open while another deal of its serial follows.
 TEST_F(DealMoves, TheDuplicateArrowAppliesTheChecksOfGetDeal) {
@@ -526,6 +580,31 @@ TEST_F(DealReturns, AStaleActionIsRefusedAndWritesNothing) {
     // The undone deal was written once, and nothing else changed.
     EXPECT_EQ(deal("2", "AB-1").GAME_TYPE, 1);
     EXPECT_EQ(records().size(), 2u);
+}
+
+// A refused search of the return window puts the focus back in the serial box with its text
+// selected, so the serial typed next replaces it.
+TEST_F(DealReturns, ARefusedSearchGoesBackToTheSerialWithItsTextSelected) {
+    addDeal("1", "AB-1", "001");
+    const struct {
+        const char* typed;
+        const char* told;
+        const char* selected;
+    } cases[] = {{"", "Need a NON-BLANK Serial #.", ""}, {"99", "Not found. Please try again?", "      99"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        runReturn([&](TReturnDealFrm& w) {
+            w.SerialNum->setText(c.typed);
+            host.expectMessage(c.told);
+            w.FindBtn->setFocus(Qt::MouseFocusReason);
+            w.FindBtn->click();
+            host.verifyAllConsumed();
+            ASSERT_EQ(QApplication::focusWidget(), w.SerialNum);
+            EXPECT_EQ(w.SerialNum->selectedText().toStdString(), c.selected);
+            QTest::keyClicks(w.SerialNum, "1");
+            EXPECT_EQ(w.SerialNum->text().toStdString(), "1");
+        });
+    }
 }
 
 TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {

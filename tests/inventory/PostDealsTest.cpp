@@ -2,6 +2,8 @@
 // with small files written here; the nickname rule on its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,6 +306,41 @@ TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
     EXPECT_EQ(deals[2].SERIAL_NUM, data::serialKey("B7"));
     EXPECT_EQ(deals[2].GAME_COST, amt("9.90"));
     EXPECT_EQ(deals[2].SITE, "003");
+}
+
+// A value of the shown deal refused as the person leaves its box keeps the focus there, its text
+// selected, so what is typed next replaces it: a serial the game already has (emptied), a cost or a
+// last sale that does not read.
+TEST_F(PostDeals, ARefusedCorrectionKeepsTheFocusInItsBox) {
+    dm->DealInfo.open();
+    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A2")}, {"MANF_FORM", "AB-PX-1"}});
+    dm->DealInfo.close();
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3")});
+    const struct {
+        QLineEdit* TPostDealsFrm::*field;
+        const char* typed;
+        const char* told;
+        const char* selected;
+    } cases[] = {
+        {&TPostDealsFrm::Cost, "1..5", "'1..5' IS NOT AN AMOUNT.", "1..5"},
+        {&TPostDealsFrm::LastSale, "x", "'x' IS NOT AN AMOUNT.", "x"},
+        {&TPostDealsFrm::SerialNum, "A2", "DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.", ""},
+    };
+    runPoster([] {}, [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.told);
+            QLineEdit* field = (*post).*c.field;
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(c.typed);
+            host.expectMessage(c.told);
+            post->RecordBtn->setFocus(Qt::TabFocusReason);
+            host.verifyAllConsumed();
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText().toStdString(), c.selected);
+            field->setText("1");  // mended, so the next case leaves it without a word
+        }
+        post->ExitBtnClick();
+    });
 }
 
 TEST(NickName, ShortNameOrInitialAndWordOrFirstEight) {

@@ -2,19 +2,15 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-# One precompiled header serves every Qt library and test; it is built once (tavrino_pch)
-# and reused, so each translation unit skips parsing Qt and the standard library.
-add_library(tavrino_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
-target_link_libraries(tavrino_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
-target_precompile_headers(tavrino_pch PUBLIC
-  <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view> <vector>
-  <QtCore> <QtGui> <QtWidgets>)
-set_target_properties(tavrino_pch PROPERTIES AUTOMOC OFF)
+# No precompiled header: with GCC a header of Qt Widgets' size (hundreds of megabytes) is mapped and
+# relocated by every compile, which costs more than parsing the few Qt headers a file includes, and it
+# holds the build folder's path, so the compiler cache could not share objects between checkouts.
+# Each file includes what it uses.
 
 # tavrino_library(NAME [QT | CORE] SOURCES ... [LIBS ...])
 # A static library of one source folder, linking only libraries below it in the layers (the
 # top CMakeLists.txt checks it after every folder is in). QT marks a window library (Qt Widgets,
-# the shared precompiled header, and the designer forms, .ui, of its windows). CORE marks a logic
+# and the designer forms, .ui, of its windows). CORE marks a logic
 # library that uses Qt Core and nothing else of Qt; a library with neither includes no Qt header.
 # Neither kind can reach a widget: Qt Widgets' headers are not on its include path, and the layer
 # check refuses a link that would bring them.
@@ -29,7 +25,6 @@ function(tavrino_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
-    target_precompile_headers(${name} REUSE_FROM tavrino_pch)
     tavrino_register_library(${name})
   else()
     if(ARG_CORE)
@@ -46,7 +41,6 @@ function(tavrino_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tavrino_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM tavrino_pch)
   # Tests copy the base files of a new organization: build them first.
   add_dependencies(${name} tavrino_basefiles)
   gtest_discover_tests(${name}

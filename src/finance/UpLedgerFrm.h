@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include <QRadioButton>
+
 #include "finance/CheckingTotals.h"
 #include "platform/ui/Form.h"
 
@@ -22,7 +24,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class TdmForm;
 

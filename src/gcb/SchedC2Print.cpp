@@ -1,6 +1,8 @@
 // The printed "Lawful Expenditures Report (C)" of TSchedC2Frm: the items shown, two lines each, a
 // subtotal at each page break and the total after the last item. Portrait; the grid's top is two lines,
 // the left margin four cells (each with the user's offsets), a page 51 lines long.
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "reportframe/ReportPageFrame.h"

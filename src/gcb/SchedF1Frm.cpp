@@ -1,5 +1,6 @@
 #include "gcb/SchedF1Frm.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "AppFixture.h"
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>

@@ -5,11 +5,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLayout>
 #include <filesystem>
 #include <fstream>
 

@@ -82,6 +82,7 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

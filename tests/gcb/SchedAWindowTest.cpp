@@ -4,6 +4,7 @@
 // or every site, and a month printed to a PDF file and read back as text.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

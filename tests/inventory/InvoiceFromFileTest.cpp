@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +22,7 @@
 #include "inventory/PostDeals.h"
 #include "inventory/PostDealsFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "support/TempDrive.h"
 
 using namespace sitetest;
 using namespace diskposttest;
@@ -35,6 +35,7 @@ class InvoiceFromFile : public SiteFixture {
 protected:
     void SetUp() override {
         SiteFixture::SetUp();
+        std::filesystem::create_directories(files());
         addStandardSites();
         dm->SiteInfo.close();
         add = reg.AddInvFrm;
@@ -45,7 +46,9 @@ protected:
         dm->DistInfo.close();
     }
 
-    std::string files() const { return dir.path().toStdString(); }
+    // The distributor's files lie in a folder of the test's own drive, so the folder remembered in the
+    // settings is the same short text wherever the temporary folders are.
+    std::string files() const { return drive.file("INVOICES"); }
     std::string filePath(const std::string& name = "Diskpost.dbf") const { return files() + "/" + name; }
     // A deal of the file, bought ten days ago.
     static Row deal(const std::string& invoice, const std::string& serial, const std::string& cost) {
@@ -88,7 +91,7 @@ protected:
     }
 
     static inline const Date kBought = Date::today().addDays(-10);
-    QTemporaryDir dir;
+    test::TempDrive drive;
     TAddInvFrm* add = nullptr;
     TAddInvDskFrm* reader = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "masterdata/AddSiteFrm.h"
 #include "SiteFixture.h"

@@ -1,6 +1,7 @@
 // The report heading window and the printer spacing window.
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,11 @@
 // without active sites, and deal lines that do not depend on an earlier Schedule B2.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <filesystem>
 #include <fstream>

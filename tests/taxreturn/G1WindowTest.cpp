@@ -3,6 +3,7 @@
 // exempt raffle entry that the save opens.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,1 +1,0 @@
-// Anchor of the shared precompiled header target.

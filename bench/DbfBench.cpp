@@ -256,7 +256,8 @@ void Pack(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(Pack)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+// The tags are sorted on threads of their own from 1,000 records on: the CPU time counts every thread.
+BENCHMARK(Pack)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Resident memory (and its peak) of a fresh process that opened the table with its index and read
 // the first deal: this program run again with --open-and-measure.

@@ -190,6 +190,28 @@ TEST_F(LedgerWindows, TheSummaryOfAMonthAndOfSeveral) {
     });
 }
 
+// The savings and e-tab balances of the month before: each its own month-end record, the first one of
+// the month-end counting when a balance was entered twice; the e-tab balance moved by the month's
+// transfers and shown only when it is not zero.
+TEST_F(LedgerWindows, TheSummaryShowsTheSavingsAndETabBalancesOfTheMonthBefore) {
+    add("80", "997", d(2, 28), "5000.00", 0, "CD\\SAVINGs Account Balance");
+    add("80", "996", d(2, 28), "250.00", 0, "E-TAB Account Balance");
+    add("80", "997", d(2, 28), "4000.00", 0, "CD\\SAVINGs Account Balance");  // entered twice
+    add("80", "996", d(2, 28), "200.00", 0, "E-TAB Account Balance");
+    add("90", "996", d(3, 12), "100.00", 0, "To the e-tab account");
+    run([&] {
+        host.expectModal("TUpLedger1Frm", [&](ui::Form&) {
+            TUpLedger1Frm* s = reg.UpLedger1Frm;
+            EXPECT_EQ(s->BegBal->text().toStdString(), "1000.00");
+            EXPECT_EQ(s->TotSavings->text().toStdString(), "5000.00");
+            EXPECT_TRUE(s->EtabTotal->isVisibleTo(s));
+            EXPECT_EQ(s->EtabTotal->text().toStdString(), "350.00");
+            return ui::mrCancel;
+        });
+        w->BeginBtnClick();
+    });
+}
+
 TEST_F(LedgerWindows, ThePrintedLedgerOfAllCategoriesAndOfOne) {
     run([&] {
         w->PrintDetails->setChecked(true);

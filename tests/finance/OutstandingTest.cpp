@@ -194,6 +194,12 @@ TEST_F(OutstandingItems, BingoNetsNotDepositedByTheMonthEnd) {
         {"two nets", {{"1C", "Bingo net"}, {"1C", "Bingo net"}}, true, "800.00", 2},
         {"a bar bingo deposit", {{"1C", "Bingo net"}, {"00", "bar bingo"}}, false, "0", 0},
         {"another deposit", {{"1C", "Bingo net"}, {"00", "PT 1001"}}, true, "400.00", 1},
+        {"a deposit before the net settles nothing", {{"00", "BINGO Deposit"}, {"1C", "Bingo net"}}, true, "400.00", 1},
+        {"a second deposit after the net settled",
+         {{"1C", "Bingo net"}, {"00", "BINGO Deposit"}, {"00", "BINGO Deposit"}},
+         false,
+         "0",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,6 +235,11 @@ TEST_F(OutstandingItems, DealsClosedByTheMonthEndAndDepositedAfterIt) {
     deal("  200005", "002", day(3, 30), day(4, 2), "99.00", 1);    // another site
     deal(" OPEN-B4", "001", day(3, 30), day(4, 2), "99.00", 1);
     deal("NEW SITE", "001", day(3, 30), day(4, 2), "99.00", 1);
+    // Another window left the deals in record order, filtered to a site of its own: the list reads them
+    // all the same, in serial-number order.
+    dm->DealInfo.setIndexName("");
+    dm->DealInfo.setFilter("SITE = '002'");
+    dm->DealInfo.setFiltered(true);
     const ReconcileMonth m = ReconcileMonth::of(2024, 3);
     const std::vector<AfterMonthDeal> deals = dealsAfterMonthEnd(dm->DealInfo, "001", m.firstAfter, m.firstAfterNext);
     ASSERT_EQ(deals.size(), 2u);
@@ -238,6 +249,7 @@ TEST_F(OutstandingItems, DealsClosedByTheMonthEndAndDepositedAfterIt) {
     EXPECT_EQ(deals[1].serial, "200002");
     EXPECT_TRUE(deals[1].prizePart);
     EXPECT_EQ(deals[1].prizes, amt("80.00"));
+    EXPECT_TRUE(dm->DealInfo.filtered()) << "the other window's filter given back";
 }
 
 }  // namespace

@@ -207,6 +207,27 @@ TEST_F(Reconciling, LookingAtAnOldMonthLeavesTheStatementBalanceAsItWas) {
         {finance::kMsgLastSaved, finance::kMsgNoOutstanding});
 }
 
+// The month end's balances are found among the other records of that day, a check dated the month end
+// and entered before them included; the savings and e-tab balances go on the reconciliation sheet.
+TEST_F(Reconciling, TheMonthEndBalancesAreFoundAmongTheDaysOtherRecords) {
+    item(day(3, 31), " B", "50.00", "Late check", "*", 103);
+    item(day(3, 31), "80", "9950.00", "CHECKING Account Balance", "");
+    item(day(3, 31), "80", "2500.00", "CD\\SAVINGs Account Balance", "", 0, "997");
+    item(day(3, 31), "80", "300.00", "E-TAB Account Balance", "", 0, "996");
+    reconcile(3, 2024, [&] {
+        EXPECT_EQ(shown(w->Checks), "50.00");
+        typeStatement("10000.00");
+        EXPECT_EQ(shown(w->Balance), "9950.00");
+        EXPECT_EQ(w->NoteLab->text().toStdString(), "Right on !!");
+        host.expectPrint(std::string("sheet.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->PrintThatBtnClick();
+        const std::string sheet = host.lastJob()->pageText(0);
+        for (const char* part : {"[ CD/Savings account balance:  2500.00 ]", "[ E-Tab account balance:  300.00 ]"})
+            EXPECT_NE(sheet.find(part), std::string::npos) << part;
+    });
+}
+
 TEST_F(Reconciling, BothReportsOnTheRecordingPrinter) {
     item(day(3, 5), " B", "200.00", "Printer Co", "*", 101);
     item(day(3, 10), "00", "500.00", "PT deposit", "#");

@@ -88,6 +88,7 @@ TEST(UseLineEntryCheck, CasesInOrderOfTheRules) {
         {"an emptied field takes back its code", heldBefore(typed(""), "LC"), "LC", false, {}},
         {"an emptied field without a code is 99", typed("  "), "99", false, {}},
         {"a code not listed is accepted", typed("1m"), "1M", false, {}},
+        {"a longer text keeps its first two characters", typed("lcx"), "LC", false, {}},
         {"a retired line is emptied", typed("41"), "", true, {kMsgOldUseLine}, FinField::UseLine},
         {"a letter without a line is emptied", typed("z"), "", true, {kMsgLetterInError}, FinField::UseLine},
         {"O as the letter stays for correction", typed("o"), " O", true, {oh}, FinField::UseLine},

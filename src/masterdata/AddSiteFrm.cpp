@@ -262,27 +262,19 @@ void TAddSiteFrm::mPhoneExit() {
 
 void TAddSiteFrm::PrepNumberExit() { setTextOf(PrepNumber, rewritePreparerNumber(textOf(PrepNumber))); }
 
-void TAddSiteFrm::SalesTaxExit() {
-    runFieldExit(*this, inExit_, SalesTax, SaveBtn, [&] { return addSalesTaxExit({textOf(SalesTax), mSalesTax}); },
-                 mSalesTax);
+SiteRateFields TAddSiteFrm::rateFields() {
+    return {*this, inExit_, SaveBtn, addSalesTaxExit, addPercentExit, SalesTax, mSalesTax,
+            {{{BoothPercent, &mBoothPct}, {BarOpPercent, &mBarOpPct}, {DispenserPercent, &mDispenserPct},
+              {EbingoPercent, &mEbingoPct}, {RentBBingo, &mBingoPct}}},
+            BoothBox, BarBox, MachineBox, EPTBox, BingoBox};
 }
 
-void TAddSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
-    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                          BingoBox->isChecked()};
-    const auto r = runFieldExit(
-        *this, inExit_, edit, SaveBtn,
-        [&] { return addPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes}); }, value);
-    if (r && r->thenDispenserCheck) DispenserPercentExit();
-}
-
-void TAddSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }
-void TAddSiteFrm::BarOpPercentExit() { percentExit(int(RentField::BarOp), BarOpPercent, mBarOpPct); }
-void TAddSiteFrm::DispenserPercentExit() {
-    percentExit(int(RentField::Dispenser), DispenserPercent, mDispenserPct);
-}
-void TAddSiteFrm::EbingoPercentExit() { percentExit(int(RentField::EGames), EbingoPercent, mEbingoPct); }
-void TAddSiteFrm::RentBBingoExit() { percentExit(int(RentField::Bingo), RentBBingo, mBingoPct); }
+void TAddSiteFrm::SalesTaxExit() { leaveSalesTax(rateFields()); }
+void TAddSiteFrm::BoothPercentExit() { leavePercent(rateFields(), RentField::Booth); }
+void TAddSiteFrm::BarOpPercentExit() { leavePercent(rateFields(), RentField::BarOp); }
+void TAddSiteFrm::DispenserPercentExit() { leavePercent(rateFields(), RentField::Dispenser); }
+void TAddSiteFrm::EbingoPercentExit() { leavePercent(rateFields(), RentField::EGames); }
+void TAddSiteFrm::RentBBingoExit() { leavePercent(rateFields(), RentField::Bingo); }
 
 // ---------------------------------------------------------------- boxes
 

@@ -24,6 +24,9 @@ class QPushButton;
 namespace data {
 struct SiteInfoRecord;
 }
+namespace masterdata {
+struct SiteRateFields;
+}
 namespace session {
 struct Registry;
 }
@@ -81,7 +84,8 @@ private:
     // Whether SITEINFO holds the organization record "000" (the table is left on it when it does).
     bool orgRecordOnFile();
     std::vector<std::string> sitesOnFile();
-    void percentExit(int field, QLineEdit* edit, core::Amount& value);
+    // The page's rate fields with this window's rules, for their checks as they are left.
+    masterdata::SiteRateFields rateFields();
     void storeRecord(data::SiteInfoRecord& r);
     void storePreparer();
 

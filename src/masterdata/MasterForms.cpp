@@ -1,5 +1,6 @@
 #include "masterdata/MasterForms.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,22 @@ std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edi
     FieldExit r = check();
     applyFieldExit(form, edit, saveButton, r, value);
     return r;
+}
+
+void leaveSalesTax(const SiteRateFields& page) {
+    runFieldExit(
+        page.form, page.busy, page.salesTax, page.saveButton,
+        [&] { return page.salesTaxRule({ui::textOf(page.salesTax), page.salesTaxValue}); }, page.salesTaxValue);
+}
+
+void leavePercent(const SiteRateFields& page, RentField field) {
+    const SiteRateFields::Percent& p = page.percents[static_cast<std::size_t>(field)];
+    const SiteBoxes boxes{page.booth->isChecked(), page.bar->isChecked(), page.dispenser->isChecked(),
+                          page.egames->isChecked(), page.bingo->isChecked()};
+    const auto r = runFieldExit(
+        page.form, page.busy, p.edit, page.saveButton,
+        [&] { return page.percentRule({field, ui::textOf(p.edit), *p.value, boxes}); }, *p.value);
+    if (r && r->thenDispenserCheck) leavePercent(page, RentField::Dispenser);
 }
 
 void fitSiteCaptions(const SiteCaption& name, std::initializer_list<SiteCaption> others,

@@ -1,7 +1,9 @@
 #pragma once
 // What the master-data windows share beyond the widget kit (platform/ui/Widgets.h): the result of a
-// field's exit check put into its window, the opening of a site window on SITEINFO, and "Delete".
+// field's exit check put into its window, the site pages' rate fields checked as they are left, the
+// opening of a site window on SITEINFO, and "Delete".
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "core/Amount.h"
 #include "masterdata/SiteRules.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -32,6 +35,30 @@ void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const 
 // however the check ends. The check's result, or nullopt when another check was running.
 std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edit, QWidget* saveButton,
                                       const std::function<FieldExit()>& check, core::Amount& value);
+
+// The sales tax and rent percentage fields of a site's page (the add window's and the site editor's):
+// the window brings its own rules (SiteRules.h) and the button a passed check sends the focus to; the
+// page brings its fields, the values they hold and the boxes the percentage checks look at.
+struct SiteRateFields {
+    ui::Form& form;
+    bool& busy;  // an exit check is showing its messages (runFieldExit)
+    QWidget* saveButton;
+    FieldExit (*salesTaxRule)(const SalesTaxInput&);
+    FieldExit (*percentRule)(const PercentInput&);
+    QLineEdit* salesTax;
+    core::Amount& salesTaxValue;
+    struct Percent {
+        QLineEdit* edit;
+        core::Amount* value;
+    };
+    std::array<Percent, 5> percents;  // in RentField's order: booth, bar-op, dispenser, games, bingo
+    QCheckBox *booth, *bar, *dispenser, *egames, *bingo;
+};
+// The sales tax field left: its rule, and the result put into the page.
+void leaveSalesTax(const SiteRateFields& page);
+// A percentage field left: its rule with the boxes as they stand, the result put into the page; the
+// booth's check hands on to the dispenser's.
+void leavePercent(const SiteRateFields& page, RentField field);
 
 // A caption of the site windows with its organization and site texts.
 struct SiteCaption {

@@ -426,27 +426,19 @@ void TViewSiteFrm::LeasedSiteBoxClick() { ApplyBtn->setFocus(); }
 
 // ---------------------------------------------------------------- field exits
 
-void TViewSiteFrm::SalesTaxExit() {
-    runFieldExit(*this, inExit_, SalesTax, ApplyBtn, [&] { return viewSalesTaxExit({textOf(SalesTax), mSalesTax}); },
-                 mSalesTax);
+SiteRateFields TViewSiteFrm::rateFields() {
+    return {*this, inExit_, ApplyBtn, viewSalesTaxExit, viewPercentExit, SalesTax, mSalesTax,
+            {{{BoothPercent, &mBoothPct}, {BarOpPercent, &mBarOpPct}, {DispenserPercent, &mDispenserPct},
+              {EBingoPercent, &mEBingoPct}, {RentBBingo, &mBingoPct}}},
+            BoothBox, BarBox, MachineBox, EPTBox, BingoBox};
 }
 
-void TViewSiteFrm::percentExit(int field, QLineEdit* edit, Amount& value) {
-    const SiteBoxes boxes{BoothBox->isChecked(), BarBox->isChecked(), MachineBox->isChecked(), EPTBox->isChecked(),
-                          BingoBox->isChecked()};
-    const auto r = runFieldExit(
-        *this, inExit_, edit, ApplyBtn,
-        [&] { return viewPercentExit({static_cast<RentField>(field), textOf(edit), value, boxes}); }, value);
-    if (r && r->thenDispenserCheck) DispenserPercentExit();
-}
-
-void TViewSiteFrm::BoothPercentExit() { percentExit(int(RentField::Booth), BoothPercent, mBoothPct); }
-void TViewSiteFrm::BarOpPercentExit() { percentExit(int(RentField::BarOp), BarOpPercent, mBarOpPct); }
-void TViewSiteFrm::DispenserPercentExit() {
-    percentExit(int(RentField::Dispenser), DispenserPercent, mDispenserPct);
-}
-void TViewSiteFrm::EBingoPercentExit() { percentExit(int(RentField::EGames), EBingoPercent, mEBingoPct); }
-void TViewSiteFrm::RentBBingoExit() { percentExit(int(RentField::Bingo), RentBBingo, mBingoPct); }
+void TViewSiteFrm::SalesTaxExit() { leaveSalesTax(rateFields()); }
+void TViewSiteFrm::BoothPercentExit() { leavePercent(rateFields(), RentField::Booth); }
+void TViewSiteFrm::BarOpPercentExit() { leavePercent(rateFields(), RentField::BarOp); }
+void TViewSiteFrm::DispenserPercentExit() { leavePercent(rateFields(), RentField::Dispenser); }
+void TViewSiteFrm::EBingoPercentExit() { leavePercent(rateFields(), RentField::EGames); }
+void TViewSiteFrm::RentBBingoExit() { leavePercent(rateFields(), RentField::Bingo); }
 
 // ---------------------------------------------------------------- save, exit, delete
 

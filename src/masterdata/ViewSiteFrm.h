@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace masterdata {
+struct SiteRateFields;
+}
 namespace session {
 struct Registry;
 }
@@ -88,7 +91,8 @@ private:
     void countyWarning();
     void writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value);
     void setEGamesPlace(bool inBooth);
-    void percentExit(int field, QLineEdit* edit, core::Amount& value);
+    // The page's rate fields with this window's rules, for their checks as they are left.
+    masterdata::SiteRateFields rateFields();
 
     std::unique_ptr<Ui::ViewSiteFrm> form_;
     session::Registry& reg_;

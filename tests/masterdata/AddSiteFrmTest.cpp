@@ -386,6 +386,24 @@ TEST_F(AddSite, DispenserMaximumWithoutABoothAndUncheckedBoxesZeroTheirPercentag
     EXPECT_EQ(siteCount(), 2);
 }
 
+// The booth field's check hands on to the dispenser field's: a dispenser percentage typed while its
+// box is unchecked is zeroed, with its message, as the booth field is left.
+TEST_F(AddSite, TheBoothCheckHandsOnToTheDispenserCheck) {
+    addOrgAndSites({"001"});
+    run([&] {
+        w->BoothBox->click();
+        w->DispenserPercent->setText("5");
+        w->BoothPercent->setText("8");
+        host.expectMessage("DISPENSER PULLTABs IS NOT CHECKED\n\rSO PROFIT PERCENTAGE SHOULD BE ZERO.");
+        w->BoothPercentExit();
+        EXPECT_EQ(shown(w->BoothPercent), "8.00");
+        EXPECT_EQ(w->mBoothPct, amt("8"));
+        EXPECT_EQ(shown(w->DispenserPercent), "0.00");
+        EXPECT_EQ(w->mDispenserPct, Amount());
+        w->CancelBtnClick();
+    });
+}
+
 TEST_F(AddSite, ANameTypedAndErasedIsRefusedAndCancelStoresNothing) {
     addOrgAndSites({"001"});
     run([&] {

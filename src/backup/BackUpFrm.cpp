@@ -33,20 +33,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TBackUpFrm::TBackUpFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent),
-      form_(std::make_unique<Ui::BackUpFrm>()),
-      reg_(reg),
-      location_(backupLocation(), locationState_) {
+    : SetWindow(reg, backupLocation(), parent), form_(std::make_unique<Ui::BackUpFrm>()) {
     form_->setupUi(this);
-    DriveGroup = form_->DriveGroup;
-    DriveDefault = form_->DriveDefault;
-    DriveOther = form_->DriveOther;
-    StopBetweenBtn = form_->StopBetweenBtn;
+    bindSetControls(*form_);
     WriteBtn = form_->WriteBtn;
-    CancelBtn = form_->CancelBtn;
-    ProgressBar = form_->ProgressBar;
-    connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
-    connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     FormCreate();
@@ -63,10 +53,6 @@ void TBackUpFrm::FormCreate() {
     ui::fitTexts(WriteBtn, {"Start Writing", "Write to/Save"});
     ui::fitTexts(CancelBtn, {"&Cancel Backup", "E&xit"});
 }
-
-int TBackUpFrm::driveIndex() const { return DriveOther->isChecked() ? 1 : 0; }
-
-void TBackUpFrm::setDriveIndex(int index) { (index == 1 ? DriveOther : DriveDefault)->setChecked(true); }
 
 void TBackUpFrm::FormActivate() {
     CancelBtn->setEnabled(true);
@@ -159,16 +145,12 @@ void TBackUpFrm::WriteBtnClick() {
         attached->detach();
         msg(kComplete, ui::MsgKind::Information);
     } catch (const backup::BackupError& e) {
-        CancelBtn->setEnabled(true);
-        ProgressBar->hide();
-        ui::normalCursor();
+        runEnded();
         std::string text = "THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what());
         if (!e.setWritten()) text += "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.";
         msg(text + "\n\r\rCLICK 'OK' TO CONTINUE.", ui::MsgKind::Error);
     } catch (const std::exception& e) {
-        CancelBtn->setEnabled(true);
-        ProgressBar->hide();
-        ui::normalCursor();
+        runEnded();
         msg("THE BACKUP WAS NOT COMPLETED.\n\r\r" + backup::withoutClosingOk(e.what()) +
                 "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.\n\r\rCLICK 'OK' TO CONTINUE.",
             ui::MsgKind::Error);

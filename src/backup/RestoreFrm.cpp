@@ -37,20 +37,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TRestoreFrm::TRestoreFrm(session::Registry& reg, QWidget* parent)
-    : ui::Form(reg.host, parent),
-      form_(std::make_unique<Ui::RestoreFrm>()),
-      reg_(reg),
-      location_(restoreLocation(), locationState_) {
+    : SetWindow(reg, restoreLocation(), parent), form_(std::make_unique<Ui::RestoreFrm>()) {
     form_->setupUi(this);
-    DriveGroup = form_->DriveGroup;
-    DriveDefault = form_->DriveDefault;
-    DriveOther = form_->DriveOther;
-    StopBetweenBtn = form_->StopBetweenBtn;
+    bindSetControls(*form_);
     ReadBtn = form_->ReadBtn;
-    CancelBtn = form_->CancelBtn;
-    ProgressBar = form_->ProgressBar;
-    connect(DriveDefault, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
-    connect(DriveOther, &QRadioButton::clicked, this, [this] { DriveGroupClick(); });
     connect(StopBetweenBtn, &QCheckBox::clicked, this, [this] { StopBetweenBtnClick(); });
     connect(ReadBtn, &QPushButton::clicked, this, [this] { ReadBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -67,10 +57,6 @@ void TRestoreFrm::FormCreate() {
     ui::keepPlace(ProgressBar);
     ui::fitTexts(ReadBtn, {"Start Reading", "Read from/Open"});
 }
-
-int TRestoreFrm::driveIndex() const { return DriveOther->isChecked() ? 1 : 0; }
-
-void TRestoreFrm::setDriveIndex(int index) { (index == 1 ? DriveOther : DriveDefault)->setChecked(true); }
 
 void TRestoreFrm::FormActivate() {
     TdmForm& dm = *reg_.dmForm;
@@ -228,9 +214,7 @@ void TRestoreFrm::ReadBtnClick() {
         msg(kComplete, ui::MsgKind::Information);
         Close();
     } catch (const std::exception& e) {
-        CancelBtn->setEnabled(true);
-        ProgressBar->hide();
-        ui::normalCursor();
+        runEnded();
         std::string text;
         if (stage == Stage::Restored)
             text = "YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r" + backup::withoutClosingOk(e.what());

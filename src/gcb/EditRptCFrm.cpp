@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -36,8 +35,6 @@ std::string badCodeMessage(const std::string& code) {
     return "THE CODE  '" + code + "'  IS NOT OF THE BEST FORM." + "\n\r\r" + "TRY THE 'Drop Down Arrow'." + "\n\r" +
            "CLICK 'OK' TO CONTINUE.";
 }
-
-const char* const kMarks[] = {"M", "F", "B"};
 
 }  // namespace
 
@@ -79,7 +76,7 @@ TEditRptCFrm::TEditRptCFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(AppDate, [this] { AppDateExit(); }, CancelBtn);
     onFieldExit(BrdDate, [this] { BrdDateExit(); }, CancelBtn);
     onFieldExit(CodeBox, [this] { CodeBoxChange(); }, CancelBtn);
-    onFieldExit(MorFBox, [this] { takeMark(); }, CancelBtn);
+    onFieldExit(MorFBox, [this] { gcb::takeMark(MorFBox, mark_); }, CancelBtn);
     CodeBox->lineEdit()->installEventFilter(this);
     FormCreate();
 }
@@ -120,10 +117,7 @@ void TEditRptCFrm::FormActivate() {
     if (!t.active()) dm_.SafeOpenTable(t);
     if (t.isEmpty()) return;
     const data::Report_CRecord r = data::Report_CRecord::read(t);
-    setTextOf(ChkDate, r.CHK_DATE.toString());
-    setTextOf(ChkNum, std::to_string(r.CHK_NUM));
-    setTextOf(ChkSub, r.CHK_SUB);
-    setTextOf(ChkAmt, core::formatFixed(r.CHK_AMT, 2));
+    gcb::showItemCheck({ChkDate, ChkNum, ChkSub, ChkAmt}, r);
     setTextOf(PayTo, gcb::withoutCommas(r.PAY_TO));
     setTextOf(Comment1, gcb::withoutCommas(r.COMMENT1));
     setTextOf(Site, r.SITE);
@@ -140,7 +134,7 @@ void TEditRptCFrm::FormActivate() {
     const std::string stored = core::trimmed(r.M_OR_F);
     int index = 2;
     for (int i = 0; i < 3; ++i)
-        if (stored == kMarks[i]) index = i;
+        if (stored == gcb::kItemMarks[i]) index = i;
     MorFBox->setCurrentIndex(index);
     mark_ = stored == "M" || stored == "F" || stored == "B" ? stored : std::string();
     MorFBox->setVisible(!mark_.empty());
@@ -211,20 +205,15 @@ void TEditRptCFrm::BoardPickerChange() {
     SaveBtn->setFocus();
 }
 
-void TEditRptCFrm::takeMark() {
-    const int i = MorFBox->currentIndex();
-    if (i >= 0 && i < 3) mark_ = kMarks[i];
-}
-
 void TEditRptCFrm::MorFBoxChange() {
-    takeMark();
+    gcb::takeMark(MorFBox, mark_);
     SaveBtn->setFocus();
 }
 
 void TEditRptCFrm::TrcsBoxClick() { SaveBtn->setFocus(); }
 
 void TEditRptCFrm::SaveBtnClick() {
-    using namespace data::REPORT_C;
+    using data::REPORT_C::SITE;
     const std::string code = gcb::completedPurposeCode(CodeBox->currentText().toStdString());
     CodeBox->setEditText(QString::fromStdString(code));
     if (!gcb::isAcceptedPurposeCode(code)) {
@@ -239,14 +228,9 @@ void TEditRptCFrm::SaveBtnClick() {
     dbf::Table& t = dm_.Report_C;
     if (!t.active() || t.isEmpty()) return;
     data::RecordEdit edit(t, data::RecordEdit::Edit);
-    PAY_TO.set(t, textOf(PayTo));
-    COMMENT1.set(t, textOf(Comment1));
+    gcb::setItemFields(t, {textOf(PayTo), textOf(Comment1), okDate_, boardDate_, code,
+                           gcb::isYouthCode(code) ? mark_ : std::string(" "), TrcsBox->isChecked()});
     SITE.set(t, textOf(Site));
-    OK_DATE.set(t, okDate_);
-    STATE_DATE.set(t, boardDate_);
-    STATE_CODE.set(t, code);
-    M_OR_F.set(t, gcb::isYouthCode(code) ? mark_ : std::string(" "));
-    TRC_ACCT.set(t, TrcsBox->isChecked());
     edit.post();
     setModalResult(mrOk);
 }

@@ -85,7 +85,6 @@ protected:
 
 private:
     void commasOut(QLineEdit* edit);
-    void takeMark();
     // Reads a date box into its picker and `date`; a text that is no date is told, and the box shows
     // `date` again.
     void dateExit(QLineEdit* box, QDateEdit* picker, core::Date& date);

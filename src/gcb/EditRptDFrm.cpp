@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr const char* kMsgBadCode = "THE CODE IS NOT OF THE BEST FORM.\n\rTry the 'Drop Down Arrow'. Click OK.";
 constexpr const char* kMsgConfirmDelete = "PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.";
 constexpr const char* kMsgDeleted = "THIS RECORD HAS BEEN DELETED.";
-const char* const kMarks[] = {"M", "F", "B"};
 
 }  // namespace
 
@@ -85,11 +83,8 @@ void TEditRptDFrm::FormActivate() {
     if (!t.active()) dm_.SafeOpenTable(t);
     if (t.isEmpty()) return;
     const data::Report_DRecord r = data::Report_DRecord::read(t);
-    setTextOf(ChkDate, r.CHK_DATE.toString());
-    setTextOf(ChkNum, std::to_string(r.CHK_NUM));
-    setTextOf(ChkSub, r.CHK_SUB);
+    gcb::showItemCheck({ChkDate, ChkNum, ChkSub, ChkAmt}, r);
     setTextOf(PayTo, r.PAY_TO);
-    setTextOf(ChkAmt, core::formatFixed(r.CHK_AMT, 2));
     setTextOf(Comment1, r.COMMENT1);
     okDate_ = r.OK_DATE;
     boardDate_ = r.STATE_DATE;
@@ -104,9 +99,9 @@ void TEditRptDFrm::FormActivate() {
     mark_.clear();
     MorFBox->setCurrentIndex(-1);
     for (int i = 0; i < 3; ++i)
-        if (stored == kMarks[i]) {
+        if (stored == gcb::kItemMarks[i]) {
             MorFBox->setCurrentIndex(i);
-            mark_ = kMarks[i];
+            mark_ = gcb::kItemMarks[i];
         }
     MorFBox->setVisible(!mark_.empty());
     MorFLab->setVisible(!mark_.empty());
@@ -139,8 +134,7 @@ bool TEditRptDFrm::CodeBoxExit() {
 }
 
 void TEditRptDFrm::MorFBoxChange() {
-    const int i = MorFBox->currentIndex();
-    if (i >= 0 && i < 3) mark_ = kMarks[i];
+    gcb::takeMark(MorFBox, mark_);
     ApplyBtn->setFocus();
 }
 
@@ -159,19 +153,14 @@ void TEditRptDFrm::BoardPickerChange() {
 void TEditRptDFrm::TrcsBoxClick() { ApplyBtn->setFocus(); }
 
 void TEditRptDFrm::ApplyBtnClick() {
-    using namespace data::REPORT_D;
     if (!CodeBoxExit()) return;
     dbf::Table& t = dm_.Report_D;
     if (!t.active() || t.isEmpty()) return;
     const std::string code = core::trimmed(CodeBox->currentText().toStdString());
     data::RecordEdit edit(t, data::RecordEdit::Edit);
-    PAY_TO.set(t, textOf(PayTo));
-    COMMENT1.set(t, textOf(Comment1));
-    STATE_DATE.set(t, boardDate_);
-    OK_DATE.set(t, okDate_);
-    STATE_CODE.set(t, gcb::storedScheduleDCode(code));
-    M_OR_F.set(t, code == gcb::kScheduleDYouthCode && !mark_.empty() ? mark_ : std::string(" "));
-    TRC_ACCT.set(t, TrcsBox->isChecked());
+    gcb::setItemFields(t, {textOf(PayTo), textOf(Comment1), okDate_, boardDate_, gcb::storedScheduleDCode(code),
+                           code == gcb::kScheduleDYouthCode && !mark_.empty() ? mark_ : std::string(" "),
+                           TrcsBox->isChecked()});
     edit.post();
     setModalResult(mrOk);
 }

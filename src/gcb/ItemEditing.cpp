@@ -1,9 +1,14 @@
 #include "gcb/ItemEditing.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/NumFormat.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "gcb/EditRptCFrm.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 
 namespace gcb {
@@ -16,6 +21,30 @@ bool editCurrentItem(session::Registry& reg) {
     if (!editor->mDeleted) return false;
     t.first();
     return true;
+}
+
+void showItemCheck(const ItemCheckLines& lines, core::Date date, std::int64_t number, const std::string& sub,
+                   core::Amount amount) {
+    ui::setTextOf(lines.date, date.toString());
+    ui::setTextOf(lines.number, std::to_string(number));
+    ui::setTextOf(lines.sub, sub);
+    ui::setTextOf(lines.amount, core::formatFixed(amount, 2));
+}
+
+void takeMark(const QComboBox* box, std::string& mark) {
+    const int i = box->currentIndex();
+    if (i >= 0 && i < 3) mark = kItemMarks[i];
+}
+
+void setItemFields(dbf::Table& t, const ItemEdits& e) {
+    using namespace data::REPORT_C;
+    PAY_TO.set(t, e.payTo);
+    COMMENT1.set(t, e.purpose);
+    OK_DATE.set(t, e.approved);
+    STATE_DATE.set(t, e.board);
+    STATE_CODE.set(t, e.code);
+    M_OR_F.set(t, e.mark);
+    TRC_ACCT.set(t, e.refund);
 }
 
 std::optional<core::Amount> deleteCurrentItem(ui::Form& form, TdmForm& dm, dbf::Table& t, const char* confirm,

@@ -3,6 +3,7 @@
 // a page break; and the Schedule D item editor on a positioned REPORT_D record.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -304,6 +305,32 @@ TEST_F(EditRptD, TheLongCodeSurvivesBeingReopened) {
     });
     EXPECT_EQ(stored().STATE_CODE, "b3(iii");
     EXPECT_EQ(stored().PAY_TO, "BUILDER LLC");
+}
+
+// The editor shows the item's check as on file; the purpose, both approval dates and the
+// unsold-ticket-refund mark taken in the editor reach the item, and the check stays as it was.
+TEST_F(EditRptD, TheCheckShowsAndEveryEditReachesTheItem) {
+    addD("b5", "");
+    edit([&] {
+        EXPECT_EQ(ed->ChkDate->text().toStdString(), "05/01/2009");
+        EXPECT_EQ(ed->ChkNum->text().toStdString(), "4001");
+        EXPECT_EQ(ed->ChkAmt->text().toStdString(), "1500.00");
+        EXPECT_EQ(ed->Comment1->text().toStdString(), "Roof");
+        ed->Comment1->setText("New roof");
+        ed->ApprovedPicker->setDate(QDate(2009, 3, 2));
+        ed->BoardPicker->setDate(QDate(2009, 3, 20));
+        ed->TrcsBox->setChecked(true);
+        ed->ApplyBtnClick();
+    });
+    const data::Report_DRecord r = stored();
+    EXPECT_EQ(r.COMMENT1, "New roof");
+    EXPECT_EQ(r.PAY_TO, "BUILDER INC");
+    EXPECT_EQ(r.OK_DATE, day(3, 2, 2009));
+    EXPECT_EQ(r.STATE_DATE, day(3, 20, 2009));
+    EXPECT_TRUE(r.TRC_ACCT);
+    EXPECT_EQ(r.STATE_CODE, "b5");
+    EXPECT_EQ(r.CHK_NUM, 4001);
+    EXPECT_EQ(r.CHK_AMT, amt("1500"));
 }
 
 TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {

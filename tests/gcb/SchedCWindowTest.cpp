@@ -49,9 +49,10 @@ protected:
         w->MonthBox->setCurrentIndex(month - 1);
         w->YearBox->setValue(year);
     }
-    // Reviews March 2024 from the menu with one "SC" payment, then edits its item with `edit`.
-    void editOneItem(const std::function<void()>& edit) {
-        addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB", "", "Jerseys");
+    // Reviews March 2024 from the menu with one "SC" payment (check 501, sub-number `sub`), then edits
+    // its item with `edit`.
+    void editOneItem(const std::function<void()>& edit, const std::string& sub = "") {
+        addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB", sub, "Jerseys");
         fromMenu([&] {
             choose(3);
             host.expectMessage(kNewItems);
@@ -200,6 +201,27 @@ TEST_F(SchedCWindow, TextsLoseTheirCommasAndOwnIdIsPaddedWithZeros) {
     EXPECT_TRUE(r[0].TRC_ACCT);
     EXPECT_EQ(r[0].CHK_AMT, amt("100"));  // never changed here
     EXPECT_EQ(r[0].CHK_NUM, 501);
+}
+
+// The editor shows the item's check as the payment has it, and the purpose typed reaches the item.
+TEST_F(SchedCWindow, TheEditorShowsTheCheckAndStoresThePurpose) {
+    editOneItem(
+        [&] {
+            EXPECT_EQ(shown(ed->ChkDate), "03/09/2024");
+            EXPECT_EQ(shown(ed->ChkNum), "501");
+            EXPECT_EQ(shown(ed->ChkSub), "2");
+            EXPECT_EQ(shown(ed->ChkAmt), "100.00");
+            EXPECT_EQ(shown(ed->Comment1), "Jerseys");
+            type(ed->Comment1, "Team jerseys");
+            typeCode("a( 5)");
+            ed->SaveBtnClick();
+        },
+        "2");
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].COMMENT1, "Team jerseys");
+    EXPECT_EQ(r[0].PAY_TO, "YOUTH CLUB");
+    EXPECT_FALSE(r[0].TRC_ACCT);
 }
 
 TEST_F(SchedCWindow, ADateBoxThatIsNoDateIsToldAndKeepsItsDate) {

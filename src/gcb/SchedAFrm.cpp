@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +21,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteRules.h"
 #include "platform/ui/PartDisplay.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -172,13 +172,7 @@ void TSchedAFrm::MonthBoxClick() {
 
 void TSchedAFrm::DisplayBoxClick() {
     Resets();
-    const bool print = PrintItem->isChecked();
-    if (!print) {
-        AmendedBox->setChecked(false);
-        PrintDateBox->setChecked(false);
-    }
-    AmendedBox->setEnabled(print);
-    PrintDateBox->setEnabled(print);
+    followPrintChoice(PrintItem, {AmendedBox, PrintDateBox});
     BeginBtn->setFocus();
 }
 
@@ -350,8 +344,7 @@ void TSchedAFrm::computeSite() {
     mRepeat = true;
     SetToZero();
     YTDToZero();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    withWaitCursor([this] {
         DoSchedA();
         AddToYTD();
         for (int m = 2; m <= mForMonths; ++m) {
@@ -360,11 +353,7 @@ void TSchedAFrm::computeSite() {
             AddToYTD();
         }
         MoveFromYTD();
-    } catch (...) {
-        normalCursor();
-        throw;
-    }
-    normalCursor();
+    });
 }
 
 void TSchedAFrm::showOrPrint() {

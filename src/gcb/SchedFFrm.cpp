@@ -1,6 +1,5 @@
 #include "gcb/SchedFFrm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include "finance/CheckingTotals.h"
 #include "gcb/Lg100fPrint.h"
 #include "gcb/SchedF1Frm.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -98,13 +98,7 @@ void TSchedFFrm::FormClose() {
 }
 
 void TSchedFFrm::DisplayBoxClick() {
-    const bool print = PrintItem->isChecked();
-    if (!print) {
-        AmendedBox->setChecked(false);
-        PrintDateBox->setChecked(false);
-    }
-    AmendedBox->setEnabled(print);
-    PrintDateBox->setEnabled(print);
+    followPrintChoice(PrintItem, {AmendedBox, PrintDateBox});
     BeginBtn->setFocus();
 }
 
@@ -117,15 +111,8 @@ void TSchedFFrm::DoSchedF(gcb::Lg100fFill fill) {
     in.nextMon1st = mNextMon1st;
     in.lastMonEnd = mLastMonEnd;
     in.outstandingAsOf = mNextMon1st;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     gcb::Lg100fResult r;
-    try {
-        r = gcb::Lg100fCalculator(dm_).compute(in);
-    } catch (...) {
-        normalCursor();
-        throw;
-    }
-    normalCursor();
+    withWaitCursor([&] { r = gcb::Lg100fCalculator(dm_).compute(in); });
     // A month without its Form G1 keeps the saved-row mark of the last computation.
     if (!r.mFoundG) r.mFoundF = mFoundF;
     static_cast<gcb::Lg100fResult&>(*this) = r;

@@ -1,6 +1,5 @@
 #include "taxreturn/SchedEFrm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "platform/ui/Fields.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -107,11 +107,7 @@ void TSchedEFrm::FormClose() {
     }
 }
 
-void TSchedEFrm::DisplayBoxClick() {
-    const bool print = PrintItem->isChecked();
-    if (!print) PrintDateBox->setChecked(false);
-    PrintDateBox->setEnabled(print);
-}
+void TSchedEFrm::DisplayBoxClick() { followPrintChoice(PrintItem, {PrintDateBox}); }
 
 bool TSchedEFrm::YearBoxExit() {
     if (yearOf(textOf(YearBox))) {
@@ -194,14 +190,7 @@ void TSchedEFrm::BeginBtnClick() {
     mThisMonEnd = in.thisMonEnd;
     readOrganization();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        DoSched();
-    } catch (...) {
-        normalCursor();
-        throw;
-    }
-    normalCursor();
+    withWaitCursor([this] { DoSched(); });
 
     if (mPrint) {
         DoSave6E();

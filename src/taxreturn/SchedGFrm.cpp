@@ -1,6 +1,5 @@
 #include "taxreturn/SchedGFrm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/ui/PartDisplay.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -166,13 +166,7 @@ void TSchedGFrm::FormClose() {
 void TSchedGFrm::MonthBoxClick() { BeginBtn->setFocus(); }
 
 void TSchedGFrm::DisplayBoxClick() {
-    const bool print = PrintItem->isChecked();
-    if (!print) {
-        AmendedBox->setChecked(false);
-        PrintDateBox->setChecked(false);
-    }
-    AmendedBox->setEnabled(print);
-    PrintDateBox->setEnabled(print);
+    followPrintChoice(PrintItem, {AmendedBox, PrintDateBox});
     BeginBtn->setFocus();
 }
 
@@ -210,14 +204,7 @@ void TSchedGFrm::BeginBtnClick() {
 
     mRepeat = true;
     mPrint = PrintItem->isChecked() && printG1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        DoTaxReturn();
-    } catch (...) {
-        normalCursor();
-        throw;
-    }
-    normalCursor();
+    withWaitCursor([this] { DoTaxReturn(); });
     if (mPrint) {
         PrintStep();
         return;

@@ -2,12 +2,12 @@
 // values the window read (FormG1Print.h, TaxCreditSchedulesPrint.h); here are the print runs around
 // them.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
 
 #include "reportframe/ReportPageFrame.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -67,14 +67,7 @@ void TSchedGFrm::PrintG1() {
         {}, "");
     if (!printed || mForMonths != 1) return;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        SaveG1();
-    } catch (...) {
-        ui::normalCursor();
-        throw;
-    }
-    ui::normalCursor();
+    ui::withWaitCursor([this] { SaveG1(); });
     if (!mFromMainCopy) return;
     msg(AmendedBox->isChecked() ? kAmendedPrinted : kPrintedAndSaved);
 }

@@ -21,6 +21,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform_print/RunCommand.h"
 #include "session/MainWindow.h"
+#include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
 
 using core::Amount;
@@ -125,6 +126,15 @@ TEST_F(SchedAWindow, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
         EXPECT_TRUE(d.mFromMainCopy);
         EXPECT_EQ(d.mOrgName, "Lakeside Lions");
         EXPECT_EQ(d.mBingSites, 1);
+    });
+}
+
+// "Amended" and "include date printed" go with Print only: back on Display they are cleared and
+// disabled.
+TEST_F(SchedAWindow, AmendedAndDatePrintedGoWithPrintOnly) {
+    dialog([&](TSchedAFrm& d) {
+        testsupport::expectPrintOnlyBoxes(d.DisplayItem, d.PrintItem, [&] { d.DisplayBoxClick(); },
+                                          {d.AmendedBox, d.PrintDateBox});
     });
 }
 

@@ -1,6 +1,7 @@
 // The widget kit: the field-exit rule (the person leaving a field runs its check, the program moving
 // the focus does not) and fields narrower for typing than for showing.
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -230,6 +234,23 @@ TEST(Captions, ASmallWindowIsWideEnoughForItsTitleAndKeepsAWiderMinimum) {
     wide.setMinimumWidth(900);
     ui::fitTitle(&wide);
     EXPECT_EQ(wide.minimumWidth(), 900);
+}
+
+// A long run under the wait cursor: the normal arrow is back however the run ends, a wait cursor set
+// before the run included.
+TEST(WaitCursor, TheNormalArrowComesBackHoweverTheRunEnds) {
+    bool ran = false;
+    ui::withWaitCursor([&] {
+        ran = true;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_THROW(ui::withWaitCursor([] { throw std::runtime_error("the disk is full"); }), std::runtime_error);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "data/Records.h"
 #include "session/MainWindow.h"
+#include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedG2Frm.h"
@@ -104,6 +105,15 @@ TEST_F(G1Window, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
         EXPECT_FALSE(d.AmendedBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
         EXPECT_TRUE(d.PrintItem->isEnabled());
+    });
+}
+
+// "Amended" and "include date printed" go with Print only: back on Display they are cleared and
+// disabled.
+TEST_F(G1Window, AmendedAndDatePrintedGoWithPrintOnly) {
+    dialog([&](TSchedGFrm& d) {
+        testsupport::expectPrintOnlyBoxes(d.DisplayItem, d.PrintItem, [&] { d.DisplayBoxClick(); },
+                                          {d.AmendedBox, d.PrintDateBox});
     });
 }
 

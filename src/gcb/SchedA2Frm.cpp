@@ -14,11 +14,13 @@
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
-#include "taxreturn/ExemptRaffle.h"
+#include "taxreturn/AmountBox.h"
 #include "ui_SchedA2Frm.h"
 
 using namespace ui;
 using core::Amount;
+using taxreturn::leaveAmountBox;
+using taxreturn::TypedAmount;
 
 namespace {
 
@@ -114,39 +116,21 @@ void TSchedA2Frm::FormActivate() {
 void TSchedA2Frm::FormClose() { partClosed(mDoNextPart, reg_.SchedAFrm->mRepeat); }
 
 void TSchedA2Frm::Ln25AEnter() {
-    remembered_ = textOf(Ln25A);
-    Ln25A->clear();
+    taxreturn::enterAmountBox(Ln25A, remembered_);
     showIf(SavedLab, false);
 }
 
 void TSchedA2Frm::Ln25BEnter() {
-    remembered_ = textOf(Ln25B);
-    Ln25B->clear();
+    taxreturn::enterAmountBox(Ln25B, remembered_);
     showIf(SavedLab, false);
-}
-
-TSchedA2Frm::Typed TSchedA2Frm::typedOnExit(QLineEdit* box) {
-    bool blank = false;
-    const std::string typed = textOf(box);
-    const std::optional<Amount> read = taxreturn::typedAmount(typed, blank);
-    if (blank) {
-        setTextOf(box, remembered_);
-        return {Typed::Blank, {}};
-    }
-    if (!read) {
-        msg(taxreturn::notAnAmountMessage(typed));
-        setTextOf(box, remembered_);
-        return {Typed::Refused, {}};
-    }
-    return {Typed::Read, *read};
 }
 
 void TSchedA2Frm::Ln25AExit() {
     TSchedAFrm& a = *reg_.SchedAFrm;
-    const Typed typed = typedOnExit(Ln25A);
-    if (typed.kind == Typed::Refused) return;  // told; nothing written
-    const Amount value = typed.kind == Typed::Read ? typed.value : a.mStartBanks;
-    if (typed.kind == Typed::Read) setTextOf(Ln25A, core::formatFixed(value, 2));
+    const TypedAmount typed = leaveAmountBox(*this, Ln25A, remembered_);
+    if (typed.kind == TypedAmount::Refused) return;  // told; nothing written
+    const Amount value = typed.kind == TypedAmount::Read ? typed.value : a.mStartBanks;
+    if (typed.kind == TypedAmount::Read) setTextOf(Ln25A, core::formatFixed(value, 2));
     // The site's start banks of the month, written whenever the box is left.
     const std::string lic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
     try {
@@ -163,9 +147,9 @@ void TSchedA2Frm::Ln25AExit() {
 
 void TSchedA2Frm::Ln25BExit() {
     TSchedAFrm& a = *reg_.SchedAFrm;
-    const Typed typed = typedOnExit(Ln25B);
-    if (typed.kind == Typed::Refused) return;  // told; nothing changes
-    if (typed.kind == Typed::Read) {
+    const TypedAmount typed = leaveAmountBox(*this, Ln25B, remembered_);
+    if (typed.kind == TypedAmount::Refused) return;  // told; nothing changes
+    if (typed.kind == TypedAmount::Read) {
         const Amount value = typed.value.isNegative() ? Amount() : typed.value;
         setTextOf(Ln25B, core::formatFixed(value, 2));
         showIf(Save26Btn, true);

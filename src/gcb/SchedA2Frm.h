@@ -76,13 +76,6 @@ public:
 
 private:
     void showLine27();
-    // What a box being left holds: blank (its remembered text came back), refused (told, the remembered
-    // text came back) or an amount.
-    struct Typed {
-        enum Kind { Blank, Refused, Read } kind;
-        core::Amount value;
-    };
-    Typed typedOnExit(QLineEdit* box);
 
     std::unique_ptr<Ui::SchedA2Frm> form_;
     session::Registry& reg_;

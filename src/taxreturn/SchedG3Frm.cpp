@@ -13,7 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
-#include "taxreturn/ExemptRaffle.h"
+#include "taxreturn/AmountBox.h"
 #include "taxreturn/G1AuditFile.h"
 #include "taxreturn/SchedGFrm.h"
 #include "taxreturn/SchedGParts.h"
@@ -115,35 +115,19 @@ void TSchedG3Frm::FormClose() {
     partClosed(mDoNext, reg_.SchedGFrm->mRepeat);
 }
 
-void TSchedG3Frm::Ln25AEnter() {
-    remembered_ = textOf(Ln25A);
-    Ln25A->clear();
-}
+void TSchedG3Frm::Ln25AEnter() { taxreturn::enterAmountBox(Ln25A, remembered_); }
 
-void TSchedG3Frm::Ln25BEnter() {
-    remembered_ = textOf(Ln25B);
-    Ln25B->clear();
-}
+void TSchedG3Frm::Ln25BEnter() { taxreturn::enterAmountBox(Ln25B, remembered_); }
 
 void TSchedG3Frm::Ln25AExit() { startBankExit(Ln25A, reg_.SchedGFrm->m87); }
 
 void TSchedG3Frm::Ln25BExit() { startBankExit(Ln25B, reg_.SchedGFrm->m24B); }
 
 void TSchedG3Frm::startBankExit(QLineEdit* box, Amount& value) {
-    bool blank = false;
-    const std::string typed = textOf(box);
-    const std::optional<Amount> read = taxreturn::typedAmount(typed, blank);
-    if (blank) {
-        setTextOf(box, remembered_);
-        return;
-    }
-    if (!read) {
-        msg(taxreturn::notAnAmountMessage(typed));
-        setTextOf(box, remembered_);
-        return;
-    }
-    value = *read;
-    setTextOf(box, core::formatFixed(*read, 2));
+    const taxreturn::TypedAmount typed = taxreturn::leaveAmountBox(*this, box, remembered_);
+    if (typed.kind != taxreturn::TypedAmount::Read) return;
+    value = typed.value;
+    setTextOf(box, core::formatFixed(typed.value, 2));
     showLine25();
 }
 

@@ -101,17 +101,9 @@ TBingGoodsFrm::TBingGoodsFrm(session::Registry& reg, QWidget* parent)
 TBingGoodsFrm::~TBingGoodsFrm() = default;
 
 void TBingGoodsFrm::FormActivate() {
-    // The bingo sites other than the organization's record, in site order.
-    sites_.clear();
     dbf::Table& t = dm_.SiteInfo;
     if (!t.active()) dm_.SafeOpenTable(t);
-    t.setFiltered(false);
-    t.setIndexName(data::SITEINFO::SITE.name);
-    for (t.first(); !t.eof(); t.next()) {
-        const data::SiteInfoRecord s = data::SiteInfoRecord::read(t);
-        const std::string site = core::trimmed(s.SITE);
-        if (s.SITE_BINGO && site != "000") sites_.push_back({site, s.NAME});
-    }
+    sites_ = data::bingoSitesOf(t);
     current_ = 0;
     showIf(UpBtn, sites_.size() > 1);
     showIf(DownBtn, sites_.size() > 1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activity/BingoGoodsCalc.h"
+#include "data/BingoInventory.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -81,9 +82,6 @@ public:
     core::Amount goodsUsed() const { return goodsUsed_; }
 
 private:
-    struct BingoSite {
-        std::string site, name;
-    };
     activity::BingoGoodsInput input() const;
     void showAmount(QLineEdit* field, core::Amount a);
     bool readAmount(QLineEdit* field, core::Amount& held);
@@ -91,7 +89,7 @@ private:
     std::unique_ptr<Ui::BingGoodsFrm> form_;
     session::Registry& reg_;
     TdmForm& dm_;
-    std::vector<BingoSite> sites_;  // the bingo sites other than "000", in site order
+    std::vector<data::BingoSite> sites_;  // the bingo sites other than "000", in site order
     std::size_t current_ = 0;
     std::size_t remembered_ = 0;    // the site when Site was entered
     activity::BingoGoods goods_;

@@ -116,21 +116,10 @@ void TBingSumFrm::FormActivate() {
     orgName_ = org.NAME;
     orgLic_ = org.CHAR_LIC;
     // The bingo sites: marked for bingo, other than the organization's record.
+    if (!dm_.SiteInfo.active()) dm_.SafeOpenTable(dm_.SiteInfo);
+    const std::vector<data::BingoSite> sites = data::bingoSitesOf(dm_.SiteInfo);
     bingoSites_.clear();
-    std::vector<std::string> names;
-    {
-        dbf::Table& t = dm_.SiteInfo;
-        if (!t.active()) dm_.SafeOpenTable(t);
-        t.setFiltered(false);
-        t.setIndexName(data::SITEINFO::SITE.name);
-        for (t.first(); !t.eof(); t.next()) {
-            const data::SiteInfoRecord s = data::SiteInfoRecord::read(t);
-            const std::string site = core::trimmed(s.SITE);
-            if (!s.SITE_BINGO || site == "000") continue;
-            bingoSites_.push_back(site);
-            names.push_back(s.NAME);
-        }
-    }
+    for (const data::BingoSite& s : sites) bingoSites_.push_back(s.site);
     mSiteCount = static_cast<int>(bingoSites_.size());
     if (bingoSites_.empty()) {
         ForSiteBox->show();
@@ -145,7 +134,7 @@ void TBingSumFrm::FormActivate() {
         ForSiteBox->setEnabled(true);
         setTextOf(Site, bingoSites_.front());
         site_ = bingoSites_.front();
-        siteName_ = names.front();
+        siteName_ = sites.front().name;
         showIf(ForSiteBox, mSiteCount > 1);
         Site->hide();
         SiteBtn->hide();

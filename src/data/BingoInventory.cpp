@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "data/KeepTable.h"
 #include "data/Records.h"
 
 namespace data {
+
+std::vector<BingoSite> bingoSitesOf(dbf::Table& siteInfo) {
+    siteInfo.setFiltered(false);
+    siteInfo.setIndexName(SITEINFO::SITE.name);
+    std::vector<BingoSite> sites;
+    for (siteInfo.first(); !siteInfo.eof(); siteInfo.next()) {
+        const SiteInfoRecord s = SiteInfoRecord::read(siteInfo);
+        const std::string site = core::trimmed(s.SITE);
+        if (s.SITE_BINGO && site != "000") sites.push_back({site, s.NAME});
+    }
+    return sites;
+}
 
 namespace CI = data::CHECKINF;
 namespace II = data::INV_INFO;

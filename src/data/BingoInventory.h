@@ -1,5 +1,5 @@
 #pragma once
-// The bingo paper inventory of one bingo site for one month, from the financial records and the
+// The bingo sites of the organization, and the bingo paper inventory of one bingo site for one month, from the financial records and the
 // invoices: the beginning inventory (the site's "89" record of the previous month end), the goods added
 // (the month's bingo paper invoices), the goods used (the month's "22" records) and the ending
 // inventory. The month-end update writes it as the site's "89" record of the month end; the bingo goods
@@ -15,6 +15,7 @@
 // is written. Engine errors pass on.
 
 #include <string>
+#include <vector>
 
 #include "core/Amount.h"
 #include "data/MonthEnd.h"
@@ -38,6 +39,15 @@ struct InventoryResult {
     bool beginning = false; // a beginning record ("89" of the previous month end) was found
     std::string message;    // the negative-inventory message, else empty
 };
+
+// A bingo site: a SITEINFO record marked for bingo, other than the organization's record "000".
+struct BingoSite {
+    std::string site;  // trimmed
+    std::string name;
+};
+// The bingo sites of the open SITEINFO table in site order; the table is left unfiltered on its site
+// order.
+std::vector<BingoSite> bingoSitesOf(dbf::Table& siteInfo);
 
 // The share of an organization amount one site receives.
 core::Amount organizationShare(core::Amount amount, int siteCount, bool remainderMark);

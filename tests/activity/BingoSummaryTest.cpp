@@ -163,6 +163,15 @@ protected:
                    {"SITE_BINGO", "T"}}});
         dm->SiteInfo.close();
     }
+    // The organization record "000" marked for bingo, which makes it no bingo site.
+    void markOrganizationForBingo() {
+        dm->SiteInfo.open();
+        ASSERT_TRUE(dm->SiteInfo.locate("SITE", "000"));
+        data::SiteInfoRecord org = data::SiteInfoRecord::read(dm->SiteInfo);
+        org.SITE_BINGO = true;
+        data::postRecord(dm->SiteInfo, org);
+        dm->SiteInfo.close();
+    }
     void addRecords(const std::vector<data::CheckInfoRecord>& rs) {
         dm->CheckInfo.open();
         for (const auto& r : rs) data::appendRecord(dm->CheckInfo, r);
@@ -322,12 +331,7 @@ TEST_F(BingoGoods, OnlyTheBeginningOfThePreviousMonthEndCountsAndTheQuestionsGua
 
 TEST_F(BingoGoods, TheArrowsStopAtTheFirstAndLastBingoSiteAndTheOrganizationIsNoneOfThem) {
     // The organization record marked for bingo: still not a bingo site, and its invoice is shared by three.
-    dm->SiteInfo.open();
-    ASSERT_TRUE(dm->SiteInfo.locate("SITE", "000"));
-    data::SiteInfoRecord org = data::SiteInfoRecord::read(dm->SiteInfo);
-    org.SITE_BINGO = true;
-    data::postRecord(dm->SiteInfo, org);
-    dm->SiteInfo.close();
+    markOrganizationForBingo();
     addPaperInvoice("000", "03/06/2025", "90.00");
     goodsWindow([&](TBingGoodsFrm& w) {
         EXPECT_EQ(ui::textOf(w.Site), "003");
@@ -564,6 +568,17 @@ TEST_F(BingoSummary, AManyOccasionMonthBreaksPagesAndKeepsTheTotalsWhole) {
             if (r.text != "Qvd 07/20") {
                 EXPECT_LE(r.y, (2 + 50 + 1) * 100) << r.text;
             }
+}
+
+// The organization record marked for bingo is no bingo site of the summary either: the sites counted
+// and the first one proposed are those after it.
+TEST_F(BingoSummary, TheOrganizationMarkedForBingoIsNoBingoSite) {
+    markOrganizationForBingo();
+    launcher([&](TBingSumFrm& w) {
+        EXPECT_EQ(w.mSiteCount, 3);
+        EXPECT_EQ(ui::textOf(w.Site), "003");
+        EXPECT_TRUE(w.BeginBtn->isEnabled());
+    });
 }
 
 TEST_F(BingoSummary, WithNoBingoSiteTheSummaryCannotBegin) {

@@ -3,6 +3,7 @@
 // deletes, pack, empty, batch appends, a close and reopen, and a file changed by another program while
 // the table was closed.
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -205,6 +206,19 @@ TEST_F(MonthIndexTest, AFileChangedWhileClosedIsReadAgain) {
          }},
         {"a deal appended", [](dbf::Table& t) { datatest::appendRecord(t, deal("     130", "003", "03/01/2024", "03/05/2024")); }},
         {"a deal deleted", [](dbf::Table& t) { t.gotoBookmark(2); t.deleteRecord(); }},
+        // A program that writes in place and puts the file's modification time back: the size and
+        // that time are as before.
+        {"a close date changed in place, the time set back",
+         [](dbf::Table& t) {
+             const std::filesystem::path file = t.filePath();
+             const auto before = std::filesystem::last_write_time(file);
+             t.gotoBookmark(8);
+             t.edit();
+             t.field("DATE_CLOSE").setDate(d("03/04/2024"));
+             t.post();
+             t.close();
+             std::filesystem::last_write_time(file, before);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -350,14 +350,16 @@ void createTable(const std::string& dbfPath, const TableDef& def) {
 }
 
 std::optional<FileIdentity> fileIdentity(const std::string& path) {
-    std::error_code ec;
-    const fs::path native = io::nativePath(path);
-    const std::uintmax_t size = fs::file_size(native, ec);
-    if (ec) return std::nullopt;
-    const auto t = fs::last_write_time(native, ec);
-    if (ec) return std::nullopt;
-    return FileIdentity{path, static_cast<std::uint64_t>(size),
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count()};
+    // Read from the file itself: a change that keeps the size and sets the modification time back,
+    // or another file renamed into the place, still shows.
+    try {
+        io::File f;
+        f.open(path);
+        const io::Identity id = f.identity();
+        return FileIdentity{path, id.device, id.number, id.size, id.changed, id.touched};
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 IndexChecks indexChecks() { return checkedIndexes().counts(); }

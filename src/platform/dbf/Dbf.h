@@ -334,12 +334,16 @@ struct Table::FileOps {
     virtual void writing(const std::string& path, std::int64_t offset, std::size_t size);
 };
 
-// A file's size and time of last change (nanoseconds where the file system keeps them): the same
-// test the clean-close mark of the index makes, for telling whether anything wrote a file since.
+// A file as it is on the disk: which file it is (device and number), its size and its times
+// (nanoseconds where the file system keeps them), for telling whether anything wrote or replaced it
+// since, even a program that kept the size and set the modification time back.
 struct FileIdentity {
     std::string path;
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;  // the file itself: a file put in its place has another
     std::uint64_t size = 0;
-    std::int64_t time = 0;
+    std::int64_t time = 0;     // of the last change of the contents
+    std::int64_t touched = 0;  // of the last change of anything about the file, which no one can set back
     bool operator==(const FileIdentity&) const = default;
 };
 // nullopt when the file cannot be looked at.

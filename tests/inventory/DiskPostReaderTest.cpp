@@ -255,6 +255,21 @@ TEST_F(DiskPostFile, FileThatIsNoDbaseTableIsOneProblemNamingTheFile) {
     EXPECT_NE(missing.problems[0].message.find("Missing.dbf"), std::string::npos) << missing.problems[0].message;
 }
 
+// The file is only read: another program holding it open (a viewer of the distributor's, another
+// window reading it) does not stop it from being read whole.
+TEST_F(DiskPostFile, AFileAnotherProgramHoldsOpenIsReadAllTheSame) {
+    write({goodRow()});
+    dbf::Table other;
+    other.setDatabaseName(folder());
+    other.setTableName("Diskpost.dbf");
+    other.setExclusive(false);
+    other.openWithoutIndex();
+    const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+    EXPECT_TRUE(read.problems.empty()) << read.problemText();
+    EXPECT_EQ(read.rows.size(), 1u);
+    other.close();
+}
+
 // A file that has lost deals is refused as a whole, naming the fault; a file whose writer stopped
 // before it counted its last whole records, or that has no end mark, loses nothing and is read whole.
 TEST_F(DiskPostFile, AFileCutShortIsRefusedAndAWholeOneWithAnOddHeaderIsRead) {

@@ -105,4 +105,29 @@ TEST_F(Lg100cReview, DuplicatesAreFoundInEveryMonthByNumberAmountDateMarkAndPaye
     EXPECT_EQ(items().size(), 3u);
 }
 
+// The star rating worksheet's and the LG100 summary's sums of a month's items by the group of their
+// purpose code; the items are left unfiltered, so the next count of them sees every month's.
+TEST_F(Lg100cReview, TheGroupSumsOfAMonthAndTheItemsLeftUnfiltered) {
+    addItem(day(2, 29), 1, "1000.00", "a( 4)");  // last month
+    addItem(day(3, 1), 2, "250.00", "a( 8)t");
+    addItem(day(3, 5), 3, "100.00", "a( 4)");
+    addItem(day(3, 9), 4, "60.00", "a(22)");
+    addItem(day(3, 12), 5, "7.00", "");
+    addItem(day(3, 25), 6, "5.00", "a( 0)");
+    addItem(day(3, 28), 7, "40.00", "a(99)");  // in no group
+    addItem(day(4, 1), 8, "999.00", "a(22)");  // next month
+
+    const gcb::PurposeGroupSums s = gcb::purposeGroupSums(*dm, gcb::monthFirst(3, 2024), gcb::nextMonthFirst(3, 2024));
+    EXPECT_EQ(s.taxesAndFees, amt("250.00"));
+    EXPECT_EQ(s.charitable, amt("100.00"));
+    EXPECT_EQ(s.other, amt("60.00"));
+    EXPECT_TRUE(s.incomplete);
+    EXPECT_EQ(s.lastIncomplete, day(3, 25));
+
+    EXPECT_FALSE(dm->Report_C.filtered());
+    const gcb::ItemTotals all = gcb::countItems(dm->Report_C);
+    EXPECT_EQ(all.count, 8);
+    EXPECT_EQ(all.total, amt("2461.00"));
+}
+
 }  // namespace

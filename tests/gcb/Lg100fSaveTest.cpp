@@ -137,6 +137,39 @@ TEST_F(Lg100fSave, TheLine18NoteAndTheApprovalTextOfLine26) {
     EXPECT_EQ(rows().size(), std::size(cases));
 }
 
+// The month's other rows and records stay out of the save: the star rating worksheet's row of the same
+// month end ("R") is neither taken for the LG100F row nor changed, and a site's records that another
+// window left filtered hide no carry-over, so a second save still edits the one "29".
+TEST_F(Lg100fSave, TheStarRatingRowAndAFilterLeftOnTheRecordsAreNotTakenForTheMonthsOwn) {
+    addRow("03/31/2024", {{"FORW", "R"}, {"F01", "77"}, {"SITE", "000"}});
+    save(march(), "03/31/2024");
+    const Lg100fResult r = march([](Lg100fResult& l) { l.mLn1 = usd("100"); });
+    dm->mTestType = 5;  // the financial records of site 001 only
+    dm->mSITE = "001";
+    dm->CheckInfo.open();
+    dm->CheckInfo.setFiltered(true);
+    const gcb::Lg100fSaveInput in = [&] {
+        gcb::Lg100fSaveInput i;
+        i.monthEnd = date("03/31/2024"), i.foundG = true, i.orgLic = "12345", i.today = date("04/22/2024");
+        return i;
+    }();
+    EXPECT_EQ(gcb::saveLg100f(*dm, r, in), Lg100fSaved::Edited);
+    dm->closeAll();
+
+    EXPECT_EQ(records("29", "03/31/2024").size(), 1u);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].F01, m("100"));
+    dm->FandWork.open();
+    int starRows = 0;
+    for (dm->FandWork.first(); !dm->FandWork.eof(); dm->FandWork.next())
+        if (data::FANDWORK::FORW.get(dm->FandWork) == "R") {
+            ++starRows;
+            EXPECT_EQ(data::FANDWORK::F01.get(dm->FandWork), m("77"));
+        }
+    dm->FandWork.close();
+    EXPECT_EQ(starRows, 1);
+}
+
 TEST_F(Lg100fSave, TheNoteOfLine11OnlyWithLine11) {
     save(march([](Lg100fResult& l) { l.mFnote1 = "Refund due"; }), "03/31/2024");
     EXPECT_EQ(rows()[0].FNOTE1, "");

@@ -96,7 +96,7 @@ gcb::Lg100aInput rentLg100aInput(const RentPeriod& p, const data::SiteInfoRecord
     in.siteCount = siteCount;
     in.excluded = site.TEST1;
     in.bingSites = bingSites;
-    in.print = true;
+    in.print = true;  // no raffle advisories: the rent reads none of those lines
     in.fromMainCopy = false;
     return in;
 }

@@ -358,6 +358,18 @@ TEST_F(BingoGoods, TheArrowsStopAtTheFirstAndLastBingoSiteAndTheOrganizationIsNo
     });
 }
 
+// A filter another window left on the sites (active sites only) hides no bingo site: the inactive 005,
+// marked for bingo, is still the last.
+TEST_F(BingoGoods, AFilterLeftOnTheSitesHidesNoBingoSite) {
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    goodsWindow([&](TBingGoodsFrm& w) {
+        EXPECT_EQ(ui::textOf(w.Site), "003");
+        for (int i = 0; i < 3; ++i) w.DownBtnClick();
+        EXPECT_EQ(ui::textOf(w.Site), "005");
+    });
+}
+
 TEST_F(BingoGoods, WithNoBingoSiteNothingIsComputedOrRecorded) {
     unmarkBingoSites();
     addPaperInvoice("000", "03/06/2025", "90.00");

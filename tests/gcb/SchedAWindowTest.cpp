@@ -339,17 +339,24 @@ TEST_F(SchedAWindow, Line25IsWrittenAsTheMonthsStartBankRecordEachTimeItIsLeft) 
             begin(d, [&](TSchedA1Frm& p1) { toPart2(p1, drive); });
         });
     };
-    part2Of("3", [&](TSchedA2Frm& p2) {
-        tabThrough(p2, p2.Ln25A, "");  // unchanged, still written
-        EXPECT_EQ(text(p2.Ln25A), "0.00");
-        p2.ExitBtnClick();
-    });
     const auto ofSite = [&](const char* site) {
         std::vector<std::tuple<std::string, std::string, Amount>> out;
         for (const auto& r : records("87", "03/31/2024"))
             if (std::get<0>(r) == site) out.push_back(r);
         return out;
     };
+    part2Of("3", [&](TSchedA2Frm& p2) {
+        host.expectMessage("\"12x\" IS NOT AN AMOUNT.");
+        tabThrough(p2, p2.Ln25A, "12x");  // refused: nothing written
+        EXPECT_EQ(text(p2.Ln25A), "0.00");
+        p2.ExitBtnClick();
+    });
+    EXPECT_TRUE(ofSite("003").empty());
+    part2Of("3", [&](TSchedA2Frm& p2) {
+        tabThrough(p2, p2.Ln25A, "");  // unchanged, still written
+        EXPECT_EQ(text(p2.Ln25A), "0.00");
+        p2.ExitBtnClick();
+    });
     ASSERT_EQ(ofSite("003").size(), 1u);
     EXPECT_EQ(std::get<1>(ofSite("003")[0]), "Start-Bank");
     EXPECT_EQ(std::get<2>(ofSite("003")[0]), Amount());

@@ -490,6 +490,43 @@ TEST_F(RentWindows, TheWarningsAsTheWindowOpens) {
     });
 }
 
+// A month worked by hand over two sites: only the month's own deals and records count, and the
+// organization's records are shared between the sites the launcher counts (000, 001 and 003 active:
+// two), none of it to a Specific Expenses site (003).
+//   001: bar deal closed in the month (placed before it) 488.00 net, bar-op rent 10 % = 48.80;
+//        bingo 1000.00 - 600.00 + half of the organization's 300.00 = 550.00, bingo rent 10 % = 55.00;
+//        rent 48.80 + 55.00 = 103.80 (nothing short: the deal deposited its net).
+//   003: no deal and no share: nothing.
+// Left out: a bar deal closed last month and the bingo of the last day of last month.
+TEST_F(RentWindows, AHandWorkedMonthOfTwoSitesSharingTheOrganizationsRecords) {
+    editSite("001", [](data::SiteInfoRecord& r) { r.RENTBBINGO = usd("10"); });
+    editSite("003", [](data::SiteInfoRecord& r) {
+        r.TEST1 = true;
+        r.RENTBBINGO = usd("10");
+    });
+    addBarDeal("B1", "488");
+    addDeal("B0", {{"GAME_TYPE", "11"}, {"DATE_SITE", month.addDays(-40).toString()},
+                   {"DATE_OPEN", month.addDays(-30).toString()}, {"DATE_CLOSE", month.addDays(-5).toString()},
+                   {"DATE_DEPOS", month.addDays(-4).toString()}, {"AMOUNT_DEP", "488"}});
+    addCheck("1A", inMonth(3), "1000");
+    addCheck("1B", inMonth(3), "600");
+    addCheck("1A", month.addDays(-1).toString(), "5000");
+    addCheck("1A", inMonth(4), "300", {{"SITE", "000"}});
+    std::vector<std::vector<std::string>> seen;
+    launcher([&](TRentSiteFrm& w) {
+        for (int site = 0; site < 2; ++site)
+            expectRent([&](TRentSite1Frm& r) {
+                seen.push_back({shown(r.Site), shown(r.BarOpGames), shown(r.BarOpPay), shown(r.SBingo),
+                                shown(r.BingoRent), shown(r.RentTotal), shown(r.NetRent)});
+                r.NextBtnClick();
+            });
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{
+                        {"001", "488.00", "48.80", "550.00", "55.00", "103.80", "103.80"},
+                        {"003", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}}));
+}
+
 TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {
     addCheck("1C", inMonth(5), "600", {{"PAY_TO", "Bar BINGO net/report"}});
     addCheck("1C", inMonth(6), "400", {{"PAY_TO", "bar bingo"}});
@@ -826,11 +863,12 @@ TEST(RentRunOnHistory, EverySiteFromTheMonthReadOnceAsComputedAlone) {
         return management::computeRent(rent);
     };
 
-    // The last year of history month by month, and the month after it (nothing closed in it yet).
+    // The last year of history month by month, and the month after it (nothing closed in it yet), all
+    // through one run: handed another month, the run reads that month.
+    management::RentRun run(dm);
     for (int back = 12; back >= -1; --back) {
         const Date first = org.thisMon1st.addMonths(-back);
         const management::RentPeriod p = management::rentPeriod(first.month(), first.year());
-        management::RentRun run(dm);
         for (const data::SiteInfoRecord& site : sites) {
             const gcb::Lg100aInput in = management::rentLg100aInput(p, site, counts.siteCount, counts.bingSites);
             const std::string what = "site " + in.testSite + " month " + first.toString();
@@ -846,7 +884,7 @@ TEST(RentRunOnHistory, EverySiteFromTheMonthReadOnceAsComputedAlone) {
     const management::RentPeriod p = management::rentPeriod(org.thisMon1st.month(), org.thisMon1st.year());
     const gcb::Lg100aInput first = management::rentLg100aInput(p, sites.front(), counts.siteCount, counts.bingSites);
     const gcb::Lg100aInput last = management::rentLg100aInput(p, sites.back(), counts.siteCount, counts.bingSites);
-    management::RentRun run(dm);
+    run.forget();
     run.lg100a(first);
     const Amount before = alone(last).m25B;
     data::CheckInfoRecord c;

@@ -1,8 +1,8 @@
 #include "finance/QuickStaging.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/FileText.h"
 #include "data/RecordEdit.h"
@@ -36,14 +36,19 @@ std::optional<std::string> readImportFile(const std::string& path, std::string& 
         error = "THE FILE " + path + " IS TOO LARGE FOR A BANK EXPORT.";
         return std::nullopt;
     }
+    // Read to the end of the file. A file that cannot be opened, or a read that fails part-way (a drive
+    // taken away, a bad sector), stops short of the end: the whole file is refused, never the part
+    // read taken for the whole export.
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) {
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (!in.eof()) {
         error = "THE FILE " + path + " CANNOT BE READ.";
         return std::nullopt;
     }
-    return bytes.str();
+    return bytes;
 }
 
 void stageLines(TdmForm& dm, const std::vector<std::string>& lines) {

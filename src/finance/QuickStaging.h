@@ -41,7 +41,8 @@ void acceptExport(ui::Form& window, TdmForm& dm, const PickedExport& file, const
 std::string importStartFolder(TdmForm& dm, bool otherLocation);
 
 // The bytes of a chosen file; nullopt with `error` set when it cannot be read or is larger than any
-// bank export (over 50 MB).
+// bank export (core::kLargestImportFile); a file that cannot be opened, or whose reading fails
+// part-way, is refused whole.
 std::optional<std::string> readImportFile(const std::string& path, std::string& error);
 
 // WAY_IN emptied and given one record per line (each cut to the width of F1); left closed.

@@ -10,21 +10,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <fstream>
 
+#include "core/FileText.h"
 #include "data/FailingDisk.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SettingsFolders.h"
 #include "finance/QuickImport.h"
 #include "finance/QuickOKFrm.h"
 #include "finance/QuickQinFrm.h"
 #include "finance/QuickReader.h"
+#include "finance/QuickStaging.h"
 #include "finance/QuickTFrm.h"
 #include "finance/QuickinFrm.h"
 #include "finance/TranslationTable.h"
 #include "finance/UseLine.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
+#include "support/TempDrive.h"
 
 using namespace sitetest;
 using core::Date;
@@ -467,6 +473,100 @@ TEST_F(QuickWindows, RefusedQuickBooksFilesWriteNothing) {
         importBooks(c.type, writeFile(c.name, c.bytes), "", nullptr, c.message);
         EXPECT_EQ(records(), before);
     }
+}
+
+// Where the file dialog of either window starts: "C:\ Local Disk" at the drive root, "Another
+// Location" in the folder kept in the settings (QUICK_DIR), which an accepted file replaces by its own
+// folder; with no settings record "Another Location" starts at the drive root as well. The settings
+// table is closed each time, as the other windows leave it.
+TEST_F(QuickWindows, TheFileDialogStartsAtTheDriveRootOrInTheKeptFolder) {
+    namespace fs = std::filesystem;
+    test::TempDrive drive;
+    auto startFolder = [&](bool quicken, int from) {
+        dm->FlagNote.close();
+        const char* window = quicken ? "TQuickQinFrm" : "TQuickinFrm";
+        host.expectModal(window, [&](ui::Form&) {
+            QGroupBox* group = quicken ? reg.QuickQinFrm->DriveGroup : reg.QuickinFrm->DriveGroup;
+            group->findChildren<QAbstractButton*>()[from]->click();
+            host.expectOpenFile(std::nullopt);
+            if (quicken)
+                reg.QuickQinFrm->GetFileBtnClick();
+            else
+                reg.QuickinFrm->GetFileBtnClick();
+            return ui::mrCancel;
+        });
+        if (quicken)
+            main->MenuReadQNClick();
+        else
+            main->MenuReadQBClick();
+        host.verifyAllConsumed();
+        return fs::path(host.fileDialogs().back().folder).lexically_normal();
+    };
+    const fs::path root = fs::path(paths::driveRoot()).lexically_normal();
+    const fs::path kept = fs::path(data::folderFromSettings(data::readSettings(dm->FlagNote).QUICK_DIR, paths::driveRoot()));
+    ASSERT_NE(kept, root);
+    for (const bool quicken : {true, false}) {
+        SCOPED_TRACE(quicken ? "Quicken" : "QuickBooks");
+        EXPECT_EQ(startFolder(quicken, 0), root);
+        EXPECT_EQ(startFolder(quicken, 1), kept.lexically_normal());
+    }
+
+    // A file accepted from a folder of the drive: its folder is kept, as the settings store a folder
+    // of the drive, and "Another Location" starts there next time.
+    const std::string path = drive.writeFile("Bank/Exports/Quicken.qif", kQif);
+    dm->FlagNote.close();
+    importQuicken(path, [](ui::Form&) { return ui::mrCancel; });
+    dm->FlagNote.close();
+    EXPECT_EQ(data::readSettings(dm->FlagNote).QUICK_DIR, "\\Bank\\Exports\\");
+    const fs::path exports = (fs::path(drive.path()) / "Bank" / "Exports" / "").lexically_normal();
+    EXPECT_EQ(startFolder(true, 1), exports);
+    EXPECT_EQ(startFolder(false, 1), exports);
+    EXPECT_EQ(startFolder(true, 0), root);
+
+    dm->FlagNote.close();
+    dm->FlagNote.emptyTable();
+    EXPECT_EQ(startFolder(true, 1), root);
+    EXPECT_EQ(startFolder(false, 1), root);
+}
+
+// A path from the dialog that gives no file to read is refused by name in either window, with nothing
+// staged or recorded: a folder, a file gone since it was picked, a file larger than any bank export, a
+// file the system will not open (even for the administrator: a write-only system setting) and one
+// whose reading fails at its first byte (the process's own memory, at an address never mapped). The
+// last two are Linux's files and are passed over elsewhere.
+TEST_F(QuickWindows, AFileThatCannotBeReadWholeIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const std::string tooLarge = writeFile("huge.qif", "");
+    fs::resize_file(tooLarge, core::kLargestImportFile + 1);  // sparse: takes no room
+    const auto before = records();
+    struct Case {
+        std::string path;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {fs::path(folder).parent_path().string(), " IS NOT THERE."},
+        {folder + "/../gone.qif", " IS NOT THERE."},
+        {tooLarge, " IS TOO LARGE FOR A BANK EXPORT."},
+        {"/proc/sys/vm/drop_caches", " CANNOT BE READ."},
+        {"/proc/self/mem", " CANNOT BE READ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.path.starts_with("/proc/") && !fs::exists(c.path)) continue;
+        const std::string told = "THE FILE " + c.path + c.fault;
+        importQuicken(c.path, nullptr, told.c_str());
+        importBooks(0, c.path, "", nullptr, told.c_str());
+        EXPECT_EQ(host.messages().back().text, told);
+        EXPECT_EQ(records(), before);
+        EXPECT_TRUE(wayIn().empty());
+    }
+
+    // The largest file taken is read whole.
+    fs::resize_file(tooLarge, core::kLargestImportFile);
+    std::string error;
+    const auto bytes = finance::readImportFile(tooLarge, error);
+    ASSERT_TRUE(bytes) << error;
+    EXPECT_EQ(bytes->size(), core::kLargestImportFile);
 }
 
 TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {

@@ -237,7 +237,7 @@ TEST(QuickBooksReader, AChecksReportGivesItsChecksAndSkipsOtherTypes) {
         ",\"Check\",\"01/05/2024\",\"1001\",\"Smith, Jones & Co\",\"Rent \"\"Jan\"\"\",\"Checking\",\"Site 1\",\"X\",\"6100 - Supplies\",\"-1,250.00\",\"8,750.00\"",
         ",\"Deposit\",\"01/06/2024\",\"\",\"Bar\",\"\",\"Checking\",\"\",\"\",\"Sales\",\"500.00\",\"9,250.00\"",
         ",\"Bill Pmt -Check\",\"01/07/2024\",\"\",\"Power Co\",,\"Checking\",,,\"Utilities:Site 3\",-80.5,9169.50",
-        ",\"Payment\",\"01/08/2024\",\"EFT\",\"Gas\",,\"Checking\",,,\"Fuel\",-1,",
+        ",\"Payment\",\"01/08/2024\",\"EFT\",\"\",\"Gas card\",\"Checking\",,,\"Fuel\",-1,",
         ",\"Total Checking\",,,,,,,,,\"-831.50\",",        // a total: passed over
     });
     const QuickBooksRead r = readQuickBooks(file, QuickBooksKind::Checks);
@@ -259,6 +259,8 @@ TEST(QuickBooksReader, AChecksReportGivesItsChecksAndSkipsOtherTypes) {
     EXPECT_EQ(r.transactions[1].status, "*");
     EXPECT_EQ(r.transactions[1].number, 0);
     EXPECT_EQ(r.transactions[2].notes.size(), 1u);  // "EFT" is no number here
+    EXPECT_EQ(r.transactions[2].payee, "");          // only a deposit takes its memo for a missing name
+    EXPECT_EQ(r.transactions[2].memo, "Gas card");
     EXPECT_EQ(r.skippedLines, std::vector<int>{4});
     EXPECT_NE(skippedNote(r).find("1 LINE(S)"), std::string::npos);
 }

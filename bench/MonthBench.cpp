@@ -247,8 +247,9 @@ void MonthEndUpdate(benchmark::State& state) {
     }
     TdmForm& dm = *c->dm;
     for (auto _ : state) {
-        finance::MonthEndUpdateResult r = finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info},
-                                                                  periodOf(*c), c->org.orgLic, {[] {}, [](const std::string&) {}});
+        finance::MonthEndUpdateResult r =
+            finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(*c),
+                                    c->org.orgLic, {[] {}, [](const std::string&) {}});
         benchmark::DoNotOptimize(r.savingsBal);
         dm.closeAll();
     }

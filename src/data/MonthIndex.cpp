@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "data/dmForm.h"
@@ -13,21 +14,26 @@ using Change = dbf::Table::Change;
 
 namespace {
 
-// The key's and the group's field positions (-1: no group); a field the table lacks is an error.
-std::pair<int, int> positions(dbf::Table& t, const std::string& keyField, const std::string& groupField) {
-    const int keyAt = t.fieldIndex(keyField);
-    if (keyAt < 0) t.field(keyField);  // UnknownField
-    if (groupField.empty()) return {keyAt, -1};
-    const int groupAt = t.fieldIndex(groupField);
-    if (groupAt < 0) t.field(groupField);  // UnknownField
-    return {keyAt, groupAt};
+// A field's position; a field the table lacks is an error.
+int positionOf(dbf::Table& t, const std::string& field) {
+    const int at = t.fieldIndex(field);
+    if (at < 0) t.field(field);  // UnknownField
+    return at;
 }
 
 }  // namespace
 
-KeyIndex::KeyIndex(dbf::Table& table, std::string keyField, KeyKind kind, std::string groupField)
-    : table_(table), keyField_(std::move(keyField)), groupField_(std::move(groupField)), kind_(kind) {
+KeyIndex::KeyIndex(dbf::Table& table, std::vector<std::string> keyFields, KeyKind kind, std::string groupField)
+    : table_(table), keyFields_(std::move(keyFields)), groupField_(std::move(groupField)), kind_(kind),
+      sorted_(keyFields_.size()) {
+    if (keyFields_.empty() || keyFields_.size() > kMaxKeys) throw std::invalid_argument("KeyIndex: 1 or 2 key fields");
     table_.setOnChange([this](dbf::Table&, Change c, Bookmark b) { onChange(c, b); });
+}
+
+std::pair<std::vector<int>, int> KeyIndex::positions() const {
+    std::vector<int> keys;
+    for (const std::string& f : keyFields_) keys.push_back(positionOf(table_, f));
+    return {keys, groupField_.empty() ? -1 : positionOf(table_, groupField_)};
 }
 
 KeyIndex::~KeyIndex() { table_.setOnChange(nullptr); }
@@ -37,8 +43,10 @@ void KeyIndex::drop() {
     closedAs_.reset();
     records_.clear();
     records_.shrink_to_fit();
-    sorted_.clear();
-    sorted_.shrink_to_fit();
+    for (Sorted& s : sorted_) {
+        s.clear();
+        s.shrink_to_fit();
+    }
 }
 
 void KeyIndex::onChange(Change c, Bookmark b) {
@@ -74,24 +82,28 @@ std::int64_t KeyIndex::keyOfCurrent(int field) const {
 
 void KeyIndex::put(Bookmark b) {
     if (!table_.bookmarkValid(b)) return;  // written deleted: not a record any selection visits
-    const auto [keyAt, groupAt] = positions(table_, keyField_, groupField_);
+    const auto [keysAt, groupAt] = positions();
     const auto at = static_cast<std::size_t>(b - 1);
     if (records_.size() <= at) records_.resize(at + 1);
     Entry& e = records_[at];
-    e.key = keyOfCurrent(keyAt);
+    for (std::size_t k = 0; k < keysAt.size(); ++k) e.keys[k] = keyOfCurrent(keysAt[k]);
     e.group = groupAt >= 0 ? table_.field(groupAt).asString() : std::string();
     e.live = true;
-    const std::pair<std::int64_t, std::uint32_t> item{e.key, static_cast<std::uint32_t>(b)};
-    sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), item), item);
+    for (std::size_t k = 0; k < sorted_.size(); ++k) {
+        const std::pair<std::int64_t, std::uint32_t> item{e.keys[k], static_cast<std::uint32_t>(b)};
+        sorted_[k].insert(std::lower_bound(sorted_[k].begin(), sorted_[k].end(), item), item);
+    }
 }
 
 void KeyIndex::remove(Bookmark b) {
     const auto at = static_cast<std::size_t>(b - 1);
     if (b < 1 || at >= records_.size() || !records_[at].live) return;
     Entry& e = records_[at];
-    const std::pair<std::int64_t, std::uint32_t> item{e.key, static_cast<std::uint32_t>(b)};
-    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), item);
-    if (it != sorted_.end() && *it == item) sorted_.erase(it);
+    for (std::size_t k = 0; k < sorted_.size(); ++k) {
+        const std::pair<std::int64_t, std::uint32_t> item{e.keys[k], static_cast<std::uint32_t>(b)};
+        const auto it = std::lower_bound(sorted_[k].begin(), sorted_[k].end(), item);
+        if (it != sorted_[k].end() && *it == item) sorted_[k].erase(it);
+    }
     e = Entry();
 }
 
@@ -99,17 +111,19 @@ void KeyIndex::ready() {
     if (!table_.active()) table_.open();
     if (!table_.exclusive()) drop();  // another program may change a shared table at any time
     if (built_) return;
-    const auto [keyAt, groupAt] = positions(table_, keyField_, groupField_);
+    const auto [keysAt, groupAt] = positions();
     try {
         records_.assign(static_cast<std::size_t>(table_.physicalCount()), Entry());
         table_.scanRecords([&](Bookmark b) {
             Entry& e = records_[static_cast<std::size_t>(b - 1)];
-            e.key = keyOfCurrent(keyAt);
+            for (std::size_t k = 0; k < keysAt.size(); ++k) {
+                e.keys[k] = keyOfCurrent(keysAt[k]);
+                sorted_[k].emplace_back(e.keys[k], static_cast<std::uint32_t>(b));
+            }
             if (groupAt >= 0) e.group = table_.field(groupAt).asString();
             e.live = true;
-            sorted_.emplace_back(e.key, static_cast<std::uint32_t>(b));
         });
-        std::sort(sorted_.begin(), sorted_.end());
+        for (Sorted& s : sorted_) std::sort(s.begin(), s.end());
     } catch (...) {
         drop();
         throw;
@@ -118,12 +132,13 @@ void KeyIndex::ready() {
     built_ = true;
 }
 
-Bookmarks KeyIndex::inRange(std::int64_t from, std::int64_t to, const std::string* group) {
+Bookmarks KeyIndex::inRange(std::int64_t from, std::int64_t to, const std::string* group, std::size_t key) {
+    const Sorted& sorted = sorted_.at(key);
     ready();
     Bookmarks out;
     if (!(from < to)) return out;
-    const auto lo = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(from, std::uint32_t{0}));
-    const auto hi = std::lower_bound(lo, sorted_.end(), std::make_pair(to, std::uint32_t{0}));
+    const auto lo = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(from, std::uint32_t{0}));
+    const auto hi = std::lower_bound(lo, sorted.end(), std::make_pair(to, std::uint32_t{0}));
     for (auto it = lo; it != hi; ++it)
         if (!group || records_[it->second - 1].group == *group) out.push_back(it->second);
     std::sort(out.begin(), out.end());
@@ -155,6 +170,10 @@ Bookmarks merged(Bookmarks a, const Bookmarks& b) {
 
 Bookmarks MonthIndex::Deals::closedIn(core::Date from, core::Date to, const std::string* site) {
     return index_.inRange(from.serial(), to.serial(), site);
+}
+
+Bookmarks MonthIndex::Deals::depositedIn(core::Date from, core::Date to, const std::string* site) {
+    return index_.inRange(from.serial(), to.serial(), site, 1);
 }
 
 Bookmarks MonthIndex::Deals::open(const std::string* site) {
@@ -193,7 +212,7 @@ std::optional<Bookmarks> dealCandidates(TdmForm& dm) {
     const std::string* site = &dm.mSITE;
     switch (dm.mTestType) {
         case 1:
-            if (!dm.mUseClose) return std::nullopt;  // by deposit date
+            if (!dm.mUseClose) return d.depositedIn(dm.mBegDate, dm.mEndDate, site);
             return d.closedIn(dm.mBegDate, dm.mEndDate, site);
         case 2: return d.closedFrom(dm.mSiteDate, site);
         case 3: return d.closedFrom(std::min(dm.mBegDate, dm.mEndDate), site);

@@ -63,16 +63,24 @@ bool isPlayedGame(int type) {
 
 // ---- one site's account ----
 
-DealResults::DealResults(dbf::Table& dealInfo, const MonthPeriod& p) {
+DealResults::DealResults(dbf::Table& dealInfo, const MonthPeriod& p, data::MonthIndex* index) {
     data::KeepTable keep(dealInfo);
     dealInfo.setFiltered(false);
     dealInfo.open();
-    for (dealInfo.first(); !dealInfo.eof(); dealInfo.next()) {
+    const auto add = [&] {
         const core::Date deposited = DI::DATE_DEPOS.get(dealInfo);
-        if (deposited < p.thisMon1st || !(deposited < p.nextMon1st)) continue;
-        if (DI::SERIAL_NUM.get(dealInfo) == "NEW SITE" || !isPlayedGame(DI::GAME_TYPE.get(dealInfo))) continue;
+        if (deposited < p.thisMon1st || !(deposited < p.nextMon1st)) return;
+        if (DI::SERIAL_NUM.get(dealInfo) == "NEW SITE" || !isPlayedGame(DI::GAME_TYPE.get(dealInfo))) return;
         bySite_[DI::SITE.get(dealInfo)] += DI::AMOUNT_DEP.get(dealInfo);
+    };
+    if (index && index->enabled()) {
+        for (const dbf::Table::Bookmark b : index->deals.depositedIn(p.thisMon1st, p.nextMon1st)) {
+            dealInfo.gotoBookmark(b);
+            add();
+        }
+        return;
     }
+    for (dealInfo.first(); !dealInfo.eof(); dealInfo.next()) add();
 }
 
 core::Amount DealResults::of(const std::string& site) const {
@@ -230,7 +238,7 @@ MonthEndUpdateResult monthEndUpdate(const MonthEndTables& t, const MonthPeriod& 
                                               "", orgLic));
 
     // Start bank of each active site after the organization record.
-    const DealResults deals(t.dealInfo, p);
+    const DealResults deals(t.dealInfo, p, t.index);
     for (std::size_t i = 1; i < sites.size(); ++i) {
         if (!sites[i].active) continue;
         out.lastSite = siteAccount(t.checkInf, deals, p, sites[i].site);

@@ -28,6 +28,7 @@
 
 #include "core/Amount.h"
 #include "data/BingoInventory.h"
+#include "data/MonthIndex.h"
 #include "finance/CheckingTotals.h"
 #include "platform/dbf/Dbf.h"
 
@@ -70,10 +71,11 @@ struct SiteAccountResult {
 
 // The cash the site's deals deposited in a period, by site: every deal (not a move record) deposited
 // thisMon1st <= DATE_DEPOS < nextMon1st whose game type is a played game, open or closed. Read once
-// and asked per site.
+// and asked per site: the period's deals through the month index of DEALINFO when one is given and
+// switched on, else by a walk of the whole table.
 class DealResults {
 public:
-    DealResults(dbf::Table& dealInfo, const MonthPeriod& period);
+    DealResults(dbf::Table& dealInfo, const MonthPeriod& period, data::MonthIndex* index = nullptr);
     core::Amount of(const std::string& site) const;
 
 private:
@@ -125,6 +127,7 @@ struct MonthEndTables {
     dbf::Table& siteInfo;
     dbf::Table& dealInfo;
     dbf::Table& invInfo;
+    data::MonthIndex* index = nullptr;  // the data module's index of dealInfo, if any (DealResults)
 };
 
 struct MonthEndUpdateResult {

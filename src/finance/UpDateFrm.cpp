@@ -184,8 +184,9 @@ void TUpDateFrm::BeginBtnClick() {
     finance::MonthEndObserver observer;
     observer.step = [this] { ProgressBar->setValue(ProgressBar->value() + 1); };
     observer.tell = [this](const std::string& text) { msg(text); };
-    const finance::MonthEndUpdateResult r = finance::monthEndUpdate(
-        {dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info}, period(), reg_.MainFrm->mOrgLic, observer);
+    const finance::MonthEndUpdateResult r =
+        finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, period(),
+                                reg_.MainFrm->mOrgLic, observer);
 
     // The public fields as the run's calculations leave them, the last one's shared results standing.
     takeChecking(r.checking);

@@ -19,23 +19,25 @@ core::Date d(const char* text) { return *core::Date::parse(text); }
 constexpr const char* kNull = "01/01/2000";
 
 Record deal(const char* serial, const char* site, const char* dateSite, const char* dateClose,
-            const char* gameType = "1") {
+            const char* gameType = "1", const char* dateDeposited = "") {
     Record r{{"SERIAL_NUM", serial}, {"SITE", site}, {"DATE_SITE", dateSite}, {"GAME_TYPE", gameType},
              {"GAME_COST", "10.00"}};
     if (*dateClose) r.emplace_back("DATE_CLOSE", dateClose);  // "" leaves the date blank
+    if (*dateDeposited) r.emplace_back("DATE_DEPOS", dateDeposited);
     return r;
 }
 
-// Open and closed deals at three sites, two move records of the same serial, a blank close date.
+// Open and closed deals at three sites, two move records of the same serial, a blank close date;
+// deposits on the close day, days after it, before it (an open deal's partial deposit) or never.
 const std::vector<Record> kDeals{
-    deal("     101", "001", "02/20/2024", kNull),
-    deal("     102", "001", "02/10/2024", "03/15/2024", "10"),
-    deal("NEW SITE", "001", "02/01/2024", "03/10/2024", "4"),
+    deal("     101", "001", "02/20/2024", kNull, "1", "03/01/2024"),
+    deal("     102", "001", "02/10/2024", "03/15/2024", "10", "03/15/2024"),
+    deal("NEW SITE", "001", "02/01/2024", "03/10/2024", "4", "03/10/2024"),
     deal("     105", "002", "03/10/2024", kNull),
     deal("NEW SITE", "002", "03/12/2024", "03/10/2024", "4"),
-    deal("     107", "002", "03/05/2024", kNull, "60"),
-    deal("     108", "000", "01/05/2024", "02/29/2024"),
-    deal("     109", "001", "01/10/2024", "04/01/2024"),
+    deal("     107", "002", "03/05/2024", kNull, "60", kNull),
+    deal("     108", "000", "01/05/2024", "02/29/2024", "1", "03/01/2024"),
+    deal("     109", "001", "01/10/2024", "04/01/2024", "1", "03/31/2024"),
     deal("     110", "002", "01/05/2024", ""),
     deal("     111", "003", "12/05/2023", "12/31/2023"),
 };
@@ -77,19 +79,22 @@ protected:
         const core::Date months[] = {d("12/01/2023"), d("02/01/2024"), d("03/01/2024"), d("04/01/2024")};
         for (const int mode : {1, 2, 3, 5, 6, 7, 9, 10, 15})
             for (const char* site : {"000", "001", "002", "003"})
-                for (const core::Date m : months) {
-                    dm->mTestType = mode;
-                    dm->mSITE = site;
-                    dm->mUseClose = true;
-                    dm->mBegDate = m;
-                    dm->mEndDate = m.addMonths(1);
-                    dm->mSiteDate = m;
-                    dm->mID = "";
-                    dm->mIDlen = 0;
-                    std::ostringstream what;
-                    what << "mode " << mode << " site " << site << " month " << m.toString();
-                    EXPECT_EQ(selectDeals(true), selectDeals(false)) << what.str();
-                }
+                for (const core::Date m : months)
+                    for (const bool byClose : {true, false}) {
+                        if (!byClose && mode != 1) continue;  // the deposit date counts in mode 1 alone
+                        dm->mTestType = mode;
+                        dm->mSITE = site;
+                        dm->mUseClose = byClose;
+                        dm->mBegDate = m;
+                        dm->mEndDate = m.addMonths(1);
+                        dm->mSiteDate = m;
+                        dm->mID = "";
+                        dm->mIDlen = 0;
+                        std::ostringstream what;
+                        what << "mode " << mode << (byClose ? "" : " by deposit") << " site " << site << " month "
+                             << m.toString();
+                        EXPECT_EQ(selectDeals(true), selectDeals(false)) << what.str();
+                    }
         for (const int check : {0, 1001, 1002, 1003}) {
             dm->mTestType = 1;
             dm->mCheckNum = check;
@@ -100,7 +105,7 @@ protected:
         dbf::Table& t = dm->DealInfo;
         t.gotoBookmark(b);
         t.edit();
-        if (std::string(field) == "DATE_CLOSE") t.field(field).setDate(d(value));
+        if (std::string(field).starts_with("DATE_")) t.field(field).setDate(d(value));
         else t.field(field).setString(value);
         t.post();
     }
@@ -142,6 +147,8 @@ TEST_F(MonthIndexTest, StaysInStepWithEveryChange) {
         {"append a deal closed in March", [&] { datatest::appendRecord(deals, deal("     120", "002", "03/01/2024", "03/20/2024")); }, true},
         {"close an open deal", [&] { editDeal(1, "DATE_CLOSE", "03/02/2024"); }, true},
         {"reopen a closed deal", [&] { editDeal(2, "DATE_CLOSE", kNull); }, true},
+        {"deposit an open deal", [&] { editDeal(4, "DATE_DEPOS", "03/20/2024"); }, true},
+        {"move a deposit into another month", [&] { editDeal(8, "DATE_DEPOS", "04/02/2024"); }, true},
         {"move a deal to another site", [&] { editDeal(4, "SITE", "001"); }, true},
         {"delete a deal", [&] { deals.gotoBookmark(8); deals.deleteRecord(); }, true},
         {"an edit left pending", [&] {

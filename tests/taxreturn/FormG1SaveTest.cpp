@@ -304,10 +304,45 @@ std::vector<std::string> everyRecord(dbf::Table& t) {
     return out;
 }
 
-// A disk that fails at any one write of the save leaves every record as it was before (the carry-overs
-// of both days, the saved record, the month-end inventories), and the save says nothing was saved; the
-// first save the disk lets through writes the correction. The tables are left as another window may
-// leave them: the financial records in check-number order behind a filter, the saved months unordered.
+// Saves `r` on a disk that fails at its first write, then at its second, and so on until a save goes
+// through: each failed save must leave every record as it was before (the carry-overs of both days,
+// the saved record, the month-end inventories) and say nothing was saved. The tables are left as
+// another window may leave them: the financial records in check-number order behind a filter, the
+// saved months unordered. `failures` is how many saves failed.
+void saveFailingAtEachWrite(TdmForm& dm, const FormG1Result& r, const FormG1SaveInput& in, int& failures) {
+    const std::vector<std::string> checks = everyRecord(dm.CheckInfo), spreader = everyRecord(dm.Spreader);
+    failures = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("the write that fails: " + std::to_string(n));
+        auto disk = std::make_shared<datatest::FailingDisk>(n);
+        dm.CheckInfo.setFileOps(disk);
+        dm.Spreader.setFileOps(disk);
+        dm.CheckInfo.setIndexName("CHK_NUM");
+        dm.CheckInfo.setFilter("SITE = '003'");
+        dm.CheckInfo.setFiltered(true);
+        dm.Spreader.setIndexName("");
+        const FormG1SaveOutcome o = saveFormG1(dm, r, in);
+        dm.closeAll();
+        dm.CheckInfo.setFileOps(nullptr);
+        dm.Spreader.setFileOps(nullptr);
+        if (disk->failing > 0) {  // every write went through
+            EXPECT_TRUE(o.saved);
+            return;
+        }
+        ++failures;
+        EXPECT_FALSE(o.saved);
+        EXPECT_TRUE(o.failed);
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_NE(o.messages[0].find("write error"), std::string::npos) << o.messages[0];
+        EXPECT_NE(o.messages[0].find("NOTHING WAS SAVED"), std::string::npos) << o.messages[0];
+        EXPECT_EQ(everyRecord(dm.CheckInfo), checks);
+        EXPECT_EQ(everyRecord(dm.Spreader), spreader);
+        ASSERT_LT(n, 200);
+    }
+}
+
+// A correction saved over a saved month: the save edits the records the first save made, and a disk
+// that fails at any one write leaves them as they were.
 TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSaved) {
     addDeal("1", {{"GAME_COST", "100"}});
     addCheck("2A", "03/12/2024", "400");
@@ -322,37 +357,36 @@ TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSa
     addCheck("6C", "03/13/2024", "300");
     addCheck("22", "03/20/2024", "15", {{"SITE", "R01"}});  // and raffle tickets used: written after the saved record
     const FormG1Result corrected = compute(march);
-    const std::vector<std::string> checks = everyRecord(dm->CheckInfo), spreader = everyRecord(dm->Spreader);
 
     int failures = 0;
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE("the write that fails: " + std::to_string(n));
-        auto disk = std::make_shared<datatest::FailingDisk>(n);
-        dm->CheckInfo.setFileOps(disk);
-        dm->Spreader.setFileOps(disk);
-        dm->CheckInfo.setIndexName("CHK_NUM");
-        dm->CheckInfo.setFilter("SITE = '003'");
-        dm->CheckInfo.setFiltered(true);
-        dm->Spreader.setIndexName("");
-        const FormG1SaveOutcome o = save(corrected, saveInput(march));
-        dm->CheckInfo.setFileOps(nullptr);
-        dm->Spreader.setFileOps(nullptr);
-        if (disk->failing > 0) {  // every write went through
-            EXPECT_TRUE(o.saved);
-            break;
-        }
-        ++failures;
-        EXPECT_FALSE(o.saved);
-        EXPECT_TRUE(o.failed);
-        ASSERT_EQ(o.messages.size(), 1u);
-        EXPECT_NE(o.messages[0].find("write error"), std::string::npos) << o.messages[0];
-        EXPECT_NE(o.messages[0].find("NOTHING WAS SAVED"), std::string::npos) << o.messages[0];
-        EXPECT_EQ(everyRecord(dm->CheckInfo), checks);
-        EXPECT_EQ(everyRecord(dm->Spreader), spreader);
-        ASSERT_LT(n, 200);
-    }
+    saveFailingAtEachWrite(*dm, corrected, saveInput(march), failures);
     EXPECT_GE(failures, 7);  // the month-end's four, next month's tax, the saved record, an inventory
     EXPECT_EQ(amountOf("81", "03/31/2024"), corrected.m12);
+    EXPECT_EQ(saved().front().M6A, usd("1000"));
+}
+
+// The month's first save appends its records (the carry-overs of both days, the saved record, the
+// raffle inventory): a disk that fails at any one write takes back every record appended before it,
+// so no carry-over is left that the next month would read.
+TEST_F(G1Save, AFirstSaveThatCannotWriteARecordTakesBackEveryRecordItAppended) {
+    addDeal("1", {{"GAME_COST", "100"}});
+    addCheck("6A", "03/13/2024", "1000");
+    addCheck("6B", "03/13/2024", "700");
+    addCheck("6C", "03/13/2024", "300");
+    addCheck("89", "02/29/2024", "60", {{"SITE", "R01"}});
+    addCheck("22", "03/20/2024", "15", {{"SITE", "R01"}});
+    const FormG1Input march = month(2024, 3);
+    const FormG1Result r = compute(march);
+    const auto count = checkInfCount();
+
+    int failures = 0;
+    saveFailingAtEachWrite(*dm, r, saveInput(march), failures);
+    EXPECT_GE(failures, 7);  // the month-end's four, next month's tax, the saved record, an inventory
+    EXPECT_EQ(checkInfCount(), count + 6);
+    EXPECT_EQ(amountOf("81", "03/31/2024"), r.m12);
+    EXPECT_EQ(amountOf("83", "04/01/2024"), r.m20);
+    EXPECT_EQ(amountOf("89", "03/31/2024"), usd("45"));
+    ASSERT_EQ(saved().size(), 1u);
     EXPECT_EQ(saved().front().M6A, usd("1000"));
 }
 

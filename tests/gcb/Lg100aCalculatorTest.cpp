@@ -208,6 +208,18 @@ TEST_F(Lg100a, EachUseLineCodeLandsOnItsLine) {
     EXPECT_TRUE(none.mEndInv.isZero());
 }
 
+// The month's financial records run from its first day to its last: an expense of the day before or of
+// next month's first day is not the month's, on line 12 nor on line 24.
+TEST_F(Lg100a, TheMonthsRecordsRunFromItsFirstDayToItsLast) {
+    addCheck(" B", "02/29/2024", "1");
+    addCheck(" B", "03/01/2024", "10");
+    addCheck(" B", "03/31/2024", "100");
+    addCheck(" B", "04/01/2024", "1000");
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mB, money("110"));
+    EXPECT_EQ(r.m24, money("110"));
+}
+
 // Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
 // with the raffle boards among the deals.
 TEST_F(Lg100a, RaffleLineFromItsParts) {
@@ -308,7 +320,9 @@ TEST_F(Lg100a, InvoiceChecksCountTheInvoicesTheyPaidAtTheInvoicesSite) {
     addCheck(" A", "03/04/2024", "227.75", {{"SITE", "001"}, {"CHK_NUM", "501"}});
     addCheck(" A", "03/05/2024", "40", {{"SITE", "001"}, {"CHK_NUM", "0"}});  // no number: itself
     addCheck("AA", "03/06/2024", "12.5", {{"SITE", "000"}});
-    EXPECT_EQ(lg100a(march("002")).mA, money("218.75") + money("4.17"));  // the invoice, a third of the AA
+    addInvoice("I-3", "02/22/2024", {{"SITE", "002"}, {"CHK_NUM", "1"}, {"GAME_DUE", "30"}});  // the first check
+    addCheck(" A", "03/07/2024", "30", {{"SITE", "001"}, {"CHK_NUM", "1"}});
+    EXPECT_EQ(lg100a(march("002")).mA, money("248.75") + money("4.17"));  // the invoices, a third of the AA
     EXPECT_EQ(lg100a(march("001")).mA, money("40") + money("4.17"));      // never the unpaid 999.00
 }
 
@@ -619,6 +633,7 @@ TEST_F(Lg100a, TheTaxShareNeedsTheSavedFormG1) {
     datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}, {"RECDATE", "04/05/2024"}, {"M34", "1464"},
                                           {"M20", "100"}, {"M21", "7"}});
     dm->Spreader.close();
+    dm->Spreader.setIndexName("");  // the saved months as another window may leave them: unordered
     const Lg100aResult r = lg100a(march());
     EXPECT_TRUE(r.mFoundX);
     EXPECT_EQ(r.mG1m21, money("100"));

@@ -40,7 +40,13 @@ TEST_F(Translation, NamesAreFoundWholeWithoutRegardToCase) {
     EXPECT_EQ(found->ACCT_SUB, "Youth Sports");
     EXPECT_EQ(found->CHAR_LIC, "12345");
     EXPECT_FALSE(findTranslation(dm->QuickCat, "Youth"));      // no prefix match
+    // A row the grid's "Add" left without a name translates no transaction that lacks a category.
+    data::QuickCatRecord unnamed;
+    unnamed.CHAR_LIC = "12345";
+    unnamed.LINE_SITE = "SC";
+    data::appendRecord(dm->QuickCat, unnamed);
     EXPECT_FALSE(findTranslation(dm->QuickCat, ""));
+    EXPECT_FALSE(findTranslation(dm->QuickCat, "   "));
     // A class named like a category finds the category's row.
     EXPECT_EQ(findTranslation(dm->QuickCat, "grants")->LINE_SITE, " K");
 }

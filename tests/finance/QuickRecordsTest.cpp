@@ -62,6 +62,7 @@ TEST_F(Translation, LongNamesBySplitNeverAndASecondSaveRewritesTheRow) {
     EXPECT_FALSE(saveTranslation(dm->QuickCat, "  ", "99", "12345"));
     EXPECT_FALSE(findTranslation(dm->QuickCat, "-SPLIT-"));
 
+    dm->QuickCat.close();  // a store opens the table itself
     ASSERT_TRUE(saveTranslation(dm->QuickCat, longName, " K", "67890"));
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].LINE_SITE, " K");

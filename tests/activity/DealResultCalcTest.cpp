@@ -131,7 +131,7 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
     EXPECT_EQ(DealResultCalc::readTypedDate("03/15/24"), day(3, 15, 2024));
     EXPECT_EQ(DealResultCalc::readTypedDate("03/15/85"), day(3, 15, 1985));
     EXPECT_EQ(DealResultCalc::readTypedDate("3/5/2026"), day(3, 5, 2026));
-    for (const char* bad : {"02/30/26", "13/01/26", "__/__/__", "03/15/202"})
+    for (const char* bad : {"02/30/26", "13/01/26", "__/__/__", "03/15/202", "03-15/24", "03/15-24"})
         EXPECT_FALSE(DealResultCalc::readTypedDate(bad)) << bad;
     EXPECT_TRUE(DealResultCalc::futureDate(day(4, 30), day(3, 30)));
     EXPECT_FALSE(DealResultCalc::futureDate(day(4, 29), day(3, 30)));

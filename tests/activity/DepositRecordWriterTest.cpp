@@ -49,6 +49,12 @@ TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
     EXPECT_EQ(r[0].COMMENT, "WHEEL @ CORNER BAR");
     EXPECT_EQ(r[0].CHK_AMT, money("190.00"));
 
+    // A deal whose game type has no family is deposited under the window's family.
+    r = w.dealSaved(saved("   12348", day(3, 5), "60.00", "0", 0));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "7A");
+    EXPECT_EQ(r[0].COMMENT, "TIPs @ CORNER BAR");
+
     // A negative deposit writes nothing; nothing is pending at closing.
     EXPECT_TRUE(w.dealSaved(saved("   12347", day(3, 5), "-20.00")).empty());
     EXPECT_FALSE(w.closing());
@@ -78,6 +84,7 @@ TEST(DepositRecordWriter, ThreeDealsOfOneDateGiveOneRecordWhenTheDateChanges) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->PAY_TO, "For #201");
     EXPECT_EQ(last->CHK_AMT, money("70.00"));
+    EXPECT_EQ(last->ACCT_NUM, "00");  // a deposit, not a loss check
     EXPECT_FALSE(w.closing());
 }
 
@@ -143,6 +150,7 @@ TEST(DepositRecordWriter, ADayIsWrittenWhenADealWasSummedAndDepositsPlusPrizesAr
     std::optional<data::CheckInfoRecord> r = merch.closing();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->CHK_AMT, money("250.00"));
+    EXPECT_EQ(r->ACCT_NUM, "7A");
     EXPECT_EQ(r->PAY_TO, "For #101");
 
     // A day where nothing was summed (a loss without the loss choice) writes nothing at a date change.
@@ -184,6 +192,8 @@ TEST(DepositRecordWriter, PartialRecords) {
     EXPECT_EQ(r.CHK_AMT, money("-25.00"));  // signed, as the deal's deposit falls
     EXPECT_EQ(r.SITE, "002");
     EXPECT_EQ(r.CHK_SUB, "*");
+    EXPECT_EQ(r.CHK_NUM, 0);  // a deposit carries no check number
+    EXPECT_EQ(r.CHAR_LIC, "01234");
     e.merchandise = true;
     e.manfForm = "AB-100";
     r = partialEntryRecord(e, "01234");

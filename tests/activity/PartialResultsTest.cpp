@@ -187,6 +187,52 @@ TEST(PartialSummary, OneTotalPerSiteAndFamilyWithTheChipsOnTheTriWheel) {
     EXPECT_EQ(PartialSummaryCalc::summarize(in).totalRecords.size(), 3u);
 }
 
+// The log as a continuation and the print read it: in the order it was entered, though the open
+// deposits list leaves the table in form order, and its own rows told from another window's.
+class PartialLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        data::writeBaseFiles(dir.path().toStdString());
+        t.setDatabaseName(dir.path().toStdString());
+        t.setTableName("WayOut.dbf");
+        t.open();
+    }
+    QTemporaryDir dir;
+    dbf::Table t;
+};
+
+TEST_F(PartialLog, IsReadInTheOrderEnteredAndMarkedOnceRecorded) {
+    data::appendRecord(t, row("     102", 10, "001", "10", "0", "10", "ZZ-9"));
+    data::appendRecord(t, row("     101", 1, "001", "20", "0", "20", "AA-1"));
+    t.setIndexName("WAYFORM");
+    bool own = false;
+    std::vector<data::WayOutRecord> rows = readLog(t, own);
+    EXPECT_TRUE(own);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.front().SERIAL_NUM, "     102");
+    EXPECT_EQ(rows.back().SERIAL_NUM, "     101");  // the deal a continuation goes on with
+
+    PartialSummaryInput in;
+    in.rows = rows;
+    in.recordTotal = true;
+    in.summaryDate = day(2026, 3, 31);
+    const PartialSummary s = PartialSummaryCalc::summarize(in);
+    ASSERT_EQ(s.totalRecords.size(), 1u);
+    EXPECT_EQ(s.totalRecords[0].COMMENT, "102, 101");
+
+    markLogRecorded(t);
+    rows = readLog(t, own);
+    for (const data::WayOutRecord& r : rows) EXPECT_EQ(r.BOX, kTotalRecordedMark) << r.SERIAL_NUM;
+
+    // A row another window left makes the log not this window's own.
+    data::WayOutRecord other = row("     300", 1, "001", "0", "0", "0");
+    other.DIST_LIC = "";
+    data::appendRecord(t, other);
+    readLog(t, own);
+    EXPECT_FALSE(own);
+}
+
 TEST(PartialSummary, MonthBoundaries) {
     EXPECT_EQ(PartialSummaryCalc::monthEnd(day(2026, 12, 15)), day(2026, 12, 31));
     EXPECT_EQ(PartialSummaryCalc::previousMonthEnd(day(2026, 12, 15)), day(2026, 11, 30));

@@ -182,6 +182,7 @@ TEST_F(EtabRpt, GetPreviousNeedsTheWholeSetAndThenOnlyPrints) {
     addRecord("9A", "004", "02/28/2026", "10.00");
     addRecord("9B", "004", "02/28/2026", "5.00");
     addRecord("9C", "004", "02/28/2026", "4.00");
+    addRecord("00", "004", "02/28/2026", "75.00");  // a deposit of the same site and day is no part of the set
     run([&](TEtabRptFrm& w) {
         ui::setPickerDate(w.ReportDate, d("01/31/2026"));
         host.expectMessage("CHECK DATE or CHECK SITE");
@@ -238,6 +239,17 @@ TEST_F(EtabRpt, TheLastElectronicsSiteAndNoneAtAll) {
         EXPECT_EQ(shown(w.Site), "000");
         EXPECT_TRUE(w.NextBtn->isHidden());
     }, [&] { host.expectMessage("NO SITE IS CHECKED/INDICATES 'ELECTRONICS AT THIS SITE'."); });
+}
+
+// A filter another window left on the sites (bingo sites only) hides no electronics site.
+TEST_F(EtabRpt, AFilterLeftOnTheSitesHidesNoElectronicsSite) {
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    run([&](TEtabRptFrm& w) {
+        EXPECT_EQ(shown(w.Site), "001");
+        w.NextBtnClick();
+        EXPECT_EQ(shown(w.Site), "004");
+    });
 }
 
 TEST_F(EtabRpt, ThePrintedReport) {

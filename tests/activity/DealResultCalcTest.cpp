@@ -81,6 +81,13 @@ TEST(DealResultCalc, DatesShownForADeal) {
     s = DealResultCalc::shownDates(onFile, {day(3, 1), day(3, 5), day(3, 9)}, today, ClosingFamily::Pulltabs);
     EXPECT_EQ(s.close, day(2, 10));
     EXPECT_EQ(s.deposit, day(2, 11));
+    // 01/02/2000 and before are no date; the day after is one.
+    EXPECT_FALSE(activity::datePresent(Date::nullDate()));
+    EXPECT_FALSE(activity::datePresent(Date::fromYmd(2000, 1, 2)));
+    EXPECT_TRUE(activity::datePresent(Date::fromYmd(2000, 1, 3)));
+    EXPECT_EQ(DealResultCalc::shownDates({Date::fromYmd(2000, 1, 3), Date::nullDate(), Date::nullDate()}, none,
+                                         today, ClosingFamily::Pulltabs).open,
+              Date::fromYmd(2000, 1, 3));
 }
 
 TEST(DealResultCalc, SportsBoardsStartOpenOnlyWhenTheRecordHoldsNoCloseDate) {
@@ -115,6 +122,9 @@ TEST(DealResultCalc, ComposedGameTypeCode) {
         {22, PlayedThru::YouPickIt, 2},  {3, PlayedThru::Booth, 30},     {23, PlayedThru::BarOp, 13},
         {40, PlayedThru::Booth, 41},     {40, PlayedThru::Dispenser, 42}, {50, PlayedThru::Booth, 51},
         {52, PlayedThru::YouPickIt, 50}, {18, PlayedThru::Booth, 18},     {19, PlayedThru::BarOp, 19},
+        {20, PlayedThru::BarOp, 12},     {3, PlayedThru::Dispenser, 13}, {13, PlayedThru::YouPickIt, 3},
+        {41, PlayedThru::BarOp, 42},     {42, PlayedThru::YouPickIt, 40}, {51, PlayedThru::BarOp, 52},
+        {50, PlayedThru::Dispenser, 52}, {18, PlayedThru::YouPickIt, 18},
         {99, PlayedThru::Booth, 2},  // a code of no family takes the window's
     };
     for (const Case& c : cases)
@@ -124,6 +134,8 @@ TEST(DealResultCalc, ComposedGameTypeCode) {
 TEST(DealResultCalc, TypedFiguresAndDates) {
     EXPECT_EQ(DealResultCalc::readUnsold("", 2000), 0);
     EXPECT_EQ(DealResultCalc::readUnsold(" 120 ", 2000), 120);
+    EXPECT_EQ(DealResultCalc::readUnsold("99999", 0), 99999);  // a game not on file: at most 99999
+    EXPECT_FALSE(DealResultCalc::readUnsold("100000", 0));
     for (const char* bad : {"12a", "-1", "2001", "1.5"}) EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
     EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
     EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));

@@ -115,12 +115,14 @@ TEST(PartialEntry, TheEntryAddsToTheDealAndLogsItsRow) {
 }
 
 TEST(PartialEntry, ASportsBoardsUnsoldFollowsThePaidIn) {
-    PartialDeal board = dealOf("     201", 41, 100, "SB-1");
-    board.pricePerPlay = money("2.00");
-    PartialEntryResult r = PartialEntryCalc::enter(board, entry("41.00", "0", "41.00"));
-    EXPECT_EQ(r.deal.UNSOLD_TIC, 79);  // 20.5 plays sold, to the nearest play
-    board.pricePerPlay = Amount();
-    EXPECT_EQ(PartialEntryCalc::enter(board, entry("41.00", "0", "41.00")).deal.UNSOLD_TIC, 100);
+    for (int code : {40, 41, 42}) {
+        PartialDeal board = dealOf("     201", code, 100, "SB-1");
+        board.pricePerPlay = money("2.00");
+        PartialEntryResult r = PartialEntryCalc::enter(board, entry("41.00", "0", "41.00"));
+        EXPECT_EQ(r.deal.UNSOLD_TIC, 79) << code;  // 20.5 plays sold, to the nearest play
+        board.pricePerPlay = Amount();
+        EXPECT_EQ(PartialEntryCalc::enter(board, entry("41.00", "0", "41.00")).deal.UNSOLD_TIC, 100) << code;
+    }
 }
 
 data::WayOutRecord row(const char* serial, int code, const char* site, const char* paidIn, const char* prizes,
@@ -231,6 +233,31 @@ TEST_F(PartialLog, IsReadInTheOrderEnteredAndMarkedOnceRecorded) {
     data::appendRecord(t, other);
     readLog(t, own);
     EXPECT_FALSE(own);
+}
+
+TEST(PartialSummary, ATriWheelAndAPlainWheelOfOneSiteAreTotalledApart) {
+    PartialSummaryInput in;
+    in.rows = {row("     301", 3, "001", "0", "0", "400", "GT-1TW1-A"), row("     302", 30, "001", "0", "0", "25", "PD-1")};
+    in.summaryDate = day(2026, 3, 31);
+    in.recordTotal = true;
+    const PartialSummary s = PartialSummaryCalc::summarize(in);
+    ASSERT_EQ(s.totalRecords.size(), 2u);
+    EXPECT_EQ(s.totalRecords[0].PAY_TO, "Tri-Wheel Deposit (via Partial)");
+    EXPECT_EQ(s.totalRecords[0].ACCT_NUM, "00");
+    EXPECT_EQ(s.totalRecords[0].CHK_AMT, money("400"));
+    EXPECT_EQ(s.totalRecords[1].PAY_TO, "Wheel Deposit (via Partial)");
+    EXPECT_EQ(s.totalRecords[1].ACCT_NUM, "3A");
+    EXPECT_EQ(s.totalRecords[1].CHK_AMT, money("25"));
+}
+
+TEST(PartialSummary, TheReportDateInWords) {
+    const struct {
+        Date date;
+        const char* words;
+    } cases[] = {{day(2026, 1, 5), "January 5, 2026"},
+                 {day(2026, 5, 31), "May  31, 2026"},  // May's name carries a blank of its own
+                 {day(2025, 12, 1), "December 1, 2025"}};
+    for (const auto& c : cases) EXPECT_EQ(reportDateInWords(c.date), c.words);
 }
 
 TEST(PartialSummary, MonthBoundaries) {

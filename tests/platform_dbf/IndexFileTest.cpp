@@ -1,12 +1,15 @@
 // The .mdx production index: changed a block at a time, marked at a clean close, checked at an open
 // that finds no matching mark (and that check remembered while both files stay as they were).
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "DbfTestSupport.h"
@@ -293,6 +296,106 @@ TEST(IndexBlocks, RandomChangesKeepEveryTagAsIfBuiltAfresh) {
             EXPECT_EQ(walk, expectedWalk(fresh));
         }
     }
+}
+
+// A pack writes every tag anew from the kept records. Thousands of records with many equal keys,
+// a fifth of them deleted (the first and the last among them): each tag walks the kept records in
+// (key, record number) order as worked out here from their values - a text key, one longer than 24
+// bytes whose equal beginnings differ only past that point, an UPPER key, numbers (negative among
+// them) and dates (empty among them) - a search finds the first record of each key, and the index
+// file holds the same entries in a readable tree.
+TEST(IndexBlocks, PackWritesEveryTagInKeyOrderFromTheKeptRecords) {
+    using dbf::FieldType;
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"SERIAL", FieldType::Character, 8, 0}, {"FORM", FieldType::Character, 18, 0},
+                  {"SITE", FieldType::Character, 3, 0},   {"COST", FieldType::Numeric, 10, 2},
+                  {"CLOSED", FieldType::Date, 8, 0}};
+    def.tags = {{"SERIAL", "SERIAL"}, {"LONGKEY", "SITE+FORM+SERIAL"}, {"FORM", "UPPER(FORM)"}, {"COST", "COST"},
+                {"CLOSED", "CLOSED"}};
+    dbf::createTable(dir.file("DEALS.dbf"), def);
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("DEALS");
+    t.open();
+    struct Row {
+        std::string serial, form, site;
+        double cost;
+        core::Date closed;
+    };
+    const auto padded = [](std::string s, std::size_t width) { return s + std::string(width - s.size(), ' '); };
+    std::mt19937 rng(23);
+    std::vector<Row> rows;
+    for (int i = 0; i < 3000; ++i) {
+        std::string number = std::to_string(rng() % 700);
+        Row r{"S" + std::string(4 - number.size(), '0') + number,
+              std::string(rng() % 2 ? "ab-" : "AB-") + std::to_string(rng() % 9), "00" + std::to_string(rng() % 3),
+              (static_cast<int>(rng() % 400) - 200) * 0.25,
+              rng() % 6 ? core::Date::fromYmd(2020, 1, 1).addDays(static_cast<int>(rng() % 60)) : core::Date()};
+        t.append();
+        t.field("SERIAL").setString(r.serial);
+        t.field("FORM").setString(r.form);
+        t.field("SITE").setString(r.site);
+        t.field("COST").setFloat(r.cost);
+        t.field("CLOSED").setDate(r.closed);
+        t.post();
+        rows.push_back(r);
+    }
+    std::vector<Row> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || i + 1 == rows.size() || rng() % 5 == 0) {
+            t.gotoBookmark(static_cast<std::int64_t>(i) + 1);
+            t.deleteRecord();
+        } else {
+            kept.push_back(rows[i]);
+        }
+    }
+    t.pack();
+    ASSERT_EQ(t.physicalCount(), static_cast<std::int64_t>(kept.size()));
+
+    // Each tag's order of the kept records (numbered from 1 as the pack leaves them).
+    const auto orderBy = [&](auto key) {
+        std::vector<std::pair<decltype(key(kept[0])), std::uint32_t>> entries;
+        for (std::size_t i = 0; i < kept.size(); ++i) entries.emplace_back(key(kept[i]), static_cast<std::uint32_t>(i + 1));
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::uint32_t> recs;
+        for (const auto& e : entries) recs.push_back(e.second);
+        return recs;
+    };
+    const auto serialKey = [&](const Row& r) { return padded(r.serial, 8); };
+    const auto longKey = [&](const Row& r) { return padded(r.site, 3) + padded(r.form, 18) + padded(r.serial, 8); };
+    const std::map<std::string, std::vector<std::uint32_t>> expected = {
+        {"SERIAL", orderBy(serialKey)},
+        {"LONGKEY", orderBy(longKey)},
+        {"FORM", orderBy([&](const Row& r) {
+             std::string k = padded(r.form, 18);
+             std::transform(k.begin(), k.end(), k.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+             return k;
+         })},
+        {"COST", orderBy([](const Row& r) { return r.cost; })},
+        {"CLOSED", orderBy([](const Row& r) { return r.closed.isSet() ? r.closed.serial() : std::int64_t{-1}; })},
+    };
+    for (const auto& [tag, recs] : expected) {
+        SCOPED_TRACE(tag);
+        t.setIndexName(tag);
+        std::vector<std::uint32_t> walked;
+        for (t.first(); !t.eof(); t.next()) walked.push_back(static_cast<std::uint32_t>(t.recNo()));
+        EXPECT_EQ(walked, recs);
+    }
+    for (const auto& [tag, keyOf] : std::vector<std::pair<std::string, std::function<std::string(const Row&)>>>{
+             {"SERIAL", serialKey}, {"LONGKEY", longKey}}) {
+        SCOPED_TRACE(tag);
+        t.setIndexName(tag);
+        std::set<std::string> searched;
+        for (const std::uint32_t rec : expected.at(tag)) {  // the first record of each key in the tag's order
+            const std::string key = keyOf(kept[rec - 1]);
+            if (!searched.insert(key).second) continue;
+            ASSERT_TRUE(t.findKey(key)) << key;
+            EXPECT_EQ(t.recNo(), rec) << key;
+        }
+    }
+    t.close();
+    for (const TagEntries& tag : entriesOf(dir.file("DEALS.mdx"))) EXPECT_EQ(tag.recNos, expected.at(tag.name)) << tag.name;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "DbfTestSupport.h"
+#include "platform/dbf/Mdx.h"
 
 using dbf::ErrorKind;
 using dbftest::TempFolder;
@@ -637,6 +638,51 @@ TEST_F(Safety, FullDiskDuringPackLeavesTheOldTableWhole) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("DEALINFO.dbf.new")));
     t.pack();
     EXPECT_EQ(t.physicalCount(), 9);
+}
+
+// A disk that fills up while a pack writes the new index: the pack tells it and the cursor goes on
+// with the index held in memory; no part-written index file is left and the index file there stays
+// as it was but for its clean-close mark, wiped as the change began. (A file size limit between the sizes of the packed data file and of its index stands
+// in for the full disk, in a child process.)
+TEST_F(Safety, FullDiskWhileThePackWritesTheIndexLeavesNoPartWrittenIndex) {
+    t.first();
+    t.deleteRecord();
+    t.close();
+    const auto indexBefore = dbftest::readBytes(dir.file("DEALINFO.mdx"));
+    ASSERT_GT(indexBefore.size(), 8192u);
+    ASSERT_LT(dbftest::readBytes(dir.file("DEALINFO.dbf")).size(), 4096u);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 0;
+        dbf::Table c;
+        open(c);
+        try {
+            c.pack();
+            code = 1;  // the pack claimed success
+        } catch (const dbf::Error& e) {
+            if (e.kind() != ErrorKind::Io) code = 2;
+        }
+        if (code == 0 && (c.recordCount() != 9 || !c.findKey("109") || c.findKey("100"))) code = 3;
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<char> unmarked = indexBefore;
+    dbf::mdx::clearStamp(unmarked.data());
+    EXPECT_EQ(dbftest::readBytes(dir.file("DEALINFO.mdx")), unmarked);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DEALINFO.mdx.new")));
+    dbf::Table u;
+    u.setDatabaseName(dir.path());
+    u.setTableName("DEALINFO");
+    u.openWithoutIndex();
+    EXPECT_EQ(u.physicalCount(), 9);  // the data file was packed before the index was written
 }
 
 // The disk fills up in the middle of an appended record (or records copied in): the append fails

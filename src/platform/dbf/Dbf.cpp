@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <list>
@@ -177,10 +178,13 @@ void keepPermissions(const std::string& tmp, const std::string& path) { files::k
 
 // Writes bytes to a new file beside `path` and renames it over `path`. The old file stays whole when
 // anything fails.
-void replaceWhole(const std::string& path, const std::vector<char>& bytes, Table::FileOps* ops) {
+void replaceWhole(const std::string& path, const files::Producer& produce, Table::FileOps* ops) {
     files::Rename rename;
     if (ops) rename = [ops](const std::string& from, const std::string& to) { ops->rename(from, to); };
-    asEngineError([&] { files::replaceWhole(path, {{bytes.data(), bytes.size()}}, rename); });
+    asEngineError([&] { files::replaceWhole(path, produce, rename); });
+}
+void replaceWhole(const std::string& path, const std::vector<char>& bytes, Table::FileOps* ops) {
+    replaceWhole(path, [&bytes](const files::Sink& put) { put(bytes.data(), bytes.size()); }, ops);
 }
 
 // A table that a cursor (here or in another program) holds open is not replaced under it.
@@ -288,24 +292,104 @@ std::vector<FieldDef> readFieldDefs(const std::string& dbfPath) {
 
 namespace {
 
-std::vector<char> buildMdxBytes(const std::string& dbfPath, const std::vector<TagDef>& defs,
-                                const std::vector<keys::Expr>& exprs,
-                                const std::vector<std::vector<char>>& fileKeys,
-                                const std::vector<std::vector<std::uint32_t>>& recNos) {
+// One tag's entries, taken from the records in record order and then sorted into key order.
+class SortedTag {
+public:
+    virtual ~SortedTag() = default;
+    // Record r's key (the in-memory form); r counts from 0, every record once, in order.
+    virtual void add(std::uint32_t r, const char* key) = 0;
+    virtual void sort() = 0;
+    virtual std::size_t count() const = 0;
+    // The i-th entry in key order: its key in the file's form put into `fileKey`, its record number
+    // (1-based) given back.
+    virtual std::uint32_t entry(std::size_t i, char* fileKey) const = 0;
+};
+
+// The entries of a tag whose keys are held in up to kWords 8-byte words beside their record numbers,
+// so that sorting compares within the array being sorted (ties by record). What a key has past them
+// (a text key longer than 24 bytes) is kept by record and settles ties. The words are stored as
+// 4-byte halves, so that an entry takes no padding.
+template <std::size_t kWords>
+class SortedTagOf final : public SortedTag {
+public:
+    SortedTagOf(const keys::Expr& e, std::size_t records)
+        : expr_(e), len_(static_cast<std::size_t>(e.length)), restLen_(len_ > 8 * kWords ? len_ - 8 * kWords : 0),
+          count_(records), entries_(new Entry[records]), rest_(records * restLen_) {}
+    void add(std::uint32_t r, const char* key) override {
+        Entry& en = entries_[r];
+        for (std::size_t w = 0; w < 2 * kWords; ++w) {
+            std::uint32_t v = 0;
+            for (std::size_t k = w * 4; k < w * 4 + 4; ++k) v = v << 8 | (k < len_ ? static_cast<unsigned char>(key[k]) : 0u);
+            en.half[w] = v;
+        }
+        en.rec = r;
+        if (restLen_ > 0) std::memcpy(rest_.data() + static_cast<std::size_t>(r) * restLen_, key + 8 * kWords, restLen_);
+    }
+    void sort() override {
+        std::sort(entries_.get(), entries_.get() + count_, [this](const Entry& a, const Entry& b) {
+            for (std::size_t w = 0; w < kWords; ++w) {
+                const std::uint64_t x = std::uint64_t{a.half[2 * w]} << 32 | a.half[2 * w + 1];
+                const std::uint64_t y = std::uint64_t{b.half[2 * w]} << 32 | b.half[2 * w + 1];
+                if (x != y) return x < y;
+            }
+            if (restLen_ > 0) {
+                const int c = std::memcmp(rest_.data() + a.rec * restLen_, rest_.data() + b.rec * restLen_, restLen_);
+                if (c != 0) return c < 0;
+            }
+            return a.rec < b.rec;
+        });
+    }
+    std::size_t count() const override { return count_; }
+    std::uint32_t entry(std::size_t i, char* fileKey) const override {
+        const Entry& en = entries_[i];
+        char key[keys::kMaxLength];
+        for (std::size_t k = 0; k < len_ && k < 8 * kWords; ++k)
+            key[k] = static_cast<char>(en.half[k / 4] >> (24 - 8 * (k % 4)));
+        if (restLen_ > 0) std::memcpy(key + 8 * kWords, rest_.data() + static_cast<std::size_t>(en.rec) * restLen_, restLen_);
+        keys::toFileKey(expr_, key, fileKey);
+        return en.rec + 1;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t half[2 * kWords];  // the key's first bytes, big-endian, zeros past its end
+        std::uint32_t rec;
+    };
+    keys::Expr expr_;
+    std::size_t len_;
+    std::size_t restLen_;
+    std::size_t count_;
+    std::unique_ptr<Entry[]> entries_;  // every one set by add() before the sort
+    std::vector<char> rest_;
+};
+
+std::unique_ptr<SortedTag> sortedTagFor(const keys::Expr& e, std::size_t records) {
+    if (e.length <= 8) return std::make_unique<SortedTagOf<1>>(e, records);
+    if (e.length <= 16) return std::make_unique<SortedTagOf<2>>(e, records);
+    return std::make_unique<SortedTagOf<3>>(e, records);
+}
+
+// The tags as the index file takes them, their keys turned into the file's form as it asks for them
+// (a tag without sorted entries has none).
+std::vector<mdx::TagIn> tagsIn(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs,
+                               const std::vector<std::unique_ptr<SortedTag>>& sorted) {
     std::vector<mdx::TagIn> in;
     for (std::size_t t = 0; t < defs.size(); ++t) {
+        const keys::Expr& e = exprs[t];
         mdx::TagIn tag;
         tag.name = upperAscii(defs[t].name);
         tag.expression = defs[t].expression;
-        tag.keyType = exprs[t].type;
-        tag.keyLength = exprs[t].fileLength;
-        tag.fieldKey = exprs[t].parts.size() == 1 && !exprs[t].parts[0].upper;
-        tag.keys = fileKeys[t].data();
-        tag.recNos = recNos[t].data();
-        tag.count = recNos[t].size();
-        in.push_back(tag);
+        tag.keyType = e.type;
+        tag.keyLength = e.fileLength;
+        tag.fieldKey = e.parts.size() == 1 && !e.parts[0].upper;
+        if (t < sorted.size()) {
+            const SortedTag* s = sorted[t].get();
+            tag.entry = [s](std::size_t i, char* key) { return s->entry(i, key); };
+            tag.count = s->count();
+        }
+        in.push_back(std::move(tag));
     }
-    return mdx::build(upperAscii(stemOf(dbfPath)), in);
+    return in;
 }
 
 std::vector<keys::Expr> parseTags(const std::vector<TagDef>& tags, const std::vector<FieldDef>& fields,
@@ -344,9 +428,7 @@ void createTable(const std::string& dbfPath, const TableDef& def) {
     }
     io::removeFile(oldMdx);  // an old index of another case of the name
     const std::string mdxPath = (io::nativePath(folderOf(dbfPath)) / io::nativePath(stemOf(dbfPath) + ".mdx")).string();
-    std::vector<std::vector<char>> fileKeys(def.tags.size());
-    std::vector<std::vector<std::uint32_t>> recNos(def.tags.size());
-    replaceWhole(mdxPath, buildMdxBytes(dbfPath, def.tags, exprs, fileKeys, recNos), nullptr);
+    replaceWhole(mdxPath, mdx::build(upperAscii(stemOf(dbfPath)), tagsIn(def.tags, exprs, {})), nullptr);
 }
 
 std::optional<FileIdentity> fileIdentity(const std::string& path) {
@@ -627,82 +709,38 @@ struct Table::Impl {
 
     // ---- the index built whole
 
-    // Every record's key on a tag (`mem`, by record), in key order (ties by record): file keys and
-    // record numbers. Entries are sorted with up to the first 24 bytes of their key held beside the
-    // record number (as few words as the key needs), so that comparisons stay within the array
-    // being sorted; the rest of a longer key and the record number settle ties.
-    template <std::size_t kWords>
-    static void sortedEntriesOf(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
-                                std::vector<std::uint32_t>& recNos) {
-        const auto len = static_cast<std::size_t>(e.length);
-        const std::size_t n = mem.size() / len;
-        struct Entry {
-            std::uint64_t head[kWords];
-            std::uint32_t rec;
-        };
-        std::vector<Entry> order(n);
-        for (std::size_t r = 0; r < n; ++r) {
-            Entry& en = order[r];
-            for (std::size_t h = 0; h < kWords; ++h) {
-                std::uint64_t v = 0;
-                for (std::size_t k = h * 8; k < h * 8 + 8; ++k) v = v << 8 | (k < len ? static_cast<unsigned char>(mem[r * len + k]) : 0u);
-                en.head[h] = v;
-            }
-            en.rec = static_cast<std::uint32_t>(r);
-        }
-        std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-            for (std::size_t h = 0; h < kWords; ++h)
-                if (a.head[h] != b.head[h]) return a.head[h] < b.head[h];
-            if (len > 8 * kWords) {
-                const std::size_t skip = 8 * kWords;
-                const int c = std::memcmp(mem.data() + a.rec * len + skip, mem.data() + b.rec * len + skip, len - skip);
-                if (c != 0) return c < 0;
-            }
-            return a.rec < b.rec;
-        });
-        const auto flen = static_cast<std::size_t>(e.fileLength);
-        fileKeys.resize(n * flen);
-        recNos.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            recNos[i] = order[i].rec + 1;
-            keys::toFileKey(e, mem.data() + static_cast<std::size_t>(order[i].rec) * len, fileKeys.data() + i * flen);
+    // Room for every tag's entries of `records` records, to be taken with addKeys.
+    std::vector<std::unique_ptr<SortedTag>> newSortedTags(std::size_t records) const {
+        std::vector<std::unique_ptr<SortedTag>> sorted;
+        for (const Tag& t : tags) sorted.push_back(sortedTagFor(t.expr, records));
+        return sorted;
+    }
+    // Record r's keys on every tag (r counts from 0).
+    void addKeys(std::vector<std::unique_ptr<SortedTag>>& sorted, std::uint32_t r, const char* row) const {
+        char key[keys::kMaxLength];
+        for (std::size_t t = 0; t < tags.size(); ++t) {
+            keys::build(tags[t].expr, row, layout.offsets, layout.fields, key);
+            sorted[t]->add(r, key);
         }
     }
-    static void sortedEntries(const keys::Expr& e, const std::vector<char>& mem, std::vector<char>& fileKeys,
-                              std::vector<std::uint32_t>& recNos) {
-        if (e.length <= 8)
-            sortedEntriesOf<1>(e, mem, fileKeys, recNos);
-        else if (e.length <= 16)
-            sortedEntriesOf<2>(e, mem, fileKeys, recNos);
-        else
-            sortedEntriesOf<3>(e, mem, fileKeys, recNos);
-    }
-    std::vector<char> buildImage(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs) const {
-        // The keys of every tag in one walk over the records.
-        std::vector<std::vector<char>> mem(defs.size());
-        for (std::size_t t = 0; t < defs.size(); ++t) mem[t].resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(exprs[t].length));
-        for (std::int64_t r = 0; r < count; ++r) {
-            const char* row = record(r);
-            for (std::size_t t = 0; t < defs.size(); ++t)
-                keys::build(exprs[t], row, layout.offsets, layout.fields,
-                            mem[t].data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(exprs[t].length));
-        }
-        // The tags are sorted side by side on a large table.
-        std::vector<std::vector<char>> fileKeys(defs.size());
-        std::vector<std::vector<std::uint32_t>> recNos(defs.size());
-        auto sortTag = [&](std::size_t t) {
-            sortedEntries(exprs[t], mem[t], fileKeys[t], recNos[t]);
-            mem[t] = std::vector<char>();
-        };
+    // Every tag's entries into key order; the tags are sorted side by side on a large table.
+    static void sortAll(std::vector<std::unique_ptr<SortedTag>>& sorted, std::size_t records) {
+        auto sortTag = [&](std::size_t t) { sorted[t]->sort(); };
         std::vector<std::future<void>> running;
-        for (std::size_t t = 1; t < defs.size() && count >= kSortApart; ++t)
+        for (std::size_t t = 1; t < sorted.size() && static_cast<std::int64_t>(records) >= kSortApart; ++t)
             running.push_back(std::async(std::launch::async, sortTag, t));
         if (running.empty())
-            for (std::size_t t = 0; t < defs.size(); ++t) sortTag(t);
-        else if (!defs.empty())
+            for (std::size_t t = 0; t < sorted.size(); ++t) sortTag(t);
+        else if (!sorted.empty())
             sortTag(0);
         for (auto& r : running) r.get();
-        return buildMdxBytes(path, defs, exprs, fileKeys, recNos);
+    }
+    // Every tag's entries from the records, in key order (the keys of every tag in one walk).
+    std::vector<std::unique_ptr<SortedTag>> sortTags() const {
+        std::vector<std::unique_ptr<SortedTag>> sorted = newSortedTags(static_cast<std::size_t>(count));
+        for (std::int64_t r = 0; r < count; ++r) addKeys(sorted, static_cast<std::uint32_t>(r), record(r));
+        sortAll(sorted, static_cast<std::size_t>(count));
+        return sorted;
     }
     // The trees over the blocks in `pages`, one per tag (the tags' header pages known).
     void openTrees() {
@@ -711,29 +749,76 @@ struct Table::Impl {
         });
         for (Tag& t : tags) t.tree = std::make_unique<mdx::Tree>(pages, t.expr, t.headerPage, mdxPath);
     }
-    void headerPagesFromImage() {
-        const std::vector<char>& img = pages.image();
-        for (std::size_t i = 0; i < tags.size(); ++i) tags[i].headerPage = le::get32(img.data() + 544 + i * 32);
+    void headerPagesFromIndex() {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            char entry[4];
+            pages.read(544 + i * 32, entry, sizeof entry);
+            tags[i].headerPage = le::get32(entry);
+        }
     }
-    // Builds every tag from the records into memory, to be written whole (writeMdx).
-    void rebuildTags() {
+    // Builds every tag from the records. With `write` the index file is replaced by the new one: an
+    // exclusive cursor writes it straight from the sorted keys, a block after another, and goes on
+    // with its blocks in the file (no image of the whole file is made); any other cursor makes the
+    // image and writes it whole (writeImage). Without `write` the index is held in memory only; when
+    // the write fails it is held in memory too, to be written whole at the flush or the close, and
+    // the failure is handed back, for the caller to report once the cursor stands in the records.
+    // `sorted`: the entries already taken from the records and sorted (a pack takes them as it
+    // copies the records), or none.
+    std::exception_ptr buildIndex(bool write, std::vector<std::unique_ptr<SortedTag>> sorted = {}) {
         std::vector<TagDef> defs;
         std::vector<keys::Expr> exprs;
         for (const Tag& t : tags) {
             defs.push_back(t.def);
             exprs.push_back(t.expr);
         }
+        if (sorted.size() != tags.size()) sorted = sortTags();
+        const std::vector<mdx::TagIn> in = tagsIn(defs, exprs, sorted);
+        const std::string dbfName = upperAscii(stemOf(path));
+        std::exception_ptr failed;
+        if (write && pagedInFile()) {
+            try {
+                pages.release();  // the old file is not held open while a new one takes its name
+                mdxPath = mdxPathForWrite();
+                replaceWhole(mdxPath, [&](const files::Sink& put) { mdx::write(dbfName, in, put); }, ops.get());
+                indexDirty = false;
+                stampOnDisk = false;
+                io::File f;
+                f.open(mdxPath);
+                pages.useFile(std::move(f));
+                headerPagesFromIndex();
+                openTrees();
+                return nullptr;
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        }
+        pages.useImage(mdx::build(dbfName, in));
+        headerPagesFromIndex();
+        openTrees();
+        if (write) indexDirty = true;
+        if (write && !failed) {
+            try {
+                writeImage(false);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        }
+        return failed;
+    }
+    // The tags built again from the records after the records or the tags changed wholesale (pack,
+    // empty, a regeneration, new tags), written as buildIndex(write) writes them; without `write`
+    // they are left to be written whole (writeMdx).
+    std::exception_ptr rebuildTags(bool write, std::vector<std::unique_ptr<SortedTag>> sorted = {}) {
         beginChange();
         pagesUnwritten = stampOnDisk = false;
         if (tags.empty()) {
             pages.release();
             indexDirty = false;
-            return;
+            return nullptr;
         }
-        pages.useImage(buildImage(defs, exprs));
-        headerPagesFromImage();
-        openTrees();
-        indexDirty = true;
+        const std::exception_ptr failed = buildIndex(write, std::move(sorted));
+        if (!write) indexDirty = true;
+        return failed;
     }
 
     std::string mdxPathForWrite() const {
@@ -1067,14 +1152,9 @@ struct Table::Impl {
         mdxFile.close();
         // Otherwise it is built afresh from the records it matches: an exclusive cursor writes it
         // (and goes on with its blocks in the file), any other keeps it in memory.
-        pages.useImage(buildImage(defs, exprs));
-        headerPagesFromImage();
-        openTrees();
-        if (useIndex && pagedInFile()) {
-            indexDirty = true;
-            stampAtClose = true;
-            writeImage(false);
-        }
+        const bool write = useIndex && pagedInFile();
+        if (write) stampAtClose = true;
+        if (const std::exception_ptr failed = buildIndex(write)) std::rethrow_exception(failed);
     }
 
     // A tag of the file holds exactly the records' keys (in any order of equal keys; whether that is
@@ -1310,8 +1390,9 @@ struct Table::Impl {
 
     // The records not marked deleted, copied in order to a new file (read and written in long
     // pieces, never all in memory), which then replaces the data file as rewrite() does: a stop at
-    // any point leaves the old file whole, or the new one complete.
-    void rewriteWithoutDeleted() {
+    // any point leaves the old file whole, or the new one complete. Each kept record's keys go into
+    // `sorted` under its new number as it is copied.
+    void rewriteWithoutDeleted(std::vector<std::unique_ptr<SortedTag>>& sorted) {
         if (!file.writable()) fail(ErrorKind::Io, "Table " + path + " is read-only.");
         const std::int64_t newCount = count - deletedCount();
         std::vector<char> head(header);
@@ -1325,18 +1406,23 @@ struct Table::Impl {
             std::vector<char> in(perPiece * recLen), kept;
             kept.reserve(in.size() + 1);
             std::int64_t at = static_cast<std::int64_t>(head.size());
+            std::int64_t keptCount = 0;
             for (std::int64_t r = 0; r < count; r += static_cast<std::int64_t>(perPiece)) {
                 const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(perPiece), count - r));
                 file.readAt(layout.headerLength + r * static_cast<std::int64_t>(recLen), in.data(), n * recLen);
                 kept.clear();
                 for (std::size_t i = 0; i < n; ++i) {
                     const char* rec = in.data() + i * recLen;
-                    if (*rec != '*') kept.insert(kept.end(), rec, rec + recLen);
+                    if (*rec == '*') continue;
+                    if (keptCount == newCount) keptMiscounted();
+                    addKeys(sorted, static_cast<std::uint32_t>(keptCount++), rec);
+                    kept.insert(kept.end(), rec, rec + recLen);
                 }
                 if (r + static_cast<std::int64_t>(n) >= count) kept.push_back(format::kEndMark);
                 if (!kept.empty()) out.writeAt(at, kept.data(), kept.size());
                 at += static_cast<std::int64_t>(kept.size());
             }
+            if (keptCount != newCount) keptMiscounted();
             if (count == 0) {
                 const char end = format::kEndMark;
                 out.writeAt(at, &end, 1);
@@ -1350,6 +1436,12 @@ struct Table::Impl {
         replaceDataFile(tmp, head);
         count = newCount;
         deleted = 0;
+    }
+
+    // The records found not deleted while copying are not as many as the header of the new file
+    // says: the new file is not used.
+    [[noreturn]] TAVRINO_DBF_COLD void keptMiscounted() const {
+        fail(ErrorKind::Io, "Table " + path + " changed while it was being packed.");
     }
 
     // Puts the complete new data file `tmp` (its header `head`) in the place of the table's file.
@@ -1948,8 +2040,7 @@ void Table::emptyTable() {
     // the index file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
     d.notify(Change::Reloaded);
-    d.rebuildTags();
-    d.writeMdx();
+    if (const std::exception_ptr unwritten = d.rebuildTags(true)) std::rethrow_exception(unwritten);
 }
 
 void Table::pack() {
@@ -1957,23 +2048,25 @@ void Table::pack() {
     d.checkActive();
     d.postPending();
     d.requireExclusive("pack it");
-    d.rewriteWithoutDeleted();
+    std::vector<std::unique_ptr<SortedTag>> sorted = d.newSortedTags(static_cast<std::size_t>(d.count - d.deletedCount()));
+    d.rewriteWithoutDeleted(sorted);
     // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
     // file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
     d.notify(Change::Reloaded);
-    d.rebuildTags();
+    Impl::sortAll(sorted, static_cast<std::size_t>(d.count));
+    const std::exception_ptr unwritten = d.rebuildTags(true, std::move(sorted));
     d.first();
-    d.writeMdx();
+    if (unwritten) std::rethrow_exception(unwritten);
 }
 
 void Table::regenerateIndexes() {
     Impl& d = *d_;
     d.checkActive();
     d.postPending();
-    d.rebuildTags();
+    const std::exception_ptr unwritten = d.rebuildTags(true);
     d.follow();
-    d.writeMdx();
+    if (unwritten) std::rethrow_exception(unwritten);
 }
 
 void Table::defineTags(const std::vector<TagDef>& tags) {
@@ -1990,7 +2083,7 @@ void Table::defineTags(const std::vector<TagDef>& tags) {
         fresh.push_back(std::move(t));
     }
     d.tags = std::move(fresh);
-    d.rebuildTags();
+    d.rebuildTags(false);
     d.tagDefs = tags;
     d.activeTag = d.indexName.empty() ? -1 : d.findTag(d.indexName);
     if (!d.indexName.empty() && d.activeTag < 0) d.indexName.clear();

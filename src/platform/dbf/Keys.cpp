@@ -111,7 +111,7 @@ std::optional<Expr> parse(const std::string& expression, const std::vector<Field
         }
         len += f.width;
     }
-    if (len > 100) {
+    if (len > kMaxLength) {
         why = "the key is longer than 100 characters";
         return std::nullopt;
     }

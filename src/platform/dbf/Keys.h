@@ -20,6 +20,9 @@ struct Part {
     bool upper = false;
 };
 
+// The longest key a tag may have, in bytes.
+constexpr int kMaxLength = 100;
+
 struct Expr {
     std::vector<Part> parts;
     char type = 'C';    // 'C', 'N' or 'D'

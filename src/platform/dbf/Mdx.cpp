@@ -31,7 +31,24 @@ int itemLength(int keyLength) { return 4 + (keyLength + 3) / 4 * 4; }
 
 }  // namespace
 
-std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& tags) {
+namespace {
+
+// The blocks of a tag's tree made bottom-up from `count` entries in key order: full leaves, then
+// levels of full branches up to the one root (an empty tag has one empty leaf).
+std::size_t treeBlocks(std::size_t count, std::size_t maxKeys) {
+    std::size_t level = count == 0 ? 1 : (count + maxKeys - 1) / maxKeys;
+    std::size_t blocks = level;
+    while (level > 1) {
+        level = (level + maxKeys) / (maxKeys + 1);
+        blocks += level;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+void write(const std::string& dbfName, const std::vector<TagIn>& tags, const Out& out) {
+    constexpr auto kPagesPerBlock = static_cast<std::uint32_t>(kBlock / kPage);
     std::vector<char> f(kHeaderBytes, '\0');
     f[0] = 2;
     putToday(&f[1]);
@@ -46,19 +63,18 @@ std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& ta
     put16(&f[28], static_cast<unsigned>(used));
     putToday(&f[44]);
 
-    {  // room for every block at once: a header, the leaves and the branches of each tag
-        std::size_t blocks = 0;
-        for (const TagIn& tag : tags) {
-            const std::size_t perBlock = (kBlock - 12) / static_cast<std::size_t>(itemLength(tag.keyLength));
-            blocks += 2 + 2 * (tag.count / perBlock + 1);
-        }
-        f.reserve(kHeaderBytes + blocks * kBlock);
+    // Where everything lies is known before the first block is made: each tag takes its header
+    // block, then its leaves, then its branches level by level, the root last.
+    std::vector<std::uint32_t> headerPage(static_cast<std::size_t>(used)), root(static_cast<std::size_t>(used));
+    std::uint32_t pages = kHeaderBytes / kPage;
+    for (std::size_t t = 0; t < static_cast<std::size_t>(used); ++t) {
+        const std::size_t maxKeys = (kBlock - 12) / static_cast<std::size_t>(itemLength(tags[t].keyLength));
+        const auto blocks = static_cast<std::uint32_t>(treeBlocks(tags[t].count, maxKeys));
+        headerPage[t] = pages;
+        root[t] = pages + blocks * kPagesPerBlock;
+        pages += (1 + blocks) * kPagesPerBlock;
     }
-    auto newBlock = [&f]() {
-        const std::size_t at = f.size();
-        f.resize(at + kBlock, '\0');
-        return static_cast<std::uint32_t>(at / kPage);
-    };
+    put32(&f[32], pages);
 
     // The tag table is searched as a binary tree of names; threads are 1-based entry numbers.
     std::vector<int> low(static_cast<std::size_t>(used), 0), high(static_cast<std::size_t>(used), 0),
@@ -77,78 +93,87 @@ std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& ta
             at = next - 1;
         }
     }
+    for (std::size_t t = 0; t < static_cast<std::size_t>(used); ++t) {
+        const TagIn& tag = tags[t];
+        char* e = &f[544 + t * 32];
+        put32(e, headerPage[t]);
+        const std::string tagName = tag.name.substr(0, 10);
+        std::memcpy(e + 4, tagName.data(), tagName.size());
+        e[15] = static_cast<char>(tag.fieldKey ? 0x10 : 0x00);
+        e[16] = static_cast<char>(low[t]);
+        e[17] = static_cast<char>(high[t]);
+        e[18] = static_cast<char>(parent[t]);
+        e[19] = 2;
+        e[20] = tag.keyType;
+    }
+    out(f.data(), f.size());
 
-    for (int t = 0; t < used; ++t) {
-        const TagIn& tag = tags[static_cast<std::size_t>(t)];
-        const std::uint32_t headerPage = newBlock();
+    char block[kBlock];
+    for (std::size_t t = 0; t < static_cast<std::size_t>(used); ++t) {
+        const TagIn& tag = tags[t];
         const int item = itemLength(tag.keyLength);
         const std::size_t maxKeys = (kBlock - 12) / static_cast<std::size_t>(item);
+
+        std::memset(block, 0, kBlock);
+        put32(block, root[t]);
+        put32(block + 4, pages);
+        block[8] = static_cast<char>(tag.fieldKey ? 0x10 : 0x00);
+        block[9] = tag.keyType;
+        put16(block + 12, static_cast<unsigned>(tag.keyLength));
+        put16(block + 14, static_cast<unsigned>(maxKeys));
+        put16(block + 18, static_cast<unsigned>(item));
+        const std::string expr = tag.expression.substr(0, 219);
+        std::memcpy(block + 24, expr.data(), expr.size());
+        out(block, kBlock);
 
         struct Node {
             std::uint32_t page;
             std::size_t lastKey;  // index of the greatest key below it
         };
+        std::uint32_t page = headerPage[t] + kPagesPerBlock;
         std::vector<Node> level;
-        if (tag.count == 0) level.push_back({newBlock(), 0});
+        if (tag.count == 0) {
+            std::memset(block, 0, kBlock);
+            out(block, kBlock);
+            level.push_back({page, 0});
+            page += kPagesPerBlock;
+        }
         for (std::size_t b = 0; b < tag.count; b += maxKeys) {
             const std::size_t n = std::min(maxKeys, tag.count - b);
-            const std::uint32_t page = newBlock();
-            char* p = &f[page * kPage];
-            put32(p, static_cast<std::uint32_t>(n));
+            std::memset(block, 0, kBlock);
+            put32(block, static_cast<std::uint32_t>(n));
             for (std::size_t k = 0; k < n; ++k) {
-                char* e = p + 8 + k * static_cast<std::size_t>(item);
-                put32(e, tag.recNos[b + k]);
-                std::memcpy(e + 4, tag.keys + (b + k) * static_cast<std::size_t>(tag.keyLength),
-                            static_cast<std::size_t>(tag.keyLength));
+                char* en = block + 8 + k * static_cast<std::size_t>(item);
+                put32(en, tag.entry(b + k, en + 4));
             }
+            out(block, kBlock);
             level.push_back({page, b + n - 1});
+            page += kPagesPerBlock;
         }
         while (level.size() > 1) {
             std::vector<Node> up;
             for (std::size_t b = 0; b < level.size(); b += maxKeys + 1) {
                 const std::size_t n = std::min(maxKeys + 1, level.size() - b);
-                const std::uint32_t page = newBlock();
-                char* p = &f[page * kPage];
-                put32(p, static_cast<std::uint32_t>(n - 1));
+                std::memset(block, 0, kBlock);
+                put32(block, static_cast<std::uint32_t>(n - 1));
                 for (std::size_t k = 0; k + 1 < n; ++k) {
-                    char* e = p + 8 + k * static_cast<std::size_t>(item);
-                    put32(e, level[b + k].page);
-                    std::memcpy(e + 4, tag.keys + level[b + k].lastKey * static_cast<std::size_t>(tag.keyLength),
-                                static_cast<std::size_t>(tag.keyLength));
+                    char* en = block + 8 + k * static_cast<std::size_t>(item);
+                    put32(en, level[b + k].page);
+                    tag.entry(level[b + k].lastKey, en + 4);
                 }
-                put32(p + 8 + (n - 1) * static_cast<std::size_t>(item), level[b + n - 1].page);
+                put32(block + 8 + (n - 1) * static_cast<std::size_t>(item), level[b + n - 1].page);
+                out(block, kBlock);
                 up.push_back({page, level[b + n - 1].lastKey});
+                page += kPagesPerBlock;
             }
             level.swap(up);
         }
-
-        char* h = &f[headerPage * kPage];
-        put32(h, level[0].page);
-        h[8] = static_cast<char>(tag.fieldKey ? 0x10 : 0x00);
-        h[9] = tag.keyType;
-        put16(h + 12, static_cast<unsigned>(tag.keyLength));
-        put16(h + 14, static_cast<unsigned>(maxKeys));
-        put16(h + 18, static_cast<unsigned>(item));
-        const std::string expr = tag.expression.substr(0, 219);
-        std::memcpy(h + 24, expr.data(), expr.size());
-
-        char* e = &f[544 + static_cast<std::size_t>(t) * 32];
-        put32(e, headerPage);
-        const std::string tagName = tag.name.substr(0, 10);
-        std::memcpy(e + 4, tagName.data(), tagName.size());
-        e[15] = static_cast<char>(tag.fieldKey ? 0x10 : 0x00);
-        e[16] = static_cast<char>(low[static_cast<std::size_t>(t)]);
-        e[17] = static_cast<char>(high[static_cast<std::size_t>(t)]);
-        e[18] = static_cast<char>(parent[static_cast<std::size_t>(t)]);
-        e[19] = 2;
-        e[20] = tag.keyType;
     }
-    const auto pages = static_cast<std::uint32_t>(f.size() / kPage);
-    put32(&f[32], pages);
-    for (int t = 0; t < used; ++t) {
-        const std::uint32_t headerPage = get32(&f[544 + static_cast<std::size_t>(t) * 32]);
-        put32(&f[headerPage * kPage + 4], pages);
-    }
+}
+
+std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& tags) {
+    std::vector<char> f;
+    write(dbfName, tags, [&f](const char* bytes, std::size_t size) { f.insert(f.end(), bytes, bytes + size); });
     return f;
 }
 

@@ -23,13 +23,19 @@ struct TagIn {
     char keyType = 'C';      // 'C', 'N', 'D'
     int keyLength = 0;       // bytes of a key in the file
     bool fieldKey = false;   // the expression is one field name
-    // Keys in order: keyLength bytes each, and their 1-based record numbers.
-    const char* keys = nullptr;
-    const std::uint32_t* recNos = nullptr;
+    // The entries in key order: `entry(i, key)` puts the i-th key (keyLength bytes) into `key` and
+    // gives its 1-based record number. Asked once for each entry in order, and again for the keys
+    // the branches repeat.
+    std::function<std::uint32_t(std::size_t i, char* key)> entry;
     std::size_t count = 0;
 };
 
-// Builds the whole file. `dbfName`: the data file's name without folder and extension.
+// Hands on the file's bytes in order.
+using Out = std::function<void(const char* bytes, std::size_t size)>;
+// Builds the whole file block after block, in file order, so that it can go to the disk as it is
+// made. `dbfName`: the data file's name without folder and extension.
+void write(const std::string& dbfName, const std::vector<TagIn>& tags, const Out& out);
+// The same file in memory.
 std::vector<char> build(const std::string& dbfName, const std::vector<TagIn>& tags);
 
 struct TagOut {

@@ -45,10 +45,23 @@ int forceToDisk(int fd) {
 std::string newFileFor(const std::string& path) { return path + ".new"; }
 
 void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
+    writeNew(path, [&pieces](const Sink& put) {
+        for (const Piece& piece : pieces) put(piece.data, piece.size);
+    });
+}
+
+void writeNew(const std::string& path, const Producer& produce) {
 #ifdef _WIN32
     std::ofstream out(native(path), std::ios::binary | std::ios::trunc);
     if (!out) ioError(path, "Creating");
-    for (const Piece& piece : pieces) out.write(piece.data, static_cast<std::streamsize>(piece.size));
+    try {
+        produce([&out](const char* data, std::size_t size) { out.write(data, static_cast<std::streamsize>(size)); });
+    } catch (...) {
+        out.close();
+        std::error_code ec;
+        fs::remove(native(path), ec);
+        throw;
+    }
     out.flush();
     if (!out) {
         out.close();
@@ -59,20 +72,46 @@ void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
 #else
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) ioError(path, "Creating");
-    for (const Piece& piece : pieces) {
+    bool open = true;
+    const auto discard = [&] {
+        const int e = errno;
+        if (open) ::close(fd);
+        open = false;
+        ::unlink(path.c_str());
+        errno = e;
+    };
+    const auto writeAll = [&](const char* data, std::size_t size) {
         std::size_t done = 0;
-        while (done < piece.size) {
-            const ssize_t put = ::write(fd, piece.data + done, piece.size - done);
+        while (done < size) {
+            const ssize_t put = ::write(fd, data + done, size - done);
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
-                const int e = errno;
-                ::close(fd);
-                ::unlink(path.c_str());
-                errno = e;
+                discard();
                 ioError(path, "Writing");
             }
             done += static_cast<std::size_t>(put);
         }
+    };
+    // Small pieces are gathered into writes of a megabyte; a longer piece goes on as it is.
+    constexpr std::size_t kGathered = std::size_t{1} << 20;
+    std::vector<char> gathered;
+    try {
+        produce([&](const char* data, std::size_t size) {
+            if (gathered.size() + size > kGathered && !gathered.empty()) {
+                writeAll(gathered.data(), gathered.size());
+                gathered.clear();
+            }
+            if (size >= kGathered) {
+                writeAll(data, size);
+                return;
+            }
+            if (gathered.capacity() == 0) gathered.reserve(kGathered);
+            gathered.insert(gathered.end(), data, data + size);
+        });
+        writeAll(gathered.data(), gathered.size());
+    } catch (...) {
+        if (open) discard();
+        throw;
     }
     if (forceToDisk(fd) != 0 || ::close(fd) != 0) {
         ::unlink(path.c_str());
@@ -108,8 +147,14 @@ void keepPermissions(const std::string& newPath, const std::string& oldPath) {
 }
 
 void replaceWhole(const std::string& path, const std::vector<Piece>& pieces, const Rename& rename) {
+    replaceWhole(path, [&pieces](const Sink& put) {
+        for (const Piece& piece : pieces) put(piece.data, piece.size);
+    }, rename);
+}
+
+void replaceWhole(const std::string& path, const Producer& produce, const Rename& rename) {
     const std::string tmp = newFileFor(path);
-    writeNew(tmp, pieces);
+    writeNew(tmp, produce);
     keepPermissions(tmp, path);
     try {
         if (rename)

@@ -35,6 +35,12 @@ std::string newFileFor(const std::string& path);
 // Writes the pieces, in order, to the file `path` (made or emptied) and forces it to the disk. On
 // failure the file is removed and Error thrown.
 void writeNew(const std::string& path, const std::vector<Piece>& pieces);
+// A file's bytes made as they are written: `produce` hands them, in order, to the sink it is given
+// (gathered into long writes). The file is written as writeNew writes pieces; whatever `produce`
+// throws also removes the file, and goes on to the caller.
+using Sink = std::function<void(const char* data, std::size_t size)>;
+using Producer = std::function<void(const Sink& put)>;
+void writeNew(const std::string& path, const Producer& produce);
 // Moves `from` over `to`, atomically where the system allows, and forces the folder's names to the
 // disk so that a finished replacement stays finished. Throws Error.
 void renameOver(const std::string& from, const std::string& to);
@@ -53,5 +59,6 @@ void keepPermissions(const std::string& newPath, const std::string& oldPath);
 // access rights. Whatever fails, the old file stays whole and the new file is removed.
 using Rename = std::function<void(const std::string& from, const std::string& to)>;
 void replaceWhole(const std::string& path, const std::vector<Piece>& pieces, const Rename& rename = {});
+void replaceWhole(const std::string& path, const Producer& produce, const Rename& rename = {});
 
 }  // namespace files

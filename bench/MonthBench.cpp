@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "BenchOrg.h"
+#include "backup/Archive.h"
 #include "backup/BackupSet.h"
 #include "backup/FileSystem.h"
 #include "core/Text.h"
@@ -322,6 +323,67 @@ void Backup(benchmark::State& state) {
     fs::remove_all(folder, ec);
 }
 BENCHMARK(Backup)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The deal archive at the close of the last month: every deal closed before it goes into the
+// archive file, which already holds the deals archived a year before (those closed before the last
+// year; none at one year), and is then deleted from DEALINFO, which is packed. Each iteration works on a fresh copy of
+// the table and of that archive file, made outside the timing.
+void ArchiveOldDeals(benchmark::State& state) {
+    Organization& o = organization(yearsOf(state));
+    const fs::path work = fs::temp_directory_path() / ("tavrino-bench-archive-" + std::to_string(yearsOf(state)) +
+                                                       "y-" + std::to_string(static_cast<long>(::getpid())));
+    const std::string liveFolder = (work / "live").string();
+    const std::string heldFolder = (work / "held").string() + "/";
+    const std::string archiveFolder = (work / "archive").string() + "/";
+    fs::remove_all(work);
+    fs::create_directories(liveFolder);
+    fs::create_directories(heldFolder);
+    backup::FileSystem files;
+    const auto closedBefore = [](core::Date cut) {
+        return [cut](dbf::Table& t) {
+            const core::Date closed = t.field("DATE_CLOSE").asDate();
+            return closed.isSet() && closed < cut;
+        };
+    };
+    const backup::ArchiveTarget held{heldFolder, o.org.orgLic, backup::kDealArchive};
+    const backup::ArchiveTarget target{archiveFolder, o.org.orgLic, backup::kDealArchive};
+    const auto openLive = [&](dbf::Table& live) {
+        dbf::copyTable(dbf::resolveFile(o.org.folder, "DEALINFO.dbf"), liveFolder + "/DEALINFO.dbf");
+        live.setDatabaseName(liveFolder);
+        live.setTableName("DEALINFO");
+        live.open();
+    };
+    {  // the archive file of a year before
+        dbf::Table live, fromTo;
+        openLive(live);
+        fromTo.setDatabaseName(heldFolder);
+        backup::writeArchive(held, live, backup::selectRecords(live, closedBefore(o.org.thisMon1st.addMonths(-12))),
+                             fromTo, files);
+    }
+    std::int64_t archived = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(archiveFolder);
+        fs::create_directories(archiveFolder);
+        const std::string heldFile = heldFolder + backup::archiveFileName(o.org.orgLic, backup::kDealArchive);
+        if (fs::exists(heldFile))  // none at one year: no deal closed a year before
+            fs::copy_file(heldFile, archiveFolder + backup::archiveFileName(o.org.orgLic, backup::kDealArchive));
+        dbf::Table live, fromTo;
+        openLive(live);
+        fromTo.setDatabaseName(archiveFolder);
+        state.ResumeTiming();
+        const backup::Selection chosen = backup::selectRecords(live, closedBefore(o.org.thisMon1st));
+        const backup::ArchiveWritten written = backup::writeArchive(target, live, chosen, fromTo, files);
+        const backup::ArchiveDeleted deleted = backup::deleteArchived(
+            live, chosen, {}, [](dbf::Table& t) { t.pack(); }, files, "bench");
+        archived = written.inFile;
+        benchmark::DoNotOptimize(deleted.deleted);
+    }
+    state.counters["archived"] = static_cast<double>(archived);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+}
+BENCHMARK(ArchiveOldDeals)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 // One full scan of DEALINFO, every record read whole.
 void FullScanDeals(benchmark::State& state) {

@@ -2,9 +2,10 @@
 
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "backup/Restore.h"
 #include "core/Text.h"
@@ -33,9 +34,10 @@ void removeQuietly(FileSystem& files, const std::string& path) noexcept {
     }
 }
 
-// Reads the table file at `path` whole and compares it with the records it must hold, in order.
-void verifyFile(const std::string& path, const std::vector<dbf::FieldDef>& fields, const std::vector<Row>& expected,
-                const std::string& shownName) {
+// Reads the table file at `path` whole and compares it with the records it must hold, in order:
+// `expected` of them, the i-th being `expectedAt(i)`.
+void verifyFile(const std::string& path, const std::vector<dbf::FieldDef>& fields, std::size_t expected,
+                const std::function<const PackedRow&(std::size_t)>& expectedAt, const std::string& shownName) {
     dbf::Table t;
     t.setDatabaseName(folderOf(path));
     t.setTableName(baseName(path));
@@ -45,16 +47,22 @@ void verifyFile(const std::string& path, const std::vector<dbf::FieldDef>& field
         if (t.recordCountMismatch())
             throw ArchiveError(path, "THE ARCHIVE FILE " + shownName + " DID NOT READ BACK AS WRITTEN: ITS HEADER "
                                                                       "DOES NOT COUNT ITS RECORDS.");
-        const std::vector<Row> rows = readRows(t, fields);
+        const std::vector<int> map = fieldMap(t, fields);
+        std::size_t n = 0;
+        std::optional<std::size_t> differs;
+        PackedRow row;
+        for (t.first(); !t.eof(); t.next(), ++n) {
+            if (n >= expected || differs) continue;  // counted on to tell how many the file holds
+            readPackedRow(t, map, row);
+            if (row != expectedAt(n)) differs = n;
+        }
         t.close();
-        if (rows.size() != expected.size())
+        if (n != expected)
             throw ArchiveError(path, "THE ARCHIVE FILE " + shownName + " DID NOT READ BACK AS WRITTEN: IT HOLDS " +
-                                         std::to_string(rows.size()) + " RECORDS, NOT " +
-                                         std::to_string(expected.size()) + ".");
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] != expected[i])
-                throw ArchiveError(path, "THE ARCHIVE FILE " + shownName + " DID NOT READ BACK AS WRITTEN: RECORD " +
-                                             std::to_string(i + 1) + " DIFFERS.");
+                                         std::to_string(n) + " RECORDS, NOT " + std::to_string(expected) + ".");
+        if (differs)
+            throw ArchiveError(path, "THE ARCHIVE FILE " + shownName + " DID NOT READ BACK AS WRITTEN: RECORD " +
+                                         std::to_string(*differs + 1) + " DIFFERS.");
     } catch (const ArchiveError&) {
         closeQuietly(t);
         throw;
@@ -82,7 +90,7 @@ Selection selectRecords(dbf::Table& live, const std::function<bool(dbf::Table&)>
     for (live.first(); !live.eof(); live.next()) {
         if (accepts && !accepts(live)) continue;
         s.records.push_back(live.recNo());
-        s.rows.push_back(readRow(live, map));
+        readPackedRow(live, map, s.rows.emplace_back());
     }
     return s;
 }
@@ -142,7 +150,7 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
     const std::vector<dbf::FieldDef> fields = live.fieldDefs();
 
     // What the folder's archive file holds now: a file from outside, checked before it is read.
-    std::vector<Row> held;
+    std::vector<PackedRow> held;
     if (found) {
         if (!files.isFile(*found))
             throw ArchiveError(*found, "THE NAME " + shownName + " IS TAKEN BY A FOLDER OR DEVICE IN " + target.folder + ".");
@@ -157,7 +165,8 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
         old.setExclusive(false);
         try {
             old.openWithoutIndex();
-            held = readRows(old, fields);
+            const std::vector<int> map = fieldMap(old, fields);
+            for (old.first(); !old.eof(); old.next()) readPackedRow(old, map, held.emplace_back());
             old.close();
         } catch (const std::exception& e) {
             closeQuietly(old);
@@ -167,13 +176,14 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
 
     // A chosen record the file already holds (equal in every value) is safe there already.
     ArchiveWritten result;
-    std::map<Row, int> inFile;
-    for (const Row& r : held) ++inFile[r];
+    std::unordered_map<std::string_view, int> inFile;
+    inFile.reserve(held.size());
+    for (const PackedRow& r : held) ++inFile[r];
     std::vector<std::size_t> toAdd;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        int& n = inFile[chosen.rows[i]];
-        if (n > 0) {
-            --n;
+        const auto it = inFile.find(chosen.rows[i]);
+        if (it != inFile.end() && it->second > 0) {
+            --it->second;
             ++result.alreadyThere;
         } else {
             toAdd.push_back(i);
@@ -183,8 +193,11 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
     result.inFile = static_cast<std::int64_t>(held.size() + toAdd.size());
     if (toAdd.empty()) return result;
 
-    std::vector<Row> expected = held;
-    for (const std::size_t i : toAdd) expected.push_back(chosen.rows[i]);
+    // The new file holds the file's records, then the ones added.
+    const std::size_t expected = held.size() + toAdd.size();
+    const auto expectedAt = [&](std::size_t i) -> const PackedRow& {
+        return i < held.size() ? held[i] : chosen.rows[toAdd[i - held.size()]];
+    };
 
     const std::string stem = "A" + target.licence + std::string(1, target.letter);
     const std::string newPath = paths::join(target.folder, stem + ".new.dbf");
@@ -218,12 +231,12 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
             fromTo.flush();
             fromTo.close();
         }
-        verifyFile(newPath, fields, expected, shownName);
+        verifyFile(newPath, fields, expected, expectedAt, shownName);
         // The archive file as it was stays beside it until the new one has read back in its place.
         if (found) files.copyFile(*found, keptPath);
         files.rename(newPath, finalPath);
         renamed = true;
-        verifyFile(finalPath, fields, expected, shownName);
+        verifyFile(finalPath, fields, expected, expectedAt, shownName);
         if (found) removeQuietly(files, keptPath);
     } catch (const std::exception& e) {
         closeQuietly(fromTo);
@@ -270,6 +283,7 @@ ArchiveDeleted deleteArchived(dbf::Table& live, const Selection& chosen,
         live.open();
         const std::int64_t before = live.recordCount();
         const std::vector<int> map = fieldMap(live, live.fieldDefs());
+        PackedRow row;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             const std::int64_t rec = chosen.records[i];
             // Only a record that is still what the archive holds is deleted.
@@ -278,7 +292,8 @@ ArchiveDeleted deleteArchived(dbf::Table& live, const Selection& chosen,
                 continue;
             }
             live.gotoBookmark(rec);
-            if (readRow(live, map) != chosen.rows[i] || (stillRemovable && !stillRemovable(live))) {
+            readPackedRow(live, map, row);
+            if (row != chosen.rows[i] || (stillRemovable && !stillRemovable(live))) {
                 ++result.kept;
                 continue;
             }

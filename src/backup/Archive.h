@@ -56,7 +56,7 @@ private:
 // The records chosen for the archive: their record numbers in the live table and their values.
 struct Selection {
     std::vector<std::int64_t> records;
-    std::vector<Row> rows;
+    std::vector<PackedRow> rows;
     bool empty() const { return records.empty(); }
     std::size_t size() const { return records.size(); }
 };

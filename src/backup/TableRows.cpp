@@ -1,6 +1,9 @@
 #include "backup/TableRows.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 
 #include "core/Text.h"
 #include "platform/shell/Paths.h"
@@ -16,25 +19,50 @@ std::vector<int> fieldMap(const dbf::Table& table, const std::vector<dbf::FieldD
     return map;
 }
 
-Row readRow(dbf::Table& table, const std::vector<int>& map) {
-    Row row;
-    row.reserve(map.size());
+namespace {
+
+// Hands each value of the current record (by the field map) to `take`, as a string_view.
+template <class Take>
+void eachValue(dbf::Table& table, const std::vector<int>& map, Take&& take) {
     for (const int i : map) {
         if (i < 0) {
-            row.emplace_back();
+            take(std::string_view());
             continue;
         }
         dbf::Field f = table.field(i);
         switch (f.def().type) {
             case dbf::FieldType::Numeric:
-            case dbf::FieldType::Float: row.push_back(std::to_string(f.asAmount().raw())); break;
-            case dbf::FieldType::Logical: row.push_back(f.asBoolean() ? "T" : "F"); break;
-            case dbf::FieldType::Memo: row.emplace_back(); break;
+            case dbf::FieldType::Float: {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, f.asAmount().raw()).ptr;
+                take(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+                break;
+            }
+            case dbf::FieldType::Logical: take(std::string_view(f.asBoolean() ? "T" : "F")); break;
+            case dbf::FieldType::Memo: take(std::string_view()); break;
             case dbf::FieldType::Character:
-            case dbf::FieldType::Date: row.push_back(f.asString()); break;
+            case dbf::FieldType::Date: take(std::string_view(f.asString())); break;
         }
     }
+}
+
+}  // namespace
+
+Row readRow(dbf::Table& table, const std::vector<int>& map) {
+    Row row;
+    row.reserve(map.size());
+    eachValue(table, map, [&row](std::string_view v) { row.emplace_back(v); });
     return row;
+}
+
+void readPackedRow(dbf::Table& table, const std::vector<int>& map, PackedRow& out) {
+    out.clear();
+    eachValue(table, map, [&out](std::string_view v) {
+        const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(v.size(), 0xFFFF));
+        out.push_back(static_cast<char>(n & 0xFF));
+        out.push_back(static_cast<char>(n >> 8));
+        out.append(v.data(), n);
+    });
 }
 
 std::vector<Row> readRows(dbf::Table& table, const std::vector<dbf::FieldDef>& fields) {

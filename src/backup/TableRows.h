@@ -30,6 +30,12 @@ Row readRow(dbf::Table& table, const std::vector<int>& map);
 // Every visible record of `table` in its current order, by the fields of `fields`.
 std::vector<Row> readRows(dbf::Table& table, const std::vector<dbf::FieldDef>& fields);
 
+// The values of readRow in one string: each value as its length (two bytes) and its bytes, so that
+// two records are equal exactly when their strings are. The archive keeps the records it chooses,
+// and compares the records it reads back, one string each.
+using PackedRow = std::string;
+void readPackedRow(dbf::Table& table, const std::vector<int>& map, PackedRow& out);
+
 // Sets every field of the current record of `to` (in Insert or Edit state) from the field of that name
 // of the current record of `from`; a field `from` lacks is left blank. Blank values stay blank.
 void copyRecord(dbf::Table& from, dbf::Table& to);

@@ -352,4 +352,46 @@ TEST_F(ArchiveTest, AnArchiveThatDoesNotReadBackIsNotKept) {
     EXPECT_EQ(Organization::folderBytes(archives), before);
 }
 
+// Records added to an archive file that already holds one: the read-back compares the file's
+// records, then the ones added, with the new file record by record. A record changed as the new file
+// is renamed into place is found and named (and the archive file as it was comes back); written
+// again unharmed, the file holds the one it had and the others added after it.
+TEST_F(ArchiveTest, TheReadBackNamesTheRecordThatDiffersAmongTheOnesAdded) {
+    struct Changing : backup::FileSystem {
+        void rename(const std::string& from, const std::string& to) override {
+            backup::FileSystem::rename(from, to);
+            if (from.find(".new.dbf") == std::string::npos) return;
+            std::fstream file(to, std::ios::binary | std::ios::in | std::ios::out);
+            char head[12];
+            file.read(head, sizeof head);
+            const auto recLen = static_cast<std::streamoff>(static_cast<unsigned char>(head[10]) |
+                                                            static_cast<unsigned char>(head[11]) << 8);
+            file.seekp(static_cast<std::streamoff>(fs::file_size(to)) - 1 - recLen + 1);  // the last record's first field
+            file.put('#');
+        }
+    } changing;
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDeals(deals);
+    ASSERT_GE(chosen.size(), 3u);
+    backup::Selection first = chosen;
+    first.records.resize(1);
+    first.rows.resize(1);
+    backup::writeArchive(target('R'), deals, first, f.org.FromTo, files);
+    const auto before = Organization::folderBytes(archives);
+    try {
+        backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, changing);
+        ADD_FAILURE() << "a changed archive was kept";
+    } catch (const backup::ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("RECORD " + std::to_string(chosen.size()) + " DIFFERS"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Organization::folderBytes(archives), before);
+
+    const backup::ArchiveWritten written = backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files);
+    EXPECT_EQ(written.alreadyThere, 1);
+    EXPECT_EQ(written.added, static_cast<std::int64_t>(chosen.size()) - 1);
+    EXPECT_EQ(written.inFile, static_cast<std::int64_t>(chosen.size()));
+}
+
 }  // namespace

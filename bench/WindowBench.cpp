@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "BenchOrg.h"
 #include "app/GetLicFrm.h"
@@ -57,6 +59,8 @@ std::map<int, Drive>& drives() {
     return made;
 }
 
+void startedOnce(int years);
+
 Drive& driveOf(int years) {
     std::map<int, Drive>& drives = ::drives();
     auto it = drives.find(years);
@@ -70,7 +74,9 @@ Drive& driveOf(int years) {
     data::writeBaseFiles((fs::path(d.root) / "Tavrino-BaseFiles").string());
     const historyorg::HistoryOrg cached = historyorg::cachedHistoryOrg(bench::shapeOf(years));
     d.org = historyorg::copyHistoryOrg(cached, (fs::path(d.root) / "ZIRIVIRO" / cached.orgLic).string());
-    return drives.emplace(years, std::move(d)).first->second;
+    Drive& made = drives.emplace(years, std::move(d)).first->second;
+    startedOnce(years);
+    return made;
 }
 
 // A started program on the drive of `years`.
@@ -91,6 +97,15 @@ struct Started {
     }
 };
 
+// The copy's first start, untimed: the copied tables carry no clean-close mark naming the copy, so
+// their first opens check every index against every record, and the start-up writes the month's
+// records. A program that has run on its folder before starts on tables it closed itself, and that
+// start is the one measured. (The copy's files are first left to settle, as bench::openedOnce does.)
+void startedOnce(int years) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    Started s(years);
+}
+
 void Startup(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
     driveOf(years);
@@ -102,7 +117,8 @@ void Startup(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(Startup)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// Each iteration a fresh program; ten of them, so that one start's noise does not make the figure.
+BENCHMARK(Startup)->Arg(1)->Arg(10)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Opens a browser from the main window (as its menu item does) and closes it again.
 template <class Window>

@@ -135,6 +135,8 @@ void TViewFinFrm::FormCreate() {
                            gridColumn("PAY_TO", "Pay-To/Description"),
                            gridColumn("CHK_AMT", "Amount", "####0.00", Alignment::Right),
                        });
+    // Years of records: the grid reads the rows around the highlighted one, and more as it scrolls.
+    ds_->setWindowed(true);
     DBGrid->setDataSource(ds_.get());
     keepPartWidths(DBGrid, {6, 11, 28, 16, 16, 3, 7}, 5);
     for (QWidget* w : std::initializer_list<QWidget*>{UpBtn, DownBtn, SiteBtn, EditBtn, AddBtn, AddStarBtn,
@@ -571,11 +573,7 @@ void TViewFinFrm::EditBtnClick() {
     takeShowFrom();
     // Back to the record the entry window showed last, when the view still holds it.
     applyView();
-    const int row = t.bookmarkValid(entry->mRecNo) ? ds_->rowOf(entry->mRecNo) : -1;
-    if (row >= 0) {
-        ds_->moveToRow(row);
-        showCurrent(false);
-    }
+    if (t.bookmarkValid(entry->mRecNo) && ds_->showRecord(entry->mRecNo) >= 0) showCurrent(false);
     DownBtn->setFocus();
 }
 
@@ -609,8 +607,7 @@ void TViewFinFrm::setMark(bool outstanding) {
         edit.post();
     }
     ds_->refresh();
-    const int row = ds_->rowOf(here);
-    if (row >= 0) ds_->moveToRow(row);
+    ds_->showRecord(here);
     showCurrent(false);
 }
 

@@ -106,6 +106,8 @@ void TViewInvFrm::FormCreate() {
                           gridColumn("SITE", "Site", "", Alignment::Center),
                           gridColumn("CHK_NUM", "Paid-By", "", Alignment::Right),
                       });
+    // Years of invoices: the grid reads the rows around the highlighted one, and more as it scrolls.
+    ds_->setWindowed(true);
     DBGrid->setDataSource(ds_.get());
     // Column widths as parts of the grid's width; what they leave goes to the invoice number.
     keepPartWidths(DBGrid, {7, 12, 9, 9, 9, 12, 9, 18, 10}, 2);

@@ -4,6 +4,8 @@
 // that open it, the check register's grid and the reconciliation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QCoreApplication>
 #include <QSpinBox>
 
 #include "FinRecords.h"
@@ -483,6 +487,113 @@ TEST_F(ViewFinListing, AMonthBeyondAPageHasSubTotalsAndPageModeStopsAt24) {
         host.expectPrint(std::nullopt);
         w->PrintBtnClick();
     });
+}
+
+// ---- years of records ----
+
+// Years of records before the month shown: the grid holds the rows around the highlighted one and
+// reads on as it is paged or scrolled, so what a person reaches is still every record in date order.
+class ViewFinYears : public ViewFin {
+protected:
+    void SetUp() override {
+        ViewFin::SetUp();
+        // Two records a day through a third of 2024, written last day first, and a busy day of 150.
+        for (int day = 120; day >= 1; --day) {
+            const Date date = d(1, 1, 2024).addDays(day);
+            for (int k = 0; k < 2; ++k)
+                add(" B", "000", date, "10.00", 5000 + day * 2 + k, ("Day " + std::to_string(day) + "." + std::to_string(k)).c_str());
+        }
+        for (int k = 0; k < 150; ++k)
+            lastOfBusyDay = add(" K", "000", d(12, 2, 2024), "1.00", 0, ("Busy " + std::to_string(k)).c_str());
+    }
+    // The pay-tos of the whole view in date order, as a grid reading every row shows them.
+    std::vector<std::string> wholeView() {
+        ui::DataSource whole(dm->CheckInfo, w->dataSource().columns());
+        whole.refresh();
+        std::vector<std::string> out;
+        for (int r = 0; r < whole.rowCount(); ++r) out.push_back(whole.text(r, 5));
+        return out;
+    }
+    // The grid scrolled to its bottom and then its top until it holds every row.
+    void scrollThrough() {
+        QScrollBar* bar = w->DBGrid->verticalScrollBar();
+        for (int i = 0; i < 40 && (w->dataSource().canReadAfter() || w->dataSource().canReadBefore()); ++i) {
+            bar->setValue(w->dataSource().canReadAfter() ? bar->maximum() : bar->minimum());
+            QCoreApplication::processEvents();
+        }
+    }
+    std::int64_t lastOfBusyDay = 0;
+};
+
+TEST_F(ViewFinYears, PagingAndScrollingReachEveryRecordInDateOrder) {
+    browse([&] {
+        w->DBGrid->resize(600, 300);
+        showFrom(d(3, 1));
+        EXPECT_EQ(current(), "Smith, John") << "the first record on or after the show-from date";
+        const std::vector<std::string> all = wholeView();
+        ASSERT_EQ(all.size(), 16u + 240u + 150u);
+
+        // Paging moves 13 rows of the view at a time, up to the first record and down to the last.
+        const auto at = [&] { return static_cast<long>(std::find(all.begin(), all.end(), current()) - all.begin()); };
+        for (long was = at(), i = 0; was > 0 && i < 100; ++i) {
+            w->UpBtnClick();
+            ASSERT_EQ(at(), std::max(was - 13, 0L)) << "paged up from row " << was;
+            was = at();
+        }
+        EXPECT_EQ(current(), "Old checkbook");
+        const long last = static_cast<long>(all.size()) - 1;
+        for (long was = at(), i = 0; was < last && i < 100; ++i) {
+            w->DownBtnClick();
+            ASSERT_EQ(at(), std::min(was + 13, last)) << "paged down from row " << was;
+            was = at();
+        }
+        EXPECT_EQ(current(), "Next month");
+
+        showFrom(d(3, 1, 2024));
+        EXPECT_EQ(current(), "Day 60.0") << "a show-from date changed reads the rows around its date";
+        scrollThrough();
+        std::vector<std::string> shown = rows();
+        EXPECT_EQ(shown, all);
+        EXPECT_EQ(current(), "Day 60.0") << "scrolling moves no cursor";
+    });
+}
+
+TEST_F(ViewFinYears, BackOnTheRecordEditedOrOnTheDateOfOneDeleted) {
+    browse([&] {
+        showFrom(d(12, 2, 2024));
+        EXPECT_EQ(current(), "Busy 0");
+        // The last of 150 records of one day: far below the first row of that date.
+        ASSERT_GE(w->dataSource().showRecord(lastOfBusyDay), 0);
+        w->DBGrid->syncToTable();
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.EditFinFrm->mRecNo, lastOfBusyDay);
+            reg.EditFinFrm->Comment->setText("counted");
+            reg.EditFinFrm->SaveBtnClick();
+            return ui::mrOk;
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(current(), "Busy 149") << "back on the record edited";
+
+        std::vector<std::string> before = wholeView();
+        select("Busy 120");
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            reg.EditFinFrm->DeleteBtnClick();
+            return ui::mrOk;
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(current(), "Busy 0") << "the view read afresh at the record's date";
+        scrollThrough();
+        before.erase(std::find(before.begin(), before.end(), "Busy 120"));
+        EXPECT_EQ(rows(), before);
+    });
+    // The deletion packed the table: the record edited is found by its pay-to.
+    dbf::Table& t = dm->CheckInfo;
+    t.open();
+    ASSERT_TRUE(t.locate("PAY_TO", "Busy 149"));
+    EXPECT_EQ(data::CheckInfoRecord::read(t).COMMENT, "counted");
+    EXPECT_FALSE(t.locate("PAY_TO", "Busy 120"));
+    t.close();
 }
 
 // ---- the windows that open the browser ----

@@ -1,9 +1,13 @@
 // The grid over a table cursor: formatted values, titles and alignment, order and filter of the
 // table, and the cursor following the selected row.
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/NumFormat.h"
 #include "platform/dbf/Dbf.h"
@@ -242,6 +246,266 @@ TEST_F(GridTest, OnlyAnEditableColumnTakesTypedTextByItsRule) {
     ui::DBGrid plain;
     plain.setDataSource(&readOnly);
     EXPECT_EQ(plain.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+}  // namespace
+
+namespace {
+
+// A windowed source over a table of many records: what it holds is always a run of the rows a whole
+// read gives, with the same texts, the cursor left as a whole read leaves it, and reading on at either
+// end (by the grid's scrolling, the navigator, or code moving the cursor) reaches every row in order.
+class WindowedGridTest : public ::testing::Test {
+protected:
+    static constexpr int kRecords = 700;
+
+    void SetUp() override {
+        dbf::TableDef def;
+        def.fields = {{"NUM", dbf::FieldType::Numeric, 6, 0},
+                      {"DAY", dbf::FieldType::Numeric, 4, 0},
+                      {"NET", dbf::FieldType::Numeric, 10, 2}};
+        def.tags = {{"DAY", "DAY"}};
+        dbf::createTable(drive.file("MANY.dbf"), def);
+        table.setDatabaseName(drive.path());
+        table.setTableName("MANY.dbf");
+        table.open();
+        // The keys out of record order, about three records to a key (equal keys go by record).
+        for (int i = 0; i < kRecords; ++i) {
+            table.append();
+            table.field("NUM").setInteger(i);
+            table.field("DAY").setInteger((i * 37) % 233);
+            table.field("NET").setAmount(core::Amount::fromCents(i * 101 - 5000));
+            table.post();
+        }
+        for (int i = 0; i < kRecords; i += 50) {
+            table.gotoBookmark(i + 1);
+            table.deleteRecord();
+        }
+        table.setOnFilterRecord([](dbf::Table& t) { return t.field("NUM").asInteger() % 4 != 1; });
+        table.setIndexName("DAY");
+        table.first();
+    }
+
+    std::vector<ui::ColumnInfo> columns() const {
+        return {{"DAY", "Day", "", ui::Alignment::Default, 4, true},
+                {"NUM", "Num", "", ui::Alignment::Default, 6, true},
+                {"NET", "Net", core::kMoneyPattern, ui::Alignment::Default, 10, true}};
+    }
+
+    struct Cursor {
+        dbf::Table::Bookmark at;
+        bool eof, bof;
+        bool operator==(const Cursor&) const = default;
+    };
+    Cursor cursor() const { return {table.recNo(), table.eof(), table.bof()}; }
+
+    static std::vector<std::string> rowText(const ui::DataSource& ds, int row) {
+        std::vector<std::string> out;
+        for (int c = 0; c < ds.columnCount(); ++c) out.push_back(ds.text(row, c));
+        return out;
+    }
+    static std::vector<dbf::Table::Bookmark> bookmarks(const ui::DataSource& ds) {
+        std::vector<dbf::Table::Bookmark> out;
+        for (int r = 0; r < ds.rowCount(); ++r) out.push_back(ds.bookmarkAt(r));
+        return out;
+    }
+    // The rows of a windowed source: a run of the whole rows, text for text.
+    void expectRunOf(const ui::DataSource& whole, const ui::DataSource& windowed) {
+        ASSERT_GT(windowed.rowCount(), 0);
+        const int start = whole.rowOf(windowed.bookmarkAt(0));
+        ASSERT_GE(start, 0);
+        ASSERT_LE(start + windowed.rowCount(), whole.rowCount());
+        for (int r = 0; r < windowed.rowCount(); ++r) {
+            ASSERT_EQ(windowed.bookmarkAt(r), whole.bookmarkAt(start + r)) << r;
+            ASSERT_EQ(rowText(windowed, r), rowText(whole, start + r)) << r;
+        }
+        EXPECT_EQ(windowed.canReadBefore(), start > 0);
+        EXPECT_EQ(windowed.canReadAfter(), start + windowed.rowCount() < whole.rowCount());
+    }
+    dbf::Table::Bookmark rejectedRecord() {  // a record the filter turns away: NUM 5
+        return 6;
+    }
+
+    test::TempDrive drive;
+    dbf::Table table;
+};
+
+TEST_F(WindowedGridTest, HoldsARunOfTheWholeRowsAndReadsOnToEveryRow) {
+    const std::pair<const char*, std::function<void(dbf::Table&)>> places[] = {
+        {"first", [](dbf::Table& t) { t.first(); }},
+        {"near the first", [](dbf::Table& t) { t.first(); t.moveBy(5); }},
+        {"in the middle", [](dbf::Table& t) { t.findNearest(120.0); }},
+        {"near the last", [](dbf::Table& t) { t.last(); t.moveBy(-5); }},
+        {"last (at the end)", [](dbf::Table& t) { t.last(); }},
+        {"past the last key", [](dbf::Table& t) { t.findNearest(9999.0); }},
+        {"on a record the filter turns away", [](dbf::Table& t) { t.gotoBookmark(6); }},
+    };
+    for (const bool filtered : {false, true}) {
+        table.setFiltered(filtered);
+        for (const auto& [name, place] : places) {
+            SCOPED_TRACE(std::string(name) + (filtered ? ", filtered" : ""));
+            ui::DataSource whole(table, columns());
+            place(table);
+            whole.refresh();
+            const Cursor wholeCursor = cursor();
+
+            ui::DataSource windowed(table, columns());
+            windowed.setWindowed(true);
+            place(table);
+            windowed.refresh();
+            EXPECT_EQ(cursor(), wholeCursor) << "the cursor left as a whole read leaves it";
+            EXPECT_LE(windowed.rowCount(), 2 * ui::DataSource::kWindowRows + 1);
+            ASSERT_NO_FATAL_FAILURE(expectRunOf(whole, windowed));
+            EXPECT_EQ(windowed.currentRow() < 0, whole.currentRow() < 0);
+            if (whole.currentRow() >= 0) EXPECT_EQ(windowed.bookmarkAt(windowed.currentRow()), table.bookmark());
+
+            while (windowed.readBefore() > 0 || windowed.readAfter() > 0) {
+                ASSERT_NO_FATAL_FAILURE(expectRunOf(whole, windowed));
+                EXPECT_EQ(cursor(), wholeCursor) << "reading on leaves the cursor";
+            }
+            EXPECT_EQ(bookmarks(windowed), bookmarks(whole));
+        }
+    }
+
+    // Nothing in view.
+    table.setOnFilterRecord([](dbf::Table&) { return false; });
+    table.setFiltered(true);
+    ui::DataSource windowed(table, columns());
+    windowed.setWindowed(true);
+    windowed.refresh();
+    EXPECT_EQ(windowed.rowCount(), 0);
+    EXPECT_FALSE(windowed.canReadBefore());
+    EXPECT_FALSE(windowed.canReadAfter());
+}
+
+// The navigator over a windowed source moves exactly as over a whole one, across the ends of the rows
+// held and to the table's first and last rows.
+TEST_F(WindowedGridTest, NavigatorMovesAsOverTheWholeRows) {
+    using B = ui::DBNavigator::Button;
+    std::vector<B> steps(130, B::Prior);
+    steps.insert(steps.end(), 260, B::Next);
+    for (B b : {B::Last, B::Prior, B::Next, B::Next, B::First, B::Next, B::Prior, B::Prior}) steps.push_back(b);
+    table.setFiltered(true);
+    std::vector<std::vector<Cursor>> runs;
+    for (const bool windowedRun : {false, true}) {
+        ui::DataSource ds(table, columns());
+        ds.setWindowed(windowedRun);
+        ui::DBGrid grid;
+        grid.setDataSource(&ds);
+        table.findNearest(120.0);
+        ds.refresh();
+        std::vector<Cursor> run;
+        for (B b : steps) {
+            ui::DBNavigator::move(&grid, b);
+            run.push_back(cursor());
+            EXPECT_EQ(grid.currentIndex().row(), ds.currentRow());
+            EXPECT_GE(ds.currentRow(), 0);
+        }
+        runs.push_back(run);
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+}
+
+// Code moving the cursor: the grid follows to a record of the view outside the rows held, not to one
+// the view does not hold; showRecord reads around a record of the view and refuses one it lacks.
+TEST_F(WindowedGridTest, FollowsTheCursorAndShowsARecordOfTheView) {
+    table.setFiltered(true);
+    ui::DataSource ds(table, columns());
+    ds.setWindowed(true);
+    ui::DBGrid grid;
+    grid.setDataSource(&ds);
+    table.first();
+    ds.refresh();
+    ASSERT_FALSE(ds.canReadBefore());
+
+    table.moveBy(3 * ui::DataSource::kWindowRows);
+    const dbf::Table::Bookmark far = table.bookmark();
+    ASSERT_LT(ds.rowOf(far), 0);
+    grid.syncToTable();
+    ASSERT_GE(ds.rowOf(far), 0);
+    EXPECT_EQ(grid.currentIndex().row(), ds.rowOf(far));
+    EXPECT_EQ(table.bookmark(), far);
+
+    table.gotoBookmark(rejectedRecord());
+    grid.syncToTable();
+    EXPECT_EQ(ds.currentRow(), -1);
+    EXPECT_EQ(table.bookmark(), rejectedRecord()) << "the cursor stays where code put it";
+
+    table.first();
+    ds.refresh();
+    const int row = ds.showRecord(far);
+    EXPECT_GE(row, 0);
+    EXPECT_EQ(row, ds.rowOf(far));
+    EXPECT_EQ(table.bookmark(), far);
+    EXPECT_EQ(ds.showRecord(rejectedRecord()), -1);
+    EXPECT_EQ(table.bookmark(), far);
+}
+
+// Rows read on must come from the table as it was read: another order, filter switch or opening, or
+// the record at the edge gone, stops reading on until the next refresh.
+TEST_F(WindowedGridTest, ReadsOnOnlyFromTheTableAsItWasRead) {
+    ui::DataSource ds(table, columns());
+    ds.setWindowed(true);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"another order", [&] { table.setIndexName(""); }},
+        {"the filter switched", [&] { table.setFiltered(true); }},
+        {"opened again", [&] { table.close(); table.open(); }},
+        {"the edge records gone", [&] {
+             for (const dbf::Table::Bookmark b : {ds.bookmarkAt(0), ds.bookmarkAt(ds.rowCount() - 1)}) {
+                 table.gotoBookmark(b);
+                 table.deleteRecord();
+             }
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        table.setFiltered(false);
+        table.setIndexName("DAY");
+        table.findNearest(120.0);
+        ds.refresh();
+        ASSERT_TRUE(ds.canReadBefore());
+        ASSERT_TRUE(ds.canReadAfter());
+        change();
+        EXPECT_FALSE(ds.canReadBefore());
+        EXPECT_FALSE(ds.canReadAfter());
+        EXPECT_EQ(ds.readAfter(), 0);
+    }
+}
+
+// Scrolling the grid to the bottom or the top of the rows held reads more; the rows in view stay in
+// view; scrolled on, the grid reaches every row of the view in order.
+TEST_F(WindowedGridTest, ScrollingReadsMoreRowsKeepingThoseInView) {
+    ui::DataSource whole(table, columns());
+    whole.refresh();
+    ui::DataSource ds(table, columns());
+    ds.setWindowed(true);
+    ui::DBGrid grid;
+    grid.setDataSource(&ds);
+    grid.resize(400, 200);
+    grid.show();
+    table.findNearest(120.0);
+    ds.refresh();
+    QScrollBar* bar = grid.verticalScrollBar();
+
+    const int held = ds.rowCount();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(ds.rowCount(), held);
+    ASSERT_NO_FATAL_FAILURE(expectRunOf(whole, ds));
+
+    for (int i = 0; i < 20 && ds.canReadBefore(); ++i) {
+        bar->setValue(bar->minimum());
+        const dbf::Table::Bookmark top = ds.bookmarkAt(grid.rowAt(0));
+        const int before = ds.rowCount();
+        QCoreApplication::processEvents();
+        ASSERT_GT(ds.rowCount(), before);
+        EXPECT_EQ(ds.bookmarkAt(grid.rowAt(0)), top) << "the row at the top stays at the top";
+    }
+    for (int i = 0; i < 20 && ds.canReadAfter(); ++i) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(bookmarks(ds), bookmarks(whole));
 }
 
 }  // namespace

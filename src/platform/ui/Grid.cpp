@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -72,17 +73,22 @@ void DataSource::readRows() {
     rows_.clear();
     cells_.clear();
     align_.clear();
+    fieldOf_.clear();
+    atStart_ = atEnd_ = true;
     dbf::Table& t = *table_;
     if (!t.active()) return;
 
-    std::vector<int> index;
     for (const auto& c : shown_) {
         const int i = t.fieldIndex(c.field);
         if (i < 0)
             throw dbf::Error(dbf::ErrorKind::UnknownField, t.filePath(),
                              "Table " + t.filePath() + " has no field " + c.field + " for its grid.");
-        index.push_back(i);
+        fieldOf_.push_back(i);
         align_.push_back(alignmentOf(c.alignment, t.fieldDefs()[static_cast<std::size_t>(i)].type));
+    }
+    if (windowed_) {
+        readWindow();
+        return;
     }
 
     const bool hadRecord = !t.isEmpty() && t.recNo() > 0;
@@ -90,11 +96,7 @@ void DataSource::readRows() {
     const bool wasEof = t.eof();
     for (t.first(); !t.eof(); t.next()) {
         rows_.push_back(t.bookmark());
-        std::vector<QString> row;
-        row.reserve(index.size());
-        for (std::size_t c = 0; c < index.size(); ++c)
-            row.push_back(QString::fromStdString(displayText(t, index[c], shown_[c].displayFormat)));
-        cells_.push_back(std::move(row));
+        cells_.push_back(rowCells());
     }
     // Back to where the cursor was (the first record when that record is gone).
     if (hadRecord && t.bookmarkValid(here) && rowOf(here) >= 0) {
@@ -103,6 +105,188 @@ void DataSource::readRows() {
     } else {
         t.first();
     }
+}
+
+std::vector<QString> DataSource::rowCells() {
+    std::vector<QString> row;
+    row.reserve(fieldOf_.size());
+    for (std::size_t c = 0; c < fieldOf_.size(); ++c)
+        row.push_back(QString::fromStdString(displayText(*table_, fieldOf_[c], shown_[c].displayFormat)));
+    return row;
+}
+
+bool DataSource::viewHolds(dbf::Table::Bookmark bookmark) const {
+    dbf::Table& t = *table_;
+    if (!t.active() || !t.bookmarkValid(bookmark)) return false;
+    // Unfiltered, the view is every undeleted record (every record is in every tag).
+    return !t.filtered() || !t.acceptedInOrder({bookmark}).empty();
+}
+
+void DataSource::readWindow() {
+    dbf::Table& t = *table_;
+    readOpening_ = t.openingId();
+    readOrder_ = t.indexName();
+    readFiltered_ = t.filtered();
+    // The rows around the current record, as a whole read would leave the cursor: on the record it
+    // was on (at the end again when it was), or on the first when the view does not hold that record.
+    const bool hadRecord = t.recNo() > 0;
+    const dbf::Table::Bookmark here = hadRecord ? t.bookmark() : 0;
+    const bool wasEof = t.eof();
+    const bool keep = hadRecord && viewHolds(here);
+    if (keep)
+        t.gotoBookmark(here);
+    else
+        t.first();
+    if (t.recNo() <= 0 || t.eof()) {  // nothing in view
+        t.first();
+        return;
+    }
+    const dbf::Table::Bookmark anchor = t.bookmark();
+    std::vector<dbf::Table::Bookmark> before;
+    std::vector<std::vector<QString>> beforeCells;
+    for (int n = 0; n < kWindowRows; ++n) {
+        t.prior();
+        if (t.bof()) break;
+        before.push_back(t.bookmark());
+        beforeCells.push_back(rowCells());
+    }
+    atStart_ = t.bof();
+    rows_.assign(before.rbegin(), before.rend());
+    for (auto it = beforeCells.rbegin(); it != beforeCells.rend(); ++it) cells_.push_back(std::move(*it));
+    t.gotoBookmark(anchor);
+    rows_.push_back(anchor);
+    cells_.push_back(rowCells());
+    for (int n = 0; n < kWindowRows; ++n) {
+        t.next();
+        if (t.eof()) break;
+        rows_.push_back(t.bookmark());
+        cells_.push_back(rowCells());
+    }
+    atEnd_ = t.eof();
+    if (keep) {
+        t.gotoBookmark(here);
+        if (wasEof) t.next();
+    } else {
+        t.first();
+    }
+}
+
+void DataSource::setWindowed(bool windowed) { windowed_ = windowed; }
+
+bool DataSource::canReadFrom(std::size_t edge) const {
+    const dbf::Table& t = *table_;
+    return windowed_ && edge < rows_.size() && t.active() && t.state() == dbf::State::Browse &&
+           t.openingId() == readOpening_ && t.indexName() == readOrder_ && t.filtered() == readFiltered_ &&
+           t.bookmarkValid(rows_[edge]);
+}
+
+bool DataSource::canReadBefore() const { return !atStart_ && canReadFrom(0); }
+bool DataSource::canReadAfter() const { return !atEnd_ && !rows_.empty() && canReadFrom(rows_.size() - 1); }
+
+namespace {
+
+// Puts the cursor back where it was after reading rows: on its record with its end flags.
+class CursorKept {
+public:
+    explicit CursorKept(dbf::Table& t)
+        : t_(t), had_(t.recNo() > 0), here_(had_ ? t.bookmark() : 0), eof_(t.eof()), bof_(t.bof()) {}
+    ~CursorKept() {
+        if (!had_ || !t_.bookmarkValid(here_)) return;
+        t_.gotoBookmark(here_);
+        if (eof_) t_.next();
+        if (bof_) t_.prior();
+    }
+    CursorKept(const CursorKept&) = delete;
+    CursorKept& operator=(const CursorKept&) = delete;
+
+private:
+    dbf::Table& t_;
+    bool had_;
+    dbf::Table::Bookmark here_;
+    bool eof_, bof_;
+};
+
+}  // namespace
+
+int DataSource::readBefore(int rows) {
+    if (!canReadBefore() || rows <= 0) return 0;
+    dbf::Table& t = *table_;
+    std::vector<dbf::Table::Bookmark> found;
+    std::vector<std::vector<QString>> foundCells;
+    {
+        const CursorKept kept(t);
+        t.gotoBookmark(rows_.front());
+        for (int n = 0; n < rows; ++n) {
+            t.prior();
+            if (t.bof()) break;
+            found.push_back(t.bookmark());
+            foundCells.push_back(rowCells());
+        }
+        atStart_ = t.bof();
+    }
+    if (found.empty()) return 0;
+    const int added = static_cast<int>(found.size());
+    beginInsertRows(QModelIndex(), 0, added - 1);
+    rows_.insert(rows_.begin(), found.rbegin(), found.rend());
+    cells_.insert(cells_.begin(), std::make_move_iterator(foundCells.rbegin()), std::make_move_iterator(foundCells.rend()));
+    endInsertRows();
+    return added;
+}
+
+int DataSource::readAfter(int rows) {
+    if (!canReadAfter() || rows <= 0) return 0;
+    dbf::Table& t = *table_;
+    std::vector<dbf::Table::Bookmark> found;
+    std::vector<std::vector<QString>> foundCells;
+    {
+        const CursorKept kept(t);
+        t.gotoBookmark(rows_.back());
+        for (int n = 0; n < rows; ++n) {
+            t.next();
+            if (t.eof()) break;
+            found.push_back(t.bookmark());
+            foundCells.push_back(rowCells());
+        }
+        atEnd_ = t.eof();
+    }
+    if (found.empty()) return 0;
+    const int first = rowCount();
+    const int added = static_cast<int>(found.size());
+    beginInsertRows(QModelIndex(), first, first + added - 1);
+    rows_.insert(rows_.end(), found.begin(), found.end());
+    cells_.insert(cells_.end(), std::make_move_iterator(foundCells.begin()), std::make_move_iterator(foundCells.end()));
+    endInsertRows();
+    return added;
+}
+
+void DataSource::readAtEnd(bool last) {
+    dbf::Table& t = *table_;
+    if (!t.active() || t.state() != dbf::State::Browse) return;
+    if (last)
+        t.last();
+    else
+        t.first();
+    // On that record without the end flag, as moving to its row from another leaves it.
+    if (t.recNo() > 0) t.gotoBookmark(t.bookmark());
+    refresh();
+}
+
+void DataSource::followCursor() {
+    dbf::Table& t = *table_;
+    if (!windowed_ || !t.active() || t.state() != dbf::State::Browse || t.recNo() <= 0) return;
+    const dbf::Table::Bookmark here = t.bookmark();
+    if (rowOf(here) < 0 && viewHolds(here)) refresh();
+}
+
+int DataSource::showRecord(dbf::Table::Bookmark bookmark) {
+    int row = rowOf(bookmark);
+    if (row < 0 && windowed_ && table_->active() && table_->state() == dbf::State::Browse && viewHolds(bookmark)) {
+        table_->gotoBookmark(bookmark);
+        refresh();
+        row = rowOf(bookmark);
+    }
+    if (row < 0 || !moveToRow(row)) return -1;
+    return row;
 }
 
 void DataSource::refresh() {
@@ -121,7 +305,10 @@ void DataSource::refresh() {
     emit currentRowChanged(currentRow());
 }
 
-void DataSource::syncCurrent() { emit currentRowChanged(currentRow()); }
+void DataSource::syncCurrent() {
+    followCursor();
+    emit currentRowChanged(currentRow());
+}
 
 int DataSource::currentRow() const {
     if (!table_->active() || table_->recNo() <= 0) return -1;
@@ -275,7 +462,29 @@ void DBGrid::setDataSource(DataSource* source) {
 }
 
 void DBGrid::syncToTable() {
-    if (source_) showRow(source_->currentRow());
+    if (!source_) return;
+    source_->followCursor();
+    showRow(source_->currentRow());
+}
+
+void DBGrid::verticalScrollbarValueChanged(int value) {
+    QTableView::verticalScrollbarValueChanged(value);
+    if (!source_ || !source_->windowed()) return;
+    const QScrollBar* bar = verticalScrollBar();
+    if ((value == bar->minimum() && source_->canReadBefore()) || (value == bar->maximum() && source_->canReadAfter()))
+        QMetaObject::invokeMethod(this, [this] { readAtEdges(); }, Qt::QueuedConnection);
+}
+
+void DBGrid::readAtEdges() {
+    if (!source_) return;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == bar->maximum()) source_->readAfter();
+    if (bar->value() == bar->minimum()) {
+        const int top = rowAt(0);
+        const int added = source_->readBefore();
+        // The rows read go above those in view, which stay where they were on the screen.
+        if (added > 0 && top >= 0) scrollTo(source_->index(top + added, 0), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void DBGrid::showRow(int row) {
@@ -341,6 +550,11 @@ void DBNavigator::press(Button button) {
 bool DBNavigator::move(DBGrid* grid, Button button) {
     DataSource* source = grid ? grid->dataSource() : nullptr;
     if (!source || source->rowCount() == 0) return false;
+    // A windowed source first reads the rows the move reaches beyond those it holds.
+    if (button == Button::First && source->canReadBefore()) source->readAtEnd(false);
+    if (button == Button::Last && source->canReadAfter()) source->readAtEnd(true);
+    if (button == Button::Prior && source->currentRow() == 0) source->readBefore();
+    if (button == Button::Next && source->currentRow() == source->rowCount() - 1) source->readAfter();
     const int last = source->rowCount() - 1;
     const int at = std::max(source->currentRow(), 0);
     int row = 0;

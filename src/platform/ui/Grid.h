@@ -9,6 +9,13 @@
 // cursor where it was. A table in Edit or Insert state is not read (moving would post the edit); the
 // refresh is done at the next call.
 //
+// A windowed source (setWindowed) holds only the rows around the table's current record instead of
+// every row of the table, so that a grid over years of records costs what it shows: a refresh reads
+// the current record and up to kWindowRows rows of the view before and after it; the grid reads more
+// as it is scrolled to either end of the rows held (readBefore, readAfter), the navigator reads to the
+// table's first or last row, and a cursor moved by code outside the rows held is followed
+// (followCursor). The rows held are always a run of those a whole read gives, in the same order.
+//
 // DBGrid is the table view over a DataSource: selecting a row (click, keys) moves the table's cursor to
 // that record through its bookmark; a refresh or syncCurrent() selects the cursor's row again.
 //
@@ -21,6 +28,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +72,27 @@ public:
     // Emits currentRowChanged for the table's current record (after code moved the cursor).
     void syncCurrent();
 
+    // --- windowed sources (see the class comment); a whole source holds every row ---
+    static constexpr int kWindowRows = 100;
+    void setWindowed(bool windowed);  // takes effect at the next refresh
+    bool windowed() const { return windowed_; }
+    // Whether rows of the view lie before the first row held (after the last); false while the table
+    // is not as the rows were read (closed, another order or filter switch, being edited).
+    bool canReadBefore() const;
+    bool canReadAfter() const;
+    // Reads up to `rows` rows of the view before the first row held (after the last), inserting them;
+    // the cursor stays where it was. Returns the rows added.
+    int readBefore(int rows = kWindowRows);
+    int readAfter(int rows = kWindowRows);
+    // Reads the rows around the table's first or last row of the view, which becomes current.
+    void readAtEnd(bool last);
+    // When the table's current record is in the view but not among the rows held, reads the rows around
+    // it (a refresh). Nothing for a whole source.
+    void followCursor();
+    // Makes the record of `bookmark` current and returns its row, reading the rows around it when it is
+    // in the view but not held; -1 (the cursor unmoved) when the view does not hold it.
+    int showRecord(dbf::Table::Bookmark bookmark);
+
     // The row of the table's current record; -1 when it has none or it is not shown.
     int currentRow() const;
     // Moves the table's cursor to the record of a row; false for a row outside the grid.
@@ -91,6 +120,12 @@ signals:
 private:
     void rebuildShown();
     void readRows();
+    void readWindow();
+    std::vector<QString> rowCells();
+    // Whether the view (the table's order and filter) holds the record.
+    bool viewHolds(dbf::Table::Bookmark bookmark) const;
+    // Whether the table is still as the rows were read and the row `edge` holds a record to read from.
+    bool canReadFrom(std::size_t edge) const;
 
     dbf::Table* table_;
     std::vector<ColumnInfo> columns_;
@@ -98,6 +133,14 @@ private:
     std::vector<Qt::Alignment> align_;  // per shown column
     std::vector<dbf::Table::Bookmark> rows_;
     std::vector<std::vector<QString>> cells_;
+    std::vector<int> fieldOf_;  // per shown column, its field's position
+    // Windowed: whether the rows held begin (end) the view, and the table's state when they were read.
+    bool windowed_ = false;
+    bool atStart_ = true;
+    bool atEnd_ = true;
+    std::uint64_t readOpening_ = 0;
+    std::string readOrder_;
+    bool readFiltered_ = false;
 };
 
 class DBGrid : public QTableView {
@@ -117,7 +160,13 @@ public:
     // The open cell editor, or nullptr.
     QWidget* cellEditor() const;
 
+protected:
+    // Scrolled to the top or the bottom of a windowed source's rows: more are read (once the events
+    // of the scroll are done), the rows in view staying in view.
+    void verticalScrollbarValueChanged(int value) override;
+
 private:
+    void readAtEdges();
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void showRow(int row);
     void applyColumnWidths();

@@ -84,6 +84,59 @@ TEST(Comparison, ASitesTaxesShareAndPercentages) {
     EXPECT_EQ(none.expensePercent, Amount());  // no net: 0.0 %
 }
 
+// Every kind of game in a site's gross, prizes and net, and every expense line in a site's expenses
+// and, from the saved Form G1, in the Total column's (each its own power of two, so a line left out or
+// of the wrong sign shows).
+TEST(Comparison, EveryGameAndExpenseLineInTheSums) {
+    data::SpreaderRecord s;
+    Amount* const expenses[] = {&s.mA, &s.mB, &s.mC, &s.mD, &s.mE, &s.mF, &s.mG, &s.mH, &s.mI, &s.mJ, &s.M38, &s.M39};
+    Amount line = usd("1");
+    for (Amount* e : expenses) {
+        *e = line;
+        line = line + line;
+    }
+    s.M40 = line;  // 4096.00, the reimbursement for shortages: a credit
+    s.M10C = usd("10000");
+    s.M20 = usd("900");
+    const management::CompareTotal t = management::compareTotal(s);
+    EXPECT_EQ(t.expenses, usd("-1"));  // 4095.00 of expenses less the 4096.00 credit
+    EXPECT_EQ(t.netProfit, usd("9101"));
+
+    management::CompareSite c;
+    gcb::Lg100aResult& r = c.r;
+    Amount* const gross[] = {&r.m1A, &r.m2A, &r.m3A, &r.m5A, &r.m6A, &r.m7A, &r.m8A, &r.m9A, &r.mSBA};
+    Amount* const prizes[] = {&r.m1B, &r.m2B, &r.m3B, &r.m6B, &r.m7B, &r.m8B, &r.m9B, &r.mSBB};
+    Amount* const net[] = {&r.m1C, &r.m2C, &r.m3C, &r.m5A, &r.m6C, &r.m7C, &r.m8C, &r.m9C, &r.mSBC};
+    line = usd("1");
+    for (Amount* g : gross) {
+        *g = line;
+        line = line + line;
+    }
+    line = usd("1");
+    for (Amount* p : prizes) {
+        *p = line;
+        line = line + line;
+    }
+    line = usd("1");
+    for (Amount* n : net) {
+        if (n != &r.m5A) *n = line;  // other income (8.00) is its gross and its net
+        line = line + line;
+    }
+    Amount* const siteExpenses[] = {&r.mA, &r.mB, &r.mC, &r.mD, &r.mE, &r.mF,
+                                    &r.mG, &r.mH, &r.mI, &r.mJ, &r.mK, &r.mL};
+    line = usd("1");
+    for (Amount* e : siteExpenses) {
+        *e = line;
+        line = line + line;
+    }
+    r.mM = line;  // 4096.00, the site's reimbursement for shortages
+    management::computeCompareSite(c, s);
+    EXPECT_EQ(c.gross, usd("511"));
+    EXPECT_EQ(c.prizes, usd("255"));
+    EXPECT_EQ(c.net, usd("511"));
+    EXPECT_EQ(c.expenses, usd("-1"));
+}
+
 TEST(Comparison, CellRules) {
     data::SpreaderRecord s;
     s.M40 = usd("25");

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "reportframe/ReportPageFrame.h"
+#include "gcb/Lg100aCalculator.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/AmountGridReport.h"
 #include "management/SitePerform.h"
@@ -111,6 +112,40 @@ TEST(PerformanceColumnFigures, TheLg100aNetProfitIsKeptAndTheDifferenceLandsInTh
     EXPECT_EQ(org.TotalNet, usd("1210"));
     EXPECT_EQ(org.TaxShare, usd("90"));
     EXPECT_EQ(org.NetProfit, usd("1135"));
+}
+
+// A site's column from its LG100A: every kind of game in the totals (each its own power of two, so a
+// kind left out or taken off shows), and its share of the organization's net on the saved Form G1.
+TEST(PerformanceColumnFigures, EveryKindOfGameInTheTotalsAndTheShareOfTheOrganizationsNet) {
+    gcb::Lg100aResult r;
+    struct Kind {
+        Amount *gross, *prizes, *net;
+        const char *g, *p;
+    };
+    const Kind kinds[] = {{&r.m1A, &r.m1B, &r.m1C, "1", "0.5"},       {&r.m2A, &r.m2B, &r.m2C, "2", "1"},
+                          {&r.m3A, &r.m3B, &r.m3C, "4", "2"},         {&r.m6A, &r.m6B, &r.m6C, "16", "8"},
+                          {&r.m7A, &r.m7B, &r.m7C, "32", "16"},       {&r.m8A, &r.m8B, &r.m8C, "64", "32"},
+                          {&r.m9A, &r.m9B, &r.m9C, "128", "64"},      {&r.mSBA, &r.mSBB, &r.mSBC, "256", "128"}};
+    for (const Kind& k : kinds) {
+        *k.gross = usd(k.g);
+        *k.prizes = usd(k.p);
+        *k.net = usd(k.g) - usd(k.p);
+    }
+    r.m5A = usd("8");  // interest and other income: gross and net
+    r.mA = usd("4.5");
+    r.mG1m10C = usd("519");
+    r.mG1m21 = usd("10");
+    r.m26 = usd("250");
+    PerformanceColumn c = management::siteColumn(r, false);
+    management::completeSiteColumn(c);
+    EXPECT_EQ(c.TotalGross, usd("511"));
+    EXPECT_EQ(c.TotalPrizes, usd("251.5"));
+    EXPECT_EQ(c.TotalNet, usd("259.5"));
+    EXPECT_EQ(c.TotalExpenses, usd("4.5"));
+    EXPECT_EQ(c.Share, usd("0.5"));  // 259.50 of the organization's 519.00
+    EXPECT_EQ(c.TaxShare, usd("5"));
+    EXPECT_EQ(c.NetProfit, usd("250"));
+    EXPECT_EQ(c.TaxPercent, usd("1.9268"));  // 5.00 / 259.50
 }
 
 // ---- the printed page ----

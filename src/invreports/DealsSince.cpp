@@ -5,10 +5,6 @@
 
 namespace invreports {
 
-bool stillThereOn(const data::DealInfoRecord& deal, core::Date day) {
-    return deal.DATE_CLOSE.isNull() || deal.DATE_CLOSE >= day;
-}
-
 DealsSince::DealsSince(TdmForm& dm, core::Date since) : since_(since) {
     dbf::Table& deals = dm.DealInfo;
     deals.setFiltered(false);

@@ -26,9 +26,6 @@ class TdmForm;
 
 namespace invreports {
 
-// Whether a deal record is still open or was closed on or after `day`.
-bool stillThereOn(const data::DealInfoRecord& deal, core::Date day);
-
 class DealsSince {
 public:
     DealsSince(TdmForm& dm, core::Date since);

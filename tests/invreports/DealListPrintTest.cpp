@@ -381,6 +381,34 @@ TEST(ChangesListingPrint, ChangesVariant) {
     EXPECT_EQ(p.at("Returned  05/12/2025").first, 35);
 }
 
+// The heads of both variants are underlined over their own columns (pen 3), and a bold move or return
+// note leaves the rows after it in the plain face.
+TEST(ChangesListingPrint, UnderlinedHeadsAndBoldOnlyForTheNotes) {
+    using Spans = std::vector<std::pair<int, int>>;
+    const std::pair<bool, Spans> variants[] = {
+        {false, {{0, 8}, {9, 13}, {14, 21}, {22, 39}, {40, 49}, {50, 57}, {59, 64}, {67, 75}, {78, 86}}},
+        {true, {{0, 8}, {9, 18}, {19, 27}, {28, 33}, {34, 42}, {44, 52}, {54, 59}, {60, 67}, {69, 76}, {78, 86}}},
+    };
+    for (const auto& [changes, spans] : variants) {
+        SCOPED_TRACE(changes ? "changes" : "perpetual");
+        std::vector<data::WayOutRecord> rows = changesRows();
+        rows.push_back(row("2005", "15.00"));  // a deal after the return note
+        const ChangesPrinted p(changesListing(changes, rows));
+        Spans printed;
+        for (const print::Rule& r : p.printer.pages()[0].rules) {
+            EXPECT_EQ(r.penWidth, 3);
+            printed.push_back({(r.x1 - p.left) / 50, (r.x2 - p.left) / 50});
+        }
+        EXPECT_EQ(printed, spans);
+        for (const char* plain : {"    2004", "    2005", "15.00"}) {
+            const print::TextRun* t = p.printer.findText(plain);
+            ASSERT_NE(t, nullptr) << plain;
+            EXPECT_FALSE(t->font.bold()) << plain;
+        }
+        EXPECT_TRUE(p.printer.findText("Returned  05/12/2025")->font.bold());
+    }
+}
+
 TEST(ChangesListingPrint, PagesBreakOnReachingTheLimit) {
     // Rows from 599 dots below the top, every 200: after the 23rd row the line is at 5199, on or past the
     // limit of 5000 - a break when rows follow; a listing of exactly 23 rows has no extra page.

@@ -72,6 +72,20 @@ TEST_F(GameTypeTotals, DealCodesCountInTheirFamilyWhileOnSiteAtTheNextMonthsFirs
     }
 }
 
+// The deal selection takes its own day: the filter parameters another window left behind (a Form G1 of
+// July leaves the site date at 07/01) change no total, and they are put back for that window.
+TEST_F(GameTypeTotals, FilterParametersLeftBehindChangeNothingAndArePutBack) {
+    handMonth();
+    dm->mTestType = 2;
+    dm->mSiteDate = d(7, 1);
+    const invreports::GameTypeResult r = totals("001");
+    EXPECT_EQ(r.amounts.pullTabs, amt("180.00"));
+    EXPECT_EQ(r.amounts.tipBoards, amt("30.00")) << "closed on the next month's first day";
+    EXPECT_EQ(r.sum, amt("818.3333"));
+    EXPECT_EQ(dm->mTestType, 2);
+    EXPECT_EQ(dm->mSiteDate, d(7, 1));
+}
+
 TEST_F(GameTypeTotals, NoActiveSiteGivesNoShareAndSaysSo) {
     handMonth();
     const invreports::GameTypeResult r = totals("001", 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "InvFixture.h"
 #include "invreports/InventoryAuditFile.h"
@@ -82,6 +83,29 @@ TEST_F(AuditFile, NameAndBytesAsTheReference) {
         "python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1], encoding='cp1252', newline='')));"
         " print([len(r) for r in rows[3:]]); print(rows[7][2], rows[7][3])\" '" + path + "'");
     EXPECT_EQ(py.out, "[10, 10, 8, 9, 10]\nB\"7 PT\xC3\x89,2\n") << py.out;
+}
+
+// Only the raw code decides the shape of a line: the five move codes end at the move date, the five
+// return codes at the return date, and every other code (a played-in one among them) is a deal line.
+TEST_F(AuditFile, TheRawCodeDecidesTheLine) {
+    const std::string common = "04/01/2024,0012,A100,PT-100,    2001,";
+    const std::string moved = common + " MOVED ,05/20/2024, ";
+    const std::string returned = common + "60.00, RETURNED ,05/20/2024, ";
+    const std::string deal = common + "60.00,05/15/2024,05/20/2024,12.50,05/21/2024";
+    const std::pair<int, const std::string*> cases[] = {
+        {4, &moved},     {5, &moved},     {6, &moved},     {43, &moved},    {53, &moved},
+        {7, &returned},  {8, &returned},  {9, &returned},  {46, &returned}, {56, &returned},
+        {1, &deal},      {10, &deal},     {44, &deal},     {47, &deal},     {54, &deal},    {57, &deal},
+    };
+    invreports::InventoryAuditInput in = mayListing();
+    for (const auto& [code, line] : cases) {
+        in.rows = {wayRow("04/01/2024", "0012", "A100", "PT-100", "    2001", code, "60.00", "05/15/2024", "05/20/2024",
+                          "12.50", "05/21/2024")};
+        const std::string text = invreports::inventoryAuditText(in);
+        const std::size_t heads = text.find("DATE\r\n");
+        ASSERT_NE(heads, std::string::npos);
+        EXPECT_EQ(text.substr(heads + 6), *line + "\r\n") << "code " << code;
+    }
 }
 
 TEST_F(AuditFile, AnEmptyListingHasItsThreeLines) {

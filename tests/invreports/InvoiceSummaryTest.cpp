@@ -64,6 +64,7 @@ TEST(InvoiceSummary, ReceivedUnpaidAndPaidByTheCheck) {
         invoice("B", d(10, 3, 2024), 502, "7.00"),            // paid the day after
         invoice("C", d(10, 4, 2024), 999),                    // its check is not on file
         invoice("D", d(9, 20, 2024), 503, "0", "000"),        // the organization's, paid in the period
+        invoice("NOV1", d(11, 1, 2024), 0),                   // the first day after the period
         invoice("NOV", d(11, 2, 2024), 0),                    // after the period
     };
     in.checkDate = [&](std::int64_t n) -> std::optional<Date> {

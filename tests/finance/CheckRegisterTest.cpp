@@ -246,4 +246,16 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
     EXPECT_EQ(r.out, "17\n[9]\n[10]\nSmith, John\nsaid \"paid\"\n");
 }
 
+// The audit file's three opening balances come from the day before the month: the checking balance is
+// the "80" record of site 000 and the savings balance the "80" record of site 997, whatever else that
+// day holds (a site account's own "80" balance, savings interest on site 997) and in whatever order.
+TEST_F(CheckRegisterWindows, TheOpeningBalancesAreTheirOwnRecordsAmongTheDayBeforesOthers) {
+    add("5C", "997", d(2, 28), "4", 0, "Savings interest");
+    add("80", "003", d(2, 28), "777", 0, "Site account balance");
+    const std::string text = auditFileText(dm->CheckInfo, auditPeriod(2025, 3, 1), "12345");
+    EXPECT_NE(text.find("02/28/2025,    0,  ,80,000,0.00,1000.00,Checking Balance, "), std::string::npos) << text;
+    EXPECT_NE(text.find("02/28/2025,    0,  ,87,000,0.00,300.00,StartBanks Total, "), std::string::npos) << text;
+    EXPECT_NE(text.find("02/28/2025,    0,  ,80,997,0.00,5000.00,Savings Balance, "), std::string::npos) << text;
+}
+
 }  // namespace

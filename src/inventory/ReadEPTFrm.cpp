@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,9 +45,15 @@ std::optional<std::string> readWhole(const std::string& path, std::string& why) 
         why = "The file is too large for an activity file (" + std::to_string(size) + " bytes).";
         return std::nullopt;
     }
+    // Read to the end of the file. A read that fails part-way (a drive taken away, a bad sector) stops
+    // short of the end without a word from a stream iterator: the file is refused, never the part read
+    // taken for the whole month's file.
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (!in.eof()) {
         why = "The file cannot be read.";
         return std::nullopt;
     }

@@ -424,6 +424,11 @@ TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {
         EXPECT_FALSE(ready());
         getFile(empty, "has no Open E-Pulltab line");
         EXPECT_FALSE(ready());
+        // A file whose reading fails (here at its first byte) is refused as unreadable, not read as empty.
+        if (std::filesystem::exists("/proc/self/mem")) {
+            getFile("/proc/self/mem", "The file cannot be read.");
+            EXPECT_FALSE(ready());
+        }
         getFile(good);
         window->YearBox->setValue(2013);  // another month: the file must be read again
         EXPECT_FALSE(ready());

@@ -410,6 +410,19 @@ TEST_F(MonthEndRun, TheResultsAreTheDepositsOfThePlayedGameTypes) {
         EXPECT_EQ(results.of("S" + std::to_string(c.type)), c.played ? amt("10.00") : amt("0")) << "type " << c.type;
 }
 
+// A deal belongs to the month it was deposited in, from the month's first day to its last, whether the
+// deposits are read by a walk of the deals or through the month index.
+TEST_F(MonthEndRun, TheMonthsDepositsRunFromItsFirstDayToItsLast) {
+    deal("001", "  300001", Date::fromYmd(2023, 12, 31), "1.00", 1);
+    deal("001", "  300002", day(1, 1), "10.00", 1);
+    deal("001", "  300003", day(1, 31), "100.00", 1);
+    deal("001", "  300004", day(2, 1), "1000.00", 1);
+    for (data::MonthIndex* index : {static_cast<data::MonthIndex*>(nullptr), &dm->monthIndex}) {
+        const DealResults results(dm->DealInfo, MonthPeriod::of(2024, 1), index);
+        EXPECT_EQ(results.of("001"), amt("110.00")) << (index ? "through the index" : "by a walk");
+    }
+}
+
 // Interest ("5B"), e-bingo and e-pull-tab net ("6C", "9C") and the "90" records are the account's
 // other amounts.
 TEST_F(MonthEndRun, TheOtherAmountsOfASitesAccount) {

@@ -1,8 +1,6 @@
 #include "finance/QuickStaging.h"
 
-#include <array>
 #include <filesystem>
-#include <fstream>
 
 #include "core/FileText.h"
 #include "data/RecordEdit.h"
@@ -12,6 +10,7 @@
 #include "data/dmForm.h"
 #include "inventory/InvoiceFromFile.h"
 #include "finance/QuickReader.h"
+#include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/Form.h"
 
@@ -36,18 +35,10 @@ std::optional<std::string> readImportFile(const std::string& path, std::string& 
         error = "THE FILE " + path + " IS TOO LARGE FOR A BANK EXPORT.";
         return std::nullopt;
     }
-    // Read to the end of the file. A file that cannot be opened, or a read that fails part-way (a drive
-    // taken away, a bad sector), stops short of the end: the whole file is refused, never the part
-    // read taken for the whole export.
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk;
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (!in.eof()) {
-        error = "THE FILE " + path + " CANNOT BE READ.";
-        return std::nullopt;
-    }
+    // A file that cannot be opened, or a read that fails part-way, is refused whole: the part read is
+    // never taken for the whole export.
+    std::optional<std::string> bytes = files::readWhole(path);
+    if (!bytes) error = "THE FILE " + path + " CANNOT BE READ.";
     return bytes;
 }
 

@@ -7,10 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
@@ -20,6 +17,7 @@
 #include "data/dmForm.h"
 #include "inventory/EPulltabImport.h"
 #include "inventory/InvoiceFromFile.h"
+#include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -45,18 +43,9 @@ std::optional<std::string> readWhole(const std::string& path, std::string& why) 
         why = "The file is too large for an activity file (" + std::to_string(size) + " bytes).";
         return std::nullopt;
     }
-    // Read to the end of the file. A read that fails part-way (a drive taken away, a bad sector) stops
-    // short of the end without a word from a stream iterator: the file is refused, never the part read
-    // taken for the whole month's file.
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk;
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (!in.eof()) {
-        why = "The file cannot be read.";
-        return std::nullopt;
-    }
+    // A read that fails part-way refuses the file: the part read is never taken for the month's file.
+    std::optional<std::string> bytes = files::readWhole(path);
+    if (!bytes) why = "The file cannot be read.";
     return bytes;
 }
 

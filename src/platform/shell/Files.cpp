@@ -1,5 +1,6 @@
 #include "platform/shell/Files.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,16 @@
 #endif
 
 namespace files {
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (!in.eof()) return std::nullopt;
+    return bytes;
+}
 namespace fs = std::filesystem;
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct Piece {
     const char* data;
     std::size_t size;
 };
+
+// Every byte of the file at `path`, or nullopt when it cannot be opened or a read fails part-way (a
+// drive taken away, a bad sector): a stream stops short of the end at a read error without a word,
+// so what was read is never handed out as the whole file. The importers check the size first.
+std::optional<std::string> readWhole(const std::string& path);
 
 // The new file a replacement of `path` is written to before it is renamed over it.
 std::string newFileFor(const std::string& path);

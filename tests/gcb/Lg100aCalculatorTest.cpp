@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -532,12 +533,21 @@ TEST_F(Lg100a, InventoryAddedFromInvoicesAndDealsPlaced) {
     placed("BEFORE", "02/29/2024", "25");
     placed("LAST", "03/31/2024", "3");
     placed("NEXT", "04/01/2024", "600");
+    // Another site's deals on hand are its own inventory.
+    addDeal("THERE-B",
+            {{"SITE", "002"}, {"DATE_SITE", "02/10/2024"}, {"DATE_CLOSE", "05/15/2024"}, {"GAME_COST", "1000"}});
+    addDeal("THERE-P",
+            {{"SITE", "002"}, {"DATE_SITE", "03/10/2024"}, {"DATE_CLOSE", "05/15/2024"}, {"GAME_COST", "2000"}});
     const Lg100aResult r = lg100a(march());
     EXPECT_EQ(r.mPurchInv, money("130"));  // paper 80.00, sales tax 5.00 + 2.00, deals 40.00 + 3.00
     EXPECT_EQ(r.mBegInv, money("25"));
     EXPECT_EQ(r.mUsedInv, money("7"));     // the sales tax
     EXPECT_EQ(r.mAvailInv, money("155"));
     EXPECT_EQ(r.mEndInv, money("148"));
+    const Lg100aResult there = lg100a(march("002"));
+    EXPECT_EQ(there.mBegInv, money("1000"));
+    EXPECT_EQ(there.mPurchInv, money("2000"));
+    EXPECT_EQ(there.mEndInv, money("3000"));
 }
 
 // The GCB e-file's LG100A of each active site is that site's LG100A of the month: February's records
@@ -562,14 +572,33 @@ TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
 }
 
 // The beginning inventory saved at the end of February ("89") counts for the site and its raffle
-// tickets ("R01" beside "001"), not for another site.
+// tickets ("R01" beside "001"), not for another site; the site's other records of that day (its start
+// banks, its raffle tickets used, an expense) are no inventory.
 TEST_F(Lg100a, TheBeginningInventoryIsTheSitesOwnAndItsRaffleTickets) {
     addCheck("89", "02/29/2024", "10", {{"SITE", "001"}});
     addCheck("89", "02/29/2024", "5", {{"SITE", "R01"}});
     addCheck("89", "02/29/2024", "1000", {{"SITE", "003"}});
     addCheck("89", "02/29/2024", "200", {{"SITE", "R03"}});
+    addCheck("87", "02/29/2024", "300", {{"SITE", "001"}});
+    addCheck("22", "02/29/2024", "7", {{"SITE", "R01"}});
+    addCheck(" B", "02/29/2024", "70", {{"SITE", "003"}});
     EXPECT_EQ(lg100a(march("001")).mBegInv, money("15"));
     EXPECT_EQ(lg100a(march("003")).mBegInv, money("1200"));
+}
+
+// A month's records read for other dates are refused rather than shown as this month's figures.
+TEST_F(Lg100a, AMonthReadForOtherDatesIsRefused) {
+    addCheck(" B", "02/15/2024", "70");
+    Lg100aInput february = march();
+    february.thisMon1st = Date::fromYmd(2024, 2, 1);
+    february.prevMonEnd = Date::fromYmd(2024, 1, 31);
+    february.thisMonEnd = Date::fromYmd(2024, 2, 29);
+    february.nextMon1st = Date::fromYmd(2024, 3, 1);
+    const gcb::Lg100aMonth read = gcb::Lg100aMonth::read(*dm, february);
+    gcb::Lg100aCalculator calculator(*dm);
+    EXPECT_EQ(calculator.compute(february, read).mB, money("70"));
+    EXPECT_THROW(calculator.compute(march(), read), std::invalid_argument);
+    dm->closeAll();
 }
 
 // An " A" check that paid an organization invoice takes the site's share of it, in whole cents.

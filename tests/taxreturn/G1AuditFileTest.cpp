@@ -61,7 +61,9 @@ protected:
         addCheck("2A", "03/05/2024", "400");
         // Site 001: a pull-tab in the booth, a tipboard in a dispenser, a raffle board at the bar whose
         // game is not on file; site 003: a sports board; the inactive site 002 and April are left out.
-        addDeal("1", {{"DATE_SITE", "12/20/2023"}, {"DATE_OPEN", "01/02/2024"}, {"DATE_CLOSE", "01/10/2024"}});
+        // Closed deals carry the initials of the person who closed them; the file lists them whoever it was.
+        addDeal("1", {{"DATE_SITE", "12/20/2023"}, {"DATE_OPEN", "01/02/2024"}, {"DATE_CLOSE", "01/10/2024"},
+                      {"INITIAL", "JD"}});
         addDeal("22", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "22"}, {"DATE_OPEN", "02/01/2024"},
                        {"DATE_CLOSE", "02/15/2024"}, {"UNSOLD_TIC", "40"}, {"TAX_PRIZES", "350"}, {"AMOUNT_DEP", "129.50"}});
         addDeal("51", {{"MANF_FORM", "RB-BIG,ONE"}, {"GAME_TYPE", "51"}, {"DATE_OPEN", "03/01/2024"},
@@ -173,6 +175,23 @@ TEST_F(G1AuditFile, AnEarlierScheduleB2ChoosingSomeRaffleBoardsAddsNothing) {
     int raffle = 0;
     for (const std::string& l : lines) raffle += l.find("\"BIG,ONE\"") != std::string::npos;
     EXPECT_EQ(raffle, 1);  // under the raffle boards only
+}
+
+TEST_F(G1AuditFile, TheOrganizationsOwnStockIsNoSiteOfTheFile) {
+    // The organization record is always active; a deal closed while in the organization's own stock
+    // belongs to no site and has no line.
+    dm->SiteInfo.open();
+    dm->SiteInfo.first();
+    {
+        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(dm->SiteInfo, true);
+        edit.post();
+    }
+    dm->SiteInfo.close();
+    addDeal("9", {{"SITE", "000"}, {"DATE_OPEN", "02/05/2024"}, {"DATE_CLOSE", "02/20/2024"}});
+    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, firstQuarter()));
+    ASSERT_EQ(lines.size(), 13u);
+    for (std::size_t i = 9; i < lines.size(); ++i) EXPECT_NE(lines[i].substr(0, 4), "000,") << lines[i];
 }
 
 TEST(G1AuditDates, DayMonthYear) {

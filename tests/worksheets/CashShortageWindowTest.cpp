@@ -15,6 +15,7 @@
 #include "data/Records.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "worksheets/WorksheetFixture.h"
+#include "gcb/SchedAFrm.h"
 #include "taxreturn/SchedGFrm.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -323,6 +324,37 @@ TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {
     worksheet(2023, "003", [&](TWorkCash2Frm& w) {
         w.MDblClick(9);
         EXPECT_EQ(row(w, 9), "03/2024 600.00 2.00 2.00 0.00 2.00 0.00 0.00 0.00");
+    });
+}
+
+// The organization's own line L and line M records are shared among the active sites that take a
+// share: a Specific Expenses site neither takes one nor counts for one.
+TEST_F(CashShortageWindows, AFetchSharesTheOrganizationsShortageAmongTheSitesThatTakeAShare) {
+    addCheck("5A", "03/07/2024", "1000");
+    addCheck(" L", "03/10/2024", "30", {{"SITE", "000"}});
+    addCheck(" M", "03/11/2024", "10", {{"SITE", "000"}});
+    setSite("002", "SITE_ACT", "T");
+    setSite("003", "TEST1", "T");
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        w.MDblClick(9);
+        // Half of 30.00 and of 10.00: sites 001 and 002 share them.
+        EXPECT_EQ(row(w, 9), "03/2024 1000.00 3.00 15.00 -5.00 10.00 -7.00 0.00 -7.00");
+    });
+}
+
+// The LG100A's own advisories come with a fetch as that window would give them: only after it was last
+// opened from the main menu.
+TEST_F(CashShortageWindows, AFetchTellsTheLg100aAdvisoriesOfTheMonthAsItsWindowWould) {
+    addCheck("5A", "03/07/2024", "1000");
+    addCheck("2A", "03/09/2024", "500");  // a raffle with no prizes
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        reg.SchedAFrm->mFromMainCopy = false;
+        w.MDblClick(9);
+        EXPECT_EQ(w.A[8]->text().toStdString(), "1500.00");
+        reg.SchedAFrm->mFromMainCopy = true;
+        host.expectMessage("YOU ARE REPORTING A RAFFLE WITH $0.00 PRIZES.");
+        w.MDblClick(9);
+        EXPECT_EQ(w.A[8]->text().toStdString(), "1500.00");
     });
 }
 

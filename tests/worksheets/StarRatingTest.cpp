@@ -79,6 +79,25 @@ TEST(StarRatingRules, YearToDateColumnsAndThePercentage) {
     EXPECT_EQ(l[2].G, usd("5"));
 }
 
+// H is G / C x 100 kept to the nearest ten-thousandth, an exact half away from zero; the cell shows two
+// decimals of what is kept, so 12.34495 is kept as 12.3450 and shown as 12.35.
+TEST(StarRatingRules, ThePercentageIsKeptToFourDecimals) {
+    const struct {
+        const char *g, *c, *h;
+    } cases[] = {
+        {"425", "3500", "12.1429"},       // 12.142857: up
+        {"1", "3", "33.3333"},            // 33.333333: down
+        {"1", "128", "0.7813"},           // 0.78125: an exact half, up
+        {"-1", "128", "-0.7813"},         // spending credited back: the half away from zero
+        {"1", "-128", "-0.7813"},         // a loss to date
+        {"-1", "3", "-33.3333"},
+        {"2468.99", "20000", "12.3450"},  // 12.34495: shown as 12.35, not 12.34
+        {"300", "5000", "6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(worksheets::lpePercent(usd(c.g), usd(c.c)), usd(c.h)) << c.g << " / " << c.c;
+}
+
 TEST(StarRatingRules, TheYearProposedAndTyped) {
     EXPECT_EQ(worksheets::starRatingDefaultYear(Date::fromYmd(2016, 5, 31)), 2015);
     EXPECT_EQ(worksheets::starRatingDefaultYear(Date::fromYmd(2016, 6, 1)), 2016);
@@ -165,7 +184,8 @@ TEST_F(StarRatingWindows, TheLauncherProposesAndChecksTheYear) {
     });
     launcher(Date::fromYmd(2016, 6, 1), [&](TGCBRatingFrm& l) {
         EXPECT_EQ(l.Year->text().toStdString(), "2016");
-        for (const char* refused : {"2014", "14"}) {
+        // Only a number below 100 is read as 2000 and more: "100" is the year 100.
+        for (const char* refused : {"2014", "14", "100"}) {
             l.Year->setText(refused);
             host.expectMessage(worksheets::kOnly2015On);
             l.BeginBtnClick();

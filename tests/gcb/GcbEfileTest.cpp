@@ -237,6 +237,15 @@ TEST(GcbRecords, TheARecordNegatesLine23AndTheFRecordRecomputesItsTotals) {
     const std::vector<std::string> fields = fieldsOf(w.fRecord(lines5to11));
     ASSERT_EQ(fields.size(), 33u);
     EXPECT_EQ(fields[3 + 12], "127.00");
+    // Line 19 is lines 13 to 18, each counted once, and line 20 what lines 4 and 12 leave after it.
+    data::FandWorkRecord lines13to18;
+    lines13to18.F01 = usd("1000");
+    lines13to18.F15 = usd("1"), lines13to18.F16 = usd("2"), lines13to18.F17 = usd("4"), lines13to18.F18 = usd("8");
+    lines13to18.F13 = usd("16"), lines13to18.F19 = usd("32");
+    const std::vector<std::string> subtracted = fieldsOf(w.fRecord(lines13to18));
+    ASSERT_EQ(subtracted.size(), 33u);
+    EXPECT_EQ(subtracted[3 + 19], "63.00");
+    EXPECT_EQ(subtracted[3 + 20], "937.00");
     row.FNOTE1 = "Fee, bank";
     row.FNOTE2 = " a,b,c ";
     const std::string noted = w.fRecord(row);
@@ -395,6 +404,7 @@ TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndAYearOutOfRangeIsTold) {
 
 TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     referenceMonth();
+    dm->Report_C.setIndexName("CHK_NUM");  // the items in check order, as the LG100C review leaves them
     window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(Lg100cReview, TaxAndLawfulPurposePaymentsOfTheMonthBecomeItems) {
-    addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE", "", "Feb tax");
+    addFin(day(3, 1), "TX", 1001, "250.00", "MN REVENUE", "", "Feb tax");  // the month's first day
     addFin(day(3, 9), "SC", 1002, "100.00", "SMITH, JOHN", "*", "Scholarship", "001");
     addFin(day(3, 9), " K", 1003, "40.00", "Not an item");
     addFin(day(2, 29), "SC", 990, "5.00", "Last month");

@@ -90,6 +90,12 @@ TEST_F(SchedCWindow, TheMenuReviewListsTheMonthAndItsFirstExitReturnsToTheMonthC
         EXPECT_FALSE(w->MonthBox->isEnabled());
         EXPECT_EQ(shown(w->Count), "2");
         EXPECT_EQ(shown(w->Total), "350.00");
+        // The list stands on its first item by check number: "&Edit Record" opens that one.
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "1001");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
         w->ExitBtnClick();  // back to the month choice
         EXPECT_EQ(w->modalResult(), ui::mrNone);
         EXPECT_FALSE(w->RptGrid->isVisibleTo(w));

@@ -397,6 +397,7 @@ TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
     EXPECT_NE(rowWith("WORKSHEET CS -- LAWFUL GAMBLING CASH SHORTAGE REIMBURSEMENT"), "");
     const std::string org = rowWith("Lakeside Lions");
     EXPECT_TRUE(worksheettest::endsAt(org, 79 + 10, "41-1234567")) << org;
+    EXPECT_TRUE(worksheettest::endsAt(org, 95 + 7, "7654321")) << org;  // the Minnesota tax ID
     EXPECT_NE(org.find("12345", 100), std::string::npos);
     const print::TextRun* boxes = job().findText("[x] Booth    [x] Bar-Op    [  ] Machine dispenser(s)");
     ASSERT_NE(boxes, nullptr);
@@ -434,8 +435,9 @@ TEST_F(CashShortagePrint, ToAPdfFileReadBack) {
         w.PrintThisBtnClick();
     });
     const std::string text = printtest::runCommand("pdftotext -layout '" + pdf + "' -");
+    // Legion Post runs machine dispensers only: that box alone is ticked.
     for (const char* part : {"WORKSHEET CS -- LAWFUL GAMBLING CASH SHORTAGE REIMBURSEMENT", "Legion Post",
-                             "Machine dispenser(s)", "1830.00", "6.00", "12.50",
+                             "[x] Machine dispenser(s)", "1830.00", "6.00", "12.50",
                              "-6.50", "06/2024", "June 2024", "Qvd 11/11"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     // Every month on a line of its own, its amounts beside it.

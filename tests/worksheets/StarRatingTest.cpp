@@ -408,6 +408,19 @@ TEST_F(StarRatingPrint, TheMonthsMarkedFromJulyAndTheirTotals) {
     EXPECT_TRUE(rows().empty());  // printing saves nothing
 }
 
+// The organization's name comes from its own site record, whatever filter another window left on the
+// sites (here the active sites only, which the organization's record is not).
+TEST_F(StarRatingPrint, TheOrganizationIsNamedWhateverFilterIsLeftOnTheSites) {
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        type(w, 'A', 1, "100");
+        print(w);
+    });
+    EXPECT_EQ(rowWith("Lakeside Lions").find("2023"), 53u);
+    EXPECT_EQ(rowWith("Corner Bar"), "");
+}
+
 TEST_F(StarRatingPrint, NoJulyMarkPrintsNoMonthAndZeroTotals) {
     worksheet("2023", [&](TGCBrate2Frm& w) {
         type(w, 'A', 2, "100");

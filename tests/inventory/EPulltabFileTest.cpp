@@ -189,6 +189,8 @@ TEST(EPulltabFile, EachKindOfBadLineIsNamedByLineAndField) {
         {"line cut short", eptLine({}, 16), 17, "only 16 fields"},
         {"plays below 0", eptLine({{11, "-3"}}), 11, "below 0"},
         {"plays not a number", eptLine({{11, "ten"}}), 11, "not a whole number"},
+        {"plays of ten digits", eptLine({{11, "1234567890"}}), 11, "not a whole number"},
+        {"plays of twenty digits", eptLine({{11, "12345678901234567890.5"}}), 11, "not a whole number"},
         {"cost not a number", eptLine({{6, "9x50"}}), 6, "not a number"},
         {"prizes below 0", eptLine({{13, "-1.00"}}), 13, "below 0"},
         {"net not a number", eptLine({{14, ""}}), 14, "not a number"},
@@ -209,6 +211,49 @@ TEST(EPulltabFile, EachKindOfBadLineIsNamedByLineAndField) {
         EXPECT_EQ(r.problems[0].field, c.field) << c.what << ": " << r.problems[0].text();
         EXPECT_NE(r.problems[0].message.find(c.says), std::string::npos) << c.what << ": " << r.problems[0].text();
     }
+}
+
+// A fault is told with its line and its field's number and name; a fault of the whole file with neither.
+TEST(EPulltabFile, EachFaultNamesItsLineAndField) {
+    const std::pair<std::string, const char*> cases[] = {
+        {eptLine({{1, "PTX"}}), "Line 3, field 1 (manufacturer): "},
+        {eptLine({{2, "12345001"}}), "Line 3, field 2 (licence and site): "},
+        {eptLine({{3, ""}}), "Line 3, field 3 (form/part number): "},
+        {eptLine({{4, "123456789"}}), "Line 3, field 4 (serial number): "},
+        {eptLine({{6, "9x50"}}), "Line 3, field 6 (cost): "},
+        {eptLine({{10, "3/35/2012"}}), "Line 3, field 10 (date opened): "},
+        {eptLine({{11, "ten"}}), "Line 3, field 11 (plays sold): "},
+        {eptLine({{13, "-1"}}), "Line 3, field 13 (prizes): "},
+        {eptLine({{14, "x"}}), "Line 3, field 14 (net deposit): "},
+        {eptLine({{17, ""}}), "Line 3, field 17 (status): "},
+        {eptLine({{17, "Closed"}, {18, "2/28/2012"}}), "Line 3, field 18 (date closed): "},
+        {eptLine({{19, "4/30/2012"}}), "Line 3, field 19 (report date): "},
+        {eptLine({{5, "\"open"}}), "Line 3: A quote"},
+    };
+    for (const auto& [line, told] : cases) {
+        const EptRead r = read(eptFile({eptLine({{4, "1"}}), line}));
+        ASSERT_FALSE(r.problems.empty()) << told;
+        EXPECT_EQ(r.problems[0].text().rfind(told, 0), 0u) << r.problems[0].text();
+    }
+    const std::string end = "\n\rClick 'OK' to continue.";
+    EXPECT_EQ(eptRefusedMessage("/in/e.csv", read(kTitleLine + "\r\n")),
+              "The file /in/e.csv cannot be used; nothing was changed.\n\rThe file has no Open E-Pulltab line (a line "
+              "beginning PT, AC, ET, IG, NS or CG).\n\r" + end);
+    EXPECT_EQ(eptRefusedMessage("/in/e.csv", read(std::string("PT,12345-001\0,x", 16))),
+              "The file /in/e.csv cannot be used; nothing was changed.\n\rThe file is not a text file.\n\r" + end);
+}
+
+// A line cut short is told once for each field it lacks that a deal needs, and for no other.
+TEST(EPulltabFile, ALineCutShortIsToldForEachNeededFieldItLacks) {
+    const EptRead r = read(eptFile({eptLine(), eptLine({}, 4)}));
+    EXPECT_EQ(r.fault, EptRead::Fault::Problems);
+    std::vector<int> fields;
+    for (const EptProblem& p : r.problems) {
+        EXPECT_EQ(p.line, 3);
+        EXPECT_EQ(p.message, "The line has only 4 fields.") << p.text();
+        fields.push_back(p.field);
+    }
+    EXPECT_EQ(fields, (std::vector<int>{6, 10, 11, 13, 14, 17, 19}));
 }
 
 TEST(EPulltabFile, TheRefusalNamesTheFileAndEveryFault) {

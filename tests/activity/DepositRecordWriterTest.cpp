@@ -55,6 +55,18 @@ TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
     EXPECT_EQ(r[0].ACCT_NUM, "7A");
     EXPECT_EQ(r[0].COMMENT, "TIPs @ CORNER BAR");
 
+    // A deal of another family than the window's keeps its own family's code and label.
+    const struct {
+        int code;
+        const char *line, *label;
+    } others[] = {{10, "00", "P-PTabs @ CORNER BAR"}, {41, "00", "SPORTS @ CORNER BAR"}, {51, "00", "RAFFLE @ CORNER BAR"}};
+    for (const auto& o : others) {
+        r = w.dealSaved(saved("   12349", day(3, 5), "80.00", "0", o.code));
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].ACCT_NUM, o.line) << o.code;
+        EXPECT_EQ(r[0].COMMENT, o.label) << o.code;
+    }
+
     // A negative deposit writes nothing; nothing is pending at closing.
     EXPECT_TRUE(w.dealSaved(saved("   12347", day(3, 5), "-20.00")).empty());
     EXPECT_FALSE(w.closing());
@@ -97,6 +109,9 @@ TEST(DepositRecordWriter, ALongSerialListSpillsIntoTheComment) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->PAY_TO, "For #10000001,10000002,");
     EXPECT_EQ(r->COMMENT, "10000003,10000004,100");
+    // An entry that with its comma would make PAY_TO 31 characters long goes to the comment.
+    EXPECT_EQ(DepositRecordWriter::packSerialList("For #10000001,10000002,1000003,10000004", "RAFFLE BOARDs X"),
+              (std::pair<std::string, std::string>{"For #10000001,10000002,", "1000003,10000004"}));
     // Short enough: the family label of the closing record.
     EXPECT_EQ(DepositRecordWriter::packSerialList("For #1,2", "RAFFLE BOARDs X"),
               (std::pair<std::string, std::string>{"For #1,2", "RAFFLE BOARDs X"}));
@@ -200,6 +215,16 @@ TEST(DepositRecordWriter, PartialRecords) {
     EXPECT_EQ(r.ACCT_NUM, "3A");
     EXPECT_EQ(r.COMMENT, "#7001 w/Merch. Prizes");
     EXPECT_EQ(r.CHK_AMT, money("-20.00"));
+
+    // The payee of an entry names the deal's family.
+    const std::pair<int, const char*> payees[] = {{10, "Pulltab Deposit (via Partial)"},
+                                                  {22, "Tipboard Deposit (via Partial)"},
+                                                  {23, "Wheel Deposit (via Partial)"},
+                                                  {41, "e-Pulltab (via Partial)"}};
+    for (const auto& [code, payee] : payees) {
+        const PartialEntry one{"    7002", code, "AB-1", "002", day(3, 7), money("10.00"), money("0"), false, false};
+        EXPECT_EQ(partialEntryRecord(one, "01234").PAY_TO, payee) << code;
+    }
 
     PartialTotal t{2, "AB-1", "003", day(3, 31), money("300.00"), money("20.00"), "#1,#2", false, false};
     r = partialTotalRecord(t, "01234");

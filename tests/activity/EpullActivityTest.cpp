@@ -216,6 +216,7 @@ TEST_F(EtabRpt, GetPreviousNeedsTheWholeSetAndThenOnlyPrints) {
 }
 
 TEST_F(EtabRpt, TheLastElectronicsSiteAndNoneAtAll) {
+    markElectronics({"002"});  // a site no longer active: its electronics box counts for nothing
     run([&](TEtabRptFrm& w) {
         w.NextBtnClick();
         EXPECT_EQ(shown(w.Site), "004");

@@ -1,10 +1,15 @@
 // The printed LG100A drawn from a computed site on the recording printer: amounts on their edges in
 // both formats with the blank of wide figures, the heading's check box, run heading and the fields an
 // unnamed organization leaves out, line 29 with and without the month's saved Form G1, what the
-// settings' left offset moves, and the long/short report.
+// settings' left offset moves, the long/short report, every text and rule at its place, and the
+// single copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
@@ -216,6 +221,185 @@ TEST(Lg100aPage, LongShortReport) {
     EXPECT_EQ(y("SCHEDULE-B2's") - y("E-BINGO"), 2 * L);  // a blank line after e-bingo and the dispenser
     EXPECT_EQ(y("Note:") - y("DISPENSER"), 2 * L);
     EXPECT_EQ(y("BAR-OP") - y("SCHEDULE-B2's"), L);
+}
+
+// The page against the Board's form, as a person checks a printed LG100A: every caption, label, line
+// number and amount at its place and height in its face, the dot leaders, and the rules of the boxes.
+// A line is 100 dots and a cell 50; the page starts two lines down and five cells in; an inner cell
+// counts the five cells twice; a page column is counted from the printable edge.
+print::Font face(const std::string& code) {  // "T11b": Times New Roman 11 bold; "A10b": Arial 10 bold
+    const bool bold = code.back() == 'b';
+    const std::string size = code.substr(1, code.size() - 1 - (bold ? 1 : 0));
+    return print::Font{code[0] == 'T' ? "Times New Roman" : "Arial", std::stoi(size),
+                       bold ? unsigned(print::fsBold) : unsigned(print::fsNone)};
+}
+
+constexpr int X(int cell) { return 5 * C + cell * C; }
+constexpr int Inner(int cell) { return 10 * C + cell * C; }
+
+// `count` dots with two blanks between them.
+std::string dots(int count) {
+    std::string s = ".";
+    for (int i = 1; i < count; ++i) s += "  .";
+    return s;
+}
+
+TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
+    Lg100aHeading h = heading();
+    h.forMonths = 3;
+    h.excluded = true;
+    Lg100aResult r = aSite();
+    r.mWHgame = 2, r.mWTgame = 4, r.mTBgame = 3, r.mSBgame = 5;
+    const Printed p(h, r);
+    ASSERT_EQ(p.printer.pageCount(), 1);
+
+    struct Item {
+        std::string text;
+        int x, y;
+        const char* font;
+    };
+    std::vector<Item> items = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T12b"},
+        {"LG100A", X(78), 200, "A13b"},
+        {"Starting with March 2024  for 3 months", X(45), 200, "A10b"},
+        {"(Specific to this Site only)", X(60), 360, "A10b"},
+        {"Lawful Gambling Receipts and Expenses by Site", X(0), 350, "A15b"},
+        {"[  ] Check if amended", X(73), 475, "T9"},
+        {"Organization Name", X(0), 610, "T9"},
+        {"License Number", X(75), 610, "T9"},
+        {"Lakeside Lions", X(0), 709, "T11"},
+        {"12345", X(78), 709, "T11"},
+        {"Location Name", X(0), 820, "T9"},
+        {"Permit Number", X(47), 820, "T9"},
+        {"Month Reported", X(62), 820, "T9"},
+        {"Year Reported", X(76), 820, "T9"},
+        {"Corner Bar", X(0), 920, "T11"},
+        {"001", X(51), 920, "T11"},
+        {"March", X(63), 920, "T11"},
+        {"2024", X(78), 920, "T11"},
+        {"A", X(51), 1045, "A10b"},
+        {"B", X(68), 1045, "A10b"},
+        {"C", X(82), 1045, "A10b"},
+        {"Gross Profit", X(0), 1145, "A11b"},
+        {"Gross Receipts", X(46), 1145, "T11"},
+        {"Prizes Paid", X(64), 1145, "T11"},
+        {"Net Receipts", X(77), 1145, "T11"},
+        {"Paper Pulltabs", X(3), 1295, "T11"},
+        {"(1 games)", X(18), 1295, "T11"},
+        {"1988.00", X(50), 1295, "T11"},
+        {"1500.00", X(66), 1295, "T11"},
+        {" 488.00", X(81), 1295, "T11"},
+        {"Electronic Pulltabs", X(3), 1445, "T11"},
+        {"Standard Non-Linked Bingo  ", X(3), 1595, "T11"},
+        {"Electronic Linked Bingo", X(3), 1745, "T11"},
+        {"Paddle Tickets", X(3), 1895, "T11"},
+        {"(2 games)", X(28), 1895, "T11"},
+        {"Paddle Wheel with a Table", X(3), 2045, "T11"},
+        {"(4 games)", X(28), 2045, "T11"},
+        {"Raffles  ", X(3), 2195, "T11"},
+        {"Tipboards", X(3), 2345, "T11"},
+        {"(3 games)", X(18), 2345, "T11"},
+        {"SportsBoards", X(3), 2495, "T11"},
+        {"(5 games)", X(18), 2495, "T11"},
+        {"Interest and other income", X(3), 2645, "T11"},
+        {"- - -", X(69), 2645, "T11"},
+        {"Totals  (add lines 1 through 9)", X(3), 2795, "T11"},
+        {" 1988.00", X(50), 2795, "T11"},
+        {" 1500.00", X(66), 2795, "T11"},
+        {" 488.00", X(81), 2795, "T11"},
+        {"Allowable Expenses paid during the month", X(0), 2995, "A11b"},
+        {"15.00", Inner(66) - 5 * C, 3120, "T11"},
+        {"45.00", Inner(66) - 5 * C, 4470, "T11"},
+        {"(5.00)", Inner(66) - 5 * C, 4770, "T11"},
+        {"24", X(74), 4920, "A10b"},
+        {"24", X(0) + 10, 4920, "A10b"},
+        {"Total of all allowable expenses    .  .  .  " + dots(30), X(3), 4920, "T11"},
+        {"55.00", X(82), 4920, "T11"},
+        {"Cash Banks", X(0), 5070, "A11b"},
+        {"Starting cash banks for this Site (site records)", X(3), 5170, "T11"},
+        {"500.00", Inner(66) - 6 * C, 5170, "T11"},
+        {"Starting cash banks to be reimbursed after month end", X(3), 5320, "T11"},
+        {"20.00", Inner(66) - 5 * C, 5320, "T11"},
+        {"Total starting cash banks (subtract line 26 from 25)", X(3), 5470, "T11"},
+        {" 480.00", X(81), 5470, "T11"},
+        {"Ending Inventory", X(0), 5620, "A11b"},
+        {"Dollar value of inventory on the end of the month for this site", X(3), 5720, "T11"},
+        {" 300.00", X(81), 5720, "T11"},
+        {"Net Profit", X(0), 5870, "A11b"},
+        {"Net profit after tax [11C - 24 - (41.48)*] for the period", X(3), 5970, "T11"},
+        {" 391.52", X(81), 5970, "T11"},
+        {"* SiteTax = TotalTax [Site 11C/Total 11C]", X(25), 6070, "T11"},
+        {"Qvd 07/18", X(0), 6170, "T11"},
+    };
+    // Lines 1 to 11: the leader at inner cell 2, the number at page column 48 (two digits: 47) and at
+    // cell 1 (line 10: cell 0; line 11: 10 dots in).
+    for (int n = 1; n <= 11; ++n) {
+        const int y = 1295 + (n - 1) * 150;
+        const std::string number = std::to_string(n);
+        items.push_back({dots(27), Inner(2), y, "T11"});
+        items.push_back({number, (n < 10 ? 48 : 47) * C, y, "A10b"});
+        items.push_back({number, n < 10 ? X(1) : n == 10 ? X(0) : X(0) + 10, y, "A10b"});
+    }
+    // Lines 12 to 23 and 25, 26: the leader at inner cell 14, the letter (or number) at inner cell 54,
+    // the letters g, h, k, l and m a hundredth of an inch further left, the number 10 dots in.
+    const char* letters = "abcefghijklm";
+    for (int n = 12; n <= 26; ++n) {
+        if (n == 24) continue;
+        const int y = n < 24 ? 3120 + (n - 12) * 150 : 5170 + (n - 25) * 150;
+        const std::string mark = n < 24 ? std::string(1, letters[n - 12]) : std::to_string(n);
+        const bool wide = n < 24 && std::string("ghklm").find(mark) != std::string::npos;
+        items.push_back({dots(30), Inner(14), y, "T11"});
+        items.push_back({mark, Inner(54) - (wide ? 6 : 0), y, "A10b"});
+        items.push_back({std::to_string(n), X(0) + 10, y, "A10b"});
+    }
+    // Lines 27 to 29: the leader at cell 33, the numbers at cell 74 and 10 dots in.
+    for (int n = 27; n <= 29; ++n) {
+        const int y = 5470 + (n - 27) * 250;
+        items.push_back({dots(30), X(33), y, "T11"});
+        items.push_back({std::to_string(n), X(74), y, "A10b"});
+        items.push_back({std::to_string(n), X(0) + 10, y, "A10b"});
+    }
+    for (const Item& it : items) {
+        const print::TextRun* at = nullptr;
+        for (const print::TextRun& t : p.texts())
+            if (t.text == it.text && t.x == it.x && t.y == it.y) at = &t;
+        if (!at) {
+            const print::TextRun* elsewhere = p.exact(it.text);
+            ADD_FAILURE() << "\"" << it.text << "\" not at (" << it.x << ", " << it.y << ")"
+                          << (elsewhere ? " but at (" + std::to_string(elsewhere->x) + ", " +
+                                              std::to_string(elsewhere->y) + ")"
+                                        : std::string(" nor anywhere"));
+            continue;
+        }
+        EXPECT_EQ(at->font, face(it.font)) << it.text << " at (" << it.x << ", " << it.y << ")";
+    }
+
+    // The rules, 3 dots wide: across the form (cells 0 to 86) and the boxes' upright sides.
+    using Line = std::tuple<int, int, int, int>;
+    std::vector<Line> expected = {
+        {X(0), 600, X(86), 600},   {X(0), 810, X(86), 810},   {X(0), 1020, X(86), 1020}, {X(74), 600, X(74), 800},
+        {X(46), 820, X(46), 1020}, {X(60), 820, X(60), 1020}, {X(74), 820, X(74), 1020},
+    };
+    std::vector<Line> drawn;
+    for (const print::Rule& rule : p.printer.pages().at(0).rules) {
+        EXPECT_EQ(rule.penWidth, 3);
+        drawn.push_back({rule.x1, rule.y1, rule.x2, rule.y2});
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn, expected);
+}
+
+// The page goes out once, whatever number of copies the print dialog held.
+TEST(Lg100aPage, OneCopyWhateverTheDialogSaid) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, gcb::lg100aLayout());
+    f.begin();
+    gcb::drawLg100a(f, heading(), aSite());
+    f.end();
+    EXPECT_EQ(printer.copies(), 1);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The printed Form G1 drawn from a computed month on the recording printer: the period texts of one
 // and several months, the check boxes, the amounts on their edges with the blanks of wide figures, the
-// lines the form adds itself, the printing date, and what the settings' offsets move and what they
-// leave at the page's own heights.
+// lines the form adds itself, the printing date, what the settings' offsets move and what they leave
+// at the page's own heights, every text and rule of both pages at its place, and the single copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
@@ -243,4 +247,262 @@ TEST(FormG1Page, OffsetsMoveTheFormButNotTheFooterOrTheNetProfitDown) {
     EXPECT_EQ(copies, 2);
 }
 
+// Both pages against the State's form, as a person checks a printed return: every caption, label,
+// value and amount at its cell and height in its face, the dot leaders under the lines, both copies
+// of each line number, and the rules that draw the boxes. A line is 100 dots and a cell 50; the form
+// starts four lines down and four cells in; a line step is a line and a half.
+print::Font face(const std::string& code) {  // "T11b": Times New Roman 11 bold; "A10b": Arial 10 bold
+    const bool bold = code.back() == 'b';
+    const std::string size = code.substr(1, code.size() - 1 - (bold ? 1 : 0));
+    return print::Font{code[0] == 'T' ? "Times New Roman" : "Arial", std::stoi(size),
+                       bold ? unsigned(print::fsBold) : unsigned(print::fsNone)};
+}
+
+constexpr int X(int cell) { return 4 * C + cell * C; }
+
+// `count` dots joined by `between`.
+std::string dots(int count, const std::string& between = "  ") {
+    std::string s = ".";
+    for (int i = 1; i < count; ++i) s += between + ".";
+    return s;
+}
+
+TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
+    FormG1Heading h = heading();
+    h.manager = "Sam Roe";
+    h.officerPhone = "218-5550101";
+    h.prepBy = "Ann Poe";
+    h.prepFirm = "Poe & Co";
+    h.prepPhone = "218-5550102";
+    FormG1Result r = aMonth();
+    r.mGameCount = 4;
+    r.mWHgame = 1, r.mTBgame = 3, r.mPTgame = 5, r.mSBgame = 2;
+    const Printed p(h, r);
+    ASSERT_EQ(p.printer.pageCount(), 2);
+
+    struct Item {
+        int page;
+        std::string text;
+        int x, y;
+        const char* font;
+    };
+    std::vector<Item> items = {
+        {0, "MINNESOTA REVENUE", X(0), 400, "T12b"},
+        {0, "G1", X(83), 400, "A13b"},
+        {0, "Lawful Gambling Monthly Tax Return", X(0), 550, "A15b"},
+        {0, "Organization Name", X(0), 760, "T9"},
+        {0, "Federal ID Number", X(42), 760, "T9"},
+        {0, "Minnesota Tax ID", X(59), 760, "T9"},
+        {0, "License Number", X(73), 760, "T9"},
+        {0, "Lakeside Lions", X(0), 859, "T11"},
+        {0, "41-1234567", X(44), 859, "T11"},
+        {0, "7654321", X(61), 859, "T11"},
+        {0, "12345", X(76), 859, "T11"},
+        {0, "USmail Address ", X(0), 970, "T9"},
+        {0, "[  ] Check if changed", X(25), 970, "T9"},
+        {0, "E-mail Address", X(40), 970, "T9"},
+        {0, "[  ] Check to subscribe to updates", X(50), 970, "T9"},
+        {0, "Month/Year reported", X(72), 970, "T9"},
+        {0, "12 Shore Rd", X(0), 1069, "T11"},
+        {0, "lions@example.org", X(40), 1060, "T11"},
+        {0, "March  2024", X(72), 1070, "T11"},
+        {0, "City", X(0), 1180, "T9"},
+        {0, "State", X(37), 1180, "T9"},
+        {0, "Zip Code", X(50), 1180, "T9"},
+        {0, "Number of Sites", X(72), 1180, "T9"},
+        {0, "Lakeside", X(0), 1280, "T11"},
+        {0, "MN", X(37), 1280, "T11"},
+        {0, "55000", X(50), 1280, "T11"},
+        {0, "2", X(76), 1280, "T11"},
+        {0, "Number of all games reported", X(0), 1390, "T9"},
+        {0, "Check all ", X(28), 1390, "T9"},
+        {0, "[  ]  Amended return", X(37), 1390, "T9"},
+        {0, "[  ]  Filing under extension", X(64), 1390, "T9"},
+        {0, "that apply:", X(28), 1465, "T9"},
+        {0, "on Schedule B2s for the month:", X(0), 1540, "T9"},
+        {0, "4", X(21), 1525, "T11"},
+        {0, "[  ]  No gambling activity this month", X(37), 1540, "T9"},
+        {0, "[  ]  Final return", X(64), 1540, "T9"},
+        {0, "This return includes:", X(0), 1664, "T9"},
+        {0, "[x] Schedule B2", X(18), 1664, "T9"},
+        {0, "[  ] Schedule NRL", X(33), 1664, "T9"},
+        {0, "[  ] Schedule ER", X(48), 1664, "T9"},
+        {0, "A", X(51), 1924, "A10b"},
+        {0, "B", X(68), 1924, "A10b"},
+        {0, "C", X(82), 1924, "A10b"},
+        {0, "Gross Profit", X(2), 2074, "A10b"},
+        {0, "Gross Receipts", X(46), 2074, "T11"},
+        {0, "Prizes Paid", X(64), 2074, "T11"},
+        {0, "Net Receipts", X(77), 2074, "T11"},
+        {0, "Non-Linked Bingo", X(3), 2224, "T11"},
+        {0, "2  Raffles, for Exempt attach Schedule-ER", X(1), 2374, "T11"},
+        {0, "Paddle Tickets", X(3), 2524, "T11"},
+        {0, "(1 games)", X(15), 2524, "T11"},
+        {0, "Sub-Total  (add lines 1 through 3)", X(3), 2674, "T11"},
+        {0, "Interest and/or other income", X(3), 2824, "T11"},
+        {0, "- - -", X(69), 2824, "T11"},
+        {0, "Electronic Linked Bingo", X(3), 2974, "T11"},
+        {0, "Tipboards", X(3), 3124, "T11"},
+        {0, "(3 games)", X(12), 3124, "T11"},
+        {0, "Paper Pulltabs", X(3), 3274, "T11"},
+        {0, "(5 games)", X(18), 3274, "T11"},
+        {0, "Electronic Pulltabs", X(3), 3424, "T11"},
+        {0, "SportsBoards", X(3), 3574, "T11"},
+        {0, "(2 games)", X(18), 3574, "T11"},
+        {0, "Totals  (add lines 4 through 10)", X(3), 3724, "T11"},
+        {0, "5000", X(53), 2224, "T11"},
+        {0, "4000", X(69), 2224, "T11"},
+        {0, "1000", X(83), 2224, "T11"},
+        {0, "1000", X(83), 2674, "T11"},
+        {0, "1000", X(83), 3724, "T11"},
+        {0, "Taxes and Fees", X(2), 3874, "A10b"},
+        {0, "85", X(85), 4024, "T11"},
+        {0, "0", X(86), 4624, "A11"},
+        {0, "85", X(85), 4924, "T11"},
+        {0, "6", X(86), 5224, "T11"},
+        {0, "91", X(85), 5374, "T11"},
+        {0, "Net receipts tax (multiply line 4C by 8.5% [0.085]; if negative, enter zero)", X(3), 4024, "T11"},
+        {0, "Exempt raffle tax credit (from Schedule-ER)", X(3), 4624, "A11"},
+        {0, "Total credits (add lines 15 and 16)", X(3), 4774, "T11"},
+        {0, "TOTAL TAX DUE OR REFUND", X(3), 5374, "T11b"},
+        {0, "(add lines 18, 19, 20)", X(30), 5374, "T11"},
+        {0, "Continued on page 2", X(71), 5724, "T11"},
+        {0, "Qvd 07/18", X(0), 5900, "T11"},
+
+        {1, "MINNESOTA REVENUE", X(0), 400, "T12b"},
+        {1, "G1 P2", X(80), 400, "A13b"},
+        {1, "Lawful Gambling Monthly Tax Return", X(0), 550, "A15b"},
+        {1, "(Continued)", X(45), 575, "T11"},
+        {1, "March  2024", X(73), 650, "T11"},
+        {1, "Organization Name", X(0), 760, "T9"},
+        {1, "Federal ID Number", X(42), 760, "T9"},
+        {1, "Minnesota Tax ID", X(59), 760, "T9"},
+        {1, "License Number", X(73), 760, "T9"},
+        {1, "Lakeside Lions", X(0), 859, "T11"},
+        {1, "41-1234567", X(44), 859, "T11"},
+        {1, "7654321", X(61), 859, "T11"},
+        {1, "12345", X(76), 859, "T11"},
+        {1, "Expenditures/Expenses", X(2), 1110, "A10b"},
+        {1, "Lawful purpose expenditures (on GCB LG100C without gambling tax)", X(3), 1260, "T11"},
+        {1, "Total lawful purpose expenditures (add lines 21 and 22)", X(3), 1410, "T11"},
+        {1, "Allowable expenses (total of all GCB LG100A's)", X(3), 1560, "T11"},
+        {1, "300", X(84), 1260, "T11"},
+        {1, "391", X(84), 1410, "T11"},
+        {1, "200", X(84), 1560, "T11"},
+        {1, "Start Banks", X(2), 1760, "A10b"},
+        {1, "500", X(64), 1910, "T11"},
+        {1, "120", X(64), 2060, "T11"},
+        {1, "380", X(84), 2210, "T11"},
+        {1, " " + dots(23) + "  ", X(24), 1910, "T11"},
+        {1, "25a", X(54), 1910, "A10b"},
+        {1, "25  a", X(0), 1910, "A10b"},
+        {1, "Starting cash banks, total from LG100A's (site books)", X(5), 1910, "T11"},
+        {1, dots(24, "  ") + "  ", X(20), 2060, "T11"},
+        {1, "25b", X(54), 2060, "A10b"},
+        {1, "b", X(3), 2060, "A10b"},
+        {1, "Unreimbursed start banks at month end", X(5), 2060, "T11"},
+        {1, dots(40), X(15), 2210, "T11"},
+        {1, "25", X(72), 2210, "A10b"},
+        {1, "End of month cash balance in starting banks (subtract 25b from 25a)", X(3), 2210, "T11"},
+        {1, "I declare that all information on this summary and tax return is true, correct and complete.", X(0), 2660,
+         "T11b"},
+        {1, "Chief Executive Officer", X(0), 2795, "T8"},
+        {1, "Chief Executive Officer Signature", X(42), 2795, "T8"},
+        {1, "Date", X(74), 2795, "T8"},
+        {1, "Pat Doe", X(0), 2895, "T11b"},
+        {1, "Phone:", X(74), 2996, "T8"},
+        {1, "218-5550101", X(78), 2996, "T8b"},
+        {1, "Gambling Manager", X(0), 3130, "T8"},
+        {1, "Gambling Manager Signature", X(42), 3130, "T8"},
+        {1, "Date", X(74), 3130, "T8"},
+        {1, "Sam Roe", X(0), 3230, "T11b"},
+        {1, "Phone:", X(74), 3331, "T8"},
+        {1, "218-5550100", X(78), 3331, "T8b"},
+        {1, "Preparer Name", X(0), 3475, "T8"},
+        {1, "Name of Firm", X(16), 3475, "T8"},
+        {1, "Preparer Signature", X(42), 3475, "T8"},
+        {1, "Date", X(74), 3475, "T8"},
+        {1, "Ann Poe", X(0), 3550, "T11b"},
+        {1, "Poe & Co", X(16), 3650, "T11b"},
+        {1, "Phone:", X(74), 3676, "T8"},
+        {1, "218-5550102", X(78), 3676, "T8b"},
+        {1, "Mail Form-G1 with schedules and any required attachments to:", X(0), 3827, "T11"},
+        {1, "Minnesota Revenue, Mail Station 3350, St.Paul, MN 55146 - 3350", X(0), 3927, "T11"},
+        {1,
+         "Net profit this month: Gross profit (11C) minus Taxes due (line 21) minus Expenses (line 24) . . . . . . ",
+         X(0), 5300, "T11"},
+        {1, "$ 709", X(82), 5300, "T11"},
+        {1, "Qvd 07/18", X(0), 5900, "T11"},
+    };
+    // Lines 1 to 11: the leader at cell 4, the number at cell 1 (two digits: 0) and its copy at 48
+    // (47) cells from the printable edge; lines 12 to 24: the leader at cell 15 (line 12 a quarter
+    // line left of cell 21), the numbers at 72 and 0.
+    const std::string receiptsLeader = dots(26) + "   " + dots(3);
+    for (int n = 1; n <= 11; ++n) {
+        const int y = 2224 + (n - 1) * 150;
+        const std::string number = std::to_string(n);
+        items.push_back({0, receiptsLeader, X(4), y, "T11"});
+        items.push_back({0, number, X(n < 10 ? 1 : 0), y, "A10b"});
+        items.push_back({0, number, (n < 10 ? 48 : 47) * C, y, "A10b"});
+    }
+    for (int n = 12; n <= 24; ++n) {
+        const int page = n <= 21 ? 0 : 1, y = n <= 21 ? 4024 + (n - 12) * 150 : 1260 + (n - 22) * 150;
+        items.push_back({page, dots(40), n == 12 ? X(21) - L / 4 : X(15), y, "T11"});
+        items.push_back({page, std::to_string(n), X(72), y, "A10b"});
+        items.push_back({page, std::to_string(n), X(0), y, "A10b"});
+    }
+    for (const Item& it : items) {
+        const print::TextRun* at = nullptr;
+        for (const print::TextRun& t : p.texts(it.page))
+            if (t.text == it.text && t.x == it.x && t.y == it.y) at = &t;
+        if (!at) {
+            const print::TextRun* elsewhere = p.exact(it.text, it.page);
+            ADD_FAILURE() << "page " << it.page + 1 << ": \"" << it.text << "\" not at (" << it.x << ", " << it.y
+                          << ")"
+                          << (elsewhere ? " but at (" + std::to_string(elsewhere->x) + ", " +
+                                              std::to_string(elsewhere->y) + ")"
+                                        : std::string(" nor anywhere"));
+            continue;
+        }
+        EXPECT_EQ(at->font, face(it.font)) << it.text << " at (" << it.x << ", " << it.y << ")";
+    }
+
+    // The rules, 3 dots wide: across the form (cells 0 to 86) and the boxes' upright sides.
+    using Line = std::tuple<int, int, int, int>;
+    const auto across = [](int y) { return Line{X(0), y, X(86), y}; };
+    const auto upright = [](int x, int y1, int y2) { return Line{x, y1, x, y2}; };
+    const int signature = X(41) + C / 2;
+    const std::vector<Line> rules[2] = {
+        {across(750), across(960), across(1170), across(1380), across(1640), across(1774), upright(X(39), 760, 960),
+         upright(X(58), 760, 960), upright(X(71), 760, 1372), upright(X(39), 970, 1170), upright(X(27), 1375, 1640)},
+        {across(750), across(960), across(2785), across(3120), across(3465), across(3775), upright(X(39), 760, 960),
+         upright(X(58), 760, 960), upright(X(71), 760, 960), upright(signature, 2795, 3095),
+         upright(signature, 3130, 3430), upright(signature, 3475, 3775)},
+    };
+    for (int page : {0, 1}) {
+        std::vector<Line> drawn;
+        for (const print::Rule& rule : p.printer.pages().at(page).rules) {
+            EXPECT_EQ(rule.penWidth, 3);
+            drawn.push_back({rule.x1, rule.y1, rule.x2, rule.y2});
+        }
+        std::vector<Line> expected = rules[page];
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drawn, expected) << "page " << page + 1;
+    }
+}
+
+// The form goes out once, whatever number of copies the print dialog held.
+TEST(FormG1Page, OneCopyWhateverTheDialogSaid) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, formG1Layout());
+    f.begin();
+    drawFormG1(f, heading(), aMonth());
+    f.end();
+    EXPECT_EQ(printer.copies(), 1);
+}
+
 }  // namespace
+

@@ -5,16 +5,15 @@
 // single copy.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "gcb/Lg100aPrint.h"
 #include "platform/print/Printer.h"
+#include "support/PrintedPlaces.h"
 
 using core::Amount;
 using gcb::Lg100aHeading;
@@ -227,22 +226,8 @@ TEST(Lg100aPage, LongShortReport) {
 // number and amount at its place and height in its face, the dot leaders, and the rules of the boxes.
 // A line is 100 dots and a cell 50; the page starts two lines down and five cells in; an inner cell
 // counts the five cells twice; a page column is counted from the printable edge.
-print::Font face(const std::string& code) {  // "T11b": Times New Roman 11 bold; "A10b": Arial 10 bold
-    const bool bold = code.back() == 'b';
-    const std::string size = code.substr(1, code.size() - 1 - (bold ? 1 : 0));
-    return print::Font{code[0] == 'T' ? "Times New Roman" : "Arial", std::stoi(size),
-                       bold ? unsigned(print::fsBold) : unsigned(print::fsNone)};
-}
-
 constexpr int X(int cell) { return 5 * C + cell * C; }
 constexpr int Inner(int cell) { return 10 * C + cell * C; }
-
-// `count` dots with two blanks between them.
-std::string dots(int count) {
-    std::string s = ".";
-    for (int i = 1; i < count; ++i) s += "  .";
-    return s;
-}
 
 TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
     Lg100aHeading h = heading();
@@ -253,12 +238,7 @@ TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
     const Printed p(h, r);
     ASSERT_EQ(p.printer.pageCount(), 1);
 
-    struct Item {
-        std::string text;
-        int x, y;
-        const char* font;
-    };
-    std::vector<Item> items = {
+    std::vector<testsupport::Placed> items = {
         {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T12b"},
         {"LG100A", X(78), 200, "A13b"},
         {"Starting with March 2024  for 3 months", X(45), 200, "A10b"},
@@ -313,7 +293,7 @@ TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
         {"(5.00)", Inner(66) - 5 * C, 4770, "T11"},
         {"24", X(74), 4920, "A10b"},
         {"24", X(0) + 10, 4920, "A10b"},
-        {"Total of all allowable expenses    .  .  .  " + dots(30), X(3), 4920, "T11"},
+        {"Total of all allowable expenses    .  .  .  " + testsupport::dotLeader(30), X(3), 4920, "T11"},
         {"55.00", X(82), 4920, "T11"},
         {"Cash Banks", X(0), 5070, "A11b"},
         {"Starting cash banks for this Site (site records)", X(3), 5170, "T11"},
@@ -336,7 +316,7 @@ TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
     for (int n = 1; n <= 11; ++n) {
         const int y = 1295 + (n - 1) * 150;
         const std::string number = std::to_string(n);
-        items.push_back({dots(27), Inner(2), y, "T11"});
+        items.push_back({testsupport::dotLeader(27), Inner(2), y, "T11"});
         items.push_back({number, (n < 10 ? 48 : 47) * C, y, "A10b"});
         items.push_back({number, n < 10 ? X(1) : n == 10 ? X(0) : X(0) + 10, y, "A10b"});
     }
@@ -348,46 +328,24 @@ TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
         const int y = n < 24 ? 3120 + (n - 12) * 150 : 5170 + (n - 25) * 150;
         const std::string mark = n < 24 ? std::string(1, letters[n - 12]) : std::to_string(n);
         const bool wide = n < 24 && std::string("ghklm").find(mark) != std::string::npos;
-        items.push_back({dots(30), Inner(14), y, "T11"});
+        items.push_back({testsupport::dotLeader(30), Inner(14), y, "T11"});
         items.push_back({mark, Inner(54) - (wide ? 6 : 0), y, "A10b"});
         items.push_back({std::to_string(n), X(0) + 10, y, "A10b"});
     }
     // Lines 27 to 29: the leader at cell 33, the numbers at cell 74 and 10 dots in.
     for (int n = 27; n <= 29; ++n) {
         const int y = 5470 + (n - 27) * 250;
-        items.push_back({dots(30), X(33), y, "T11"});
+        items.push_back({testsupport::dotLeader(30), X(33), y, "T11"});
         items.push_back({std::to_string(n), X(74), y, "A10b"});
         items.push_back({std::to_string(n), X(0) + 10, y, "A10b"});
     }
-    for (const Item& it : items) {
-        const print::TextRun* at = nullptr;
-        for (const print::TextRun& t : p.texts())
-            if (t.text == it.text && t.x == it.x && t.y == it.y) at = &t;
-        if (!at) {
-            const print::TextRun* elsewhere = p.exact(it.text);
-            ADD_FAILURE() << "\"" << it.text << "\" not at (" << it.x << ", " << it.y << ")"
-                          << (elsewhere ? " but at (" + std::to_string(elsewhere->x) + ", " +
-                                              std::to_string(elsewhere->y) + ")"
-                                        : std::string(" nor anywhere"));
-            continue;
-        }
-        EXPECT_EQ(at->font, face(it.font)) << it.text << " at (" << it.x << ", " << it.y << ")";
-    }
+    testsupport::expectPlaced(p.printer.pages().at(0), items);
 
-    // The rules, 3 dots wide: across the form (cells 0 to 86) and the boxes' upright sides.
-    using Line = std::tuple<int, int, int, int>;
-    std::vector<Line> expected = {
-        {X(0), 600, X(86), 600},   {X(0), 810, X(86), 810},   {X(0), 1020, X(86), 1020}, {X(74), 600, X(74), 800},
-        {X(46), 820, X(46), 1020}, {X(60), 820, X(60), 1020}, {X(74), 820, X(74), 1020},
-    };
-    std::vector<Line> drawn;
-    for (const print::Rule& rule : p.printer.pages().at(0).rules) {
-        EXPECT_EQ(rule.penWidth, 3);
-        drawn.push_back({rule.x1, rule.y1, rule.x2, rule.y2});
-    }
-    std::sort(drawn.begin(), drawn.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(drawn, expected);
+    // The rules: across the form (cells 0 to 86) and the boxes' upright sides.
+    testsupport::expectRules(p.printer.pages().at(0),
+                             {{X(0), 600, X(86), 600}, {X(0), 810, X(86), 810}, {X(0), 1020, X(86), 1020},
+                              {X(74), 600, X(74), 800}, {X(46), 820, X(46), 1020}, {X(60), 820, X(60), 1020},
+                              {X(74), 820, X(74), 1020}});
 }
 
 // The page goes out once, whatever number of copies the print dialog held.

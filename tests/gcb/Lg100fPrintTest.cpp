@@ -1,18 +1,22 @@
 // The printed LG100F: the page moved by the settings' offsets, the amounts ending at their columns with
 // the blank rule, the numbers twice, the verdict, the heading without an organization, the 2015
-// descriptions, the notes; and one month printed as PDF through the real backend and read back.
+// descriptions, the notes, every text and rule of the page at its place; and one month printed as PDF
+// through the real backend and read back.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QSpinBox>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Lg100fFixture.h"
 #include "reportframe/ReportPageFrame.h"
 #include "gcb/Lg100fPrint.h"
 #include "gcb/SchedFFrm.h"
 #include "platform_print/RunCommand.h"
+#include "support/PrintedPlaces.h"
 
 using core::Amount;
 using core::Date;
@@ -187,6 +191,113 @@ TEST(Lg100fPage, The2015ArrangementNamesLines22And26) {
         EXPECT_EQ(p.all(c.line22).size(), 1u);
         EXPECT_EQ(p.all(c.line26).size(), 1u);
     }
+}
+
+// The page against the Board's form, as a person checks it: every text at its column and height in
+// its face, each line's dot leader where its kind of line has it, the numbers, the section titles,
+// the verdict, the notes and every rule. A line is 100 dots and a column 50; the page starts two
+// lines down and seven columns in.
+constexpr int X(int column) { return 7 * C + column * C; }
+
+TEST(Lg100fPage, EveryTextAndRuleWhereTheFormHasIt) {
+    Lg100fLines lines;
+    lines.mLn1 = usd("500");
+    lines.mLn11 = usd("3");
+    lines.mLn18 = usd("3");
+    lines.mLn26 = usd("5");
+    lines.mFnote1 = "Refund owed";
+    lines.mFnote2 = "Paid twice";
+    lines.computeTotals();
+    Lg100fHeading h = march();
+    h.ln26Date = "03/12/2024";
+    const Printed p(lines, h);
+    std::vector<testsupport::Placed> items = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T12b"},
+        {"LG100F", X(76), 200, "A13b"},
+        {"Lawful Gambling Fund Reconciliation", X(0), 350, "A15b"},
+        {"[  ] Check if amended", X(72), 400, "T9"},
+        {"Organization Name", X(0), 570, "T9"},
+        {"License Number", X(59) + C / 2, 570, "T9"},
+        {"Month/Year Reported", X(72), 570, "T9"},
+        {"Lakeside Lions", X(0), 670, "T11"},
+        {"12345", X(62), 670, "T11"},
+        {"March  2024", X(73), 670, "T11"},
+        {"Checking Account", X(0), 808, "T11b"},
+        {"Additions", X(0), 1508, "T11b"},
+        {"Subtractions", X(0), 2808, "T11b"},
+        {"Reconciliation", X(0), 4108, "T11b"},
+        {"500.00", X(80), 911, "T11"},
+        {"3.00", X(68), 2511, "T11"},
+        {gcb::lg100fVerdict(lines), X(3), 5361, "T11"},
+        {"Explanation notes", X(0), 5558, "T11b"},
+        {"Other additions (Line 11):  Refund owed", X(0), 5661, "T11"},
+        {"Other subtractions (Line 18):  Paid twice", X(0), 5761, "T11"},
+        {"(Line 26): Approved: 03/12/2024", X(0), 5861, "T11"},
+        {"Qvd 07/18", X(0), 6011, "T10"},
+    };
+    // Each line: its leader, its number at the right of its column and at the left, its description.
+    enum Kind { A, AHalf, B, P };
+    struct Shape {
+        Kind leader;
+        bool outer;
+        const char* description;
+    };
+    const Shape shapes[28] = {
+        {A, true, "End-of-month checking account balance from bank statements"},
+        {A, true, "Deposits made during the month not included in line 1 (in transit)"},
+        {A, true, "Checks written during the month not included in line 1 (outstanding)"},
+        {A, true, "End-of-month reconciled checking account balance (line1 + line2 - line3)"},
+        {B, false, "End-of-month starting banks (sum of all LG100A's line 27)"},
+        {B, false, "Deposits after month end for games in LG100A. Do not include in line 2."},
+        {B, false, "Total in savings accounts or other non-checking accounts"},
+        {P, false, "Fund losses (on LG250) not yet approved or denied"},
+        {P, false, "Amount due, for fund loss adjustment denial"},
+        {P, false, "End-of-month value of merchandise prize inventory "},
+        {P, false, "Other additions (see Note below)"},
+        {AHalf, true, "Total additions (add lines 5 through 11)"},
+        {P, false, "Linked e-Bingo prize reconciliation (+/-) to or from the Provider"},
+        {P, false, "Deposits for Games not yet reported on any LG100A"},
+        {B, false, "End-of-month amount due for loans to gambling fund"},
+        {B, false, "Total unpaid for merchandise prizes"},
+        {P, false, "Raffle/other prizes in any LG100A not yet paid to winners"},
+        {P, false, "Other subtractions (see Note below)"},
+        {AHalf, true, "Total subtractions (add lines 13 through 18)"},
+        {AHalf, true, "Gambling fund balance (line 4 + line 12 - line 19)"},
+        {P, false, "Gross profit for the month (sum of all LG100A's line 11C)"},
+        {P, false, "Lawful purpose expenditures (from LG100C)"},
+        {P, false, "Total allowable expenses (sum of all LG100A's line 24)"},
+        {P, false, "Profit Carryover change this month (line 21 - line 22 - line 23)"},
+        {P, false, "Prior month's profit carryover (from prior LG100F, line 27)"},
+        {P, false, "Approved adjustments"},
+        {AHalf, true, "Profit carryover for this month (add lines 24, 25 and 26)"},
+        {AHalf, true, "Profit carryover variance (subtract line 27 from line 20)"},
+    };
+    for (int n = 1; n <= 28; ++n) {
+        const Shape& s = shapes[n - 1];
+        // A line and a half apart; line 4 after line 3's short rule, the sections' titles a line more.
+        const int y = n <= 3 ? 911 + (n - 1) * 150
+                      : n == 4 ? 1361
+                      : n <= 12 ? 1611 + (n - 5) * 150
+                      : n <= 20 ? 2911 + (n - 13) * 150
+                                : 4211 + (n - 21) * 150;
+        const std::string number = std::to_string(n);
+        switch (s.leader) {
+            case A: items.push_back({testsupport::dotLeader(40), X(17), y, "T11"}); break;
+            case AHalf: items.push_back({testsupport::dotLeader(40), X(17) - L / 2, y, "T11"}); break;
+            case B: items.push_back({testsupport::dotLeader(20), X(34), y, "T11"}); break;
+            case P: items.push_back({testsupport::dotLeader(40), X(6) + C / 2, y, "T11"}); break;
+        }
+        items.push_back({number, X((s.outer ? 72 : 61) - (n >= 10 ? 1 : 0)), y, "A10b"});
+        items.push_back({number, n >= 10 ? X(0) : X(1), y, "A10b"});
+        items.push_back({s.description, X(3), y, "T11"});
+    }
+    testsupport::expectPlaced(p.printer.pages().at(0), items);
+
+    // The rules: under the heading and the organization block, the block's uprights, and the short
+    // rule under line 3's amount.
+    testsupport::expectRules(p.printer.pages().at(0),
+                             {{X(0), 550, X(86), 550}, {X(58), 560, X(58), 774}, {X(71), 560, X(71), 774},
+                              {X(0), 782, X(86), 782}, {X(77), 1311, X(86), 1311}});
 }
 
 class Lg100fPdf : public lg100ftest::Lg100fFixture {};

@@ -4,15 +4,14 @@
 // at the page's own heights, every text and rule of both pages at its place, and the single copy.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "platform/print/Printer.h"
+#include "support/PrintedPlaces.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/FormG1Print.h"
 
@@ -251,21 +250,7 @@ TEST(FormG1Page, OffsetsMoveTheFormButNotTheFooterOrTheNetProfitDown) {
 // value and amount at its cell and height in its face, the dot leaders under the lines, both copies
 // of each line number, and the rules that draw the boxes. A line is 100 dots and a cell 50; the form
 // starts four lines down and four cells in; a line step is a line and a half.
-print::Font face(const std::string& code) {  // "T11b": Times New Roman 11 bold; "A10b": Arial 10 bold
-    const bool bold = code.back() == 'b';
-    const std::string size = code.substr(1, code.size() - 1 - (bold ? 1 : 0));
-    return print::Font{code[0] == 'T' ? "Times New Roman" : "Arial", std::stoi(size),
-                       bold ? unsigned(print::fsBold) : unsigned(print::fsNone)};
-}
-
 constexpr int X(int cell) { return 4 * C + cell * C; }
-
-// `count` dots joined by `between`.
-std::string dots(int count, const std::string& between = "  ") {
-    std::string s = ".";
-    for (int i = 1; i < count; ++i) s += between + ".";
-    return s;
-}
 
 TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
     FormG1Heading h = heading();
@@ -393,15 +378,15 @@ TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
         {1, "500", X(64), 1910, "T11"},
         {1, "120", X(64), 2060, "T11"},
         {1, "380", X(84), 2210, "T11"},
-        {1, " " + dots(23) + "  ", X(24), 1910, "T11"},
+        {1, " " + testsupport::dotLeader(23) + "  ", X(24), 1910, "T11"},
         {1, "25a", X(54), 1910, "A10b"},
         {1, "25  a", X(0), 1910, "A10b"},
         {1, "Starting cash banks, total from LG100A's (site books)", X(5), 1910, "T11"},
-        {1, dots(24, "  ") + "  ", X(20), 2060, "T11"},
+        {1, testsupport::dotLeader(24, "  ") + "  ", X(20), 2060, "T11"},
         {1, "25b", X(54), 2060, "A10b"},
         {1, "b", X(3), 2060, "A10b"},
         {1, "Unreimbursed start banks at month end", X(5), 2060, "T11"},
-        {1, dots(40), X(15), 2210, "T11"},
+        {1, testsupport::dotLeader(40), X(15), 2210, "T11"},
         {1, "25", X(72), 2210, "A10b"},
         {1, "End of month cash balance in starting banks (subtract 25b from 25a)", X(3), 2210, "T11"},
         {1, "I declare that all information on this summary and tax return is true, correct and complete.", X(0), 2660,
@@ -437,7 +422,7 @@ TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
     // Lines 1 to 11: the leader at cell 4, the number at cell 1 (two digits: 0) and its copy at 48
     // (47) cells from the printable edge; lines 12 to 24: the leader at cell 15 (line 12 a quarter
     // line left of cell 21), the numbers at 72 and 0.
-    const std::string receiptsLeader = dots(26) + "   " + dots(3);
+    const std::string receiptsLeader = testsupport::dotLeader(26) + "   " + testsupport::dotLeader(3);
     for (int n = 1; n <= 11; ++n) {
         const int y = 2224 + (n - 1) * 150;
         const std::string number = std::to_string(n);
@@ -447,32 +432,24 @@ TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
     }
     for (int n = 12; n <= 24; ++n) {
         const int page = n <= 21 ? 0 : 1, y = n <= 21 ? 4024 + (n - 12) * 150 : 1260 + (n - 22) * 150;
-        items.push_back({page, dots(40), n == 12 ? X(21) - L / 4 : X(15), y, "T11"});
+        items.push_back({page, testsupport::dotLeader(40), n == 12 ? X(21) - L / 4 : X(15), y, "T11"});
         items.push_back({page, std::to_string(n), X(72), y, "A10b"});
         items.push_back({page, std::to_string(n), X(0), y, "A10b"});
     }
-    for (const Item& it : items) {
-        const print::TextRun* at = nullptr;
-        for (const print::TextRun& t : p.texts(it.page))
-            if (t.text == it.text && t.x == it.x && t.y == it.y) at = &t;
-        if (!at) {
-            const print::TextRun* elsewhere = p.exact(it.text, it.page);
-            ADD_FAILURE() << "page " << it.page + 1 << ": \"" << it.text << "\" not at (" << it.x << ", " << it.y
-                          << ")"
-                          << (elsewhere ? " but at (" + std::to_string(elsewhere->x) + ", " +
-                                              std::to_string(elsewhere->y) + ")"
-                                        : std::string(" nor anywhere"));
-            continue;
-        }
-        EXPECT_EQ(at->font, face(it.font)) << it.text << " at (" << it.x << ", " << it.y << ")";
+    for (int page : {0, 1}) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        std::vector<testsupport::Placed> placed;
+        for (const Item& it : items)
+            if (it.page == page) placed.push_back({it.text, it.x, it.y, it.font});
+        testsupport::expectPlaced(p.printer.pages().at(page), placed);
     }
 
-    // The rules, 3 dots wide: across the form (cells 0 to 86) and the boxes' upright sides.
-    using Line = std::tuple<int, int, int, int>;
-    const auto across = [](int y) { return Line{X(0), y, X(86), y}; };
-    const auto upright = [](int x, int y1, int y2) { return Line{x, y1, x, y2}; };
+    // The rules: across the form (cells 0 to 86) and the boxes' upright sides.
+    using testsupport::RuleLine;
+    const auto across = [](int y) { return RuleLine{X(0), y, X(86), y}; };
+    const auto upright = [](int x, int y1, int y2) { return RuleLine{x, y1, x, y2}; };
     const int signature = X(41) + C / 2;
-    const std::vector<Line> rules[2] = {
+    const std::vector<RuleLine> rules[2] = {
         {across(750), across(960), across(1170), across(1380), across(1640), across(1774), upright(X(39), 760, 960),
          upright(X(58), 760, 960), upright(X(71), 760, 1372), upright(X(39), 970, 1170), upright(X(27), 1375, 1640)},
         {across(750), across(960), across(2785), across(3120), across(3465), across(3775), upright(X(39), 760, 960),
@@ -480,15 +457,8 @@ TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
          upright(signature, 3130, 3430), upright(signature, 3475, 3775)},
     };
     for (int page : {0, 1}) {
-        std::vector<Line> drawn;
-        for (const print::Rule& rule : p.printer.pages().at(page).rules) {
-            EXPECT_EQ(rule.penWidth, 3);
-            drawn.push_back({rule.x1, rule.y1, rule.x2, rule.y2});
-        }
-        std::vector<Line> expected = rules[page];
-        std::sort(drawn.begin(), drawn.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(drawn, expected) << "page " << page + 1;
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        testsupport::expectRules(p.printer.pages().at(page), rules[page]);
     }
 }
 

@@ -1,14 +1,18 @@
 // Schedules ER and NRL: their own lines worked out from the Form G1 figures (the 8.5% credits to the
 // ten-thousandth with a tie to the even, whole dollars where the form keeps them), and the printed
 // pages on the recording printer: each amount on its line at its cell, "0.00" where the form wants
-// it, the organization block and the notes that stay at their heights whatever the offsets.
+// it, the organization block and the notes that stay at their heights whatever the offsets, and every
+// text and rule of both pages at its place.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Amount.h"
 #include "platform/print/Printer.h"
+#include "support/PrintedPlaces.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/TaxCreditSchedules.h"
 #include "taxreturn/TaxCreditSchedulesPrint.h"
@@ -207,6 +211,160 @@ TEST(TaxCreditPages, TheOrganizationBlockAndTheNotesAtTheirHeights) {
     EXPECT_TRUE(p.find("41-1234567"));
     EXPECT_EQ(p.find("NOTE:")->y, 49 * L);
     EXPECT_LT(p.find("(If this line 6 is not zero")->y, 49 * L);
+}
+
+// Both schedules against the State's forms, as a person checks a printed page: every text at its
+// cell and height in its face, the dot leaders, both copies of each line number, the underline of
+// each amount's box and the rules of the organization block. A line is 100 dots and a cell 50; the
+// page starts two lines down and five cells in.
+using testsupport::Placed;
+using testsupport::RuleLine;
+
+constexpr int X(int cell) { return 5 * C + cell * C; }
+
+void expectLayout(const Page& p, const std::vector<Placed>& items, const std::vector<RuleLine>& rules) {
+    testsupport::expectPlaced(p.printer.pages().at(0), items);
+    testsupport::expectRules(p.printer.pages().at(0), rules);
+}
+
+// The header both schedules share, down to the rule under the organization block at 1182.
+std::vector<Placed> sharedHeader(const char* code, const char* title, const char* intro1, const char* intro2) {
+    return {
+        {"MINNESOTA REVENUE", X(0), 200, "T12b"},
+        {code, X(81), 200, "A13b"},
+        {title, X(0), 350, "A15b"},
+        {"(Substitute)", X(79), 350, "T9"},
+        {intro1, X(0), 550, "T9"},
+        {intro2, X(0), 650, "T9"},
+        {"Organization Name", X(0), 970, "T9"},
+        {"Federal ID Number", X(31) + L / 2, 970, "T9"},
+        {"Minnesota Tax ID", X(46), 970, "T9"},
+        {"License Number", X(59) + L / 2, 970, "T9"},
+        {"Month/Year Reported", X(72), 970, "T9"},
+        {"Lakeside Lions", X(0), 1070, "T11"},
+        {"41-1234567", X(33), 1070, "T11"},
+        {"7654321", X(48), 1070, "T11"},
+        {"12345", X(62), 1070, "T11"},
+        {"March  2024", X(73), 1070, "T11"},
+    };
+}
+
+// The notes both schedules end with, at the page's own lines 53 and 56.
+std::vector<Placed> footNotes(const std::string& code) {
+    return {
+        {"NOTE:", X(0), 5300, "T11b"},
+        {"Any carry-forward tax credit must be claimed in the succeeding month by filing a schedule-" + code + " in",
+         X(6), 5300, "T11"},
+        {"that month. It is the responsibility of the licensed organization to properly claim any tax credit.", X(0),
+         5400, "T11"},
+        {"Attach this schedule to your Form G1 in the order prescribed.", X(0), 5600, "T11b"},
+        {"Qvd   07/18", X(76), 5600, "T11"},
+    };
+}
+
+std::vector<RuleLine> sharedRules() {
+    std::vector<RuleLine> r = {{X(0), 950, X(86), 950}, {X(0), 1182, X(86), 1182}};
+    for (int c : {31, 45, 58, 71}) r.push_back({X(c), 960, X(c), 1174});
+    return r;
+}
+
+// A numbered line at y: its leader, its number and the number's copy, and the underline of its box.
+void numbered(std::vector<Placed>& items, std::vector<RuleLine>& rules, const std::string& number, int y,
+              int numberCell, int copyCell, int leaderCell, int dots, int boxFrom, int boxTo) {
+    items.push_back({testsupport::dotLeader(dots, " ") + " ", X(leaderCell), y, "T11"});
+    items.push_back({number, X(numberCell), y, "A10b"});
+    items.push_back({number, X(copyCell), y, "A10b"});
+    rules.push_back({X(boxFrom), y + L, X(boxTo), y + L});
+}
+
+TEST(TaxCreditPages, ScheduleEREveryTextAndRuleWhereTheFormHasIt) {
+    const ScheduleERLines l = scheduleERLines(usd("1000"), usd("200"), usd("100"), usd("30"), usd("85"));
+    const Page p([&](app::ReportPageFrame& f) { drawScheduleER(f, heading(), l); });
+    std::vector<Placed> items = sharedHeader(
+        "ER", "Schedule ER -- Lawful Gambling Tax Credit for Exempt Raffles",
+        "This schedule is to claim a tax credit for an exempt raffle. An exempt raffle is one in which the net "
+        "proceeds are used exclusively for lawful",
+        "purpose A(2), \"to relieve the effects of poverty, homelessness or disability\". The net proceeds "
+        "distribution/payout is be reported on LG100C.");
+    std::vector<RuleLine> rules = sharedRules();
+    const std::vector<Placed> lines = {
+        {"Receipts and Tax Credits", X(0), 1232, "T11b"},
+        {"Gross receipts for exempt raffle", X(2), 1382, "T11"},
+        {"Prizes awarded for exempt raffle", X(2), 1682, "T11"},
+        {"Net receipts for exempt raffle", X(2), 1982, "T11"},
+        {"Exempt raffle tax credit, multiply line 3 by 8.5% (0.085)", X(4), 2282, "T11"},
+        {"Unused tax credit carried forward, if any (or rounding)", X(4), 2582, "T11"},
+        {"(See line 6 of your previous month's schedule-ER, if any)", X(4), 2682, "T11"},
+        {"Add lines 4a and 4b.", X(2), 2982, "T11"},
+        {testsupport::dotLeader(50, " ") + " ", X(20), 2982, "T11"},
+        {"Enter the result here and on Form G1 line 15 (Use/Line '15')", X(17) + 22, 2977, "T11b"},
+        {"Subtract Form G1 Line 14 from Form G1 Line 13", X(2), 3282, "T11b"},
+        {"(If the result is negative enter 0.00)", X(2), 3382, "T11"},
+        {"Subtract line 5 from line 4, if negative enter 0.00 (zero)", X(2), 3682, "T11"},
+        {"(If this line 6 is not zero it is your \"unused tax credit\" to be carried forward.)", X(2), 3782, "T11"},
+        {"NOTE:", X(0), 4900, "T11b"},
+        {"You must document in monthly meeting minutes, the recipients of all exempt raffle proceeds PRIOR", X(6),
+         4900, "T11"},
+        {"to the raffle being conducted. You must donate the net proceeds of the raffle from the gambling account",
+         X(0), 5000, "T11"},
+        {"directly to the recipients, the individual or family.", X(0), 5100, "T11"},
+    };
+    items.insert(items.end(), lines.begin(), lines.end());
+    const std::vector<Placed> foot = footNotes("ER");
+    items.insert(items.end(), foot.begin(), foot.end());
+    // Two line steps apart; a sub-text line adds a line.
+    for (const auto& [number, y] : {std::pair<const char*, int>{"1", 1382}, {"2", 1682}, {"3", 1982}, {"4", 2982},
+                                    {"5", 3282}, {"6", 3682}})
+        numbered(items, rules, number, y, 0, 70, 24, 50, 74, 86);
+    numbered(items, rules, "4a", 2282, 1, 58, 13, 50, 61, 73);
+    numbered(items, rules, "4b", 2582, 1, 58, 13, 50, 61, 73);
+    expectLayout(p, items, rules);
+}
+
+TEST(TaxCreditPages, ScheduleNRLEveryTextAndRuleWhereTheFormHasIt) {
+    const ScheduleNRLLines l = scheduleNRLLines(usd("-1000"), Amount());
+    const Page p([&](app::ReportPageFrame& f) { drawScheduleNRL(f, heading(), l); });
+    std::vector<Placed> items =
+        sharedHeader("NRL", "Schedule NRL -- Net Receipts Loss Tax Credit",
+                     "This schedule is to calculate a possible credit if you incurred a loss on the total net "
+                     "receipts for bingo, raffle and paddle wheel activity.",
+                     "The tax credit can be used when the loss is offset by a positive net receipts (a gain) in a "
+                     "subsequent period.");
+    std::vector<RuleLine> rules = sharedRules();
+    const std::string asPositive = "as a positive number otherwise enter 0.00 (zero).";
+    const std::vector<Placed> lines = {
+        {"Tax credit forward from a previous Schedule-NRL line 7, if any", X(2), 1382, "T11"},
+        {"If line 4C of Form G1 is NEGATIVE enter it here", X(2), 1582, "T11"},
+        {asPositive, X(2), 1682, "T11"},
+        {"Multiply line 2 by 8.5% (0.085)", X(2), 1882, "T11"},
+        {"Add lines 1 and 3.", X(2), 2082, "T11"},
+        {testsupport::dotLeader(50, " ") + " ", X(20), 2082, "T11"},
+        {"If line 4C of Form G1 is POSITIVE enter it here", X(2), 2282, "T11"},
+        {asPositive, X(2), 2382, "T11"},
+        {"Multiply line 5 by 8.5% (0.085)", X(2), 2582, "T11"},
+        {"Subtract line 6 from line 4.", X(2), 2782, "T11"},
+        {"See the instruction below", X(23), 2777, "T11b"},
+        {"a) If the result is POSITIVE or ZERO enter it here.  b) If the result is NEGATIVE enter 0.00 here.", X(2),
+         2982, "T11"},
+        {"The amount on line 7 is your 'unused tax credit' to be carried forward.", X(2), 3132, "T11b"},
+        {"8", X(0), 3382, "A10b"},
+        {"Your tax credit for this month is a) or b) below.", X(2), 3382, "T11b"},
+        {"a) If line 6 is ZERO" + std::string(28, ' ') + "should be entered on Form G1, line 14.", X(2), 3532, "T11b"},
+        {"then zero (0.00)", X(18), 3532, "T11"},
+        {"b) If line 6 is NOT ZERO" + std::string(52, ' ') + "should be entered on Form G1, line 14.", X(2), 3682,
+         "T11b"},
+        {"the LESSER of line 4 or line 6", X(22) + 20, 3682, "T11"},
+    };
+    items.insert(items.end(), lines.begin(), lines.end());
+    const std::vector<Placed> foot = footNotes("NRL");
+    items.insert(items.end(), foot.begin(), foot.end());
+    // Two lines apart; a sub-text line adds a line.
+    for (const auto& [number, y] :
+         {std::pair<const char*, int>{"1", 1382}, {"3", 1882}, {"4", 2082}, {"6", 2582}, {"7", 2782}})
+        numbered(items, rules, number, y, 0, 70, 24, 50, 74, 86);
+    numbered(items, rules, "2", 1582, 0, 56, 30, 30, 58, 70);
+    numbered(items, rules, "5", 2282, 0, 56, 30, 30, 58, 70);
+    expectLayout(p, items, rules);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The printed Worksheet E: the tax table of the period, the amounts ending at one column with a
-// blank before a long one, the organization block, the notes measured from the printable edge, and
-// one worksheet printed as PDF through the real backend and read back.
+// blank before a long one, the organization block, the notes measured from the printable edge, every
+// text and rule of the page at its place, and one worksheet printed as PDF through the real backend
+// and read back.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,10 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "platform_print/RunCommand.h"
+#include "support/PrintedPlaces.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/WorksheetEPrint.h"
@@ -167,6 +171,111 @@ TEST(WorksheetEPage, TheNotesStandFromThePrintableEdgeWhateverTheOffset) {
         EXPECT_EQ(p.find("If line 11 is negative, enter on Form-G1 line 19, enter 0.00 on line 13.")->x, 38 * C);
         EXPECT_EQ(p.find("Note:")->x, left);
     }
+}
+
+// The page against the Department's worksheet, as a person checks it: every text at its cell and
+// height in its face, the dot leaders, both copies of each line number, and every rule. A line is
+// 100 dots and a cell 50; the page starts two lines down and seven cells in; the notes on line 11
+// stand 38 cells from the printable edge.
+constexpr int X(int cell) { return kLeft + cell * C; }
+
+TEST(WorksheetEPage, EveryTextAndRuleWhereTheFormHasIt) {
+    WorksheetEPage page = aPage();
+    ASSERT_TRUE(Amount::parse("12.50", page.lines.m5C));  // line 1
+    ASSERT_TRUE(Amount::parse("308", page.lines.m9E));    // line 11
+    const Printed p(page);
+    std::vector<testsupport::Placed> items = {
+        {"MINNESOTA REVENUE", X(0), 200, "T12b"},
+        {"E", X(77), 200, "A12"},
+        {"Worksheet E -- Lawful Gambling Combined Receipts Tax", X(0), 350, "A14b"},
+        {"Keep for your records. Do not mail to the Department of Revenue.", X(0), 550, "T9b"},
+        {"Federal ID Number", X(42), 710, "T9"},
+        {"Minnesota Tax ID", X(55), 710, "T9"},
+        {"License Number", X(68), 710, "T9"},
+        {"41-1234567", X(44), 809, "T11"},
+        {"7654321", X(57), 809, "T11"},
+        {"12345", X(70), 809, "T11"},
+        {"Organization Name", X(0), 920, "T9"},
+        {"Month and Year", X(67), 920, "T9"},
+        {"Lakeside Lions", X(0), 1020, "T11"},
+        {"March  2024", X(67), 1020, "T11"},
+        {"On Net Profit", X(45), 1170, "T11"},
+        {"Interest and other income", X(3), 1320, "T11"},
+        {"(Tax Return, form G1 line 5)", X(38), 1320, "T11"},
+        {"12.50", X(75), 1320, "T11"},
+        {"Electronic Linked Bingo", X(3), 1520, "T11"},
+        {"(Tax Return, form G1 line 6)", X(38), 1520, "T11"},
+        {"Tipboards ", X(3), 1720, "T11"},
+        {"(Tax Return, form G1 line 7)", X(38), 1720, "T11"},
+        {"Pulltabs", X(3), 1920, "T11"},
+        {"(Tax Return, form G1 line 8)", X(38), 1920, "T11"},
+        {"Electronic Pulltabs", X(3), 2120, "T11"},
+        {"(Tax Return, form G1 line 9)", X(38), 2120, "T11"},
+        {"Sub-Total  (Add lines 1 through 5)", X(3), 2320, "T11"},
+        {"Last Month's Combined Receipts Total (Worksheet-E line 8. See note below.)", X(3), 2620, "T11"},
+        {"This Month's Combined Receipts Total  (Add lines 6 and 7)", X(3), 2820, "T11"},
+        {"Total Tax Due  (Tax amount from the Tax Table below)", X(3), 3120, "T11"},
+        {"Last Month's Total Tax Due (Worksheet-E line 9, see note below)", X(3), 3320, "T11"},
+        {"Combined Receipt Tax Due This Month", X(3), 3520, "T11b"},
+        {"(line 9 minus line 10)", X(35), 3520, "T11"},
+        {"308.00", X(74), 3520, "T11"},
+        {"Usually enter line 11 on the Tax Return (Form G1) line 13.", 38 * C, 3720, "T10b"},
+        {"If line 11 is negative, enter on Form-G1 line 19, enter 0.00 on line 13.", 38 * C, 3820, "T10b"},
+        {"COMBINED RECEIPTS TAX TABLE (On Net)", X(27), 4120, "T10"},
+        {"If the amount on line 8 is  . . .", X(10), 4320, "T10"},
+        {"Multiply the", X(46), 4420, "T10"},
+        {"Over", X(10), 4520, "T10"},
+        {"and", X(20), 4520, "T10"},
+        {"Under", X(25), 4520, "T10"},
+        {"Subtract", X(36), 4520, "T10"},
+        {"Result By", X(46), 4520, "T10"},
+        {"and", X(58), 4520, "T10"},
+        {"Add", X(64), 4520, "T10"},
+        {"       0.00", X(10), 4620, "T10"},
+        {"$  87,500", X(25), 4620, "T10"},
+        {"       0.00", X(36), 4620, "T10"},
+        {".080 (8.0%)", X(46), 4620, "T10"},
+        {"$  87,500", X(10), 4720, "T10"},
+        {"$122,500", X(25), 4720, "T10"},
+        {"$  87,500", X(36), 4720, "T10"},
+        {".170 (17.0%)", X(46), 4720, "T10"},
+        {"$     7,000", X(62), 4720, "T10"},
+        {"$122,500", X(10), 4820, "T10"},
+        {"$157,500", X(25), 4820, "T10"},
+        {"$122,500", X(36), 4820, "T10"},
+        {".250 (25.0%)", X(46), 4820, "T10"},
+        {"$     12,950", X(62), 4820, "T10"},
+        {"$157,500", X(10), 4920, "T10"},
+        {"       -", X(25), 4920, "T10"},
+        {"$157,500", X(36), 4920, "T10"},
+        {".335 (33.50%)", X(46), 4920, "T10"},
+        {"$     21,700", X(62), 4920, "T10"},
+        {". . . and enter the result on Line 9 of this Worksheet.", X(32), 5220, "T10"},
+        {"Note:", X(0), 5620, "T10b"},
+        {"Use 0.00 in July of each year for lines 7 and 10 above. ", X(0), 5720, "T10b"},
+        {"Qvd 07/19", X(0), 5920, "T10"},
+    };
+    const std::string leader = testsupport::dotLeader(40) + "  ";
+    const int lineY[11] = {1320, 1520, 1720, 1920, 2120, 2320, 2620, 2820, 3120, 3320, 3520};
+    for (int n = 1; n <= 11; ++n) {
+        items.push_back({leader, X(9), lineY[n - 1], "T10"});
+        items.push_back({std::to_string(n), X(64), lineY[n - 1], "A10b"});
+        items.push_back({std::to_string(n), X(1), lineY[n - 1], "A10b"});
+    }
+    testsupport::expectPlaced(p.printer.pages().at(0), items);
+
+    // The rules: the organization block's (its uprights half a cell left of their columns), the short
+    // rules under lines 5, 7 and 10, and the tax table's header underlines.
+    const int h = C / 2;
+    std::vector<testsupport::RuleLine> rules = {
+        {X(42) - h, 700, X(80), 700},        {X(0), 910, X(80), 910},           {X(42) - h, 710, X(42) - h, 910},
+        {X(55) - h, 710, X(55) - h, 910},    {X(67) - h, 710, X(67) - h, 910},  {X(0), 1120, X(80), 1120},
+        {X(67) - h, 920, X(67) - h, 1120},   {X(71), 2220, X(80), 2220},        {X(71), 2720, X(80), 2720},
+        {X(71), 3420, X(80), 3420},
+    };
+    for (auto [from, to] : {std::pair{10, 18}, {25, 33}, {36, 44}, {46, 54}, {62, 70}})
+        rules.push_back({X(from), 4610, X(to), 4610});
+    testsupport::expectRules(p.printer.pages().at(0), rules);
 }
 
 class WorksheetEPdf : public g1test::G1Fixture {};

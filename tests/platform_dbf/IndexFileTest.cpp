@@ -14,6 +14,7 @@
 
 #include "DbfTestSupport.h"
 #include "platform/dbf/IndexChecks.h"
+#include "platform/dbf/LittleEndian.h"
 #include "platform/dbf/Mdx.h"
 
 using dbf::ErrorKind;
@@ -396,6 +397,179 @@ TEST(IndexBlocks, PackWritesEveryTagInKeyOrderFromTheKeptRecords) {
     }
     t.close();
     for (const TagEntries& tag : entriesOf(dir.file("DEALS.mdx"))) EXPECT_EQ(tag.recNos, expected.at(tag.name)) << tag.name;
+}
+
+// The first byte where two index files differ, or none when they are the same.
+std::optional<std::size_t> firstDifference(const std::vector<char>& a, const std::vector<char>& b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return i;
+    if (a.size() != b.size()) return std::min(a.size(), b.size());
+    return std::nullopt;
+}
+
+// A table of deals whose tags hold every kind of key: text, text longer than 24 bytes whose equal
+// beginnings differ only past that point, UPPER, numbers (negative among them), dates (empty among
+// them) and a text key that is mostly blank; many keys are equal.
+dbf::TableDef packedDef() {
+    using dbf::FieldType;
+    dbf::TableDef def;
+    def.fields = {{"SERIAL", FieldType::Character, 8, 0}, {"FORM", FieldType::Character, 18, 0},
+                  {"SITE", FieldType::Character, 3, 0},   {"COST", FieldType::Numeric, 10, 2},
+                  {"CLOSED", FieldType::Date, 8, 0},      {"BOX", FieldType::Character, 5, 0}};
+    def.tags = {{"SERIAL", "SERIAL"}, {"LONGKEY", "SITE+FORM+SERIAL"}, {"FORM", "UPPER(FORM)"},
+                {"COST", "COST"},     {"CLOSED", "CLOSED"},            {"BOX", "BOX"}};
+    return def;
+}
+
+void addPacked(dbf::Table& t, std::mt19937& rng) {
+    const std::string number = std::to_string(rng() % 500);
+    t.append();
+    t.field("SERIAL").setString("S" + std::string(4 - number.size(), '0') + number);
+    t.field("FORM").setString(std::string(rng() % 2 ? "ab-" : "AB-") + std::to_string(rng() % 9));
+    t.field("SITE").setString("00" + std::to_string(rng() % 3));
+    t.field("COST").setFloat((static_cast<int>(rng() % 400) - 200) * 0.25);
+    t.field("CLOSED").setDate(rng() % 6 ? core::Date::fromYmd(2020, 1, 1).addDays(static_cast<int>(rng() % 60)) : core::Date());
+    t.field("BOX").setString(rng() % 4 ? "" : "B" + std::to_string(rng() % 3));
+    t.post();
+}
+
+// A pack takes each tag's entries from the index it finds in step with the records, in their order,
+// the dropped records' entries left out and the others numbered anew: the index file it writes is
+// the very one the tags built from the packed records make, byte for byte, however the tags came
+// to their shape (grown by posts, taken at an open by the clean-close mark or by a full check,
+// written whole by an earlier pack and changed since) and whichever records go.
+TEST(IndexBlocks, PackFromTheIndexWritesTheIndexTheRecordsMake) {
+    enum class Shape { Posted, Reopened, CheckedAtOpen, PackedBefore };
+    struct Case {
+        const char* name;
+        Shape shape;
+        std::function<bool(std::size_t i, std::size_t n, std::mt19937& rng)> drop;
+    } cases[] = {
+        {"a fifth dropped, the first and the last among them", Shape::Posted,
+         [](std::size_t i, std::size_t n, std::mt19937& rng) { return i == 0 || i + 1 == n || rng() % 5 == 0; }},
+        {"none dropped", Shape::Posted, [](std::size_t, std::size_t, std::mt19937&) { return false; }},
+        {"every one dropped", Shape::Posted, [](std::size_t, std::size_t, std::mt19937&) { return true; }},
+        {"all but one dropped", Shape::Posted, [](std::size_t i, std::size_t, std::mt19937&) { return i != 700; }},
+        {"a run dropped, the index taken by its mark", Shape::Reopened,
+         [](std::size_t i, std::size_t, std::mt19937&) { return i >= 300 && i < 900; }},
+        {"half dropped, the index found in step by a full check", Shape::CheckedAtOpen,
+         [](std::size_t, std::size_t, std::mt19937& rng) { return rng() % 2 == 0; }},
+        {"a tenth dropped, the index written by an earlier pack and changed since", Shape::PackedBefore,
+         [](std::size_t, std::size_t, std::mt19937& rng) { return rng() % 10 == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dbf::createTable(dir.file("DEALS.dbf"), packedDef());
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALS");
+        t.open();
+        std::mt19937 rng(7);
+        for (int i = 0; i < 1500; ++i) addPacked(t, rng);
+        if (c.shape == Shape::PackedBefore) {
+            t.gotoBookmark(5);
+            t.deleteRecord();
+            t.pack();
+            for (int i = 0; i < 400; ++i) addPacked(t, rng);  // blocks split and added at the end of the file
+            for (std::int64_t r = 1; r <= t.physicalCount(); r += 7) {
+                t.gotoBookmark(r);
+                t.edit();
+                t.field("SERIAL").setString("E" + std::to_string(r % 300));
+                t.post();
+            }
+        }
+        if (c.shape == Shape::Reopened || c.shape == Shape::CheckedAtOpen) {
+            t.close();
+            if (c.shape == Shape::CheckedAtOpen) {
+                std::vector<char> unmarked = dbftest::readBytes(dir.file("DEALS.mdx"));
+                dbf::mdx::clearStamp(unmarked.data());
+                dbftest::writeBytes(dir.file("DEALS.mdx"), unmarked);
+            }
+            t.open();
+        }
+        const auto n = static_cast<std::size_t>(t.physicalCount());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!c.drop(i, n, rng)) {
+                ++kept;
+                continue;
+            }
+            t.gotoBookmark(static_cast<std::int64_t>(i) + 1);
+            t.deleteRecord();
+        }
+        const auto before = dbf::indexChecks();
+        t.pack();
+        EXPECT_EQ(dbf::indexChecks().packedFromIndex, before.packedFromIndex + 1);
+        ASSERT_EQ(t.physicalCount(), static_cast<std::int64_t>(kept));
+        const std::vector<char> packed = dbftest::readBytes(dir.file("DEALS.mdx"));
+        t.regenerateIndexes();
+        const std::vector<char> built = dbftest::readBytes(dir.file("DEALS.mdx"));
+        EXPECT_EQ(firstDifference(packed, built), std::nullopt) << packed.size() << " bytes packed, " << built.size() << " built";
+        t.close();
+    }
+}
+
+// An index that says it is in step (by its clean-close mark, so that the open does not read it
+// through) but whose tree does not hold the records as they are: the pack does not carry its faults
+// into the packed index but builds the tags from the records.
+TEST(IndexBlocks, PackOfAnIndexNotAsItsMarkSaysBuildsTheTagsFromTheRecords) {
+    using dbf::le::get32;
+    using dbf::le::put32;
+    // One leaf for the serial tag: 20 records, each serial twice (records 1 and 2 "S00", 3 and 4
+    // "S01", ...), so that the entries are (S00,1) (S00,2) (S01,3) (S01,4) ...
+    struct Case {
+        const char* name;
+        std::function<void(char* leaf, std::size_t item, char* header)> spoil;
+    } cases[] = {
+        {"a record twice", [](char* leaf, std::size_t item, char*) { put32(leaf + 8 + 2 * item, 1); }},
+        {"equal keys out of record order",
+         [](char* leaf, std::size_t item, char*) {
+             put32(leaf + 8, 2);
+             put32(leaf + 8 + item, 1);
+         }},
+        {"keys out of order",
+         [](char* leaf, std::size_t item, char*) { std::swap_ranges(leaf + 12, leaf + 20, leaf + 12 + 2 * item); }},
+        {"a record number past the records", [](char* leaf, std::size_t item, char*) { put32(leaf + 8 + 5 * item, 99); }},
+        {"an entry missing", [](char* leaf, std::size_t, char*) { put32(leaf, get32(leaf) - 1); }},
+        {"more keys than the block holds", [](char* leaf, std::size_t, char*) { put32(leaf, 5000); }},
+        {"a root outside the file", [](char*, std::size_t, char* header) { put32(header, 0x00FFFFF0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("DEALINFO");
+        t.open();
+        for (int i = 0; i < 20; ++i)
+            dbftest::addDeal(t, {"AB-" + std::to_string(i % 3), "S0" + std::to_string(i / 2), "001", i * 1.5, core::Date(), 1});
+        t.close();
+        std::vector<char> mdx = dbftest::readBytes(dir.file("DEALINFO.mdx"));
+        char* header = mdx.data() + std::size_t{get32(mdx.data() + 544)} * 512;  // the first tag's, SERIAL_NUM
+        const std::size_t item = dbf::le::get16(header + 18);
+        char* leaf = mdx.data() + std::size_t{get32(header)} * 512;
+        ASSERT_EQ(get32(leaf), 20u);
+        c.spoil(leaf, item, header);
+        dbftest::writeBytes(dir.file("DEALINFO.mdx"), mdx);
+
+        t.open();
+        for (const std::int64_t r : {4, 11}) {
+            t.gotoBookmark(r);
+            t.deleteRecord();
+        }
+        const auto before = dbf::indexChecks();
+        t.pack();
+        EXPECT_EQ(dbf::indexChecks().packedFromIndex, before.packedFromIndex);
+        const std::vector<char> packed = dbftest::readBytes(dir.file("DEALINFO.mdx"));
+        t.regenerateIndexes();
+        EXPECT_EQ(firstDifference(packed, dbftest::readBytes(dir.file("DEALINFO.mdx"))), std::nullopt);
+        t.setIndexName("SERIAL_NUM");
+        ASSERT_TRUE(t.findKey("S05"));
+        EXPECT_EQ(t.recNo(), 10);  // old record 12 (11, the first of the key, went, and 4 before it)
+        t.close();
+    }
 }
 
 }  // namespace

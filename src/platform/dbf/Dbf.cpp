@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -132,6 +133,10 @@ public:
     void checkedInFull() {
         const std::lock_guard<std::mutex> lock(mutex_);
         ++counts_.full;
+    }
+    void packedFromIndex() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++counts_.packedFromIndex;
     }
     IndexChecks counts() {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -369,6 +374,101 @@ std::unique_ptr<SortedTag> sortedTagFor(const keys::Expr& e, std::size_t records
     return std::make_unique<SortedTagOf<3>>(e, records);
 }
 
+// The records a pack keeps, and the number each gets in the packed file: a bit for each record and
+// a count of the kept records before each 64 of them.
+class KeptRecords {
+public:
+    explicit KeptRecords(std::size_t records) : bits_(records / 64 + 1, 0), before_(records / 64 + 1, 0) {}
+    void keep(std::size_t r) { bits_[r / 64] |= std::uint64_t{1} << (r % 64); }  // r counts from 0
+    // Called once every kept record is told.
+    void counted() {
+        std::uint32_t n = 0;
+        for (std::size_t w = 0; w < bits_.size(); ++w) {
+            before_[w] = n;
+            n += static_cast<std::uint32_t>(std::popcount(bits_[w]));
+        }
+    }
+    // The packed file's number of the old record `rec` (both 1-based); 0 when it is not kept.
+    std::uint32_t newNumber(std::uint32_t rec) const {
+        const std::size_t r = rec - 1;
+        const std::uint64_t word = bits_[r / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (r % 64);
+        if (!(word & bit)) return 0;
+        return before_[r / 64] + static_cast<std::uint32_t>(std::popcount(word & (bit - 1))) + 1;
+    }
+
+private:
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint32_t> before_;
+};
+
+// One tag's entries for the packed file, taken in order from the tag of the old index: the entries
+// of records not kept passed over, the others numbered anew. The old tag is taken as it stands only
+// while it proves a sound one: its entries in key order (equal keys by record), every kept record
+// once; anything else throws, for the tag to be built from the records instead.
+class KeptEntries {
+public:
+    KeptEntries(io::File& file, std::uint32_t headerPage, std::size_t block, const keys::Expr& expr,
+                const KeptRecords& kept, std::int64_t oldCount)
+        : entries_(file, headerPage, block), expr_(expr), kept_(kept), oldCount_(oldCount),
+          len_(static_cast<std::size_t>(expr.length)), fileLen_(static_cast<std::size_t>(expr.fileLength)),
+          seen_(static_cast<std::size_t>(oldCount) / 64 + 1, 0) {
+        if (entries_.keyLength() != expr.fileLength) unfit();
+    }
+    // The next kept entry: its key in the file's form into `fileKey`, its new record number given.
+    std::uint32_t next(char* fileKey) {
+        for (;;) {
+            std::uint32_t rec = 0;
+            const char* key = nullptr;
+            if (!entries_.next(rec, key)) unfit();  // fewer entries than kept records
+            if (rec == 0 || rec > oldCount_) unfit();
+            const std::uint32_t packed = kept_.newNumber(rec);
+            if (packed == 0) continue;
+            std::uint64_t& word = seen_[(rec - 1) / 64];
+            const std::uint64_t bit = std::uint64_t{1} << ((rec - 1) % 64);
+            if (word & bit) unfit();
+            word |= bit;
+            if (any_ && std::memcmp(priorIn_, key, fileLen_) == 0) {  // the prior entry's key again
+                if (priorRec_ > rec) unfit();
+            } else {
+                // In order by the in-memory form of the keys; written as a key built from the
+                // record is written (another program may store the same number or date another way).
+                char* mem = memKey_[flip_];
+                if (!keys::fromFileKey(expr_, key, mem)) unfit();
+                if (any_) {
+                    const int c = std::memcmp(memKey_[1 - flip_], mem, len_);
+                    if (c > 0 || (c == 0 && priorRec_ > rec)) unfit();
+                }
+                flip_ = 1 - flip_;
+                keys::toFileKey(expr_, mem, priorOut_);
+                std::memcpy(priorIn_, key, fileLen_);
+            }
+            any_ = true;
+            priorRec_ = rec;
+            std::memcpy(fileKey, priorOut_, fileLen_);
+            return packed;
+        }
+    }
+
+private:
+    [[noreturn]] static void unfit() { throw Error(ErrorKind::IndexDamaged, "", "The index does not match its records."); }
+
+    mdx::TagEntries entries_;
+    keys::Expr expr_;
+    const KeptRecords& kept_;
+    std::int64_t oldCount_;
+    std::size_t len_;
+    std::size_t fileLen_;
+    std::vector<std::uint64_t> seen_;  // old records met, a bit each
+    // The prior kept entry: its key as read and as written, in memory, and its record.
+    char priorIn_[keys::kMaxLength] = {};
+    char priorOut_[keys::kMaxLength] = {};
+    char memKey_[2][keys::kMaxLength] = {};
+    int flip_ = 0;
+    bool any_ = false;
+    std::uint32_t priorRec_ = 0;
+};
+
 // The tags as the index file takes them, their keys turned into the file's form as it asks for them
 // (a tag without sorted entries has none).
 std::vector<mdx::TagIn> tagsIn(const std::vector<TagDef>& defs, const std::vector<keys::Expr>& exprs,
@@ -384,7 +484,7 @@ std::vector<mdx::TagIn> tagsIn(const std::vector<TagDef>& defs, const std::vecto
         tag.fieldKey = e.parts.size() == 1 && !e.parts[0].upper;
         if (t < sorted.size()) {
             const SortedTag* s = sorted[t].get();
-            tag.entry = [s](std::size_t i, char* key) { return s->entry(i, key); };
+            tag.next = [s, i = std::size_t{0}](char* key) mutable { return s->entry(i++, key); };
             tag.count = s->count();
         }
         in.push_back(std::move(tag));
@@ -772,27 +872,16 @@ struct Table::Impl {
             exprs.push_back(t.expr);
         }
         if (sorted.size() != tags.size()) sorted = sortTags();
-        const std::vector<mdx::TagIn> in = tagsIn(defs, exprs, sorted);
-        const std::string dbfName = upperAscii(stemOf(path));
         std::exception_ptr failed;
         if (write && pagedInFile()) {
             try {
-                pages.release();  // the old file is not held open while a new one takes its name
-                mdxPath = mdxPathForWrite();
-                replaceWhole(mdxPath, [&](const files::Sink& put) { mdx::write(dbfName, in, put); }, ops.get());
-                indexDirty = false;
-                stampOnDisk = false;
-                io::File f;
-                f.open(mdxPath);
-                pages.useFile(std::move(f));
-                headerPagesFromIndex();
-                openTrees();
+                writeIndexFile(tagsIn(defs, exprs, sorted));
                 return nullptr;
             } catch (...) {
                 failed = std::current_exception();
             }
         }
-        pages.useImage(mdx::build(dbfName, in));
+        pages.useImage(mdx::build(upperAscii(stemOf(path)), tagsIn(defs, exprs, sorted)));
         headerPagesFromIndex();
         openTrees();
         if (write) indexDirty = true;
@@ -804,6 +893,70 @@ struct Table::Impl {
             }
         }
         return failed;
+    }
+    // Writes the index file anew (a new file renamed into its place) from `in`, and goes on with its
+    // blocks. `written` is called once the new file holds every block, before it takes the name.
+    // Throws when the file cannot be written; the index is then released.
+    void writeIndexFile(const std::vector<mdx::TagIn>& in, const std::function<void()>& written = {}) {
+        pages.release();  // the old file is not held open while a new one takes its name
+        mdxPath = mdxPathForWrite();
+        const std::string dbfName = upperAscii(stemOf(path));
+        replaceWhole(mdxPath, [&](const files::Sink& put) {
+            mdx::write(dbfName, in, put);
+            if (written) written();
+        }, ops.get());
+        indexDirty = false;
+        stampOnDisk = false;
+        io::File f;
+        f.open(mdxPath);
+        pages.useFile(std::move(f));
+        headerPagesFromIndex();
+        openTrees();
+    }
+    // The index in its file, every change written: it holds each record's keys as the records do
+    // (it was found so at the open, or built from the records then, and has followed every change).
+    bool indexInStepInFile() const {
+        if (tags.empty() || !pages.inFile() || indexDirty || pagesUnwritten) return false;
+        for (const Tag& t : tags)
+            if (!t.tree || t.tree->changed()) return false;
+        return true;
+    }
+    // After a pack, each tag of the index in step with the old records (indexInStepInFile) written
+    // anew from its own entries in their order: those of the records dropped left out, the others
+    // numbered as `kept` numbers them. False, with the index untouched or released, when the old
+    // tree turns out not to be one the new file can be made from (a block that cannot be, an entry
+    // out of order, a record twice or missing, a file that cannot be read) or the new file cannot be
+    // written: the tags are then to be built from the records.
+    bool rewriteIndexFromOld(const KeptRecords& kept, std::int64_t oldCount) {
+        if (!indexInStepInFile()) return false;
+        beginChange();
+        pagesUnwritten = stampOnDisk = false;
+        io::File old = std::move(pages.file());
+        const std::size_t block = pages.block();
+        std::vector<TagDef> defs;
+        std::vector<keys::Expr> exprs;
+        std::vector<std::unique_ptr<KeptEntries>> sources;
+        try {
+            for (const Tag& t : tags) {
+                defs.push_back(t.def);
+                exprs.push_back(t.expr);
+                sources.push_back(std::make_unique<KeptEntries>(old, t.headerPage, block, t.expr, kept, oldCount));
+            }
+            std::vector<mdx::TagIn> in = tagsIn(defs, exprs, {});
+            for (std::size_t t = 0; t < in.size(); ++t) {
+                KeptEntries* source = sources[t].get();
+                in[t].next = [source](char* key) { return source->next(key); };
+                in[t].count = static_cast<std::size_t>(count);
+            }
+            // The old file is let go before the new one takes its name (a name in use cannot be
+            // taken on every system).
+            writeIndexFile(in, [&] { old.close(); });
+            checkedIndexes().packedFromIndex();
+            return true;
+        } catch (...) {
+            pages.release();
+            return false;
+        }
     }
     // The tags built again from the records after the records or the tags changed wholesale (pack,
     // empty, a regeneration, new tags), written as buildIndex(write) writes them; without `write`
@@ -1390,9 +1543,9 @@ struct Table::Impl {
 
     // The records not marked deleted, copied in order to a new file (read and written in long
     // pieces, never all in memory), which then replaces the data file as rewrite() does: a stop at
-    // any point leaves the old file whole, or the new one complete. Each kept record's keys go into
-    // `sorted` under its new number as it is copied.
-    void rewriteWithoutDeleted(std::vector<std::unique_ptr<SortedTag>>& sorted) {
+    // any point leaves the old file whole, or the new one complete. Each kept record is told to
+    // `kept`, and its keys go into `sorted` (when given) under its new number as it is copied.
+    void rewriteWithoutDeleted(KeptRecords& kept, std::vector<std::unique_ptr<SortedTag>>* sorted) {
         if (!file.writable()) fail(ErrorKind::Io, "Table " + path + " is read-only.");
         const std::int64_t newCount = count - deletedCount();
         std::vector<char> head(header);
@@ -1400,35 +1553,38 @@ struct Table::Impl {
         const std::string tmp = tmpPathFor(path);
         io::writeNewFile(tmp, head.data(), head.size());
         try {
-            io::File out;
-            out.open(tmp);
+            io::File packed;
+            packed.open(tmp);
             const std::size_t perPiece = std::max<std::size_t>(1, (std::size_t{1} << 20) / recLen);
-            std::vector<char> in(perPiece * recLen), kept;
-            kept.reserve(in.size() + 1);
+            std::vector<char> in(perPiece * recLen), out;
+            out.reserve(in.size() + 1);
             std::int64_t at = static_cast<std::int64_t>(head.size());
             std::int64_t keptCount = 0;
             for (std::int64_t r = 0; r < count; r += static_cast<std::int64_t>(perPiece)) {
                 const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(perPiece), count - r));
                 file.readAt(layout.headerLength + r * static_cast<std::int64_t>(recLen), in.data(), n * recLen);
-                kept.clear();
+                out.clear();
                 for (std::size_t i = 0; i < n; ++i) {
                     const char* rec = in.data() + i * recLen;
                     if (*rec == '*') continue;
                     if (keptCount == newCount) keptMiscounted();
-                    addKeys(sorted, static_cast<std::uint32_t>(keptCount++), rec);
-                    kept.insert(kept.end(), rec, rec + recLen);
+                    kept.keep(static_cast<std::size_t>(r) + i);
+                    if (sorted) addKeys(*sorted, static_cast<std::uint32_t>(keptCount), rec);
+                    ++keptCount;
+                    out.insert(out.end(), rec, rec + recLen);
                 }
-                if (r + static_cast<std::int64_t>(n) >= count) kept.push_back(format::kEndMark);
-                if (!kept.empty()) out.writeAt(at, kept.data(), kept.size());
-                at += static_cast<std::int64_t>(kept.size());
+                if (r + static_cast<std::int64_t>(n) >= count) out.push_back(format::kEndMark);
+                if (!out.empty()) packed.writeAt(at, out.data(), out.size());
+                at += static_cast<std::int64_t>(out.size());
             }
             if (keptCount != newCount) keptMiscounted();
+            kept.counted();
             if (count == 0) {
                 const char end = format::kEndMark;
-                out.writeAt(at, &end, 1);
+                packed.writeAt(at, &end, 1);
             }
-            out.sync();
-            out.close();
+            packed.sync();
+            packed.close();
         } catch (...) {
             io::removeFile(tmp);
             throw;
@@ -2048,14 +2204,23 @@ void Table::pack() {
     d.checkActive();
     d.postPending();
     d.requireExclusive("pack it");
-    std::vector<std::unique_ptr<SortedTag>> sorted = d.newSortedTags(static_cast<std::size_t>(d.count - d.deletedCount()));
-    d.rewriteWithoutDeleted(sorted);
+    // An index in step with the records gives each tag's kept entries in their order as they are;
+    // any other is built from the kept records' keys, taken as they are copied.
+    const bool fromIndex = d.indexInStepInFile();
+    const std::int64_t oldCount = d.count;
+    std::vector<std::unique_ptr<SortedTag>> sorted;
+    if (!fromIndex) sorted = d.newSortedTags(static_cast<std::size_t>(d.count - d.deletedCount()));
+    KeptRecords kept(static_cast<std::size_t>(oldCount));
+    d.rewriteWithoutDeleted(kept, fromIndex ? nullptr : &sorted);
     // The data file is replaced: the cursor and the tags follow it whatever becomes of the index
     // file, which stays to be written at the flush or the close when it cannot be now.
     d.setEmpty();
     d.notify(Change::Reloaded);
-    Impl::sortAll(sorted, static_cast<std::size_t>(d.count));
-    const std::exception_ptr unwritten = d.rebuildTags(true, std::move(sorted));
+    std::exception_ptr unwritten;
+    if (!fromIndex || !d.rewriteIndexFromOld(kept, oldCount)) {
+        Impl::sortAll(sorted, static_cast<std::size_t>(d.count));
+        unwritten = d.rebuildTags(true, std::move(sorted));
+    }
     d.first();
     if (unwritten) std::rethrow_exception(unwritten);
 }

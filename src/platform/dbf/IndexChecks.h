@@ -1,6 +1,6 @@
 #pragma once
 // The record, kept for the run, of the indexes that a full check at an open found in step with
-// their records.
+// their records, and counts of the uses of an index in step.
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +15,7 @@ namespace dbf {
 struct IndexChecks {
     std::uint64_t full = 0;        // opens that checked an index against the records
     std::uint64_t remembered = 0;  // opens that took an index found in step by an earlier check
+    std::uint64_t packedFromIndex = 0;  // packs that took every tag's entries from the index in step
 };
 IndexChecks indexChecks();
 // Files changed less than this long before a check are not remembered (default two seconds, the

@@ -126,16 +126,17 @@ void write(const std::string& dbfName, const std::vector<TagIn>& tags, const Out
         std::memcpy(block + 24, expr.data(), expr.size());
         out(block, kBlock);
 
-        struct Node {
-            std::uint32_t page;
-            std::size_t lastKey;  // index of the greatest key below it
-        };
+        // The blocks of the level being made: where each lies and, side by side, the greatest key
+        // below each (which the level above repeats).
+        const auto keyLength = static_cast<std::size_t>(tag.keyLength);
         std::uint32_t page = headerPage[t] + kPagesPerBlock;
-        std::vector<Node> level;
+        std::vector<std::uint32_t> level;
+        std::vector<char> greatest;
         if (tag.count == 0) {
             std::memset(block, 0, kBlock);
             out(block, kBlock);
-            level.push_back({page, 0});
+            level.push_back(page);
+            greatest.resize(keyLength);
             page += kPagesPerBlock;
         }
         for (std::size_t b = 0; b < tag.count; b += maxKeys) {
@@ -144,29 +145,35 @@ void write(const std::string& dbfName, const std::vector<TagIn>& tags, const Out
             put32(block, static_cast<std::uint32_t>(n));
             for (std::size_t k = 0; k < n; ++k) {
                 char* en = block + 8 + k * static_cast<std::size_t>(item);
-                put32(en, tag.entry(b + k, en + 4));
+                put32(en, tag.next(en + 4));
             }
             out(block, kBlock);
-            level.push_back({page, b + n - 1});
+            level.push_back(page);
+            const char* last = block + 8 + (n - 1) * static_cast<std::size_t>(item) + 4;
+            greatest.insert(greatest.end(), last, last + keyLength);
             page += kPagesPerBlock;
         }
         while (level.size() > 1) {
-            std::vector<Node> up;
+            std::vector<std::uint32_t> up;
+            std::vector<char> upGreatest;
             for (std::size_t b = 0; b < level.size(); b += maxKeys + 1) {
                 const std::size_t n = std::min(maxKeys + 1, level.size() - b);
                 std::memset(block, 0, kBlock);
                 put32(block, static_cast<std::uint32_t>(n - 1));
                 for (std::size_t k = 0; k + 1 < n; ++k) {
                     char* en = block + 8 + k * static_cast<std::size_t>(item);
-                    put32(en, level[b + k].page);
-                    tag.entry(level[b + k].lastKey, en + 4);
+                    put32(en, level[b + k]);
+                    std::memcpy(en + 4, greatest.data() + (b + k) * keyLength, keyLength);
                 }
-                put32(block + 8 + (n - 1) * static_cast<std::size_t>(item), level[b + n - 1].page);
+                put32(block + 8 + (n - 1) * static_cast<std::size_t>(item), level[b + n - 1]);
                 out(block, kBlock);
-                up.push_back({page, level[b + n - 1].lastKey});
+                up.push_back(page);
+                const char* last = greatest.data() + (b + n - 1) * keyLength;
+                upGreatest.insert(upGreatest.end(), last, last + keyLength);
                 page += kPagesPerBlock;
             }
             level.swap(up);
+            greatest.swap(upGreatest);
         }
     }
 }
@@ -307,6 +314,94 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
             tag.treeRead = true;
         }
     }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A tag's entries read from its blocks
+
+namespace {
+constexpr std::size_t kWindow = std::size_t{1} << 18;  // bytes of leaves read at a time
+constexpr std::size_t kMaxTreeDepth = 32;
+}  // namespace
+
+TagEntries::TagEntries(io::File& file, std::uint32_t headerPage, std::size_t block) : file_(file), block_(block) {
+    size_ = file_.size();
+    if (block_ < kPage || block_ % kPage != 0 || block_ > 32768) damaged("the block size is not valid");
+    single_.resize(block_);
+    seen_.assign(static_cast<std::size_t>(size_ / kPage / 64 + 1), 0);
+    const char* h = blockAt(headerPage, false);
+    item_ = get16(h + 18);
+    keyLength_ = static_cast<int>(get16(h + 12));
+    if (keyLength_ <= 0 || item_ < static_cast<std::size_t>(keyLength_) + 4 || item_ + 8 > block_)
+        damaged("a tag has an invalid key description");
+    const std::uint32_t root = get32(h);
+    path_.reserve(kMaxTreeDepth);
+    // The root stands as the one child of a branch of its own, so that every block is reached the
+    // same way.
+    Branch top;
+    top.bytes.assign(block_ + 4, '\0');
+    put32(top.bytes.data() + 8, root);
+    path_.push_back(std::move(top));
+}
+
+void TagEntries::damaged(const std::string& why) const {
+    throw Error(ErrorKind::IndexDamaged, file_.path(), "The index file " + file_.path() + " is damaged: " + why + ".");
+}
+
+const char* TagEntries::blockAt(std::uint32_t page, bool ahead) {
+    const std::uint64_t at = static_cast<std::uint64_t>(page) * kPage;
+    if (page == 0 || at > size_ || block_ > size_ - at) damaged("a block lies outside the file");
+    std::uint64_t& word = seen_[page / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (page % 64);
+    if (word & bit) damaged("a block is part of the tree twice");
+    word |= bit;
+    if (at >= windowAt_ && at + block_ <= windowAt_ + windowLength_) return window_.data() + (at - windowAt_);
+    if (!ahead) {
+        file_.readAt(static_cast<std::int64_t>(at), single_.data(), block_);
+        return single_.data();
+    }
+    windowLength_ = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size_ - at));
+    window_.resize(kWindow);
+    file_.readAt(static_cast<std::int64_t>(at), window_.data(), windowLength_);
+    windowAt_ = at;
+    return window_.data();
+}
+
+bool TagEntries::next(std::uint32_t& rec, const char*& key) {
+    while (leafAt_ == leafKeys_) {
+        // Up to the nearest branch with a child left, then down its leftmost blocks to a leaf.
+        while (!path_.empty() && path_.back().nextChild > path_.back().keys) path_.pop_back();
+        if (path_.empty()) return false;
+        for (;;) {
+            Branch& b = path_.back();
+            const std::uint32_t child = get32(b.bytes.data() + 8 + b.nextChild * item_);
+            ++b.nextChild;
+            const std::size_t depth = path_.size();
+            // The blocks at the depth of the first leaf are leaves too: read many of them at a time.
+            const char* p = blockAt(child, leafDepth_ != 0 && depth == leafDepth_);
+            const std::size_t n = get32(p);
+            if (n > (block_ - 8) / item_) damaged("a block holds more keys than fit");
+            const std::size_t rightAt = 8 + n * item_;
+            const std::uint32_t right = rightAt + 4 <= block_ ? get32(p + rightAt) : 0;
+            if (right == 0) {
+                if (leafDepth_ == 0) leafDepth_ = depth;
+                leaf_ = p;
+                leafKeys_ = n;
+                leafAt_ = 0;
+                break;
+            }
+            if (path_.size() >= kMaxTreeDepth) damaged("the key tree is too deep");
+            Branch down;
+            down.bytes.assign(p, p + block_);
+            down.keys = n;
+            path_.push_back(std::move(down));
+        }
+    }
+    const char* e = leaf_ + 8 + leafAt_ * item_;
+    ++leafAt_;
+    rec = get32(e);
+    key = e + 4;
     return true;
 }
 

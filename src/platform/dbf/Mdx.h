@@ -23,10 +23,9 @@ struct TagIn {
     char keyType = 'C';      // 'C', 'N', 'D'
     int keyLength = 0;       // bytes of a key in the file
     bool fieldKey = false;   // the expression is one field name
-    // The entries in key order: `entry(i, key)` puts the i-th key (keyLength bytes) into `key` and
-    // gives its 1-based record number. Asked once for each entry in order, and again for the keys
-    // the branches repeat.
-    std::function<std::uint32_t(std::size_t i, char* key)> entry;
+    // The entries in key order, one at each call: `next(key)` puts the next key (keyLength bytes,
+    // the file's form) into `key` and gives its 1-based record number. Asked `count` times.
+    std::function<std::uint32_t(char* key)> next;
     std::size_t count = 0;
 };
 
@@ -58,6 +57,45 @@ struct TagOut {
 bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tags, std::string& why);
 // Reads the tags' definitions (no entries) from the open file; false with a reason as read().
 bool readDefinitions(io::File& file, std::vector<TagOut>& tags, std::string& why);
+
+// The entries of one tag of an open index file in key order, read straight from the blocks of its
+// tree (each block once; the leaves of a tree written bottom-up, which lie side by side, through a
+// window of many blocks at a time). Throws Error(IndexDamaged) at a block that cannot be part of the
+// tree: a page outside the file or met twice, more keys than fit, a tree too deep.
+class TagEntries {
+public:
+    // `headerPage`: the tag's header; `block`: the file's block size in bytes.
+    TagEntries(io::File& file, std::uint32_t headerPage, std::size_t block);
+    int keyLength() const { return keyLength_; }
+    // The next entry's record number and its key in the file's form (valid until the next call);
+    // false past the last entry.
+    bool next(std::uint32_t& rec, const char*& key);
+
+private:
+    const char* blockAt(std::uint32_t page, bool ahead);
+    [[noreturn]] void damaged(const std::string& why) const;
+
+    struct Branch {
+        std::vector<char> bytes;
+        std::size_t keys = 0;
+        std::size_t nextChild = 0;  // children visited so far
+    };
+    io::File& file_;
+    std::uint64_t size_ = 0;
+    std::size_t block_ = 0;
+    std::size_t item_ = 0;
+    int keyLength_ = 0;
+    std::vector<char> window_;
+    std::uint64_t windowAt_ = 0;
+    std::size_t windowLength_ = 0;
+    std::vector<char> single_;
+    std::vector<std::uint64_t> seen_;  // pages met, a bit each
+    std::vector<Branch> path_;         // the branches down to the current leaf
+    std::size_t leafDepth_ = 0;        // depth of the first leaf met (0: none met yet)
+    const char* leaf_ = nullptr;
+    std::size_t leafKeys_ = 0;
+    std::size_t leafAt_ = 0;
+};
 
 }  // namespace dbf::mdx
 

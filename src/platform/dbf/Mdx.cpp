@@ -356,13 +356,19 @@ const char* TagEntries::blockAt(std::uint32_t page, bool ahead) {
     const std::uint64_t bit = std::uint64_t{1} << (page % 64);
     if (word & bit) damaged("a block is part of the tree twice");
     word |= bit;
+    const bool following = at == followingAt_;
+    if (ahead) followingAt_ = at + block_;
     if (at >= windowAt_ && at + block_ <= windowAt_ + windowLength_) return window_.data() + (at - windowAt_);
     if (!ahead) {
         file_.readAt(static_cast<std::int64_t>(at), single_.data(), block_);
         return single_.data();
     }
-    windowLength_ = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size_ - at));
-    window_.resize(kWindow);
+    // Leaves read one after another in the file get a window twice as long each time, up to
+    // kWindow; a leaf elsewhere (a tree grown by splits lays its newer blocks at the end) is read
+    // alone, and the window grows again from there.
+    const std::size_t want = following ? std::min(kWindow, std::max(2 * windowLength_, block_)) : block_;
+    windowLength_ = static_cast<std::size_t>(std::min<std::uint64_t>(want, size_ - at));
+    if (window_.size() < windowLength_) window_.resize(windowLength_);
     file_.readAt(static_cast<std::int64_t>(at), window_.data(), windowLength_);
     windowAt_ = at;
     return window_.data();

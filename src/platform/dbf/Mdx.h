@@ -59,9 +59,10 @@ bool read(const std::vector<char>& file, bool withKeys, std::vector<TagOut>& tag
 bool readDefinitions(io::File& file, std::vector<TagOut>& tags, std::string& why);
 
 // The entries of one tag of an open index file in key order, read straight from the blocks of its
-// tree (each block once; the leaves of a tree written bottom-up, which lie side by side, through a
-// window of many blocks at a time). Throws Error(IndexDamaged) at a block that cannot be part of the
-// tree: a page outside the file or met twice, more keys than fit, a tree too deep.
+// tree (each block once; leaves that lie one after another in the file, as a tree written bottom-up
+// lays them, through a window of many blocks at a time). Throws Error(IndexDamaged) at a block
+// that cannot be part of the tree: a page outside the file or met twice, more keys than fit, a tree
+// too deep.
 class TagEntries {
 public:
     // `headerPage`: the tag's header; `block`: the file's block size in bytes.
@@ -88,6 +89,7 @@ private:
     std::vector<char> window_;
     std::uint64_t windowAt_ = 0;
     std::size_t windowLength_ = 0;
+    std::uint64_t followingAt_ = 0;  // where the block after the last leaf lies
     std::vector<char> single_;
     std::vector<std::uint64_t> seen_;  // pages met, a bit each
     std::vector<Branch> path_;         // the branches down to the current leaf

@@ -58,6 +58,14 @@ inline dbf::TableDef dealDef() {
     return def;
 }
 
+// A new table `name` (without extension) of `def` in `dir`, opened on `t`.
+inline void createAndOpen(dbf::Table& t, const TempFolder& dir, const std::string& name, const dbf::TableDef& def) {
+    dbf::createTable(dir.file(name + ".dbf"), def);
+    t.setDatabaseName(dir.path());
+    t.setTableName(name);
+    t.open();
+}
+
 struct Deal {
     std::string form, serial, site;
     double cost;

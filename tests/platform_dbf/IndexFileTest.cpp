@@ -460,11 +460,8 @@ TEST(IndexBlocks, PackFromTheIndexWritesTheIndexTheRecordsMake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
-        dbf::createTable(dir.file("DEALS.dbf"), packedDef());
         dbf::Table t;
-        t.setDatabaseName(dir.path());
-        t.setTableName("DEALS");
-        t.open();
+        dbftest::createAndOpen(t, dir, "DEALS", packedDef());
         std::mt19937 rng(7);
         for (int i = 0; i < 1500; ++i) addPacked(t, rng);
         if (c.shape == Shape::PackedBefore) {
@@ -538,11 +535,8 @@ TEST(IndexBlocks, PackOfAnIndexNotAsItsMarkSaysBuildsTheTagsFromTheRecords) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
-        dbf::createTable(dir.file("DEALINFO.dbf"), dbftest::dealDef());
         dbf::Table t;
-        t.setDatabaseName(dir.path());
-        t.setTableName("DEALINFO");
-        t.open();
+        dbftest::createAndOpen(t, dir, "DEALINFO", dbftest::dealDef());
         for (int i = 0; i < 20; ++i)
             dbftest::addDeal(t, {"AB-" + std::to_string(i % 3), "S0" + std::to_string(i / 2), "001", i * 1.5, core::Date(), 1});
         t.close();

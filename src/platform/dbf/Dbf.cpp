@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -385,7 +384,7 @@ public:
         std::uint32_t n = 0;
         for (std::size_t w = 0; w < bits_.size(); ++w) {
             before_[w] = n;
-            n += static_cast<std::uint32_t>(std::popcount(bits_[w]));
+            n += ones(bits_[w]);
         }
     }
     // The packed file's number of the old record `rec` (both 1-based); 0 when it is not kept.
@@ -394,10 +393,18 @@ public:
         const std::uint64_t word = bits_[r / 64];
         const std::uint64_t bit = std::uint64_t{1} << (r % 64);
         if (!(word & bit)) return 0;
-        return before_[r / 64] + static_cast<std::uint32_t>(std::popcount(word & (bit - 1))) + 1;
+        return before_[r / 64] + ones(word & (bit - 1)) + 1;
     }
 
 private:
+    // The bits set in `x`, counted in place (std::popcount is a call where the processor's own
+    // count cannot be assumed).
+    static std::uint32_t ones(std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<std::uint32_t>((x * 0x0101010101010101u) >> 56);
+    }
     std::vector<std::uint64_t> bits_;
     std::vector<std::uint32_t> before_;
 };
@@ -428,6 +435,15 @@ public:
             const std::uint64_t bit = std::uint64_t{1} << ((rec - 1) % 64);
             if (word & bit) unfit();
             word |= bit;
+            if (expr_.type == 'C') {  // in memory as in the file
+                const int c = any_ ? std::memcmp(priorIn_, key, fileLen_) : -1;
+                if (c > 0 || (c == 0 && priorRec_ > rec)) unfit();
+                if (c != 0) std::memcpy(priorIn_, key, fileLen_);
+                any_ = true;
+                priorRec_ = rec;
+                std::memcpy(fileKey, key, fileLen_);
+                return packed;
+            }
             if (any_ && std::memcmp(priorIn_, key, fileLen_) == 0) {  // the prior entry's key again
                 if (priorRec_ > rec) unfit();
             } else {

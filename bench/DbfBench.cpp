@@ -256,7 +256,9 @@ void Pack(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-// The tags are sorted on threads of their own from 1,000 records on: the CPU time counts every thread.
+// The table's index is in step, so the pack takes each tag's entries from it; an index that is not
+// is built from the records, its tags sorted on threads of their own from 1,000 records on: the CPU
+// time counts every thread.
 BENCHMARK(Pack)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Resident memory (and its peak) of a fresh process that opened the table with its index and read

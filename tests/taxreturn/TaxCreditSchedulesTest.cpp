@@ -157,6 +157,13 @@ TEST(TaxCreditPages, ScheduleERWithARaffleAndNoPrizesPrintsTheZeroOfTheFormat) {
                       {"4b", 58, "0.00", 67}, {"4", 70, "85", 79}, {"5", 70, "0.00", 80}, {"6", 70, "85", 78}});
 }
 
+TEST(TaxCreditPages, ScheduleERWithARaffleThatPaidPrizesPrintsItsPrizesAndNet) {
+    const ScheduleERLines l = scheduleERLines(usd("1000"), usd("400"), usd("100"), usd("30"), usd("60"));
+    const Page p([&](app::ReportPageFrame& f) { drawScheduleER(f, heading(), l); });
+    expectAmounts(p, {{"1", 70, "1000", 78}, {"2", 70, "400", 78}, {"3", 70, "600", 78}, {"4a", 58, "51", 66},
+                      {"4b", 58, "9", 66}, {"4", 70, "60", 79}, {"5", 70, "70", 78}, {"6", 70, "0.00", 80}});
+}
+
 TEST(TaxCreditPages, ScheduleNRL) {
     struct Case {
         const char *m4C, *m14Old;

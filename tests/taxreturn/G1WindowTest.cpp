@@ -203,6 +203,21 @@ TEST_F(G1Window, OneMonthShowsThePartsWithTheirLinesAndCounts) {
     });
 }
 
+TEST_F(G1Window, DecemberIsNamedOnEveryPart) {
+    carryYearToDate("11/30/2023");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 12, 2023);
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(text(p1.MonYear), "December/2023");
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                EXPECT_EQ(text(reg.SchedG2Frm->MonYear), "December/2023");
+                EXPECT_EQ(text(p3.MonYear), "December/2023");
+                p3.ExitBtnClick();
+            });
+        });
+    });
+}
+
 TEST_F(G1Window, ThreeMonthsCaptionTheirPartsAndOfferTheAuditFileNotTheSave) {
     for (const char* end : {"01/31/2024", "02/29/2024", "03/31/2024"}) addCheck("81", end, "0", {{"SITE", "000"}});
     dialog([&](TSchedGFrm& d) {

@@ -182,6 +182,20 @@ TEST_F(G1Printing, TheSchedulesOfferedAfterThePrintPrintOnYes) {
     EXPECT_TRUE(job(2).findText("1000", 0));  // line 2: the loss
     EXPECT_EQ(job(1).pageCount(), 1);
     EXPECT_EQ(job(2).pageCount(), 1);
+    // Two active sites: the form's line 25a speaks of the banks of several sites.
+    EXPECT_TRUE(job(0).findText("Starting cash banks, total from LG100A's (site books)", 1));
+    // Each schedule carries the organization, its licence and the month, and is filed under them.
+    ASSERT_EQ(host.printJobs().size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(job(i).findText("Lakeside Lions", 0));
+        EXPECT_TRUE(job(i).findText("March  2024", 0));
+        int licence = 0;
+        for (const print::TextRun& t : job(i).pages().at(0).texts) licence += t.text == "12345";
+        EXPECT_EQ(licence, 1);
+    }
+    EXPECT_EQ(host.printJobs()[1].fileName, "ScheduleER-12345-03-2024.pdf");
+    EXPECT_EQ(host.printJobs()[2].fileName, "ScheduleNRL-12345-03-2024.pdf");
 }
 
 TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {

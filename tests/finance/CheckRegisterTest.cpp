@@ -96,7 +96,7 @@ protected:
         add("80", "000", d(2, 28), "1000", 0, "CHECKING Account Balance");
         add("87", "001", d(2, 28), "300", 0, "Start-Bank");
         add("80", "997", d(2, 28), "5000", 0, "CD\\SAVINGs Account Balance");
-        add(" B", "000", d(3, 3), "250", 1001, "Smith, John", "", "said \"paid\"");
+        add(" B", "000", d(3, 3), "250", 1001, "Smith, John", "", "said \"paid\"", d(3, 20));  // cleared in March
         add("00", "001", d(3, 4), "500", 0, "PT deposit");
         add(" B", "000", d(3, 5), "-25", 1002, "Refund");
         add("5A", "000", d(3, 6), "12", 0, "Interest");

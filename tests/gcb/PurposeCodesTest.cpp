@@ -16,7 +16,8 @@ TEST(PurposeCodes, ATypedCodeIsCompletedAndCheckedAsTheEditorSavesIt) {
         {"7", "a( 7)", true},     {"12", "a(12)", true},   {"A(12)", "a(12)", true}, {" a( 8)T ", "a( 8)t", true},
         {"8t", "a(8t)", false},   {"", "a( 0)", false},    {"   ", "a( 0)", false},   {"a(99)", "a(99)", true},
         {"a(7)", "a(7)", true},   {"a( 8)", "a( 8)", true}, {"a(10)", "a(10)", true}, {"a(27)", "a(27)", false},
-        {"0", "a( 0)", false},    {"a(10)x", "a(10)x", false},
+        {"0", "a( 0)", false},    {"a(10)x", "a(10)x", false}, {"a(1)", "a(1)", true}, {"a(9)", "a(9)", true},
+        {"a(0)", "a(0)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

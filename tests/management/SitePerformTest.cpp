@@ -418,6 +418,52 @@ TEST_F(PerformanceWindow, OneSiteAndTheOrganization) {
     EXPECT_TRUE(host.jobs[1]->findText("Lakeside Lions", 0));
 }
 
+// A month of the span whose Form G1 is not saved marks every site's figures, so the window prints no
+// page of wrong year-to-date figures; the figures are still computed.
+TEST_F(PerformanceWindow, AMonthOfTheSpanWithoutItsSavedFormG1MarksEverySitesFigures) {
+    addG1("03/31/2024");
+    addCheck("5A", "03/10/2024", "10.00");
+    const management::PerformancePeriod p = management::performancePeriod(3, 2024, 2, 2024);
+    ASSERT_TRUE(p.refusal.empty());
+    const std::vector<management::PerformanceSite> sites{{"001", false}, {"003", false}};
+    std::vector<management::PerformanceFigures> all = management::sitesPerformance(*dm, p, sites, 2);
+    dm->closeAll();
+    ASSERT_EQ(all.size(), 2u);
+    for (const management::PerformanceFigures& f : all) EXPECT_FALSE(f.mFoundG);
+    EXPECT_EQ(all[0].month.OtherIncome, usd("10"));
+
+    addG1("02/29/2024");
+    all = management::sitesPerformance(*dm, p, sites, 2);
+    dm->closeAll();
+    for (const management::PerformanceFigures& f : all) EXPECT_TRUE(f.mFoundG);
+}
+
+// The organization's page: the month, and the year to date computed over the whole span from the From
+// month. It is a print: the Form G1 window's notes on its schedules are not shown.
+TEST_F(PerformanceWindow, TheOrganizationsYearToDateIsTheSpanAndItsPageShowsNoneOfTheFormG1WindowsNotes) {
+    for (const char* end : {"02/29/2024", "03/31/2024"}) {
+        addG1(end);
+        addCheck("81", end, "0", {{"SITE", "000"}});  // the months' combined-tax records
+    }
+    // An exempt raffle with no line 15 credit: the Form G1 window would tell to add a Schedule ER.
+    addCheck("2X", "03/10/2024", "50.00", {{"SITE", "000"}});
+    addCheck("5A", "02/20/2024", "20.00", {{"SITE", "000"}});
+    addCheck("5A", "03/12/2024", "10.00", {{"SITE", "000"}});
+    run(3, 2024, 2, 2024, 2, "", [&](TSitePerformFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE.");
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_EQ(host.messages().size(), 1u);
+    const print::RecordingPrinter& p = *host.jobs[0];
+    const print::TextRun* label = p.findText("Interest and Other Income", 0);
+    ASSERT_TRUE(label);
+    std::vector<std::string> interest;
+    for (const print::TextRun& t : p.pages().at(0).texts)
+        if (t.y == label->y && t.x > label->x) interest.push_back(t.text);
+    EXPECT_EQ(interest, (std::vector<std::string>{"10.00", "30.00"}));
+}
+
 TEST_F(PerformanceWindow, ThePageThroughTheRealBackend) {
     host.mode = b2test::B2Host::Mode::Real;
     addG1("03/31/2024", {{"M34", "100"}});

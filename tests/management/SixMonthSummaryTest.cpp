@@ -161,6 +161,34 @@ TEST_F(Summaries, TheG1SummaryReadsEachSavedMonthAndPrintsZerosForAMissingOne) {
     EXPECT_EQ(gross->x, 6 * C + (31 + 9) * C - 7 * C);
 }
 
+// A month worked by hand: every expense line in the total (the reimbursement a credit), both tax credits,
+// the total tax of a record saved on the layout date itself, and a prize percentage that lies exactly
+// half a ten-thousandth above 75.0499: kept as 75.0500, it prints 75.1 %.
+TEST_F(Summaries, TheG1SummaryFiguresOfASavedMonthWorkedByHand) {
+    addG1("11/30/2023",
+          {{"M10A", "20000.00"}, {"M10B", "15009.99"}, {"M10C", "4990.01"}, {"M20", "3000.00"}, {"M21", "999.00"},
+           {"M14", "25.00"}, {"M15", "7.00"}, {"mA", "1000.00"}, {"mB", "200.00"}, {"mC", "30.00"}, {"mD", "4.00"},
+           {"mE", "0.50"}, {"mF", "0.06"}, {"mG", "300.00"}, {"mH", "20.00"}, {"mI", "3.00"}, {"mJ", "0.40"},
+           {"M38", "0.07"}, {"M39", "2.00"}, {"M40", "10.00"}},
+          "07/20/2015");
+    dm->Spreader.open();
+    dm->Spreader.setIndexName("");  // the saved months as another window may leave them: unordered
+    const management::G1Month m = management::g1Month(*dm, Date::fromYmd(2023, 11, 30));
+    dm->closeAll();
+    ASSERT_TRUE(m.found);
+    EXPECT_EQ(m.totalTax, usd("3000"));  // saved on 07/20/2015: M20
+    EXPECT_EQ(m.credits, usd("32"));
+    // 1000 + 200 + 30 + 4 + 0.50 + 0.06 + 300 + 20 + 3 + 0.40 + 0.07 + 2 - 10
+    EXPECT_EQ(m.expenses, usd("1550.03"));
+    EXPECT_EQ(m.netProfit, usd("439.98"));  // 4990.01 - 3000 - 1550.03
+    EXPECT_EQ(m.prizePercent, usd("75.05"));  // 15009.99 / 20000 x 100 = 75.04995
+
+    const print::RecordingPrinter& p = printG1(Date::fromYmd(2023, 11, 1));
+    EXPECT_EQ(rowOf(p, "Total Allowable Expenses")[0], " 1550.03");
+    EXPECT_EQ(rowOf(p, "Tax Credits (ER or NRL)")[0], "   (32.00)");
+    EXPECT_EQ(rowOf(p, "Prizes as % of Gross")[0], "75.1 %");
+}
+
 TEST_F(Summaries, TheFundsSummaryTakesEachMonthFromTheCalculatorAsSaved) {
     // September 2024 saved; October has a Form G1 but no row; November has neither.
     addG1("09/30/2024", {{"M34", "1000"}, {"M47", "200"}, {"M24", "300"}});

@@ -79,13 +79,22 @@ TEST(Lg100Figures, TheTotalExpensesCountLineDAndTheReimbursementIsNegated) {
     taxreturn::FormG1Result r;
     r.mA = usd("100");
     r.mB = usd("20");
+    r.mC = usd("1000");
     r.mD = usd("7");
+    r.mE = usd("0.50");
+    r.mF = usd("0.06");
+    r.mG = usd("3000");
+    r.mH = usd("0.70");
+    r.mI = usd("40");
+    r.mJ = usd("0.08");
+    r.mK = usd("500");
     r.mL = usd("-3");
     r.mM = usd("15");
     r.m10C = usd("900");
     const management::Lg100FigureSet s = management::lg100FigureSet(r);
     EXPECT_EQ(s.reimbursement, usd("-15"));
-    EXPECT_EQ(s.totalExpenses, usd("109"));  // 100 + 20 + 7 - 3 - 15
+    // 100 + 20 + 1000 + 7 + 0.50 + 0.06 + 3000 + 0.70 + 40 + 0.08 + 500 - 3 - 15
+    EXPECT_EQ(s.totalExpenses, usd("4650.34"));
     EXPECT_EQ(s.m10C, usd("900"));
 }
 
@@ -453,6 +462,25 @@ TEST_F(Lg100Window, AMonthWithoutItsCombinedTaxRecordMakesTheYearToDateNotAvaila
     EXPECT_EQ(w.mRun.month.m10C, w.mRun.ytd.m10C);
     EXPECT_EQ(w.mRun.monthPurposes.charitable, usd("8"));
     EXPECT_EQ(w.mRun.ytdPurposes.charitable, usd("8"));
+}
+
+// The month's figures are the Form G1's of the month: its combined receipts tax figured on from
+// February's carry-over. The run is a print: the Form G1 window's notes on its schedules are not shown.
+TEST_F(Lg100Window, TheMonthsTaxFollowsLastMonthsCarryOverAndTheFormG1WindowsNotesAreNotShown) {
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    addCheck("6E", "02/29/2024", "150000.00", {{"SITE", "000"}});
+    addCheck("7E", "02/29/2024", "9000.00", {{"SITE", "000"}});
+    addCheck("5A", "03/10/2024", "1000.00");
+    // An exempt raffle without its line 15 credit: the Form G1 window would ask for a Schedule ER.
+    addCheck("2X", "03/11/2024", "40.00", {{"SITE", "000"}});
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    EXPECT_EQ(host.messages().size(), 1u);
+    const taxreturn::FormG1Result march = compute(month(2024, 3));
+    EXPECT_FALSE(march.m20.isZero());
+    EXPECT_EQ(reg.LG100AGFrm->mRun.month.m20, march.m20);
 }
 
 TEST_F(Lg100Window, MessagesThatStopTheRunBeforeAnythingIsPrinted) {

@@ -183,6 +183,18 @@ TEST_F(Summaries, TheG1SummaryFiguresOfASavedMonthWorkedByHand) {
     EXPECT_EQ(m.netProfit, usd("439.98"));  // 4990.01 - 3000 - 1550.03
     EXPECT_EQ(m.prizePercent, usd("75.05"));  // 15009.99 / 20000 x 100 = 75.04995
 
+    // The percentage is rounded once, to the nearest ten-thousandth, a half away from zero.
+    struct Percent {
+        const char *monthEnd, *gross, *prizes, *percent;
+    };
+    for (const Percent& c : {Percent{"12/31/2023", "50000.00", "30000.02", "60.0000"},  // 60.00004
+                             Percent{"01/31/2024", "20000.00", "-15009.99", "-75.0500"},
+                             Percent{"02/29/2024", "30000.00", "-20000.00", "-66.6667"}}) {
+        addG1(c.monthEnd, {{"M10A", c.gross}, {"M10B", c.prizes}});
+        EXPECT_EQ(management::g1Month(*dm, *Date::parse(c.monthEnd)).prizePercent, usd(c.percent)) << c.monthEnd;
+        dm->closeAll();
+    }
+
     const print::RecordingPrinter& p = printG1(Date::fromYmd(2023, 11, 1));
     EXPECT_EQ(rowOf(p, "Total Allowable Expenses")[0], " 1550.03");
     EXPECT_EQ(rowOf(p, "Tax Credits (ER or NRL)")[0], "   (32.00)");
@@ -198,6 +210,11 @@ TEST_F(Summaries, TheFundsSummaryTakesEachMonthFromTheCalculatorAsSaved) {
     setSettings([](data::SettingsRecord& s) { s.RONBANKS = usd("999"); });
     addCheck("80", "10/31/2024", "700", {{"SITE", "997"}});
 
+    // A month with its row keeps the lines taken from it.
+    const management::FundsMonth september = management::fundsMonth(*dm, Date::fromYmd(2024, 9, 1));
+    EXPECT_TRUE(september.foundF);
+    EXPECT_EQ(september.lines.mLn6, usd("6"));
+    EXPECT_EQ(september.lines.mLn7, usd("7"));
     const management::FundsMonth october = management::fundsMonth(*dm, Date::fromYmd(2024, 10, 1));
     EXPECT_TRUE(october.foundG);
     EXPECT_FALSE(october.foundF);

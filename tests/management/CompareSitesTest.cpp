@@ -98,9 +98,12 @@ TEST(Comparison, EveryGameAndExpenseLineInTheSums) {
     s.M40 = line;  // 4096.00, the reimbursement for shortages: a credit
     s.M10C = usd("10000");
     s.M20 = usd("900");
+    s.M10A = usd("30000");
+    s.M10B = usd("20000");
     const management::CompareTotal t = management::compareTotal(s);
     EXPECT_EQ(t.expenses, usd("-1"));  // 4095.00 of expenses less the 4096.00 credit
     EXPECT_EQ(t.netProfit, usd("9101"));
+    EXPECT_EQ(t.prizePercent, usd("66.6667"));  // the Total column's prizes as a percentage of its gross
 
     management::CompareSite c;
     gcb::Lg100aResult& r = c.r;

@@ -122,6 +122,22 @@ bool DataSource::viewHolds(dbf::Table::Bookmark bookmark) const {
     return !t.filtered() || !t.acceptedInOrder({bookmark}).empty();
 }
 
+DataSource::Walked DataSource::walkFromCursor(int count, bool backwards) {
+    dbf::Table& t = *table_;
+    Walked walked;
+    for (int n = 0; n < count; ++n) {
+        if (backwards)
+            t.prior();
+        else
+            t.next();
+        if (backwards ? t.bof() : t.eof()) break;
+        walked.rows.push_back(t.bookmark());
+        walked.cells.push_back(rowCells());
+    }
+    walked.ranOff = backwards ? t.bof() : t.eof();
+    return walked;
+}
+
 void DataSource::readWindow() {
     dbf::Table& t = *table_;
     readOpening_ = t.openingId();
@@ -142,27 +158,17 @@ void DataSource::readWindow() {
         return;
     }
     const dbf::Table::Bookmark anchor = t.bookmark();
-    std::vector<dbf::Table::Bookmark> before;
-    std::vector<std::vector<QString>> beforeCells;
-    for (int n = 0; n < kWindowRows; ++n) {
-        t.prior();
-        if (t.bof()) break;
-        before.push_back(t.bookmark());
-        beforeCells.push_back(rowCells());
-    }
-    atStart_ = t.bof();
-    rows_.assign(before.rbegin(), before.rend());
-    for (auto it = beforeCells.rbegin(); it != beforeCells.rend(); ++it) cells_.push_back(std::move(*it));
+    Walked before = walkFromCursor(kWindowRows, true);
+    atStart_ = before.ranOff;
+    rows_.assign(before.rows.rbegin(), before.rows.rend());
+    for (auto it = before.cells.rbegin(); it != before.cells.rend(); ++it) cells_.push_back(std::move(*it));
     t.gotoBookmark(anchor);
     rows_.push_back(anchor);
     cells_.push_back(rowCells());
-    for (int n = 0; n < kWindowRows; ++n) {
-        t.next();
-        if (t.eof()) break;
-        rows_.push_back(t.bookmark());
-        cells_.push_back(rowCells());
-    }
-    atEnd_ = t.eof();
+    Walked after = walkFromCursor(kWindowRows, false);
+    atEnd_ = after.ranOff;
+    rows_.insert(rows_.end(), after.rows.begin(), after.rows.end());
+    cells_.insert(cells_.end(), std::make_move_iterator(after.cells.begin()), std::make_move_iterator(after.cells.end()));
     if (keep) {
         t.gotoBookmark(here);
         if (wasEof) t.next();
@@ -210,51 +216,37 @@ private:
 
 int DataSource::readBefore(int rows) {
     if (!canReadBefore() || rows <= 0) return 0;
-    dbf::Table& t = *table_;
-    std::vector<dbf::Table::Bookmark> found;
-    std::vector<std::vector<QString>> foundCells;
+    Walked found;
     {
-        const CursorKept kept(t);
-        t.gotoBookmark(rows_.front());
-        for (int n = 0; n < rows; ++n) {
-            t.prior();
-            if (t.bof()) break;
-            found.push_back(t.bookmark());
-            foundCells.push_back(rowCells());
-        }
-        atStart_ = t.bof();
+        const CursorKept kept(*table_);
+        table_->gotoBookmark(rows_.front());
+        found = walkFromCursor(rows, true);
+        atStart_ = found.ranOff;
     }
-    if (found.empty()) return 0;
-    const int added = static_cast<int>(found.size());
+    if (found.rows.empty()) return 0;
+    const int added = static_cast<int>(found.rows.size());
     beginInsertRows(QModelIndex(), 0, added - 1);
-    rows_.insert(rows_.begin(), found.rbegin(), found.rend());
-    cells_.insert(cells_.begin(), std::make_move_iterator(foundCells.rbegin()), std::make_move_iterator(foundCells.rend()));
+    rows_.insert(rows_.begin(), found.rows.rbegin(), found.rows.rend());
+    cells_.insert(cells_.begin(), std::make_move_iterator(found.cells.rbegin()), std::make_move_iterator(found.cells.rend()));
     endInsertRows();
     return added;
 }
 
 int DataSource::readAfter(int rows) {
     if (!canReadAfter() || rows <= 0) return 0;
-    dbf::Table& t = *table_;
-    std::vector<dbf::Table::Bookmark> found;
-    std::vector<std::vector<QString>> foundCells;
+    Walked found;
     {
-        const CursorKept kept(t);
-        t.gotoBookmark(rows_.back());
-        for (int n = 0; n < rows; ++n) {
-            t.next();
-            if (t.eof()) break;
-            found.push_back(t.bookmark());
-            foundCells.push_back(rowCells());
-        }
-        atEnd_ = t.eof();
+        const CursorKept kept(*table_);
+        table_->gotoBookmark(rows_.back());
+        found = walkFromCursor(rows, false);
+        atEnd_ = found.ranOff;
     }
-    if (found.empty()) return 0;
+    if (found.rows.empty()) return 0;
     const int first = rowCount();
-    const int added = static_cast<int>(found.size());
+    const int added = static_cast<int>(found.rows.size());
     beginInsertRows(QModelIndex(), first, first + added - 1);
-    rows_.insert(rows_.end(), found.begin(), found.end());
-    cells_.insert(cells_.end(), std::make_move_iterator(foundCells.begin()), std::make_move_iterator(foundCells.end()));
+    rows_.insert(rows_.end(), found.rows.begin(), found.rows.end());
+    cells_.insert(cells_.end(), std::make_move_iterator(found.cells.begin()), std::make_move_iterator(found.cells.end()));
     endInsertRows();
     return added;
 }

@@ -121,6 +121,14 @@ private:
     void rebuildShown();
     void readRows();
     void readWindow();
+    // The rows met walking the view from the cursor's record, up to `count`, backwards or forwards, in
+    // the order met; ranOff when the walk reached that end of the view (the cursor is left there).
+    struct Walked {
+        std::vector<dbf::Table::Bookmark> rows;
+        std::vector<std::vector<QString>> cells;
+        bool ranOff = false;
+    };
+    Walked walkFromCursor(int count, bool backwards);
     std::vector<QString> rowCells();
     // Whether the view (the table's order and filter) holds the record.
     bool viewHolds(dbf::Table::Bookmark bookmark) const;

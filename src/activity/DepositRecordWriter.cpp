@@ -41,8 +41,7 @@ std::string partialPayTo(int family, bool triWheel) {
         case 2: return "Tipboard Deposit (via Partial)";
         case 3: return triWheel ? "Tri-Wheel Deposit (via Partial)" : "Wheel Deposit (via Partial)";
         case 40: return "e-Pulltab (via Partial)";
-        case 50: return "Raffle Deposit (via Partial)";
-        default: return "";
+        default: return "";  // a raffle board's partial records carry no payee
     }
 }
 

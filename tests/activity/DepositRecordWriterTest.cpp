@@ -216,11 +216,12 @@ TEST(DepositRecordWriter, PartialRecords) {
     EXPECT_EQ(r.COMMENT, "#7001 w/Merch. Prizes");
     EXPECT_EQ(r.CHK_AMT, money("-20.00"));
 
-    // The payee of an entry names the deal's family.
+    // The payee of an entry names the deal's family; a raffle board's entry has none.
     const std::pair<int, const char*> payees[] = {{10, "Pulltab Deposit (via Partial)"},
                                                   {22, "Tipboard Deposit (via Partial)"},
                                                   {23, "Wheel Deposit (via Partial)"},
-                                                  {41, "e-Pulltab (via Partial)"}};
+                                                  {41, "e-Pulltab (via Partial)"},
+                                                  {51, ""}};
     for (const auto& [code, payee] : payees) {
         const PartialEntry one{"    7002", code, "AB-1", "002", day(3, 7), money("10.00"), money("0"), false, false};
         EXPECT_EQ(partialEntryRecord(one, "01234").PAY_TO, payee) << code;

@@ -220,6 +220,10 @@ TEST(Lg100aPage, LongShortReport) {
     EXPECT_EQ(y("SCHEDULE-B2's") - y("E-BINGO"), 2 * L);  // a blank line after e-bingo and the dispenser
     EXPECT_EQ(y("Note:") - y("DISPENSER"), 2 * L);
     EXPECT_EQ(y("BAR-OP") - y("SCHEDULE-B2's"), L);
+    // The heading from the page's left margin; the rows start a line and a quarter under the rule.
+    EXPECT_EQ(printer.findText("LONG and/or SHORT", 0)->x, 5 * C);
+    ASSERT_EQ(printer.pages().at(0).rules.size(), 1u);
+    EXPECT_EQ(y("PAPER BINGO") - printer.pages().at(0).rules[0].y1, L + L / 4);
 }
 
 // The page against the Board's form, as a person checks a printed LG100A: every caption, label, line

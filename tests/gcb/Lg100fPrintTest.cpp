@@ -153,6 +153,7 @@ TEST(Lg100fPage, TheVerdictTheNotesAndTheHeading) {
     EXPECT_TRUE(p.find("Explanation notes"));
     EXPECT_TRUE(p.find("Other additions (Line 11):  Refund owed"));
     EXPECT_TRUE(p.find("Other subtractions (Line 18):  Paid twice"));
+    EXPECT_FALSE(p.find("(Line 26)"));  // no approved adjustment, no note for it
     EXPECT_TRUE(p.find("Other additions (see Note below)"));
     EXPECT_TRUE(p.find("Qvd 07/18    (printed 04/20/2024)"));
     EXPECT_TRUE(p.find("12345"));

@@ -287,6 +287,51 @@ TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
     EXPECT_EQ(deals()[0].DATE_DEPOS, Date::nullDate());
 }
 
+// The report has a page set for each active electronic-games site with rows in the file and for no
+// other: a file of one site prints that site alone, and a file whose rows are all at a site that is
+// not active prints nothing and says why.
+TEST_F(EPulltabImport, ReportPrintsOnlyTheActiveSitesOfTheFile) {
+    const std::string oneSite = writeFile("one.csv", eptFile({eptLine()}));  // site 001 only
+    const std::string inactive = writeFile("inactive.csv", eptFile({eptLine({{2, "12345-003"}})}));
+    run([&] {
+        getFile(oneSite);
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage(kEptPrintedMessage);
+        window->PrintBtnClick();
+        getFile(inactive);
+        host.expectMessage(kEptNothingPrintedMessage);
+        window->PrintBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_NE(job->pageText(0).find("Site (001)     Page 1"), std::string::npos) << job->pageText(0);
+    EXPECT_NE(job->pageText(0).find("Game Count (1)"), std::string::npos) << job->pageText(0);
+}
+
+// A deal the bookkeeper already closed by hand, reported still in play by the file: the month's
+// figures go in and the close date stays; it counts as previously open, not as closed.
+TEST_F(EPulltabImport, InPlayRowKeepsTheCloseDateOnFile) {
+    dm->DealInfo.setIndexName("SERIAL_NUM");
+    dm->DealInfo.open();
+    ASSERT_TRUE(dm->DealInfo.findKey(data::serialKey("11111")));
+    data::DealInfoRecord closedByHand = data::DealInfoRecord::read(dm->DealInfo);
+    closedByHand.DATE_CLOSE = Date::fromYmd(2012, 3, 15);
+    data::postRecord(dm->DealInfo, closedByHand);
+    dm->DealInfo.close();
+    const std::string path = writeFile("march.csv", eptFile({eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"},
+                                                                      {11, "100"}, {13, "20.00"}, {14, "30.00"}})}));
+    run([&] {
+        getFile(path);
+        update("The NEWLY OPEN count = 0,\n\rthe PREVIOUSLY OPEN count = 1\n\rand  the  CLOSED  count = 0.");
+    });
+    const data::DealInfoRecord d = deals()[1];
+    EXPECT_EQ(d.DATE_CLOSE, Date::fromYmd(2012, 3, 15));
+    EXPECT_EQ(d.UNSOLD_TIC, 300);
+    EXPECT_EQ(d.TAX_PRIZES, amt("30.00"));
+    EXPECT_EQ(d.DATE_DEPOS, kMarchEnd);
+}
+
 TEST_F(EPulltabImport, SecondImportOfTheMonthIsRefused) {
     const std::string path = writeFile("march.csv", monthFile());
     run([&] {

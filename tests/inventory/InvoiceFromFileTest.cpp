@@ -161,6 +161,29 @@ TEST_F(InvoiceFromFile, TheFirstInvoiceOfTheFileIsSavedWithItsTotalsSiteFamilyAn
     dm->DealInfo.close();
 }
 
+// A distributor's file that keeps costs to the ten-thousandth: the invoice's product total is the
+// sum rounded once to cents, as shown, and its sales tax is worked from that total.
+TEST_F(InvoiceFromFile, ProductTotalOfCostsInTenThousandthsIsStoredInCents) {
+    std::vector<dbf::FieldDef> fields = diskPostFields();
+    for (dbf::FieldDef& f : fields)
+        if (f.name == "GCOST") f.decimals = 4;
+    writeDiskPost(files(), "Diskpost.dbf", {deal("inv77", "A1", "41.5050"), deal("inv77", "B1", "58.5000")}, fields);
+    inNewInvoice([&] {
+        readFromFile(filePath(), [&] {
+            host.expectMessage("PLEASE CHECK/CORRECT THE SALES TAX");
+            host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return ui::mrCancel; });
+            host.expectModal("TEnterDealsFrm", [](ui::Form&) { return ui::mrCancel; });
+            host.expectMessage("ENTER ANOTHER INVOICE NOW?", ui::Answer::No);
+        });
+        EXPECT_EQ(shown(add->Product), "100.01");
+        EXPECT_EQ(shown(add->Total), "106.89");
+    });
+    const auto stored = invoices();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].GAME_DUE, amt("100.01"));  // 100.005 rounded half away from zero
+    EXPECT_EQ(stored[0].SLS_TAX, amt("6.88"));     // 100.01 x 6.875% = 6.8757
+}
+
 // A refused file changes nothing: the new invoice's fields, the note that a file was read, the
 // settings and the invoices stay as they were.
 TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {

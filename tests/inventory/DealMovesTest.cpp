@@ -16,6 +16,7 @@
 #include <set>
 
 #include "core/NumFormat.h"
+#include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEditor.h"
@@ -580,6 +581,58 @@ TEST_F(DealReturns, AStaleActionIsRefusedAndWritesNothing) {
     // The undone deal was written once, and nothing else changed.
     EXPECT_EQ(deal("2", "AB-1").GAME_TYPE, 1);
     EXPECT_EQ(records().size(), 2u);
+}
+
+// The deal shown changed or went behind the window: its return undone elsewhere, or the only deal on
+// file deleted. The button pressed then tells that the deal shown is gone and writes nothing.
+TEST_F(DealReturns, ADealChangedOrDeletedBehindTheWindowIsNotActedOn) {
+    addDeal("2", "AB-1", "001", {{"GAME_TYPE", "7"}, {"UNSOLD_TIC", "1000"}, {"DATE_CLOSE", "05/10/2024"}});
+    runReturn([&](TReturnDealFrm& w) {
+        expectReturnedViewer();
+        find(w, "2");
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       2"));
+        data::DealInfoRecord undone = data::DealInfoRecord::read(t);
+        undone.GAME_TYPE = 1;
+        undone.UNSOLD_TIC = 0;
+        undone.DATE_CLOSE = Date::nullDate();
+        data::postRecord(t, undone);
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.UnDoRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    EXPECT_EQ(deal("2", "AB-1").GAME_TYPE, 1);
+
+    if (!dm->DealInfo.active()) dm->DealInfo.open();
+    dm->DealInfo.emptyTable();
+    dm->DealInfo.close();
+    addDeal("3", "AB-1", "001");
+    runReturn([&](TReturnDealFrm& w) {
+        find(w, "3");
+        w.DoRtnBtnClick();
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       3"));
+        t.deleteRecord();
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.RecRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    EXPECT_TRUE(records().empty());
+}
+
+// Only a deal goes back to the distributor: a move record, a deal already returned or a record of a
+// code outside the set is left as it is, even with no play on it.
+TEST_F(DealReturns, ARecordThatIsNotADealIsNotReturned) {
+    const std::pair<const char*, const char*> records_[] = {{"1", "4"}, {"2", "7"}, {"3", "43"}, {"4", "56"}, {"5", "99"}};
+    for (auto [serial, code] : records_) addDeal(serial, "AB-1", "001", {{"GAME_TYPE", code}});
+    for (auto [serial, code] : records_) {
+        SCOPED_TRACE(code);
+        const data::DealInfoRecord before = deal(serial, "AB-1");
+        EXPECT_EQ(inventory::returnRefusal(before), inventory::ReturnRefusal::NotADeal);
+        EXPECT_FALSE(inventory::recordReturn(dm->DealInfo, {-1, before}, d("05/10/2024"), d("05/12/2024"), 1000));
+        EXPECT_EQ(deal(serial, "AB-1"), before);
+    }
+    dm->DealInfo.close();
 }
 
 // A refused search of the return window puts the focus back in the serial box with its text

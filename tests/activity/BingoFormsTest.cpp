@@ -20,6 +20,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "masterdata/SiteFixture.h"
+#include "support/PrintedPlaces.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
 
@@ -376,6 +377,88 @@ TEST_F(BingoForms, NegativesAndTheCashDiscrepancyEndAtTheirColumns) {
     });
 }
 
+// The LG909/920 laid over the State's form: every row's leader, label and value at its place and in its
+// face, the section titles in bold and the rules. A line is 100 dots, a cell 50; the form starts two
+// lines down and 6 cells in, and a value ends at its column (A 81, B 61, C 49).
+TEST_F(BingoForms, EveryRowOfTheFormStandsWhereTheFormHasIt) {
+    window(false, [&](TBing909Frm& w) {
+        amount(w, w.Admission, "1000");
+        amount(w, w.Coupon, "50");
+        amount(w, w.FloorSales, "200");
+        amount(w, w.InCash, "600");
+        amount(w, w.MerchValue, "25");
+        deposit(w, "530");
+        printForm(w);
+        const std::string shortLeader = testsupport::dotLeader(20) + "  ";
+        const std::string longLeader = shortLeader + shortLeader;
+        const auto X = [](int cell) { return 300 + cell * 50; };
+        const auto to = [&](int column, const std::string& value) { return X(column - int(value.size())); };
+        enum Lead { Short, Long };
+        const struct {
+            std::string label;
+            Lead leader;
+            int leaderAt;
+            const char* value;
+            int column;  // the value's right edge; 0: the value starts at `start`
+            int start;
+            int y;
+        } rows[] = {
+            {"1.  Total gross admission sales  (line 4 of LG905)", Short, 23, "1000.00", 61, 0, 1029},
+            {"2.  Less coupons redeemed  (line 5 of LG905)", Short, 23, "50.00", 61, 0, 1129},
+            {"3.  Net admission sales", Long, 12, "950.00", 81, 0, 1229},
+            {"4.  Total gross floor sales  (line 4 of all of LG906's)", Short, 23, "200.00", 61, 0, 1329},
+            {"5.  Total gross sales", Long, 12, "1150.00", 81, 0, 1429},
+            {"  6a. Prizes paid in cash  (line 3 of LG907)", Short, 12, "600.00", 49, 0, 1529},
+            {"  6b. Prizes paid by check  (in line 1 of LG907)", Short, 12, "0.00", 49, 0, 1629},
+            {"  6c. Merchandise prizes  (in line 1 of LG907)", Short, 12, "25.00", 49, 0, 1729},
+            {"  6d. Link prize pool (line 2 of LG907)", Short, 12, "0.00", 49, 0, 1829},
+            {"6.  Total prizes paid  (line 4 of LG907)", Long, 12, "625.00", 81, 0, 1929},
+            {"7.  Total gross profit  (net receipts)  (line 5 minus line 6)", Long, 12, "525.00", 81, 0, 2029},
+            // Part II: its writing lines a line and a half apart.
+            {"8.  Total Ending Cash on Hand", Short, 23, "(in ink) . . ____________", 0, 46, 2333},
+            {"9.  Total Starting Cash", Short, 23, "(in ink) . . ____________", 0, 46, 2483},
+            {"10. Cash result  (line 9 more than 8 means a loss) see line 13 below", Long, 12, "____________", 0, 66,
+             2633},
+            {"11a. Total gross profit  (line 7)", Short, 23, "525.00", 61, 0, 2783},
+            {"11b. Prizes paid by check  (line 6b)", Short, 23, "0.00", 61, 0, 2883},
+            {"11c. Merchandise prizes  (line 6c)", Short, 23, "25.00", 61, 0, 2983},
+            {"11d. Prize Pool check  (line 6d)", Short, 23, "0.00", 61, 0, 3083},
+            {"11.  Ideal Cash Result (sum 11a, b, c, d) see line 12", Short, 23, "550.00", 61, 0, 3183},
+            {"12.  Ideal Deposit Amount", Long, 12, "550.00", 81, 0, 3333},
+            {"13.  Deposit Amount on " + w.depositDate().toString(), Long, 12, "530.00", 81, 0, 3433},
+            {"14.  Cash Discrepancy - UNDER by", Long, 12, "20.00", 81, 0, 3533},
+        };
+        std::vector<testsupport::Placed> items = {
+            {"Minnesota Lawful Gambling", X(0), 200, "T11b"},
+            {"Bingo Occasion Summary  (Substitute LG909/920)", X(0), 300, "T11"},
+            {"Part I - Computation of Net Sales", X(0), 929, "T11b"},
+            {"Part II - Computation of Cash Discrepancy  (if any).", X(0), 2233, "T11b"},
+            {"Part III - Discrepancy Explanation  (Please complete when needed)", X(0), 4383, "T11b"},
+            {"Qvd 08/06", X(0), 5983, "T11"},
+        };
+        for (const auto& r : rows) {
+            items.push_back({r.leader == Short ? shortLeader : longLeader, X(r.leaderAt), r.y, "T11"});
+            items.push_back({r.label, X(0), r.y, "T11"});
+            items.push_back({r.value, r.column ? to(r.column, r.value) : X(r.start), r.y, "T11"});
+        }
+        const print::RecordedPage& page = host.lastJob()->pages().at(0);
+        testsupport::expectPlaced(page, items);
+        // Every body text is one of these: no row printed twice or out of the table.
+        int body = 0;
+        for (const print::TextRun& t : page.texts) body += t.y > 925 && t.y < 3833;
+        EXPECT_EQ(body, 2 + 3 * int(std::size(rows)));
+        // The rules: under the title and the heading, under Part I, and the bottom block's.
+        testsupport::expectRules(page, {{X(0), 500, X(81), 500},
+                                        {X(0), 925, X(81), 925},
+                                        {X(0), 2229, X(81), 2229},
+                                        {X(0), 3833, X(81), 3833},
+                                        {X(0), 4333, X(81), 4333},
+                                        {X(0), 4683, X(81), 4683},
+                                        {X(0), 4883, X(81), 4883},
+                                        {X(0), 5933, X(81), 5933}});
+    });
+}
+
 TEST_F(BingoForms, ThePrinterOffsetMovesEveryLineButTheEReportsMark) {
     std::string lg909[2], eReport[2];
     for (int i = 0; i < 2; ++i) {
@@ -470,7 +553,8 @@ TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
     check.PAY_TO = "Pat Winner";
     dm->CheckInfo.open();
     data::appendRecord(dm->CheckInfo, check);
-    dm->CheckInfo.close();
+    // The financial records left open in check-number order: the find reads by date all the same.
+    dm->CheckInfo.setIndexName("CHK_NUM");
 
     window(true, [&](TBing909Frm& w) {
         EXPECT_TRUE(w.FindBtn->isVisibleTo(&w));
@@ -496,6 +580,7 @@ TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
         EXPECT_EQ(w.depositDate(), day.addDays(1));  // the deposit record's date
         EXPECT_EQ(printForm(w), first);
     });
+    EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_NUM");
     // Nothing more was written.
     dm->CheckInfo.open();
     EXPECT_EQ(dm->CheckInfo.recordCount(), 5);

@@ -517,6 +517,29 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
             << page;
         EXPECT_NE(page.find("Provider Fee & Tax         =    48.10  You owe next month."), std::string::npos) << page;
         EXPECT_EQ(ui::textOf(w.ByLink), "12.50");
+        // Each line at its height: the figures a line apart in their groups, the notes after three lines.
+        // The report starts two lines down and 10 cells in; its lines stand 10 cells further in.
+        const int x = 1000;
+        testsupport::expectPlaced(
+            host.lastJob()->pages().at(0),
+            {{"Linked/Electronic Bingo Activity", 500, 325, "T11"},
+             {"Total Gross/Income =  1000.00       ( 6A in Financial Records)", x, 1029, "T11"},
+             {"Total Prizes              =  700.00       ( 6B in Financial Records)", x, 1129, "T11"},
+             {"---------------------------------------", x, 1229, "T11"},
+             {"Reported Net            =  300.00       ( 6C in Financial Records)", x, 1329, "T11"},
+             {"Ideal Net        =  300.00", x, 1529, "T11"},
+             {"Long/Short     =  0.00", x, 1729, "T11"},
+             {"Prizes by Site to Players  =  712.50", x, 1929, "T11"},
+             {"Prize Reconciliation        =   12.50  Due you next month. (Total Prizes vs Paid-by-Site)", x, 2029,
+              "T11"},
+             {"Provider Fee & Tax         =    48.10  You owe next month.", x, 2129, "T11"},
+             {"6A and 6B are reported on Line 6 of the FORM-G1 report and on Line 4 of the LG100A.", x, 2429, "T11"},
+             {"The NET reported on line 6 of the FORM-G1 and on the LG100A is the IDEAL NET.", x, 2529, "T11"},
+             {"The IDEAL net to be reported (6A minus 6B) is specified by the DOR and the GCB.", x, 2729, "T11"},
+             {"The difference between the IDEAL NET and 6C above, if any, is reported on Line 22", x, 2929, "T11"},
+             {"of the LG100A (the Long/Short) is included in the total expenses of the LG100A", x, 3029, "T11"},
+             {"which are reported in the FORM-G1.", x, 3129, "T11"},
+             {"The recorded 6A, 6B and 6C may be edited in the FINANCIAL records, if needed.", x, 3329, "T11"}});
     });
 }
 

@@ -20,9 +20,9 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "masterdata/SiteFixture.h"
-#include "support/PrintedPlaces.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
+#include "support/PrintedPlaces.h"
 
 using namespace sitetest;
 using activity::BingoSession;

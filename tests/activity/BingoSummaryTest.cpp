@@ -86,6 +86,8 @@ TEST(BingoOccasionWalker, EachGrossRecordOpensAnOccasionInRecordOrder) {
     EXPECT_EQ(bar.deposit, money("450"));     // the net record and the goods: what was deposited
     EXPECT_EQ(bar.longShort, money("-100"));  // 425 - 100 checks - 425 net
     EXPECT_EQ(all.totals.gross, money("1950"));
+    EXPECT_EQ(all.totals.prizes, money("1225"));
+    EXPECT_EQ(all.totals.net, money("725"));  // the "Taxable" total: 300 + 425
     EXPECT_EQ(all.totals.longShort, money("-100"));
     EXPECT_EQ(all.totals.deposit, money("750"));
 
@@ -94,6 +96,38 @@ TEST(BingoOccasionWalker, EachGrossRecordOpensAnOccasionInRecordOrder) {
     EXPECT_EQ(one.occasions[0].gross, money("800"));
     EXPECT_FALSE(one.occasions[0].bar);
     EXPECT_TRUE(BingoOccasionWalker::walk({}, paper()).occasions.empty());
+}
+
+TEST(BingoOccasionWalker, AnOccasionWithoutItsGrossRecordIsKeptAndNamesNoSite) {
+    // A month holding only a prizes record keyed in by hand: an occasion of its own, counted in the
+    // totals; the all-sites summary's "000" is the organization, no site of it.
+    BingoWalkInput all = paper();
+    all.site = "000";  // as the launcher hands an all-sites summary
+    const activity::BingoMonth m = BingoOccasionWalker::walk({record("1B", "004", "03/01/2025", "40.00")}, all);
+    ASSERT_EQ(m.occasions.size(), 1u);
+    EXPECT_TRUE(m.occasions[0].date.isEmpty());
+    EXPECT_EQ(m.occasions[0].site, "");
+    EXPECT_EQ(m.occasions[0].net, money("-40"));
+    EXPECT_EQ(m.totals.prizes, money("40"));
+    EXPECT_EQ(m.totals.net, money("-40"));
+}
+
+TEST(BingoOccasionWalker, TheTimeTextOfAGrossComment) {
+    const struct {
+        const char* comment;
+        const char* printed;   // the printed report and the one-site screen
+        const char* allSites;  // the all-sites screen
+    } cases[] = {
+        {" 7:00PM (85) Merch.$25.00", " 7:00PM (85)", " 7:00PM (85)"},
+        {"10:30AM (120)", "10:30AM (120)", "10:30AM (120)"},
+        {" 7:00PM (85", " 7:00PM    )", " 7:00PM  )"},  // no ")": the attendance is not shown
+        {" 7:00PM Hall B", " 7:00PM (", " 7:00PM( "},   // no "(": the time alone
+        {"", " (", "( "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BingoOccasionWalker::timeText(c.comment, false), c.printed) << c.comment;
+        EXPECT_EQ(BingoOccasionWalker::timeText(c.comment, true), c.allSites) << c.comment;
+    }
 }
 
 TEST(BingoOccasionWalker, WhichPoolAndCheckRecordsCount) {

@@ -29,10 +29,25 @@ TEST(OpenDepositList, TheReportDateAndTheFamilies) {
                                                          {"12/21/2026", "12/01/2026"}, {"12/22/2026", "01/01/2027"},
                                                          {"01/31/2026", "02/01/2026"}};
     for (const auto& [today, proposed] : dates) EXPECT_EQ(OpenDepositList::reportDate(d(today)), d(proposed)) << today;
-    const std::pair<int, const char*> families[] = {{1, "Pulltabs"},        {21, "Pulltabs"},   {22, "Tipboard"},
-                                                    {30, "Paddle Tickets"}, {42, "E-Pulltabs"}, {50, "Raffle Boards"},
-                                                    {52, "Raffle Boards"},  {43, ""},           {56, ""}};
-    for (const auto& [code, text] : families) EXPECT_EQ(OpenDepositList::familyText(code), text) << code;
+    // Every code of each family; a paddle ticket's printed row also shows its gross.
+    const struct {
+        int code;
+        const char* text;
+        bool paddle;
+    } families[] = {
+        {1, "Pulltabs", false},        {10, "Pulltabs", false},       {11, "Pulltabs", false},
+        {21, "Pulltabs", false},       {2, "Tipboard", false},        {12, "Tipboard", false},
+        {20, "Tipboard", false},       {22, "Tipboard", false},       {3, "Paddle Tickets", true},
+        {13, "Paddle Tickets", true},  {23, "Paddle Tickets", true},  {30, "Paddle Tickets", true},
+        {40, "E-Pulltabs", false},     {41, "E-Pulltabs", false},     {42, "E-Pulltabs", false},
+        {50, "Raffle Boards", false},  {51, "Raffle Boards", false},  {52, "Raffle Boards", false},
+        {0, "", false},                {4, "", false},                {31, "", false},
+        {43, "", false},               {56, "", false},
+    };
+    for (const auto& f : families) {
+        EXPECT_EQ(OpenDepositList::familyText(f.code), f.text) << f.code;
+        EXPECT_EQ(OpenDepositList::isPaddle(f.code), f.paddle) << f.code;
+    }
 }
 
 TEST(OpenDepositList, OnlyDealsWithADepositAreListedAndTotalled) {

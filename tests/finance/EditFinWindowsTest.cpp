@@ -16,6 +16,7 @@
 #include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
 #include "finance/EditFinShortFrm.h"
+#include "finance/EntryFields.h"
 #include "finance/GetPrevFrm.h"
 #include "inventory/UnPaidInvFrm.h"
 #include "masterdata/SiteFixture.h"
@@ -262,6 +263,47 @@ TEST_F(EditFinWindows, TextThatIsNoNumberOrDateIsToldAndNothingIsStored) {
     EXPECT_EQ(r[0].CHK_NUM, 12);
 }
 
+// The typed date field's mask leaves blanks or "_" where nothing was typed; only a whole date reads.
+TEST(EntryFields, ATypedDateReadsOnlyWhenMonthDayAndYearAreAllThere) {
+    const struct {
+        const char* typed;
+        std::optional<Date> read;
+    } cases[] = {
+        {"04/05/23", day(4, 5, 2023)},
+        {"4 /5 /23", day(4, 5, 2023)},
+        {"12/31/2024", day(12, 31, 2024)},
+        {"01/05/80", day(1, 5, 2080)},
+        {"01/05/81", day(1, 5, 1981)},
+        {"02/29/24", day(2, 29, 2024)},
+        {"02/29/23", std::nullopt},  // no such day
+        {"13/01/24", std::nullopt},
+        {"__/05/24", std::nullopt},  // a part left blank
+        {"04/__/24", std::nullopt},
+        {"04/  /24", std::nullopt},
+        {"04/05/__", std::nullopt},
+        {"04/05/2_", std::nullopt},
+        {"104/05/24", std::nullopt},
+        {"04/105/24", std::nullopt},
+        {"04/05/245", std::nullopt},
+        {"04/05/24/1", std::nullopt},
+        {"04-05-24", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(finance::readTypedFinDate(c.typed), c.read) << c.typed;
+}
+
+TEST(EntryFields, TheSiteIsCompletedToThreeCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "000"}, {"   ", "000"}, {"4", "004"}, {" 4 ", "004"}, {"12", "012"}, {"r1", "0R1"}, {"r01", "R01"},
+        {"997", "997"}};
+    for (const auto& [typed, site] : cases) EXPECT_EQ(finance::completedSite(typed), site) << typed;
+    // The organization's "000", the accounts beginning "9" (savings, e-games) and the raffle inventories
+    // "R.." are no sites of SITEINFO: only the others are checked for being active.
+    const std::pair<const char*, bool> checked[] = {{"000", false}, {"997", false}, {"996", false}, {"R01", false},
+                                                    {"001", true},  {"010", true},  {"A12", true}};
+    for (const auto& [site, mustBeActive] : checked) EXPECT_EQ(finance::siteMustBeActive(site), mustBeActive) << site;
+}
+
 TEST_F(EditFinWindows, ABankingEFileItemTakesItsDateAsItsNumber) {
     runAdd(day(11, 30, 2024), [&] {
         type(w->CheckNum, "#");
@@ -304,6 +346,8 @@ TEST_F(EditFinWindows, TheUseLineAndSiteChecksRunWhenTheirFieldsAreLeft) {
         host.expectMessage("THE LETTER 'O' IN THE SITE IS NOT ALLOWED.");
         w->SiteExit();
         EXPECT_EQ(shown(w->Site), "");
+        w->SiteExit();  // left empty: the organization's own
+        EXPECT_EQ(shown(w->Site), "000");
     });
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);

@@ -48,7 +48,10 @@ TEST_F(Payees, ALaterNameSharingTenCharactersUpdatesTheFirst) {
     EXPECT_EQ(rememberPayee(prevPay, "  Acme Supply Inc", " D", "000", "12345"), PayeeSaved::Updated);
     EXPECT_EQ(all(), (std::vector<data::Prev_PayRecord>{{"ACME SUPPLY CO", "12345", " D", "000"},
                                                          {"BETA BINGO", "12345", " A", "000"}}));
-    // Nine matching characters are another payee.
+    // Ten are enough, whatever follows ("ACME SUPPL" + "IES")...
+    EXPECT_EQ(rememberPayee(prevPay, "Acme Supplies", " E", "001", "12345"), PayeeSaved::Updated);
+    EXPECT_EQ(all().front(), (data::Prev_PayRecord{"ACME SUPPLY CO", "12345", " E", "001"}));
+    // ...and nine matching characters are another payee.
     EXPECT_EQ(rememberPayee(prevPay, "ACME SUPPXY", "99", "000", "12345"), PayeeSaved::Added);
     EXPECT_EQ(all().size(), 3u);
 }

@@ -313,7 +313,8 @@ TEST_F(QuickWindows, TheBoxesAreCheckedAsTheyAreLeftAndRecordedAsShown) {
 
 // Where the focus is after the person tabs out of Use/Line: an accepted code lets the person on into
 // the field gone to (so what is typed next lands there, not over the code); a refused one keeps the
-// focus in Use/Line, and an amount that does not read takes it to the amount, its text selected.
+// focus in Use/Line, and an amount that does not read takes it to the amount, its text selected. A
+// code emptied takes back the one the field held when the person entered it.
 TEST_F(QuickWindows, AnAcceptedUseLineLetsTheFocusOnARefusedOneHoldsIt) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
     importQuicken(path, [&](ui::Form&) {
@@ -329,6 +330,7 @@ TEST_F(QuickWindows, AnAcceptedUseLineLetsTheFocusOnARefusedOneHoldsIt) {
         };
         const Case cases[] = {
             {"lc", "10.00", r.Site, "", r.Site, "LC", "001"},
+            {"", "10.00", r.Site, "", r.Site, "LC", "001"},  // emptied: the code it held comes back
             {"90", "10.00", r.Site, "", r.Site, "90", "000"},
             {"99", "10.00", r.Amount, "", r.Amount, "99", "000"},
             {" z", "10.00", r.Site, finance::kMsgLetterInError, r.UseLine, "", "000"},
@@ -355,6 +357,47 @@ TEST_F(QuickWindows, AnAcceptedUseLineLetsTheFocusOnARefusedOneHoldsIt) {
         return ui::mrCancel;
     });
     EXPECT_EQ(records(), std::vector<Row>{});
+}
+
+// A code tied to the day of the month, typed in the reader, is checked against the date the reader
+// shows (the file's, or as the person typed it over): a month-end or year-to-date code needs a month's
+// last day, and "89" is warned off any day but the first.
+TEST_F(QuickWindows, ACodeTiedToTheDayIsCheckedAgainstTheDateShown) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/31'24", "T-10", "N7", "PA", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        struct Case {
+            const char* date;  // typed over the date; "" keeps the file's 01/31/2024
+            const char* code;
+            std::string told;  // "" when nothing is told
+        };
+        const Case cases[] = {
+            {"", "80", ""},
+            {"1/15'24", "80", finance::monthEndDateMessage("80")},
+            {"2/29'24", "6E", ""},
+            {"2/28'24", "6E", finance::monthEndDateMessage("6E")},
+            {"3/1'24", "89", ""},
+            {"3/2'24", "89", finance::kMsgRaffleFirstOfMonth},
+            {"12/31'24", "29", ""},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.date) + " / " + c.code);
+            if (*c.date) {
+                ui::setTextOf(r.TheDate, c.date);
+                r.TheDateExit();
+            }
+            ui::setTextOf(r.UseLine, c.code);
+            if (!c.told.empty()) host.expectMessage(c.told);
+            r.UseLineExit();
+            host.verifyAllConsumed();
+            EXPECT_EQ(ui::textOf(r.UseLine), c.code);
+        }
+        r.RecordBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "12/31/2024", "A", "10.00", "29", "000"}}));
 }
 
 TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {

@@ -12,7 +12,9 @@
 #include "inventory/EditDealFrm.h"
 #include "inventory/InvoiceAudit.h"
 #include "inventory/ViewInvFrm.h"
+#include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/ui/Grid.h"
 
 using namespace sitetest;
 
@@ -192,6 +194,75 @@ TEST_F(InvoiceAudit, TheFieldsAreCheckedOnLeavingAndCancelLeavesWithoutACheck) {
         QTest::mouseClick(a.CancelBtn, Qt::LeftButton);
         EXPECT_EQ(a.modalResult(), ui::mrCancel);
         EXPECT_EQ(host.messages().size(), told);  // no check on the way to Cancel
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.CompDealsFrm->ShowModal();
+}
+
+// What the audit shows follows the highlighted deal: a click on a row of the deal list or a step of its
+// navigator names that deal's game (or tells that it is not on file), and a double click opens the deal
+// in the deal editor, or, on the game name, its game in the game editor.
+TEST_F(InvoiceAudit, TheHighlightedDealsGameIsNamedAndOpened) {
+    audit("0012", "INV77", [&](TCompDealsFrm& a) {
+        // The deals in the order recorded: 101 to 107 of LUCKY SEVENS, then 200, whose game is not on file.
+        const auto cell = [&](int row) {
+            const QModelIndex at = a.DealGrid->model()->index(row, 0);
+            a.DealGrid->scrollTo(at);
+            return a.DealGrid->visualRect(at).center();
+        };
+        EXPECT_EQ(shown(a.GameName), "LUCKY SEVENS");
+        QTest::mouseClick(a.DealGrid->viewport(), Qt::LeftButton, {}, cell(7));
+        EXPECT_EQ(shown(a.GameName), "No Game Info.Found");
+        EXPECT_EQ(shown(a.GameGross), "0.00");
+        host.expectMessage("MFG-FORM/PART# NOT FOUND.");
+        QTest::mouseDClick(a.GameName, Qt::LeftButton);
+        host.verifyAllConsumed();
+
+        a.DealNav->press(ui::DBNavigator::Button::First);
+        EXPECT_EQ(shown(a.GameName), "LUCKY SEVENS");
+        EXPECT_EQ(shown(a.GameGross), "500.00");
+        a.DealNav->press(ui::DBNavigator::Button::Last);
+        EXPECT_EQ(shown(a.GameName), "No Game Info.Found");
+
+        QTest::mouseClick(a.DealGrid->viewport(), Qt::LeftButton, {}, cell(2));
+        EXPECT_EQ(shown(a.GameName), "LUCKY SEVENS");
+        host.expectModal("TEditGameFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(reg.EditGameFrm->MANFFORM), "AB-1");
+            return static_cast<int>(ui::mrCancel);
+        });
+        QTest::mouseDClick(a.GameName, Qt::LeftButton);
+        host.verifyAllConsumed();
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(reg.EditDealFrm->SerialNum), "     103");
+            return static_cast<int>(ui::mrCancel);
+        });
+        QTest::mouseDClick(a.DealGrid->viewport(), Qt::LeftButton, {}, cell(2));
+        host.verifyAllConsumed();
+    });
+}
+
+// An invoice picked with "See Invoice" hides the button and moves on to the start; going back into the
+// distributor or the invoice number to change them shows "See Invoice" again.
+TEST_F(InvoiceAudit, GoingBackIntoTheInvoiceShowsSeeInvoiceAgain) {
+    host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+        TCompDealsFrm& a = *reg.CompDealsFrm;
+        for (QLineEdit* field : {a.DistLic, a.Invoice}) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            host.expectModal("TViewInvFrm", [&](ui::Form&) {
+                reg.ViewInvFrm->mDist = "0034";
+                reg.ViewInvFrm->mInvoice = "INV77";
+                return static_cast<int>(ui::mrOk);
+            });
+            QTest::mouseClick(a.SeeInvBtn, Qt::LeftButton);
+            host.verifyAllConsumed();
+            a.activateWindow();  // back from the list
+            QApplication::processEvents();
+            EXPECT_EQ(shown(a.DistLic), "0034");
+            EXPECT_FALSE(a.SeeInvBtn->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), a.StartBtn);
+            field->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(a.SeeInvBtn->isVisible());
+        }
         return static_cast<int>(ui::mrCancel);
     });
     reg.CompDealsFrm->ShowModal();

@@ -288,7 +288,8 @@ void QuickReader::UseLineExit() {
     entry.held = heldUseLine_;
     entry.amountText = textOf(Amount);
     if (pos_ < transactions_.size()) entry.date = shownDate_;
-    entry.checkNumberText = textOf(CheckNum);
+    // Not in add mode: the reader records no paid invoices, so the check number that step needs plays
+    // no part here.
     const finance::UseLineExit out = useLineExit(entry);
     setTextOf(UseLine, out.code);
     if (out.site) setTextOf(Site, *out.site);

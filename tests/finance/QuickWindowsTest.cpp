@@ -675,6 +675,14 @@ TEST_F(QuickWindows, TheQuickenDateIsTypedAndCheckedAsTheFilesDatesAre) {
             host.verifyAllConsumed();
             EXPECT_EQ(ui::textOf(r.TheDate), t.shown);
         }
+        // Refused as the person tabs on: the date kept is back in its box, selected for the next try.
+        r.TheDate->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(r.TheDate, "13/45/24");
+        host.expectMessage("THE DATE ( 13/45/24 ) IS NOT A DAY OF THE CALENDAR.");
+        r.PayTo->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(QApplication::focusWidget(), r.TheDate);
+        EXPECT_EQ(r.TheDate->selectedText().toStdString(), "02/01/2024");
         r.RecordBtnClick();
         r.SkipBtnClick();
         EXPECT_EQ(ui::textOf(r.TheDate), "01/16/2024");  // the next transaction shows its own date

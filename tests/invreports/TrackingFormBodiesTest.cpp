@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -223,9 +224,21 @@ TEST(TrackingBodies, TrackAndAuditRules) {
         ++rows;
     }
     EXPECT_EQ(rows, 19);
-    // The column at 61 C starts under the headings that span it; 69 C runs to the bottom rule.
-    EXPECT_NE(d.ruleAt(d.M + 61 * C, d.B + L + H, d.M + 61 * C, d.B + 38 * L + H), nullptr);
-    EXPECT_NE(d.ruleAt(d.M + 69 * C, d.B, d.M + 69 * C, d.B + 46 * L + 2 * H), nullptr);
+    // Every column line, as (cell, top, bottom) below B: down to the last row rule, the one at 61 C from
+    // under the headings that span it, the one at 69 C to the bottom rule.
+    std::vector<std::tuple<int, int, int>> columns;
+    for (const print::Rule* r : d.down()) {
+        EXPECT_EQ((r->x1 - d.M) % C, 0);
+        EXPECT_EQ(r->penWidth, 3);
+        columns.emplace_back((r->x1 - d.M) / C, r->y1 - d.B, r->y2 - d.B);
+    }
+    std::sort(columns.begin(), columns.end());
+    const int last = 38 * L + H;
+    const std::vector<std::tuple<int, int, int>> expected = {
+        {8, 0, last},  {16, 0, last}, {21, 0, last},         {32, 0, last},
+        {40, 0, last}, {48, 0, last}, {53, 0, last},         {61, L + H, last},
+        {69, 0, 46 * L + 2 * H}};
+    EXPECT_EQ(columns, expected);
 }
 
 // On the Track-Shifts page the lines before the cash, the ticket count and the comparison are heavy
@@ -387,6 +400,205 @@ TEST(TrackingBodies, AuditPageFrameAndItsTwoClosingCashLines) {
     ASSERT_NE(starred, nullptr);
     EXPECT_EQ(starred->y - plain->y, 2 * L);
     EXPECT_EQ(plain->y, d.run("Audit Unsold")->y);
+}
+
+// Every text of each body where the form puts it: a lines + b half lines + dots below B, n cells + k
+// half cells right of M, bold or not, 8 points or 11. The prize audit rows and the plays per deal are
+// checked above; nothing else stands on a body.
+TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
+    struct At {
+        int lines, halves, dots, cells, halfCells;
+        const char* text;
+        bool bold = false, small = false;
+    };
+    struct Case {
+        TrackingBody body;
+        std::vector<At> texts;
+    };
+    const Case cases[] = {
+        {TrackingBody::TrackAudit,
+         {{0, 1, 0, 9, 0, "  Cash "},
+          {0, 1, 0, 22, 0, "All Sellers"},
+          {0, 1, 0, 32, 1, "Added or", true},
+          {0, 1, 0, 41, 0, "  Cash  "},
+          {0, 1, 0, 53, 1, "Optional records/ NOTEs", true, true},
+          {0, 1, 0, 71, 0, "Closed Game", true},
+          {1, 1, 0, 3, 0, "Date"},
+          {1, 1, 0, 10, 0, "$ In  "},
+          {1, 1, 0, 17, 0, "By"},
+          {1, 1, 0, 23, 1, "Intitials"},
+          {1, 1, 0, 32, 1, "Removed", true},
+          {1, 1, 0, 41, 1, "$ Out"},
+          {1, 1, 0, 49, 0, "By"},
+          {1, 1, 0, 54, 0, "$ Prizes"},
+          {1, 1, 0, 62, 0, "Unsold"},
+          {1, 1, 0, 71, 0, "Audit of Prizes Paid Out", true},
+          {35, 1, 0, 71, 0, "Last Sale Prize  = $ ________"},
+          {37, 1, 0, 71, 0, "Total Prizes   = $ __________"},
+          {38, 1, 6, 0, 0, "Close", true},
+          {39, 1, 0, 0, 0, "Date ____________ Closed By ____________________________(signature)", true},
+          {39, 1, 0, 71, 0, "Audit Unsold"},
+          {40, 1, 0, 71, 0, "    Play COUNT ___________"},
+          {41, 1, 0, 0, 0, "Closing Cash    $ ______________  * (plus any \"Removed\" while in-play)"},
+          {42, 1, 0, 69, 0, "Audit By ___________________", true},
+          {43, 1, 0, 0, 0, "less Start Bank $ ______________"},
+          {43, 1, 4, 69, 0, "(signature)", true},
+          {45, 1, 0, 0, 0, "Actual Net        $ ______________ (\"Cash in Hand\")"},
+          {45, 0, 0, 69, 0, "Audit Date _________________", true},
+          {47, 2, 0, 0, 0,
+           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By ________________________", true},
+          {48, 2, 10, 71, 0, "(signature)", true},
+          {49, 2, 0, 0, 0,
+           "**   If any cash is added during play    then note the amount, date and source of the cash."},
+          {49, 2, 0, 3, 0, "If any cash is added during play", true},
+          {50, 2, 0, 0, 0, "*     If possible repay loans/re-deposit added funds first, make a note and sign it."},
+          {50, 2, 0, 78, 0, "Qvd 01/17"}}},
+        {TrackingBody::TrackShifts,
+         {{0, 1, 0, 1, 0, "Date"},
+          {0, 1, 0, 9, 0, "Sellers"},
+          {0, 1, 0, 18, 0, "  Cash  "},
+          {0, 1, 0, 26, 0, "  Cash  "},
+          {0, 1, 0, 33, 1, "Cash(A)", true},
+          {0, 1, 0, 41, 1, "Prizes(B)", true},
+          {0, 1, 0, 50, 0, "$ Sales", true},
+          {0, 1, 0, 59, 0, "Ticket    Count   =", true},
+          {0, 1, 0, 74, 0, " Sales", true},
+          {0, 1, 0, 80, 1, " $ vs"},
+          {1, 1, 0, 2, 0, "/Shift"},
+          {1, 1, 0, 9, 0, "Intitials"},
+          {1, 1, 0, 19, 0, "$ In  "},
+          {1, 1, 0, 26, 1, "$ Out"},
+          {1, 1, 0, 34, 0, "Out - In"},
+          {1, 1, 0, 42, 0, "Paid Out"},
+          {1, 1, 0, 50, 1, "A + B", true},
+          {1, 1, 0, 57, 1, " Start (C)"},
+          {1, 1, 0, 65, 1, " End (D)"},
+          {1, 1, 0, 73, 1, "  C - D", true},
+          {1, 1, 0, 80, 1, "Count"},
+          {38, 2, 0, 0, 0, "Close", true},
+          {39, 2, 0, 0, 0, "Date _____________  Closing Cash $ ____________ *", true},
+          {39, 2, 0, 43, 0, "Closed By _____________________________(signature)", true},
+          {41, 2, 0, 17, -1, "less Start Bank $ ____________"},
+          {43, 2, 0, 19, 0, "Actual Net $ ____________  (\"Cash in Hand\")"},
+          {43, 2, 0, 0, 0, "Removed for", true},
+          {44, 2, 0, 0, 0, "Audit/Deposit", true},
+          {45, 2, 0, 0, 0, "Date _____________ By _____________________________(signature)", true},
+          {46, 3, 0, 0, 0,
+           "**   If any cash is added during play    then note the amount, date and source of the cash."},
+          {46, 3, 0, 3, 0, "If any cash is added during play", true},
+          {47, 3, 0, 0, 0, "*     If possible repay loans or re-deposit added funds first, make a note and sign it."},
+          {47, 3, 0, 78, 0, "Qvd 04/14"}}},
+        {TrackingBody::AuditPage,
+         {{1, 1, 0, 64, 0, "Closed Game", true},
+          {2, 1, 0, 64, 0, "Audit of Prizes Paid Out", true},
+          {32, 1, 0, 0, 0, "In-Play Date _________________", true},
+          {36, 1, 0, 0, 0, "Close Date   _________________", true},
+          {36, 1, 0, 64, 0, "Last Sale Prize  = $ ________"},
+          {38, 1, 0, 64, 0, "Total Prizes   = $ __________"},
+          {40, 1, 0, 0, 0, "Closing Cash    $ ______________"},
+          {40, 1, 0, 64, 0, "Audit Unsold"},
+          {41, 1, 0, 64, 0, "    Play COUNT ___________"},
+          {42, 1, 0, 0, 0, "Closing Cash    $ ______________  *"},
+          {43, 1, 0, 62, 0, "Audit By ___________________", true},
+          {44, 1, 0, 0, 0, "less Start Bank $ ______________"},
+          {44, 1, 4, 62, 0, "(signature)", true},
+          {46, 1, 0, 0, 0, "Actual Net        $ ______________ (\"Cash in Hand\")"},
+          {46, 0, 0, 62, 0, "Audit Date _________________", true},
+          {48, 2, 0, 0, 0,
+           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By ________________________", true},
+          {49, 2, 10, 64, 0, "(signature)", true},
+          {50, 2, 0, 0, 0,
+           "**   If any cash is added during play    then note the amount, date and source of the cash."},
+          {50, 2, 0, 3, 0, "If any cash is added during play", true},
+          {51, 2, 0, 0, 0, "*     If possible repay loans or re-deposit added funds first, make a note and sign it."},
+          {51, 2, 0, 78, 0, "Qvd 04/14"}}},
+        {TrackingBody::Lg286,
+         {{0, 1, 0, 9, 0, "Cash * "},
+          {0, 1, 0, 16, 1, "To Winners"},
+          {0, 1, 0, 27, 0, "  Cash *  "},
+          {0, 1, 0, 36, 0, "Cumulative"},
+          {0, 1, 0, 46, 0, " Signature(s)", true},
+          {0, 1, 0, 64, 0, "Closed Game", true},
+          {1, 1, 0, 1, 0, "  Date"},
+          {1, 1, 0, 8, 1, "Removed"},
+          {1, 1, 0, 17, 0, "Cash Bank"},
+          {1, 1, 0, 26, 1, "For Deposit"},
+          {1, 1, 0, 37, 0, "Deposits"},
+          {1, 1, 0, 46, 0, " In ink *", true},
+          {1, 1, 0, 64, 0, "Audit of Prizes Paid Out", true},
+          {37, 1, 0, 64, 0, "Total Prizes   = $ __________"},
+          {38, 1, 6, 46, 0, "Notes"},
+          {39, 1, 0, 0, 0, "Closing Cash    $ ______________  (Last cumulative total)"},
+          {39, 1, 0, 64, 0, "Audit Unsold"},
+          {40, 1, 0, 64, 0, "Play COUNT __________"},
+          {41, 1, 0, 0, 0, "less added funds $ _____________  **"},
+          {42, 1, 0, 62, 0, "Audit By __________________"},
+          {43, 1, 0, 0, 0, "Actual Net        $ ______________  (\"Cash in Hand\")"},
+          {44, 1, 6, 0, 0, "Close"},
+          {44, 1, 0, 62, 0, "Audit Date ___________"},
+          {45, 1, 0, 0, 0, "Date ____________ Closed By _____________________"},
+          {47, 2, 0, 0, 0,
+           "       If any cash is added to 'pay Winners' during play then note the date, amount and source of the cash."},
+          {48, 2, 0, 0, 0,
+           "**   Repay loans or re-deposit added funds on a separate deposit slip, add to 'Notes' and sign it."},
+          {48, 2, 0, 79, 0, "Qvd 01/13"}}},
+        {TrackingBody::Lg473,
+         {{0, 1, 0, 9, 0, "  Cash "},
+          {0, 1, 0, 22, 0, "All Sellers"},
+          {0, 1, 0, 33, 0, "  Cash  "},
+          {0, 1, 0, 45, 1, "(optional records or notes)", true, true},
+          {0, 1, 0, 64, 0, "Closed Game", true},
+          {1, 1, 0, 2, 0, "Date"},
+          {1, 1, 0, 9, 0, "$  In  "},
+          {1, 1, 0, 17, 0, "By"},
+          {1, 1, 0, 23, 1, "Intitials"},
+          {1, 1, 0, 33, 1, "$ Out"},
+          {1, 1, 0, 41, 0, "By"},
+          {1, 1, 0, 46, 0, "$ Prizes"},
+          {1, 1, 0, 54, 0, "Unsold"},
+          {1, 1, 0, 64, 0, "Audit of Prizes Paid Out", true},
+          {33, 1, 0, 0, 0, "Closing Cash    $ ______________  *"},
+          {33, 1, 0, 41, 0, "Notes"},
+          {33, 1, 0, 64, 0, "Paid Out Prizes  =$ ________"},
+          {35, 1, 0, 0, 0, "less Start Bank $ ______________"},
+          {35, 1, 0, 61, 0, "***Toward Jackpot = $ ________"},
+          {37, 1, 0, 0, 0, "Bank Deposit   $ ______________"},
+          {37, 1, 0, 64, 0, "Total Prizes   = $ __________"},
+          {38, 1, 0, 64, 0, "Unsold"},
+          {39, 1, 0, 0, 0, "less a Jackpot  $ ______________ (Track on LG470)"},
+          {39, 1, 0, 64, 0, "Play COUNT __________"},
+          {40, 1, 0, 0, 0, "contribution ***"},
+          {41, 1, 0, 0, 0, "Actual Net       $ ______________ (\"Cash in Hand\")"},
+          {41, 1, 0, 62, 0, "Audit By __________________"},
+          {42, 1, 6, 0, 0, "Close"},
+          {43, 1, 0, 0, 0, "Date ____________ Closed By _________________"},
+          {43, 1, 0, 62, 0, "Audit Date ___________"},
+          {45, 2, 0, 0, 0,
+           "Bank Transaction $ ____________ Deposit (or Check#________)  Date _________ By _______________________"},
+          {47, 2, 0, 0, 0, "***  To $2500 maximum."},
+          {48, 2, 0, 0, 0, "**   If any cash is added during play then note the date, amount and source of the cash."},
+          {49, 2, 0, 0, 0, "*     If possible repay loans or re-deposit added funds first, make a note and sign it."},
+          {49, 2, 0, 80, 0, "Qvd 01/13"}}},
+    };
+    // A text as "y x text bold size", positions in dots from B and M.
+    const auto describe = [](int y, int x, const std::string& text, bool bold, int size) {
+        return std::to_string(y) + " " + std::to_string(x) + " " + text + (bold ? " bold " : " ") + std::to_string(size);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.body));
+        const Drawn d(c.body);
+        std::vector<std::string> expected, printed;
+        for (const At& a : c.texts)
+            expected.push_back(describe(a.lines * L + a.halves * H + a.dots, a.cells * C + a.halfCells * h, a.text,
+                                        a.bold, a.small ? 8 : 11));
+        for (const print::TextRun& t : d.page().texts) {
+            if (t.text == "__ @ $ _______ =$ ________") continue;
+            printed.push_back(describe(t.y - d.B, t.x - d.M, t.text, t.font.bold(), t.font.size));
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(printed, expected);
+    }
 }
 
 // The whole body moves with the settings' offsets, with the header above it.

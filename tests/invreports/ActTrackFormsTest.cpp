@@ -432,6 +432,83 @@ TEST_F(TrackingForms, HeadersOfEachForm) {
     }
 }
 
+// Which header texts stand in bold, on a deal page and on a blank one: the titles, the game and serial
+// lines and the LG861 in-play block; the organization, the site, the blanks of the LG286 and LG473
+// open block and the optional previous serial in normal type. Every header text is listed.
+TEST_F(TrackingForms, HeaderTextsInBoldOrNormal) {
+    const invreports::TrackingOrg org{"Lakeside Lions", "12345"};
+    invreports::TrackedDeal deal;
+    deal.gameName = "JACKPOT";
+    deal.priceText = "$ 0.50";
+    deal.playsPerDeal = 300;
+    deal.serial = "    4711";
+    deal.site = "001";
+    deal.siteName = "Corner Bar";
+    deal.manfForm = "PG-3";
+    using Styled = std::vector<std::pair<std::string, bool>>;  // (text's start, bold)
+    const Styled lg861Deal = {{"Site Control : PULLTAB Tracking and Audit", true}, {"LG861 ", true},
+                              {"For: ", false},  {"Site: ", false},  {"Game: ", true},  {"Serial #: ", true},
+                              {"Previous Game Serial # ", false},  {"In-Play", true},  {"Date ", true},
+                              {"In-Play By ", true}};
+    const Styled lg861Blank = {{"Site Control : PULLTAB Tracking and Audit", true}, {"LG861 ", true},
+                               {"For: ", false},  {"Location (Permit #): ", false},  {"Game: ", false},
+                               {"Serial #: ", false},  {"Previous Game Serial # ", false},  {"In-Play", true},
+                               {"Date ", true},  {"In-Play By ", true}};
+    const Styled auditDeal = {{"Site Control : PULLTAB Tracking and Audit", true}, {"LG861 ", true},
+                              {"For: ", false}, {"Site: ", false}, {"Game: ", true}, {"Serial #: ", true}};
+    const Styled auditBlank = {{"Site Control : PULLTAB Tracking and Audit", true}, {"LG861 ", true},
+                               {"For: ", false}, {"Location (Permit #): ", false}, {"Game: ", false},
+                               {"Serial #: ", false}};
+    const Styled lg286Deal = {{"Machine Control : PULLTAB Tracking and Audit", true}, {"LG286 Substitute", true},
+                              {"For: ", false}, {"Site: ", false}, {"Game: ", true}, {"Serial #: ", true},
+                              {"Open", false}, {"Date ", false}};
+    const Styled lg286Blank = {{"Machine Control : PULLTAB Tracking and Audit", true}, {"LG286 Substitute", true},
+                               {"For: ", false}, {"Location (Permit #): ", false}, {"Game: ", false},
+                               {"Serial #: ", false}, {"Open", false}, {"Date ", false}};
+    const Styled lg473Deal = {{"Site Control : PROGRESSIVE Prize Tracking and Audit", true}, {"LG473 Substitute", true},
+                              {"For: ", false}, {"Site: ", false}, {"Game: ", true}, {"Serial #: ", true},
+                              {"Mfg-Form/Part# ", false}, {"Open", false}, {"Date ", false}, {"Opened By ", false}};
+    const Styled lg473Blank = {{"Site Control : PROGRESSIVE Prize Tracking and Audit", true}, {"LG473 Substitute", true},
+                               {"For: ", false}, {"Location (Permit #): ", false}, {"Game: ", false},
+                               {"Serial #: ", false}, {"Mfg-Form/Part# ", false}, {"Open", false}, {"Date ", false},
+                               {"Opened By ", false}};
+    struct Case {
+        TrackingBody body;
+        const Styled& dealTexts;
+        const Styled& blankTexts;
+    } cases[] = {
+        {TrackingBody::TrackAudit, lg861Deal, lg861Blank}, {TrackingBody::TrackShifts, lg861Deal, lg861Blank},
+        {TrackingBody::AuditPage, auditDeal, auditBlank},  {TrackingBody::Lg286, lg286Deal, lg286Blank},
+        {TrackingBody::Lg473, lg473Deal, lg473Blank},
+    };
+    // The page's texts in the order printed, each as its listed start and its weight.
+    const auto styled = [](const print::RecordingPrinter& p, int page, const Styled& listed) {
+        Styled out;
+        for (const print::TextRun& t : p.pages().at(page).texts) {
+            std::string start = t.text;  // the longest listed start, or the whole text when none fits
+            std::size_t longest = 0;
+            for (const auto& [text, bold] : listed)
+                if (t.text.rfind(text, 0) == 0 && text.size() > longest) start = text, longest = text.size();
+            out.emplace_back(start, t.font.bold());
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.body));
+        print::RecordingPrinter p(600, 600);
+        app::preparePrinter(p);
+        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::trackingLayout());
+        f.begin();
+        const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), f.settings());
+        invreports::printDealHeader(f, g, c.body, TrackingHead::Invoice, org, deal);
+        f.newPage();
+        invreports::printBlankHeader(f, g, c.body, org);
+        f.end();
+        EXPECT_EQ(styled(p, 0, c.dealTexts), c.dealTexts);
+        EXPECT_EQ(styled(p, 1, c.blankTexts), c.blankTexts);
+    }
+}
+
 TEST(TrackingKindTitles, OnSiteOneBlankShorter) {
     struct Case {
         TrackingBody body;

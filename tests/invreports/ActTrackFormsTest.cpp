@@ -549,6 +549,14 @@ TEST_F(TrackingForms, TheDealsValues) {
     EXPECT_EQ(row(job(), 1, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Corner Bar (001)"}}));
 }
 
+// The site of a deal is found by its whole number: a number that only begins another site's (a deal
+// keyed with "0" or "00") names no site.
+TEST_F(TrackingForms, ADealsSiteIsFoundByItsWholeNumber) {
+    EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", "001").siteName, "Corner Bar");
+    for (const char* partial : {"0", "00", "01"})
+        EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", partial).siteName, "") << partial;
+}
+
 // The Track-Shifts body carries the deal's plays per deal; a blank page printed after it does not.
 TEST_F(TrackingForms, BlankPagesAndThePlaysPerDeal) {
     addDeal("71", "PT-1", "001", 1);

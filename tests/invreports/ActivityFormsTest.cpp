@@ -321,6 +321,173 @@ TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
     EXPECT_EQ(job().pages()[0].rules.size() > 15, true);
 }
 
+// Every text of the heading, of the first deal's row and of the page end, at its column (or inch) and
+// line below the top, for the activity report of a site on a day and of an invoice, and for the
+// inventory log of an invoice and of a site; the family label of sports boards differs between them.
+TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "HP-5"}, {"GAME_NAME", "HALF"}, {"NICK_NAME", "HALFBUCK"},
+                                          {"PRICE_PLAY", "0.50"}, {"PLAYS_DEAL", "100"}});
+    std::vector<data::WayOutRecord> rows = pulltabRows(1);
+    rows[0].MANF_FORM = "hp-5";
+    constexpr int L = 100, C = 50, P = 600, M = 4 * C, Top = 2 * L;  // 600 dots an inch
+    constexpr int kRight = -1;  // ends at the column given, by its printed width
+    struct At {
+        const char* text;
+        int x;   // dots right of the margin, or the column of its end for kRight
+        int y;   // dots below the top
+        int align = 0;
+    };
+    const auto col = [](int n) { return n * C; };
+    const std::vector<At> reportHeads = {
+        {"Rec'd", col(0), 6 * L},  {"Game", col(6), 6 * L},    {"Mfg-Part#", col(16), 6 * L},
+        {"  Date", col(31), 6 * L}, {"  Date", col(41), 6 * L}, {"Unsold", col(50), 6 * L},
+        {"Actual", col(58), 6 * L}, {"Amount", col(68), 6 * L}, {"Date of", col(78), 6 * L},
+        {"Date", col(0), 7 * L},   {"Name", col(6), 7 * L},    {"Serial #       Cost", col(16), 7 * L},
+        {"Opened", col(31), 7 * L}, {"Closed", col(41), 7 * L}, {"Plays", col(50), 7 * L},
+        {"Prizes", col(58), 7 * L}, {"Deposit", col(68), 7 * L}, {"Deposit", col(78), 7 * L}};
+    // The deal's row: two lines under the heading's rule (which moves down a line less 4 dots).
+    const std::vector<At> reportRow = {{"$0.50", col(11), 9 * L - 4},  {"HP-5", col(17), 9 * L - 4},
+                                       {"02/07", col(0), 10 * L - 4},  {"HALFBUCK", col(6), 10 * L - 4},
+                                       {"    1000", col(16), 10 * L - 4}, {"1234.50", col(30 - 7), 10 * L - 4}};  // seven characters ending at 30
+    struct Case {
+        const char* name;
+        invreports::RuledMember member;
+        int source;
+        std::vector<At> texts;
+    };
+    std::vector<Case> cases;
+    {
+        Case c{"report of a site", invreports::RuledMember::Report, ActivityDealSource::OnSite,
+               {{"LAKESIDE LIONS GAMBLING", col(0), 0},
+                {"Site Activity Report", col(81), 0, kRight},
+                {"Dudarore Vadadod and Reports", col(0), L},
+                {"SPORTS BOARDs", col(40), L},
+                {"Lakeside Lions", col(0), 3 * L},
+                {"Corner Bar  (001)", col(30), 4 * L},
+                {"Qvd  01/13", col(0), 57 * L},
+                {"Report by ________________  Date __________        Page  1  of", col(30), 57 * L}}};
+        c.texts.insert(c.texts.end(), reportHeads.begin(), reportHeads.end());
+        c.texts.insert(c.texts.end(), reportRow.begin(), reportRow.end());
+        cases.push_back(c);
+        c.name = "report of an invoice";
+        c.source = ActivityDealSource::FromInvoice;
+        c.texts[5] = {"Premise Name ____________________  Month/Year ______________", col(30), 4 * L};
+        c.texts.push_back({"Invoice: 0012/A100", col(0), 4 * L});
+        cases.push_back(c);
+    }
+    const std::vector<At> logHeads = {
+        {"Rec'd", col(0), 0}, {"Game", col(6), 0}, {"Mfg-Part#", col(16), 0}, {"  Date", col(31), 0},
+        {"  Date", col(41), 0}, {"From Site or To Audit", col(68), 0},
+        {"Date", col(0), L}, {"Name", col(6), L}, {"Serial #       ", col(16), L}, {"Opened", col(31), L},
+        {"Closed", col(41), L}, {"    By", col(68), L}, {" Date", col(78), L}};
+    const auto logCase = [&](const char* name, int source, std::vector<At> texts, int headsAt) {
+        Case c{name, invreports::RuledMember::Log, source,
+               {{"LAKESIDE LIONS GAMBLING", col(0), 0},
+                {"SITE INVENTORY LOG", 5 * P + P / 2, 0},
+                {"Minnesota Lawful Gambling", col(0), L},
+                {"SPORTSBOARDs", 3 * P + P / 4, L},
+                {"(Substitute LG 847)", 5 * P + P / 2, L + 4},
+                {"Lakeside Lions ( 12345 )", col(0), 2 * L + L / 2},
+                {"Qvd  01/13", col(0), 57 * L}}};
+        c.texts.insert(c.texts.end(), texts.begin(), texts.end());
+        for (At a : logHeads) c.texts.push_back({a.text, a.x, a.y + headsAt});
+        // The row under the rule: no cost on the log.
+        for (At a : reportRow)
+            if (std::string(a.text) != "1234.50") c.texts.push_back({a.text, a.x, a.y - 6 * L + headsAt});
+        cases.push_back(c);
+    };
+    logCase("log of an invoice", ActivityDealSource::FromInvoice,
+            {{"Site: Corner Bar ( 001 )", 3 * P + P / 4, 2 * L + L / 2},
+             {"For Invoice: 0012/A100    Date: 02/01/2026", col(0), 3 * L + L / 2}},
+            5 * L + L / 2);
+    logCase("log of a site", ActivityDealSource::OnSite,
+            {{"Site: Corner Bar ( 001 ) as of 03/10/2026", 3 * P + P / 4, 2 * L + L / 2}}, 4 * L + L / 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        invreports::RuledFormTexts t;
+        t.orgName = "Lakeside Lions";
+        t.orgLic = "12345";
+        t.familyBase = 40;
+        t.source = c.source;
+        if (c.source == ActivityDealSource::FromInvoice) {
+            t.distLic = "0012";
+            t.invoice = "A100";
+            t.invoiceSite = "001";
+            t.invoiceSiteName = "Corner Bar";
+            t.invoiceDate = d("02/01/2026");
+        } else {
+            t.site = "001";
+            t.siteName = "Corner Bar";
+            t.day = d("03/10/2026");
+        }
+        app::FrameSettings settings;
+        settings.heading = "  LAKESIDE LIONS GAMBLING ";
+        Sheet s(600, settings);
+        invreports::printRuledForm(s.frame, c.member, t, rows, dm->GameInfo);
+        s.frame.end();
+        ASSERT_EQ(s.printer.pageCount(), 1);
+        std::vector<std::string> expected, printed;
+        const print::TextRun* title = nullptr;
+        for (const print::TextRun& r : s.printer.pages()[0].texts) {
+            if (r.text == "Site Activity Report") title = &r;
+            printed.push_back(r.text + " @" + std::to_string(r.x - M) + "," + std::to_string(r.y - Top));
+        }
+        for (const At& a : c.texts) {
+            const print::TextRun* run = s.printer.findText(a.text, 0);
+            const int width = run ? run->width : 0;
+            expected.push_back(std::string(a.text) + " @" + std::to_string(a.align == kRight ? a.x - width : a.x) + "," +
+                               std::to_string(a.y));
+        }
+        // The report names the month of the day, or the organization's licence, at the title's start.
+        if (c.member == invreports::RuledMember::Report) {
+            ASSERT_NE(title, nullptr);
+            expected.push_back("for 12345 @" + std::to_string(title->x - M) + "," + std::to_string(L));
+            if (c.source == ActivityDealSource::OnSite)
+                expected.push_back("March 2026 @" + std::to_string(title->x - M) + "," + std::to_string(4 * L));
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(printed, expected);
+    }
+}
+
+// The rule under the headings and under each row: 4 dots wide, from the margin to column 86 on the
+// report and over columns 0 to 49 and 68 to 86 on the log, opened by a two-blank gap at columns 5, 15,
+// 29, 39, 48, 56, 66 and 76 where they fall inside it.
+TEST_F(ActivityForms, TheRuleOfEachMemberAndItsGaps) {
+    dm->GameInfo.open();
+    constexpr int C = 50, M = 4 * C;
+    for (invreports::RuledMember m : {invreports::RuledMember::Report, invreports::RuledMember::Log}) {
+        SCOPED_TRACE(m == invreports::RuledMember::Report ? "report" : "log");
+        Sheet s(600);
+        invreports::printRuledForm(s.frame, m, {}, {}, dm->GameInfo);
+        s.frame.end();
+        s.printer.setFontStyle(print::fsBold);
+        const int gap = s.printer.textWidth("  ");
+        ASSERT_GT(gap, 0);
+        const auto& rules = s.printer.pages()[0].rules;
+        ASSERT_FALSE(rules.empty());
+        const int y = rules.front().y1;
+        std::vector<std::pair<int, int>> pieces;
+        for (const print::Rule& r : rules) {
+            EXPECT_EQ(r.penWidth, 4);
+            EXPECT_EQ(r.y1, r.y2);
+            if (r.y1 == y) pieces.emplace_back(r.x1 - M, r.x2 - M);
+        }
+        const auto after = [&](int column) { return column * C + gap; };
+        const std::vector<std::pair<int, int>> expected =
+            m == invreports::RuledMember::Report
+                ? std::vector<std::pair<int, int>>{{0, 5 * C},          {after(5), 15 * C},  {after(15), 29 * C},
+                                                   {after(29), 39 * C}, {after(39), 48 * C}, {after(48), 56 * C},
+                                                   {after(56), 66 * C}, {after(66), 76 * C}, {after(76), 86 * C}}
+                : std::vector<std::pair<int, int>>{{0, 5 * C},          {after(5), 15 * C},  {after(15), 29 * C},
+                                                   {after(29), 39 * C}, {after(39), 48 * C}, {after(48), 49 * C},
+                                                   {68 * C, 76 * C},    {after(76), 86 * C}};
+        EXPECT_EQ(pieces, expected);
+    }
+}
+
 // The site activity report through the real printer backend into a PDF, read back with pdftotext.
 TEST_F(ActivityForms, AReportFormAsAPdf) {
     const std::string pdf = folder + "/report.pdf";

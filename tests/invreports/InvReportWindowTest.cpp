@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include "InvFixture.h"
+#include "core/FileText.h"
 #include "reportframe/ReportPageFrame.h"
 #include "inventory/ViewInvFrm.h"
 #include "invreports/InvReportFrm.h"
@@ -222,6 +225,168 @@ TEST(InvoiceSummaryPrint, TwoPagesRepeatTheHeaderAndAPdfReadsBack) {
     for (const char* part : {"Invoice Summary Report", "for October 2024", "RECEIVED in the month:", "0012-N0", "Page 2",
                              "UNPAID at month-end:", "300.00", "Qvd"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// A month of three invoices printed whole: one received and paid, one received and unpaid, one from an
+// earlier year still unpaid; the sub-totals of the organization and two sites. The first page line by
+// line, which texts are bold, and the underlines of the column heads.
+class SummaryPage : public ::testing::Test {
+protected:
+    static data::Inv_InfoRecord invoice(const char* number, Date date, std::int64_t check, const char* other,
+                                        const char* site, const char* comment) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = number;
+        inv.INV_DATE = date;
+        inv.CHK_NUM = check;
+        inv.GAME_DUE = amt("100.00");
+        inv.SLS_TAX = amt("6.50");
+        inv.OTHER = amt(other);
+        inv.GAME_TAX = amt("-1.25");
+        inv.SITE = site;
+        inv.COMMENT = comment;
+        return inv;
+    }
+    void print() {
+        invreports::SummaryInput in;
+        in.invoices = {invoice("OLD", d(3, 1, 2023), 0, "0", "001", ""),
+                       invoice("A", d(10, 2, 2024), 501, "5.00", "001", "first"),
+                       invoice("B", d(10, 3, 2024), 0, "7.00", "003", "second")};
+        in.checkDate = [](std::int64_t n) -> std::optional<Date> {
+            if (n == 501) return d(10, 31, 2024);
+            return std::nullopt;
+        };
+        in.period = invreports::summaryPeriod(10, 2024, 1);
+        in.sites = {{"000", "Lakeside Lions"}, {"001", "Corner Bar"}, {"003", "Bingo Hall"}};
+        report.orgName = "Lakeside Lions";
+        report.orgLicence = "12345";
+        report.period = in.period;
+        report.invoices = in.invoices;
+        report.result = invreports::invoiceSummary(in);
+        app::preparePrinter(printer);
+        app::FrameSettings s;
+        s.heading = "  LAKESIDE LIONS GAMBLING  ";
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), s, invreports::invoiceSummaryLayout());
+        f.begin();
+        invreports::printInvoiceSummary(f, report);
+        f.end();
+    }
+    // Page 1 a row per half line from the top (1 L + 1 H), a column per cell from the margin (5 C).
+    std::vector<std::string> rows() const {
+        return core::splitLines(printer.pageText(0, print::GridOptions{50, 50, 250, 150, false}));
+    }
+    invreports::InvoiceSummaryReport report;
+    print::RecordingPrinter printer{600, 600};
+};
+
+TEST_F(SummaryPage, TheFirstPageLineByLine) {
+    print();
+    ASSERT_EQ(printer.pageCount(), 1);
+    // (half line from the top, the row's text) of every row that is not empty.
+    std::vector<std::pair<int, std::string>> page;
+    const std::vector<std::string> all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!all[i].empty()) page.emplace_back(static_cast<int>(i), all[i]);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "LAKESIDE LIONS GAMBLING                                     Invoice Summary Report"},
+        {2, "Dudarore Vadadod and Reports                                for October 2024"},
+        {4, "                                                            Page 1"},
+        {6, "Lakeside Lions (12345)"},
+        {10, "RECEIVED in the month:"},
+        {12, "Dist.-Invoice Date       Product    Sales Tax Other   Inv. Total  Site"},
+        {15, "0012-A        10/02/2024    100.00      6.50     5.00    110.25   001"},
+        {17, "  # 501  10/31/2024      first"},
+        {19, "0012-B        10/03/2024    100.00      6.50     7.00    112.25   003"},
+        {21, "  #                      second"},
+        {25, "              Sub-Totals    200.00     13.00    12.00     -----"},
+        {27, "              Totals                           225.00    222.50"},
+        {33, "UNPAID at month-end:"},
+        {35, "Dist.-Invoice Date       Product    Sales Tax Other   Inv. Total  Site"},
+        {38, "0012-OLD      03/01/2023    100.00      6.50     0.00    105.25   001"},
+        {40, "  #"},
+        {42, "0012-B        10/03/2024    100.00      6.50     7.00    112.25   003"},
+        {44, "  #                      second"},
+        {48, "              Sub-Totals    200.00     13.00     7.00     -----"},
+        {50, "              Totals                           220.00    217.50"},
+        {56, "INVOICES PAID in the month:"},
+        {58, "Dist.-Invoice Date       Product    Sales Tax Other   Inv. Total  Site"},
+        {61, "0012-A        10/02/2024    100.00      6.50     5.00    110.25   001"},
+        {63, "  # 501  10/31/2024      first"},
+        {67, "              Sub-Totals    100.00      6.50     5.00    110.25"},
+        {69, "              Total                            111.50"},
+        {77, "Corner Bar                  100.00      6.50     5.00    110.25"},
+        {79, "              Site (001) Total                 111.50"},
+        {83, "Bingo Hall                      (003) No paid for invoices for this site."},
+        {116, "Qvd  01/13"},  // at the bottom limit, 58 lines below the top
+    };
+    EXPECT_EQ(page, expected);
+}
+
+// Only the title, the paid list's total and each site's total stand in bold; each column head is
+// underlined, 3 dots wide, a line and 4 dots below it, over the head's own columns.
+TEST_F(SummaryPage, BoldTextsAndTheUnderlines) {
+    print();
+    constexpr int L = 100, C = 50, M = 5 * C;
+    std::vector<std::string> bold;
+    std::vector<int> heads;  // the lines of the column heads
+    for (const print::TextRun& t : printer.pages()[0].texts) {
+        if (t.font.bold()) bold.push_back(t.text);
+        if (t.text == "Dist.-Invoice #") heads.push_back(t.y);
+    }
+    EXPECT_EQ(bold, (std::vector<std::string>{"Invoice Summary Report", "111.50", "111.50"}));
+    ASSERT_EQ(heads.size(), 3u);  // received, unpaid, paid
+    std::vector<std::tuple<int, int, int>> rules;  // (y, from, to) in lines below the head and columns
+    for (const print::Rule& r : printer.pages()[0].rules) {
+        EXPECT_EQ(r.penWidth, 3);
+        EXPECT_EQ(r.y1, r.y2);
+        rules.emplace_back(r.y1, (r.x1 - M) / C, (r.x2 - M) / C);
+        EXPECT_EQ((r.x1 - M) % C, 0);
+        EXPECT_EQ((r.x2 - M) % C, 0);
+    }
+    std::vector<std::tuple<int, int, int>> expected;
+    for (int y : heads)
+        for (const auto& [from, to] :
+             std::vector<std::pair<int, int>>{{0, 12}, {14, 23}, {25, 33}, {36, 43}, {46, 52}, {54, 62}, {66, 69}})
+            expected.emplace_back(y + L + 4, from, to);
+    EXPECT_EQ(rules, expected);
+}
+
+// The site sub-totals break the page between two sites once the line is six lines from the bottom
+// limit, never after the last one: for every number of paid sites up to two pages' worth, the last
+// page ends with the last site's total.
+TEST(InvoiceSummaryPrint, NoPageAfterTheLastSitesTotal) {
+    for (int n = 1; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        invreports::SummaryInput in;
+        in.sites = {{"000", "Lakeside Lions"}};
+        for (int i = 0; i < n; ++i) {
+            data::Inv_InfoRecord inv;
+            inv.DIST_LIC = "0012";
+            inv.INVOICE = "N" + std::to_string(i);
+            inv.INV_DATE = d(9, 1, 2024);
+            inv.CHK_NUM = 600 + i;
+            inv.GAME_DUE = amt("10.00");
+            inv.SITE = (i < 9 ? "00" : "0") + std::to_string(i + 1);
+            in.invoices.push_back(inv);
+            in.sites.emplace_back(inv.SITE, "Site " + inv.SITE);
+        }
+        in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
+        in.period = invreports::summaryPeriod(10, 2024, 1);
+        invreports::InvoiceSummaryReport r;
+        r.orgName = "Lakeside Lions";
+        r.orgLicence = "12345";
+        r.period = in.period;
+        r.invoices = in.invoices;
+        r.result = invreports::invoiceSummary(in);
+        print::RecordingPrinter p(600, 600);
+        app::preparePrinter(p);
+        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::invoiceSummaryLayout());
+        f.begin();
+        invreports::printInvoiceSummary(f, r);
+        f.end();
+        const std::string last = in.sites.back().first;
+        EXPECT_NE(p.findText("Site (" + last + ") Total", p.pageCount() - 1), nullptr) << "page " << p.pageCount();
+    }
 }
 
 }  // namespace

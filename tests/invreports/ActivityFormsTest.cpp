@@ -88,6 +88,25 @@ TEST_F(ActivityForms, TheDealsOnSiteAtTheEndOfTheDay) {
     EXPECT_TRUE(serials(day, "001", 40).empty());
 }
 
+// A filter that another window left on the deal table (here: tip boards only) hides no deal from the
+// selections of the forms or from the serial search.
+TEST_F(ActivityForms, AFilterLeftOnTheDealTableHidesNoDeal) {
+    const core::Date day = d("03/10/2026");
+    addDeal("1", "PT-1", "001", 1, {{"DATE_SITE", "03/01/2026"}});
+    addDeal("2", "TB-1", "001", 2, {{"DATE_SITE", "03/01/2026"}});
+    dm->DealInfo.setFilter("GAME_TYPE = 2");
+    dm->DealInfo.setFiltered(true);
+    EXPECT_EQ(serials(day, "001", 1), (std::vector<std::string>{"1"}));
+    dm->DealInfo.setFiltered(true);
+    bool anyDeal = false;
+    const std::vector<data::WayOutRecord> invoiced = ActivityDealSource::invoiceDeals(*dm, "0012", "A100", 1, anyDeal);
+    EXPECT_TRUE(anyDeal);
+    ASSERT_EQ(invoiced.size(), 1u);
+    EXPECT_EQ(core::trimmed(invoiced[0].SERIAL_NUM), "1");
+    dm->DealInfo.setFiltered(true);
+    EXPECT_EQ(ActivityDealSource::dealsBySerial(*dm).size(), 2u);
+}
+
 TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
     addDeal("11", "PT-1", "001", 1, {{"DIST_LIC", "0056"}, {"INVOICE", "A100"}});
     addDeal("12", "SB-1", "001", 41, {{"INVOICE", "SB9"}});

@@ -10,6 +10,7 @@
 #include "InvFixture.h"
 #include "reportframe/ReportPageFrame.h"
 #include "invreports/DealListReport.h"
+#include "invreports/InventoryFamily.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Host.h"
 #include "platform_print/RunCommand.h"
@@ -161,6 +162,21 @@ TEST(OnSiteListingPrint, MoveRecordsPrintTheMovedDeal) {
         << p.page(0);
     EXPECT_NE(p.lineWith(0, "1010").find("  1010 [   ] 30.00 02/01/2025No Invoice"), std::string::npos) << p.page(0);
     EXPECT_EQ(p.lineWith(0, "No Invoice").find("0012"), std::string::npos) << "no licence without the deal";
+}
+
+// The serial a move record stands for, from its invoice field: right-justified in eight characters; a
+// longer one (the invoice field holds nine) stands whole.
+TEST(OnSiteListingPrint, TheMovedSerialInEightCharactersOrWhole) {
+    struct Case {
+        const char* invoice;
+        const char* serial;
+    } cases[] = {{"567", "     567"}, {"    1009", "    1009"}, {" 12345678", "12345678"},
+                 {"123456789", "123456789"}, {"", "        "}};
+    for (const Case& c : cases) {
+        data::WayOutRecord r;
+        r.INVOICE = c.invoice;
+        EXPECT_EQ(invreports::movedSerial(r), c.serial) << c.invoice;
+    }
 }
 
 TEST(OnSiteListingPrint, PrecisionOfTotals) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include "ActFormsFixture.h"
 #include "reportframe/ReportPageFrame.h"
 #include "core/FileText.h"
@@ -355,8 +357,13 @@ TEST_F(TrackingForms, TheSerialSearch) {
     EXPECT_EQ(host.printJobs().size(), 3u);
 }
 
-// The header blocks of each form, a deal page and a blank one, and where the body starts.
-TEST_F(TrackingForms, HeadersOfEachForm) {
+// The header of a deal page (page 1) and of a blank page (page 2) of `body` at 600 dots an inch, for a
+// JACKPOT deal of 300 plays at $ 0.50 on Corner Bar (001); the lines where the bodies would start.
+struct Headers {
+    print::RecordingPrinter printer{600, 600};
+    int dealEnd = 0, blankEnd = 0;
+};
+std::unique_ptr<Headers> printHeaders(TrackingBody body) {
     const invreports::TrackingOrg org{"Lakeside Lions", "12345"};
     invreports::TrackedDeal deal;
     deal.gameName = "JACKPOT";
@@ -366,6 +373,20 @@ TEST_F(TrackingForms, HeadersOfEachForm) {
     deal.site = "001";
     deal.siteName = "Corner Bar";
     deal.manfForm = "PG-3";
+    auto out = std::make_unique<Headers>();
+    app::preparePrinter(out->printer);
+    app::ReportPageFrame f(out->printer, app::printerMetrics(out->printer), {}, invreports::trackingLayout());
+    f.begin();
+    const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), f.settings());
+    out->dealEnd = invreports::printDealHeader(f, g, body, TrackingHead::Invoice, org, deal);
+    f.newPage();
+    out->blankEnd = invreports::printBlankHeader(f, g, body, org);
+    f.end();
+    return out;
+}
+
+// The header blocks of each form, a deal page and a blank one, and where the body starts.
+TEST_F(TrackingForms, HeadersOfEachForm) {
     struct Case {
         TrackingBody body;
         int dealB, blankB;  // where the body starts, in half lines below the top
@@ -418,17 +439,11 @@ TEST_F(TrackingForms, HeadersOfEachForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.body));
-        print::RecordingPrinter p(600, 600);
-        app::preparePrinter(p);
-        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::trackingLayout());
-        f.begin();
-        const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), f.settings());
-        EXPECT_EQ(invreports::printDealHeader(f, g, c.body, TrackingHead::Invoice, org, deal), 2 * L + c.dealB * H);
-        f.newPage();
-        EXPECT_EQ(invreports::printBlankHeader(f, g, c.body, org), 2 * L + c.blankB * H);
-        f.end();
-        for (const auto& [half, text] : c.dealRows) EXPECT_EQ(row(p, 0, 0, half), text) << half;
-        for (const auto& [half, text] : c.blankRows) EXPECT_EQ(row(p, 1, 0, half), text) << half;
+        const auto printed = printHeaders(c.body);
+        EXPECT_EQ(printed->dealEnd, 2 * L + c.dealB * H);
+        EXPECT_EQ(printed->blankEnd, 2 * L + c.blankB * H);
+        for (const auto& [half, text] : c.dealRows) EXPECT_EQ(row(printed->printer, 0, 0, half), text) << half;
+        for (const auto& [half, text] : c.blankRows) EXPECT_EQ(row(printed->printer, 1, 0, half), text) << half;
     }
 }
 
@@ -436,15 +451,6 @@ TEST_F(TrackingForms, HeadersOfEachForm) {
 // lines and the LG861 in-play block; the organization, the site, the blanks of the LG286 and LG473
 // open block and the optional previous serial in normal type. Every header text is listed.
 TEST_F(TrackingForms, HeaderTextsInBoldOrNormal) {
-    const invreports::TrackingOrg org{"Lakeside Lions", "12345"};
-    invreports::TrackedDeal deal;
-    deal.gameName = "JACKPOT";
-    deal.priceText = "$ 0.50";
-    deal.playsPerDeal = 300;
-    deal.serial = "    4711";
-    deal.site = "001";
-    deal.siteName = "Corner Bar";
-    deal.manfForm = "PG-3";
     using Styled = std::vector<std::pair<std::string, bool>>;  // (text's start, bold)
     const Styled lg861Deal = {{"Site Control : PULLTAB Tracking and Audit", true}, {"LG861 ", true},
                               {"For: ", false},  {"Site: ", false},  {"Game: ", true},  {"Serial #: ", true},
@@ -468,7 +474,8 @@ TEST_F(TrackingForms, HeaderTextsInBoldOrNormal) {
     const Styled lg473Deal = {{"Site Control : PROGRESSIVE Prize Tracking and Audit", true}, {"LG473 Substitute", true},
                               {"For: ", false}, {"Site: ", false}, {"Game: ", true}, {"Serial #: ", true},
                               {"Mfg-Form/Part# ", false}, {"Open", false}, {"Date ", false}, {"Opened By ", false}};
-    const Styled lg473Blank = {{"Site Control : PROGRESSIVE Prize Tracking and Audit", true}, {"LG473 Substitute", true},
+    const Styled lg473Blank = {{"Site Control : PROGRESSIVE Prize Tracking and Audit", true},
+                               {"LG473 Substitute", true},
                                {"For: ", false}, {"Location (Permit #): ", false}, {"Game: ", false},
                                {"Serial #: ", false}, {"Mfg-Form/Part# ", false}, {"Open", false}, {"Date ", false},
                                {"Opened By ", false}};
@@ -495,17 +502,9 @@ TEST_F(TrackingForms, HeaderTextsInBoldOrNormal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.body));
-        print::RecordingPrinter p(600, 600);
-        app::preparePrinter(p);
-        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::trackingLayout());
-        f.begin();
-        const invreports::TrackingGrid g = invreports::trackingGrid(f.metrics(), f.settings());
-        invreports::printDealHeader(f, g, c.body, TrackingHead::Invoice, org, deal);
-        f.newPage();
-        invreports::printBlankHeader(f, g, c.body, org);
-        f.end();
-        EXPECT_EQ(styled(p, 0, c.dealTexts), c.dealTexts);
-        EXPECT_EQ(styled(p, 1, c.blankTexts), c.blankTexts);
+        const auto printed = printHeaders(c.body);
+        EXPECT_EQ(styled(printed->printer, 0, c.dealTexts), c.dealTexts);
+        EXPECT_EQ(styled(printed->printer, 1, c.blankTexts), c.blankTexts);
     }
 }
 

@@ -342,7 +342,8 @@ TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
 
 // Every text of the heading, of the first deal's row and of the page end, at its column (or inch) and
 // line below the top, for the activity report of a site on a day and of an invoice, and for the
-// inventory log of an invoice and of a site; the family label of sports boards differs between them.
+// inventory log of an invoice, of a site and of no site; the family label of sports boards differs
+// between them.
 TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
     dm->GameInfo.open();
     datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "HP-5"}, {"GAME_NAME", "HALF"}, {"NICK_NAME", "HALFBUCK"},
@@ -368,7 +369,8 @@ TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
     // The deal's row: two lines under the heading's rule (which moves down a line less 4 dots).
     const std::vector<At> reportRow = {{"$0.50", col(11), 9 * L - 4},  {"HP-5", col(17), 9 * L - 4},
                                        {"02/07", col(0), 10 * L - 4},  {"HALFBUCK", col(6), 10 * L - 4},
-                                       {"    1000", col(16), 10 * L - 4}, {"1234.50", col(30 - 7), 10 * L - 4}};  // seven characters ending at 30
+                                       {"    1000", col(16), 10 * L - 4},
+                                       {"1234.50", col(30 - 7), 10 * L - 4}};  // seven characters ending at 30
     struct Case {
         const char* name;
         invreports::RuledMember member;
@@ -422,6 +424,8 @@ TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
             5 * L + L / 2);
     logCase("log of a site", ActivityDealSource::OnSite,
             {{"Site: Corner Bar ( 001 ) as of 03/10/2026", 3 * P + P / 4, 2 * L + L / 2}}, 4 * L + L / 2);
+    logCase("blank log", ActivityDealSource::Blank,
+            {{"Site Name ______________________", 3 * P + P / 4, 2 * L + L / 2}}, 4 * L + L / 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         invreports::RuledFormTexts t;
@@ -435,7 +439,7 @@ TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
             t.invoiceSite = "001";
             t.invoiceSiteName = "Corner Bar";
             t.invoiceDate = d("02/01/2026");
-        } else {
+        } else if (c.source == ActivityDealSource::OnSite) {
             t.site = "001";
             t.siteName = "Corner Bar";
             t.day = d("03/10/2026");
@@ -455,8 +459,8 @@ TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
         for (const At& a : c.texts) {
             const print::TextRun* run = s.printer.findText(a.text, 0);
             const int width = run ? run->width : 0;
-            expected.push_back(std::string(a.text) + " @" + std::to_string(a.align == kRight ? a.x - width : a.x) + "," +
-                               std::to_string(a.y));
+            const int x = a.align == kRight ? a.x - width : a.x;
+            expected.push_back(std::string(a.text) + " @" + std::to_string(x) + "," + std::to_string(a.y));
         }
         // The report names the month of the day, or the organization's licence, at the title's start.
         if (c.member == invreports::RuledMember::Report) {

@@ -175,6 +175,16 @@ TEST_F(InvReportWindow, OneSiteShownAndAnEmptyPeriod) {
         EXPECT_NE(p.find(line), std::string::npos) << line << "\n" << p;
 }
 
+// The report printed on the recording printer at 600 dots an inch.
+void printSummary(print::RecordingPrinter& p, const invreports::InvoiceSummaryReport& r,
+                  const app::FrameSettings& s = {}) {
+    app::preparePrinter(p);
+    app::ReportPageFrame f(p, app::printerMetrics(p), s, invreports::invoiceSummaryLayout());
+    f.begin();
+    invreports::printInvoiceSummary(f, r);
+    f.end();
+}
+
 TEST(InvoiceSummaryPrint, TwoPagesRepeatTheHeaderAndAPdfReadsBack) {
     invreports::InvoiceSummaryReport r;
     r.orgName = "Lakeside Lions";
@@ -195,13 +205,7 @@ TEST(InvoiceSummaryPrint, TwoPagesRepeatTheHeaderAndAPdfReadsBack) {
     r.invoices = in.invoices;
     r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    app::preparePrinter(p);
-    {
-        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::invoiceSummaryLayout());
-        f.begin();
-        invreports::printInvoiceSummary(f, r);
-        f.end();
-    }
+    printSummary(p, r);
     ASSERT_GE(p.pageCount(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_NE(p.findText("Invoice Summary Report", i), nullptr) << i;
@@ -263,13 +267,9 @@ protected:
         report.period = in.period;
         report.invoices = in.invoices;
         report.result = invreports::invoiceSummary(in);
-        app::preparePrinter(printer);
         app::FrameSettings s;
         s.heading = "  LAKESIDE LIONS GAMBLING  ";
-        app::ReportPageFrame f(printer, app::printerMetrics(printer), s, invreports::invoiceSummaryLayout());
-        f.begin();
-        invreports::printInvoiceSummary(f, report);
-        f.end();
+        printSummary(printer, report, s);
     }
     // Page 1 a row per half line from the top (1 L + 1 H), a column per cell from the margin (5 C).
     std::vector<std::string> rows() const {
@@ -379,11 +379,7 @@ TEST(InvoiceSummaryPrint, NoPageAfterTheLastSitesTotal) {
         r.invoices = in.invoices;
         r.result = invreports::invoiceSummary(in);
         print::RecordingPrinter p(600, 600);
-        app::preparePrinter(p);
-        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::invoiceSummaryLayout());
-        f.begin();
-        invreports::printInvoiceSummary(f, r);
-        f.end();
+        printSummary(p, r);
         const std::string last = in.sites.back().first;
         EXPECT_NE(p.findText("Site (" + last + ") Total", p.pageCount() - 1), nullptr) << "page " << p.pageCount();
     }

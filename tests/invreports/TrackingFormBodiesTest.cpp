@@ -446,7 +446,9 @@ TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
           {45, 1, 0, 0, 0, "Actual Net        $ ______________ (\"Cash in Hand\")"},
           {45, 0, 0, 69, 0, "Audit Date _________________", true},
           {47, 2, 0, 0, 0,
-           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By ________________________", true},
+           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By "
+           "________________________",
+           true},
           {48, 2, 10, 71, 0, "(signature)", true},
           {49, 2, 0, 0, 0,
            "**   If any cash is added during play    then note the amount, date and source of the cash."},
@@ -505,7 +507,9 @@ TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
           {46, 1, 0, 0, 0, "Actual Net        $ ______________ (\"Cash in Hand\")"},
           {46, 0, 0, 62, 0, "Audit Date _________________", true},
           {48, 2, 0, 0, 0,
-           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By ________________________", true},
+           "Bank Transaction $ _________ Deposit (or Check#________)  Date _________ By "
+           "________________________",
+           true},
           {49, 2, 10, 64, 0, "(signature)", true},
           {50, 2, 0, 0, 0,
            "**   If any cash is added during play    then note the amount, date and source of the cash."},
@@ -538,7 +542,8 @@ TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
           {44, 1, 0, 62, 0, "Audit Date ___________"},
           {45, 1, 0, 0, 0, "Date ____________ Closed By _____________________"},
           {47, 2, 0, 0, 0,
-           "       If any cash is added to 'pay Winners' during play then note the date, amount and source of the cash."},
+           "       If any cash is added to 'pay Winners' during play then note the date, amount and source of the "
+           "cash."},
           {48, 2, 0, 0, 0,
            "**   Repay loans or re-deposit added funds on a separate deposit slip, add to 'Notes' and sign it."},
           {48, 2, 0, 79, 0, "Qvd 01/13"}}},
@@ -582,7 +587,8 @@ TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
     };
     // A text as "y x text bold size", positions in dots from B and M.
     const auto describe = [](int y, int x, const std::string& text, bool bold, int size) {
-        return std::to_string(y) + " " + std::to_string(x) + " " + text + (bold ? " bold " : " ") + std::to_string(size);
+        return std::to_string(y) + " " + std::to_string(x) + " " + text + (bold ? " bold " : " ") +
+               std::to_string(size);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.body));

@@ -19,6 +19,7 @@
 #include "taxreturn/SchedGFrm.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
+#include "worksheets/WorksheetCells.h"
 
 using core::Amount;
 using core::Date;
@@ -454,6 +455,39 @@ TEST_F(CashShortagePrint, ToAPdfFileReadBack) {
     }
     EXPECT_EQ(months, 12);
     EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("792 x 612"), std::string::npos);  // landscape
+}
+
+// The keyboard: Tab goes through the gross, line L and line M of each month in turn, then the buttons;
+// the month boxes and the worked columns are never reached.
+TEST_F(CashShortageWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButtons) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(worksheettest::tabStops(w.A[0], 38),
+                  worksheettest::cellsThenButtons("ACD", {"PrintThisBtn", "SaveBtn", "CancelBtn"}));
+    });
+}
+
+// A double-click on a month box fetches that month; the box takes the window colour and keeps it until
+// the month's gross is left. A single press, or a double-click elsewhere, fetches nothing.
+TEST_F(CashShortageWindows, ADoubleClickOnAMonthBoxFetchesItAndTheBoxShowsItUntilTheGrossIsLeft) {
+    addCheck("5A", "03/07/2024", "1000");
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        for (int n = 1; n <= 12; ++n) EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[n - 1])) << n;
+        worksheettest::click(w.M[8], QEvent::MouseButtonPress);
+        worksheettest::click(w.A[8]);
+        EXPECT_EQ(w.A[8]->text().toStdString(), "0.00");
+        worksheettest::click(w.M[8]);
+        EXPECT_EQ(w.A[8]->text().toStdString(), "1000.00");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
+        EXPECT_FALSE(worksheets::monthBoxIsButtonFace(w.M[8]));
+        EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[7]));
+        type(w, 'A', 9, "1000");
+        EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[8]));
+        // The last month's box; no gross there: told, and the box back in its resting colour.
+        host.expectMessage(worksheets::noSiteActivityMessage("06/2024"));
+        worksheettest::click(w.M[11]);
+        EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[11]));
+        EXPECT_TRUE(w.changed(12));
+    });
 }
 
 }  // namespace

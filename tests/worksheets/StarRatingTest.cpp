@@ -16,6 +16,7 @@
 #include "worksheets/GCBRatingFrm.h"
 #include "worksheets/GCBrate2Frm.h"
 #include "worksheets/StarRating.h"
+#include "worksheets/WorksheetCells.h"
 
 using core::Amount;
 using core::Date;
@@ -477,6 +478,36 @@ TEST_F(StarRatingPrint, ToAPdfFileReadBack) {
     for (const char* part : {"5000.00", "300.00", "6.00%"}) EXPECT_NE(july.find(part), std::string::npos) << july;
     for (const char* part : {"50.00", "350.00", "7.00%"}) EXPECT_NE(august.find(part), std::string::npos) << august;
     EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("792 x 612"), std::string::npos);  // landscape
+}
+
+// The keyboard: Tab goes through the gross profit and the three groups of each month in turn, then the
+// buttons; the month boxes and the worked columns are never reached.
+TEST_F(StarRatingWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButtons) {
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        EXPECT_EQ(worksheettest::tabStops(w.A[0], 50),
+                  worksheettest::cellsThenButtons("ADEB", {"PrintBtn", "SaveBtn", "CancelBtn"}));
+    });
+}
+
+// The month boxes in the button-face colour show July and the months loaded or fetched; a double-click
+// on a box fetches its month, a single press or a double-click elsewhere nothing.
+TEST_F(StarRatingWindows, TheMonthBoxesShowTheMonthsLoadedOrFetched) {
+    addRow(Date::fromYmd(2023, 9, 30), "1000");
+    addSaved(Date::fromYmd(2024, 6, 30), "5000", "300");
+    addItem(Date::fromYmd(2024, 6, 3), "300", "a( 8)t");
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        for (int n = 1; n <= 12; ++n) EXPECT_EQ(worksheets::monthBoxIsButtonFace(w.M[n - 1]), n == 1 || n == 3) << n;
+        worksheettest::click(w.M[11], QEvent::MouseButtonPress);
+        worksheettest::click(w.A[11]);
+        EXPECT_EQ(w.A[11]->text().toStdString(), "0.00");
+        worksheettest::click(w.M[11]);
+        EXPECT_EQ(w.A[11]->text().toStdString(), "5000.00");
+        EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[11]));
+        // No saved Form G1 record for November: told, and its box stays in the window colour.
+        host.expectMessage(worksheets::noFormG1Message("11/2023"));
+        worksheettest::click(w.M[4]);
+        EXPECT_FALSE(worksheets::monthBoxIsButtonFace(w.M[4]));
+    });
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // The worksheets over the Form G1 fixture's organization and sites: worksheet rows of FANDWORK made to
 // order and read back in record order.
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +30,36 @@ inline std::string gridRowWith(const print::RecordingPrinter& job, const print::
 inline bool endsAt(const std::string& row, int edge, const std::string& text) {
     const int from = edge - static_cast<int>(text.size());
     return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
+}
+
+// The controls the Tab key reaches, by object name, from `from` on: `count` presses, each sent to the
+// control that has the focus, as a person would press them.
+inline std::vector<std::string> tabStops(QWidget* from, int count) {
+    from->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> stops{from->objectName().toStdString()};
+    for (int i = 0; i < count; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) break;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+        stops.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+    return stops;
+}
+// The object names of a worksheet's typed cells month by month (`columns` in keyboard order), then
+// of `buttons`.
+inline std::vector<std::string> cellsThenButtons(const std::string& columns, std::vector<std::string> buttons) {
+    std::vector<std::string> out;
+    for (int n = 1; n <= 12; ++n)
+        for (char c : columns) out.push_back(std::string(1, c) + std::to_string(n));
+    out.insert(out.end(), buttons.begin(), buttons.end());
+    return out;
+}
+// A double-click (or, with `type` MouseButtonPress, a single press) of the left button on `w`.
+inline void click(QWidget* w, QEvent::Type type = QEvent::MouseButtonDblClick) {
+    const QPointF at(2, 2);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 class WorksheetFixture : public g1test::G1Fixture {

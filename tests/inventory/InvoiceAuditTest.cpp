@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 #include "data/Records.h"
 #include "inventory/CompDealsFrm.h"
 #include "inventory/EditDealFrm.h"
@@ -15,6 +18,7 @@
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
+#include "support/PrintedPlaces.h"
 
 using namespace sitetest;
 
@@ -147,6 +151,75 @@ TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
           "Paid by check# 1234", "Note: Pulltabs", "Invoiced Total     88.75", "Qvd 01/13"}) {
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
     }
+}
+
+// The report laid over its form: every text at its place and in its face, nothing else printed, and
+// its rules. A line is 100 dots, a column 50; the margin is 4 columns (200) and the top two lines (200).
+TEST_F(InvoiceAudit, EveryTextAndRuleOfTheReportWhereItBelongs) {
+    audit("0012", "INV77", [&](TCompDealsFrm& a) {
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        a.PrintThisBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const std::vector<testsupport::Placed> items = {
+        // The heading; the title and the distributor four inches in.
+        {"LAKESIDE LIONS GAMBLING", 200, 200, "T11"},
+        {"INVOICE ( 0012/INV77 ) AUDIT REPORT", 2600, 200, "T11b"},
+        {"Lakeside Lions: 12345-001", 200, 300, "T11"},
+        {"Distributor: NORTH GAMES", 2600, 300, "T11"},
+        {"Invoice Date  03/01/2024", 2600, 400, "T11"},
+        // The column heads two lines under the date.
+        {"Price", 2250, 600, "T10"}, {"Ideal", 2650, 600, "T10"}, {"Last", 3050, 600, "T10"},
+        {"Ideal", 3400, 600, "T10"}, {"Unit", 3850, 600, "T10"}, {"Total", 4300, 600, "T10"},
+        {"Deals", 200, 700, "T10"}, {"Game Name", 500, 700, "T10"}, {"ID-Form/Part#", 1000, 700, "T10"},
+        {"Plays", 1950, 700, "T10"}, {"/Play", 2250, 700, "T10"}, {"Gross", 2650, 700, "T10"},
+        {"Sale", 3100, 700, "T10"}, {"Net", 3450, 700, "T10"}, {"Price", 3850, 700, "T10"},
+        {"Price", 4350, 700, "T10"},
+        // The seven deals of AB-1: the group line a line under the rules (804) and half a line more;
+        // an amount ending at column e starts at 200 + 50 x (e - its length).
+        {"LUCKY7", 500, 904, "T11"}, {"AB-1", 1000, 904, "T11"}, {"1000", 2000, 904, "T11"},
+        {"0.50", 2300, 904, "T11"}, {"500.00", 2650, 904, "T11"}, {"0.00", 3100, 904, "T11"},
+        {"150.00", 3400, 904, "T11"}, {"10.00", 3850, 904, "T11"},
+        {"     101", 1000, 1004, "T11"}, {"     102", 1500, 1004, "T11"}, {"     103", 2000, 1004, "T11"},
+        {"     104", 2500, 1004, "T11"}, {"     105", 3000, 1004, "T11"}, {"     106", 3500, 1004, "T11"},
+        {"7", 300, 1004, "T11"}, {"70.00", 4350, 1004, "T11"},
+        {"     107", 1000, 1104, "T11"}, {"Serial #s", 500, 1104, "T11"},
+        // The deal whose game is not on file, two lines under the last serial line.
+        {"No Game Information Found.", 500, 1304, "T11"}, {"10.00", 3850, 1304, "T11"},
+        {"1", 300, 1304, "T11"}, {"10.00", 4350, 1304, "T11"},
+        {"     200", 1000, 1404, "T11"}, {"Serial #", 500, 1404, "T11"},
+        // The end block under its rules (1504).
+        {"8", 300, 1604, "T11"}, {"Ideal Net Total", 1800, 1604, "T11"}, {"1050.00", 2600, 1604, "T11"},
+        {"Product Total", 3400, 1604, "T11"}, {"80.00", 4350, 1604, "T11"},
+        {"Invoiced Gam.Tax", 1800, 1804, "T11"}, {"1.25", 2750, 1804, "T11"},
+        {"Invoiced Sales Tax", 3400, 1804, "T11"}, {"5.50", 4400, 1804, "T11"},
+        {"Paid by check# 1234", 200, 1904, "T11"},
+        {"Note: Pulltabs", 200, 2004, "T11"}, {"Invoiced Other  ", 1800, 2004, "T11"}, {"2.00", 2750, 2004, "T11"},
+        {"Invoiced Total", 3400, 2004, "T11"}, {"88.75", 4350, 2004, "T11"},
+        // The page foot on line 60.
+        {"Qvd 01/13", 200, 6000, "T11"}, {"Page 1", 4200, 6000, "T11"},
+    };
+    const print::RecordedPage& page = job->pages()[0];
+    testsupport::expectPlaced(page, items);
+    EXPECT_EQ(page.texts.size(), items.size());
+    testsupport::expectRules(page, {// under the column heads
+                                    {200, 804, 400, 804},
+                                    {500, 804, 950, 804},
+                                    {1000, 804, 1850, 804},
+                                    {1950, 804, 2150, 804},
+                                    {2250, 804, 2450, 804},
+                                    {2550, 804, 2900, 804},
+                                    {3000, 804, 3250, 804},
+                                    {3350, 804, 3650, 804},
+                                    {3750, 804, 4050, 804},
+                                    {4200, 804, 4550, 804},
+                                    // over the totals
+                                    {200, 1504, 400, 1504},
+                                    {2550, 1504, 2900, 1504},
+                                    {4200, 1504, 4550, 1504}});
 }
 
 TEST_F(InvoiceAudit, DealsNotMatchingTheInvoiceAreToldAndEachInvoiceIsItsDistributorsOwn) {

@@ -133,7 +133,9 @@ MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial) 
 
 DealShown currentDeal(dbf::Table& dealInfo) {
     DealShown d;
-    if (dealInfo.active() && !dealInfo.isEmpty() && !dealInfo.eof()) d.record = data::DealInfoRecord::read(dealInfo);
+    // The record the table stands on; the end flag does not matter: after last() the table stands on
+    // its last record with the end flagged, and the viewers show that record.
+    if (dealInfo.active() && dealInfo.recNo() > 0) d.record = data::DealInfoRecord::read(dealInfo);
     d.received = d.record.DATE_SITE.toString();
     d.opened = d.record.DATE_OPEN.toString();
     d.closed = d.record.DATE_CLOSE.toString();

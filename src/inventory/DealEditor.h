@@ -97,7 +97,8 @@ enum class MoveRecordFound {
 MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial);
 
 // The current DEALINFO record as the viewers of move records and returned deals show it: the record
-// (empty when the table is closed or past its end) and its dates in the short date format.
+// the table stands on (also with its end flagged, as after last(); empty when the table is closed or
+// stands on no record) and its dates in the short date format.
 struct DealShown {
     data::DealInfoRecord record;
     std::string received, opened, closed;  // DATE_SITE, DATE_OPEN, DATE_CLOSE

@@ -98,6 +98,25 @@ protected:
         return r;
     }
 
+    // The move record of deal 50: moved from 001 to 002 on 03/15, recorded 03/16.
+    const Record kMoveOf50{{"SERIAL_NUM", "NEW SITE"}, {"MANF_FORM", "AB-1"},       {"INVOICE", "       50"},
+                           {"DIST_LIC", " 002"},       {"SITE", "001"},             {"DATE_SITE", "03/01/2024"},
+                           {"DATE_OPEN", "03/16/2024"}, {"DATE_CLOSE", "03/15/2024"}, {"GAME_TYPE", "4"}};
+    // The move-record viewer, expected to open on kMoveOf50 and to be closed with OK.
+    void expectMovedViewer() {
+        host.expectModal("TEditMovedFrm", [&](ui::Form& f) {
+            auto& viewer = static_cast<TEditMovedFrm&>(f);
+            EXPECT_EQ(viewer.SerialNum->text().toStdString(), "50");
+            EXPECT_EQ(viewer.FromSite->text().toStdString(), "001");
+            EXPECT_EQ(viewer.ToSite->text().toStdString(), "002");
+            EXPECT_EQ(viewer.MovDate->text().toStdString(), "03/15/2024");
+            EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
+            EXPECT_EQ(viewer.RecordDate->text().toStdString(), "03/16/2024");
+            viewer.OKBtnClick();
+            return viewer.modalResult();
+        });
+    }
+
     TEditDealFrm* edit = nullptr;
 };
 
@@ -426,25 +445,9 @@ TEST_F(DealEditorWindow, StorageBoxCommandSendsTheFocusToTheBox) {
 // the editor with its own labels, and its viewer opens on it. "Cancel" leaves nothing to save.
 TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
     // Deal 50 moved from 001 to 002 on 03/15, recorded 03/16; deal 200 moved twice.
-    const Record move{{"SERIAL_NUM", "NEW SITE"}, {"MANF_FORM", "AB-1"}, {"INVOICE", "       50"},
-                      {"DIST_LIC", " 002"},       {"SITE", "001"},       {"DATE_SITE", "03/01/2024"},
-                      {"DATE_OPEN", "03/16/2024"}, {"DATE_CLOSE", "03/15/2024"}, {"GAME_TYPE", "4"}};
     addDeal("NEW SITE", "EF-3", {{"INVOICE", "      200"}, {"GAME_TYPE", "4"}, {"SITE", "002"}});
-    addDeal("NEW SITE", "AB-1", move);
+    addDeal("NEW SITE", "AB-1", kMoveOf50);
     addDeal("NEW SITE", "EF-3", {{"INVOICE", "      200"}, {"GAME_TYPE", "4"}, {"SITE", "001"}});
-    const auto expectMovedViewer = [&] {
-        host.expectModal("TEditMovedFrm", [&](ui::Form& f) {
-            auto& viewer = static_cast<TEditMovedFrm&>(f);
-            EXPECT_EQ(viewer.SerialNum->text().toStdString(), "50");
-            EXPECT_EQ(viewer.FromSite->text().toStdString(), "001");
-            EXPECT_EQ(viewer.ToSite->text().toStdString(), "002");
-            EXPECT_EQ(viewer.MovDate->text().toStdString(), "03/15/2024");
-            EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
-            EXPECT_EQ(viewer.RecordDate->text().toStdString(), "03/16/2024");
-            viewer.OKBtnClick();
-            return viewer.modalResult();
-        });
-    };
     run([&] {
         host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
             auto& search = static_cast<TFindMovRecFrm&>(f);
@@ -485,6 +488,25 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
     // No keyword was stored, and the move record is as it was.
     EXPECT_EQ(dealOf("NEW SITE", "AB-1").INVOICE, "       50");
     EXPECT_EQ(dealOf("NEW SITE", "AB-1").DIST_LIC, " 002");
+}
+
+// The move records ("NEW SITE") come last in serial order. BOTTOM shows the last one and its viewer
+// filled from it (the viewer once came up blank there), and page down on it saves it and shows it
+// again, viewer and all.
+TEST_F(DealEditorWindow, TheLastRecordAndItsViewerByBottomAndByPagingPastIt) {
+    addDeal("NEW SITE", "AB-1", kMoveOf50);
+    run([&] {
+        expectMovedViewer();
+        find("BOTTOM");
+        EXPECT_EQ(shown(edit->Invoice), "       50");
+        expectMovedViewer();
+        edit->DownBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "NEW SITE");
+        EXPECT_EQ(shown(edit->Invoice), "       50");
+        edit->UpBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     300");
+    });
+    EXPECT_EQ(dealOf("NEW SITE", "AB-1").INVOICE, "       50");
 }
 
 TEST_F(DealEditorWindow, AReturnedDealOpensItsViewer) {

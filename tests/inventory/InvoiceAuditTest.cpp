@@ -118,6 +118,12 @@ protected:
         EXPECT_FALSE(reg.CompDealsFrm->mFromAudit);
     }
     static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    // "&Print Report" to a file, and the complete message.
+    void print(TCompDealsFrm& a) {
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        a.PrintThisBtnClick();
+    }
 };
 
 TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
@@ -128,9 +134,7 @@ TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
         EXPECT_EQ(shown(a.SumGross), "3500.00");
         EXPECT_EQ(shown(a.InvDate), "03/01/2024");
         EXPECT_EQ(shown(a.GameName), "LUCKY SEVENS");
-        host.expectPrint(std::string("audit.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        a.PrintThisBtnClick();
+        print(a);
     });
     print::RecordingPrinter* job = host.lastJob();
     ASSERT_NE(job, nullptr);
@@ -157,9 +161,7 @@ TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
 // its rules. A line is 100 dots, a column 50; the margin is 4 columns (200) and the top two lines (200).
 TEST_F(InvoiceAudit, EveryTextAndRuleOfTheReportWhereItBelongs) {
     audit("0012", "INV77", [&](TCompDealsFrm& a) {
-        host.expectPrint(std::string("audit.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        a.PrintThisBtnClick();
+        print(a);
     });
     print::RecordingPrinter* job = host.lastJob();
     ASSERT_NE(job, nullptr);
@@ -203,8 +205,7 @@ TEST_F(InvoiceAudit, EveryTextAndRuleOfTheReportWhereItBelongs) {
         {"Qvd 01/13", 200, 6000, "T11"}, {"Page 1", 4200, 6000, "T11"},
     };
     const print::RecordedPage& page = job->pages()[0];
-    testsupport::expectPlaced(page, items);
-    EXPECT_EQ(page.texts.size(), items.size());
+    testsupport::expectOnlyPlaced(page, items);
     testsupport::expectRules(page, {// under the column heads
                                     {200, 804, 400, 804},
                                     {500, 804, 950, 804},

@@ -55,6 +55,12 @@ inline void expectPlaced(const print::RecordedPage& page, const std::vector<Plac
     }
 }
 
+// Every item at its place in its face, and nothing else printed on the page.
+inline void expectOnlyPlaced(const print::RecordedPage& page, const std::vector<Placed>& items) {
+    expectPlaced(page, items);
+    EXPECT_EQ(page.texts.size(), items.size()) << "texts printed";
+}
+
 // A rule from (x1, y1) to (x2, y2).
 using RuleLine = std::tuple<int, int, int, int>;
 

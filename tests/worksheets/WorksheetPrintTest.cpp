@@ -83,12 +83,6 @@ std::array<std::string, 12> monthsFromJuly(int year) {
     return m;
 }
 
-// The page's texts are exactly `items`: each at its place in its face, and nothing else printed.
-void expectExactly(const print::RecordedPage& page, const std::vector<Placed>& items) {
-    testsupport::expectPlaced(page, items);
-    EXPECT_EQ(page.texts.size(), items.size());
-}
-
 // WORKSHEET CS on an 11-inch landscape page at 600 dots an inch: a cell is 50 dots (a twelfth of an
 // inch, 130 of them fit), a line 100; the margin is 8 cells (400) and the top line two lines down (200).
 TEST(CashShortageSheet, EveryTextAndRuleWhereTheFormHasIt) {
@@ -170,7 +164,7 @@ TEST(CashShortageSheet, EveryTextAndRuleWhereTheFormHasIt) {
     };
     // Each month's text, two lines apart; only July and September have gross receipts.
     for (int i = 0; i < 12; ++i) items.push_back({page.M[i], 400, 1611 + 200 * i, "T11"});
-    expectExactly(p.pages()[0], items);
+    testsupport::expectOnlyPlaced(p.pages()[0], items);
 
     // The rules across to cell 119 (6350), and the upright ones between the identification boxes.
     testsupport::expectRules(p.pages()[0], {{400, 650, 6350, 650},
@@ -265,7 +259,7 @@ TEST(StarRatingSheet, EveryTextAndRuleWhereTheFormHasIt) {
          "T11"},
         {"Report to Members.", 5200, 3800, "T11"},
     };
-    expectExactly(p.pages()[0], items);
+    testsupport::expectOnlyPlaced(p.pages()[0], items);
 
     // Rules across to cell 115 (6050); the identification block's uprights from 2 lines and 8 dots above
     // the rule under it.

@@ -147,6 +147,54 @@ TEST_F(G1Save, OneMonthByHandThenTheNextMonthFromItsSavedRecords) {
     EXPECT_EQ(april.mGameCount, 0);
 }
 
+// The saved record carries what the Revenue e-file and the management reports read from it: line 5's
+// interest (M5A, M5C; M5B always 0) and which schedules the return had. A correction saved over it
+// replaces them.
+TEST_F(G1Save, TheSavedRecordHoldsTheInterestAndTheSchedulesOfTheReturn) {
+    addCheck("5A", "03/08/2024", "12.40");
+    addCheck("5B", "03/09/2024", "3.10");
+    addCheck("15", "03/01/2024", "72");  // an exempt raffle credit brought in: Schedule ER
+    addCheck("1A", "03/10/2024", "0");   // a bingo loss: Schedule NRL
+    addCheck("1B", "03/10/2024", "1000");
+    addCheck("1C", "03/10/2024", "-1000");
+    const FormG1Input march = month(2024, 3);
+    FormG1Result r = compute(march);
+    ASSERT_TRUE(r.mSchedER);
+    ASSERT_TRUE(r.mSchedNRL);
+    ASSERT_TRUE(save(r, saveInput(march)).saved);
+    auto sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    EXPECT_EQ(sp[0].M5A, usd("15.50"));
+    EXPECT_EQ(sp[0].M5B, Amount());
+    EXPECT_EQ(sp[0].M5C, usd("15.50"));
+    EXPECT_TRUE(sp[0].mSchedER);
+    EXPECT_TRUE(sp[0].mSchedNRL);
+
+    // The correction: more interest, the credit and the loss taken away.
+    addCheck("5C", "03/20/2024", "4.50");
+    dm->CheckInfo.open();
+    for (dm->CheckInfo.first(); !dm->CheckInfo.eof();) {
+        const std::string code = CHECKINF::ACCT_NUM.get(dm->CheckInfo);
+        if (code == "15" || code == "1B" || code == "1C") {
+            dm->CheckInfo.deleteRecord();
+            dm->CheckInfo.first();
+        } else {
+            dm->CheckInfo.next();
+        }
+    }
+    dm->CheckInfo.close();
+    r = compute(march);
+    ASSERT_FALSE(r.mSchedER);
+    ASSERT_FALSE(r.mSchedNRL);
+    ASSERT_TRUE(save(r, saveInput(march)).saved);
+    sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    EXPECT_EQ(sp[0].M5A, usd("20.00"));
+    EXPECT_EQ(sp[0].M5C, usd("20.00"));
+    EXPECT_FALSE(sp[0].mSchedER);
+    EXPECT_FALSE(sp[0].mSchedNRL);
+}
+
 TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     addCheck("6A", "06/10/2024", "1000");
     addCheck("6B", "06/10/2024", "0");

@@ -20,6 +20,7 @@
 #include "gcb/EditRptDFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "platform/ui/DatePicker.h"
+#include "support/PrintedPlaces.h"
 
 using namespace gcbtest;
 
@@ -196,6 +197,82 @@ TEST_F(SchedC2Window, ThePrintedReportWithItsSubtotal) {
     for (const print::TextRun& r : job().pages()[0].texts) dates += r.y == second->y && r.text.find("/2") != std::string::npos;
     EXPECT_EQ(dates, 1);
     EXPECT_EQ(job().findText("01/01/2000"), nullptr);
+}
+
+// The report laid over its form: on the recording printer a line is 100 dots and a cell 50, the page
+// starts two lines down and four cells in. The heading's titles stand at the column where the report's
+// title starts (the title ends at cell 80); an item takes three lines (its two and the step after it);
+// page 1 breaks when the next item would start at or past 51 lines below the top, with the subtotal and
+// the revision mark two lines under that limit; the last page's total stands on the line after its last
+// item. Printing hides "Edit Record".
+TEST_F(SchedC2Window, EveryTextOfTheReportWhereItsFormHasIt) {
+    data::SettingsRecord s = data::readSettings(dm->FlagNote);
+    s.HEADING = "LAKESIDE LIONS GAMBLING";
+    data::writeSettings(dm->FlagNote, s);
+    dm->FlagNote.close();
+    for (int i = 1; i <= 16; ++i) addItem(day(3, i), 100 + i, "10.00", "a( 1)", [](data::Report_CRecord& r) { r.SITE = "001"; });
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+        EXPECT_TRUE(w->PrintBtn->isVisibleTo(w));
+        EXPECT_FALSE(w->EditBtn->isVisibleTo(w));
+    });
+    ASSERT_EQ(job().pageCount(), 2);
+    const auto X = [](int cell) { return 200 + cell * 50; };
+    const print::TextRun* title = job().findText("Lawful Expenditures Report (C)", 0);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x + title->width, X(80));
+    const int T = title->x;
+    const auto heading = [&](int page) {
+        return std::vector<testsupport::Placed>{
+            {"LAKESIDE LIONS GAMBLING", X(0), 200, "T11"},
+            {"Lawful Expenditures Report (C)", T, 200, "T11"},
+            {"Dudarore Vadadod and Reports", X(0), 300, "T11"},
+            {"Based on All Purpose Codes", T, 300, "T11"},
+            {"Lakeside Lions (12345)", X(0), 500, "T11"},
+            {"March 2024 for 1 months", T, 500, "T11"},
+            {"Page " + std::to_string(page), T, 600, "T11"},
+            {"Program", X(74), 700, "T11"},
+            {"Date", X(3), 800, "T11"},
+            {"Check#", X(12), 800, "T11"},
+            {"Pay-To", X(19), 800, "T11"},
+            {"Amount", X(54), 800, "T11"},
+            {"Approved", X(64), 800, "T11"},
+            {"/Code", X(76), 800, "T11"},
+            {"  ", X(10), 898, "T11"},
+            {"  ", X(18), 898, "T11"},
+            {"  ", X(51), 898, "T11"},
+            {"  ", X(62), 898, "T11"},
+            {"  ", X(73), 898, "T11"},
+            {"Qvd 01/13", X(0), 5500, "T11"},
+        };
+    };
+    // An item: date, number, payee, amount ending at cell 62, approval date and site; then the
+    // purpose and the code.
+    const auto item = [&](std::vector<testsupport::Placed>& on, int n, int y) {
+        const std::string date = day(3, n).toString(), number = std::to_string(100 + n);
+        for (const testsupport::Placed& p :
+             {testsupport::Placed{date, X(1), y, "T11"}, {number, X(12), y, "T11"}, {"PAYEE " + number, X(19), y, "T11"},
+              {"10.00", X(62 - 5), y, "T11"}, {date, X(64), y, "T11"}, {"001", X(76), y, "T11"},
+              {"Purpose " + number, X(19), y + 100, "T11"}, {"a( 1)", X(76), y + 100, "T11"}})
+            on.push_back(p);
+    };
+    std::vector<testsupport::Placed> page1 = heading(1);
+    for (int n = 1; n <= 15; ++n) item(page1, n, 952 + (n - 1) * 300);
+    page1.push_back({"Subtotal:", X(44), 5500, "T11"});
+    page1.push_back({"150.00", X(62 - 6), 5500, "T11"});
+    testsupport::expectPlaced(job().pages()[0], page1);
+    testsupport::expectRules(job().pages()[0], {{X(0), 902, X(81), 902}});
+
+    std::vector<testsupport::Placed> page2 = heading(2);
+    item(page2, 16, 952);
+    page2.push_back({"Total:", X(47), 1252, "T11"});
+    page2.push_back({"160.00", X(62 - 6), 1252, "T11"});
+    testsupport::expectPlaced(job().pages()[1], page2);
+    testsupport::expectRules(job().pages()[1], {{X(0), 902, X(81), 902}});
 }
 
 // ---- Schedule D ----

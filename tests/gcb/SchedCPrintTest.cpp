@@ -13,6 +13,7 @@
 #include "gcb/Lg100cItems.h"
 #include "gcb/SchedCFrm.h"
 #include "platform_print/RunCommand.h"
+#include "support/PrintedPlaces.h"
 
 using namespace gcbtest;
 
@@ -177,6 +178,83 @@ TEST_F(SchedCPrint, TheItemLineColumns) {
     ASSERT_NE(positive, nullptr);
     EXPECT_EQ(positive->x, columnX(109) - 5 * 50);
     EXPECT_EQ(negative->x, columnX(109) - 6 * 50 + 50);
+}
+
+// Page 1 laid over the form, on the recording printer (a line 100 dots, a cell 50, landscape): the
+// margin L is 6 cells and the top T two lines; a form column k stands at 2L + k cells; the footer line
+// F is T + 41 lines. Each text at its place in its face, the rules of the heading with the boxes'
+// upright sides, the month's total (underlined) one cell right of the item amounts, and an amount of
+// exactly zero half a cell further left than the others.
+TEST_F(SchedCPrint, EveryTextOfPageOneWhereTheFormHasIt) {
+    addItem(day(3, 2), 101, "10.00", "a( 1)");
+    addItem(day(3, 3), 102, "0.00", "a( 2)");
+    addItem(day(3, 28), 900, "55.00", "a( 8)t", [](data::Report_CRecord& r) { r.PAY_TO = "MN REVENUE"; });
+    print(3);
+    ASSERT_EQ(job().pageCount(), 1);
+    const auto X = [](int cell) { return 300 + cell * 50; };  // from the margin
+    const auto Col = [](int k) { return columnX(k); };         // a form column
+    std::vector<testsupport::Placed> items = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T13"},
+        {"LG100C", X(104), 200, "A14b"},
+        {"Page 1  of  1", X(104), 350, "T11b"},
+        {"Lawful Purpose Expenditures", X(0), 350, "A16b"},
+        {"Organization Name", X(0), 570, "T10"},
+        {"License Number", X(86), 570, "T10"},
+        {"Month/Year Reported", X(99), 570, "T10"},
+        {"Lakeside Lions", X(0), 690, "T11"},
+        {"12345", X(88), 690, "T11"},
+        {"March 2024", X(100), 690, "T11"},
+        {"Membership", X(0), 870, "T9"},
+        {"Check    (or EFT Payment)", Col(6), 870, "T9"},
+        {"GCB Approval", Col(78), 870, "T9"},
+        {"Approval Date", X(0), 970, "T9"},
+        {"Date", Col(6), 970, "T9"},
+        {"Number", Col(17), 970, "T9"},
+        {"Payment to", Col(23), 970, "T9"},
+        {"Description (Purpose)", Col(50), 970, "T9"},
+        {"Date (if any)", Col(78), 970, "T9"},
+        {"Code", Col(89), 970, "T9"},
+        {"Amount", Col(109) - 7 * 50, 970, "T9"},
+        {"  ", Col(6) - 50, 1066, "T10"},
+        {"  ", Col(23) - 50, 1066, "T10"},
+        {"  ", Col(50) - 50, 1066, "T10"},
+        {"  ", Col(78) - 50, 1066, "T10"},
+        {"  ", Col(89) - 50, 1066, "T10"},
+        {"    ", Col(89) + 6 * 50, 1066, "T10"},
+        {"Total all LG100C items  $ ", Col(78), 4300, "T11b"},
+        {"Qvd 07/15", X(0), 4500, "T10"},
+        // The body from T + 9.5 lines: the tax section, then the others, an item every line and a half.
+        {"State Gambling Tax and Regulatory Fee", X(10), 1150, "T10b"},
+        {"MN REVENUE", Col(23), 1250, "T10"},
+        {"a( 8)t", Col(89), 1250, "T10"},
+        {"55.00", Col(109) - 5 * 50, 1250, "T11"},
+        {"All Other Lawful Purposes", X(10), 1400, "T10b"},
+        {"03/02/2024", X(0), 1500, "T10"},
+        {"03/02/2024", Col(6), 1500, "T10"},
+        {"   101", Col(17), 1500, "T10"},
+        {"PAYEE 101", Col(23), 1500, "T10"},
+        {"Purpose 101", Col(50), 1500, "T10"},
+        {"a( 1)", Col(89), 1500, "T10"},
+        {"10.00", Col(109) - 5 * 50, 1500, "T11"},
+        {"PAYEE 102", Col(23), 1650, "T10"},
+        {"0.00", Col(109) - 4 * 50 - 25, 1650, "T11"},
+        // The foot on F - 2 lines.
+        {"Keep this for your records. Do not mail to the GCB or Minnesota Revenue.", X(0), 4100, "T10"},
+        {"This page total  $", X(93), 4100, "T10"},
+        {"65.00", Col(109) - 5 * 50, 4100, "T11"},
+    };
+    testsupport::expectPlaced(job().pages()[0], items);
+    const print::TextRun* total = job().findText("  65.00", 0);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->x, Col(109) + 50 - 7 * 50);
+    EXPECT_EQ(total->y, 4300);
+    EXPECT_EQ(total->font, (print::Font{"Times New Roman", 11, print::fsUnderline}));
+    EXPECT_EQ(rowsWith(0, "No Gambling Tax"), 0);
+    testsupport::expectRules(job().pages()[0], {{X(0), 550, X(115), 550},
+                                                {X(0), 820, X(115), 820},
+                                                {X(85), 560, X(85), 820},
+                                                {X(98), 560, X(98), 820},
+                                                {X(0), 1070, X(115), 1070}});
 }
 
 TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {

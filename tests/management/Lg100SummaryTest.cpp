@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "reportframe/ReportPageFrame.h"
@@ -319,6 +320,151 @@ TEST_F(Lg100PageTest, TheHeadingShowsTheRunsMonthYearAndFiscalYear) {
     const print::TextRun* head = p.findText("MINNESOTA GAMBLING CONTROL BOARD", 0);
     EXPECT_EQ(head->y, 2 * L);
     EXPECT_EQ(head->x, 4 * C);
+}
+
+// The page top to bottom at 600 dots an inch (a line 100 dots, an eighth of an inch 75): the heading
+// block's lines and rules, then each section's rows a long step (125) or a short step (100) apart.
+TEST_F(Lg100PageTest, TheHeadingRulesAndEveryRowStandTheirStepsDownThePage) {
+    const print::RecordingPrinter& p = draw(sample());
+    struct Row {
+        const char* text;
+        int y;
+    };
+    const Row rows[] = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", 200},
+        {"Lawful Gambling Activity Summary", 325},
+        {"Organization Name", 447},  // the first rule at 437, and 10 below it
+        {"Lakeside Lions    (Active Sites: 2)", 545},
+        {"Net Receipts", 672},  // a quarter line below the second rule
+        {"Non-Linked Bingo", 797},
+        {"Totals  (add lines 4 through 10)", 2047},
+        {"Allowable Expenses paid during the month", 2172},
+        {"Cost of gambling product paid during the month", 2297},
+        {"Total of all allowable expenses ", 3797},
+        {"Profit Report", 3922},
+        {"Gambling tax/fees: a) Due for This Month, b) Paid Year-To-Date", 4047},
+        {"Receipts - Expenses - Taxes (Due and Paid) = ", 4147},
+        {"Lawful Purpose Expenditures (LG100C)", 4272},
+        {"Charitable contributions", 4397},
+        {"Taxes and fees .", 4497},
+        {"Total lawful purpose expenditures ", 4697},
+        {"Star Rating: Greater than 50% = 5 Star ", 4822},
+        {"General financial status (complete details in LG100F)", 4972},
+        {"Checking account balance at month-end ", 5097},
+        {"Loans to Gambling account (owed) ", 5722},
+        {"Qvd 7/21", 5972},
+    };
+    for (const Row& r : rows) {
+        const print::TextRun* t = p.findText(r.text, 0);
+        ASSERT_TRUE(t) << r.text;
+        EXPECT_EQ(t->y, r.y) << r.text;
+    }
+    // Two rules across 86 cells and three column lines two lines deep between them, all 3 pixels wide.
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    const Line lines[] = {{200, 437, 4500, 437}, {2500, 437, 2500, 637}, {3200, 437, 3200, 637},
+                          {3900, 437, 3900, 637}, {200, 647, 4500, 647}};
+    const auto& rules = p.pages().at(0).rules;
+    ASSERT_EQ(rules.size(), std::size(lines));
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ((std::array{rules[i].x1, rules[i].y1, rules[i].x2, rules[i].y2}),
+                  (std::array{lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2}))
+            << i;
+        EXPECT_EQ(rules[i].penWidth, 3) << i;
+    }
+}
+
+// Each row's references: the expense lines' letters at 46 cells less their nudge (a hundredth of an
+// inch for g, h, k and l, 20 dots for m), line 24 at 45 cells and 10 dots; the financial status's at
+// 70 cells less 10 dots; the line numbers 10 dots in. The lawful purpose rows draw their leader twice.
+TEST_F(Lg100PageTest, TheReferencesOfTheExpensesAndTheFinancialStatus) {
+    const print::RecordingPrinter& p = draw(sample());
+    const int X = 4 * C;
+    // The x of every run on `label`'s row whose text is `text`, left to right.
+    const auto xs = [&](const std::string& label, const std::string& text) {
+        std::vector<int> out;
+        for (const print::TextRun* t : rowOf(p, label))
+            if (t->text == text) out.push_back(t->x);
+        return out;
+    };
+    struct Ref {
+        const char* label;
+        const char *left, *right;
+        int rightX;
+    };
+    const Ref refs[] = {
+        {"Cost of gambling product paid during the month", "12", "a", X + 46 * C},
+        {"Accounting services and annual financial review/audit", "15", "e", X + 46 * C},
+        {"Cost of new or renewed gambling managers bond", "16", "f", X + 46 * C},
+        {"Local government investigation fees", "17", "g", X + 46 * C - 6},
+        {"Rent paid for conducting lawful gambling", "18", "h", X + 46 * C - 6},
+        {"Electronic pulltab provider fees", "19", "i", X + 46 * C},
+        {"Other miscellaneous allowable expenses not listed above", "21", "k", X + 46 * C - 6},
+        {"Cash long or short (long in parentheses, a credit)", "22", "l", X + 46 * C - 6},
+        {"Reimbursement for excess cash shortage", "23", "m", X + 46 * C - 20},
+        {"Checking account balance at month-end ", "F4", "F4", X + 70 * C - 10},
+        {"Savings or Other account balances ", "F7", "F7  ", X + 70 * C - 10},
+        {"Ending Inventory total value ", "A28", "A28", X + 70 * C - 10},
+    };
+    for (const Ref& r : refs) {
+        SCOPED_TRACE(r.label);
+        const std::vector<int> left = xs(r.label, r.left);
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.front(), X + 10);
+        const std::vector<int> right = xs(r.label, r.right);
+        ASSERT_FALSE(right.empty());
+        EXPECT_EQ(right.back(), r.rightX);
+        for (const print::TextRun* t : rowOf(p, r.label)) {
+            if (t->text == r.right) {
+                EXPECT_EQ(t->font, (print::Font{"Arial", 10, print::fsBold}));
+            }
+        }
+    }
+    EXPECT_EQ(xs("Total of all allowable expenses ", "24"), (std::vector<int>{X + 10, X + 45 * C + 10}));
+    // The lawful purpose rows: the leader at the margin and four cells in, the label 10 dots left of
+    // three cells.
+    for (const char* label : {"Charitable contributions .  .(1-7, 10-15, 19) ", "Total lawful purpose expenditures "}) {
+        int leaders = 0;
+        for (const print::TextRun* t : rowOf(p, label))
+            if (t->text.rfind(".  .  .", 0) == 0) {
+                EXPECT_TRUE(t->x == X || t->x == X + 4 * C) << t->x;
+                ++leaders;
+            }
+        EXPECT_EQ(leaders, 2) << label;
+        EXPECT_EQ(p.findText(label, 0)->x, X + 3 * C - 10);
+    }
+}
+
+// The section headings and the star rating's label are bold Times New Roman 11; the labels plain.
+TEST_F(Lg100PageTest, TheFontsOfTheHeadingsAndLabels) {
+    const print::RecordingPrinter& p = draw(sample());
+    const print::Font bold{"Times New Roman", 11, print::fsBold}, plain{"Times New Roman", 11, print::fsNone};
+    struct Case {
+        const char* text;
+        print::Font font;
+    };
+    const Case cases[] = {
+        {"Net Receipts", bold},
+        {"This Month", bold},
+        {"Year-To-Date", bold},
+        {"Allowable Expenses paid during the month", bold},
+        {"Profit Report", bold},
+        {"Lawful Purpose Expenditures (LG100C)", bold},
+        {"Star Rating: Greater than 50% = 5 Star ", bold},
+        {"General financial status (complete details in LG100F)", bold},
+        {"Raffles", plain},
+        {"(line 33 / line 11) ", plain},
+        {"Qvd 7/21", plain},
+        {"Organization Name", print::Font{"Times New Roman", 9, print::fsNone}},
+        {"(Qvd Version)", print::Font{"Arial", 9, print::fsNone}},
+        {"MINNESOTA GAMBLING CONTROL BOARD", print::Font{"Times New Roman", 10, print::fsBold}},
+    };
+    for (const Case& c : cases) {
+        const print::TextRun* t = p.findText(c.text, 0);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_EQ(t->font, c.font) << c.text;
+    }
 }
 
 // ---- the window ----

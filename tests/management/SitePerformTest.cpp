@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "reportframe/ReportPageFrame.h"
@@ -288,6 +290,74 @@ TEST_F(PerformancePageTest, TheOrganizationsPageAndTheOffsets) {
     const print::TextRun* b = moved.findText("Organization Total Gross", 0);
     EXPECT_EQ(b->y, a->y + L);
     EXPECT_EQ(b->x, a->x - C);
+}
+
+// The heading block at 600 dots an inch: every text at its place and style, the organization's line
+// ending at 90 cells, the two rules across 90 cells.
+TEST_F(PerformancePageTest, TheHeadingBlockTextsAndRules) {
+    const print::RecordingPrinter& p = draw(sitePage());
+    const int X = 4 * C;
+    struct Text {
+        const char* text;
+        int x, y;
+        bool bold;
+    };
+    const Text texts[] = {
+        {"LAKESIDE LIONS GAMBLING", X, 2 * L, false},
+        {"Site Performance Summary", X + 67 * C, 2 * L, true},
+        {"Dudarore Vadadod for 1 of 2 Active Sites", X, 3 * L, false},
+        {"Lakeside Lions (12345)", X + (90 - 22) * C, 3 * L, false},
+        {"Corner Bar (001)", X, 5 * L, false},
+        {"March  2024", X + 35 * C, 5 * L, false},
+        {"This", X + 37 * C, 6 * L + L / 2 + L / 4, true},
+        {"Year", X + 65 * C, 6 * L + L / 2 + L / 4, true},
+        {"SITE INCOME", X, 7 * L + L / 2 + L / 4, true},
+        {"Month", X + 37 * C, 7 * L + L / 2 + L / 4, true},
+        {"To-Date", X + 65 * C, 7 * L + L / 2 + L / 4, true},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.text);
+        const auto& runs = p.pages().at(0).texts;
+        const auto r = std::find_if(runs.begin(), runs.end(), [&](const auto& run) { return run.text == t.text; });
+        ASSERT_NE(r, runs.end());
+        EXPECT_EQ(r->x, t.x);
+        EXPECT_EQ(r->y, t.y);
+        EXPECT_EQ(r->font.bold(), t.bold);
+    }
+    std::vector<int> columns;
+    for (const print::TextRun& t : p.pages().at(0).texts)
+        if (t.text == "Count      Average") {
+            columns.push_back(t.x);
+            EXPECT_EQ(t.y, 7 * L + L / 2 + L / 4);
+            EXPECT_FALSE(t.font.bold());
+        }
+    EXPECT_EQ(columns, (std::vector<int>{X + 46 * C, X + 75 * C}));
+    const auto& rules = p.pages().at(0).rules;
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ((std::array{rules[0].x1, rules[0].x2, rules[0].y1}), (std::array{X, X + 90 * C, 4 * L + L / 2}));
+    EXPECT_EQ((std::array{rules[1].x1, rules[1].x2, rules[1].y1}), (std::array{X, X + 90 * C, 6 * L + L / 2}));
+}
+
+// A percentage of ten or more keeps five characters and moves no cell right; the month's
+// compensation keeps all seven of a negative ten or more, brackets included.
+TEST_F(PerformancePageTest, PercentagesOfTenOrMoreAreCutAndPlacedByTheirRows) {
+    management::PerformancePage page = sitePage();
+    page.month.ExpenseB = usd("-125");
+    page.month.ExpenseHIJ = usd("250");
+    page.ytd.ExpenseB = usd("-125");
+    const print::RecordingPrinter& p = draw(page);
+    const int X = 4 * C;
+    struct Case {
+        const char *label, *text;
+        int x;
+    };
+    const Case cases[] = {
+        {"Compensation (B)", "(12.50) %", X + 44 * C},
+        {"Compensation (B)", "(12. %", X + 74 * C},  // the year to date cuts any negative as below ten
+        {"Rent & Equivalent (H,I,J)", "25.00 %", X + 44 * C},
+        {"Gambling Product (A)", "4.50 % of expenses", X + 45 * C},
+    };
+    for (const Case& c : cases) EXPECT_EQ(xOf(p, c.label, c.text), c.x) << c.label << ": " << c.text;
 }
 
 // ---- the window ----

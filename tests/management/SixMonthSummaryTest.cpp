@@ -8,14 +8,17 @@
 #include <QSpinBox>
 
 #include <filesystem>
+#include <iterator>
 
 #include "reportframe/ReportPageFrame.h"
+#include "core/Text.h"
 #include "gcb/Lg100fFixture.h"
 #include "management/SixMonths.h"
 #include "management/SummaryFFrm.h"
 #include "management/SummaryFPrint.h"
 #include "management/SummaryGFrm.h"
 #include "management/SummaryGPrint.h"
+#include "management/RecordedPages.h"
 #include "platform_print/RunCommand.h"
 
 using core::Amount;
@@ -25,7 +28,7 @@ using management::GridCell;
 
 namespace {
 
-constexpr int C = 50;
+constexpr int C = 50, L = 100;  // 600 dots an inch
 
 // The text and count of a cell as drawn.
 std::pair<std::string, int> drawn(const GridCell& c) {
@@ -154,7 +157,9 @@ TEST_F(Summaries, TheG1SummaryReadsEachSavedMonthAndPrintsZerosForAMissingOne) {
     const auto sites = rowOf(p, "Active Sites");
     ASSERT_EQ(sites.size(), 6u);
     EXPECT_EQ(sites[0], "3");
-    EXPECT_TRUE(p.findText("Qvd 07/18", 0));
+    EXPECT_FALSE(p.findText("Qvd 07/18", 0)->font.bold());
+    // "?.??" is placed as four characters, where an amount of four would stand.
+    EXPECT_EQ(p.findText("?.??", 0)->x, 6 * C + 40 * C - 4 * C);
     // The amounts of column k end at 31 + 9k cells from the margin.
     const print::TextRun* gross = p.findText("1000.00", 0);
     ASSERT_TRUE(gross);
@@ -254,6 +259,108 @@ TEST(FundsSummaryCells, FormatsAndBlanksByRowAndMonth) {
         EXPECT_EQ(drawn(management::fundsSummaryCells(big, month)[23]).first,
                   month <= 5 ? "    (12345.67)" : " (12345.67)");
         EXPECT_EQ(drawn(cells[6]).first, "0.00");
+    }
+}
+
+// The rows that put further blanks in front, in their own months and in the others.
+TEST(FundsSummaryCells, FurtherBlanksOnlyInTheirRowsAndMonths) {
+    struct Case {
+        int line, month;
+        const char *amount, *printed;
+    };
+    const Case cases[] = {
+        {14, 1, "1234.56", "  1234.56"}, {14, 6, "1234.56", "  1234.56"}, {13, 1, "1234.56", " 1234.56"},
+        {20, 4, "123.45", "  123.45"},   {20, 5, "123.45", " 123.45"},    {21, 3, "1234.56", "  1234.56"},
+        {21, 2, "1234.56", " 1234.56"},  {22, 4, "1234.56", "  1234.56"}, {22, 6, "1234.56", " 1234.56"},
+        {27, 1, "123.45", "  123.45"},   {28, 6, "12345.67", "   12345.67"}, {28, 5, "12345.67", " 12345.67"},
+    };
+    for (const Case& c : cases) {
+        gcb::Lg100fLines l;
+        l.line(c.line) = *Amount::fromTyped(c.amount);
+        EXPECT_EQ(drawn(management::fundsSummaryCells(l, c.month)[c.line - 1]).first, c.printed)
+            << "line " << c.line << ", month " << c.month;
+    }
+}
+
+// Every row shows its own LG100F line, and from line 4 on a label stands below its amounts by the
+// form's steps: 8 dots on lines 4 to 11, 16 less a quarter line on lines 12 to 18 and 26 less a
+// quarter line from line 19 on (8, -9 and 1 at 600 dots an inch).
+TEST(FundsSummaryPage, EachRowShowsItsOwnLineBesideItsLabel) {
+    management::FundsSummaryPage page;
+    page.orgName = "Lakeside Lions";
+    page.orgLic = "12345";
+    page.months = management::sixMonths(Date::fromYmd(2024, 3, 1));
+    for (int n = 1; n <= 28; ++n) page.figures[0].lines.line(n) = Amount::fromDollars(n);
+    pagetest::RecordedPages pages;
+    const print::RecordingPrinter& p =
+        pages.draw(management::amountGridLayout(), "", 0, 0,
+                   [&](app::ReportPageFrame& f) { management::drawFundsSummary(f, page); });
+    const char* labels[] = {" 1  Checking balance from statements",
+                            " 2  Deposits in transit ",
+                            " 3  Checks outstanding ",
+                            " 4  Reconciled Bank Balance ",
+                            " 5  Starting banks at month-end ",
+                            " 6  Deposits after month-end ",
+                            " 7  Total of Savings/CD or other funds",
+                            " 8  Fund loss (LG250) not yet decided",
+                            " 9  Amount due, for fund loss denial ",
+                            "10  Prizes paid for, not yet awarded",
+                            "11  Other additions",
+                            "12 Total of additions (5 through 11)",
+                            "13 Linked bingo prize amount owed to Provider",
+                            "14 Deposits for games in play, not in LG100A's",
+                            "15 Total of loans to gambling at month-end",
+                            "16 Total owed for merchandise prizes",
+                            "17 Raffle or other reported prizes not yet paid",
+                            "18 Other subtractions ",
+                            "19 Total of subractions (13 through 18)",
+                            "20",
+                            "21  Gross profit . . . .(sum LG100A's line 10C)",
+                            "22  LG100C ",
+                            "23  Allowable expenses(sum LG100A's line 24)",
+                            "24  Change in profit carryover (line 21 -22 -23)",
+                            "25  Prior month's profit carryover",
+                            "26  Approved Adjustment",
+                            "27  Profit carryover . . (sum lines 24, 25, 26)",
+                            "28"};
+    const auto& texts = p.pages().at(0).texts;
+    const auto run = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& t : texts)
+            if (core::trimmed(t.text) == text) return &t;
+        return nullptr;
+    };
+    for (int n = 1; n <= 28; ++n) {
+        SCOPED_TRACE(n);
+        const print::TextRun* label = run(core::trimmed(labels[n - 1]));
+        const print::TextRun* amount = run(std::to_string(n) + ".00");
+        ASSERT_TRUE(label && amount);
+        // Month 1 ends 40 cells from the margin.
+        EXPECT_EQ(amount->x, 6 * C + 40 * C - app::charCount(core::trimmed(amount->text)) * C);
+        const int below = n <= 3 ? 0 : n <= 11 ? 8 : n <= 18 ? -9 : 1;
+        EXPECT_EQ(label->y - amount->y, below);
+    }
+    // The heading's two rules across 84 cells; under lines 3, 11, 18, 23 and 26 a rule under each
+    // month's last seven cells (the edges before they widen), 8 or 10 dots below the label.
+    const auto& rules = p.pages().at(0).rules;
+    ASSERT_EQ(rules.size(), 2u + 5 * 6);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(rules[i].x1, 6 * C);
+        EXPECT_EQ(rules[i].x2, 6 * C + 84 * C);
+        EXPECT_EQ(rules[i].y1, rules[i].y2);
+    }
+    const std::pair<int, int> underlined[] = {{3, 8}, {11, 8}, {18, 10}, {23, 10}, {26, 8}};
+    for (std::size_t u = 0; u < std::size(underlined); ++u) {
+        const auto [n, below] = underlined[u];
+        const int y = run(core::trimmed(labels[n - 1]))->y + L + below;
+        for (int k = 1; k <= 6; ++k) {
+            const print::Rule& r = rules[2 + u * 6 + (k - 1)];
+            SCOPED_TRACE("line " + std::to_string(n) + ", month " + std::to_string(k));
+            EXPECT_EQ(r.x1, 6 * C + (30 + 9 * k) * C - 7 * C);
+            EXPECT_EQ(r.x2, 6 * C + (30 + 9 * k) * C);
+            EXPECT_EQ(r.y1, y);
+            EXPECT_EQ(r.y2, y);
+            EXPECT_EQ(r.penWidth, 3);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "reportframe/ReportPageFrame.h"
@@ -14,6 +15,7 @@
 #include "management/CompareSites.h"
 #include "management/CompareSitesFrm.h"
 #include "management/CompareSitesPrint.h"
+#include "management/RecordedPages.h"
 #include "platform_print/RunCommand.h"
 
 using core::Amount;
@@ -167,6 +169,84 @@ TEST(Comparison, CellRules) {
     EXPECT_EQ(drawn(site[48]), (std::pair<std::string, int>{" (123.45)", 6}));
     c.net = usd("123.45");
     EXPECT_EQ(drawn(management::compareSiteCells(c)[30]), (std::pair<std::string, int>{" 123.45", 6}));
+}
+
+// One page at 600 dots an inch (a row step of 80 dots, a half step of 40): the "Total" heading half
+// a half step under the heading block, every row on its own step down the page with its values on
+// its line, the Total column ending 40 cells from the margin and the sites' nine cells apart.
+TEST(ComparisonPage, TheRowsStandOnTheirStepsAndTheColumnsNineCellsApart) {
+    constexpr int C = 50, X = 6 * C;
+    management::ComparisonPages pages;
+    pages.orgName = "Lakeside Lions";
+    pages.orgLic = "12345";
+    pages.monthText = "March";
+    pages.yearText = "2024";
+    pages.saved.SITES = 3;
+    pages.saved.M1A = usd("1000");
+    for (const auto& [code, bingo] : {std::pair{"001", "200"}, std::pair{"002", "30"}}) {
+        management::CompareSite c;
+        c.site = code;
+        c.r.m1A = usd(bingo);
+        management::computeCompareSite(c, pages.saved);
+        pages.sites.push_back(c);
+    }
+    pagetest::RecordedPages recorded;
+    const print::RecordingPrinter& p =
+        recorded.draw(management::amountGridLayout(), "", 0, 0,
+                      [&](app::ReportPageFrame& f) { management::drawComparison(f, pages); });
+    const auto& texts = p.pages().at(0).texts;
+    const auto exact = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& t : texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    };
+    struct Row {
+        const char* label;
+        int y;
+    };
+    const Row rows[] = {
+        {"Active Sites", 670},
+        {"Paper-Pulltab Games Closed", 770},
+        {"INCOME", 890},
+        {"Standard Bingo Gross", 1010},
+        {"Taxable Net: Bingo, Raffles, Paddle Tickets", 1850},
+        {"   Prizes as % of Gross", 3770},
+        {"TAXES", 3930},
+        {"Total due to MN Revenue (or Site Share)", 4250},
+        {"EXPENSES", 4410},
+        {"Total Allowable Expenses", 5410},
+        {"NET PROFIT   [10C - Expenses - Tax Due]", 5690},
+        {"% Sold of Closed Paper-Pulltabs", 6010},
+        {"Qvd 07/18", 6210},
+    };
+    for (const Row& r : rows) {
+        const print::TextRun* t = exact(r.label);
+        ASSERT_TRUE(t) << r.label;
+        EXPECT_EQ(t->y, r.y) << r.label;
+        EXPECT_EQ(t->x, X) << r.label;
+    }
+    // The runs right of a label on its line, left to right, as (text, x).
+    const auto valuesOf = [&](const std::string& label) {
+        const print::TextRun* l = exact(label);
+        std::vector<std::pair<std::string, int>> out;
+        for (const print::TextRun& t : texts)
+            if (l && t.y == l->y && t.x > l->x + 20 * C) out.emplace_back(t.text, t.x);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        return out;
+    };
+    using Cells = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(valuesOf("Standard Bingo Gross"),
+              (Cells{{" 1000.00", X + 40 * C - 7 * C}, {" 200.00", X + 49 * C - 6 * C}, {"30.00", X + 58 * C - 5 * C}}));
+    EXPECT_EQ(valuesOf("Active Sites"), (Cells{{"3", X + 40 * C - 3 * C}, {"(001)", X + 49 * C - 4 * C},
+                                               {"(002)", X + 58 * C - 4 * C}}));
+    const print::TextRun* total = exact("Total");
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->x, X + 35 * C);
+    EXPECT_EQ(total->y, 590);
+    const print::TextRun* month = exact("March 2024        Page 1 of 1");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->x, X + 60 * C);
+    EXPECT_EQ(month->y, exact("Lakeside Lions  (12345)")->y);
 }
 
 class ComparisonWindow : public lg100ftest::Lg100fFixture {

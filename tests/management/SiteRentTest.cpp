@@ -788,6 +788,86 @@ TEST_F(RentPrint, RowsThatComeAndGo) {
     EXPECT_EQ(valueOf(*p, "Dispenser/Bar Total:"), "0.00");
 }
 
+// The page top to bottom at 600 dots an inch (L 100, C 50): every block's rows on their steps, the
+// left column's labels at 16 cells and the right column's at 54, and each row's figure on its line.
+TEST_F(RentPrint, EveryRowOnItsStepWithItsFigure) {
+    const auto p = draw(page(true, Amount(), Amount(), false));
+    const int C = 50;
+    struct Row {
+        const char* label;
+        int x, y;
+        const char* value;  // nullptr: none
+    };
+    const Row rows[] = {
+        {"Booth Games:", 16 * C, 950, "20000.00"},
+        {"Booth (%) rate:", 16 * C, 1100, "0.1000"},
+        {"Booth Rent:", 16 * C, 1275, "2000.00  (1)"},
+        {"Booth Maximum Rent:", 54 * C, 950, "1750.00"},
+        {"By Other Organization:", 54 * C, 1100, "0.00"},
+        {"Net Maximum Rent:", 54 * C, 1275, "1750.00  (2)"},
+        {"Booth To Pay:", 54 * C, 1425, "1750.00"},
+        {"(The lesser of 1 or 2)", 54 * C, 1525, nullptr},
+        {"Electronic Games:", 16 * C, 1725, "0.00"},
+        {"Electronic Rent:", 16 * C, 2050, "0.00"},
+        {"Dispenser Games:", 16 * C, 2350, "(100.00)"},
+        {"Dispenser Games Rent:", 16 * C, 2675, "(10.00)"},
+        {"Bar Operation Games:", 16 * C, 2975, "0.00"},
+        {"Bar-Op Games Rent:", 16 * C, 3300, "0.00"},
+        {"Standard Bingo Rent", 54 * C, 2975, nullptr},
+        {"Bingo Total:", 54 * C, 3100, "3000.00"},
+        {"less Bar Bingo:", 54 * C, 3250, "1000.00"},
+        {"Standard Bingo Net:", 54 * C, 3400, "2000.00"},
+        {"Bingo Rent:", 54 * C, 3700, "200.00"},
+        {"Rent Summary - - - - - - - -", 16 * C, 3900, nullptr},
+        {"Booth/Bar Total", 16 * C, 4050, "1740.00"},
+        {"Standard Bingo Rent:", 16 * C, 4200, "200.00"},
+        {"Rent Total:", 16 * C, 4350, "1940.00"},
+        {"less BarOp Shortages:", 16 * C, 4500, "0.00"},
+        {"Net Rent Total:", 16 * C, 4650, "1940.00   by Check in April."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        const print::TextRun* t = nullptr;
+        for (const print::TextRun& run : p->pages()[0].texts)
+            if (!t && run.text == r.label) t = &run;
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->x, r.x);
+        EXPECT_EQ(t->y, r.y);
+        EXPECT_EQ(valueOf(*p, r.label), r.value ? r.value : "");
+    }
+    // The left column's amounts end 48 cells from the page's edge: the rent total of 7 characters.
+    EXPECT_EQ(run(*p, "1940.00").x, 48 * C - 7 * C);
+}
+
+// The site's line names its kind of operation, and the summary's first total its kind of site.
+TEST_F(RentPrint, TheOperationAndTheTotalNamedByTheKindOfSite) {
+    struct Case {
+        bool booth, barOp, dispenser;
+        const char *operation, *total;
+    };
+    const Case cases[] = {
+        {true, false, false, " Booth Operation", "Booth/Bar Total"},
+        {true, true, false, " Booth/Bar Operation", "Booth/Bar Total"},
+        {true, false, true, " Booth and Dispenser(s) Operation", "Booth/Bar Total"},
+        {false, true, false, " Bar Operation", "Bar-Op Total:"},
+        {false, true, true, " Bar and Dispenser(s) Operation", "Dispenser/Bar Total:"},
+        {false, false, true, " Dispenser(s) Operation", "Dispenser Total:"},
+        {false, false, false, " Unspecified Operation-Type", "Bar-Op Total:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        management::RentSummaryPage s = page(false, Amount(), Amount(), false);
+        s.site.booth = c.booth;
+        s.site.barOp = c.barOp;
+        s.site.dispenser = c.dispenser;
+        s.rent = management::computeRent(inputFor(s.site));
+        const auto p = draw(s);
+        EXPECT_TRUE(p->findText(std::string("Corner Bar (001):") + c.operation, 0));
+        EXPECT_EQ(valueOf(*p, c.total), "0.00");
+        EXPECT_EQ(run(*p, c.total).y, 4050);
+    }
+}
+
 TEST_F(RentWindows, ThePrintedSummaryFromTheWindowAsPdf) {
     host.mode = b2test::B2Host::Mode::Real;
     addBarDeal("B1", "448");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -289,7 +290,7 @@ TEST(FundsSummaryPage, EachRowShowsItsOwnLineBesideItsLabel) {
     management::FundsSummaryPage page;
     page.orgName = "Lakeside Lions";
     page.orgLic = "12345";
-    page.months = management::sixMonths(Date::fromYmd(2024, 3, 1));
+    page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
     for (int n = 1; n <= 28; ++n) page.figures[0].lines.line(n) = Amount::fromDollars(n);
     pagetest::RecordedPages pages;
     const print::RecordingPrinter& p =
@@ -338,6 +339,16 @@ TEST(FundsSummaryPage, EachRowShowsItsOwnLineBesideItsLabel) {
         EXPECT_EQ(amount->x, 6 * C + 40 * C - app::charCount(core::trimmed(amount->text)) * C);
         const int below = n <= 3 ? 0 : n <= 11 ? 8 : n <= 18 ? -9 : 1;
         EXPECT_EQ(label->y - amount->y, below);
+    }
+    // The month headings on one line: the first at 33 cells, the others ending two cells short of
+    // their amounts, January's with its year.
+    const std::pair<const char*, int> headings[] = {{"Nov/2023", 33}, {"Dec", 44}, {"Jan/2024", 51},
+                                                    {"Feb", 62},      {"Mar", 71}, {"Apr", 80}};
+    for (const auto& [text, cells] : headings) {
+        const print::TextRun* h = run(text);
+        ASSERT_TRUE(h) << text;
+        EXPECT_EQ(h->x, 6 * C + cells * C) << text;
+        EXPECT_EQ(h->y, run("Nov/2023")->y) << text;
     }
     // The heading's two rules across 84 cells; under lines 3, 11, 18, 23 and 26 a rule under each
     // month's last seven cells (the edges before they widen), 8 or 10 dots below the label.
@@ -395,7 +406,11 @@ TEST_F(Summaries, TheG1WindowNeedsTheFirstMonthsFormG1) {
         EXPECT_EQ(w.MonthBox->currentIndex(), proposed.month() - 1);
         EXPECT_EQ(w.YearBox->value(), proposed.year());
         EXPECT_FALSE(w.MonthBox->isEditable());
+        // The month first; a month picked sends the focus on to "Begin", for Enter to start the run.
+        EXPECT_EQ(w.focusWidget(), w.MonthBox);
         w.MonthBox->setCurrentIndex(2);
+        emit w.MonthBox->activated(2);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
         w.YearBox->setValue(2024);
         host.expectMessage("NO FORM-G1 FOUND FOR MARCH 2024\n\r\rPLEASE DISPLAY THE FORM-G1, THEN ON PART 3,");
         w.BeginBtnClick();
@@ -406,8 +421,12 @@ TEST_F(Summaries, TheG1WindowNeedsTheFirstMonthsFormG1) {
         w.BeginBtnClick();
         return static_cast<int>(ui::mrCancel);
     });
+    // A filter another window left on the sites does not hide the organization's name.
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
     main->MenuSummaryGClick();
     ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(host.jobs[0]->findText("Lakeside Lions  (12345)"));
     EXPECT_TRUE(host.jobs[0]->findText("Mar/2024"));
     EXPECT_TRUE(host.jobs[0]->findText("Aug"));
 }
@@ -431,7 +450,10 @@ TEST_F(Summaries, TheFundsWindowNeedsTheFirstMonthsFormG1AndRow) {
         host.expectPrint(std::string());
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
         w.BeginBtnClick();
-        return static_cast<int>(ui::mrCancel);
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        w.CancelBtn->click();  // "Exit" closes the window
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        return w.modalResult();
     });
     main->MenuSummaryFClick();
     ASSERT_EQ(host.jobs.size(), 1u);

@@ -86,10 +86,18 @@ QifRead readQif(std::string_view bytes) {
     }
 
     Open o;
+    // Empty lines met between two transactions, told with the transaction that follows them.
+    std::vector<std::string> toldWithNext;
     for (std::size_t i = first + 1; i < read.lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         const std::string& line = read.lines[i];
-        if (core::trimmed(line).empty()) continue;
+        if (line.empty()) {
+            // An empty line has no code letter: it is told like an unexpected letter and the reading goes
+            // on. It begins no transaction of its own (the file is not refused for it).
+            (o.any ? o.t.notes : toldWithNext).push_back(unexpectedLetterMessage(""));
+            continue;
+        }
+        if (core::trimmed(line).empty()) continue;  // a line of spaces: the " " code, not used
         const char letter = line[0];
         if (letter == '^') {
             finish(o, read);
@@ -105,6 +113,8 @@ QifRead readQif(std::string_view bytes) {
             o.any = true;
             o.line = lineNo;
             o.t.status = "*";
+            o.t.notes = std::move(toldWithNext);
+            toldWithNext.clear();
         }
         o.lastLine = lineNo;
         const std::string rest = line.substr(1);

@@ -226,6 +226,25 @@ TEST(QifReader, AnUnexpectedLetterIsToldAndTheReadingGoesOn) {
     EXPECT_EQ(r.transactions[0].notes, std::vector<std::string>{unexpectedLetterMessage("F")});
 }
 
+TEST(QifReader, AnEmptyLineIsToldAsALineWithoutACodeLetterAndRefusesNothing) {
+    // Empty lines after the header, inside a transaction, between two and at the end; a line of spaces
+    // is the unused " " code.
+    const QifRead r = readQif(crlf({"!Type:Bank", "", "D1/2'24", "T-1", "", "N7", "^", "", "", "   ",
+                                    "D1/3'24", "T-2", "^", "", ""}));
+    ASSERT_TRUE(r.ok()) << problemsOf(r.problems);
+    ASSERT_EQ(r.transactions.size(), 2u);
+    const std::string told = unexpectedLetterMessage("");
+    EXPECT_EQ(told.substr(0, 46), "THE QUICKEN CODE LETTER (  ) WAS NOT EXPECTED.");
+    // the one after the header and the one inside, with the first transaction
+    EXPECT_EQ(r.transactions[0].notes, (std::vector<std::string>{told, told}));
+    EXPECT_EQ(r.transactions[0].number, 7);
+    EXPECT_EQ(r.transactions[0].line, 3);
+    // the two between, with the transaction they come before; the ones at the end with none
+    EXPECT_EQ(r.transactions[1].notes, (std::vector<std::string>{told, told}));
+    EXPECT_EQ(r.transactions[1].amount, amt("-2"));
+    EXPECT_EQ(r.transactions[1].line, 11);
+}
+
 // ---- QuickBooks ----
 
 const char* kChecksHeader = ",\"Type\",\"Date\",\"Num\",\"Name\",\"Memo\",\"Account\",\"Class\",\"Clr\",\"Split\",\"Amount\",\"Balance\"";

@@ -196,6 +196,10 @@ TEST(QifReader, BadFilesAreRefusedWithEveryProblemNamed) {
          {"line 3, T (amount): \"12,34x\" is not an amount.", "line 5, D (date): the transaction has no date."}},
         {"missing amount at the end", crlf({"!Type:Bank", "D1/2'24", "PNo amount"}),
          {"line 2, T (amount): the transaction has no amount."}},
+        {"a long first line is shown by its first 40 characters",
+         crlf({"  !Option:AutoSwitch plus forty more characters", "D1/1'24", "T1", "^"}),
+         {"line 1, !Type: the first line \"!Option:AutoSwitch plus forty more chara\" is not the header of a "
+          "bank or checking account (!Type:Bank)."}},
     };
     for (const Case& c : cases) {
         const QifRead r = readQif(c.file);
@@ -217,6 +221,14 @@ TEST(QifReader, AnotherSectionEndsTheBankTransactions) {
     EXPECT_EQ(r.transactions[1].number, 8);
     EXPECT_EQ(r.otherSectionLine, 9);
     EXPECT_NE(otherSectionNote(r).find("LINE 9 (\"!Type:Cat\")"), std::string::npos);
+
+    // A long header of the next section is named by its first 40 characters.
+    const QifRead longer = readQif(crlf({"!Type:Bank", "D1/2'24", "T-1", "^",
+                                         "!Type:Memorized transactions of the household account"}));
+    ASSERT_TRUE(longer.ok()) << problemsOf(longer.problems);
+    EXPECT_EQ(longer.otherSection, "!Type:Memorized transactions of the hous");
+    EXPECT_NE(otherSectionNote(longer).find("LINE 5 (\"!Type:Memorized transactions of the hous\")"),
+              std::string::npos);
 }
 
 TEST(QifReader, AnUnexpectedLetterIsToldAndTheReadingGoesOn) {

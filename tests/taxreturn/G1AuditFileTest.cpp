@@ -194,9 +194,32 @@ TEST_F(G1AuditFile, TheOrganizationsOwnStockIsNoSiteOfTheFile) {
     for (std::size_t i = 9; i < lines.size(); ++i) EXPECT_NE(lines[i].substr(0, 4), "000,") << lines[i];
 }
 
+TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {
+    // The closed tavern's number given to another place, and site 002 taken up again: its record is now
+    // the last of the table, after site 003.
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next())
+        if (data::SITEINFO::SITE.get(dm->SiteInfo) == "002") {
+            data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+            data::SITEINFO::SITE.set(dm->SiteInfo, "004");
+            edit.post();
+            break;
+        }
+    datatest::appendRecord(dm->SiteInfo,
+                           {{"SITE", "002"}, {"NAME", "Tavern Reopened"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+    // Another window left the site table open on its last site.
+    dm->SiteInfo.setIndexName("SITE");
+    dm->SiteInfo.last();
+    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, firstQuarter()));
+    std::vector<std::string> sites;
+    for (std::size_t i = 9; i < lines.size(); ++i) sites.push_back(lines[i].substr(0, 3));
+    EXPECT_EQ(sites, (std::vector<std::string>{"001", "001", "001", "002", "003"}));
+}
+
 TEST(G1AuditDates, DayMonthYear) {
     EXPECT_EQ(taxreturn::auditDate(Date::fromYmd(2024, 3, 5)), "05-Mar-2024");
     EXPECT_EQ(taxreturn::auditDate(Date::fromYmd(1999, 12, 31)), "31-Dec-1999");
+    EXPECT_EQ(taxreturn::auditDate(Date()), "");  // a deal closed without an open date: the field left empty
     EXPECT_EQ(taxreturn::g1AuditFileName("12345", Date::fromYmd(2023, 11, 1)), "FORM-G1B2s-12345-11-2023.csv");
 }
 

@@ -147,7 +147,7 @@ TEST_F(G1AuditFile, AFileThatCannotBeWrittenIsToldAndNothingIsClaimed) {
     std::filesystem::create_directories(folder + "/AUDIT");
     std::ofstream(folder + "/AUDIT/REVENUE-For-12345") << "in the way";
     onPart3([&](TSchedG3Frm& p3) {
-        host.expectMessage("REVENUE-For-12345");
+        host.expectMessage("THE FOLDER OF " + fileName() + " COULD NOT BE MADE");
         p3.WriteCSVBtnClick();
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "None Wrtten");
     });
@@ -192,6 +192,17 @@ TEST_F(G1AuditFile, TheOrganizationsOwnStockIsNoSiteOfTheFile) {
     const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, firstQuarter()));
     ASSERT_EQ(lines.size(), 13u);
     for (std::size_t i = 9; i < lines.size(); ++i) EXPECT_NE(lines[i].substr(0, 4), "000,") << lines[i];
+}
+
+TEST_F(G1AuditFile, OnlyDealsClosedWithinThePeriodHaveALine) {
+    // Closed in December, before the three months (April's deal 3 is already after them).
+    addDeal("5", {{"DATE_SITE", "11/20/2023"}, {"DATE_OPEN", "12/01/2023"}, {"DATE_CLOSE", "12/29/2023"}});
+    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, firstQuarter()));
+    ASSERT_EQ(lines.size(), 13u);
+    for (std::size_t i = 9; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find("29-Dec-2023"), std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].find("01-Apr-2024"), std::string::npos) << lines[i];
+    }
 }
 
 TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {

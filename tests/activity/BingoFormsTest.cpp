@@ -150,6 +150,32 @@ TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
     EXPECT_EQ(f.entries.floorSales, money("200"));
     EXPECT_EQ(f.entries.admissions, money("1000"));
     EXPECT_EQ(f.entries.type, BingoType::Standard);
+    // A gross record corrected by hand to one of the two parts.
+    f = one("BINGO Gross C$50.00");
+    EXPECT_EQ(f.outcome, FoundSession::Outcome::Found) << f.problem;
+    EXPECT_EQ(f.entries.coupons, money("50"));
+    EXPECT_TRUE(f.entries.floorSales.isZero());
+    EXPECT_EQ(f.entries.admissions, money("1200"));
+    f = one("BINGO Gross F$200.00");
+    EXPECT_TRUE(f.entries.coupons.isZero());
+    EXPECT_EQ(f.entries.admissions, money("950"));
+}
+
+TEST(BingoSessionReader, TheNetRecordsPayeeGivesTheBingoType) {
+    const struct {
+        const char* payTo;
+        BingoType type;
+    } cases[] = {
+        {"BINGO net/report", BingoType::Standard},  {"Bar BINGO net/report", BingoType::Bar},
+        {"BAR BINGO (Loss) #1234", BingoType::Bar}, {"Linked BINGO net", BingoType::Egs},
+        {"Electronic BINGO net", BingoType::Pilot},
+    };
+    for (const auto& c : cases) {
+        const FoundSession f =
+            findAt({record("1A", "003", kSaturday, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                    record("1B", "003", kSaturday, "300.00"), record("1C", "003", kSaturday, "200.00", c.payTo)});
+        EXPECT_EQ(f.entries.type, c.type) << c.payTo;
+    }
 }
 
 TEST(BingoSessionReader, PrizeChecksAndThePoolOfTheSessionsSiteOnly) {
@@ -222,6 +248,12 @@ TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) 
     EXPECT_TRUE(f.noNetRecord);
     EXPECT_TRUE(f.entries.deposit.isZero());
     EXPECT_EQ(f.entries.cash, money("300"));
+    // A session whose prizes record was removed in the financial records still has its net record.
+    const FoundSession g = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                                   record("1C", "003", d, "500.00", "BINGO net/report")});
+    EXPECT_FALSE(g.noNetRecord);
+    EXPECT_EQ(g.entries.deposit, money("500"));
+    EXPECT_TRUE(g.entries.cash.isZero());
 }
 
 // ---- the windows ----

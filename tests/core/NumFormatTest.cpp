@@ -33,6 +33,7 @@ TEST(NumFormat, Patterns) {
         {0.5, "#.##", ".5"},
         {3, "0.##", "3"},
         {0, "0.00;(0.00);\"zero\"", "zero"},
+        {0, "0.00;(0.00);", "0.00"},  // an empty zero section: the positive one serves
         {7, "$0.00", "$7.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.out) << c.value << " " << c.pattern;

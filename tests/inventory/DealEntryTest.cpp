@@ -135,6 +135,33 @@ TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
     dm->DealInfo.close();
 }
 
+// The game list leaves the games in name order; keying a deal still finds its game by its key, moves
+// its last purchase date, and gives the list its order back.
+TEST_F(DealEntryRules, TheGameIsFoundByItsKeyWhateverOrderTheGameListLeft) {
+    addGame("WW-1234-MN", "01/01/2024");
+    addGame("WW-77", "01/01/2024", "2");
+    dm->GameInfo.setIndexName("Game_Name");
+    dm->GameInfo.open();
+    EXPECT_EQ(findDealGame(dm->GameInfo, "WW-77").match, GameMatch::Found);
+    EXPECT_EQ(findDealGame(dm->GameInfo, "WW-1234").match, GameMatch::FoundWithMn);
+    EXPECT_EQ(dm->GameInfo.indexName(), "Game_Name");
+    KeyedSession s{"0012", "A100", "003", "12345", *Date::parse("03/01/2024"), 1};
+    dm->DealInfo.open();
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "WW-77", data::serialKey("5"), amt("0"), amt("75")));
+    dm->DealInfo.close();
+    EXPECT_EQ(dm->GameInfo.indexName(), "Game_Name");
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "WW-77"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), s.invDate);
+}
+
+// A site is on file only when its own number is, not when a later number is there.
+TEST_F(DealEntryRules, ASiteIsOnFileOnlyByItsOwnNumber) {
+    addSites({{{"SITE", "000"}}, {{"SITE", "001"}}, {{"SITE", "005"}}});
+    dm->SiteInfo.close();
+    const std::pair<const char*, bool> cases[] = {{"000", true}, {"005", true}, {"003", false}, {"009", false}};
+    for (auto [site, onFile] : cases) EXPECT_EQ(siteOnFile(dm->SiteInfo, site), onFile) << site;
+}
+
 TEST(DealEntryChoices, CostTypedInCents) {
     const std::pair<const char*, const char*> cases[] = {
         {"12500", "125.00"}, {"351.00", "351.00"}, {"351.01", "3.51"}, {"75.5", "75.50"}, {"0", "0"}, {"99999", "999.99"}};

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,12 @@ TEST_F(InvoiceAudit, TheHighlightedDealsGameIsNamedAndOpened) {
         });
         QTest::mouseDClick(a.GameName, Qt::LeftButton);
         host.verifyAllConsumed();
+        host.expectModal("TEditGameFrm", [&](ui::Form&) {  // "Edit Info" opens it as well
+            EXPECT_EQ(shown(reg.EditGameFrm->MANFFORM), "AB-1");
+            return static_cast<int>(ui::mrCancel);
+        });
+        QTest::mouseClick(a.EditInfoBtn, Qt::LeftButton);
+        host.verifyAllConsumed();
         host.expectModal("TEditDealFrm", [&](ui::Form&) {
             EXPECT_EQ(shown(reg.EditDealFrm->SerialNum), "     103");
             return static_cast<int>(ui::mrCancel);
@@ -315,11 +322,94 @@ TEST_F(InvoiceAudit, TheHighlightedDealsGameIsNamedAndOpened) {
     });
 }
 
-// An invoice picked with "See Invoice" hides the button and moves on to the start; going back into the
-// distributor or the invoice number to change them shows "See Invoice" again.
-TEST_F(InvoiceAudit, GoingBackIntoTheInvoiceShowsSeeInvoiceAgain) {
+// The audit typed and clicked as a person would: the licence and the number typed in capitals and cut
+// to their widths, "&Get Deals" gathering the invoice's deals and "&Print Report" printing them.
+TEST_F(InvoiceAudit, TheAuditTypedAndClickedGathersAndPrints) {
     host.expectModal("TCompDealsFrm", [&](ui::Form&) {
         TCompDealsFrm& a = *reg.CompDealsFrm;
+        a.DistLic->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(a.DistLic, "ab123");
+        EXPECT_EQ(shown(a.DistLic), "AB12");
+        a.DistLic->selectAll();
+        QTest::keyClicks(a.DistLic, "12");
+        a.Invoice->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(a.Invoice, "inv77abcdefg");
+        EXPECT_EQ(shown(a.Invoice), "INV77ABCD");
+        a.Invoice->selectAll();
+        QTest::keyClicks(a.Invoice, "inv77");
+        a.StartBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shown(a.DistLic), "0012");
+        QTest::mouseClick(a.StartBtn, Qt::LeftButton);
+        EXPECT_EQ(shown(a.SumCount), "8");
+        EXPECT_EQ(shown(a.SumRecProd), "80.00");
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        QTest::mouseClick(a.PrintThisBtn, Qt::LeftButton);
+        host.verifyAllConsumed();
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.CompDealsFrm->ShowModal();
+    ASSERT_NE(host.lastJob(), nullptr);
+    const std::string page = host.lastJob()->pageText(0, print::GridOptions{50, 100, 200, 200, false});
+    EXPECT_NE(page.find("INVOICE ( 0012/INV77 ) AUDIT REPORT"), std::string::npos) << page;
+}
+
+// Leaving the invoice number checks it: nothing typed is passed over without a word, a number not on
+// file is refused, and each time "Get Invoice #?" stays offered and the invoice date waits for
+// "&Get Deals". Only the last check counts: an invoice accepted, then typed over or emptied, is not
+// audited. An invoice index found missing is rebuilt on the way.
+TEST_F(InvoiceAudit, LeavingTheInvoiceChecksItAndOnlyTheLastCheckCounts) {
+    std::filesystem::remove(folder + "/Inv_Info.mdx");
+    host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+        TCompDealsFrm& a = *reg.CompDealsFrm;
+        const QWidget* dateLabel = a.findChild<QWidget*>("InvDateLab");
+        struct Case {
+            const char* typed;
+            const char* told;  // "" when nothing is told
+        };
+        const Case cases[] = {
+            {"", ""},
+            {"INV77", "Found Database Error, Fixed."},
+            {"NOPE", "INOICE NOT FOUND. PLEASE CHECK IT."},
+            {"INV77", ""},
+            {"", ""},
+        };
+        a.DistLic->setText("0012");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("'") + c.typed + "'");
+            a.Invoice->setFocus(Qt::TabFocusReason);
+            a.Invoice->setText(c.typed);
+            if (*c.told) host.expectMessage(c.told);
+            a.StartBtn->setFocus(Qt::TabFocusReason);
+            host.verifyAllConsumed();
+            EXPECT_TRUE(a.SeeInvBtn->isVisible());
+            EXPECT_FALSE(a.InvDate->isVisible());
+            EXPECT_TRUE(dateLabel && !dateLabel->isVisible());
+        }
+        host.expectMessage("WE NEED A DIST.LIC && INVOICE # FIRST.");
+        a.StartBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_FALSE(a.SumCount->isVisible());
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.CompDealsFrm->ShowModal();
+}
+
+// An invoice picked with "Get Invoice #?" hides the button and moves on to "&Get Deals"; going back
+// into the distributor or the invoice number to change them offers the button again. The list closed
+// without a choice leaves the button offered, with the focus.
+TEST_F(InvoiceAudit, GoingBackIntoTheInvoiceOffersTheListAgain) {
+    host.expectModal("TCompDealsFrm", [&](ui::Form&) {
+        TCompDealsFrm& a = *reg.CompDealsFrm;
+        // The list closed without a choice: nothing is taken, and "Get Invoice #?" is offered again.
+        host.expectModal("TViewInvFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        QTest::mouseClick(a.SeeInvBtn, Qt::LeftButton);
+        host.verifyAllConsumed();
+        a.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(a.Invoice), "");
+        EXPECT_TRUE(a.SeeInvBtn->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), a.SeeInvBtn);
         for (QLineEdit* field : {a.DistLic, a.Invoice}) {
             SCOPED_TRACE(field->objectName().toStdString());
             host.expectModal("TViewInvFrm", [&](ui::Form&) {

@@ -499,6 +499,64 @@ TEST_F(DealEntryWindows, TheFormBoxIsCheckedAsThePersonGoesInAndOut) {
     });
 }
 
+// Where a refusal in the keyed entry leaves the person: back in the box to mend (the maker id when the
+// form is missing or a new game is not entered now, the serial when it is blank or already on the
+// same game, emptied), so that what is typed next lands there.
+TEST_F(DealEntryWindows, ARefusalPutsThePersonBackInTheBoxToMend) {
+    addDeal("     555", "AB-1234");
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            enum class Act { EnterSerial, LeaveSerial, Record };
+            struct Case {
+                const char* maker;
+                const char* form;
+                const char* serial;
+                Act act;
+                const char* told;  // answered "No" where it asks
+                QLineEdit* focus;
+                const char* serialAfter;
+            };
+            const Case cases[] = {
+                {"WW", "", "", Act::EnterSerial, "THE FORM/PART# MUST BE ENTERED FIRST.", each->MfgID, ""},
+                {"ZZ", "1", "", Act::EnterSerial, "NEW GAME! ENTER THE INFORMATION NOW?", each->MfgID, ""},
+                {"AB", "1234", "555", Act::LeaveSerial, "DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.",
+                 each->SerialNum, ""},
+                {"WW", "500", "", Act::Record, "NEED A NON-BLANK SERIAL NUMBER.", each->SerialNum, ""},
+                {"WW", "", "9", Act::Record, "THE FORM/PART# MUST BE ENTERED FIRST.", each->MfgID, "9"},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.told);
+                each->MfgID->setText(c.maker);
+                each->MfgForm->setText(c.form);
+                each->SerialNum->setText(c.serial);
+                const bool asks = std::string(c.told).find('?') != std::string::npos;
+                host.expectMessage(c.told, asks ? ui::Answer::No : ui::Answer::Ok);
+                switch (c.act) {
+                    case Act::EnterSerial:
+                        each->LastSale->setFocus(Qt::OtherFocusReason);
+                        each->SerialNum->setFocus(Qt::TabFocusReason);
+                        break;
+                    case Act::LeaveSerial:
+                        each->SerialNum->setFocus(Qt::OtherFocusReason);
+                        each->LastSale->setFocus(Qt::TabFocusReason);
+                        break;
+                    case Act::Record:
+                        each->LastSale->setFocus(Qt::OtherFocusReason);
+                        each->RecordBtnClick();
+                        break;
+                }
+                host.verifyAllConsumed();
+                EXPECT_EQ(QApplication::focusWidget(), c.focus);
+                EXPECT_EQ(shown(each->SerialNum), c.serialAfter);
+            }
+        });
+        setup->ReadyBtnClick();
+    });
+    EXPECT_EQ(deals().size(), 1u);  // only the deal on file before
+}
+
 // "&Record This" pressed without leaving any field: the serial is padded and the form takes "-MN" as
 // leaving the fields would have done.
 TEST_F(DealEntryWindows, RecordingWithoutLeavingTheFieldsStoresWhatLeavingThemWould) {

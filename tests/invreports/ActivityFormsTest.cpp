@@ -543,10 +543,26 @@ TEST_F(ActivityForms, AReportFormAsAPdf) {
 // ---- the merchandise prize log ----
 
 TEST(PrizeValue, TotalOverCountToTheTenThousandthHalvesToEven) {
-    EXPECT_EQ(invreports::prizeValue(amt("100.00"), 3), amt("33.3333"));
-    EXPECT_EQ(invreports::prizeValue(amt("0.0001"), 2), amt("0.0000"));  // half: to the even 0
-    EXPECT_EQ(invreports::prizeValue(amt("0.0003"), 2), amt("0.0002"));  // half: to the even 2
-    EXPECT_EQ(invreports::prizeValue(amt("50.00"), 0), amt("0"));
+    struct Case {
+        const char* total;
+        std::int64_t count;
+        const char* each;
+    } cases[] = {
+        {"100.00", 3, "33.3333"},   // a third of a ten-thousandth: down
+        {"200.00", 3, "66.6667"},   // two thirds: up
+        {"0.0001", 2, "0.0000"},    // half: to the even 0
+        {"0.0003", 2, "0.0002"},    // half: to the even 2
+        {"0.0005", 2, "0.0002"},    // half: 2 is even already
+        {"0.0007", 2, "0.0004"},    // half: 3 goes to the even 4
+        {"-200.00", 3, "-66.6667"}, // a credit rounds the same way, away from zero past the half
+        {"-100.00", 3, "-33.3333"},
+        {"-0.0003", 2, "-0.0002"},
+        {"-0.0001", 2, "0"},
+        {"50.00", 0, "0"},          // no count: no value
+        {"50.00", -2, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(invreports::prizeValue(amt(c.total), c.count), amt(c.each)) << c.total << " / " << c.count;
 }
 
 class PrizeLog : public ActivityForms {

@@ -126,6 +126,8 @@ TEST_F(OpenDeposits, OneSiteListsItsOpenDealsWithADeposit) {
             EXPECT_EQ(shown(l.GameName), "PULL ONE");
             l.NavNext->click();
             EXPECT_EQ(shown(l.GameName), "PULL TWO");
+            // The row's "Date Opened" is the deal's opening date.
+            EXPECT_EQ(data::WayOutRecord::read(dm->WayOut).DATE_OPEN, d("02/02/2026"));
             EXPECT_EQ(ui::pickerDate(l.RptDate), OpenDepositList::reportDate(core::Date::today()));
         });
         EXPECT_EQ(w.mTestSite, "001");

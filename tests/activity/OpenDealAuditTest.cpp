@@ -283,4 +283,65 @@ TEST_F(Audit, ThePrintedResultsAndACancelledPrint) {
     EXPECT_EQ(title->x + title->width, (4 + 81) * 50);
 }
 
+
+TEST_F(Audit, ThePrintedColumnsRulesAndRowsStandWhereTheFormHasThem) {
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            entry(a, a.StartBank, "100");
+            entry(a, a.Unsold, "400");
+            entry(a, a.CashNow, "1100");
+            a.SaveBtnClick();
+            entry(a, a.CashNow, "1080");
+            a.SaveBtnClick();  // two rows of the same deal
+        });
+        host.expectModal("TAudit1Frm", [&](ui::Form& f) {
+            static_cast<TAudit1Frm&>(f).OkBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    ASSERT_EQ(host.lastJob()->pageCount(), 1);
+    const print::RecordedPage& page = host.lastJob()->pages()[0];
+    const auto at = [&](const std::string& text) {
+        std::vector<const print::TextRun*> out;
+        for (const print::TextRun& t : page.texts)
+            if (t.text == text) out.push_back(&t);
+        return out;
+    };
+    // The column titles on one line, at columns 0, 30, 40 and 50 of the printer's character width.
+    const auto game = at("Game"), count = at("Count"), prizes = at(" Prizes "), net = at("Net Cash");
+    ASSERT_TRUE(game.size() == 1 && count.size() == 1 && prizes.size() == 1 && net.size() == 1);
+    const int cell = (count[0]->x - game[0]->x) / 30;
+    ASSERT_GT(cell, 0);
+    EXPECT_EQ(prizes[0]->x, game[0]->x + 40 * cell);
+    EXPECT_EQ(net[0]->x, game[0]->x + 50 * cell);
+    for (const auto* t : {count[0], prizes[0], net[0]}) EXPECT_EQ(t->y, game[0]->y) << t->text;
+    // A line is the step from "Report Date/Time" to the date in words under it.
+    const auto when = at("Report Date/Time");
+    ASSERT_EQ(when.size(), 1u);
+    int line = 0;
+    for (const print::TextRun& t : page.texts)
+        if (t.x == when[0]->x && t.y > when[0]->y && (line == 0 || t.y - when[0]->y < line)) line = t.y - when[0]->y;
+    ASSERT_GT(line, 0);
+    // One line down, the four solid rules in the three-dot pen: 0-20, 28-36, 39-47, 49-57.
+    std::vector<std::tuple<int, int, int, int>> rules;
+    for (const print::Rule& r : page.rules) rules.emplace_back(r.x1, r.x2, r.y1 - game[0]->y, r.penWidth);
+    const int x0 = game[0]->x;
+    const std::vector<std::tuple<int, int, int, int>> want = {
+        {x0, x0 + 20 * cell, line, 3}, {x0 + 28 * cell, x0 + 36 * cell, line, 3},
+        {x0 + 39 * cell, x0 + 47 * cell, line, 3}, {x0 + 49 * cell, x0 + 57 * cell, line, 3}};
+    EXPECT_EQ(rules, want);
+    // The rows: the first a line under the rules, each on two lines, the next three lines below.
+    const auto serials = at("#      500  (AU-1)");
+    const auto names = at("AUDIT GAME");
+    ASSERT_EQ(serials.size(), 2u);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(serials[0]->y, game[0]->y + 2 * line);
+    EXPECT_EQ(names[0]->y, serials[0]->y + line);
+    EXPECT_EQ(serials[1]->y, serials[0]->y + 3 * line);
+    EXPECT_EQ(names[1]->y, serials[1]->y + line);
+}
+
 }  // namespace

@@ -344,4 +344,16 @@ TEST_F(Audit, ThePrintedColumnsRulesAndRowsStandWhereTheFormHasThem) {
     EXPECT_EQ(names[1]->y, serials[1]->y + line);
 }
 
+TEST_F(Audit, AfterAnAuditTheSerialWaitsForTheNextDealAndCancelEndsTheSession) {
+    run([&](TAuditFrm& w) {
+        w.GetBtn->setFocus();
+        audit(w, "500", [&](TAudit2Frm& a) { entry(a, a.StartBank, "100"); });
+        EXPECT_TRUE(w.Serial->text().isEmpty());
+        EXPECT_EQ(w.focusWidget(), w.Serial);
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        w.CancelBtn->click();
+        EXPECT_NE(w.modalResult(), ui::mrNone);
+    });
+}
+
 }  // namespace

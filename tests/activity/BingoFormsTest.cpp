@@ -572,6 +572,14 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
              {"of the LG100A (the Long/Short) is included in the total expenses of the LG100A", x, 3029, "T11"},
              {"which are reported in the FORM-G1.", x, 3129, "T11"},
              {"The recorded 6A, 6B and 6C may be edited in the FINANCIAL records, if needed.", x, 3329, "T11"}});
+        // The heading's two rules run the width of the form from the left margin (cells of 50 dots).
+        const auto& rules = host.lastJob()->pages().at(0).rules;
+        ASSERT_EQ(rules.size(), 2u);
+        for (const print::Rule& r : rules) {
+            EXPECT_EQ(r.x1, 500);
+            EXPECT_EQ(r.x2, 500 + 81 * 50);
+            EXPECT_EQ(r.y1, r.y2);
+        }
     });
 }
 

@@ -555,6 +555,9 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
         testsupport::expectPlaced(
             host.lastJob()->pages().at(0),
             {{"Linked/Electronic Bingo Activity", 500, 325, "T11"},
+             // The organization's name on the first rule, its licence, site and site name on the next line.
+             {"Lakeside Lions", 500, 525, "T11"},
+             {"12345-004: Lakeside Hall", 500, 625, "T11"},
              {"Total Gross/Income =  1000.00       ( 6A in Financial Records)", x, 1029, "T11"},
              {"Total Prizes              =  700.00       ( 6B in Financial Records)", x, 1129, "T11"},
              {"---------------------------------------", x, 1229, "T11"},

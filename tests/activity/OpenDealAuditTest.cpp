@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "ActivityFixture.h"
 #include "activity/Audit1Frm.h"
@@ -354,6 +356,118 @@ TEST_F(Audit, AfterAnAuditTheSerialWaitsForTheNextDealAndCancelEndsTheSession) {
         w.CancelBtn->click();
         EXPECT_NE(w.modalResult(), ui::mrNone);
     });
+}
+
+// Enter and "+" on a button move on to the next control, as in a field, and do not press it: a person
+// walking the window with Enter reaches "E&xit" without getting a deal or printing on the way.
+TEST_F(Audit, EnterAndPlusOnTheButtonsMoveOnWithoutPressingThem) {
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     500"}, {"MANF_FORM", "AU-1"},
+                                        {"DIST_LIC", activity::kAuditLogMark}});
+    dm->WayOut.close();
+    run([&](TAuditFrm& w) {
+        ASSERT_TRUE(w.PrintBtn->isEnabled());  // the continuation's rows can be printed
+        const struct {
+            QWidget* from;
+            Qt::Key key;
+            QWidget* to;
+        } cases[] = {{w.Serial, Qt::Key_Return, w.GetBtn},
+                     {w.GetBtn, Qt::Key_Return, w.PrintBtn},
+                     {w.GetBtn, Qt::Key_Enter, w.PrintBtn},
+                     {w.PrintBtn, Qt::Key_Plus, w.CancelBtn},
+                     {w.PrintBtn, Qt::Key_Return, w.CancelBtn},
+                     {w.CancelBtn, Qt::Key_Return, w.Serial}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.from->objectName().toStdString() + " key " + std::to_string(c.key));
+            c.from->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(w.focusWidget(), c.from);
+            QTest::keyClick(c.from, c.key);
+            EXPECT_EQ(w.focusWidget(), c.to);
+            EXPECT_EQ(w.modalResult(), ui::mrNone);  // "E&xit" and "&Print Report" were not pressed
+        }
+        // No message ("&Get Deal" on an empty serial), no report label, no print job: nothing was pressed.
+        host.verifyAllConsumed();
+    }, [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes); });
+    EXPECT_EQ(host.lastJob(), nullptr);
+}
+
+// The serial box is a short box of ten characters that shows a whole eight-character serial; it does
+// not stretch into a long empty box when the window is made wider.
+TEST_F(Audit, TheSerialBoxKeepsItsSizeWhenTheWindowWidens) {
+    run([&](TAuditFrm& w) {
+        w.Serial->setText("  BOTTOM");
+        w.layout()->activate();
+        const int width = w.Serial->width();
+        EXPECT_GT(w.Serial->contentsRect().width(), w.Serial->fontMetrics().horizontalAdvance("  BOTTOM"));
+        w.resize(w.width() + 400, w.height());
+        w.layout()->activate();
+        EXPECT_EQ(w.Serial->width(), width);
+    });
+}
+
+// A page holds sixteen rows of three lines below the heading; the next row starts a new page, where the
+// heading is repeated and the rows carry on where the first row of page 1 stands. Rows that exactly fill
+// their pages leave no empty page behind. A filter another listing left on WAYOUT hides no row.
+TEST_F(Audit, RowsPastAFullPageCarryOnUnderTheHeadingOfTheNext) {
+    const struct {
+        int rows;
+        std::vector<int> perPage;
+    } cases[] = {{16, {16}}, {17, {16, 1}}, {32, {16, 16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows");
+        dm->WayOut.open();
+        dm->WayOut.emptyTable();
+        for (int i = 0; i < c.rows; ++i)
+            datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     " + std::to_string(501 + i)}, {"MANF_FORM", "AU-1"},
+                                                {"DIST_LIC", activity::kAuditLogMark}, {"AMOUNT_DEP", "10.00"}});
+        dm->WayOut.close();
+        run([&](TAuditFrm& w) {
+            host.expectModal("TAudit1Frm", [](ui::Form& f) {
+                static_cast<TAudit1Frm&>(f).OkBtnClick();
+                return static_cast<int>(ui::mrOk);
+            });
+            host.expectPrint(std::string("audit.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            w.PrintBtnClick();
+        }, [&] {
+            // An earlier listing's filter, still on the table, lets only one row through.
+            dm->WayOut.setFilter("SERIAL_NUM = '     501'");
+            dm->WayOut.setFiltered(true);
+            host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes);
+        });
+        const auto* job = host.lastJob();
+        ASSERT_NE(job, nullptr);
+        ASSERT_EQ(job->pageCount(), static_cast<int>(c.perPage.size()));
+        int next = 501;
+        int firstRowY = -1;
+        for (int p = 0; p < job->pageCount(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const print::RecordedPage& page = job->pages()[p];
+            std::vector<const print::TextRun*> serials, names;
+            const print::TextRun* title = nullptr;
+            const print::TextRun* game = nullptr;
+            for (const print::TextRun& t : page.texts) {
+                if (t.text.rfind("# ", 0) == 0) serials.push_back(&t);
+                if (t.text == "AUDIT GAME") names.push_back(&t);
+                if (t.text == "Open Deal Audit Results") title = &t;
+                if (t.text == "Game") game = &t;
+            }
+            ASSERT_TRUE(title && game);  // the heading on every page
+            ASSERT_EQ(serials.size(), static_cast<std::size_t>(c.perPage[p]));
+            ASSERT_EQ(names.size(), serials.size());
+            const int line = names[0]->y - serials[0]->y;
+            ASSERT_GT(line, 0);
+            EXPECT_EQ(serials[0]->y, game->y + 2 * line);
+            if (firstRowY < 0) firstRowY = serials[0]->y;
+            EXPECT_EQ(serials[0]->y, firstRowY);  // page 2 carries on where page 1 began
+            for (std::size_t i = 0; i < serials.size(); ++i) {
+                EXPECT_EQ(serials[i]->text, "#      " + std::to_string(next++) + "  (AU-1)");
+                EXPECT_EQ(serials[i]->y, serials[0]->y + static_cast<int>(3 * i) * line);
+                EXPECT_EQ(names[i]->y, serials[i]->y + line);
+            }
+        }
+        EXPECT_EQ(next, 501 + c.rows);  // every row printed, once, in order
+    }
 }
 
 }  // namespace

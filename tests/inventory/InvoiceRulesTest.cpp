@@ -237,6 +237,8 @@ TEST_F(InvoiceTables, AnInvoiceIsTheDistributorAndNumberPair) {
     EXPECT_TRUE(invoiceOnFile(t, "0012", "12345"));
     EXPECT_FALSE(invoiceOnFile(t, "0012", "1234"));
     EXPECT_FALSE(invoiceOnFile(t, "0012", ""));
+    addInvoice("0012", "");  // a record stored without a number: an empty number is still not on file
+    EXPECT_FALSE(invoiceOnFile(t, "0012", ""));
     // The table is left as it was found: open, in date order, on the same record.
     t.first();
     const auto mark = t.bookmark();

@@ -3,6 +3,8 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -90,6 +92,29 @@ TEST_F(NoSite, TheDealsHeldAtTheOrganizationAtTheStartOfTheDay) {
     EXPECT_EQ(listed(march(4), 2), std::vector<std::string>{"T1"});
     EXPECT_EQ(inventory::noSiteTitle(1), "PULLTAB INVENTORY  Not Yet Assigned A Site");
     EXPECT_EQ(inventory::noSiteTitle(50), "INVENTORY  Not Yet Assigned A Site");
+}
+
+// Each family lists its deals of every code (played anywhere, in a booth, by the bar operation, in a
+// dispenser; pull-tabs reported as fund loss or destroyed) and its returned deals, and nothing of
+// another family.
+TEST_F(NoSite, EachFamilyListsTheDealsOfAllItsCodes) {
+    const struct {
+        int family;  // the "Game Type" item
+        std::vector<int> codes;
+    } families[] = {
+        {0, {1, 10, 11, 21, 18, 19, 7}}, {1, {40, 41, 42, 46}}, {2, {2, 20, 12, 22, 8}},
+        {3, {50, 51, 52, 56}},           {4, {3, 30, 13, 23, 9}},
+    };
+    const auto serialOf = [](int code) { return (code < 10 ? "C0" : "C") + std::to_string(code); };
+    for (const auto& f : families)
+        for (const int code : f.codes) addDeal(serialOf(code), "000", march(3), code);
+    for (const auto& f : families) {
+        std::vector<std::string> serials;
+        for (const int code : f.codes) serials.push_back(serialOf(code));
+        std::sort(serials.begin(), serials.end());
+        EXPECT_EQ(listed(march(4), f.family), serials)
+            << inventory::noSiteFamilies()[static_cast<std::size_t>(f.family)].caption;
+    }
 }
 
 TEST_F(NoSite, ThePrintedListFromTheMenuBreaksPagesAndACancelledPrintTellsNothing) {

@@ -96,6 +96,28 @@ TEST_F(RecordTests, InvoiceChecksMustEqualTheInvoicesTheyPaid) {
     EXPECT_EQ(told.asked, (std::vector<bool>{true, true, false}));
 }
 
+// Both tests tell their problems in date order (the invoices' in the first, the checks' in the
+// second), whatever order the tables were left in by the window used before.
+TEST_F(RecordTests, ProblemsAreToldInDateOrder) {
+    invoice(kFrom.addDays(5), "104");  // numbered first, dated last
+    invoice(kFrom.addDays(2), "105");
+    dm->Inv_Info.setIndexName("INVOICE");
+    Told numbers;
+    inventory::testInvoiceCheckNumbers(dm->Inv_Info, dm->CheckInfo, kFrom, calls(numbers));
+    EXPECT_EQ(numbers.messages, (std::vector<std::string>{
+                                    "PLEASE NOTE THE CHECK #105 IN AN INVOICE\n\rIS NOT IN THE CHECK REGISTER.",
+                                    "PLEASE NOTE THE CHECK #104 IN AN INVOICE\n\rIS NOT IN THE CHECK REGISTER."}));
+
+    check(kFrom.addDays(5), "201", " A", "10");  // numbered first, dated last
+    check(kFrom.addDays(2), "202", " A", "10");
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    Told amounts;
+    inventory::testCheckAmounts(dm->CheckInfo, dm->Inv_Info, kFrom, calls(amounts));
+    ASSERT_EQ(amounts.messages.size(), 2u);
+    EXPECT_NE(amounts.messages[0].find("BY CHECK #202"), std::string::npos);
+    EXPECT_NE(amounts.messages[1].find("BY CHECK #201"), std::string::npos);
+}
+
 TEST(RecordTestStart, FirstOfTheMonthFiftyDaysBack) {
     EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 3, 15)), Date::fromYmd(2024, 1, 1));
     EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 2, 19)), Date::fromYmd(2023, 12, 1));
@@ -125,6 +147,15 @@ TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
         host.expectMessage("CONTINUE TEST?", ui::Answer::Cancel);  // ends at once, without the complete message
     });
     run("TTest2Frm", &TMainFrm::MenuCheckAmtsClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });
+    // Two checks 10.00 and 20.00 short of their invoices: Cancel after the first ends the amount test,
+    // which still ends with the complete message.
+    check(kFrom, "302", " A", "90");
+    check(kFrom.addDays(1), "303", " A", "80");
+    run("TTest2Frm", &TMainFrm::MenuCheckAmtsClick, [&] {
+        host.expectMessage("CHECK #302\n\rTHAT IS DATED 03/01/2024\n\rIS LESS THAN INVOICES BY $10.00");
+        host.expectMessage("CONTINUE TEST?", ui::Answer::Cancel);
+        host.expectMessage("THE RECORDS TEST IS COMPLETE.");
+    });
     dm->Inv_Info.open();
     dm->Inv_Info.emptyTable();
     run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });

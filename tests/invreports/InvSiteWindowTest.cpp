@@ -250,6 +250,9 @@ TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
     ASSERT_NE(host.lastJob(), nullptr);
     EXPECT_NE(host.lastJob()->findText("PULLTAB Site Inventory  ( 12345-003 )"), nullptr);
     EXPECT_NE(host.lastJob()->findText("Bingo Hall"), nullptr);
+    const print::TextRun* org = host.lastJob()->findText("Lakeside Lions");
+    ASSERT_NE(org, nullptr) << "the organization's name on the Org: line";
+    EXPECT_EQ(org->y, host.lastJob()->findText("Org:")->y);
     open([&] {
         asOf(d(3, 10));
         oneSite("001");
@@ -265,6 +268,49 @@ TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
     EXPECT_NE(host.lastJob()->findText("PULLTAB Physical Inventory  ( 12345-001 )"), nullptr);
     // The move record prints its deal's invoice, read from DEALINFO unfiltered.
     EXPECT_NE(host.lastJob()->findText("INV-1003"), nullptr);
+}
+
+// The sites come from the whole site file whatever filter another window left on it: here the data
+// module's bingo-sites mode, which would hide the organization record and Corner Bar. With no active
+// site after the organization record, or no record at all, the person is told and nothing is fetched.
+TEST_F(InvSiteWindow, EveryActiveSiteReadFromTheWholeSiteFile) {
+    dm->mTestType = 2;
+    dm->SiteInfo.open();
+    dm->SiteInfo.setFiltered(true);
+    open([&] {
+        asOf(d(3, 10));
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_EQ(shown(frm->NowName), "Corner Bar");
+        frm->NextSiteBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "003");
+        frm->CancelBtnClick();
+    });
+
+    const auto noneActive = [&](const char* why) {
+        SCOPED_TRACE(why);
+        open([&] {
+            host.expectMessage("NO SITES ARE LISTED AS ACTIVE\n\r\rCLICK 'OK' TO CONTINUE.");
+            frm->StartBtnClick();
+            EXPECT_FALSE(frm->WayGrid->isVisibleTo(frm));
+            EXPECT_EQ(frm->dataSource().rowCount(), 0);
+        });
+    };
+    dbf::Table& t = dm->SiteInfo;
+    t.setFiltered(false);
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        data::SiteInfoRecord r = data::SiteInfoRecord::read(t);
+        if (r.SITE == "000") continue;  // the organization record stays active: it is not a site
+        r.SITE_ACT = false;
+        data::postRecord(t, r);
+    }
+    t.close();
+    noneActive("every site inactive");
+    t.open();
+    t.emptyTable();
+    t.close();
+    noneActive("no record at all");
 }
 
 }  // namespace

@@ -142,9 +142,8 @@ TEST_F(InvStatusWindow, DealsShownEditedAndPrinted) {
     EXPECT_NE(job->findText("C9"), nullptr);
 }
 
-// The printed history as a character grid: a deal with every column, a returned deal, and a break
-// triggered by the last row leaving a page of heading, heads and foot.
-TEST(InvoiceHistoryPrint, RowsAndTheBreakOnTheLastRow) {
+// An invoice of two deals: one opened, closed and deposited, and one returned to the distributor.
+invreports::InvoiceHistoryListing historyListing() {
     invreports::InvoiceHistoryListing l;
     l.heading = "LAKESIDE LIONS GAMBLING";
     l.orgName = "Lakeside Lions";
@@ -170,17 +169,31 @@ TEST(InvoiceHistoryPrint, RowsAndTheBreakOnTheLastRow) {
     returned.DATE_CLOSE = d(3, 9);
     l.deals = {deal, returned};
     l.game = [](const std::string&) -> std::optional<data::GameInfoRecord> { return std::nullopt; };
-    const auto print = [&](print::RecordingPrinter& p) {
-        app::preparePrinter(p);
-        app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::dealListLayout(invreports::DealListMember::InvoiceHistory));
-        f.begin();
-        invreports::printInvoiceHistory(f, l);
-        f.end();
-        return f.left();
-    };
+    return l;
+}
+
+// Prints the listing on the recording printer; the page's left margin in dots.
+int printHistory(print::RecordingPrinter& p, const invreports::InvoiceHistoryListing& l) {
+    app::preparePrinter(p);
+    app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::dealListLayout(invreports::DealListMember::InvoiceHistory));
+    f.begin();
+    invreports::printInvoiceHistory(f, l);
+    f.end();
+    return f.left();
+}
+
+std::string historyPage(print::RecordingPrinter& p, int left) {
+    return p.pageText(0, print::GridOptions{50, 50, left, 200, false});
+}
+
+// The printed history as a character grid: a deal with every column, a returned deal, and a break
+// triggered by the last row leaving a page of heading, heads and foot.
+TEST(InvoiceHistoryPrint, RowsAndTheBreakOnTheLastRow) {
+    invreports::InvoiceHistoryListing l = historyListing();
+    const data::DealInfoRecord deal = l.deals[0];
     print::RecordingPrinter p(600, 600);
-    const int left = print(p);
-    const std::string page = p.pageText(0, print::GridOptions{50, 50, left, 200, false});
+    const int left = printHistory(p, l);
+    const std::string page = historyPage(p, left);
     // The cost ends at 40, the deposit at 73; a returned deal has five columns and its return.
     EXPECT_NE(page.find("No Game       7001PT-100           25.00 001 03/06/202503/20/2025   55.25 03/21/2025 B7"),
               std::string::npos)
@@ -194,7 +207,7 @@ TEST(InvoiceHistoryPrint, RowsAndTheBreakOnTheLastRow) {
     // breaks the page, and the last page has only the heading, the heads and the foot.
     l.deals.assign(26, deal);
     print::RecordingPrinter full(600, 600);
-    print(full);
+    printHistory(full, l);
     ASSERT_EQ(full.pageCount(), 2);
     EXPECT_NE(full.findText("Continued....", 0), nullptr);
     EXPECT_EQ(full.findText("    7001", 1), nullptr);
@@ -202,8 +215,61 @@ TEST(InvoiceHistoryPrint, RowsAndTheBreakOnTheLastRow) {
     EXPECT_NE(full.findText("Page 2", 1), nullptr);
     l.deals.assign(25, deal);
     print::RecordingPrinter fits(600, 600);
-    print(fits);
+    printHistory(fits, l);
     EXPECT_EQ(fits.pageCount(), 1);
+}
+
+// The heading's second line: the organization and its licence at the left, the invoice's date and
+// check on the same line; the heads underlined over their own columns with the two-dot pen.
+TEST(InvoiceHistoryPrint, OrganizationLineAndUnderlinedHeads) {
+    print::RecordingPrinter p(600, 600);
+    const int left = printHistory(p, historyListing());
+    const print::TextRun* org = p.findText("Lakeside Lions: 12345");
+    ASSERT_NE(org, nullptr) << historyPage(p, left);
+    EXPECT_EQ(org->x, left);
+    EXPECT_EQ(org->y, p.findText("Invoice Date  03/02/2025  Paid by check# 4100")->y);
+
+    using Spans = std::vector<std::pair<int, int>>;
+    Spans printed;
+    for (const print::Rule& r : p.pages()[0].rules) {
+        EXPECT_EQ(r.penWidth, 2);
+        printed.push_back({(r.x1 - left) / 50, (r.x2 - left) / 50});
+    }
+    EXPECT_EQ(printed, (Spans{{0, 9}, {11, 17}, {18, 33}, {34, 39}, {41, 44}, {45, 53}, {55, 63}, {65, 72}, {74, 82},
+                              {85, 88}}));
+}
+
+// What a record of the invoice prints after its first five columns, by its game type: a deal its open
+// and close dates and, once closed, its deposit, deposit date and box; a returned deal its return; any
+// other record (a move record) nothing more. A deal's date left at the null date prints nothing.
+TEST(InvoiceHistoryPrint, EachKindOfRecordPrintsItsColumns) {
+    const std::string five = "No Game       7001PT-100           25.00 001";
+    const std::string deposited = five + " 03/06/202503/20/2025   55.25 03/21/2025 B7\n";
+    struct Case {
+        std::vector<int> types;
+        Date open, close;
+        std::string line;
+    } cases[] = {
+        {{1, 2, 3, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 30, 40, 41, 42, 50, 51, 52}, d(3, 6), d(3, 20), deposited},
+        {{7, 8, 9, 46, 56}, d(3, 6), d(3, 20), five + "  Returned  03/20/2025\n"},
+        {{0, 4, 5, 6, 14, 17, 24, 31, 43, 47, 53, 57}, d(3, 6), d(3, 20), five + "\n"},
+        {{1, 52}, d(3, 6), Date::nullDate(), five + " 03/06/2025\n"},  // open, not closed
+        {{1}, Date::nullDate(), Date::nullDate(), five + "\n"},         // still in stock
+        {{18}, Date::nullDate(), d(3, 20), five + "           03/20/2025   55.25 03/21/2025 B7\n"},
+    };
+    for (const Case& c : cases) {
+        for (int type : c.types) {
+            SCOPED_TRACE("game type " + std::to_string(type));
+            invreports::InvoiceHistoryListing l = historyListing();
+            l.deals.resize(1);
+            l.deals[0].GAME_TYPE = type;
+            l.deals[0].DATE_OPEN = c.open;
+            l.deals[0].DATE_CLOSE = c.close;
+            print::RecordingPrinter p(600, 600);
+            const std::string page = historyPage(p, printHistory(p, l));
+            EXPECT_NE(page.find("\n" + c.line), std::string::npos) << page;
+        }
+    }
 }
 
 }  // namespace

@@ -262,6 +262,63 @@ TEST_F(RecordingFrame, LandscapeReportsMeasureTheTurnedPage) {
     EXPECT_EQ(main->PageWidth, 6300);
 }
 
+// The scripted host whose print dialog hands out recording printers of a resolution the test sets.
+struct AnyPrinterHost : test::ScriptedHost, print::PrinterFactory {
+    int dpiX = 600, dpiY = 600;
+    std::shared_ptr<print::RecordingPrinter> job;
+    std::shared_ptr<print::Printer> makePrinter(const ui::PrintOptions&) override {
+        return job = std::make_shared<print::RecordingPrinter>(dpiX, dpiY);
+    }
+};
+
+using AnyPrinterFrame = printtest::RegistryFixture<AnyPrinterHost>;
+
+// A report printed through the main window is laid out on the printer the person chose: its lines,
+// eighth-inch steps, columns, inches and page width are that printer's, whatever its resolution
+// (across and down may differ) and whichever way the page is turned.
+TEST_F(AnyPrinterFrame, ReportsAreLaidOutOnThePrinterTheyArePrintedOn) {
+    struct Case {
+        int dpiX, dpiY;
+        print::Orientation orientation;
+        int left, top, charW, line8, inch, pageWidth;  // in that printer's dots
+    };
+    const Case cases[] = {
+        {300, 300, print::Orientation::Portrait, 125, 100, 25, 37, 300, 2400},
+        {360, 720, print::Orientation::Portrait, 150, 240, 30, 90, 720, 2880},     // finer down than across
+        {203, 203, print::Orientation::Landscape, 80, 66, 16, 25, 203, 2131},     // the 10.5-inch side across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpiX) + "x" + std::to_string(c.dpiY));
+        host.dpiX = c.dpiX;
+        host.dpiY = c.dpiY;
+        host.expectPrint(std::string("x.pdf"));
+        FrameLayout layout;
+        layout.orientation = c.orientation;
+        ASSERT_TRUE(ReportPageFrame::run(
+            reg, layout,
+            [](ReportPageFrame& f) {
+                // As the reports use the grid: a column, an eighth-inch step, an inch, the page's width.
+                f.text(10, "A");
+                f.down(f.L8());
+                f.text(10, "B");
+                f.textAt(f.left() + f.metrics().OneInch, "C");
+                f.textAt(f.metrics().PageWidth - f.printer().textWidth("D"), "D");
+            },
+            {}, ""));
+        const print::RecordingPrinter& job = *host.job;
+        const print::TextRun *a = job.findText("A"), *b = job.findText("B"), *i = job.findText("C"),
+                             *d = job.findText("D");
+        ASSERT_TRUE(a && b && i && d);
+        EXPECT_EQ(a->x, c.left + 10 * c.charW);
+        EXPECT_EQ(a->y, c.top);
+        EXPECT_EQ(b->x, a->x);
+        EXPECT_EQ(b->y, c.top + c.line8);
+        EXPECT_EQ(i->x, c.left + c.inch);
+        EXPECT_EQ(d->x + d->width, c.pageWidth);
+        EXPECT_EQ(job.pageWidth(), c.pageWidth);
+    }
+}
+
 TEST_F(RecordingFrame, RunPrintsTellsAndStopsOnCancel) {
     host.expectPrint(std::string("x.pdf"));
     host.expectMessage("INFORMATION TO PRINTER COMPLETE.");

@@ -16,6 +16,7 @@
 #include "inventory/AddInvFrm.h"
 #include "inventory/EachDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
+#include "masterdata/AddGameFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "masterdata/SiteFixture.h"
@@ -404,6 +405,7 @@ TEST_F(DealEntryWindows, SerialsAreTestedAgainstEveryDealWithThem) {
     addDeal("     555", "ZZ-2");
     addDeal("     555", "AB-1234");
     addDeal("     556", "ZZ-1");
+    addDeal("     558", "ZZ-2");
     runFromMenu([&] {
         expectSitePicker("001");
         findInvoice("12", "A100");
@@ -421,10 +423,15 @@ TEST_F(DealEntryWindows, SerialsAreTestedAgainstEveryDealWithThem) {
             host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME");
             each->RecordBtnClick();
             EXPECT_EQ(shown(each->LastSer), "     556");
-            // Left and recorded: the note is not told twice.
+            // Left and recorded: the serial is tested once, and a note is told once.
             each->SerialNum->setText("557");
             each->SerialNumExit();
             each->RecordBtnClick();
+            each->SerialNum->setText("558");
+            host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME");
+            each->SerialNumExit();
+            each->RecordBtnClick();
+            EXPECT_EQ(shown(each->LastSer), "     558");
             host.expectMessage("NEED A NON-BLANK SERIAL NUMBER.");
             each->RecordBtnClick();
         });
@@ -434,7 +441,7 @@ TEST_F(DealEntryWindows, SerialsAreTestedAgainstEveryDealWithThem) {
     std::vector<std::string> mine;
     for (const auto& d : stored)
         if (d.MANF_FORM == "AB-1234") mine.push_back(d.SERIAL_NUM);
-    EXPECT_EQ(mine, (std::vector<std::string>{"     555", "     556", "     557"}));
+    EXPECT_EQ(mine, (std::vector<std::string>{"     555", "     556", "     557", "     558"}));
 }
 
 TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
@@ -760,6 +767,35 @@ TEST_F(DealEntryWindows, AnAmountThatDoesNotReadIsToldOnceAndNothingIsRecorded) 
 }
 
 TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
+    // The adder opens on the deal's game, of the family being keyed in; the person may mend the form
+    // (`form`, "" to keep it) and adds the rest.
+    const auto expectAdder = [&](const char* form, const char* name) {
+        host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::Yes);
+        host.expectModal("TAddGameFrm", [this, form, name](ui::Form&) {
+            EXPECT_EQ(main->mGameType, 2);
+            EXPECT_FALSE(main->mFromMain);  // the adder takes the game's id, form and type from here
+            TAddGameFrm& add = *reg.AddGameFrm;
+            EXPECT_EQ(add.caption(), " Add a new TIPBOARD game");
+            EXPECT_EQ(shown(add.MfgID), "QQ");
+            EXPECT_EQ(shown(add.MfgForm), shown(each->MfgForm));
+            if (*form) {
+                add.MfgForm->setText(form);
+                add.MfgFormExit();
+            }
+            add.mGameNameEnter();
+            add.mGameName->setText(name);
+            add.mNickNameEnter();
+            add.mPlays->setText("500");
+            add.mPlaysExit();
+            add.mPrice->setText("1");
+            add.mPriceExit();
+            add.mStdNetEnter();
+            add.mStdNet->setText("100");
+            add.mStdNetExit();
+            add.OkBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+    };
     runFromMenu([&] {
         expectSitePicker("001");
         findInvoice("12", "A100");
@@ -770,22 +806,30 @@ TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
             each->MfgForm->setText("77");
             host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::No);
             each->SerialNumEnter();
-            host.expectMessage("NEW GAME! ENTER THE INFORMATION NOW?", ui::Answer::Yes);
-            host.expectModal("TAddGameFrm", [&](ui::Form&) {
-                EXPECT_EQ(main->mGameType, 2);
-                EXPECT_FALSE(main->mFromMain);  // the adder takes the game's id, form and type from here
-                dm->GameInfo.open();
-                datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "QQ-77"}, {"GAME_NAME", "NEW TIPS"}, {"GAME_TYPE", "2"}});
-                return static_cast<int>(ui::mrOk);
-            });
+            expectAdder("", "NEW TIPS");
             each->SerialNumEnter();
             EXPECT_EQ(shown(each->GameName), "NEW TIPS");
+            EXPECT_EQ(each->focusWidget(), each->SerialNum);  // the serial is next
+            // Added under a form other than the one keyed (made 88-MN in the adder): the game keyed
+            // is still not on file, and no name says otherwise.
+            each->MfgForm->setText("88");
+            each->MfgIDChange();
+            expectAdder("88MN", "MN TIPS");
+            each->SerialNumEnter();
+            EXPECT_EQ(shown(each->GameName), "");
+            EXPECT_EQ(shown(each->MfgForm), "88");
             host.expectMessage("THE MANUFACTURER ABBREVIATION MUST BE TWO CHARACTERS.");
             each->MfgID->setText("Q");
             each->MfgFormEnter();
         });
         setup->ReadyBtnClick();
     });
+    dm->GameInfo.open();
+    for (const char* key : {"QQ-77", "QQ-88-MN"}) {
+        ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", key)) << key;
+        EXPECT_EQ(data::GAMEINFO::GAME_TYPE.get(dm->GameInfo), 2) << key;  // stored as tip boards
+    }
+    dm->GameInfo.close();
 }
 
 }  // namespace

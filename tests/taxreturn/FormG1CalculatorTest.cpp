@@ -44,6 +44,11 @@ class G1Calculator : public G1Fixture {
 public:
     using G1Fixture::SetUp;
     using G1Fixture::TearDown;
+    // A deal not yet opened in March: on `invoice`, at `site` since `placed`, opened and closed in April.
+    void storedDeal(const char* serial, const char* invoice, const char* site, const char* placed, const char* cost) {
+        addDeal(serial, {{"INVOICE", invoice}, {"SITE", site}, {"DATE_SITE", placed}, {"DATE_OPEN", "04/02/2024"},
+                         {"DATE_CLOSE", "04/20/2024"}, {"GAME_COST", cost}});
+    }
 };
 
 // One case: records of March 2024 (or the given month) and what the return shows for them.
@@ -194,13 +199,17 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
     }
 }
 
+// A monthly record typed with cents is summed as it stands; the total tax of the period (line 17, and
+// so the tax due) is whole dollars.
 TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) {
-    addCheck("81", "11/30/2023", "120", {{"SITE", "000"}});
-    addCheck("81", "01/31/2024", "80", {{"SITE", "000"}});
+    addCheck("81", "11/30/2023", "120.30", {{"SITE", "000"}});
+    addCheck("81", "01/31/2024", "80.45", {{"SITE", "000"}});
     addCheck("81", "12/31/2023", "999", {{"SITE", "001"}});  // not the organization's
     FormG1Input in = month(2023, 11, 3);
     FormG1Result r = compute(in);
-    EXPECT_EQ(r.m12, usd("200"));
+    EXPECT_EQ(r.m12, usd("200.75"));
+    EXPECT_EQ(r.m17, usd("201"));
+    EXPECT_EQ(r.m20, usd("201"));
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0],
               "MISSING THE 'Combined Tax' FOR 12/2023\n\r\rDISPLAY AND 'SAVE G1' (on part 3)\n\rFOR EACH MONTH TO BE "
@@ -281,23 +290,29 @@ TEST_F(G1Calculator, DealTypesInInventoryAndTheirDateChecks) {
 
 // Each played game type on its line of the return (gross, prizes, net), its count, and the cash short
 // of its line (net less the deposit): one deal of each type closed in March, the 2,000-play game at
-// 1.00 with 12 unsold and 1,500 of prizes, deposited 480 (net 488, 8 short).
+// 1.00 with 12 unsold and 1,500 of prizes, deposited 480 (gross 1,988, net 488, 8 short). Raffle boards
+// go to line 2 with the raffles (none here).
 TEST_F(G1Calculator, EachPlayedGameTypeGoesToItsLine) {
-    struct Case {
-        int type;
+    struct Line {
         Amount FormG1Result::*gross;
+        Amount FormG1Result::*prizes;
+        Amount FormG1Result::*net;
         int FormG1Result::*count;
     };
-    const Case cases[] = {
-        {1, &FormG1Result::m8A, &FormG1Result::mPTgame},   {10, &FormG1Result::m8A, &FormG1Result::mPTgame},
-        {11, &FormG1Result::m8A, &FormG1Result::mPTgame},  {18, &FormG1Result::m8A, &FormG1Result::mPTgame},
-        {19, &FormG1Result::m8A, &FormG1Result::mPTgame},  {21, &FormG1Result::m8A, &FormG1Result::mPTgame},
-        {2, &FormG1Result::m7A, &FormG1Result::mTBgame},   {12, &FormG1Result::m7A, &FormG1Result::mTBgame},
-        {20, &FormG1Result::m7A, &FormG1Result::mTBgame},  {22, &FormG1Result::m7A, &FormG1Result::mTBgame},
-        {3, &FormG1Result::m3A, &FormG1Result::mWHgame},   {13, &FormG1Result::m3A, &FormG1Result::mWHgame},
-        {23, &FormG1Result::m3A, &FormG1Result::mWHgame},  {30, &FormG1Result::m3A, &FormG1Result::mWHgame},
-        {40, &FormG1Result::mSBA, &FormG1Result::mSBgame}, {41, &FormG1Result::mSBA, &FormG1Result::mSBgame},
-        {42, &FormG1Result::mSBA, &FormG1Result::mSBgame}};
+    const Line pullTabs{&FormG1Result::m8A, &FormG1Result::m8B, &FormG1Result::m8C, &FormG1Result::mPTgame};
+    const Line tipBoards{&FormG1Result::m7A, &FormG1Result::m7B, &FormG1Result::m7C, &FormG1Result::mTBgame};
+    const Line paddles{&FormG1Result::m3A, &FormG1Result::m3B, &FormG1Result::m3C, &FormG1Result::mWHgame};
+    const Line sportsBoards{&FormG1Result::mSBA, &FormG1Result::mSBB, &FormG1Result::mSBC, &FormG1Result::mSBgame};
+    const Line raffleBoards{&FormG1Result::m2A, &FormG1Result::m2B, &FormG1Result::m2C, &FormG1Result::mRBgame};
+    struct Case {
+        int type;
+        Line line;
+    };
+    const Case cases[] = {{1, pullTabs},      {10, pullTabs},     {11, pullTabs},     {18, pullTabs},
+                          {19, pullTabs},     {21, pullTabs},     {2, tipBoards},     {12, tipBoards},
+                          {20, tipBoards},    {22, tipBoards},    {3, paddles},       {13, paddles},
+                          {23, paddles},      {30, paddles},      {40, sportsBoards}, {41, sportsBoards},
+                          {42, sportsBoards}, {50, raffleBoards}, {51, raffleBoards}, {52, raffleBoards}};
     int monthNo = 0;
     for (const Case& c : cases) {
         const Date first = Date::fromYmd(2021, 1, 1).addMonths(monthNo++);
@@ -305,8 +320,10 @@ TEST_F(G1Calculator, EachPlayedGameTypeGoesToItsLine) {
         addDeal("G" + std::to_string(c.type), {{"GAME_TYPE", std::to_string(c.type)}, {"DATE_SITE", day(1)},
                                                {"DATE_OPEN", day(2)}, {"DATE_CLOSE", day(10)}, {"DATE_DEPOS", day(11)}});
         const FormG1Result r = compute(month(first.year(), first.month()));
-        EXPECT_EQ(r.*c.gross, usd("1988")) << "type " << c.type;
-        EXPECT_EQ(r.*c.count, 1) << "type " << c.type;
+        EXPECT_EQ(r.*c.line.gross, usd("1988")) << "type " << c.type;
+        EXPECT_EQ(r.*c.line.prizes, usd("1500")) << "type " << c.type;
+        EXPECT_EQ(r.*c.line.net, usd("488")) << "type " << c.type;
+        EXPECT_EQ(r.*c.line.count, 1) << "type " << c.type;
         EXPECT_EQ(r.mGameCount, 1) << "type " << c.type;
         EXPECT_EQ(r.mL, usd("8")) << "type " << c.type;
     }
@@ -335,19 +352,14 @@ TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {
     addInvoice("FEB", "02/20/2024");
     addInvoice("MAR", "03/15/2024");
     addInvoice("APR", "04/02/2024");
-    const auto deal = [&](const char* serial, const char* invoice, const char* site, const char* placed,
-                          const char* cost) {
-        addDeal(serial, {{"INVOICE", invoice}, {"SITE", site}, {"DATE_SITE", placed}, {"DATE_OPEN", "04/02/2024"},
-                         {"DATE_CLOSE", "04/20/2024"}, {"GAME_COST", cost}});
-    };
     // (a deal at the organization keeps the day it was last placed, which no longer counts)
-    deal("STORED", "FEB", "000", "01/05/2024", "100");  // in storage all month
-    deal("MOVED", "FEB", "001", "03/10/2024", "50");    // left storage for a site in March
-    deal("PLACED", "FEB", "001", "02/25/2024", "30");   // at the site before March
-    deal("LASTDAY", "FEB", "001", "03/31/2024", "7");   // placed on the last day: in storage at the end
-    deal("BOUGHT", "MAR", "000", "03/20/2024", "200");  // bought in March, in storage at the end
-    deal("LATER", "APR", "000", "04/05/2024", "999");   // bought after March
-    deal("NOINV", "ZZZ", "000", "02/05/2024", "5000");  // its invoice is not on file: not counted
+    storedDeal("STORED", "FEB", "000", "01/05/2024", "100");  // in storage all month
+    storedDeal("MOVED", "FEB", "001", "03/10/2024", "50");    // left storage for a site in March
+    storedDeal("PLACED", "FEB", "001", "02/25/2024", "30");   // at the site before March
+    storedDeal("LASTDAY", "FEB", "001", "03/31/2024", "7");   // placed on the last day: in storage at the end
+    storedDeal("BOUGHT", "MAR", "000", "03/20/2024", "200");  // bought in March, in storage at the end
+    storedDeal("LATER", "APR", "000", "04/05/2024", "999");   // bought after March
+    storedDeal("NOINV", "ZZZ", "000", "02/05/2024", "5000");  // its invoice is not on file: not counted
     addDeal("GONE", {{"INVOICE", "FEB"}, {"DATE_SITE", "02/21/2024"}, {"DATE_OPEN", "02/22/2024"},
                      {"DATE_CLOSE", "02/28/2024"}, {"GAME_COST", "3000"}});  // closed before March
     const FormG1Result r = compute(month(2024, 3));
@@ -356,6 +368,23 @@ TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {
     EXPECT_EQ(r.mPurchInv, usd("200"));  // 50 placed in March + (307 - 157)
     EXPECT_EQ(r.mAvailInv, usd("387"));
     EXPECT_EQ(r.mEndInv, usd("387"));
+}
+
+// The month's first and last days: an invoice dated the 1st was bought in the month (not in storage at
+// the beginning), one dated the last day is in storage at the end, and a deal placed at a site on the
+// 1st was still in storage when the month began.
+TEST_F(G1Calculator, InventoryInStorageOnTheMonthsFirstAndLastDays) {
+    addInvoice("FEB", "02/20/2024");
+    addInvoice("MAR1", "03/01/2024");
+    addInvoice("MAR31", "03/31/2024");
+    storedDeal("BOUGHT1ST", "MAR1", "000", "03/01/2024", "10");
+    storedDeal("BOUGHTLAST", "MAR31", "000", "03/31/2024", "20");
+    storedDeal("PLACED1ST", "FEB", "001", "03/01/2024", "40");
+    const FormG1Result r = compute(month(2024, 3));
+    // storage at the beginning 40 (PLACED1ST), at the end 10 + 20
+    EXPECT_EQ(r.mBegInv, usd("40"));
+    EXPECT_EQ(r.mPurchInv, usd("30"));  // 40 placed in March + (30 - 40)
+    EXPECT_EQ(r.mAvailInv, usd("70"));
 }
 
 // Line 24B is the start banks saved with the month's Form G1; when the "86" records of next month's

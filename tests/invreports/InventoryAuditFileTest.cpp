@@ -131,4 +131,21 @@ TEST_F(AuditFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(readFile(path), "the old file\r\n");
 }
 
+// A file standing where the audit folder goes: the message names the file that could not be written and
+// says its folder could not be made.
+TEST_F(AuditFile, AFolderThatCannotBeMadeIsToldByName) {
+    const invreports::InventoryAuditInput in = mayListing();
+    std::filesystem::create_directories(dir_.path().toStdString() + "/AUDIT");
+    std::ofstream(folder(), std::ios::binary) << "in the way";
+    const std::string path = folder() + "/" + invreports::inventoryAuditFileName(in.site, in.familyCode, in.from);
+    try {
+        invreports::writeInventoryAuditFile(path, in);
+        ADD_FAILURE() << "written";
+    } catch (const files::Error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("THE FOLDER OF " + path + " COULD NOT BE MADE: ", 0), 0u) << e.what();
+        EXPECT_EQ(e.path(), path);
+    }
+    EXPECT_EQ(readFile(folder()), "in the way");
+}
+
 }  // namespace

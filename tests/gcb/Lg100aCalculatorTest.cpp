@@ -552,7 +552,7 @@ TEST_F(Lg100a, InventoryAddedFromInvoicesAndDealsPlaced) {
 
 // The GCB e-file's LG100A of each active site is that site's LG100A of the month: February's records
 // stay out, the beginning inventory saved on February's last day counts, and March's saved Form G1 is
-// found.
+// found. The window's progress bar moves once for each active site (001 and 003).
 TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
     addCheck(" B", "02/15/2024", "70", {{"SITE", "001"}});
     addCheck(" B", "03/15/2024", "40", {{"SITE", "001"}});
@@ -562,8 +562,12 @@ TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
     datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}});
     dm->Spreader.close();
     std::vector<std::string> messages;
-    const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, {});
+    int steps = 0;
+    const std::vector<gcb::GcbSite> sites =
+        gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, [&] { ++steps; });
     dm->closeAll();
+    ASSERT_EQ(sites.size(), 2u);
+    EXPECT_EQ(steps, 2);
     const auto it = std::find_if(sites.begin(), sites.end(), [](const gcb::GcbSite& g) { return g.site == "001"; });
     ASSERT_NE(it, sites.end());
     EXPECT_EQ(it->r.mB, money("40"));

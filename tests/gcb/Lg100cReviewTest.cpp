@@ -130,4 +130,17 @@ TEST_F(Lg100cReview, TheGroupSumsOfAMonthAndTheItemsLeftUnfiltered) {
     EXPECT_EQ(all.total, amt("2461.00"));
 }
 
+// The item the LG100 summary asks to check is the latest one without a code by its date, also when an
+// earlier day's item was typed after it; any index another reader left on the items does not change it.
+TEST_F(Lg100cReview, TheLastItemWithoutACodeIsTheLatestByDate) {
+    addItem(day(3, 25), 1, "5.00", "");
+    addItem(day(3, 12), 2, "7.00", "a( 0)");  // typed afterwards
+    addItem(day(3, 5), 3, "9.00", "a( 4)");
+    dm->Report_C.setIndexName("CHK_NUM");
+    const gcb::PurposeGroupSums s = gcb::purposeGroupSums(*dm, gcb::monthFirst(3, 2024), gcb::nextMonthFirst(3, 2024));
+    EXPECT_TRUE(s.incomplete);
+    EXPECT_EQ(s.lastIncomplete, day(3, 25));
+    EXPECT_EQ(s.charitable, amt("9.00"));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "ActivityFixture.h"
+#include "support/PrintedPlaces.h"
 #include "activity/Audit1Frm.h"
 #include "activity/Audit2Frm.h"
 #include "activity/AuditFrm.h"
@@ -93,7 +94,7 @@ protected:
             drive(static_cast<TAudit2Frm&>(f));
             return static_cast<int>(ui::mrCancel);
         });
-        w.GetBtnClick();
+        w.GetBtn->click();
     }
     static void entry(TAudit2Frm& a, QLineEdit* box, const char* text) {
         if (box == a.CashNow) a.CashNowEnter();
@@ -103,6 +104,27 @@ protected:
         if (box == a.Unsold) a.UnsoldExit();
         if (box == a.Prizes) a.PrizesExit();
         if (box == a.CashNow) a.CashNowExit();
+    }
+    // Deal 500 audited and saved short by 20.00: start bank 100, 400 unsold, cash on hand 1080.
+    void saveShortBy20(TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            entry(a, a.StartBank, "100");
+            entry(a, a.Unsold, "400");
+            entry(a, a.CashNow, "1080");
+            a.SaveBtnClick();
+        });
+    }
+    // The report label asked before printing, preset to today: `date` at 3 PM.
+    void expectLabel(const char* date) {
+        host.expectModal("TAudit1Frm", [date](ui::Form& f) {
+            auto& l = static_cast<TAudit1Frm&>(f);
+            EXPECT_EQ(ui::pickerDate(l.RptDate), core::Date::today());
+            ui::setPickerDate(l.RptDate, d(date));
+            l.Hour->setValue(3);
+            l.AmPm->setCurrentIndex(1);
+            l.OkBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
     }
     std::vector<data::WayOutRecord> rows() { return every<data::WayOutRecord>(dm->WayOut); }
     static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
@@ -178,6 +200,8 @@ TEST_F(Audit, FindingDealsByTopBottomAndSerial) {
             a.DownBtnClick();
             EXPECT_EQ(shown(a.Serial), "     700");
         });
+        // From the last deal, "TOP" goes back to the first.
+        audit(w, "TOP", [&](TAudit2Frm& a) { EXPECT_EQ(shown(a.Serial), "     500"); });
         EXPECT_FALSE(w.PrintBtn->isEnabled());
     });
 }
@@ -247,28 +271,12 @@ TEST_F(Audit, TheSerialOpensTheDealEditor) {
 TEST_F(Audit, ThePrintedResultsAndACancelledPrint) {
     changeSettings([](data::SettingsRecord& s) { s.HEADING = "Lakeside Lions Gambling"; });
     run([&](TAuditFrm& w) {
-        audit(w, "500", [&](TAudit2Frm& a) {
-            entry(a, a.StartBank, "100");
-            entry(a, a.Unsold, "400");
-            entry(a, a.CashNow, "1080");
-            a.SaveBtnClick();
-        });
-        const auto label = [&](const char* date) {
-            host.expectModal("TAudit1Frm", [&, date](ui::Form& f) {
-                auto& l = static_cast<TAudit1Frm&>(f);
-                EXPECT_EQ(ui::pickerDate(l.RptDate), core::Date::today());
-                ui::setPickerDate(l.RptDate, d(date));
-                l.Hour->setValue(3);
-                l.AmPm->setCurrentIndex(1);
-                l.OkBtnClick();
-                return static_cast<int>(ui::mrOk);
-            });
-        };
-        label("05/04/2026");
+        saveShortBy20(w);
+        expectLabel("05/04/2026");
         host.expectPrint(std::nullopt);
         w.PrintBtnClick();
         EXPECT_EQ(w.modalResult(), ui::mrNone);  // cancelled: the session stays open
-        label("05/04/2026");
+        expectLabel("05/04/2026");
         host.expectPrint(std::string("audit.pdf"));
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
         w.PrintBtnClick();
@@ -391,10 +399,13 @@ TEST_F(Audit, EnterAndPlusOnTheButtonsMoveOnWithoutPressingThem) {
     EXPECT_EQ(host.lastJob(), nullptr);
 }
 
-// The serial box is a short box of ten characters that shows a whole eight-character serial; it does
-// not stretch into a long empty box when the window is made wider.
-TEST_F(Audit, TheSerialBoxKeepsItsSizeWhenTheWindowWidens) {
+// The serial box takes eight characters, in capitals as they are typed; it is a short box of ten
+// characters that shows a whole serial and does not stretch into a long empty box when the window is
+// made wider.
+TEST_F(Audit, TheSerialBoxTakesEightCapitalsAndKeepsItsSize) {
     run([&](TAuditFrm& w) {
+        QTest::keyClicks(w.Serial, "bottom123");
+        EXPECT_EQ(shown(w.Serial), "BOTTOM12");
         w.Serial->setText("  BOTTOM");
         w.layout()->activate();
         const int width = w.Serial->width();
@@ -468,6 +479,71 @@ TEST_F(Audit, RowsPastAFullPageCarryOnUnderTheHeadingOfTheNext) {
         }
         EXPECT_EQ(next, 501 + c.rows);  // every row printed, once, in order
     }
+}
+
+// Each opening starts a clean session: the serial box empty and holding the focus, and "&Print Report"
+// waiting for an audit saved in this session (a save of an earlier session whose rows were let go does
+// not count, nor an audit looked at and not saved).
+TEST_F(Audit, EachOpeningStartsWithAnEmptySerialAndNothingToPrint) {
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) { a.SaveBtnClick(); });
+        w.Serial->setText("999");
+        host.expectMessage("NOT FOUND. PLEASE TRY AGAIN?");
+        w.GetBtn->click();
+        w.CancelBtn->setFocus();
+        w.CancelBtn->click();
+    });
+    run([&](TAuditFrm& w) {
+        EXPECT_TRUE(w.Serial->text().isEmpty());
+        EXPECT_EQ(w.focusWidget(), w.Serial);
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+        audit(w, "500", [](TAudit2Frm&) {});  // looked at, not saved
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+    }, [&] { host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::No); });
+    EXPECT_TRUE(rows().empty());
+}
+
+// The first page laid over the form: every text at its line and column (columns of 50 dots from a left
+// margin of 4 columns, lines of 100 dots from a top margin of 2 lines), the texts of the right-hand
+// block starting where the title starts, the figures of a row ending before their columns.
+TEST_F(Audit, ThePrintedPageEveryTextWhereTheFormHasIt) {
+    changeSettings([](data::SettingsRecord& s) { s.HEADING = "  Lakeside Lions Gambling"; });
+    run([&](TAuditFrm& w) {
+        saveShortBy20(w);
+        expectLabel("05/04/2026");
+        host.expectPrint(std::string("audit.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtn->click();
+    });
+    ASSERT_NE(host.lastJob(), nullptr);
+    ASSERT_EQ(host.lastJob()->pageCount(), 1);
+    const print::TextRun* title = host.lastJob()->findText("Open Deal Audit Results");
+    ASSERT_NE(title, nullptr);
+    const int col = 50, line = 100, left = 4 * col, top = 2 * line;
+    const auto x = [&](int column) { return left + column * col; };
+    const auto y = [&](int row) { return top + row * line; };
+    const int t = title->x;
+    EXPECT_EQ(t + title->width, x(81));
+    testsupport::expectOnlyPlaced(host.lastJob()->pages()[0],
+                                  {{"Lakeside Lions Gambling", x(0), y(0), "T11"},
+                                   {"Open Deal Audit Results", t, y(0), "T11"},
+                                   {"Dudarore Vadadod and Reports", x(0), y(1), "T11"},
+                                   {"for 12345", t, y(1), "T11"},
+                                   {"Lakeside Lions", x(0), y(3), "T11"},
+                                   {"Report Date/Time", t, y(3), "T11"},
+                                   {"May  4, 2026", t, y(4), "T11"},
+                                   {"as of about 3 PM", t, y(5), "T11"},
+                                   {"Unsold", x(29), y(5), "T11"},
+                                   {"Game", x(0), y(6), "T11"},
+                                   {"Count", x(30), y(6), "T11"},
+                                   {" Prizes ", x(40), y(6), "T11"},
+                                   {"Net Cash", x(50), y(6), "T11"},
+                                   {"#      500  (AU-1)", x(0), y(8), "T11"},
+                                   {"400", x(31), y(8), "T11"},
+                                   {"1000.00", x(40), y(8), "T11"},
+                                   {"980.00", x(51), y(8), "T11"},
+                                   {"Short by $ 20.00", x(59), y(8), "T11"},
+                                   {"AUDIT GAME", x(0), y(9), "T11"}});
 }
 
 }  // namespace

@@ -562,11 +562,12 @@ TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
     datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}});
     dm->Spreader.close();
     std::vector<std::string> messages;
-    int steps = 0;
-    const std::vector<gcb::GcbSite> sites =
-        gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, [&] { ++steps; });
+    const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, {});
     dm->closeAll();
     ASSERT_EQ(sites.size(), 2u);
+    int steps = 0;
+    gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, [&] { ++steps; });
+    dm->closeAll();
     EXPECT_EQ(steps, 2);
     const auto it = std::find_if(sites.begin(), sites.end(), [](const gcb::GcbSite& g) { return g.site == "001"; });
     ASSERT_NE(it, sites.end());

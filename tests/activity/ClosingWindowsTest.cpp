@@ -608,6 +608,35 @@ TEST_F(Closing, ASportsBoardKeepsItsCloseDate) {
     EXPECT_EQ(deal("96").DATE_CLOSE, Date::nullDate());
 }
 
+// Entering the close date of a deal not closed proposes one for pull-tabs, tip boards and paddle
+// tickets (two days after the open date when none was entered yet); sports and raffle boards keep the
+// date they show.
+TEST_F(Closing, EnteringTheCloseDateProposesOneForPulltabsTipBoardsAndPaddleTicketsOnly) {
+    constexpr int kRaffle = 3;
+    const struct {
+        int family;
+        const char* serial;
+        const char* form;
+        int code;
+        const char* proposed;  // nullptr: the date shown stays
+    } cases[] = {
+        {kPulltabs, "101", "PT-1", 10, "03/03/26"}, {kTipBoards, "102", "TB-1", 20, "03/03/26"},
+        {kPaddle, "103", "PD-1", 30, "03/03/26"},   {kSports, "104", "SB-1", 40, nullptr},
+        {kRaffle, "105", "RB-1", 50, nullptr},
+    };
+    for (const auto& c : cases) addDeal(c.serial, c.form, "004", c.code, {{"DATE_OPEN", "03/01/2026"}});
+    runSetup([&](TResultClsFrm& s) {
+        for (const auto& c : cases)
+            getDeals(s, c.family, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
+                find(w, c.serial);
+                ASSERT_EQ(text(w.OpenDate), "03/01/26") << c.serial;
+                const std::string shown = text(w.ClosedDate);
+                w.CloseDateEnter();
+                EXPECT_EQ(text(w.ClosedDate), c.proposed ? c.proposed : shown) << c.serial;
+            });
+    });
+}
+
 // A figure or date that cannot be stored is told when its field is left, and nothing is saved
 // while a field shows it.
 TEST_F(Closing, AFieldThatCannotBeStoredStopsTheSave) {

@@ -95,6 +95,13 @@ TEST_F(Lg100f, AnOldMonthsLine18TakesTheTaxDueAndItsNoteSaysSoOnce) {
     addRow("03/31/2015", {{"F19", "10"}, {"F15B", "5"}}, "07/20/2015");
     EXPECT_EQ(lg100f("03/01/2015").mLn18, m("30"));
 
+    // February 2015 without tax due: its line 18 is the saved figures alone and the note stays as saved.
+    addG1("02/28/2015", {{"M22", "300"}}, "03/10/2015");
+    addRow("02/28/2015", {{"F19", "10"}, {"F15B", "5"}, {"FNOTE2", "Refund"}}, "03/12/2015");
+    const Lg100fResult none = lg100f("02/01/2015");
+    EXPECT_EQ(none.mLn18, m("15"));
+    EXPECT_EQ(none.mFnote2, "Refund");
+
     // Computed and saved three times: "Tax Due" stays one.
     for (int i = 0; i < 3; ++i) save(lg100f("05/01/2015"), "05/31/2015", "08/02/2015");
     const Lg100fResult again = lg100f("05/01/2015");

@@ -111,6 +111,11 @@ TEST(EfileChecks, PassingAndTheQuestionsAskedOnlyForTheNameWritten) {
     int asked = 0;
     EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string&) { return ++asked, false; }));
     EXPECT_EQ(asked, 0);
+    // The plain file with only the amended one there: no question either, the amended file stays.
+    f = passing();
+    f.amendedExists = true;
+    EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string&) { return ++asked, false; }));
+    EXPECT_EQ(asked, 0);
     f = passing();
     f.plainExists = true;
     std::string question;
@@ -191,7 +196,9 @@ TEST(GcbRecords, PurposeCodesInShortForm) {
         {"a( 7)", "7"}, {"a(7)", "7"}, {"a( 8)t", "8T"}, {"a(10)r", "10R"}, {"a(10)", "10"},
         {"a( 1)", "1"}, {" A(26) ", "26"}, {"a( 9", ""}, {"", ""},
         // A code the editor never stores but another copy of the data may hold: the number it names.
-        {"a(026)", "26"}};
+        {"a(026)", "26"},
+        // Brackets with no number in them, as a copy of the data may hold: no code, and the file is still written.
+        {"a()", ""}, {"a(  )t", ""}};
     for (const auto& [code, shortForm] : cases) EXPECT_EQ(gcb::shortPurposeCode(code), shortForm) << code;
 }
 

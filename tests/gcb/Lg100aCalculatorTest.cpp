@@ -221,6 +221,19 @@ TEST_F(Lg100a, TheMonthsRecordsRunFromItsFirstDayToItsLast) {
     EXPECT_EQ(r.m24, money("110"));
 }
 
+// The financial records another window left filtered (the check register showing site 002's own) are
+// all the month's still: site 001's expense and its share of the organization's.
+TEST_F(Lg100a, RecordsAnotherWindowLeftFilteredAreStillTheMonths) {
+    addCheck(" B", "03/04/2024", "30");
+    addCheck(" B", "03/05/2024", "60", {{"SITE", "000"}});
+    addCheck(" B", "03/06/2024", "7", {{"SITE", "002"}});
+    dm->mTestType = 5;
+    dm->mSITE = "002";
+    dm->CheckInfo.open();
+    dm->CheckInfo.setFiltered(true);
+    EXPECT_EQ(lg100a(march()).mB, money("50"));  // 30.00 and a third of 60.00
+}
+
 // Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
 // with the raffle boards among the deals.
 TEST_F(Lg100a, RaffleLineFromItsParts) {

@@ -316,6 +316,11 @@ TEST_F(Lg100fMerchandise, AnInactiveSiteWithTipboardMerchandiseTakesPart) {
     const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
     EXPECT_EQ(r.mLn10, m("120"));  // 100.00 + 50.00 - 30.00; 001's paddle prizes are not merchandise
     EXPECT_TRUE(r.mLn16.isZero());
+    // The same when another window left the site table showing its active sites only.
+    dm->mTestType = 1;
+    dm->SiteInfo.open();
+    dm->SiteInfo.setFiltered(true);
+    EXPECT_EQ(lg100f("03/01/2024", Lg100fFill::FromSources).mLn10, m("120"));
 }
 
 // Every part of the balance: last month's line 10 100.00 + paddle merchandise bought 50.00 + tipboard

@@ -3,6 +3,8 @@
 // merchandise prize balance; a month without its Form G1.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "gcb/Lg100fCalculator.h"
 #include "Lg100fFixture.h"
 
@@ -236,6 +238,24 @@ TEST_F(Lg100fSources, TheItemsOutstandingAreThoseOfTheMonthWhateverDateAnotherWi
     EXPECT_EQ(after.mLn2, plain.mLn2);
     EXPECT_EQ(after.mLn3, plain.mLn3);
     EXPECT_EQ(dm->mToDate, date("01/01/2024"));  // and puts it back
+    EXPECT_EQ(dm->mTestType, 3);
+    EXPECT_EQ(dm->mSITE, "001");
+}
+
+// A record that cannot be read while the items outstanding are summed: the LG100F fails, and the
+// financial records and the data module are left as the other window had them, not filtered to the
+// LG100F's outstanding items.
+TEST_F(Lg100fSources, AFaultWhileSummingTheItemsOutstandingLeavesTheRecordsUnfiltered) {
+    dm->mToDate = date("01/01/2024");
+    dm->mTestType = 3;
+    dm->mSITE = "001";
+    dm->CheckInfo.setOnFilterRecord([](dbf::Table& t) -> bool {
+        if (data::CHECKINF::CHK_AMT.get(t) == usd("250")) throw std::runtime_error("Reading CHECKINF failed.");
+        return true;
+    });
+    EXPECT_THROW(lg100f("03/01/2024", Lg100fFill::FromSources), std::runtime_error);
+    EXPECT_FALSE(dm->CheckInfo.filtered());
+    EXPECT_EQ(dm->mToDate, date("01/01/2024"));
     EXPECT_EQ(dm->mTestType, 3);
     EXPECT_EQ(dm->mSITE, "001");
 }

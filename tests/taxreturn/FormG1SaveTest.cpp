@@ -15,6 +15,7 @@
 #include "data/FailingDisk.h"
 #include "data/Records.h"
 #include "data/Schemas.h"
+#include "finance/MonthEndUpdate.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedGFrm.h"
@@ -195,6 +196,75 @@ TEST_F(G1Save, TheSavedRecordHoldsTheInterestAndTheSchedulesOfTheReturn) {
     EXPECT_FALSE(sp[0].mSchedNRL);
 }
 
+// A month with a figure on every line of its Form G1, each figure different, saved twice (the second
+// time a correction over the saved record): the saved record holds each line where the Revenue e-file,
+// the LG100F and the management reports read it, and the save returns the month-end raffle inventory's
+// warning.
+TEST_F(G1Save, TheSavedRecordHoldsEveryLineOfTheMonth) {
+    addCheck("22", "03/20/2024", "15", {{"SITE", "R01"}});  // raffle tickets used that were never added
+    const FormG1Input march = month(2024, 3);
+    for (const int base : {100, 300}) {
+        SCOPED_TRACE(base);
+        int n = base;
+        FormG1Result g;
+        for (Amount* a : {&g.m1A, &g.m1B, &g.m1C, &g.m2A, &g.m2B, &g.m2C, &g.m3A, &g.m3B, &g.m3C, &g.m4A, &g.m4B,
+                          &g.m4C, &g.m5A, &g.m5C, &g.m6A, &g.m6B, &g.m6C, &g.m7A, &g.m7B, &g.m7C, &g.m8A, &g.m8B,
+                          &g.m8C, &g.m9A, &g.m9B, &g.m9C, &g.mSBA, &g.mSBB, &g.mSBC, &g.m10A, &g.m10B, &g.m10C,
+                          &g.m11, &g.m12, &g.m13, &g.m14, &g.m15, &g.m16, &g.m17, &g.m18, &g.m19, &g.m20, &g.m21,
+                          &g.m22, &g.m87, &g.m23A, &g.m24B, &g.m26, &g.mA, &g.mB, &g.mC, &g.mD, &g.mE, &g.mF,
+                          &g.mG, &g.mH, &g.mI, &g.mJ, &g.mK, &g.mL, &g.mM, &g.mLC, &g.mAllLCgames, &g.m86,
+                          &g.mTotUnsold, &g.m21A, &g.mTotal3B, &g.mTotal7B, &g.mBegInv, &g.mPurchInv,
+                          &g.mAvailInv, &g.mEndInv, &g.mUsedInv, &g.m6E, &g.m7E})
+            *a = usd(std::to_string(n++).c_str());
+        g.mPTgame = base / 10;
+        g.mSchedER = g.mSchedNRL = base == 100;
+
+        const FormG1SaveOutcome o = save(g, saveInput(march));
+        ASSERT_TRUE(o.saved);
+        EXPECT_EQ(o.messages, std::vector<std::string>{finance::negativeRaffleMessage("R01", usd("-15"))});
+        const auto sp = saved();
+        ASSERT_EQ(sp.size(), 1u);
+        const data::SpreaderRecord& s = sp[0];
+        EXPECT_EQ(s.GAMES, base / 10);
+        EXPECT_EQ(s.SITES, 2);
+        EXPECT_EQ(s.mSchedER, base == 100);
+        EXPECT_EQ(s.mSchedNRL, base == 100);
+        struct Field {
+            const char* name;
+            Amount saved, expected;
+        };
+        for (const Field& f : {Field{"M1A", s.M1A, g.m1A}, {"M1B", s.M1B, g.m1B}, {"M1C", s.M1C, g.m1C},
+                               {"M2A", s.M2A, g.m2A}, {"M2B", s.M2B, g.m2B}, {"M2C", s.M2C, g.m2C},
+                               {"M3A", s.M3A, g.m3A}, {"M3B", s.M3B, g.m3B}, {"M3C", s.M3C, g.m3C},
+                               {"M4A", s.M4A, g.m4A}, {"M4B", s.M4B, g.m4B}, {"M4C", s.M4C, g.m4C},
+                               {"M5A", s.M5A, g.m5A}, {"M5B", s.M5B, Amount()}, {"M5C", s.M5C, g.m5C},
+                               {"M6A", s.M6A, g.m6A}, {"M6B", s.M6B, g.m6B}, {"M6C", s.M6C, g.m6C},
+                               {"M7A", s.M7A, g.m7A}, {"M7B", s.M7B, g.m7B}, {"M7C", s.M7C, g.m7C},
+                               {"M8A", s.M8A, g.m8A}, {"M8B", s.M8B, g.m8B}, {"M8C", s.M8C, g.m8C},
+                               {"M9A", s.M9A, g.m9A}, {"M9B", s.M9B, g.m9B}, {"M9C", s.M9C, g.m9C},
+                               {"M10A", s.M10A, g.m10A}, {"M10B", s.M10B, g.m10B}, {"M10C", s.M10C, g.m10C},
+                               {"M11", s.M11, g.m11}, {"M12", s.M12, g.m12}, {"M13", s.M13, g.m13},
+                               {"M14", s.M14, g.m14}, {"M15", s.M15, g.m15}, {"M16", s.M16, g.m16},
+                               {"M17", s.M17, g.m17}, {"M18", s.M18, g.m18}, {"M19", s.M19, g.m19},
+                               {"M20", s.M20, g.m20}, {"M21", s.M21, g.m21}, {"M22", s.M22, g.m22},
+                               {"M23 (line 23 as shown)", s.M23, g.m87}, {"M24", s.M24, g.m23A},
+                               {"M23B", s.M23B, g.m24B}, {"M26", s.M26, g.m26},
+                               {"M29", s.M29, g.m9A}, {"M30", s.M30, g.m9B}, {"M31", s.M31, g.m9C},
+                               {"M32", s.M32, g.m10A}, {"M33", s.M33, g.m10B}, {"M34", s.M34, g.m10C},
+                               {"M35", s.M35, g.mSBA}, {"M36", s.M36, g.mSBB}, {"M37", s.M37, g.mSBC},
+                               {"M38", s.M38, g.mK}, {"M39", s.M39, g.mL}, {"M40", s.M40, g.mM},
+                               {"M41", s.M41, g.mAllLCgames}, {"M42", s.M42, g.mLC}, {"M43", s.M43, g.m86},
+                               {"M44", s.M44, g.mTotUnsold}, {"M47", s.M47, g.m21A}, {"M48", s.M48, g.mTotal3B},
+                               {"M49", s.M49, g.mTotal7B}, {"mBeg", s.mBeg, g.mBegInv},
+                               {"mAdded", s.mAdded, g.mPurchInv}, {"mAvail", s.mAvail, g.mAvailInv},
+                               {"mEnd", s.mEnd, g.mEndInv}, {"mUsed", s.mUsed, g.mUsedInv}, {"mA", s.mA, g.mA},
+                               {"mB", s.mB, g.mB}, {"mC", s.mC, g.mC}, {"mD", s.mD, g.mD}, {"mE", s.mE, g.mE},
+                               {"mF", s.mF, g.mF}, {"mG", s.mG, g.mG}, {"mH", s.mH, g.mH}, {"mI", s.mI, g.mI},
+                               {"mJ", s.mJ, g.mJ}})
+            EXPECT_EQ(f.saved, f.expected) << f.name << " holds " << f.saved.toString();
+    }
+}
+
 TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     addCheck("6A", "06/10/2024", "1000");
     addCheck("6B", "06/10/2024", "0");
@@ -356,7 +426,7 @@ std::vector<std::string> everyRecord(dbf::Table& t) {
 // through: each failed save must leave every record as it was before (the carry-overs of both days,
 // the saved record, the month-end inventories) and say nothing was saved. The tables are left as
 // another window may leave them: the financial records in check-number order behind a filter, the
-// saved months unordered. `failures` is how many saves failed.
+// saved months unordered behind a filter that hides them. `failures` is how many saves failed.
 void saveFailingAtEachWrite(TdmForm& dm, const FormG1Result& r, const FormG1SaveInput& in, int& failures) {
     const std::vector<std::string> checks = everyRecord(dm.CheckInfo), spreader = everyRecord(dm.Spreader);
     failures = 0;
@@ -369,12 +439,15 @@ void saveFailingAtEachWrite(TdmForm& dm, const FormG1Result& r, const FormG1Save
         dm.CheckInfo.setFilter("SITE = '003'");
         dm.CheckInfo.setFiltered(true);
         dm.Spreader.setIndexName("");
+        dm.Spreader.setFilter("CHAR_LIC = '99999'");
+        dm.Spreader.setFiltered(true);
         const FormG1SaveOutcome o = saveFormG1(dm, r, in);
         dm.closeAll();
         dm.CheckInfo.setFileOps(nullptr);
         dm.Spreader.setFileOps(nullptr);
         if (disk->failing > 0) {  // every write went through
             EXPECT_TRUE(o.saved);
+            dm.Spreader.setFiltered(false);
             return;
         }
         ++failures;

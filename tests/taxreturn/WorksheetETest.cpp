@@ -189,7 +189,12 @@ TEST_F(WorksheetE, ASecondSaveEditsTheSameRecordsAtAnySite) {
     addCheck("6A", "03/10/2024", "1000");
     save(sched(3, 2024), 3, 2024);
     addCheck("6A", "03/11/2024", "1000");
-    save(sched(3, 2024), 3, 2024);
+    const WorksheetEResult corrected = sched(3, 2024);
+    // Saved while another window left the financial records in check-number order behind a filter.
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->CheckInfo.setFilter("SITE = '003'");
+    dm->CheckInfo.setFiltered(true);
+    save(corrected, 3, 2024);
 
     using Rec = std::tuple<std::string, std::string, Amount>;
     EXPECT_EQ(records("6E", "03/31/2024"), (std::vector<Rec>{{"000", kWorksheetPayTo6E, usd("7000")}}));

@@ -75,6 +75,17 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.mAllLCgames, usd("1000"));
              EXPECT_EQ(r.mAllLCcnt, 1);
          }},
+        {"line 4C -5.00: its credit of 0.425 rounds to nothing, the Schedule NRL is still due",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "100");
+             f.addCheck("1B", "03/05/2024", "105");
+             f.addCheck("1C", "03/05/2024", "-5");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m4C, usd("-5"));
+             EXPECT_EQ(r.m14A, Amount());
+             EXPECT_TRUE(r.mSchedNRL);
+         }},
         {"line 4C 1,000 with 200 carried: 85 used, 115 carried on",
          [](G1Calculator& f) {
              f.addCheck("1A", "03/05/2024", "1500");
@@ -140,6 +151,48 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              f.addCheck("5C", "03/07/2024", "4.00");
          },
          [](const FormG1Result& r) { EXPECT_EQ(r.m5C, usd("7")); }},
+        {"line A: the raffle tickets added, an \"89\" dated the 1st; a month-end inventory \"89\" is no purchase",
+         [](G1Calculator& f) {
+             f.addCheck("89", "03/01/2024", "40", {{"SITE", "R01"}, {"PAY_TO", "RAFFLE Tickets Value"}});
+             f.addCheck("89", "03/31/2024", "600", {{"PAY_TO", "Site BINGO INVENTORY"}});
+             f.addCheck("89", "03/31/2024", "25", {{"SITE", "R01"}, {"PAY_TO", "RAFFLE Tickets Value"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.mA, usd("40"));
+             EXPECT_EQ(r.m23, usd("40"));
+             EXPECT_EQ(r.mPurchInv, usd("40"));
+         }},
+        {"line 21: lawful-purpose checks and the taxes paid, but not a check paid out of an exempt raffle",
+         [](G1Calculator& f) {
+             f.addCheck("SC", "03/08/2024", "250.40", {{"PAY_TO", "COUNTY FOOD SHELF"}});
+             f.addCheck("SC", "03/09/2024", "100", {{"PAY_TO", "EXEMPT RAFFLE PRIZE"}});
+             f.addCheck("TX", "03/20/2024", "30", {{"PAY_TO", "COMMISSIONER OF REVENUE"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m21A, usd("280.40"));  // kept with the taxes and the cents
+             EXPECT_EQ(r.m21, usd("250"));
+             EXPECT_EQ(r.m22, r.m20 + usd("250"));
+         }},
+        {"line 4 adds bingo, raffles and paddle wheels; a raffle without deposits is its gross, the gross "
+         "reported and its long/short",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "1000");
+             f.addCheck("1B", "03/05/2024", "700");
+             f.addCheck("1C", "03/05/2024", "300");
+             f.addCheck("2A", "03/12/2024", "400");
+             f.addCheck("2X", "03/12/2024", "100");
+             f.addCheck("2D", "03/12/2024", "5");
+             f.addCheck("2B", "03/12/2024", "150");
+             f.addDeal("1", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "3"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "300"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m2A, usd("505"));
+             EXPECT_EQ(r.m2B, usd("150"));
+             EXPECT_EQ(r.m3A, usd("500"));
+             EXPECT_EQ(r.m4A, usd("2005"));
+             EXPECT_EQ(r.m4B, usd("1150"));
+             EXPECT_EQ(r.m4C, usd("855"));
+         }},
         {"a falling year to date goes to line 19",
          [](G1Calculator& f) {
              f.addCheck("6E", "02/29/2024", "12500", {{"SITE", "000"}});
@@ -205,6 +258,7 @@ TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) 
     addCheck("81", "11/30/2023", "120.30", {{"SITE", "000"}});
     addCheck("81", "01/31/2024", "80.45", {{"SITE", "000"}});
     addCheck("81", "12/31/2023", "999", {{"SITE", "001"}});  // not the organization's
+    addCheck("6E", "11/30/2023", "50000", {{"SITE", "000"}});  // the year to date carried: no combined tax
     FormG1Input in = month(2023, 11, 3);
     FormG1Result r = compute(in);
     EXPECT_EQ(r.m12, usd("200.75"));
@@ -372,19 +426,23 @@ TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {
 
 // The month's first and last days: an invoice dated the 1st was bought in the month (not in storage at
 // the beginning), one dated the last day is in storage at the end, and a deal placed at a site on the
-// 1st was still in storage when the month began.
+// 1st was still in storage when the month began. The sales tax of the month's invoices is bought and
+// used up at once; the goods used ("22") are used.
 TEST_F(G1Calculator, InventoryInStorageOnTheMonthsFirstAndLastDays) {
-    addInvoice("FEB", "02/20/2024");
-    addInvoice("MAR1", "03/01/2024");
+    addInvoice("FEB", "02/20/2024", {{"SLS_TAX", "900"}});
+    addInvoice("MAR1", "03/01/2024", {{"SLS_TAX", "6"}});
     addInvoice("MAR31", "03/31/2024");
     storedDeal("BOUGHT1ST", "MAR1", "000", "03/01/2024", "10");
     storedDeal("BOUGHTLAST", "MAR31", "000", "03/31/2024", "20");
     storedDeal("PLACED1ST", "FEB", "001", "03/01/2024", "40");
+    addCheck("22", "03/30/2024", "15", {{"SITE", "R01"}});
     const FormG1Result r = compute(month(2024, 3));
     // storage at the beginning 40 (PLACED1ST), at the end 10 + 20
     EXPECT_EQ(r.mBegInv, usd("40"));
-    EXPECT_EQ(r.mPurchInv, usd("30"));  // 40 placed in March + (30 - 40)
-    EXPECT_EQ(r.mAvailInv, usd("70"));
+    EXPECT_EQ(r.mPurchInv, usd("36"));  // 40 placed in March + (30 - 40) + 6 of sales tax
+    EXPECT_EQ(r.mAvailInv, usd("76"));
+    EXPECT_EQ(r.mUsedInv, usd("21"));  // 15 + 6
+    EXPECT_EQ(r.mEndInv, usd("55"));
 }
 
 // Line 24B is the start banks saved with the month's Form G1; when the "86" records of next month's
@@ -421,6 +479,9 @@ TEST_F(G1Calculator, AdvisoriesFollowTheMessagePolicy) {
     r = compute(in);
     EXPECT_FALSE(hasMessage(r, "YOU ARE REPORTING A RAFFLE"));
     EXPECT_TRUE(hasMessage(r, "WE DID NOT FIND THE PREVIOUS MONTH'S"));
+    FormG1Input july = month(2024, 7);  // July starts the year to date: June's records are not looked for
+    july.fromMainCopy = true;
+    EXPECT_FALSE(hasMessage(compute(july), "PREVIOUS MONTH'S"));
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ protected:
         add("3A", "001", d(3, 13), "200.00");
         add("3B", "001", d(3, 14), "50.00");
         add("LC", "001", d(3, 15), "40.00");
+        // A tip board deposit and its prizes paid from the bank: counted in and out of the deposits alike.
+        add("7A", "001", d(3, 16), "30.00");
+        add("7B", "001", d(3, 17), "30.00");
         add("00", "001", d(4, 2), "999.00");  // April
         add("00", "003", d(3, 12), "100.00");
         add("00", "000", d(3, 12), "555.00");

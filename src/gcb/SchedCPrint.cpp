@@ -137,11 +137,8 @@ void TSchedCFrm::PrintHead(app::ReportPageFrame& f) {
     }
     f.down(L + 30);
     f.rule(0, 115, 3);
-    // The boxes' upright sides in the rules' three-dot pen.
-    const int pen = f.printer().penWidth();
-    f.printer().setPenWidth(3);
-    for (int c : {85, 98}) f.printer().line(f.x(c), f.y() - (2 * L + 60), f.x(c), f.y());
-    f.printer().setPenWidth(pen);
+    // The boxes' upright sides, in the rules' pen.
+    for (int c : {85, 98}) f.vrule(c, f.y() - (2 * L + 60), f.y());
     if (page_ == 1 && count_ == 0) {
         const int y = f.y();
         useFont(f, 14);

@@ -147,4 +147,11 @@ void ReportPageFrame::rule(int from, int to, int penWidth) {
     printer_->setPenWidth(pen);
 }
 
+void ReportPageFrame::vrule(int column, int y1, int y2, int penWidth) {
+    const int pen = printer_->penWidth();
+    printer_->setPenWidth(penWidth);
+    printer_->line(x(column), y1, x(column), y2);
+    printer_->setPenWidth(pen);
+}
+
 }  // namespace app

@@ -159,6 +159,8 @@ public:
     void headingLine(int column = 0);
     // A solid rule on the current line from column `from` to column `to`.
     void rule(int from, int to, int penWidth = 3);
+    // An upright rule at cell `column` from y1 down to y2 (printer pixels), in the same pen as `rule`.
+    void vrule(int column, int y1, int y2, int penWidth = 3);
     // The revision mark (the form's own text, "Qvd 07/18") at column c.
     void revisionMark(const std::string& mark, int column = 0) { text(column, mark); }
 

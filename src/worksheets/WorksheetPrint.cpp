@@ -20,15 +20,6 @@ void font(app::ReportPageFrame& f, const char* name, int size, unsigned style = 
 }
 void font(app::ReportPageFrame& f, int size, unsigned style = print::fsNone) { font(f, "Times New Roman", size, style); }
 
-// A vertical rule at cell `column` from y1 to y2.
-void vrule(app::ReportPageFrame& f, int column, int y1, int y2) {
-    print::Printer& p = f.printer();
-    const int pen = p.penWidth();
-    p.setPenWidth(3);
-    p.line(f.x(column), y1, f.x(column), y2);
-    p.setPenWidth(pen);
-}
-
 // Text starting half a cell after cell `column`.
 void textHalf(app::ReportPageFrame& f, int column, const std::string& s) { f.textAt(f.x(column) + f.C() / 2, s); }
 
@@ -86,7 +77,7 @@ void drawCashShortage(app::ReportPageFrame& frame, const CashShortagePage& page)
     f.text(77, "Federal ID Number");
     f.text(93, "Minnesota Tax ID");
     f.text(107, "License Number");
-    for (int c : {76, 92, 106}) vrule(f, c, f.y(), f.y() + 2 * L);
+    for (int c : {76, 92, 106}) f.vrule(c, f.y(), f.y() + 2 * L);
     at(11 * L / 2 + 9);
     font(f, 11);
     f.text(0, page.orgName);
@@ -99,7 +90,7 @@ void drawCashShortage(app::ReportPageFrame& frame, const CashShortagePage& page)
     font(f, 9);
     f.text(77, "Site Name");
     f.text(107, "Site Number");
-    for (int c : {76, 106}) vrule(f, c, f.y(), f.y() + 2 * L);
+    for (int c : {76, 106}) f.vrule(c, f.y(), f.y() + 2 * L);
     at(15 * L / 2 + 16);
     font(f, 11);
     f.text(0, "Type of operation ( 'x' all that apply):");
@@ -226,7 +217,7 @@ void drawStarRating(app::ReportPageFrame& f, const StarRatingPage& page) {
     f.text(104, page.orgLic);
     at(9 * L / 2 + 10);
     f.rule(0, 115);
-    for (int c : {48, 98}) vrule(f, c, f.y() - 2 * L - 8, f.y());
+    for (int c : {48, 98}) f.vrule(c, f.y() - 2 * L - 8, f.y());
 
     // The heads, each in its column's style.
     struct Head {

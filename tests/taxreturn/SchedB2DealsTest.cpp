@@ -70,6 +70,51 @@ TEST_F(B2Selection, TakesTheDealsOfTheSiteFamilyAndPeriod) {
     }
 }
 
+// Every choice of the dialog (game type by type of operation) against a site holding a deal of every
+// code: a choice of one operation lists only that operation's deals; "Find Any !!" lists the whole
+// family with the fund-loss and destroyed pull-tabs; sports and raffle boards have no dispenser, so
+// their dispenser choice is "Find Any !!" too. Move and returned records are never listed.
+TEST_F(B2Selection, EveryChoiceOfTheDialogListsItsOwnGameTypes) {
+    for (int code : {1, 10, 11, 21, 18, 19, 2, 20, 12, 22, 3, 30, 13, 23, 40, 41, 42, 50, 51, 52,  // deals
+                     4, 5, 6, 43, 53, 7, 8, 9, 46, 56})  // move records, returned deals
+        addDeal(std::to_string(code), {{"GAME_TYPE", std::to_string(code)}});
+    struct Case {
+        const char* choice;
+        int gameTypeItem, playedInItem;
+        std::set<std::string> listed;
+    };
+    const Case cases[] = {
+        {"Pulltabs, Booth only", 0, 0, {"10"}},
+        {"Pulltabs, Bar-Op only", 0, 1, {"11"}},
+        {"Pulltabs, Dispenser only", 0, 2, {"21"}},
+        {"Pulltabs, Find Any", 0, 3, {"1", "10", "11", "21", "18", "19"}},
+        {"TipBoards, Booth only", 1, 0, {"20"}},
+        {"TipBoards, Bar-Op only", 1, 1, {"12"}},
+        {"TipBoards, Dispenser only", 1, 2, {"22"}},
+        {"TipBoards, Find Any", 1, 3, {"2", "20", "12", "22"}},
+        {"Paddle Tickets, Booth only", 2, 0, {"30"}},
+        {"Paddle Tickets, Bar-Op only", 2, 1, {"13"}},
+        {"Paddle Tickets, Dispenser only", 2, 2, {"23"}},
+        {"Paddle Tickets, Find Any", 2, 3, {"3", "30", "13", "23"}},
+        {"Sports Boards, Booth only", 3, 0, {"41"}},
+        {"Sports Boards, Bar-Op only", 3, 1, {"42"}},
+        {"Sports Boards, Dispenser only", 3, 2, {"40", "41", "42"}},
+        {"Sports Boards, Find Any", 3, 3, {"40", "41", "42"}},
+        {"Raffle Boards, Booth only", 4, 0, {"51"}},
+        {"Raffle Boards, Bar-Op only", 4, 1, {"52"}},
+        {"Raffle Boards, Dispenser only", 4, 2, {"50", "51", "52"}},
+        {"Raffle Boards, Find Any", 4, 3, {"50", "51", "52"}},
+    };
+    for (const Case& c : cases) {
+        B2SelectionInput in = march();
+        in.gameType = b2GameType(c.gameTypeItem, c.playedInItem);
+        in.families = familiesForGameType(in.gameType);
+        const B2SelectionResult r = selectB2Deals(*dm, in);
+        EXPECT_EQ(listed(), c.listed) << c.choice;
+        EXPECT_EQ(r.count, static_cast<int>(c.listed.size())) << c.choice;
+    }
+}
+
 TEST_F(B2Selection, InitialsCompareTheStoredInitialsTrimmed) {
     addDeal("1", {{"INITIAL", "AB"}});
     addDeal("2", {{"INITIAL", "ABC"}});

@@ -96,6 +96,34 @@ TEST_F(B2Windows, SportsBoardsFromADispenserAreFoundAnywhere) {
     });
 }
 
+// Only pull-tabs are played from a dispenser: for every other family "Dispenser only" is answered by
+// its own message and becomes "Find Any !!".
+TEST_F(B2Windows, DispenserOnlyIsForPulltabsAndEveryOtherFamilyFindsAny) {
+    struct Case {
+        int gameTypeItem;
+        const char* refusal;  // empty: the choice stands
+    };
+    const Case cases[] = {
+        {0, ""},
+        {1, "Tipboards and Dispensers, not yet!    Let's find ANY!"},
+        {2, "Paddle Tickets and Dispensers, not yet!    Let's Find ANY!"},
+        {3, "Sports Boards and Dispensers, not yet!    Let's find ANY!"},
+        {4, "RaffleBoards and Dispensers, not yet!    Let's find ANY!"},
+    };
+    dialog([&](TSchedBFrm& d) {
+        for (const Case& c : cases) {
+            d.setPlayedInItem(3);
+            d.setGameTypeItem(c.gameTypeItem);
+            d.GameTypeBoxClick();
+            d.setPlayedInItem(2);
+            if (*c.refusal) host.expectMessage(c.refusal);
+            d.PlayedInBoxClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(d.playedInItem(), *c.refusal ? 3 : 2) << c.gameTypeItem;
+        }
+    });
+}
+
 TEST_F(B2Windows, MonthsAreCheckedAndSetThePeriod) {
     addDeal("1", {{"DATE_CLOSE", "01/31/2024"}});
     addDeal("2", {{"DATE_CLOSE", "02/01/2024"}});

@@ -148,22 +148,51 @@ TEST_F(WorksheetE, AMissingGameCountsAsNothingAndIsTold) {
     EXPECT_EQ(r.m8C, usd("-40"));
 }
 
-// A game table that cannot be read stops the worksheet; the deals are left as every other window
-// expects them, unfiltered, so the next walk over them still sees the deals of other months.
-TEST_F(WorksheetE, AnUnreadableGameTableStopsTheWorksheetAndLeavesTheDealsUnfiltered) {
+// The deals are left as every other window expects them, unfiltered, so the next walk over them still
+// sees the deals of other months: after a worksheet worked out, and after one that a game table that
+// cannot be read stopped.
+TEST_F(WorksheetE, TheDealsAreLeftUnfilteredWhetherTheWorksheetEndsOrStops) {
     addDeal("1");
     addDeal("7", {{"DATE_CLOSE", "04/01/2024"}});
     addDeal("8", {{"DATE_OPEN", "01/02/2024"}, {"DATE_CLOSE", "02/10/2024"}});
     lastMonth("02/29/2024", "0", "0");
-    { std::ofstream(dbf::resolveFile(folder, "GAMEINFO.dbf"), std::ios::binary | std::ios::trunc) << "not a table"; }
-    EXPECT_THROW(computeWorksheetE(*dm, worksheetEMonth(3, 2024)), dbf::Error);
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "game table unreadable" : "worksheet worked out");
+        dm->closeAll();
+        if (unreadable) {
+            { std::ofstream(dbf::resolveFile(folder, "GAMEINFO.dbf"), std::ios::binary | std::ios::trunc) << "not a table"; }
+            EXPECT_THROW(computeWorksheetE(*dm, worksheetEMonth(3, 2024)), dbf::Error);
+        } else {
+            EXPECT_EQ(computeWorksheetE(*dm, worksheetEMonth(3, 2024)).m8C, usd("488"));
+        }
+        dbf::Table& deals = dm->DealInfo;
+        EXPECT_FALSE(deals.filtered());
+        std::vector<std::string> seen;
+        for (deals.first(); !deals.eof(); deals.next()) seen.push_back(core::trimmed(data::DEALINFO::SERIAL_NUM.get(deals)));
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<std::string>{"1", "7", "8"}));
+    }
+}
 
-    dbf::Table& deals = dm->DealInfo;
-    EXPECT_FALSE(deals.filtered());
-    std::vector<std::string> seen;
-    for (deals.first(); !deals.eof(); deals.next()) seen.push_back(core::trimmed(data::DEALINFO::SERIAL_NUM.get(deals)));
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"1", "7", "8"}));
+// The month's records and last month's year to date are read at every site, also when another window
+// (the financial records shown for one site, in check-number order) left the table behind its filter.
+TEST_F(WorksheetE, AFilterLeftOnTheFinancialRecordsHidesNothing) {
+    addCheck("5A", "03/05/2024", "10", {{"SITE", "000"}});
+    addCheck("6A", "03/13/2024", "1000", {{"SITE", "002"}});
+    addCheck("6B", "03/13/2024", "700");
+    lastMonth("02/29/2024", "5000", "400");
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->mTestType = 5;
+    dm->mSITE = "003";
+    dm->CheckInfo.setFiltered(true);
+
+    const WorksheetEResult r = sched(3, 2024);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    EXPECT_EQ(r.line(1), usd("10"));
+    EXPECT_EQ(r.line(2), usd("300"));
+    EXPECT_EQ(r.line(7), usd("5000"));
+    EXPECT_EQ(r.line(8), usd("5310"));
+    EXPECT_EQ(r.line(10), usd("400"));
 }
 
 TEST_F(WorksheetE, JuneSavesZeroAndJulyStartsTheYearWithoutAMessage) {

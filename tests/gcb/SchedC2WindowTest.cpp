@@ -62,12 +62,14 @@ TEST_F(SchedC2Window, ARunOfWholeMonths) {
     addItem(day(12, 31), 5, "5.00", "a( 1)");
     addItem(day(2, 28, 2025), 6, "6.00", "a( 1)");
     addItem(day(3, 1, 2025), 7, "7.00", "a( 1)");
+    addItem(day(1, 1), 8, "8.00", "a( 1)");
     struct Case {
         int month;
         const char* months;
         core::Date end;
         int count;
-    } cases[] = {{3, "12", day(3, 1, 2025), 5}, {3, "9", day(12, 1), 2}, {12, "1", day(1, 1, 2025), 2}};
+    } cases[] = {{3, "12", day(3, 1, 2025), 5}, {3, "9", day(12, 1), 2}, {12, "1", day(1, 1, 2025), 2},
+                 {1, "3", day(4, 1), 3}};
     fromMenu([&] {
         EXPECT_EQ(w->CancelBtn->text().toStdString(), "Cancel");
         for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "activity/DepositRecordWriter.h"
 
 #include "core/Text.h"
+#include "data/DealGameType.h"
 #include "data/RecordEdit.h"
 
 namespace activity {
@@ -55,7 +56,7 @@ data::CheckInfoRecord partialRecord(const std::string& orgLic, bool outstanding,
     r.CHK_DATE = date;
     r.ACCT_NUM = depositUseLine(variant, gameType, triWheel);
     r.SITE = site;
-    r.PAY_TO = partialPayTo(DealResultCalc::dealFamily(gameType), triWheel);
+    r.PAY_TO = partialPayTo(partialDepositFamily(gameType), triWheel);
     r.CLR_BY = core::Date::nullDate();
     return r;
 }
@@ -64,9 +65,14 @@ data::CheckInfoRecord partialRecord(const std::string& orgLic, bool outstanding,
 
 bool isTriWheel(const std::string& manfForm) { return core::upperCase(manfForm).rfind("GT-1TW1", 0) == 0; }
 
+int partialDepositFamily(int gameType) {
+    const std::optional<data::GameFamily> family = data::familyOfDealCode(gameType);
+    return family ? DealResultCalc::dealFamily(data::dealBaseCode(*family)) : gameType;
+}
+
 std::string depositUseLine(DepositVariant variant, int gameType, bool triWheel) {
     const bool partial = variant == DepositVariant::PartialEntry || variant == DepositVariant::PartialTotal;
-    switch (DealResultCalc::dealFamily(gameType)) {
+    switch (partial ? partialDepositFamily(gameType) : DealResultCalc::dealFamily(gameType)) {
         case 1: return "00";
         case 2: return "7A";
         case 3: return partial && triWheel ? "00" : "3A";

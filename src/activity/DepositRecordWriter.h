@@ -36,11 +36,18 @@ enum class DepositMode { DailyTotal = 0, Individually = 1, SiteOnly = 2 };  // t
 // The kinds of deal deposit record, for the Use/Line table.
 enum class DepositVariant { ClosingPerDeal, ClosingDailyTotal, PartialEntry, PartialTotal };
 
+// The family a partial-results deposit of a deal of `gameType` goes under, numbered as
+// DealResultCalc::dealFamily numbers it (1, 2, 3, 40, 50). A move record or a returned deal can be
+// got in the partial window too (a move record by its serial "NEW SITE"): its deposit goes under
+// its own family, as a deal's of that family would, so that it is never written without a Use/Line
+// or a payee. A code outside the table of game-type codes is its own.
+int partialDepositFamily(int gameType);
 // The Use/Line code of a deposit of a deal of `gameType`: "00" pull-tabs, sports and raffle boards,
 // "7A" tip boards, "3A" paddle tickets ("00" for a tri-wheel in the partial kinds). A partial total
 // of a code other than a family's base code, and a partial record of a raffle board, take the
-// family's code all the same, so that no deposit is written without a code. "" for a code of no
-// family.
+// family's code all the same, so that no deposit is written without a code; the partial kinds take
+// the family of partialDepositFamily(). "" for a code of no family (at closing, a move or returned
+// record's code: the closing window deposits such a deal under its own family).
 std::string depositUseLine(DepositVariant variant, int gameType, bool triWheel = false);
 // A paddle-ticket game played with a table: its game key begins with "GT-1TW1".
 bool isTriWheel(const std::string& manfForm);

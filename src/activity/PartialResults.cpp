@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "activity/DealResultCalc.h"
 #include "activity/DepositRecordWriter.h"
 #include "core/Text.h"
 #include "data/MonthEnd.h"
@@ -113,7 +112,8 @@ PartialSummary PartialSummaryCalc::summarize(const PartialSummaryInput& in) {
     }
     if (!in.recordTotal) return out;
 
-    // One total per site and family; a tri-wheel's deposits go under their own code.
+    // One total per site and family (a move or returned record with the deals of its family); a
+    // tri-wheel's deposits go under their own code.
     struct Group {
         std::string site;
         int family = 0;
@@ -134,7 +134,7 @@ PartialSummary PartialSummaryCalc::summarize(const PartialSummaryInput& in) {
         const bool recorded = core::trimmed(r.BOX) == kTotalRecordedMark;
         if (recorded && !in.recordAgain) continue;
         anyNew = true;
-        const int family = DealResultCalc::dealFamily(r.GAME_TYPE);
+        const int family = partialDepositFamily(r.GAME_TYPE);
         Group& g = groupOf(r.SITE, family, family == 3 && isTriWheel(r.MANF_FORM));
         g.deposits += r.ADD_PRIZES;
         g.prizes += r.AMOUNT_DEP;

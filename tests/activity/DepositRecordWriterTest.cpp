@@ -194,6 +194,9 @@ TEST(DepositRecordWriter, UseLineOfEveryVariant) {
         {DepositVariant::PartialEntry, 30, false, "3A"},      {DepositVariant::PartialTotal, 3, true, "00"},
         {DepositVariant::PartialTotal, 2, false, "7A"},       {DepositVariant::PartialEntry, 50, false, "00"},
         {DepositVariant::ClosingPerDeal, 4, false, ""},
+        // A partial deposit of a move record or a returned deal goes under its family's code.
+        {DepositVariant::PartialEntry, 8, false, "7A"},       {DepositVariant::PartialTotal, 6, true, "00"},
+        {DepositVariant::PartialTotal, 9, false, "3A"},       {DepositVariant::PartialEntry, 56, false, "00"},
     };
     for (const Case& c : cases) EXPECT_EQ(depositUseLine(c.v, c.code, c.tri), c.line) << c.code;
 }

@@ -250,6 +250,98 @@ TEST(PartialSummary, ATriWheelAndAPlainWheelOfOneSiteAreTotalledApart) {
     EXPECT_EQ(s.totalRecords[1].CHK_AMT, money("25"));
 }
 
+// A returned deal keeps its serial and a move record is got by its serial "NEW SITE", so either can be
+// given partial results: its deposit goes into checking as a deal of its family's would, under the
+// family's Use/Line and payee (a tri-wheel's own; none for a raffle board), never without a Use/Line.
+TEST(PartialDepositOfAMoveOrReturn, GoesUnderTheDealsFamilyEntryByEntryAndInTheTotal) {
+    const struct {
+        int code;
+        const char* form;
+        const char* useLine;
+        const char* payTo;
+    } cases[] = {
+        {4, "PT-1", "00", "Pulltab Deposit (via Partial)"},
+        {7, "PT-1", "00", "Pulltab Deposit (via Partial)"},
+        {5, "TB-1", "7A", "Tipboard Deposit (via Partial)"},
+        {8, "TB-1", "7A", "Tipboard Deposit (via Partial)"},
+        {6, "PD-1", "3A", "Wheel Deposit (via Partial)"},
+        {9, "PD-1", "3A", "Wheel Deposit (via Partial)"},
+        {6, "GT-1TW1-A", "00", "Tri-Wheel Deposit (via Partial)"},
+        {9, "GT-1TW1-A", "00", "Tri-Wheel Deposit (via Partial)"},
+        {43, "SB-1", "00", "e-Pulltab (via Partial)"},
+        {46, "SB-1", "00", "e-Pulltab (via Partial)"},
+        {53, "RB-1", "00", ""},
+        {56, "RB-1", "00", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.form);
+        // "Record Each Deposit"
+        PartialEntryInput in = entry("0", "0", "40.00");
+        in.choice = PartialDeposit::EachDeposit;
+        const PartialEntryResult r = PartialEntryCalc::enter(dealOf("     701", c.code, 0, c.form), in);
+        ASSERT_TRUE(r.depositRecord);
+        EXPECT_EQ(r.depositRecord->ACCT_NUM, c.useLine);
+        EXPECT_EQ(r.depositRecord->PAY_TO, c.payTo);
+        EXPECT_EQ(r.depositRecord->CHK_AMT, money("40.00"));
+        EXPECT_EQ(r.depositRecord->COMMENT, "#701");
+        EXPECT_EQ(r.depositRecord->SITE, "001");
+
+        // "Record Total of Deposits"
+        PartialSummaryInput total;
+        total.rows = {row("     701", c.code, "001", "0", "0", "40.00", c.form)};
+        total.recordTotal = true;
+        total.summaryDate = day(2026, 3, 31);
+        const PartialSummary s = PartialSummaryCalc::summarize(total);
+        ASSERT_EQ(s.totalRecords.size(), 1u);
+        EXPECT_EQ(s.totalRecords[0].ACCT_NUM, c.useLine);
+        EXPECT_EQ(s.totalRecords[0].PAY_TO, c.payTo);
+        EXPECT_EQ(s.totalRecords[0].CHK_AMT, money("40.00"));
+        EXPECT_EQ(s.totalRecords[0].COMMENT, "701");
+    }
+}
+
+// A log of returned deals, move records and deals: one total per site and family, the returned deals
+// and move records with the deals of their family, a tri-wheel's move record with the tri-wheels.
+TEST(PartialDepositOfAMoveOrReturn, IsTotalledWithTheDealsOfItsFamilyAtItsSite) {
+    PartialSummaryInput in;
+    in.rows = {row("     701", 7, "001", "0", "0", "40.00"),
+               row("     801", 8, "001", "0", "0", "25.00", "TB-1"),
+               row("NEW SITE", 4, "001", "0", "0", "10.00"),
+               row("     102", 1, "001", "0", "0", "30.00"),
+               row("NEW SITE", 6, "001", "0", "0", "15.00", "GT-1TW1-A"),
+               row("     302", 3, "001", "0", "0", "20.00", "PD-1"),
+               row("     561", 56, "001", "0", "0", "12.00", "RB-1"),
+               row("     702", 7, "002", "0", "0", "5.00")};
+    in.recordTotal = true;
+    in.summaryDate = day(2026, 3, 31);
+    const PartialSummary s = PartialSummaryCalc::summarize(in);
+    const struct {
+        const char* site;
+        const char* useLine;
+        const char* payTo;
+        const char* amount;
+        const char* serials;
+    } expected[] = {
+        {"001", "00", "Pulltab Deposit (via Partial)", "80.00", "701, NEW SITE, 102"},
+        {"001", "7A", "Tipboard Deposit (via Partial)", "25.00", "801"},
+        {"001", "00", "Tri-Wheel Deposit (via Partial)", "15.00", "NEW SITE"},
+        {"001", "3A", "Wheel Deposit (via Partial)", "20.00", "302"},
+        {"001", "00", "", "12.00", "561"},
+        {"002", "00", "Pulltab Deposit (via Partial)", "5.00", "702"},
+    };
+    ASSERT_EQ(s.totalRecords.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].serials);
+        const data::CheckInfoRecord& r = s.totalRecords[i];
+        EXPECT_EQ(r.SITE, expected[i].site);
+        EXPECT_EQ(r.ACCT_NUM, expected[i].useLine);
+        EXPECT_EQ(r.PAY_TO, expected[i].payTo);
+        EXPECT_EQ(r.CHK_AMT, money(expected[i].amount));
+        EXPECT_EQ(r.COMMENT, expected[i].serials);
+    }
+    EXPECT_EQ(s.deposits, money("157.00"));
+}
+
 TEST(PartialSummary, TheReportDateInWords) {
     const struct {
         Date date;

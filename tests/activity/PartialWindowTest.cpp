@@ -188,6 +188,58 @@ TEST_F(Partial, AnEntryAddsToTheDealLogsItAndRecordsItsDeposit) {
     EXPECT_EQ(settings().PARTMODE, kPaidInMode);
 }
 
+// A returned deal is got by its serial, a move record by "NEW SITE" (the arrow steps on to the next
+// move record): each entry's deposit goes into checking under the record's own family.
+TEST_F(Partial, AReturnedDealsOrAMoveRecordsDepositIsRecordedUnderItsFamily) {
+    addDeal("701", "PT-1", "001", 7, {{"DATE_OPEN", "03/01/2026"}, {"DATE_CLOSE", "03/10/2026"}});
+    addDeal("NEW SITE", "PT-1", "001", 4,
+            {{"DATE_OPEN", "03/05/2026"}, {"DATE_CLOSE", "03/05/2026"}, {"INVOICE", "      401"},
+             {"DIST_LIC", " 004"}});
+    addDeal("NEW SITE", "TB-1", "004", 5,
+            {{"DATE_OPEN", "03/06/2026"}, {"DATE_CLOSE", "03/06/2026"}, {"INVOICE", "      801"},
+             {"DIST_LIC", " 001"}});
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        choose(w.DepositBox, kEach);
+        host.expectMessage("PLEASE NOTE: THERE IS A CLOSED DATE.");
+        get(w, "701");
+        amount(w, w.Deposit, "40.00");
+        w.SaveBtnClick();
+        host.expectMessage("DUPLICATE SERIAL#, CHECK THE GAME NAME, ARROW DOWN?");
+        host.expectMessage("PLEASE NOTE: THERE IS A CLOSED DATE.");
+        get(w, "NEW SITE");
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+        amount(w, w.Deposit, "10.00");
+        w.SaveBtnClick();
+        host.expectMessage("PLEASE NOTE: THERE IS A CLOSED DATE.");
+        w.DupBtnClick();
+        EXPECT_EQ(w.GameName->text().toStdString(), "TIP ONE");
+        amount(w, w.Deposit, "25.00");
+        w.SaveBtnClick();
+    });
+    const std::vector<data::CheckInfoRecord> records = deposits();
+    const struct {
+        const char* site;
+        const char* useLine;
+        const char* payTo;
+        const char* amount;
+        const char* comment;
+    } expected[] = {
+        {"001", "00", "Pulltab Deposit (via Partial)", "40.00", "#701"},
+        {"001", "00", "Pulltab Deposit (via Partial)", "10.00", "#NEW SITE"},
+        {"004", "7A", "Tipboard Deposit (via Partial)", "25.00", "#NEW SITE"},
+    };
+    ASSERT_EQ(records.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].SITE, expected[i].site);
+        EXPECT_EQ(records[i].ACCT_NUM, expected[i].useLine);
+        EXPECT_EQ(records[i].PAY_TO, expected[i].payTo);
+        EXPECT_EQ(records[i].CHK_AMT, amt(expected[i].amount));
+        EXPECT_EQ(records[i].COMMENT, expected[i].comment);
+    }
+}
+
 TEST_F(Partial, ADealNotYetOpenedAsksForItsFirstPlayedDate) {
     addDeal("201", "SB-1", "004", 41);
     run([&](TPartialFrm& w) {

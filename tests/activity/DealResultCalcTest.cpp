@@ -131,6 +131,30 @@ TEST(DealResultCalc, ComposedGameTypeCode) {
         EXPECT_EQ(DealResultCalc::composedCode(c.code, c.place, ClosingFamily::TipBoards), c.composed) << c.code;
 }
 
+TEST(DealResultCalc, EveryCodeOfAFamilyBelongsToItsOwnClosingWindowOnly) {
+    // Each family's codes: the base code and where it was played; pull-tabs also reported as fund
+    // loss (18) or destroyed (19). A deal shown in a window of another family gets its "This is NOT
+    // a ... record." note.
+    struct Case {
+        ClosingFamily window;
+        std::initializer_list<int> codes;
+    } cases[] = {
+        {ClosingFamily::Pulltabs, {1, 10, 11, 21, 18, 19}}, {ClosingFamily::TipBoards, {2, 20, 12, 22}},
+        {ClosingFamily::PaddleTickets, {3, 30, 13, 23}},    {ClosingFamily::SportsBoards, {40, 41, 42}},
+        {ClosingFamily::RaffleBoards, {50, 51, 52}},
+    };
+    const ClosingFamily windows[] = {ClosingFamily::Pulltabs, ClosingFamily::SportsBoards, ClosingFamily::TipBoards,
+                                     ClosingFamily::RaffleBoards, ClosingFamily::PaddleTickets};
+    for (const Case& c : cases)
+        for (int code : c.codes) {
+            EXPECT_EQ(DealResultCalc::dealFamily(code), DealResultCalc::familyCode(c.window)) << code;
+            for (ClosingFamily other : windows) {
+                if (other == c.window) continue;
+                EXPECT_NE(DealResultCalc::dealFamily(code), DealResultCalc::familyCode(other)) << code;
+            }
+        }
+}
+
 TEST(DealResultCalc, TypedFiguresAndDates) {
     EXPECT_EQ(DealResultCalc::readUnsold("", 2000), 0);
     EXPECT_EQ(DealResultCalc::readUnsold(" 120 ", 2000), 120);
@@ -147,6 +171,17 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
         EXPECT_FALSE(DealResultCalc::readTypedDate(bad)) << bad;
     EXPECT_TRUE(DealResultCalc::futureDate(day(4, 30), day(3, 30)));
     EXPECT_FALSE(DealResultCalc::futureDate(day(4, 29), day(3, 30)));
+}
+
+TEST(DealResultCalc, ATypedYearBefore80IsTakenACenturyLater) {
+    struct Case {
+        const char* typed;
+        Date read;
+    } cases[] = {
+        {"12/31/79", day(12, 31, 2079)}, {"01/01/80", day(1, 1, 1980)},  {"12/31/99", day(12, 31, 1999)},
+        {"01/01/00", day(1, 1, 2000)},   {"02/29/00", day(2, 29, 2000)}, {"01/01/1980", day(1, 1, 1980)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DealResultCalc::readTypedDate(c.typed), c.read) << c.typed;
 }
 
 }  // namespace

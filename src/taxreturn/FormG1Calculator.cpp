@@ -528,7 +528,12 @@ FormG1Result FormG1Calculator::compute(const FormG1Input& in) {
         r.m17 = r.m13 - r.m16;
     } else {
         r.m17 = Amount();
-        r.m15A = r.m15 - (r.m13 - r.m14);  // the net receipts credit is used first
+        // The net receipts credit is used first; the exempt raffle credit pays what tax it leaves, and
+        // what it does not pay carries to next month. A period whose combined tax adds up below the net
+        // receipts credit (typed "81" records below zero) uses none of it: more than the credit can
+        // never be left over.
+        const Amount taxLeft = r.m13 > r.m14 ? r.m13 - r.m14 : Amount();
+        r.m15A = r.m15 - taxLeft;
     }
     if (r.m15A > Amount()) r.mSchedER = true;
     if (r.m14A > Amount()) r.mSchedNRL = true;

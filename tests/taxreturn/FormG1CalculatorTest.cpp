@@ -275,6 +275,34 @@ TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) 
     EXPECT_TRUE(r.messages.empty());
 }
 
+// The combined tax of several months can add up below zero when an "81" was typed negative: the
+// exempt raffle credit then pays nothing and is left whole; with none there is no Schedule ER.
+TEST_F(G1Calculator, SeveralMonthsBelowZeroLeaveTheExemptRaffleCreditWhole) {
+    struct Case {
+        const char* what;
+        const char* credit;  // the "15" of the first month, or none
+        const char* left;
+        bool schedER;
+    };
+    const Case cases[] = {
+        {"no exempt raffle credit: none left, no Schedule ER", nullptr, "0", false},
+        {"a credit of 50: all of it left", "50", "50", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        addCheck("81", "01/31/2024", "-300", {{"SITE", "000"}});
+        addCheck("81", "02/29/2024", "100", {{"SITE", "000"}});
+        if (c.credit) addCheck("15", "01/01/2024", c.credit, {{"SITE", "000"}});
+        const FormG1Result r = compute(month(2024, 1, 2));
+        EXPECT_EQ(r.m13, usd("-200"));
+        EXPECT_EQ(r.m17, Amount());
+        EXPECT_EQ(r.m15A, usd(c.left));
+        EXPECT_EQ(r.mSchedER, c.schedER);
+    }
+}
+
 TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
     addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "300"}, {"SLS_TAX", "20"}, {"CHK_NUM", "101"}});
     addInvoice("I-2", "02/21/2024", {{"GAME_DUE", "100"}, {"OTHER", "5"}, {"CHK_NUM", "102"}});

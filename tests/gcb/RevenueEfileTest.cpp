@@ -16,10 +16,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Text.h"
 #include "data/Records.h"
 #include "gcb/RevenueEfile.h"
 #include "gcb/WriteExportFrm.h"
 #include "platform/shell/Files.h"
+#include "taxreturn/SchedB2Deals.h"
 #include "session/MainWindow.h"
 #include "support/Command.h"
 #include "support/WorkbookParts.h"
@@ -180,6 +182,60 @@ TEST_F(RevenueWindow, TheDealsAreGatheredFourProgressStepsForEachActiveSite) {
     gcb::revenueDeals(*dm, gcb::efileMonth(3, 2024), messages, [&] { ++steps; });
     dm->closeAll();
     EXPECT_EQ(steps, 2 * 4);
+}
+
+// Fields 14 and 15 come from the "6E" and "7E" of the previous month's last day, whichever site holds
+// them, and only from that day: the rest of February's save on the same day ("81", "84"), an
+// inventory ("89") and records of the day before or of March 1st are not read. The financial records
+// are left as another window may leave them: in check-number order behind a filter hiding site 000.
+TEST_F(RevenueWindow, TheYearToDateIsTheOneOfThePreviousMonthsLastDay) {
+    aMonth();
+    addCheck("81", "02/29/2024", "410", {{"SITE", "000"}});
+    addCheck("84", "02/29/2024", "37", {{"SITE", "000"}});
+    addCheck("89", "02/29/2024", "60", {{"SITE", "R01"}});
+    addCheck("6E", "03/01/2024", "777", {{"SITE", "000"}});
+    addCheck("7E", "03/01/2024", "888", {{"SITE", "000"}});
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->CheckInfo.setFilter("SITE = '001'");
+    dm->CheckInfo.setFiltered(true);
+    dm->CheckInfo.open();
+    const gcb::CarriedYearToDate y = gcb::carriedYearToDate(*dm, gcb::efileMonth(3, 2024));
+    dm->closeAll();
+    EXPECT_TRUE(y.complete());
+    EXPECT_EQ(y.e6, usd("15000"));
+    EXPECT_EQ(y.e7, usd("1234.5"));
+    dm->CheckInfo.setFilter("");
+    dm->CheckInfo.setFiltered(false);
+    // The Revenue G1 record of the month: 15000 and 1235 in fields 14 and 15.
+    EXPECT_EQ(gcb::RevenueEfileWriter(gcb::efileMonth(3, 2024)).g1Record(data::SpreaderRecord{}, y),
+              "G1,31-Mar-2024,0,0,0,0,0,0,0,0,0,0,0,15000,1235,0,0,0,0,0,0,0");
+}
+
+// The deals of every active site, site by site in site order and family by family, whatever state
+// the site records were left in (behind a filter showing site 003 alone, on its last record); a deal
+// whose game is not on file is told with the selection's own message.
+TEST_F(RevenueWindow, TheDealsOfEveryActiveSiteInSiteOrderWithTheSelectionsMessages) {
+    aMonth();
+    addDeal("404404", {{"SITE", "003"}, {"GAME_TYPE", "50"}, {"MANF_FORM", "ZZ-404"}, {"DATE_CLOSE", "03/25/2024"}});
+    dm->SiteInfo.setFilter("SITE = '003'");
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.open();
+    dm->SiteInfo.last();
+    std::vector<std::string> messages;
+    const std::vector<gcb::RevenueDeal> deals = gcb::revenueDeals(*dm, gcb::efileMonth(3, 2024), messages);
+    dm->closeAll();
+    dm->SiteInfo.setFilter("");
+    dm->SiteInfo.setFiltered(false);
+    std::vector<std::string> got;
+    for (const gcb::RevenueDeal& d : deals) got.push_back(d.site + " " + core::trimmed(d.row.SERIAL_NUM));
+    // 001's pull-tabs (in closing-date order: the destroyed deal closed first) and tip board; then
+    // 003's sports board and raffle board.
+    EXPECT_EQ(got, (std::vector<std::string>{"001 AB12", "001 123456", "001 ab12", "003 300300", "003 404404"}));
+    EXPECT_EQ(messages, std::vector<std::string>{taxreturn::missingGameMessage("404404")});
+    ASSERT_EQ(deals.size(), 5u);
+    EXPECT_FALSE(deals[4].game.has_value());
+    EXPECT_EQ(gcb::RevenueEfileWriter(gcb::efileMonth(3, 2024)).b2Record(deals[4]),
+              "G1-B2,003,BOOTH,RB,1,ZZ,404,404404,02-Mar-2024,0,0,0,1500,480,25-Mar-2024");
 }
 
 TEST_F(RevenueWindow, AMonthWrittenByteForByteWithItsWorkbookAndTheCopy) {

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -265,6 +266,43 @@ TEST_F(G1Save, TheSavedRecordHoldsEveryLineOfTheMonth) {
     }
 }
 
+// A month saved before (by an older layout, or a record changed by hand) whose fields the save keeps
+// at 0 hold figures, and whose mark of a linked record is set: a save over it writes them 0 and the
+// mark false, leaves "m23A" and the exempt raffle figures as they were when no entry of them is made
+// (the month has an exempt raffle but no entry window), and keeps the licence and the month.
+TEST_F(G1Save, ASaveOverASavedMonthWritesTheFieldsItKeepsAtZero) {
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"CHAR_LIC", "11111"}, {"MONTH", "03/31/2024"}, {"RECDATE", "04/02/2024"},
+                                          {"M5B", "1"}, {"M25", "2"}, {"M27", "3"}, {"M28", "4"}, {"M50", "5"},
+                                          {"m9", "6"}, {"m10", "7"}, {"m23A", "8"}, {"M45", "700"}, {"M46", "300"},
+                                          {"mLINKED", "T"}});
+    dm->Spreader.close();
+    FormG1Result g;
+    g.m1A = usd("1000");
+    g.mSaveExempt = true;
+    const FormG1SaveOutcome o = save(g, saveInput(month(2024, 3)));
+    ASSERT_TRUE(o.saved) << (o.messages.empty() ? "" : o.messages.front());
+    EXPECT_EQ(o.xGross, usd("700"));
+    EXPECT_EQ(o.xPrizes, usd("300"));
+    const auto sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    const data::SpreaderRecord& s = sp[0];
+    EXPECT_EQ(s.CHAR_LIC, "11111");
+    EXPECT_EQ(s.MONTH, Date::fromYmd(2024, 3, 31));
+    EXPECT_EQ(s.RECDATE, Date::fromYmd(2024, 4, 5));
+    EXPECT_EQ(s.M1A, usd("1000"));
+    struct Field {
+        const char* name;
+        Amount saved, expected;
+    };
+    for (const Field& f : {Field{"M5B", s.M5B, Amount()}, {"M25", s.M25, Amount()}, {"M27", s.M27, Amount()},
+                           {"M28", s.M28, Amount()}, {"M50", s.M50, Amount()}, {"m9", s.m9, Amount()},
+                           {"m10", s.m10, Amount()}, {"m23A", s.m23A, usd("8")}, {"M45", s.M45, usd("700")},
+                           {"M46", s.M46, usd("300")}})
+        EXPECT_EQ(f.saved, f.expected) << f.name << " holds " << f.saved.toString();
+    EXPECT_FALSE(s.mLINKED);
+}
+
 TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     addCheck("6A", "06/10/2024", "1000");
     addCheck("6B", "06/10/2024", "0");
@@ -298,42 +336,74 @@ TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     EXPECT_EQ(compute(month(2024, 7)).m6E, Amount());
 }
 
+// Next month's credit record of each kind, the net receipts loss credit ("14", Schedule NRL) and the
+// exempt raffle credit ("15", Schedule ER): with the schedule a record typed by hand takes the credit
+// carried and none is made beside it; without one the save makes its own; when a correction takes the
+// schedule away, the save's own record goes to 0 while a typed one is left as typed and is what May
+// is offered.
 TEST_F(G1Save, NextMonthsCreditFollowsTheLastSave) {
-    addCheck("14", "05/01/2024", "9", {{"SITE", "001"}, {"PAY_TO", "typed credit"}});
-    addCheck("1A", "04/10/2024", "0");
-    addCheck("1B", "04/10/2024", "1000");
-    addCheck("1C", "04/10/2024", "-1000");
-    const FormG1Input april = month(2024, 4);
-    FormG1Result r = compute(april);
-    ASSERT_TRUE(r.mSchedNRL);
-    save(r, saveInput(april));
-    // With the schedule every "14" of May 1st holds the carry-over; none is made beside them.
-    auto credits = records("14", "05/01/2024");
-    ASSERT_EQ(credits.size(), 1u);
-    EXPECT_EQ(std::get<2>(credits[0]), usd("85"));
+    struct Case {
+        const char* code;
+        const char* mark;
+        std::vector<std::tuple<const char*, const char*, const char*>> april;  // code, date, amount
+        const char* carried;
+        std::function<void()> correction;
+    };
+    const Case cases[] = {
+        {"14", kPayTo14, {{"1A", "04/10/2024", "0"}, {"1B", "04/10/2024", "1000"}, {"1C", "04/10/2024", "-1000"}}, "85",
+         [&] { addCheck("1A", "04/11/2024", "2000"); }},
+        {"15", kPayTo15, {{"15", "04/01/2024", "72"}}, "72",
+         [&] {
+             dm->CheckInfo.open();
+             for (dm->CheckInfo.first(); !dm->CheckInfo.eof(); dm->CheckInfo.next())
+                 if (CHECKINF::CHK_DATE.get(dm->CheckInfo) == Date::fromYmd(2024, 4, 1)) dm->CheckInfo.deleteRecord();
+             dm->CheckInfo.close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        addCheck(c.code, "05/01/2024", "9", {{"SITE", "001"}, {"PAY_TO", "typed credit"}});
+        for (const auto& [code, date, amount] : c.april) addCheck(code, date, amount);
+        const FormG1Input april = month(2024, 4);
+        FormG1Result r = compute(april);
+        ASSERT_TRUE(c.code == std::string("14") ? r.mSchedNRL : r.mSchedER);
+        save(r, saveInput(april));
+        // With the schedule every record of May 1st holds the carry-over; none is made beside them.
+        auto credits = records(c.code, "05/01/2024");
+        ASSERT_EQ(credits.size(), 1u);
+        EXPECT_EQ(std::get<1>(credits[0]), "typed credit");
+        EXPECT_EQ(std::get<2>(credits[0]), usd(c.carried));
 
-    // Remove the typed record: the save makes its own.
-    dm->CheckInfo.open();
-    ASSERT_TRUE(dm->CheckInfo.locate("ACCT_NUM", "14"));
-    dm->CheckInfo.deleteRecord();
-    dm->CheckInfo.close();
-    save(r, saveInput(april));
-    credits = records("14", "05/01/2024");
-    ASSERT_EQ(credits.size(), 1u);
-    EXPECT_EQ(std::get<1>(credits[0]), kPayTo14);
-    EXPECT_EQ(std::get<2>(credits[0]), usd("85"));
+        // Remove the typed record: the save makes its own.
+        dm->CheckInfo.open();
+        ASSERT_TRUE(dm->CheckInfo.locate("PAY_TO", "typed credit"));
+        dm->CheckInfo.deleteRecord();
+        dm->CheckInfo.close();
+        save(r, saveInput(april));
+        credits = records(c.code, "05/01/2024");
+        ASSERT_EQ(credits.size(), 1u);
+        EXPECT_EQ(std::get<1>(credits[0]), c.mark);
+        EXPECT_EQ(std::get<2>(credits[0]), usd(c.carried));
 
-    // A correction removes the loss: the credit this save made goes to 0, not carried again in May.
-    addCheck("1A", "04/11/2024", "2000");
-    addCheck("14", "05/01/2024", "7", {{"SITE", "003"}, {"PAY_TO", "typed credit"}});
-    r = compute(april);
-    ASSERT_FALSE(r.mSchedNRL);
-    save(r, saveInput(april));
-    credits = records("14", "05/01/2024");
-    ASSERT_EQ(credits.size(), 2u);
-    for (const auto& [site, payTo, amount] : credits)
-        EXPECT_EQ(amount, payTo == kPayTo14 ? Amount() : usd("7")) << payTo;
-    EXPECT_EQ(compute(month(2024, 5)).m14Old, usd("7"));
+        // A correction removes the schedule: the credit this save made goes to 0, not carried again in
+        // May; the one typed since stays.
+        c.correction();
+        addCheck(c.code, "05/01/2024", "7", {{"SITE", "003"}, {"PAY_TO", "typed credit"}});
+        r = compute(april);
+        ASSERT_FALSE(r.mSchedNRL);
+        ASSERT_FALSE(r.mSchedER);
+        save(r, saveInput(april));
+        credits = records(c.code, "05/01/2024");
+        ASSERT_EQ(credits.size(), 2u);
+        for (const auto& [site, payTo, amount] : credits)
+            EXPECT_EQ(amount, payTo == c.mark ? Amount() : usd("7")) << payTo;
+        const FormG1Result may = compute(month(2024, 5));
+        EXPECT_EQ(c.code == std::string("14") ? may.m14Old : may.m15, usd("7"));
+    }
 }
 
 // March carries a credit to April 1st, a correction takes it away and March is saved again through

@@ -114,13 +114,6 @@ std::string RevenueEfileWriter::b2Record(const RevenueDeal& d) const {
                    wholeDollars(row.AMOUNT_DEP), taxreturn::auditDate(row.DATE_CLOSE)});
 }
 
-std::vector<std::string> RevenueEfileWriter::lines(const data::SpreaderRecord& g1, const CarriedYearToDate& ytd,
-                                                   const std::vector<RevenueDeal>& deals) const {
-    std::vector<std::string> out{g1Record(g1, ytd)};
-    for (const RevenueDeal& d : deals) out.push_back(b2Record(d));
-    return out;
-}
-
 bool hasPlaceAndType(int gameType) { return !taxreturn::b2PlaceAndType(gameType).place.empty(); }
 
 std::string unplacedDealsMessage(const std::vector<RevenueDeal>& deals) {

@@ -71,9 +71,6 @@ public:
     // The text (UTF-8) of the records, without the line end.
     std::string g1Record(const data::SpreaderRecord& g1, const CarriedYearToDate& ytd) const;
     std::string b2Record(const RevenueDeal& deal) const;
-    // The lines of the file: the G1 record, then the B2 records.
-    std::vector<std::string> lines(const data::SpreaderRecord& g1, const CarriedYearToDate& ytd,
-                                   const std::vector<RevenueDeal>& deals) const;
 
 private:
     EfileMonth month_;

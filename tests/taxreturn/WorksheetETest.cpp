@@ -87,6 +87,100 @@ TEST_F(WorksheetE, EachGameTypeGoesToItsLine) {
     }
 }
 
+// Each financial record code goes to one line, from any site: the interest of every kind (the site
+// account's "5B" included) to line 1, e-bingo to line 2, e-pull-tabs to line 5, the other deposits
+// to none.
+TEST_F(WorksheetE, EachRecordCodeGoesToItsLine) {
+    struct Case {
+        const char *code, *site, *amount;
+        const char *line1, *line2, *line5;
+    };
+    const Case cases[] = {
+        {"5A", "000", "100.40", "100", "0", "0"},   {"5B", "002", "100.40", "100", "0", "0"},
+        {"5C", "003", "100.40", "100", "0", "0"},   {"6A", "001", "1000.00", "0", "1000", "0"},
+        {"6B", "001", "300.00", "0", "-300", "0"},  {"9A", "003", "500.50", "0", "0", "501"},
+        {"9B", "003", "200.50", "0", "0", "-201"},  {"00", "001", "1000.00", "0", "0", "0"},
+        {"9C", "003", "250.00", "0", "0", "0"},     {"6C", "001", "250.00", "0", "0", "0"},
+        {"90", "001", "250.00", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("code ") + c.code);
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        lastMonth("02/29/2024", "0", "0");
+        addCheck(c.code, "03/15/2024", c.amount, {{"SITE", c.site}});
+        const WorksheetEResult r = sched(3, 2024);
+        EXPECT_EQ(r.line(1), usd(c.line1)) << r.line(1).toString();
+        EXPECT_EQ(r.line(2), usd(c.line2)) << r.line(2).toString();
+        EXPECT_EQ(r.line(5), usd(c.line5)) << r.line(5).toString();
+        EXPECT_EQ(r.line(6), usd(c.line1) + usd(c.line2) + usd(c.line5)) << r.line(6).toString();
+    }
+}
+
+// A deal is on the month it was closed in: from the 1st to the last day, not the day before nor the
+// 1st of the next month, and a deal still open is on no month.
+TEST_F(WorksheetE, OnlyTheDealsClosedInTheMonthAreOnIt) {
+    // 2000 plays at 1.00, all sold: each deal's net is 2000 less its prizes.
+    addDeal("1", {{"DATE_CLOSE", "02/29/2024"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "1999"}});  // 1
+    addDeal("2", {{"DATE_CLOSE", "03/01/2024"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "1990"}});  // 10
+    addDeal("3", {{"DATE_CLOSE", "03/31/2024"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "1900"}});  // 100
+    addDeal("4", {{"DATE_CLOSE", "04/01/2024"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "1000"}});  // 1000
+    addDeal("5", {{"DATE_CLOSE", "01/01/2000"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "0"}});     // open
+    addDeal("6", {{"DATE_CLOSE", "01/20/2024"}, {"GAME_TYPE", "2"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "1000"}});
+    lastMonth("02/29/2024", "0", "0");
+    const WorksheetEResult r = sched(3, 2024);
+    EXPECT_EQ(r.line(3), Amount()) << r.line(3).toString();
+    EXPECT_EQ(r.line(4), usd("110")) << r.line(4).toString();
+    EXPECT_EQ(r.line(6), usd("110")) << r.line(6).toString();
+}
+
+// The worksheet reads the month's records by date whatever order another window (the financial
+// record listing, in check-number order) left them in.
+TEST_F(WorksheetE, TheMonthIsFoundWhateverOrderTheRecordsWereLeftIn) {
+    addCheck("6A", "02/10/2024", "777", {{"CHK_NUM", "1"}});   // last month
+    addCheck("9A", "04/01/2024", "999", {{"CHK_NUM", "2"}});   // next month
+    addCheck("5A", "03/05/2024", "12", {{"CHK_NUM", "5"}});
+    addCheck("6A", "03/20/2024", "1000", {{"CHK_NUM", "3"}});
+    addCheck("6E", "02/29/2024", "5000", {{"SITE", "000"}, {"CHK_NUM", "9"}});
+    addCheck("7E", "02/29/2024", "400", {{"SITE", "000"}, {"CHK_NUM", "4"}});
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    const WorksheetEResult r = sched(3, 2024);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    // 8% of 6,012 = 480.96.
+    const char* expected[] = {"12", "1000", "0", "0", "0", "1012", "5000", "6012", "481", "400", "81"};
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(r.line(n), usd(expected[n - 1])) << "line " << n << " is " << r.line(n).toString();
+}
+
+// Of last month's last day only the year-to-date records count: its interest, e-games and deposits
+// are last month's, on no line, and stand for no missing year-to-date record.
+TEST_F(WorksheetE, OnlyLastMonthsYearToDateRecordsStartTheYear) {
+    struct Case {
+        const char *ytd, *tax;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {{"5000", "400", {}}, {"5000", nullptr, {kNo7E}}, {nullptr, "400", {kNo6E}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ytd ? "6E" : "") + (c.tax ? " 7E" : ""));
+        dm->closeAll();
+        dm->CheckInfo.open();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.close();
+        lastMonth("02/29/2024", c.ytd, c.tax);
+        addCheck("5A", "02/29/2024", "3");
+        addCheck("6A", "02/29/2024", "40");
+        addCheck("9A", "02/29/2024", "50", {{"SITE", "003"}});
+        addCheck("00", "02/29/2024", "250");
+        addCheck("SC", "02/29/2024", "600", {{"SITE", "000"}});
+        const WorksheetEResult r = sched(3, 2024);
+        EXPECT_EQ(r.messages, c.messages);
+        for (int n = 1; n <= 6; ++n) EXPECT_EQ(r.line(n), Amount()) << "line " << n << " is " << r.line(n).toString();
+        EXPECT_EQ(r.line(7), c.ytd ? usd(c.ytd) : Amount()) << r.line(7).toString();
+        EXPECT_EQ(r.line(10), c.tax ? usd(c.tax) : Amount()) << r.line(10).toString();
+    }
+}
+
 TEST_F(WorksheetE, TheTaxTableOnLineEight) {
     struct Case {
         int month, year;

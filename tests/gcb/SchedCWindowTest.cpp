@@ -283,6 +283,34 @@ TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
     EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
 }
 
+// Back at the month choice the list still holds the month shown; reviewing another month that was
+// reviewed before finds its items all the same and copies nothing twice.
+TEST_F(SchedCWindow, ReviewingAgainAfterAnotherMonthWasShownCopiesNothingTwice) {
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    addFin(day(4, 2), "SC", 2001, "60.00", "FOOD SHELF");
+    addFin(day(4, 20), "TX", 2002, "300.00", "MN REVENUE");
+    fromMenu([&] {
+        choose(4);
+        host.expectMessage("USE EDIT RECORD FOR THE 1 NEW ITEM(s) TO ENTER THE PROPER");
+        w->BeginBtnClick();
+        w->ExitBtnClick();
+        choose(3);
+        host.expectMessage("USE EDIT RECORD FOR THE 1 NEW ITEM(s) TO ENTER THE PROPER");
+        w->BeginBtnClick();
+        EXPECT_EQ(shown(w->Count), "1");
+        w->ExitBtnClick();
+        choose(4);
+        w->BeginBtnClick();  // no new items: no message
+        EXPECT_EQ(shown(w->Count), "2");
+        EXPECT_EQ(shown(w->Total), "360.00");
+        w->ExitBtnClick();
+        w->ExitBtnClick();
+    });
+    std::vector<std::int64_t> numbers;
+    for (const data::Report_CRecord& r : items()) numbers.push_back(r.CHK_NUM);
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{2001, 2002, 1002}));
+}
+
 // The financial record entry in add mode, saving one record of `code`.
 class Lg100cOffer : public SchedCWindow {
 protected:

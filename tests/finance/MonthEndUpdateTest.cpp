@@ -359,6 +359,28 @@ TEST_F(MonthEndRun, AZeroETabBalanceWithNoRecordWritesNone) {
     EXPECT_EQ(on(day(1, 31))[key("80", "000")].CHK_AMT, amt("100.00"));
 }
 
+// The savings/CD account of a month: interest of any site, money in by transfer ("99") or deposit
+// ("90") and money out ("00") of site "997"; the other sites' records are the checking account's.
+TEST_F(MonthEndRun, TheSavingsAccountsMonth) {
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", true, false);
+    fin("80", "997", day(12, 31, 2023), "5000.00");
+    fin("99", "997", day(1, 4), "1000.00");  // a check written to savings
+    fin("90", "997", day(1, 9), "200.00");   // deposited straight into savings
+    fin("00", "997", day(1, 15), "700.00");  // taken out of savings into checking
+    fin("5C", "000", day(1, 31), "12.34");
+    fin("5C", "001", day(1, 31), "0.66");
+    fin("90", "000", day(1, 10), "50.00");
+    fin("00", "001", day(1, 11), "300.00");
+    fin("00", "996", day(1, 12), "40.00");
+    const MonthEndUpdateResult r = run(1);
+    EXPECT_EQ(r.savingsBal, amt("5513.00"));  // 5000 - 700 + 13.00 + 1000 + 200
+    const auto m = on(day(1, 31));
+    ASSERT_TRUE(m.count(key("80", "997")));
+    EXPECT_EQ(m.at(key("80", "997")).CHK_AMT, amt("5513.00"));
+    EXPECT_EQ(m.at(key("80", "997")).PAY_TO, kSavingsBalancePayTo);
+}
+
 TEST_F(MonthEndRun, AnEmptySiteTableWritesNothing) {
     fin("00", "000", day(1, 3), "100.00");
     EXPECT_TRUE(run(1).noSites);

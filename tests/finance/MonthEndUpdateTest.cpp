@@ -381,6 +381,29 @@ TEST_F(MonthEndRun, TheSavingsAccountsMonth) {
     EXPECT_EQ(m.at(key("80", "997")).PAY_TO, kSavingsBalancePayTo);
 }
 
+// The organization record is the first site by number, not by entry: with the sites typed out of
+// order and the site table left in record order by another reader, it still gets no start bank and
+// every site after it gets its own.
+TEST_F(MonthEndRun, TheOrganizationIsTheFirstSiteByNumber) {
+    site("003", "Lake Pub", true, false);
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", true, false);
+    const Date dec31 = day(12, 31, 2023);
+    fin("87", "001", dec31, "500.00");
+    fin("87", "003", dec31, "200.00");
+    fin("SB", "003", day(1, 13), "50.00");
+    dm->SiteInfo.setIndexName("");
+    const MonthEndUpdateResult r = run(1);
+    EXPECT_EQ(r.activeSites, 2);
+    const auto m = on(day(1, 31));
+    EXPECT_EQ(m.count(key("87", "000")), 0u) << "the organization record has no start bank";
+    ASSERT_TRUE(m.count(key("87", "001")));
+    ASSERT_TRUE(m.count(key("87", "003")));
+    EXPECT_EQ(m.at(key("87", "001")).CHK_AMT, amt("500.00"));
+    EXPECT_EQ(m.at(key("87", "003")).CHK_AMT, amt("250.00"));
+    EXPECT_EQ(m.at(key("87", "003")).COMMENT, "Lake Pub");
+}
+
 TEST_F(MonthEndRun, AnEmptySiteTableWritesNothing) {
     fin("00", "000", day(1, 3), "100.00");
     EXPECT_TRUE(run(1).noSites);
@@ -442,6 +465,32 @@ TEST_F(MonthEndRun, TheMonthsDepositsRunFromItsFirstDayToItsLast) {
     for (data::MonthIndex* index : {static_cast<data::MonthIndex*>(nullptr), &dm->monthIndex}) {
         const DealResults results(dm->DealInfo, MonthPeriod::of(2024, 1), index);
         EXPECT_EQ(results.of("001"), amt("110.00")) << (index ? "through the index" : "by a walk");
+    }
+}
+
+// The deals' deposits are read whatever state another window left the deals in: closed, or open
+// behind a filter (here the deals of one site); the table is left as it was found.
+TEST_F(MonthEndRun, TheDepositsAreReadWhateverStateTheDealsWereLeftIn) {
+    deal("001", "  300002", day(1, 1), "10.00", 1);
+    deal("002", "  300003", day(1, 31), "100.00", 1);
+    for (data::MonthIndex* index : {static_cast<data::MonthIndex*>(nullptr), &dm->monthIndex}) {
+        SCOPED_TRACE(index ? "through the index" : "by a walk");
+        dm->DealInfo.setFiltered(false);
+        dm->DealInfo.close();
+        {
+            const DealResults results(dm->DealInfo, MonthPeriod::of(2024, 1), index);
+            EXPECT_EQ(results.of("001"), amt("10.00")) << "closed";
+            EXPECT_EQ(results.of("002"), amt("100.00")) << "closed";
+            EXPECT_FALSE(dm->DealInfo.active());
+        }
+        dm->DealInfo.open();
+        dm->mTestType = 9;
+        dm->mSITE = "002";
+        dm->DealInfo.setFiltered(true);
+        const DealResults results(dm->DealInfo, MonthPeriod::of(2024, 1), index);
+        EXPECT_EQ(results.of("001"), amt("10.00")) << "filtered";
+        EXPECT_EQ(results.of("002"), amt("100.00")) << "filtered";
+        EXPECT_TRUE(dm->DealInfo.filtered());
     }
 }
 

@@ -544,6 +544,92 @@ TEST_F(MonthEndRun, InventoryEdgeCases) {
               "MAKE A NOTE AND CLICK 'OK' TO CONTINUE.");
 }
 
+// A raffle pseudo-site's month-end record: tickets added ("89" of the month's first day) call for one
+// even when they were all used; tickets used on the first day are used, not added; a beginning of 0
+// alone calls for none, a beginning used up does; an inactive site has none, whatever it holds.
+TEST_F(MonthEndRun, RaffleTicketsAddedOrHeldCallForAMonthEndRecord) {
+    struct Case {
+        const char* what;
+        const char* pseudoSite;  // R01 of the active site 001, R02 of the inactive site 002
+        const char* beginning;   // "89" of December 31, or none
+        const char* added;       // "89" of January 1, or none
+        const char* used;        // "22" of the month, or none
+        int usedOn;              // its day
+        const char* monthEnd;    // the "89" of January 31, or none
+    };
+    const Case cases[] = {
+        {"added and all used", "R01", nullptr, "25.00", "25.00", 20, "0.00"},
+        {"added, some left", "R01", nullptr, "25.00", "10.00", 20, "15.00"},
+        {"used on the first day", "R01", "40.00", nullptr, "10.00", 1, "30.00"},
+        {"a beginning of 0 alone", "R01", "0.00", nullptr, nullptr, 0, nullptr},
+        {"a beginning used up", "R01", "40.00", nullptr, "40.00", 20, "0.00"},
+        {"an inactive site", "R02", "40.00", "25.00", "10.00", 20, nullptr},
+    };
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", true, false);
+    site("002", "Old Barn", false, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dm->CheckInfo.emptyTable();
+        if (c.beginning) fin("89", c.pseudoSite, day(12, 31, 2023), c.beginning, kRaffleValuePayTo);
+        if (c.added) fin("89", c.pseudoSite, day(1, 1), c.added);
+        if (c.used) fin("22", c.pseudoSite, day(1, c.usedOn), c.used);
+        run(1);
+        const auto m = on(day(1, 31));
+        const auto it = m.find(key("89", c.pseudoSite));
+        EXPECT_EQ(it == m.end() ? std::string("none") : it->second.CHK_AMT.toString(), c.monthEnd ? c.monthEnd : "none");
+    }
+}
+
+// A bingo site gets a month-end inventory record when it held or moved paper: a beginning record
+// (even of 0.00) calls for one, a site with nothing on file gets none.
+TEST_F(MonthEndRun, ABingoSiteWithNothingOnFileGetsNoInventoryRecord) {
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", true, true);
+    site("002", "VFW Hall", true, true);
+    fin("89", "002", day(12, 31, 2023), "0.00", kBingoInventoryPayTo);
+    run(1);
+    const auto m = on(day(1, 31));
+    EXPECT_EQ(m.count(key("89", "001")), 0u);
+    ASSERT_TRUE(m.count(key("89", "002")));
+    EXPECT_EQ(m.at(key("89", "002")).CHK_AMT, Amount());
+}
+
+// The raffle pseudo-site of site 100 is R00; the organization record is no raffle site, so the
+// record takes the site's name and its shortage is told once.
+TEST_F(MonthEndRun, TheOrganizationRecordIsNoRaffleSite) {
+    site("000", "Lions Club", true, false);
+    site("100", "Hilltop Inn", true, false);
+    fin("22", "R00", day(1, 9), "12.00");
+    run(1);
+    const auto m = on(day(1, 31));
+    ASSERT_TRUE(m.count(key("89", "R00")));
+    EXPECT_EQ(m.at(key("89", "R00")).CHK_AMT, amt("-12.00"));
+    EXPECT_EQ(m.at(key("89", "R00")).COMMENT, "Hilltop Inn");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], negativeRaffleMessage("R00", amt("-12.00")));
+}
+
+// Every "89" record of a site not marked for bingo on the previous or this month's last day is told,
+// once per site, wherever it stands among the day's other records.
+TEST_F(MonthEndRun, BingoInventoryOfASiteNotMarkedIsToldOncePerSite) {
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", true, true);
+    const Date dec31 = day(12, 31, 2023);
+    fin("80", "000", dec31, "1000.00");
+    fin("87", "001", dec31, "200.00");
+    fin("89", "005", dec31, "40.00");
+    fin("89", "006", dec31, "10.00");
+    fin("80", "000", day(1, 31), "900.00");
+    fin("89", "007", day(1, 31), "5.00");
+    fin("89", "005", day(1, 31), "40.00");
+    MonthEndObserver o;
+    o.tell = [this](const std::string& text) { told.push_back(text); };
+    siteBingo(dm->CheckInfo, dm->SiteInfo, dm->Inv_Info, MonthPeriod::of(2024, 1), "12345", o);
+    EXPECT_EQ(told, (std::vector<std::string>{notBingoSiteMessage("005"), notBingoSiteMessage("006"),
+                                              notBingoSiteMessage("007")}));
+}
+
 TEST_F(MonthEndRun, TheBingoSummaryReadsPlainShares) {
     invoice(day(1, 10), "000", "100.00", true);
     InventoryInput in{MonthPeriod::of(2024, 1), "002", 3, false};

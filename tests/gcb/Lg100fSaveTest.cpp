@@ -2,8 +2,12 @@
 // the notes and the approval text of line 26; the statement total; nothing without the Form G1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "Lg100fFixture.h"
 #include "data/Settings.h"
+#include "gcb/GcbEfile.h"
 
 using core::Amount;
 using gcb::Lg100fFill;
@@ -75,6 +79,77 @@ TEST_F(Lg100fSave, AFirstSaveMakesOneRowAndOneCarryOverASecondEditsBoth) {
     // ... and next month's line 25 follows.
     addG1("04/30/2024");
     EXPECT_EQ(lg100f("04/01/2024").mLn25, m("525"));
+}
+
+// March worked by hand, every line a figure of its own: each line is stored in its own field of the
+// row (lines 4, 12, 19 and 20 in none), the month computed again shows every line as saved, and the
+// F record the Board receives carries each line in its own place, the four totals worked out from the
+// stored lines.
+TEST_F(Lg100fSave, EveryLineHasItsOwnFieldInTheRowAndItsOwnPlaceInTheFRecord) {
+    addCheck("29", "02/29/2024", "40", {{"SITE", "000"}});  // line 25
+    addCheck("28", "03/25/2024", "25", {{"SITE", "000"}});  // line 26
+    const Lg100fResult r = march([](Lg100fResult& l) {
+        for (int n : {6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18}) l.line(n) = Amount::fromDollars(n);
+        l.mLn1 = usd("4000");
+        l.mLn2 = usd("250");
+        l.mLn3 = usd("100");
+    });
+    save(r, "03/31/2024");
+    struct Line {
+        int line;
+        const char* field;  // "" when the line is not stored
+        const char* figure;
+    };
+    const Line lines[] = {
+        {1, "F01", "4000.00"}, {2, "F02", "250.00"}, {3, "F04", "100.00"},
+        {4, "", "4150.00"},     // 4000 + 250 - 100
+        {5, "F15A", "150.00"},  // the Form G1's start banks
+        {6, "F07", "6.00"},    {7, "F08", "7.00"},   {8, "F09", "8.00"},   {9, "F10", "9.00"},
+        {10, "F11", "10.00"},  {11, "F12", "11.00"},
+        {12, "", "201.00"},  // 150 + 6 + 7 + 8 + 9 + 10 + 11
+        {13, "F15", "13.00"},  {14, "F16", "14.00"}, {15, "F17", "15.00"}, {16, "F18", "16.00"},
+        {17, "F13", "17.00"},  {18, "F19", "18.00"},
+        {19, "", "93.00"},    // 13 + 14 + 15 + 16 + 17 + 18
+        {20, "", "4258.00"},  // 4150 + 201 - 93
+        {21, "F21", "1000.00"}, {22, "F22", "200.00"}, {23, "F23", "300.00"},
+        {24, "F24", "500.00"},  // 1000 - 200 - 300
+        {25, "F25", "40.00"},   {26, "F26", "25.00"},
+        {27, "F27", "565.00"},   // 500 + 40 + 25
+        {28, "F28", "3693.00"},  // 4258 - 565
+    };
+    // The row's amount fields by name.
+    std::map<std::string, Amount> stored;
+    dbf::Table& t = dm->FandWork;
+    t.setFiltered(false);
+    t.open();
+    ASSERT_EQ(t.recordCount(), 1);
+    t.first();
+    for (const dbf::FieldDef& d : t.fieldDefs())
+        if (d.name.rfind("F", 0) == 0 && d.name.rfind("FNOTE", 0) != 0 && d.name != "FORW")
+            stored[d.name] = t.field(d.name).asAmount();
+    t.close();
+    const Lg100fResult again = lg100f("03/01/2024");
+    ASSERT_TRUE(again.mFoundF);
+    // The F record split at its commas, as the Board's reader splits it.
+    std::vector<std::string> f(1);
+    for (char c : gcb::GcbEfileWriter("12345", gcb::efileMonth(3, 2024)).fRecord(rows()[0])) {
+        if (c == ',') f.emplace_back();
+        else f.back() += c;
+    }
+    ASSERT_EQ(f.size(), 33u);
+    EXPECT_EQ(std::vector<std::string>(f.begin(), f.begin() + 4), (std::vector<std::string>{"F", "12345", "03", "2024"}));
+    for (const Line& l : lines) {
+        SCOPED_TRACE("line " + std::to_string(l.line));
+        EXPECT_EQ(r.line(l.line), m(l.figure));
+        if (*l.field) EXPECT_EQ(stored[l.field], m(l.figure)) << l.field;
+        EXPECT_EQ(again.line(l.line), m(l.figure));
+        EXPECT_EQ(f[3 + l.line], l.figure);
+    }
+    // No other amount field of the row holds anything.
+    for (const auto& [name, amount] : stored) {
+        const bool aLine = std::any_of(std::begin(lines), std::end(lines), [&](const Line& l) { return name == l.field; });
+        if (!aLine) EXPECT_TRUE(amount.isZero()) << name;
+    }
 }
 
 TEST_F(Lg100fSave, AHandEditedCarryOverIsUpdatedInPlace) {

@@ -120,7 +120,7 @@ TEST_F(Lg100f, ASavedMonthByHand) {
                           {"F09", "8"}, {"F10", "9"}, {"F11", "10"}, {"F12", "11"}, {"F15", "13"}, {"F16", "14"},
                           {"F17", "15"}, {"F18", "16"}, {"F13", "17"}, {"F19", "18"}, {"F29", "25"},
                           {"F15A", "999"}, {"F21", "999"}, {"F22", "999"}, {"F23", "999"}, {"F24", "999"},
-                          {"F27", "999"}, {"F28", "999"}});
+                          {"F25", "999"}, {"F26", "999"}, {"F27", "999"}, {"F28", "999"}});
     addCheck("28", "03/12/2024", "26");
     const Lg100fResult r = lg100f("03/01/2024");
     ASSERT_TRUE(r.mFoundF);
@@ -141,6 +141,56 @@ TEST_F(Lg100f, ASavedMonthByHand) {
     EXPECT_EQ(r.mLC, m("15"));
 }
 
+// Only the month's own LG100F row is read: the star rating and cash shortage rows of the same month end
+// are no LG100F, and a later month's row is not this month's, whether read for the month or as last
+// month's.
+TEST_F(Lg100f, OnlyTheMonthsOwnRowIsRead) {
+    addG1("03/31/2024");
+    addRow("03/31/2024", {{"FORW", "R"}, {"SITE", "000"}, {"F01", "77"}, {"F09", "7"}});
+    addRow("03/31/2024", {{"FORW", "C"}, {"SITE", "001"}, {"F01", "66"}, {"F09", "6"}});
+    addRow("04/30/2024", {{"F01", "4444"}, {"F09", "44"}});
+    // March has no row of its own yet.
+    Lg100fResult r = lg100f("03/01/2024");
+    EXPECT_FALSE(r.mFoundF);
+    EXPECT_TRUE(r.mLn1.isZero());
+    EXPECT_TRUE(r.mLn8.isZero());
+    // Filled from the sources: February has no row either, so nothing is carried from one.
+    r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_FALSE(r.mFoundF);
+    EXPECT_FALSE(r.mFoundOldF);
+    EXPECT_TRUE(r.mLn8.isZero());
+    // March's own row, stored after the others.
+    addRow("03/31/2024", {{"F01", "5000"}, {"F09", "8"}});
+    r = lg100f("03/01/2024");
+    EXPECT_TRUE(r.mFoundF);
+    EXPECT_EQ(r.mLn1, m("5000"));
+    EXPECT_EQ(r.mLn8, m("8"));
+}
+
+// Another window (a site's cash shortage worksheet) left the worksheet rows and the financial records
+// filtered: the month's row, its approved adjustment and last month's carry-over are read all the same.
+TEST_F(Lg100f, AFilterAnotherWindowLeftHidesNothing) {
+    addG1("03/31/2024");
+    addRow("03/31/2024", {{"F01", "5000"}, {"F19", "18"}});
+    addCheck("28", "03/12/2024", "26", {{"SITE", "000"}});
+    addCheck("29", "02/29/2024", "25", {{"SITE", "000"}});
+    dm->mTestType = 2;  // the cash shortage rows of site 001; the financial records before February
+    dm->mFORW = "C";
+    dm->mSITE = "001";
+    dm->mEndDate = date("02/01/2024");
+    for (dbf::Table* t : {&dm->FandWork, &dm->CheckInfo}) {
+        t->open();
+        t->setFiltered(true);
+    }
+    const Lg100fResult r = lg100f("03/01/2024");
+    EXPECT_TRUE(r.mFoundF);
+    EXPECT_EQ(r.mLn1, m("5000"));
+    EXPECT_EQ(r.mLn18, m("18"));
+    EXPECT_EQ(r.mLn25, m("25"));
+    EXPECT_EQ(r.mLn26, m("26"));
+    EXPECT_EQ(r.mLn26Date, "03/12/2024");
+}
+
 // ---- financial records: lines 25 and 26 ----
 
 TEST_F(Lg100f, ApprovedAdjustmentsAreSummedWithTheLaterDate) {
@@ -156,6 +206,9 @@ TEST_F(Lg100f, ApprovedAdjustmentsAreSummedWithTheLaterDate) {
 
 TEST_F(Lg100f, Line25IsTheFirstCarryOverOfLastMonthEndElseTheRowsF29) {
     addG1("03/31/2024");
+    // Last month end's other records carry nothing over: its checking and savings balances.
+    addCheck("80", "02/29/2024", "4321", {{"SITE", "000"}});
+    addCheck("80", "02/29/2024", "700", {{"SITE", "997"}});
     EXPECT_TRUE(lg100f("03/01/2024").mLn25.isZero());
 
     addRow("03/31/2024", {{"F29", "77"}});
@@ -400,6 +453,8 @@ TEST(Lg100fNote, TheApprovalTextIsTakenOffWhateverWordingOrCut) {
         {"See Line 26 Approved: by the board", "See Line 26 Approved: by the board"},  // the person's own text
         {"Tax Due Line 26 Approved:", "Tax Due"},  // no "28" record, no date
         {"Short note Line", "Short note Line"},  // no cut, no wording
+        {"Refund Line 26 Approved: 09/19/2019", "Refund"},  // every digit of a date
+        {"Refund Line 26 Approved: yes", "Refund Line 26 Approved: yes"},  // a word, no date
     };
     for (const auto& [stored, note] : cases) EXPECT_EQ(gcb::noteWithoutApproval(stored), note) << stored;
 }

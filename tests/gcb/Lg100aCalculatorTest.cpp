@@ -234,6 +234,28 @@ TEST_F(Lg100a, RecordsAnotherWindowLeftFilteredAreStillTheMonths) {
     EXPECT_EQ(lg100a(march()).mB, money("50"));  // 30.00 and a third of 60.00
 }
 
+// The financial records and the invoices another window left in number order (the invoice payments by
+// check number, the Form G1 by invoice number) are still read by date: only the month's count.
+TEST_F(Lg100a, RecordsAndInvoicesLeftInNumberOrderAreStillReadByDate) {
+    addCheck(" B", "02/25/2024", "1", {{"CHK_NUM", "5"}});
+    addCheck(" B", "03/10/2024", "10", {{"CHK_NUM", "10"}});
+    addCheck(" B", "04/05/2024", "1000", {{"CHK_NUM", "20"}});
+    addCheck(" B", "03/20/2024", "100", {{"CHK_NUM", "30"}});
+    addInvoice("A-1", "04/02/2024", {{"SITE", "001"}, {"SLS_TAX", "1000"}});
+    addInvoice("B-1", "03/10/2024", {{"SITE", "001"}, {"SLS_TAX", "10"}});
+    addInvoice("C-1", "02/20/2024", {{"SITE", "001"}, {"SLS_TAX", "1"}});
+    addInvoice("D-1", "03/20/2024", {{"SITE", "001"}, {"SLS_TAX", "100"}});
+    dm->CheckInfo.open();
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->Inv_Info.open();
+    dm->Inv_Info.setIndexName("INVOICE");
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mB, money("110"));
+    EXPECT_EQ(r.m24, money("110"));
+    EXPECT_EQ(r.mPurchInv, money("110"));  // the month's sales tax
+    EXPECT_EQ(r.mUsedInv, money("110"));
+}
+
 // Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
 // with the raffle boards among the deals.
 TEST_F(Lg100a, RaffleLineFromItsParts) {

@@ -611,6 +611,24 @@ TEST_F(Lg100a, TheEfilesSitesHaveTheirMonthsLg100a) {
     EXPECT_TRUE(it->r.mFoundX);
 }
 
+// The site chooser leaves the site list showing the active sites only, the organization record (not
+// active here) hidden: the e-file still has the A record of each active site, 001 and 003, and each takes
+// half of the organization's expense.
+TEST_F(Lg100a, TheSiteListLeftShowingActiveSitesChangesNoShare) {
+    addCheck(" B", "03/15/2024", "60", {{"SITE", "000"}});
+    dm->mTestType = 1;  // the site list's active sites
+    dm->SiteInfo.open();
+    dm->SiteInfo.setFiltered(true);
+    std::vector<std::string> messages;
+    const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(*dm, gcb::efileMonth(3, 2024), messages, {});
+    dm->closeAll();
+    ASSERT_EQ(sites.size(), 2u);
+    EXPECT_EQ(sites[0].site, "001");
+    EXPECT_EQ(sites[1].site, "003");
+    for (const gcb::GcbSite& g : sites) EXPECT_EQ(g.r.mB, money("30")) << g.site;
+    EXPECT_TRUE(messages.empty());
+}
+
 // The beginning inventory saved at the end of February ("89") counts for the site and its raffle
 // tickets ("R01" beside "001"), not for another site; the site's other records of that day (its start
 // banks, its raffle tickets used, an expense) are no inventory.

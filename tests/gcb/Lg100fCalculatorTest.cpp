@@ -452,6 +452,8 @@ TEST(Lg100fNote, TheApprovalTextIsTakenOffWhateverWordingOrCut) {
         {"Refund Line 26 Approved: 03/20/2024 Line 26 Approved: 03/2", "Refund"},  // an older note's repeats
         {"See Line 26 Approved: by the board", "See Line 26 Approved: by the board"},  // the person's own text
         {"Tax Due Line 26 Approved:", "Tax Due"},  // no "28" record, no date
+        {"Line 26: Approved Adjustment:", ""},       // ... and no note of line 18: the wording alone
+        {" Line 26 Approved:", ""},
         {"Short note Line", "Short note Line"},  // no cut, no wording
         {"Refund Line 26 Approved: 09/19/2019", "Refund"},  // every digit of a date
         {"Refund Line 26 Approved: yes", "Refund Line 26 Approved: yes"},  // a word, no date

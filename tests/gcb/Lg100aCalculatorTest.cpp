@@ -644,6 +644,27 @@ TEST_F(Lg100a, TheBeginningInventoryIsTheSitesOwnAndItsRaffleTickets) {
     EXPECT_EQ(lg100a(march("003")).mBegInv, money("1200"));
 }
 
+// On the month's first day the raffle tickets added ("89" of R01) raise line 12 and the inventory added;
+// the tickets used that day ("22" of R01) are inventory used, on neither.
+TEST_F(Lg100a, OnTheFirstDayOnlyTheRaffleTicketsAddedAreBought) {
+    addCheck("89", "03/01/2024", "15", {{"SITE", "R01"}});
+    addCheck("22", "03/01/2024", "4", {{"SITE", "R01"}});
+    const Lg100aResult r = lg100a(march("001"));
+    EXPECT_EQ(r.mA, money("15"));
+    EXPECT_EQ(r.mPurchInv, money("15"));
+    EXPECT_EQ(r.mUsedInv, money("4"));
+    EXPECT_EQ(r.mEndInv, money("11"));
+}
+
+// Line 25 is the site's last start-bank record ("87") of the month; the site's bingo inventory saved
+// the same day after it is no start bank.
+TEST_F(Lg100a, Line25IsTheSitesLastStartBanksWhateverFollowsIt) {
+    addCheck("87", "03/20/2024", "100");
+    addCheck("87", "03/31/2024", "150");
+    addCheck("89", "03/31/2024", "40");
+    EXPECT_EQ(lg100a(march("001")).mStartBanks, money("150"));
+}
+
 // A month's records read for other dates are refused rather than shown as this month's figures.
 TEST_F(Lg100a, AMonthReadForOtherDatesIsRefused) {
     addCheck(" B", "02/15/2024", "70");

@@ -449,6 +449,7 @@ TEST(Lg100fNote, TheApprovalTextIsTakenOffWhateverWordingOrCut) {
         {"Line 26: Approved Adjustment: 03/20/", ""},  // cut at 37
         {"RefundLine 26: Approved Adjustment: ", "Refund"},
         {"A note of thirty characters.. Line 26", "A note of thirty characters.."},  // cut in the wording
+        {"Refund of the overpaid invoice 77 Lin", "Refund of the overpaid invoice 77"},  // four characters of it
         {"Refund Line 26 Approved: 03/20/2024 Line 26 Approved: 03/2", "Refund"},  // an older note's repeats
         {"See Line 26 Approved: by the board", "See Line 26 Approved: by the board"},  // the person's own text
         {"Tax Due Line 26 Approved:", "Tax Due"},  // no "28" record, no date

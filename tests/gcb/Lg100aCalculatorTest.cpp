@@ -256,6 +256,26 @@ TEST_F(Lg100a, RecordsAndInvoicesLeftInNumberOrderAreStillReadByDate) {
     EXPECT_EQ(r.mUsedInv, money("110"));
 }
 
+// The deals and invoices are left as every other window expects them, unfiltered, also when another
+// window had left them filtered (on the deals of site 003, a filter that hides every invoice), so the next
+// walk over them sees them all; the month's deal and invoice of site 001 count all the same.
+TEST_F(Lg100a, TheDealsAndInvoicesAreLeftUnfiltered) {
+    addDeal("1");
+    addInvoice("I-1", "03/05/2024", {{"SITE", "001"}, {"SLS_TAX", "3"}});
+    dm->mTestType = 9;  // the deals of site 003
+    dm->mSITE = "003";
+    for (dbf::Table* t : {&dm->DealInfo, &dm->Inv_Info}) {
+        t->open();
+        t->setFiltered(true);
+    }
+    const Lg100aResult r = gcb::Lg100aCalculator(*dm).compute(march());
+    EXPECT_FALSE(dm->DealInfo.filtered());
+    EXPECT_FALSE(dm->Inv_Info.filtered());
+    dm->closeAll();
+    EXPECT_EQ(r.mPTgame, 1);
+    EXPECT_EQ(r.mPurchInv, money("3"));
+}
+
 // Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
 // with the raffle boards among the deals.
 TEST_F(Lg100a, RaffleLineFromItsParts) {

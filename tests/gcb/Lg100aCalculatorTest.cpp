@@ -742,6 +742,9 @@ TEST_F(Lg100a, ARecordClosedBeforeItWasReceivedIsToldWhateverItsType) {
 TEST_F(Lg100a, Line26IsTheLossesDueUnlessNextMonthsFirstHoldsASavedAmount) {
     addDeal("1", {{"AMOUNT_DEP", "-25"}});
     addCheck("86", "03/01/2024", "10");
+    // The first day's other records: another site's losses due and the site's own expense are none.
+    addCheck("86", "03/01/2024", "50", {{"SITE", "003"}});
+    addCheck(" B", "03/01/2024", "7");
     addCheck("LC", "03/20/2024", "5");
     // Next month's first day: another site's "86" and the site's other records replace nothing.
     addCheck("86", "04/01/2024", "77", {{"SITE", "002"}});

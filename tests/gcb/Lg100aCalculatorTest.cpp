@@ -832,6 +832,8 @@ TEST_F(Lg100a, ANegativeTaxShareRoundsAwayFromZero) {
 
 TEST_F(Lg100a, OrganizationBingoPaperIsSharedByTheBingoSitesOrCountsWhole) {
     addInvoice("B-1", "03/03/2024", {{"SITE", "000"}, {"BING_INV", "T"}, {"GAME_DUE", "300"}});
+    // The organization's game invoice is no bingo paper: its deals count when they reach a site.
+    addInvoice("G-1", "03/04/2024", {{"SITE", "000"}, {"BING_INV", "F"}, {"GAME_DUE", "800"}});
     Lg100aInput in = march();
     in.bingSites = 0;
     EXPECT_EQ(lg100a(in).mPurchInv, money("300"));

@@ -234,8 +234,9 @@ TEST_F(Lg100a, RecordsAnotherWindowLeftFilteredAreStillTheMonths) {
     EXPECT_EQ(lg100a(march()).mB, money("50"));  // 30.00 and a third of 60.00
 }
 
-// The financial records and the invoices another window left in number order (the invoice payments by
-// check number, the Form G1 by invoice number) are still read by date: only the month's count.
+// The financial records and the invoices another window left in number order (the entry of new checks
+// by check number, the Form G1 the invoices by invoice number) are still read by date: only the month's
+// count.
 TEST_F(Lg100a, RecordsAndInvoicesLeftInNumberOrderAreStillReadByDate) {
     addCheck(" B", "02/25/2024", "1", {{"CHK_NUM", "5"}});
     addCheck(" B", "03/10/2024", "10", {{"CHK_NUM", "10"}});

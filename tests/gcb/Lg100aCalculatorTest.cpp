@@ -362,10 +362,16 @@ TEST_F(Lg100a, OrganizationAmountsAreSharedByTheSitesButNotBySpecificExpensesSit
 
 TEST_F(Lg100a, WithoutSitesToShareAnOrganizationAmountGoesNowhereAndIsToldOnce) {
     addCheck(" K", "03/10/2024", "300", {{"SITE", "000"}});
+    // One organization amount or three: told once.
+    Lg100aResult r = lg100a(march("001", 0));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], gcb::kNoSiteToShare);
     addCheck(" B", "03/11/2024", "100", {{"SITE", "000"}});
-    const Lg100aResult r = lg100a(march("001", 0));
+    addCheck(" C", "03/12/2024", "50", {{"SITE", "000"}});
+    r = lg100a(march("001", 0));
     EXPECT_TRUE(r.mK.isZero());
     EXPECT_TRUE(r.mB.isZero());
+    EXPECT_TRUE(r.mC.isZero());
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], gcb::kNoSiteToShare);
 }
@@ -455,6 +461,7 @@ TEST_F(Lg100a, EachGameTypeGoesToItsLineCountAndGroup) {
         const char* form = "AB-1";
     };
     addGame("GT-1TW1", "Paddle Table", "2000", "1.00", "1500.00");
+    addGame("GT-1TW1-B", "Paddle Table B", "2000", "1.00", "1500.00");
     const Case cases[] = {
         {1, Counted, &pulltab, &Lg100aResult::mPTgame},
         {10, Counted, &pulltab, &Lg100aResult::mPTgame, &booth},
@@ -471,6 +478,7 @@ TEST_F(Lg100a, EachGameTypeGoesToItsLineCountAndGroup) {
         {13, Counted, &paddle, &Lg100aResult::mWHgame, &bar},
         {23, Counted, &paddle, &Lg100aResult::mWHgame},
         {23, Counted, &table, &Lg100aResult::mWTgame, nullptr, "GT-1TW1"},
+        {13, Counted, &table, &Lg100aResult::mWTgame, &bar, "GT-1TW1-B"},  // a form that begins so
         {40, Counted, &sports, &Lg100aResult::mSBgame},
         {41, Counted, &sports, &Lg100aResult::mSBgame, &booth},
         {42, Counted, &sports, &Lg100aResult::mSBgame, &bar},

@@ -104,6 +104,14 @@ TEST_F(Lg100f, AnOldMonthsLine18TakesTheTaxDueAndItsNoteSaysSoOnce) {
     EXPECT_EQ(none.mLn18, m("15"));
     EXPECT_EQ(none.mFnote2, "Refund");
 
+    // January 2015 not saved yet: the tax due joins line 18 only from a saved row.
+    addG1("01/31/2015", {{"M21", "35"}, {"M22", "300"}}, "02/10/2015");
+    const Lg100fResult unsaved = lg100f("01/01/2015", Lg100fFill::FromSources);
+    EXPECT_FALSE(unsaved.mFoundF);
+    EXPECT_EQ(unsaved.mLn22, m("335"));
+    EXPECT_TRUE(unsaved.mLn18.isZero());
+    EXPECT_EQ(unsaved.mFnote2, "");
+
     // Computed and saved three times: "Tax Due" stays one.
     for (int i = 0; i < 3; ++i) save(lg100f("05/01/2015"), "05/31/2015", "08/02/2015");
     const Lg100fResult again = lg100f("05/01/2015");

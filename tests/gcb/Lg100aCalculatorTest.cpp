@@ -717,6 +717,21 @@ TEST_F(Lg100a, AnInvoiceChecksShareIsRoundedToCents) {
     EXPECT_EQ(lg100a(march("001", 3, true)).mA, Amount());  // a Specific Expenses site takes none
 }
 
+// So is the share of an organization's "AA" and of its invoice check without a number, after each: a
+// third of 10.00 is 3.33 on line 12, and line 24 adds the third of a 4.00 expense, 1.3333: 4.6633, shown
+// as 4.66 (not 4.67); with the second check line 12 is 6.66 and line 24 7.99 (not 8.00).
+TEST_F(Lg100a, AnOrganizationProductChecksShareIsRoundedToCents) {
+    addCheck("AA", "03/04/2024", "10", {{"SITE", "000"}});
+    addCheck(" B", "03/05/2024", "4", {{"SITE", "000"}});
+    Lg100aResult r = lg100a(march("001", 3));
+    EXPECT_EQ(r.mA, money("3.33"));
+    EXPECT_EQ(r.m24, money("4.6633"));
+    addCheck(" A", "03/06/2024", "10", {{"SITE", "000"}, {"CHK_NUM", "0"}});
+    r = lg100a(march("001", 3));
+    EXPECT_EQ(r.mA, money("6.66"));
+    EXPECT_EQ(r.m24, money("7.9933"));
+}
+
 // Every record closed in the month before the day it came to the site is told, a move or a return as much
 // as a deal played out; one closed on the day it came is not.
 TEST_F(Lg100a, ARecordClosedBeforeItWasReceivedIsToldWhateverItsType) {

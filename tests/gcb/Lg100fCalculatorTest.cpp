@@ -245,6 +245,7 @@ protected:
         addCheck(" B", "03/10/2024", "100", {{"SITE", "000"}, {"CHK_SUB", "*"}, {"CHK_NUM", "501"}});
         addCheck("00", "03/30/2024", "250", {{"SITE", "000"}, {"CHK_SUB", "*"}});
         addCheck("80", "03/31/2024", "700", {{"SITE", "997"}});
+        addCheck("99", "03/31/2024", "300", {{"SITE", "997"}});  // a transfer into savings, no balance
         addCheck("80", "03/31/2024", "4321", {{"SITE", "000"}});  // the checking balance is no savings
         addCheck("00", "04/03/2024", "40", {{"SITE", "000"}, {"PAY_TO", "From EGS settlement"}});
         addCheck("00", "03/15/2024", "33", {{"SITE", "000"}, {"PAY_TO", "FROM EGS March"}});

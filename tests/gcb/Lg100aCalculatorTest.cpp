@@ -778,6 +778,14 @@ TEST_F(Lg100a, Line26IsTheLossesDueUnlessNextMonthsFirstHoldsASavedAmount) {
     EXPECT_EQ(lg100a(march()).m25B, Amount());
 }
 
+// Loss checks beyond the losses due leave line 26 at 0, never below.
+TEST_F(Lg100a, Line26IsNeverBelowZero) {
+    addDeal("1", {{"AMOUNT_DEP", "-25"}});
+    addCheck("86", "03/01/2024", "10");
+    addCheck("LC", "03/20/2024", "40");
+    EXPECT_EQ(lg100a(march()).m25B, Amount());  // 25.00 + 10.00 - 40.00
+}
+
 TEST_F(Lg100a, TheTaxShareNeedsTheSavedFormG1) {
     addDeal("1");  // net 488
     const Lg100aResult none = lg100a(march());

@@ -252,6 +252,7 @@ protected:
         addCheck("99", "04/05/2024", "12", {{"SITE", "000"}, {"PAY_TO", "to egs weekly"}});
         addCheck("99", "04/06/2024", "7", {{"SITE", "000"}, {"PAY_TO", "Bank service charge"}});
         addCheck("00", "04/07/2024", "9", {{"SITE", "000"}, {"PAY_TO", "To EGS refund"}});
+        addCheck("99", "04/08/2024", "5", {{"SITE", "000"}, {"PAY_TO", "From Pilot adjustment"}});
         addRow("02/29/2024", {{"F09", "8"}, {"F10", "9"}, {"F17", "15"}, {"F13", "17"}, {"F30", "-3"}});
     }
 };
@@ -267,8 +268,8 @@ TEST_F(Lg100fSources, AnUnsavedMonthStartsFromTheReconciliationAndLastMonthsRow)
     EXPECT_EQ(r.mLn3, m("100"));
     EXPECT_EQ(r.mLn4, m("5150"));
     EXPECT_EQ(r.mLn7, m("700"));
-    // -40 after the month, +12; the March settlement, the bank's charge and a deposit that names the
-    // e-bingo supplier do not count.
+    // -40 after the month, +12; the March settlement, the bank's charge, a deposit that names the e-bingo
+    // supplier as payee and a check that names it as payer do not count.
     EXPECT_EQ(r.mLn13, m("-28"));
     EXPECT_EQ(r.mFnote1, "e-Bingo Owes Us");
     EXPECT_EQ(r.mLn8, m("8"));

@@ -297,7 +297,12 @@ TEST_F(Lg100fSources, TheItemsOutstandingAreThoseOfTheMonthWhateverDateAnotherWi
     dm->mToDate = date("01/01/2024");
     dm->mTestType = 3;
     dm->mSITE = "001";
-    const Lg100fResult after = lg100f("03/01/2024", Lg100fFill::FromSources);
+    const Lg100fResult after = gcb::Lg100fCalculator(*dm).compute(
+        gcb::Lg100fInput::forMonth(date("03/01/2024"), Lg100fFill::FromSources));
+    // The financial records are left unfiltered, as every other window expects them: the next walk over
+    // them sees every site's, not those of site 001 the data module is left on.
+    EXPECT_FALSE(dm->CheckInfo.filtered());
+    dm->closeAll();
     EXPECT_EQ(after.mLn2, plain.mLn2);
     EXPECT_EQ(after.mLn3, plain.mLn3);
     EXPECT_EQ(dm->mToDate, date("01/01/2024"));  // and puts it back

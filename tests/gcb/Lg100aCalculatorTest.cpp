@@ -234,6 +234,31 @@ TEST_F(Lg100a, RecordsAnotherWindowLeftFilteredAreStillTheMonths) {
     EXPECT_EQ(lg100a(march()).mB, money("50"));  // 30.00 and a third of 60.00
 }
 
+// E-pulltabs, e-bingo and a raffle with its long/short at site 001, worked by hand:
+// e-pulltabs 1000.00 sold, 700.00 prizes, 290.00 deposited: net 300.00, 10.00 short;
+// e-bingo 500.00, 350.00, 140.00: net 150.00, 10.00 short;
+// raffle 200.00 gross, 80.00 prizes, long/short record "2D" 5.00: gross 205.00, net 125.00, 5.00 short.
+// Line 22 (and so line 24) is the three shortages, 25.00; line 11 adds each game's gross, prizes and net.
+TEST_F(Lg100a, ElectronicGamesAndARaffleShortByHand) {
+    for (const auto& [code, amount] : std::vector<std::pair<const char*, const char*>>{
+             {"9A", "1000"}, {"9B", "700"}, {"9C", "290"}, {"6A", "500"}, {"6B", "350"}, {"6C", "140"},
+             {"2A", "200"}, {"2B", "80"}, {"2D", "5"}})
+        addCheck(code, "03/12/2024", amount);
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.m9C, money("300"));
+    EXPECT_EQ(r.mePulltabLS, money("10"));
+    EXPECT_EQ(r.m6C, money("150"));
+    EXPECT_EQ(r.meBingoLS, money("10"));
+    EXPECT_EQ(r.mEGamesShort, money("20"));
+    EXPECT_EQ(r.m2A, money("205"));
+    EXPECT_EQ(r.m2C, money("125"));
+    EXPECT_EQ(r.mL, money("25"));
+    EXPECT_EQ(r.m24, money("25"));
+    EXPECT_EQ(r.m10A, money("1705"));
+    EXPECT_EQ(r.m10B, money("1130"));
+    EXPECT_EQ(r.m10C, money("575"));
+}
+
 // The financial records and the invoices another window left in number order (the entry of new checks
 // by check number, the Form G1 the invoices by invoice number) are still read by date: only the month's
 // count.

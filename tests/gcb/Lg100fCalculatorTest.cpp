@@ -411,6 +411,18 @@ TEST_F(Lg100fMerchandise, AnInactiveSiteWithTipboardMerchandiseTakesPart) {
     EXPECT_EQ(lg100f("03/01/2024", Lg100fFill::FromSources).mLn10, m("120"));
 }
 
+// Without last month's row there is no balance to carry: April, after a March never saved, leaves lines
+// 10 and 16 at 0 though merchandise was bought.
+TEST_F(Lg100fMerchandise, WithoutLastMonthsRowLines10And16StayZero) {
+    addG1("04/30/2024", {{"M48", "50"}, {"M49", "40"}});
+    setSite("001", {{"MINN_ID", "Yes"}});
+    setSite("003", {{"NEXTCHG", "Yes"}});
+    const Lg100fResult r = lg100f("04/01/2024", Lg100fFill::FromSources);
+    EXPECT_FALSE(r.mFoundOldF);
+    EXPECT_TRUE(r.mLn10.isZero());
+    EXPECT_TRUE(r.mLn16.isZero());
+}
+
 // Every part of the balance: last month's line 10 100.00 + paddle merchandise bought 50.00 + tipboard
 // merchandise bought 40.00 - last month's line 16 30.00 - paddle prizes 175.00 - tipboard prizes 30.00
 // = -45.00, so line 16 is 45.00.

@@ -3,8 +3,10 @@
 // merchandise prize balance; a month without its Form G1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "gcb/Lg100aCalculator.h"
 #include "gcb/Lg100fCalculator.h"
 #include "Lg100fFixture.h"
 
@@ -421,6 +423,34 @@ TEST_F(Lg100fMerchandise, WithoutLastMonthsRowLines10And16StayZero) {
     EXPECT_FALSE(r.mFoundOldF);
     EXPECT_TRUE(r.mLn10.isZero());
     EXPECT_TRUE(r.mLn16.isZero());
+}
+
+// The LG100A run for a site taking part shares the organization's amounts among the active sites that
+// are not Specific Expenses sites, the organization record never among them; with none to share them it
+// says so, and the LG100F passes that on once.
+TEST_F(Lg100fMerchandise, TheLg100aIsGivenTheSitesThatShare) {
+    addCheck(" B", "03/05/2024", "90", {{"SITE", "000"}});
+    struct Case {
+        const char* name;
+        const char* active[4];  // SITE_ACT of 000, 001, 002, 003
+        const char* test1003;   // 003 a Specific Expenses site
+        bool told;
+    };
+    const Case cases[] = {
+        {"one active site", {"F", "T", "F", "F"}, "F", false},
+        {"every site inactive", {"F", "F", "F", "F"}, "F", true},
+        {"the only active site a Specific Expenses site", {"F", "F", "F", "T"}, "T", true},
+        {"only the organization record active", {"T", "F", "F", "F"}, "F", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* sites[] = {"000", "001", "002", "003"};
+        for (int i = 0; i < 4; ++i) setSite(sites[i], {{"SITE_ACT", c.active[i]}});
+        setSite("003", {{"TEST1", c.test1003}});
+        setSite("002", {{"NEXTCHG", "Yes"}});  // tipboard merchandise: takes part, active or not
+        const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+        EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), std::string(gcb::kNoSiteToShare)), c.told ? 1 : 0);
+    }
 }
 
 // Every part of the balance: last month's line 10 100.00 + paddle merchandise bought 50.00 + tipboard

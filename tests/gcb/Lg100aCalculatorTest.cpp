@@ -875,6 +875,20 @@ TEST_F(Lg100a, TheTaxShareByHand) {
 }
 
 // A site that lost money has a negative tax share, rounded away from zero like a positive one.
+// An exact half ten-thousandth rounds away from zero: 1000.99 x 100.00 / 20000.00 = 5.004950, so the tax
+// share is 5.0050, which shows as 5.01 (5.0049 would show as 5.00).
+TEST_F(Lg100a, ATaxShareOfExactlyHalfATenThousandthRoundsUp) {
+    addCheck("1A", "03/06/2024", "1000.99");
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}, {"RECDATE", "04/05/2024"}, {"M34", "20000"},
+                                          {"M20", "100"}});
+    dm->Spreader.close();
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.m10C, money("1000.99"));
+    EXPECT_EQ(r.mTaxShare, money("5.005"));
+    EXPECT_EQ(r.mTaxShare.roundedToCents(), money("5.01"));
+}
+
 TEST_F(Lg100a, ANegativeTaxShareRoundsAwayFromZero) {
     addDeal("LOSS", {{"TAX_PRIZES", "2188"}, {"AMOUNT_DEP", "-200"}});  // net -200.00, deposited -200.00
     dm->Spreader.open();

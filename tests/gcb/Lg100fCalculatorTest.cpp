@@ -434,20 +434,23 @@ TEST_F(Lg100fMerchandise, TheLg100aIsGivenTheSitesThatShare) {
         const char* name;
         const char* active[4];  // SITE_ACT of 000, 001, 002, 003
         const char* test1003;   // 003 a Specific Expenses site
+        const char* takesPart;  // the site with tipboard merchandise: takes part, active or not
         bool told;
     };
     const Case cases[] = {
-        {"one active site", {"F", "T", "F", "F"}, "F", false},
-        {"every site inactive", {"F", "F", "F", "F"}, "F", true},
-        {"the only active site a Specific Expenses site", {"F", "F", "F", "T"}, "T", true},
-        {"only the organization record active", {"T", "F", "F", "F"}, "F", true},
+        {"one active site", {"F", "T", "F", "F"}, "F", "002", false},
+        {"every site inactive", {"F", "F", "F", "F"}, "F", "002", true},
+        {"the only active site a Specific Expenses site", {"F", "F", "F", "T"}, "T", "002", true},
+        {"only the organization record active", {"T", "F", "F", "F"}, "F", "002", true},
+        // A Specific Expenses site takes no share, so it has none to miss.
+        {"only a Specific Expenses site takes part", {"F", "F", "F", "T"}, "T", "003", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const char* sites[] = {"000", "001", "002", "003"};
-        for (int i = 0; i < 4; ++i) setSite(sites[i], {{"SITE_ACT", c.active[i]}});
+        for (int i = 0; i < 4; ++i)
+            setSite(sites[i], {{"SITE_ACT", c.active[i]}, {"NEXTCHG", sites[i] == std::string(c.takesPart) ? "Yes" : ""}});
         setSite("003", {{"TEST1", c.test1003}});
-        setSite("002", {{"NEXTCHG", "Yes"}});  // tipboard merchandise: takes part, active or not
         const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
         EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), std::string(gcb::kNoSiteToShare)), c.told ? 1 : 0);
     }

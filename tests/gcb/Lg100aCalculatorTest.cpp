@@ -889,6 +889,20 @@ TEST_F(Lg100a, ATaxShareOfExactlyHalfATenThousandthRoundsUp) {
     EXPECT_EQ(r.mTaxShare.roundedToCents(), money("5.01"));
 }
 
+// A month the organization lost money (line 11C -3000.00) while the site made 100.12: the share of the
+// 123.00 tax is 100.12 x 123.00 / -3000.00 = -4.104920, to the nearest ten-thousandth -4.1049, shown as
+// -4.10 (never pushed to -4.1050, -4.11).
+TEST_F(Lg100a, ATaxShareAgainstAnOrganizationLossRoundsToTheNearest) {
+    addCheck("1A", "03/06/2024", "100.12");
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"MONTH", "03/31/2024"}, {"RECDATE", "04/05/2024"}, {"M34", "-3000"},
+                                          {"M20", "123"}});
+    dm->Spreader.close();
+    const Lg100aResult r = lg100a(march());
+    EXPECT_EQ(r.mTaxShare, -money("4.1049"));
+    EXPECT_EQ(r.mTaxShare.roundedToCents(), -money("4.10"));
+}
+
 TEST_F(Lg100a, ANegativeTaxShareRoundsAwayFromZero) {
     addDeal("LOSS", {{"TAX_PRIZES", "2188"}, {"AMOUNT_DEP", "-200"}});  // net -200.00, deposited -200.00
     dm->Spreader.open();

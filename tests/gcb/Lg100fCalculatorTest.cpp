@@ -413,6 +413,18 @@ TEST_F(Lg100fMerchandise, AnInactiveSiteWithTipboardMerchandiseTakesPart) {
     EXPECT_EQ(lg100f("03/01/2024", Lg100fFill::FromSources).mLn10, m("120"));
 }
 
+// Each site counts the prizes of the merchandise it gives: 001 gives tipboard merchandise only, so its
+// paddle ticket prizes (175.00) stay out; 002 gives paddle merchandise only, so its tipboard prizes
+// (30.00) stay out: 100.00 + 50.00 = 150.00 on line 10.
+TEST_F(Lg100fMerchandise, EachSiteCountsOnlyThePrizesOfTheMerchandiseItGives) {
+    addDeal("8", {{"SITE", "002"}, {"GAME_TYPE", "2"}, {"TAX_PRIZES", "30"}, {"AMOUNT_DEP", "10"}});
+    setSite("001", {{"NEXTCHG", "Yes"}});
+    setSite("002", {{"MINN_ID", "Yes"}});
+    const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
+    EXPECT_EQ(r.mLn10, m("150"));
+    EXPECT_TRUE(r.mLn16.isZero());
+}
+
 // Without last month's row there is no balance to carry: April, after a March never saved, leaves lines
 // 10 and 16 at 0 though merchandise was bought.
 TEST_F(Lg100fMerchandise, WithoutLastMonthsRowLines10And16StayZero) {
@@ -434,12 +446,12 @@ TEST_F(Lg100fMerchandise, TheLg100aIsGivenTheSitesThatShare) {
         const char* name;
         const char* active[4];  // SITE_ACT of 000, 001, 002, 003
         const char* test1003;   // 003 a Specific Expenses site
-        const char* takesPart;  // the site with tipboard merchandise: takes part, active or not
+        const char* takesPart;  // the sites with tipboard merchandise: they take part, active or not
         bool told;
     };
     const Case cases[] = {
         {"one active site", {"F", "T", "F", "F"}, "F", "002", false},
-        {"every site inactive", {"F", "F", "F", "F"}, "F", "002", true},
+        {"every site inactive", {"F", "F", "F", "F"}, "F", "001 002", true},  // both say it: told once
         {"the only active site a Specific Expenses site", {"F", "F", "F", "T"}, "T", "002", true},
         {"only the organization record active", {"T", "F", "F", "F"}, "F", "002", true},
         // A Specific Expenses site takes no share, so it has none to miss.
@@ -449,7 +461,7 @@ TEST_F(Lg100fMerchandise, TheLg100aIsGivenTheSitesThatShare) {
         SCOPED_TRACE(c.name);
         const char* sites[] = {"000", "001", "002", "003"};
         for (int i = 0; i < 4; ++i)
-            setSite(sites[i], {{"SITE_ACT", c.active[i]}, {"NEXTCHG", sites[i] == std::string(c.takesPart) ? "Yes" : ""}});
+            setSite(sites[i], {{"SITE_ACT", c.active[i]}, {"NEXTCHG", std::string(c.takesPart).find(sites[i]) != std::string::npos ? "Yes" : ""}});
         setSite("003", {{"TEST1", c.test1003}});
         const Lg100fResult r = lg100f("03/01/2024", Lg100fFill::FromSources);
         EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), std::string(gcb::kNoSiteToShare)), c.told ? 1 : 0);

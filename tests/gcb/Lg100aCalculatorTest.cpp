@@ -338,6 +338,7 @@ TEST_F(Lg100a, RaffleAdvisories) {
     addCheck("2B", "03/09/2024", "150", {{"SITE", "402"}});
     addCheck("2A", "03/09/2024", "100", {{"SITE", "403"}});
     addCheck("2B", "03/09/2024", "100", {{"SITE", "403"}});
+    addCheck("2D", "03/09/2024", "-5", {{"SITE", "404"}});  // only a long/short: gross -5.00, no prizes
     struct Case {
         const char* site;
         bool print, fromMain;
@@ -353,6 +354,7 @@ TEST_F(Lg100a, RaffleAdvisories) {
         {"401", false, true, {noPrizes}},
         {"402", false, true, {prizesOver}},
         {"403", false, true, {}},  // prizes equal to the gross
+        {"404", false, true, {}},  // no prizes are never more than the gross
         {"401", true, true, {}},
         {"402", false, false, {}},
     };

@@ -876,7 +876,6 @@ TEST_F(Lg100a, TheTaxShareByHand) {
     }
 }
 
-// A site that lost money has a negative tax share, rounded away from zero like a positive one.
 // An exact half ten-thousandth rounds away from zero: 1000.99 x 100.00 / 20000.00 = 5.004950, so the tax
 // share is 5.0050, which shows as 5.01 (5.0049 would show as 5.00).
 TEST_F(Lg100a, ATaxShareOfExactlyHalfATenThousandthRoundsUp) {
@@ -905,6 +904,7 @@ TEST_F(Lg100a, ATaxShareAgainstAnOrganizationLossRoundsToTheNearest) {
     EXPECT_EQ(r.mTaxShare.roundedToCents(), -money("4.10"));
 }
 
+// A site that lost money has a negative tax share, rounded away from zero like a positive one.
 TEST_F(Lg100a, ANegativeTaxShareRoundsAwayFromZero) {
     addDeal("LOSS", {{"TAX_PRIZES", "2188"}, {"AMOUNT_DEP", "-200"}});  // net -200.00, deposited -200.00
     dm->Spreader.open();

@@ -198,8 +198,20 @@ TEST(GcbRecords, PurposeCodesInShortForm) {
         // A code the editor never stores but another copy of the data may hold: the number it names.
         {"a(026)", "26"},
         // Brackets with no number in them, as a copy of the data may hold: no code, and the file is still written.
-        {"a()", ""}, {"a(  )t", ""}};
-    for (const auto& [code, shortForm] : cases) EXPECT_EQ(gcb::shortPurposeCode(code), shortForm) << code;
+        {"a()", ""}, {"a(  )t", ""}, {"a(x)", ""}, {"a(8t)", ""}, {"a(1 2)", ""},
+        // Brackets the wrong way round: nothing lies between them, so no code either.
+        {"a)( 8", ""}, {"a)(20", ""}};
+    const gcb::GcbEfileWriter w("12345", gcb::efileMonth(7, 2015));
+    data::Report_CRecord item;
+    item.STATE_DATE = Date::fromYmd(2015, 7, 1);
+    for (const auto& [code, shortForm] : cases) {
+        EXPECT_EQ(gcb::shortPurposeCode(code), shortForm) << code;
+        // The code field of the item's C record, the record still twelve fields long.
+        item.STATE_CODE = code;
+        const std::vector<std::string> c = fieldsOf(w.cRecord(item));
+        ASSERT_EQ(c.size(), 12u) << code;
+        EXPECT_EQ(c[10], shortForm) << code;
+    }
 }
 
 TEST(GcbRecords, AmountsToCentsHalfAwayFromZeroWithAPointWhateverTheLocale) {

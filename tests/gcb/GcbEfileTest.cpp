@@ -121,6 +121,24 @@ TEST(EfileChecks, PassingAndTheQuestionsAskedOnlyForTheNameWritten) {
     std::string question;
     EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string& q) { return question = q, true; }));
     EXPECT_EQ(question, "THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.\n\r\rSHALL WE WRITE A NEW (e-Filing) FILE?");
+    // The amended file there and the amended box checked: its own question, and Yes writes it again.
+    f = passing();
+    f.amendedExists = f.amended = true;
+    question.clear();
+    EXPECT_FALSE(gcb::checkGcbEfile(f, [&](const std::string& q) { return question = q, true; }));
+    EXPECT_EQ(question,
+              "THE GCB (amended e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.\n\r\rSHALL WE WRITE A NEW (e-Filing) FILE?");
+}
+
+// A Form G1 saved on the very day of the current layout counts, and a purpose code stored in capitals
+// is of the a( ) kind like the editor's lower-case ones.
+TEST(EfileChecks, AFormG1SavedOnTheLayoutDayAndCodesInCapitalsPass) {
+    const auto none = [](const std::string&) { return false; };
+    EfileFacts f = passing();
+    f.g1Saved = Date::fromYmd(2015, 7, 20);
+    f.itemCodes = {"A(20)", "A( 8)T", "a(10)r"};
+    EXPECT_FALSE(gcb::checkGcbEfile(f, none));
+    EXPECT_FALSE(gcb::checkRevenueEfile(f, none));
 }
 
 TEST(EfileChecks, TheRevenueChecksLetABlankPurposeCodePassAndReplaceAnAmendedFileUnasked) {

@@ -463,6 +463,21 @@ TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     EXPECT_EQ(r.out, "A39 A39 F33 C12 C12\nBenches caf\xc3\xa9\n");
 }
 
+// Another window left the site table open showing its active sites only, which hides the organization
+// record (not active in this fixture): both active sites are still counted against the Form G1 and written.
+TEST_F(WriteExport, AllActiveSitesCountThoughAnotherWindowLeftTheSitesFiltered) {
+    referenceMonth();
+    dm->Report_C.setIndexName("CHK_NUM");
+    dm->mTestType = 1;
+    dm->SiteInfo.open();
+    dm->SiteInfo.setFiltered(true);
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
+}
+
 TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteItsARecord) {
     referenceMonth();
     dm->Report_C.open();

@@ -463,19 +463,45 @@ TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     EXPECT_EQ(r.out, "A39 A39 F33 C12 C12\nBenches caf\xc3\xa9\n");
 }
 
-// Another window left the site table open showing its active sites only, which hides the organization
-// record (not active in this fixture): both active sites are still counted against the Form G1 and written.
-TEST_F(WriteExport, AllActiveSitesCountThoughAnotherWindowLeftTheSitesFiltered) {
+// Other windows left their tables open and filtered: the sites showing the active ones only (which hides
+// the organization record, not active in this fixture), the LG100F rows the cash-shortage rows only and
+// the LG100C items August's only. Both active sites are still counted against the Form G1 and written,
+// the month's own LG100F row and items found: the same file.
+TEST_F(WriteExport, TheMonthIsWrittenWholeThoughOtherWindowsLeftItsTablesFiltered) {
     referenceMonth();
     dm->Report_C.setIndexName("CHK_NUM");
     dm->mTestType = 1;
-    dm->SiteInfo.open();
-    dm->SiteInfo.setFiltered(true);
+    dm->mFORW = "C";
+    dm->mFromDate = Date::fromYmd(2015, 8, 1);
+    dm->mToDate = Date::fromYmd(2015, 9, 1);
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->FandWork, &dm->Report_C}) {
+        t->open();
+        t->setFiltered(true);
+    }
     window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
     });
     EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
+}
+
+// A site table with no record at all, not even the organization's: no site, as the Form G1 saved it, so
+// the month is written with its F record and no A record.
+TEST_F(WriteExport, ASiteTableWithNoRecordCountsNoSiteAsTheFormG1Did) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    saveG1("07/31/2015", "08/05/2015", 0);
+    dm->FandWork.open();
+    datatest::appendRecord(dm->FandWork, {{"FORW", "F"}, {"MONTHEND", "07/31/2015"}, {"F01", "10"}});
+    dm->FandWork.close();
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    const std::string bytes = readBytes(plain);
+    EXPECT_EQ(bytes.substr(0, 25), "F,12345,07,2015,10.00,0.0");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2) << bytes;
 }
 
 TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteItsARecord) {

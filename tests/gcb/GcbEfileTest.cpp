@@ -546,6 +546,15 @@ TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {
         EXPECT_TRUE(w.GCBFinLab->isHidden());
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        // Written again: now the amended file is there, its own question, and No keeps it.
+        std::ofstream(monthFolder + "12345-07-2015-Amended.csv", std::ios::binary) << "amended kept";
+        host.expectMessage("THE GCB (amended e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "None Written");
+        EXPECT_EQ(readBytes(monthFolder + "12345-07-2015-Amended.csv"), "amended kept");
+        host.expectMessage("THE GCB (amended e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
         // June has no folder.
         w.MonthBox->setCurrentIndex(5);
         w.MonthBoxCloseUp();
@@ -590,6 +599,41 @@ TEST_F(WriteExport, OnlyTheMonthsOwnLg100fRowCountsAndDecemberLooksAtTheRightDay
     const std::string dec = readBytes(folder + "/GCB/For-12345-12-2015/12345-12-2015.csv");
     EXPECT_NE(dec.find("C,12345,12,2015,12/31/2015,12/31/2015,0,No Expenditures This Month ,,,,0.00\r\n"),
               std::string::npos);
+}
+
+// The month's C records are its items from the first day to the last, in date order; the last day of the
+// month before and the first of the next are not the month's.
+TEST_F(WriteExport, TheItemsFromTheFirstDayToTheLastAreTheMonthsCRecords) {
+    referenceMonth();
+    addItem("06/30/2015", "490", "1", "a(26)", "JUNE", "Not July's", "06/30/2015", "06/30/2015");
+    addItem("07/01/2015", "491", "2", "a(26)", "FIRST DAY", "July's", "07/01/2015", "07/01/2015");
+    addItem("07/31/2015", "492", "3", "a(26)", "LAST DAY", "July's", "07/31/2015", "07/31/2015");
+    addItem("08/01/2015", "493", "4", "a(26)", "AUGUST", "Not July's", "08/01/2015", "08/01/2015");
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    std::vector<std::string> checks;
+    std::istringstream in(readBytes(plain));
+    for (std::string l; std::getline(in, l);)
+        if (l[0] == 'C') checks.push_back(fieldsOf(l)[5] + " " + fieldsOf(l)[6]);
+    EXPECT_EQ(checks, (std::vector<std::string>{"07/01/2015 491", "07/10/2015 501", "07/20/2015 502",
+                                                "07/31/2015 492"}));
+}
+
+// A month folder there but no Form G1 saved at all (the folders outlived the records, as after restoring an
+// older backup): both files are refused as for a month without its Form G1.
+TEST_F(WriteExport, AFolderWithoutAnySavedFormG1IsRefused) {
+    std::filesystem::create_directories(folder + "/DOR/For-12345-07-2015/");
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        host.expectMessage("NO FORM-G1 RECORD FOUND!\n\r\rPLEASE GO TO 'Tax Return'.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+        host.expectMessage("NO FORM-G1 RECORD FOUND FOR THIS MONTH!");
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+    });
+    EXPECT_FALSE(std::filesystem::exists(plain));
 }
 
 TEST_F(WriteExport, AFailedWriteKeepsTheOldFileAndSaysSo) {

@@ -529,7 +529,32 @@ TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteIt
     EXPECT_EQ(lines[0].substr(0, 16), "A,12345,001,07,2");
     EXPECT_NE(lines[0].find(",10.01,"), std::string::npos);  // the whole " K"
     EXPECT_EQ(lines[1].substr(0, 16), "A,12345,003,07,2");
+    EXPECT_EQ(fieldsOf(lines[1])[33], "0.00");  // line 21 (k): no share of the organization's " K"
     EXPECT_EQ(lines[3], "C,12345,07,2015,07/31/2015,07/31/2015,0,No Expenditures This Month ,,,,0.00\r");
+}
+
+// The organization's bingo paper is shared by the sites with bingo, as each site's LG100A shows it: an
+// invoice of 300.00 with two bingo sites puts 150.00 into each one's inventory at month end (line 28).
+TEST_F(WriteExport, TheOrganizationsBingoPaperIsSharedByTheBingoSites) {
+    referenceMonth();
+    addInvoice("BP-7", "07/03/2015", {{"BING_INV", "T"}, {"GAME_DUE", "300"}});
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next())
+        if (data::SITEINFO::SITE_ACT.get(dm->SiteInfo)) {
+            data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+            data::SITEINFO::SITE_BINGO.set(dm->SiteInfo, true);
+            edit.post();
+        }
+    dm->SiteInfo.close();
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    std::istringstream in(readBytes(plain));
+    std::vector<std::string> ends;
+    for (std::string l; std::getline(in, l);)
+        if (l[0] == 'A') ends.push_back(fieldsOf(l)[2] + " " + fieldsOf(l.substr(0, l.size() - 1))[38]);
+    EXPECT_EQ(ends, (std::vector<std::string>{"001 150.00", "003 150.00"}));
 }
 
 TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {

@@ -557,6 +557,20 @@ TEST_F(WriteExport, TheOrganizationsBingoPaperIsSharedByTheBingoSites) {
     EXPECT_EQ(ends, (std::vector<std::string>{"001 150.00", "003 150.00"}));
 }
 
+// What the sites' LG100As have to say while their A records are made is told, and the file is still written:
+// a deal closed before it was received at its site.
+TEST_F(WriteExport, TheLg100aMessagesOfTheSitesAreToldWhileTheFileIsWritten) {
+    referenceMonth();
+    addDeal("CB-9", {{"DATE_SITE", "07/20/2015"}, {"DATE_OPEN", "07/15/2015"}, {"DATE_CLOSE", "07/15/2015"},
+                     {"DATE_DEPOS", "07/16/2015"}});
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        host.expectMessage("THE CLOSE DATE IS BEFORE THE RECEIVED DATE\n\rFOR SERIAL #CB-9.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+    });
+    EXPECT_TRUE(std::filesystem::exists(plain));
+}
+
 TEST_F(WriteExport, RefusalsThroughTheWindowLeaveTheFileAsItWas) {
     referenceMonth();
     std::ofstream(plain, std::ios::binary) << "kept";

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "data/RecordEdit.h"
@@ -203,6 +204,27 @@ TEST_F(G1AuditFile, OnlyDealsClosedWithinThePeriodHaveALine) {
         EXPECT_EQ(lines[i].find("29-Dec-2023"), std::string::npos) << lines[i];
         EXPECT_EQ(lines[i].find("01-Apr-2024"), std::string::npos) << lines[i];
     }
+}
+
+// Each family's selection takes every game type of the family, whatever the type of operation: a deal
+// of every code closed at site 001 in the period has one line, a move or a returned deal none.
+TEST_F(G1AuditFile, EachFamilyTakesEveryOneOfItsGameTypesAndNoMoveOrReturn) {
+    const std::vector<int> deals{1, 10, 11, 21, 18, 19, 2, 20, 12, 22, 3, 30, 13, 23, 40, 41, 42, 50, 51, 52};
+    for (int code : deals) addDeal("T" + std::to_string(code), {{"GAME_TYPE", std::to_string(code)}});
+    for (int code : {4, 5, 6, 43, 53, 7, 8, 9, 46, 56})
+        addDeal("T" + std::to_string(code), {{"GAME_TYPE", std::to_string(code)}});
+    std::multiset<std::string> listed;
+    for (const std::string& l : linesOf(taxreturn::g1AuditText(*dm, firstQuarter()))) {
+        std::vector<std::string> fields(1);
+        for (char c : l) {
+            if (c == ',') fields.emplace_back();
+            else fields.back() += c;
+        }
+        if (fields.size() > 6 && fields[6][0] == 'T') listed.insert(fields[6]);
+    }
+    std::multiset<std::string> expected;
+    for (int code : deals) expected.insert("T" + std::to_string(code));
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {

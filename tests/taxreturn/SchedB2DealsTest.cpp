@@ -182,6 +182,20 @@ TEST_F(B2Selection, AGameNotOnFileIsToldCountedAndHasNoPlaysOrPrice) {
     EXPECT_EQ(r.totals.longShort, Amount::fromDollars(150));
 }
 
+// The game list window left the game table in name order showing tip boards of 1.00 only: the listed
+// pull-tab's game is still found by its key, with its plays and price.
+TEST_F(B2Selection, TheGamesAreFoundThoughTheGameListLeftItsTableFilteredInNameOrder) {
+    addDeal("1");
+    dm->GameInfo.open();
+    dm->GameInfo.setIndexName("Game_Name");
+    dm->GameInfo.setFilter("Game_Type = 2 and Price_Play = 1.00");
+    dm->GameInfo.setFiltered(true);
+    const B2SelectionResult r = selectB2Deals(*dm, march());
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.gameName, "Lucky Sevens");
+    EXPECT_EQ(r.totals.gross, Amount::fromDollars(1988));  // 2000 plays at 1.00, 12 unsold
+}
+
 TEST_F(B2Selection, EachCallReplacesTheListAndNoFlagListsNothing) {
     addDeal("1");
     addDeal("2", {{"GAME_TYPE", "2"}});

@@ -194,6 +194,14 @@ TEST_F(B2Selection, TheGamesAreFoundThoughTheGameListLeftItsTableFilteredInNameO
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(r.gameName, "Lucky Sevens");
     EXPECT_EQ(r.totals.gross, Amount::fromDollars(1988));  // 2000 plays at 1.00, 12 unsold
+    // The same for every other reader of a deal's game (Form G1, Worksheet E, LG100A), which look it up
+    // on the table as they find it.
+    dm->GameInfo.setIndexName("Game_Name");
+    dm->GameInfo.setFilter("Game_Type = 2 and Price_Play = 1.00");
+    dm->GameInfo.setFiltered(true);
+    const std::optional<data::GameInfoRecord> game = locateGame(dm->GameInfo, "ab-1");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->PLAYS_DEAL, 2000);
 }
 
 TEST_F(B2Selection, EachCallReplacesTheListAndNoFlagListsNothing) {

@@ -204,6 +204,21 @@ TEST_F(B2Selection, TheGamesAreFoundThoughTheGameListLeftItsTableFilteredInNameO
     EXPECT_EQ(game->PLAYS_DEAL, 2000);
 }
 
+// No game on file at all: each listed deal is told and counted, as one whose game is missing.
+TEST_F(B2Selection, WithNoGameOnFileEachDealIsToldAndCounted) {
+    addDeal("1");
+    addDeal("2");
+    dm->GameInfo.open();
+    dm->GameInfo.emptyTable();
+    dm->GameInfo.close();
+    const B2SelectionResult r = selectB2Deals(*dm, march());
+    EXPECT_EQ(r.count, 2);
+    ASSERT_EQ(r.messages.size(), 2u);
+    EXPECT_NE(r.messages[1].find("FOR SERIAL #2, MAKE A NOTE"), std::string::npos) << r.messages[1];
+    EXPECT_EQ(r.gameName, kNoGameInfoFound);
+    EXPECT_EQ(r.totals.gross, Amount());
+}
+
 TEST_F(B2Selection, EachCallReplacesTheListAndNoFlagListsNothing) {
     addDeal("1");
     addDeal("2", {{"GAME_TYPE", "2"}});

@@ -262,16 +262,6 @@ std::string GcbEfileWriter::noExpendituresRecord() const {
                    "No Expenditures This Month ", "", "", "", "0.00"});
 }
 
-std::string GcbEfileWriter::bytes(const std::vector<GcbSite>& sites, const data::FandWorkRecord& row,
-                                  const std::vector<data::Report_CRecord>& items) const {
-    std::vector<std::string> lines;
-    for (const GcbSite& s : sites) lines.push_back(aRecord(s));
-    lines.push_back(fRecord(row));
-    if (items.empty()) lines.push_back(noExpendituresRecord());
-    for (const data::Report_CRecord& item : items) lines.push_back(cRecord(item));
-    return efileBytes(lines);
-}
-
 std::string efileField(std::string_view text) {
     std::string out;
     out.reserve(text.size());

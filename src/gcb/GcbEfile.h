@@ -113,11 +113,6 @@ public:
     std::string cRecord(const data::Report_CRecord& item) const;
     std::string noExpendituresRecord() const;
 
-    // The whole file: the "A" records, the "F" record, the "C" records (or the no-expenditures one),
-    // in Windows-1252, each line ended by CR LF.
-    std::string bytes(const std::vector<GcbSite>& sites, const data::FandWorkRecord& row,
-                      const std::vector<data::Report_CRecord>& items) const;
-
 private:
     std::string licence_;
     EfileMonth month_;

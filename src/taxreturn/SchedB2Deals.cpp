@@ -46,10 +46,6 @@ data::WayOutRecord rowOf(const data::DealInfoRecord& d) {
 
 }  // namespace
 
-bool B2Families::any() const {
-    return allPT || allTB || allWH || allSB || allRB || somePT || someTB || someWH || someSB || someRB;
-}
-
 bool b2Accepts(const B2Families& f, int type, int chosen) {
     if (f.allPT && oneOf(type, kPulltabs)) return true;
     if (f.allTB && oneOf(type, kTipBoards)) return true;

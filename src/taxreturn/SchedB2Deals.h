@@ -42,7 +42,6 @@ namespace taxreturn {
 struct B2Families {
     bool allPT = false, allTB = false, allWH = false, allSB = false, allRB = false;   // the whole family
     bool somePT = false, someTB = false, someWH = false, someSB = false, someRB = false;  // exactly the chosen type
-    bool any() const;
 };
 
 // Whether a deal of `dealGameType` is listed under `families`, the "some" flags comparing with

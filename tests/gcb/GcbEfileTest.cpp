@@ -343,8 +343,8 @@ TEST(GcbRecords, NoTextFieldCarriesASeparatorAQuoteOrALineBreak) {
         EXPECT_EQ(fieldsOf(c)[10], "8T") << c;
         EXPECT_EQ(fieldsOf(c)[11], "412.00") << c;
         expectOneCleanRecord(w.noExpendituresRecord(), 12);
-        // The whole file: one line per record and nothing more.
-        const std::string bytes = w.bytes({site}, row, {item, item});
+        // The whole file, as the window writes it: one line per record and nothing more.
+        const std::string bytes = gcb::efileBytes({w.aRecord(site), w.fRecord(row), c, c});
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4) << bytes;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 4) << bytes;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "taxreturn/FormG1Calculator.h"
 #include "taxreturn/G1Fixture.h"
@@ -162,6 +163,19 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.m23, usd("40"));
              EXPECT_EQ(r.mPurchInv, usd("40"));
          }},
+        {"raffle tickets added are the raffle site's \"89\" of the 1st: a bingo site's \"89\" typed on the 1st is "
+         "line a only, and the raffle site's other records of the 1st add no tickets",
+         [](G1Calculator& f) {
+             f.addCheck("89", "03/01/2024", "70", {{"PAY_TO", "Site BINGO INVENTORY"}});
+             f.addCheck("22", "03/01/2024", "15", {{"SITE", "R01"}, {"PAY_TO", "RAFFLE Tickets Used"}});
+             f.addCheck("2A", "03/01/2024", "55", {{"SITE", "R01"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.mA, usd("70"));
+             EXPECT_EQ(r.mPurchInv, Amount());
+             EXPECT_EQ(r.mUsedInv, usd("15"));
+             EXPECT_EQ(r.mEndInv, usd("-15"));
+         }},
         {"line 21: lawful-purpose checks and the taxes paid, but not a check paid out of an exempt raffle",
          [](G1Calculator& f) {
              f.addCheck("SC", "03/08/2024", "250.40", {{"PAY_TO", "COUNTY FOOD SHELF"}});
@@ -252,6 +266,25 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
     }
 }
 
+// The gambling taxes paid ("TX") are lawful-purpose expenditures for the LG100C total from July 2015 on;
+// line 22 leaves them out in every month. Each month has a lawful-purpose check of 100 and a tax check
+// of 30.
+TEST_F(G1Calculator, GamblingTaxChecksJoinTheLawfulPurposeTotalFromJuly2015) {
+    struct Case {
+        int year, month;
+        const char* lg100cTotal;
+    };
+    for (const Case& c : {Case{2015, 6, "100"}, {2015, 7, "130"}, {2015, 8, "130"}, {2016, 6, "130"}}) {
+        const Date first = Date::fromYmd(c.year, c.month, 1);
+        const auto day = [&](int d) { return Date::fromYmd(c.year, c.month, d).toString(); };
+        addCheck("SC", day(3), "100", {{"PAY_TO", "COUNTY FOOD SHELF"}});
+        addCheck("TX", day(20), "30", {{"PAY_TO", "COMMISSIONER OF REVENUE"}});
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.m21A, usd(c.lg100cTotal)) << first.toString();
+        EXPECT_EQ(r.m21, usd("100")) << first.toString();
+    }
+}
+
 // A monthly record typed with cents is summed as it stands; the total tax of the period (line 17, and
 // so the tax due) is whole dollars.
 TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) {
@@ -325,14 +358,34 @@ TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
     EXPECT_NE(r.messages[3].find("BUT IT WILL ALSO AFFECT YOUR LG100F."), std::string::npos);
 }
 
-TEST_F(G1Calculator, ACheckAboveItsInvoicesIsToldByTheDifferenceWithoutASign) {
-    addInvoice("I-4", "02/20/2024", {{"GAME_DUE", "105"}, {"CHK_NUM", "103"}});
-    addCheck("AA", "03/02/2024", "117.25", {{"CHK_NUM", "103"}});
+// The difference between a check and the invoices it paid is told without a sign, to six significant
+// digits, with two decimals: from 10,000 on it loses its cents. Each check pays one invoice of its own.
+TEST_F(G1Calculator, ACheckOffItsInvoicesIsToldByTheDifferenceToSixDigits) {
+    struct Case {
+        const char* invoice;
+        const char* check;
+        const char* shown;
+    };
+    const Case cases[] = {{"105", "117.25", "12.25"},          {"9999.99", "0.01", "9999.98"},
+                          {"20000.55", "10000", "10000.60"},   {"10000", "20000.55", "10000.60"},
+                          {"45679.91", "1", "45678.90"},       {"99999.96", "0.01", "100000.00"},
+                          {"100000.55", "0.01", "100001.00"},  {"124456.78", "1000", "123457.00"}};
+    int n = 300;
+    for (const Case& c : cases) {
+        ++n;
+        addInvoice("I-" + std::to_string(n), "02/20/2024", {{"GAME_DUE", c.invoice}, {"CHK_NUM", std::to_string(n)}});
+        addCheck("AA", "03/02/2024", c.check, {{"CHK_NUM", std::to_string(n)}});
+    }
     const FormG1Result r = compute(month(2024, 3));
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_NE(r.messages[0].find("FOR CHECK #103 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $12.25"),
-              std::string::npos)
-        << r.messages[0];
+    ASSERT_EQ(r.messages.size(), std::size(cases));
+    n = 300;
+    for (const Case& c : cases) {
+        ++n;
+        EXPECT_TRUE(hasMessage(r, "FOR CHECK #" + std::to_string(n) +
+                                      " THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $" +
+                                      c.shown + "   PLEASE MAKE A NOTE ..."))
+            << c.invoice << " paid by " << c.check;
+    }
 }
 
 // Which deal types are gambling product in inventory (their cost bought in the month is line "purchases"
@@ -471,6 +524,50 @@ TEST_F(G1Calculator, InventoryInStorageOnTheMonthsFirstAndLastDays) {
     EXPECT_EQ(r.mAvailInv, usd("76"));
     EXPECT_EQ(r.mUsedInv, usd("21"));  // 15 + 6
     EXPECT_EQ(r.mEndInv, usd("55"));
+}
+
+// Bingo paper has no deals: a bingo invoice of the month, the organization's or a site's, is bought
+// for its product total. A game invoice's product is bought through its deals (none here). The sales
+// tax of every invoice of the month is bought and used. Invoices of the days before and after the
+// month are not March's.
+TEST_F(G1Calculator, TheMonthsInvoicesBuyTheirBingoPaperAndSalesTax) {
+    addInvoice("B-FEB", "02/29/2024", {{"BING_INV", "T"}, {"GAME_DUE", "777"}, {"SLS_TAX", "40"}});
+    addInvoice("B-SITE", "03/01/2024", {{"BING_INV", "T"}, {"GAME_DUE", "120"}, {"SLS_TAX", "8"}, {"SITE", "001"}});
+    addInvoice("GAMES", "03/15/2024", {{"GAME_DUE", "300"}, {"SLS_TAX", "20"}});
+    addInvoice("B-ORG", "03/31/2024", {{"BING_INV", "T"}, {"GAME_DUE", "60"}});
+    addInvoice("B-APR", "04/01/2024", {{"BING_INV", "T"}, {"GAME_DUE", "999"}, {"SLS_TAX", "50"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mBegInv, Amount());
+    EXPECT_EQ(r.mPurchInv, usd("208"));  // 120 + 60 of bingo paper, 8 + 20 of sales tax
+    EXPECT_EQ(r.mUsedInv, usd("28"));
+    EXPECT_EQ(r.mEndInv, usd("180"));
+}
+
+// A deal returned to the distributor (types 7, 8, 9, 46, 56) leaves the inventory in the month it is
+// closed: it was on hand at the beginning and its cost comes off the purchases; it is no played deal.
+// A move record (4, 53) is neither inventory nor a purchase. Each deal was placed at its site the
+// month before, costs 40 and is closed on the 10th.
+TEST_F(G1Calculator, AReturnedDealLeavesTheInventoryInTheMonthItIsClosed) {
+    struct Case {
+        int type;
+        const char *beginning, *purchases;
+    };
+    int monthNo = 0;
+    for (const Case& c : {Case{7, "40", "-40"}, {8, "40", "-40"}, {9, "40", "-40"}, {46, "40", "-40"},
+                          {56, "40", "-40"}, {4, "0", "0"}, {53, "0", "0"}}) {
+        const Date first = Date::fromYmd(2022, 1, 1).addMonths(2 * monthNo++);
+        const auto day = [](Date m, int d) { return Date::fromYmd(m.year(), m.month(), d).toString(); };
+        addDeal("R" + std::to_string(c.type),
+                {{"GAME_TYPE", std::to_string(c.type)}, {"GAME_COST", "40"}, {"INVOICE", "NONE"},
+                 {"DATE_SITE", day(first.addMonths(-1), 5)}, {"DATE_OPEN", day(first.addMonths(-1), 6)},
+                 {"DATE_CLOSE", day(first, 10)}, {"DATE_DEPOS", day(first, 10)}});
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.mBegInv, usd(c.beginning)) << "type " << c.type;
+        EXPECT_EQ(r.mPurchInv, usd(c.purchases)) << "type " << c.type;
+        EXPECT_EQ(r.mEndInv, Amount()) << "type " << c.type;
+        EXPECT_EQ(r.mGameCount, 0) << "type " << c.type;
+        EXPECT_EQ(r.mUsedInv, Amount()) << "type " << c.type;
+    }
 }
 
 // Line 24B is the start banks saved with the month's Form G1; when the "86" records of next month's

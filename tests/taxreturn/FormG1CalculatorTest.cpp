@@ -176,6 +176,17 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.mUsedInv, usd("15"));
              EXPECT_EQ(r.mEndInv, usd("-15"));
          }},
+        {"paper pull-tab prizes not paid out: the game's standard prizes and the deal's added prizes less "
+         "those paid; a tipboard's are not counted",
+         [](G1Calculator& f) {
+             f.addDeal("1", {{"ADD_PRIZES", "50"}, {"TAX_PRIZES", "1400"}});
+             f.addDeal("2", {{"GAME_TYPE", "2"}, {"ADD_PRIZES", "20"}, {"TAX_PRIZES", "1000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m8B, usd("1400"));
+             EXPECT_EQ(r.mTotUnUsed, usd("150"));  // 1,500 + 50 - 1,400
+             EXPECT_EQ(r.mTotUnsold, usd("12"));
+         }},
         {"line 21: lawful-purpose checks and the taxes paid, but not a check paid out of an exempt raffle",
          [](G1Calculator& f) {
              f.addCheck("SC", "03/08/2024", "250.40", {{"PAY_TO", "COUNTY FOOD SHELF"}});

@@ -359,14 +359,20 @@ TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
     // 320 (invoice I-1) + 100 (the AA check itself) + 50 (the check without a number, itself) + 0
     EXPECT_EQ(r.mA, usd("470"));
     ASSERT_EQ(r.messages.size(), 4u);
-    EXPECT_NE(r.messages[0].find("FOR CHECK #102 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $5.00"),
-              std::string::npos);
-    EXPECT_NE(r.messages[0].find("AND WILL NOT AFFECT YOUR LG100F."), std::string::npos);
+    EXPECT_EQ(r.messages[0],
+              "FOR CHECK #102 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $5.00   PLEASE MAKE A "
+              "NOTE ...\n\r\rTHIS IS BETWEEN YOU AND THE DISTRIBUTOR\n\rAND WILL NOT AFFECT YOUR LG100F.\n\r\rTHE CHECK "
+              "AMOUNT IS SHOWN AS THE EXPENSE\n\rIN THE SITE(s) INDICATED BY THE CHECK.\n\r\rCall Varnick's if you need "
+              "help with this.\n\rCLICK 'OK' TO CONTINUE.");
     EXPECT_EQ(r.messages[1], "WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.\n\rCLICK 'OK' TO CONTINUE.");
     EXPECT_EQ(r.messages[2],
               "NO INVOICE WAS FOUND/PAID-BY CHECK #555\n\rYOU SHOULD GO TO 'Inventory View/Edit' AND CORRECT "
               "THIS.\n\r\rPLEASE MAKE A NOTE ... CLICK 'OK' TO CONTINUE.");
-    EXPECT_NE(r.messages[3].find("BUT IT WILL ALSO AFFECT YOUR LG100F."), std::string::npos);
+    EXPECT_EQ(r.messages[3],
+              "FOR CHECK #555 THE CHECK AMOUNT\n\rDOES NOT EQUAL THE INVOICE(s) PAID TOTAL\n\rBY $10.00   PLEASE MAKE A "
+              "NOTE ...\n\r\rTHIS IS BETWEEN YOU AND THE DISTRIBUTOR\n\rBUT IT WILL ALSO AFFECT YOUR LG100F.\n\r\rTHE "
+              "INVOICE AMOUNT(s) IS SHOWN AS THE EXPENSE\n\rIN THE SITE(s) INDICATED BY THE INVOICE(s).\n\r\rCall "
+              "Varnick's if you need help with this.\n\rCLICK 'OK' TO CONTINUE.");
 }
 
 // The difference between a check and the invoices it paid is told without a sign, to six significant

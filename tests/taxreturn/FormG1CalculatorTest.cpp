@@ -481,6 +481,44 @@ TEST_F(G1Calculator, EachPlayedGameTypeGoesToItsLine) {
     }
 }
 
+// The losses of the month are the negative deposits of the closed pull-tab, tipboard and sports-board
+// deals, each by its absolute value; a paddle game's or a raffle board's is not counted. One deal of
+// each type, deposited -25, closed in a month of its own.
+TEST_F(G1Calculator, TheMonthsLossesAreThoseOfPullTabsTipboardsAndSportsBoards) {
+    struct Case {
+        int type;
+        bool counted;
+    };
+    int monthNo = 0;
+    for (const Case& c : {Case{1, true}, {2, true}, {40, true}, {3, false}, {50, false}}) {
+        const Date first = Date::fromYmd(2020, 1, 1).addMonths(monthNo++);
+        const auto day = [&](int d) { return Date::fromYmd(first.year(), first.month(), d).toString(); };
+        addDeal("L" + std::to_string(c.type), {{"GAME_TYPE", std::to_string(c.type)}, {"DATE_SITE", day(1)},
+                                               {"DATE_OPEN", day(2)}, {"DATE_CLOSE", day(10)}, {"DATE_DEPOS", day(11)},
+                                               {"AMOUNT_DEP", "-25"}});
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.mAllLCgames, c.counted ? usd("25") : Amount()) << "type " << c.type;
+        EXPECT_EQ(r.mAllLCcnt, c.counted ? 1 : 0) << "type " << c.type;
+    }
+}
+
+// A deal still open holds the null date as its closing date: it is in the inventory and no date of it
+// is told; a deal closed before the day it was received is.
+TEST_F(G1Calculator, AnOpenDealIsNotToldAsClosedBeforeItWasReceived) {
+    addDeal("OPEN", {{"DATE_SITE", "03/05/2024"}, {"DATE_OPEN", "03/06/2024"}, {"DATE_CLOSE", "01/01/2000"},
+                     {"DATE_DEPOS", "01/01/2000"}, {"GAME_COST", "40"}, {"INVOICE", "NONE"}});
+    FormG1Result r = compute(month(2024, 3));
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.mPurchInv, usd("40"));
+    EXPECT_EQ(r.mGameCount, 0);
+    addDeal("EARLY", {{"DATE_SITE", "03/12/2024"}, {"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/10/2024"}});
+    r = compute(month(2024, 3));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "THE CLOSE DATE IS BEFORE THE RECEIVED DATE FOR SERIAL # EARLY.\n\r\rYOUR E-FILE MAY NOT BE ACCEPTED BY "
+              "REVENUE.\n\rPLEASE MAKE A NOTE AND CORRECT IT.\n\rCLICK 'OK' TO CONTINUE.");
+}
+
 // The calculator leaves the deals and invoices unfiltered, and asks for the deals of its own month
 // whatever date another window left in the filter.
 TEST_F(G1Calculator, TheTablesAreLeftUnfilteredAndAnEarlierFilterDateIsNotUsed) {

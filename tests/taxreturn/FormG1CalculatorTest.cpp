@@ -511,6 +511,11 @@ TEST_F(G1Calculator, AnOpenDealIsNotToldAsClosedBeforeItWasReceived) {
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(r.mPurchInv, usd("40"));
     EXPECT_EQ(r.mGameCount, 0);
+    // received, opened and closed on one day: no date is before another
+    addDeal("ONEDAY", {{"DATE_SITE", "03/15/2024"}, {"DATE_OPEN", "03/15/2024"}, {"DATE_CLOSE", "03/15/2024"}});
+    r = compute(month(2024, 3));
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.mGameCount, 1);
     addDeal("EARLY", {{"DATE_SITE", "03/12/2024"}, {"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/10/2024"}});
     r = compute(month(2024, 3));
     ASSERT_EQ(r.messages.size(), 1u);
@@ -534,6 +539,25 @@ TEST_F(G1Calculator, TheTablesAreLeftUnfilteredAndAnEarlierFilterDateIsNotUsed) 
     dm->closeAll();
     EXPECT_EQ(r.mA, usd("300"));
     EXPECT_EQ(r.mPurchInv, usd("40"));
+}
+
+// The financial records another window left filtered (the check register showing site 002's own) are
+// all the month's still: the Form G1 is the organization's, every site together.
+TEST_F(G1Calculator, FinancialRecordsAnotherWindowLeftFilteredAreStillTheMonths) {
+    addCheck(" B", "03/04/2024", "30");
+    addCheck(" B", "03/05/2024", "60", {{"SITE", "000"}});
+    addCheck(" B", "03/06/2024", "7", {{"SITE", "002"}});
+    addCheck("6E", "02/29/2024", "5000", {{"SITE", "000"}});
+    addCheck("7E", "02/29/2024", "400", {{"SITE", "000"}});
+    dm->mTestType = 5;
+    dm->mSITE = "002";
+    dm->CheckInfo.open();
+    dm->CheckInfo.setFiltered(true);
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mB, usd("97"));
+    EXPECT_EQ(r.m23, usd("97"));
+    EXPECT_EQ(r.m6E, usd("5000"));
+    EXPECT_EQ(r.m7E, usd("400"));
 }
 
 // The inventory of March worked by hand: deals at the organization ("000") are in storage from their

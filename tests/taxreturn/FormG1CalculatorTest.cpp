@@ -560,6 +560,25 @@ TEST_F(G1Calculator, FinancialRecordsAnotherWindowLeftFilteredAreStillTheMonths)
     EXPECT_EQ(r.m7E, usd("400"));
 }
 
+// Another window left the financial records in check-number order and the invoices in invoice-number
+// order: the month's records and invoices are still found by their dates.
+TEST_F(G1Calculator, RecordsAndInvoicesAnotherWindowLeftInAnotherOrderAreStillTheMonths) {
+    addCheck(" B", "02/29/2024", "1000", {{"CHK_NUM", "1"}});
+    addCheck(" B", "03/31/2024", "30", {{"CHK_NUM", "2"}});
+    addCheck(" B", "03/01/2024", "60", {{"CHK_NUM", "900"}});
+    addCheck(" B", "04/01/2024", "2000", {{"CHK_NUM", "3"}});
+    addInvoice("A-APR", "04/10/2024", {{"SLS_TAX", "50"}});
+    addInvoice("Z-MAR", "03/10/2024", {{"SLS_TAX", "6"}});
+    dm->CheckInfo.open();
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->Inv_Info.open();
+    dm->Inv_Info.setIndexName("INVOICE");
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mB, usd("90"));
+    EXPECT_EQ(r.mPurchInv, usd("6"));
+    EXPECT_EQ(r.mUsedInv, usd("6"));
+}
+
 // The inventory of March worked by hand: deals at the organization ("000") are in storage from their
 // invoice's date; a deal placed at a site leaves storage on the day it was placed.
 TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "taxreturn/FormG1Calculator.h"
 #include "taxreturn/G1Fixture.h"
@@ -113,10 +116,24 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
          [](const FormG1Result& r) {
              EXPECT_EQ(r.m13, usd("100"));
              EXPECT_EQ(r.m14, usd("30"));
+             EXPECT_EQ(r.m14A, Amount());  // the whole NRL credit used
              EXPECT_EQ(r.m16, usd("120"));
              EXPECT_EQ(r.m17, Amount());
              EXPECT_EQ(r.m15A, usd("20"));
              EXPECT_TRUE(r.mSchedER);
+         }},
+        {"an exempt raffle credit typed with cents is line 16 in whole dollars",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "1176.48");  // tax 100
+             f.addCheck("1B", "03/05/2024", "0");
+             f.addCheck("1C", "03/05/2024", "1176.48");
+             f.addCheck("15", "03/01/2024", "40.60", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m15, usd("41"));
+             EXPECT_EQ(r.m16, usd("41"));
+             EXPECT_EQ(r.m17, usd("59"));
+             EXPECT_EQ(r.m15A, Amount());
          }},
         {"8.5% of 500.00 is 43 and the fee of 2,799.60 is 3.4995 + 0.001, so 4",
          [](G1Calculator& f) {
@@ -293,6 +310,30 @@ TEST_F(G1Calculator, GamblingTaxChecksJoinTheLawfulPurposeTotalFromJuly2015) {
         const FormG1Result r = compute(month(first.year(), first.month()));
         EXPECT_EQ(r.m21A, usd(c.lg100cTotal)) << first.toString();
         EXPECT_EQ(r.m21, usd("100")) << first.toString();
+    }
+}
+
+// The regulatory fee is 0.125% of line 11A with 0.001 added, then rounded to whole dollars (half up).
+// Line 11A is a bingo gross with prizes as large, so there is no other tax.
+TEST_F(G1Calculator, TheRegulatoryFeeOfLine11A) {
+    struct Case {
+        const char *gross, *fee;
+    };
+    int monthNo = 0;
+    for (const Case& c : {Case{"2799.60", "4"},  // 3.4995 + 0.001
+                          {"9999.12", "12"},     // 12.4989 + 0.001
+                          {"99598.40", "124"},   // 124.498 + 0.001
+                          {"99599.60", "125"},   // 124.4995 + 0.001
+                          {"100000", "125"}}) {  // 125 + 0.001
+        const Date first = Date::fromYmd(2024, 1, 1).addMonths(monthNo++);
+        const std::string day = Date::fromYmd(first.year(), first.month(), 5).toString();
+        addCheck("1A", day, c.gross);
+        addCheck("1B", day, c.gross);
+        addCheck("1C", day, "0");
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.m10A, usd(c.gross));
+        EXPECT_EQ(r.m19, usd(c.fee)) << c.gross;
+        EXPECT_EQ(r.m20, usd(c.fee)) << c.gross;
     }
 }
 
@@ -579,6 +620,23 @@ TEST_F(G1Calculator, RecordsAndInvoicesAnotherWindowLeftInAnotherOrderAreStillTh
     EXPECT_EQ(r.mUsedInv, usd("6"));
 }
 
+// A deal's invoice is the one of its number from its own distributor: another distributor's invoice of
+// the same number, filed first, is not it, and an invoice number not on file finds none. Each deal is
+// kept at the organization and costs 40; "X1" of distributor 0099 is March's.
+TEST_F(G1Calculator, ADealsInvoiceIsItsNumberFromItsDistributor) {
+    addInvoice("X1", "02/10/2024", {{"DIST_LIC", "0012"}});
+    addInvoice("X1", "03/10/2024", {{"DIST_LIC", "0099"}});
+    addInvoice("X3", "02/10/2024", {{"DIST_LIC", "0099"}});
+    addDeal("FROM99", {{"INVOICE", "X1"}, {"DIST_LIC", "0099"}, {"SITE", "000"}, {"DATE_SITE", "03/10/2024"},
+                       {"DATE_OPEN", "01/01/2000"}, {"DATE_CLOSE", "01/01/2000"}, {"GAME_COST", "40"}});
+    addDeal("NOTFILED", {{"INVOICE", "X2"}, {"DIST_LIC", "0099"}, {"SITE", "000"}, {"DATE_SITE", "02/10/2024"},
+                         {"DATE_OPEN", "01/01/2000"}, {"DATE_CLOSE", "01/01/2000"}, {"GAME_COST", "40"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mBegInv, Amount());      // nothing was in storage when March began
+    EXPECT_EQ(r.mPurchInv, usd("40"));  // FROM99 bought in March
+    EXPECT_EQ(r.mEndInv, usd("40"));
+}
+
 // The inventory of March worked by hand: deals at the organization ("000") are in storage from their
 // invoice's date; a deal placed at a site leaves storage on the day it was placed.
 TEST_F(G1Calculator, InventoryInStorageAndAtTheSites) {
@@ -687,6 +745,46 @@ TEST_F(G1Calculator, TheSavedStartBanksAndTheAdvisoryWhenThe86RecordsDiffer) {
     r = compute(month(2024, 3));
     EXPECT_EQ(r.m24B, usd("250"));
     EXPECT_TRUE(hasMessage(r, "THIS IS ONLY ADVISORY.\n\r\rTHE 'Un-Reimbursed Start-Banks' AMOUNT"));
+}
+
+// The raffle advisories of the Form G1 window: a raffle without prizes, and prizes above the gross; a
+// raffle whose prizes equal its gross, or a raffle short alone, is told nothing. Last month's year-to-date
+// records are both looked for. Each case is a March whose February left both unless it says otherwise.
+TEST_F(G1Calculator, TheRaffleAndYearToDateAdvisoriesOfTheWindow) {
+    const std::string noPrizes =
+        "YOU ARE REPORTING A RAFFLE WITH $0.00 PRIZES.\n\r\rUNLESS ALL THE PRIZES ARE DONATED\n\rSEE THE USER's "
+        "GUIDE OR CALL ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const std::string prizesOver =
+        "THE RAFFLE GROSS IS LESS THAN THE PRIZES?\n\r\rIF THIS IS NOT CORRECT\n\rSEE THE USER's GUIDE or CALL "
+        "ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const std::string noYtd =
+        "WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS (FOR COMBINED RECEIPTS).\n\r\rSINCE THIS IS NOT FOR "
+        "JULY ... Call Ziriviro.\n\rCLICK 'OK' TO CONTINUE.";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> records;  // code, amount
+        std::vector<std::string> messages;
+        bool with6E = true, with7E = true;
+    };
+    const Case cases[] = {
+        {"no prizes", {{"2A", "500"}}, {noPrizes}},
+        {"prizes above the gross", {{"2A", "500"}, {"2B", "500.01"}}, {prizesOver}},
+        {"prizes equal to the gross", {{"2A", "500"}, {"2B", "500"}}, {}},
+        {"a raffle short alone", {{"2D", "-5"}}, {}},
+        {"last month's year-to-date receipts only", {}, {noYtd}, true, false},
+        {"last month's year-to-date tax only", {}, {noYtd}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        for (const auto& [code, amount] : c.records) addCheck(code, "03/12/2024", amount);
+        if (c.with6E) addCheck("6E", "02/29/2024", "0", {{"SITE", "000"}});
+        if (c.with7E) addCheck("7E", "02/29/2024", "0", {{"SITE", "000"}});
+        FormG1Input in = month(2024, 3);
+        in.fromMainCopy = true;
+        EXPECT_EQ(compute(in).messages, c.messages);
+    }
 }
 
 TEST_F(G1Calculator, AdvisoriesFollowTheMessagePolicy) {

@@ -294,6 +294,34 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
     }
 }
 
+// Each expense code is its letter of the expense lines, whatever the site; line 24 adds a to l and takes
+// m (the reimbursement of an excess shortage) off. The loss checks ("LC") and the starting cash banks
+// ("87") are kept apart.
+TEST_F(G1Calculator, EachExpenseCodeIsItsLetterAndLine24AddsThem) {
+    struct Case {
+        const char* code;
+        const char* amount;
+        Amount FormG1Result::*line;
+    };
+    const Case cases[] = {{" B", "1", &FormG1Result::mB},        {" C", "2", &FormG1Result::mC},
+                          {" D", "4", &FormG1Result::mD},        {" E", "8", &FormG1Result::mE},
+                          {" F", "16", &FormG1Result::mF},       {" G", "32", &FormG1Result::mG},
+                          {" H", "64", &FormG1Result::mH},       {" I", "128", &FormG1Result::mI},
+                          {" J", "256", &FormG1Result::mJ},      {" K", "512", &FormG1Result::mK},
+                          {" L", "1024", &FormG1Result::mL},     {" M", "100", &FormG1Result::mM},
+                          {"LC", "7.50", &FormG1Result::mLC},    {"87", "300", &FormG1Result::m87}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string day = Date::fromYmd(2024, 3, 2 + n % 27).toString();
+        addCheck(c.code, day, c.amount, {{"SITE", n++ % 2 ? "000" : "003"}});
+    }
+    const FormG1Result r = compute(month(2024, 3));
+    for (const Case& c : cases) EXPECT_EQ(r.*c.line, usd(c.amount)) << "code \"" << c.code << "\"";
+    EXPECT_EQ(r.m23, usd("1947"));  // 1 + 2 + ... + 1,024 - 100
+    EXPECT_EQ(r.m23A, usd("1947"));
+    EXPECT_EQ(r.m26, usd("-1947"));
+}
+
 // The gambling taxes paid ("TX") are lawful-purpose expenditures for the LG100C total from July 2015 on;
 // line 22 leaves them out in every month. Each month has a lawful-purpose check of 100 and a tax check
 // of 30.
@@ -565,21 +593,33 @@ TEST_F(G1Calculator, AnOpenDealIsNotToldAsClosedBeforeItWasReceived) {
               "REVENUE.\n\rPLEASE MAKE A NOTE AND CORRECT IT.\n\rCLICK 'OK' TO CONTINUE.");
 }
 
-// The calculator leaves the deals and invoices unfiltered, and asks for the deals of its own month
-// whatever date another window left in the filter.
+// The calculator leaves the deals and invoices unfiltered, also when another window left them filtered
+// (here to site 002's), and asks for the deals of its own month whatever date another window left in
+// the filter.
 TEST_F(G1Calculator, TheTablesAreLeftUnfilteredAndAnEarlierFilterDateIsNotUsed) {
     addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "300"}, {"CHK_NUM", "101"}});
     addCheck(" A", "03/02/2024", "300", {{"CHK_NUM", "101"}});
     addDeal("ON-HAND", {{"DATE_SITE", "03/05/2024"}, {"DATE_OPEN", "04/02/2024"}, {"DATE_CLOSE", "04/10/2024"},
                         {"GAME_COST", "40"}});
-    dm->mSiteDate = Date::fromYmd(2024, 6, 1);
-    taxreturn::FormG1Calculator calc(*dm);
-    const FormG1Result r = calc.compute(month(2024, 3));
-    EXPECT_FALSE(dm->DealInfo.filtered());
-    EXPECT_FALSE(dm->Inv_Info.filtered());
-    dm->closeAll();
-    EXPECT_EQ(r.mA, usd("300"));
-    EXPECT_EQ(r.mPurchInv, usd("40"));
+    for (const bool leftFiltered : {false, true}) {
+        SCOPED_TRACE(leftFiltered ? "left filtered" : "left unfiltered");
+        dm->mSiteDate = Date::fromYmd(2024, 6, 1);
+        dm->mTestType = 2;
+        dm->mSITE = "002";
+        if (leftFiltered) {
+            dm->DealInfo.open();
+            dm->DealInfo.setFiltered(true);
+            dm->Inv_Info.open();
+            dm->Inv_Info.setFiltered(true);
+        }
+        taxreturn::FormG1Calculator calc(*dm);
+        const FormG1Result r = calc.compute(month(2024, 3));
+        EXPECT_FALSE(dm->DealInfo.filtered());
+        EXPECT_FALSE(dm->Inv_Info.filtered());
+        dm->closeAll();
+        EXPECT_EQ(r.mA, usd("300"));
+        EXPECT_EQ(r.mPurchInv, usd("40"));
+    }
 }
 
 // The financial records another window left filtered (the check register showing site 002's own) are
@@ -682,6 +722,21 @@ TEST_F(G1Calculator, InventoryInStorageOnTheMonthsFirstAndLastDays) {
     EXPECT_EQ(r.mEndInv, usd("55"));
 }
 
+// Last month's inventories of bingo paper and raffle tickets (the "89" records of its last day, any site)
+// begin the month's inventory; an "89" of an earlier day does not. The goods used ("22") are used.
+TEST_F(G1Calculator, LastMonthsBingoAndRaffleInventoriesBeginTheMonth) {
+    addCheck("89", "02/29/2024", "600", {{"PAY_TO", "Site BINGO INVENTORY"}});
+    addCheck("89", "02/29/2024", "25", {{"SITE", "R01"}, {"PAY_TO", "RAFFLE Tickets Value"}});
+    addCheck("89", "02/28/2024", "999", {{"SITE", "003"}, {"PAY_TO", "Site BINGO INVENTORY"}});
+    addCheck("22", "03/30/2024", "100", {{"PAY_TO", "BINGO Goods Used"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mBegInv, usd("625"));
+    EXPECT_EQ(r.mPurchInv, Amount());
+    EXPECT_EQ(r.mAvailInv, usd("625"));
+    EXPECT_EQ(r.mUsedInv, usd("100"));
+    EXPECT_EQ(r.mEndInv, usd("525"));
+}
+
 // Bingo paper has no deals: a bingo invoice of the month, the organization's or a site's, is bought
 // for its product total. A game invoice's product is bought through its deals (none here). The sales
 // tax of every invoice of the month is bought and used. Invoices of the days before and after the
@@ -745,6 +800,35 @@ TEST_F(G1Calculator, TheSavedStartBanksAndTheAdvisoryWhenThe86RecordsDiffer) {
     r = compute(month(2024, 3));
     EXPECT_EQ(r.m24B, usd("250"));
     EXPECT_TRUE(hasMessage(r, "THIS IS ONLY ADVISORY.\n\r\rTHE 'Un-Reimbursed Start-Banks' AMOUNT"));
+}
+
+// The bingo sessions of the month are told as probably wrong when their gross ("1A"), prizes ("1B") and
+// net ("1C") records are not as many; the e-bingo net ("6C") is no bingo net. The message is due
+// whoever runs the Form G1, printing included.
+TEST_F(G1Calculator, BingoRecordsNotAsManyAreTold) {
+    const std::string told =
+        "THERE IS PROBABLY AN ERROR IN THE BINGO REPORTING.\n\r\rIN THE 'FINANCIAL RECORDS' THE COUNT OF THE\n\rREPORTS: "
+        "THE '1A', '1B' and '1C' ARE NOT EQUAL.\n\r\rCall Ziriviro sometime if this is not clear.\n\rCLICK 'OK' TO "
+        "CONTINUE.";
+    struct Case {
+        int gross, prizes, net, eNet;
+        bool toldIt;
+    };
+    for (const Case& c : {Case{1, 1, 1, 0, false}, {2, 2, 2, 1, false}, {2, 1, 1, 0, true}, {1, 2, 1, 0, true},
+                          {1, 1, 2, 0, true}, {2, 2, 1, 1, true}, {0, 0, 0, 1, false}}) {
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.gross; ++i) addCheck("1A", "03/05/2024", "100");
+        for (int i = 0; i < c.prizes; ++i) addCheck("1B", "03/05/2024", "60");
+        for (int i = 0; i < c.net; ++i) addCheck("1C", "03/05/2024", "40");
+        for (int i = 0; i < c.eNet; ++i) addCheck("6C", "03/05/2024", "10");
+        FormG1Input in = month(2024, 3);
+        in.print = true;
+        const FormG1Result r = compute(in);
+        EXPECT_EQ(r.mBingoCnt, c.gross);
+        EXPECT_EQ(r.messages, c.toldIt ? std::vector<std::string>{told} : std::vector<std::string>{})
+            << c.gross << " 1A, " << c.prizes << " 1B, " << c.net << " 1C, " << c.eNet << " 6C";
+    }
 }
 
 // The raffle advisories of the Form G1 window: a raffle without prizes, and prizes above the gross; a

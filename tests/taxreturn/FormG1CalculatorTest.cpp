@@ -365,6 +365,40 @@ TEST_F(G1Calculator, TheRegulatoryFeeOfLine11A) {
     }
 }
 
+// Raffles on line 2: the gross reported, the deposits, the prizes and the long/short come together.
+// Each case is a month of its own.
+TEST_F(G1Calculator, RaffleLineFromItsParts) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> records;  // code, amount
+        const char *gross, *prizes, *net;
+        int raffles;  // records of a raffle's gross
+    };
+    const Case cases[] = {
+        // Gross reported 500 less the 20.00 long/short of a "2D" of -20.00; the prizes of 200.00 are
+        // raised by what the deposits of 280.00 leave of the reported gross.
+        {{{"2R", "500"}, {"2B", "200"}, {"2C", "280"}, {"2D", "-20"}}, "480", "420", "60", 1},
+        // The same with an exempt raffle's gross and prizes paid by check ("2P").
+        {{{"2X", "500"}, {"2P", "200"}, {"2C", "280"}}, "500", "420", "80", 1},
+        // Deposits and prizes only: the gross is their sum, less the long/short.
+        {{{"2B", "200"}, {"2C", "300"}, {"2D", "-10"}}, "490", "200", "290", 0},
+        // Plain receipts and prizes.
+        {{{"2A", "500"}, {"2B", "200"}}, "500", "200", "300", 1},
+    };
+    int monthNo = 0;
+    for (const Case& c : cases) {
+        const Date first = Date::fromYmd(2024, 1, 1).addMonths(monthNo++);
+        const std::string day = Date::fromYmd(first.year(), first.month(), 9).toString();
+        for (const auto& [code, amount] : c.records) addCheck(code, day, amount);
+        SCOPED_TRACE(first.toString());
+        const FormG1Result r = compute(month(first.year(), first.month()));
+        EXPECT_EQ(r.m2A, usd(c.gross));
+        EXPECT_EQ(r.m2B, usd(c.prizes));
+        EXPECT_EQ(r.m2C, usd(c.net));
+        EXPECT_EQ(r.m4C, usd(c.net));
+        EXPECT_EQ(r.mRaffCnt, c.raffles);
+    }
+}
+
 // A monthly record typed with cents is summed as it stands; the total tax of the period (line 17, and
 // so the tax due) is whole dollars.
 TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) {

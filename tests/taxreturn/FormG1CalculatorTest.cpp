@@ -295,8 +295,8 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
 }
 
 // Each expense code is its letter of the expense lines, whatever the site; line 24 adds a to l and takes
-// m (the reimbursement of an excess shortage) off. The loss checks ("LC") and the starting cash banks
-// ("87") are kept apart.
+// m (the reimbursement of an excess shortage) off. The loss checks ("LC"), the starting cash banks
+// ("87") and the prizes paid by check for paddle wheels ("3B") and tipboards ("7B") are kept apart.
 TEST_F(G1Calculator, EachExpenseCodeIsItsLetterAndLine24AddsThem) {
     struct Case {
         const char* code;
@@ -309,7 +309,8 @@ TEST_F(G1Calculator, EachExpenseCodeIsItsLetterAndLine24AddsThem) {
                           {" H", "64", &FormG1Result::mH},       {" I", "128", &FormG1Result::mI},
                           {" J", "256", &FormG1Result::mJ},      {" K", "512", &FormG1Result::mK},
                           {" L", "1024", &FormG1Result::mL},     {" M", "100", &FormG1Result::mM},
-                          {"LC", "7.50", &FormG1Result::mLC},    {"87", "300", &FormG1Result::m87}};
+                          {"LC", "7.50", &FormG1Result::mLC},    {"87", "300", &FormG1Result::m87},
+                          {"3B", "33", &FormG1Result::mTotal3B}, {"7B", "45", &FormG1Result::mTotal7B}};
     int n = 0;
     for (const Case& c : cases) {
         const std::string day = Date::fromYmd(2024, 3, 2 + n % 27).toString();
@@ -363,6 +364,27 @@ TEST_F(G1Calculator, TheRegulatoryFeeOfLine11A) {
         EXPECT_EQ(r.m19, usd(c.fee)) << c.gross;
         EXPECT_EQ(r.m20, usd(c.fee)) << c.gross;
     }
+}
+
+// Line 11 adds every line's gross, prizes and net: bingo, raffles and paddle tickets (line 4), interest
+// (gross and net only), e-bingo, tipboards, pull-tabs, e-pull-tabs and sports boards. The deals are the
+// 2,000-play game (gross 1,988, prizes 1,500, net 488) and the 1,000-play paddle game all sold.
+TEST_F(G1Calculator, Line11AddsEveryLine) {
+    for (const auto& [code, amount] : std::vector<std::pair<const char*, const char*>>{
+             {"1A", "1000"}, {"1B", "700"}, {"1C", "300"}, {"2A", "400"}, {"2B", "150"}, {"5A", "10"},
+             {"6A", "400"},  {"6B", "300"}, {"6C", "100"}, {"9A", "200"}, {"9B", "150"}, {"9C", "50"}})
+        addCheck(code, "03/05/2024", amount);
+    addDeal("PADDLE", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "3"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "300"}});
+    addDeal("TIPBOARD", {{"GAME_TYPE", "2"}});
+    addDeal("PULLTAB", {{"GAME_TYPE", "1"}});
+    addDeal("SPORTS", {{"GAME_TYPE", "40"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.m4A, usd("1900"));
+    EXPECT_EQ(r.m4B, usd("1150"));
+    EXPECT_EQ(r.m4C, usd("750"));
+    EXPECT_EQ(r.m10A, usd("8474"));  // 1,900 + 10 + 400 + 3 x 1,988 + 200
+    EXPECT_EQ(r.m10B, usd("6100"));  // 1,150 + 300 + 3 x 1,500 + 150
+    EXPECT_EQ(r.m10C, usd("2374"));  // 750 + 10 + 100 + 3 x 488 + 50
 }
 
 // Raffles on line 2: the gross reported, the deposits, the prizes and the long/short come together.

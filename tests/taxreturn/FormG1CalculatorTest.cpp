@@ -387,6 +387,26 @@ TEST_F(G1Calculator, Line11AddsEveryLine) {
     EXPECT_EQ(r.m10C, usd("2374"));  // 750 + 10 + 100 + 3 x 488 + 50
 }
 
+// Expense line l, the cash short, adds the " L" records and the short of every kind: each line's net less
+// its deposits, and the raffles' long/short. The shorts here are 1 (" L"), 2 (bingo), 4 (raffle), 8
+// (paddle tickets), 16 (e-bingo), 32 (tipboard), 64 (pull-tabs), 128 (e-pull-tabs), 256 (raffle board)
+// and 512 (sports board, deposited -24).
+TEST_F(G1Calculator, LineLAddsTheCashShortOfEveryKind) {
+    for (const auto& [code, amount] : std::vector<std::pair<const char*, const char*>>{
+             {" L", "1"},   {"1A", "1000"}, {"1B", "700"}, {"1C", "298"}, {"2D", "4"},  {"6A", "400"},
+             {"6B", "300"}, {"6C", "84"},   {"9A", "200"}, {"9B", "150"}, {"9C", "-78"}})
+        addCheck(code, "03/05/2024", amount);
+    addDeal("PADDLE", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "3"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "300"},
+                       {"AMOUNT_DEP", "192"}});
+    addDeal("TIPBOARD", {{"GAME_TYPE", "2"}, {"AMOUNT_DEP", "456"}});
+    addDeal("PULLTAB", {{"GAME_TYPE", "1"}, {"AMOUNT_DEP", "424"}});
+    addDeal("RAFFLEBD", {{"GAME_TYPE", "50"}, {"AMOUNT_DEP", "232"}});
+    addDeal("SPORTS", {{"GAME_TYPE", "40"}, {"AMOUNT_DEP", "-24"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mL, usd("1023"));
+    EXPECT_EQ(r.m23, usd("1023"));
+}
+
 // Raffles on line 2: the gross reported, the deposits, the prizes and the long/short come together.
 // Each case is a month of its own.
 TEST_F(G1Calculator, RaffleLineFromItsParts) {

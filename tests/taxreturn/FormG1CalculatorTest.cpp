@@ -388,13 +388,14 @@ TEST_F(G1Calculator, Line11AddsEveryLine) {
 }
 
 // Expense line l, the cash short, adds the " L" records and the short of every kind: each line's net less
-// its deposits, and the raffles' long/short. The shorts here are 1 (" L"), 2 (bingo), 4 (raffle), 8
-// (paddle tickets), 16 (e-bingo), 32 (tipboard), 64 (pull-tabs), 128 (e-pull-tabs), 256 (raffle board)
-// and 512 (sports board, deposited -24).
+// its deposits, and the raffles' long/short. The shorts here are 1 (" L"), 2 (bingo: a net of 300, 398
+// deposited less a prize check "1P" of 100), 4 (raffle), 8 (paddle tickets), 16 (e-bingo), 32
+// (tipboard), 64 (pull-tabs), 128 (e-pull-tabs), 256 (raffle board) and 512 (sports board, deposited
+// -24).
 TEST_F(G1Calculator, LineLAddsTheCashShortOfEveryKind) {
     for (const auto& [code, amount] : std::vector<std::pair<const char*, const char*>>{
-             {" L", "1"},   {"1A", "1000"}, {"1B", "700"}, {"1C", "298"}, {"2D", "4"},  {"6A", "400"},
-             {"6B", "300"}, {"6C", "84"},   {"9A", "200"}, {"9B", "150"}, {"9C", "-78"}})
+             {" L", "1"},  {"1A", "1000"}, {"1B", "700"}, {"1C", "398"}, {"1P", "100"}, {"2D", "4"},
+             {"6A", "400"}, {"6B", "300"}, {"6C", "84"},   {"9A", "200"}, {"9B", "150"}, {"9C", "-78"}})
         addCheck(code, "03/05/2024", amount);
     addDeal("PADDLE", {{"MANF_FORM", "CD-2"}, {"GAME_TYPE", "3"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "300"},
                        {"AMOUNT_DEP", "192"}});

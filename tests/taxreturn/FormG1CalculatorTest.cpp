@@ -249,6 +249,28 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.m12, Amount());
              EXPECT_EQ(r.m20, r.m17 + r.m18 + r.m19);
          }},
+        {"last month's year-to-date tax typed with cents: a fall is line 19 in whole dollars",
+         [](G1Calculator& f) {
+             f.addCheck("6E", "02/29/2024", "10000", {{"SITE", "000"}});
+             f.addCheck("7E", "02/29/2024", "1000.40", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m7E, usd("800"));
+             EXPECT_EQ(r.m18, usd("-200"));  // -200.40
+             EXPECT_EQ(r.m12, Amount());
+             EXPECT_EQ(r.m20, usd("-200"));
+         }},
+        {"last month's year-to-date tax typed with cents: a rise is line 13 in whole dollars",
+         [](G1Calculator& f) {
+             f.addCheck("6E", "02/29/2024", "10000", {{"SITE", "000"}});
+             f.addCheck("7E", "02/29/2024", "700.40", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m7E, usd("800"));
+             EXPECT_EQ(r.m12, usd("100"));  // 99.60
+             EXPECT_EQ(r.m13, usd("100"));
+             EXPECT_EQ(r.m18, Amount());
+         }},
         {"July starts the year to date: 87,500 of net receipts exactly at the first rate",
          [](G1Calculator& f) {
              f.addCheck("6A", "07/05/2023", "87500");
@@ -415,13 +437,14 @@ TEST_F(G1Calculator, RaffleLineFromItsParts) {
         std::vector<std::pair<const char*, const char*>> records;  // code, amount
         const char *gross, *prizes, *net;
         int raffles;  // records of a raffle's gross
+        bool exempt = false;  // an exempt raffle: Schedule ER
     };
     const Case cases[] = {
         // Gross reported 500 less the 20.00 long/short of a "2D" of -20.00; the prizes of 200.00 are
         // raised by what the deposits of 280.00 leave of the reported gross.
         {{{"2R", "500"}, {"2B", "200"}, {"2C", "280"}, {"2D", "-20"}}, "480", "420", "60", 1},
         // The same with an exempt raffle's gross and prizes paid by check ("2P").
-        {{{"2X", "500"}, {"2P", "200"}, {"2C", "280"}}, "500", "420", "80", 1},
+        {{{"2X", "500"}, {"2P", "200"}, {"2C", "280"}}, "500", "420", "80", 1, true},
         // Deposits and prizes only: the gross is their sum, less the long/short.
         {{{"2B", "200"}, {"2C", "300"}, {"2D", "-10"}}, "490", "200", "290", 0},
         // Plain receipts and prizes.
@@ -439,6 +462,8 @@ TEST_F(G1Calculator, RaffleLineFromItsParts) {
         EXPECT_EQ(r.m2C, usd(c.net));
         EXPECT_EQ(r.m4C, usd(c.net));
         EXPECT_EQ(r.mRaffCnt, c.raffles);
+        EXPECT_EQ(r.mSaveExempt, c.exempt);
+        EXPECT_EQ(r.mSchedER, c.exempt);
     }
 }
 
@@ -906,6 +931,71 @@ TEST_F(G1Calculator, BingoRecordsNotAsManyAreTold) {
         EXPECT_EQ(r.messages, c.toldIt ? std::vector<std::string>{told} : std::vector<std::string>{})
             << c.gross << " 1A, " << c.prizes << " 1B, " << c.net << " 1C, " << c.eNet << " 6C";
     }
+}
+
+// The notes of the tax credits, only while the Form G1 runs from the main window and not for a print: a
+// net receipts credit carried in while line 4 is a gain, and a line 4 loss that adds a credit (one blank
+// more in the text when a credit was carried in too). A line 4 of nothing has neither.
+TEST_F(G1Calculator, TheNotesOfTheNetReceiptsCredit) {
+    const std::string carried =
+        "NOTE: THERE IS A TAX CREDIT FOR LINE 14\n\rCARRIED FORWARD FROM LAST MONTH.\n\r\rYOU SHOULD UPDATE YOUR "
+        "SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED COMPLETELY.\n\r\rCLICK 'OK' TO "
+        "CONTINUE.";
+    const std::string lossHead =
+        "THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO\n\rTHERE IS AN ADDED TAX CREDIT CARRIED FORWARD.\n\r\rYOU SHOULD "
+        "COMPLETE A SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 TO CLAIM THE TAX CREDIT.";
+    const std::string lossTail = "\n\rYOU SHOULD PRINT IT WHEN YOU PRINT THE FORM-G1.\n\r\rCLICK 'OK' TO CONTINUE.";
+    struct Case {
+        const char* what;
+        const char *gross, *prizes;  // bingo
+        const char* creditIn;        // a "14" of the 1st, or none
+        bool fromMain, print;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"gain with a credit carried in", "1500", "500", "200", true, false, {carried}},
+        {"the same, not from the main window", "1500", "500", "200", false, false, {}},
+        {"the same, for a print", "1500", "500", "200", true, true, {}},
+        {"line 4 of nothing with a credit carried in", "500", "500", "200", true, false, {}},
+        {"loss", "500", "1500", nullptr, true, false, {lossHead + lossTail}},
+        {"loss with a credit carried in", "500", "1500", "200", true, false, {lossHead + " " + lossTail}},
+        {"loss for a print", "500", "1500", nullptr, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        addCheck("1A", "03/05/2024", c.gross);
+        addCheck("1B", "03/05/2024", c.prizes);
+        addCheck("1C", "03/05/2024", (usd(c.gross) - usd(c.prizes)).toString());
+        if (c.creditIn) addCheck("14", "03/01/2024", c.creditIn, {{"SITE", "000"}});
+        FormG1Input in = month(2024, 3);
+        in.mainFromMain = c.fromMain;
+        in.print = c.print;
+        const FormG1Result r = compute(in);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.mSchedNRL, c.creditIn != nullptr || usd(c.gross) < usd(c.prizes));
+    }
+}
+
+// An exempt raffle credit used up in the month is noted from the main window, and the return still has
+// its Schedule ER.
+TEST_F(G1Calculator, AnExemptRaffleCreditUsedUpIsNotedWithItsSchedule) {
+    addCheck("1A", "03/05/2024", "1176.48");  // tax 100
+    addCheck("1B", "03/05/2024", "0");
+    addCheck("1C", "03/05/2024", "1176.48");
+    addCheck("15", "03/01/2024", "90", {{"SITE", "000"}});
+    FormG1Input in = month(2024, 3);
+    in.mainFromMain = true;
+    const FormG1Result r = compute(in);
+    EXPECT_EQ(r.messages, std::vector<std::string>{
+                              "NOTE: THERE IS A TAX CREDIT FOR AN EXEMPT RAFFLE.\n\r\rBE SURE YOUR SCHEDULE-ER IS "
+                              "UP-TO-DATE\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED "
+                              "COMPLETELY.\n\r\rCLICK 'OK' TO CONTINUE."});
+    EXPECT_EQ(r.m15, usd("90"));
+    EXPECT_EQ(r.m17, usd("10"));
+    EXPECT_EQ(r.m15A, Amount());
+    EXPECT_TRUE(r.mSchedER);
 }
 
 // The raffle advisories of the Form G1 window: a raffle without prizes, and prizes above the gross; a

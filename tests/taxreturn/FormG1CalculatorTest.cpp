@@ -978,6 +978,57 @@ TEST_F(G1Calculator, TheNotesOfTheNetReceiptsCredit) {
     }
 }
 
+// The net receipts credit carried in ("14") worked by hand through line 14 (used) and what is carried on,
+// with the notes of the Form G1 window run from the main menu: the credit is used up to 8.5% of line 4C
+// (rounded), a line 4C of 0 uses none of it, a loss adds 8.5% of itself to what is carried on, and a
+// credit typed below zero is no credit to note. Line 4C is one bingo occasion of March.
+TEST_F(G1Calculator, TheNetReceiptsCreditUsedAndCarriedOn) {
+    const std::string carried =
+        "NOTE: THERE IS A TAX CREDIT FOR LINE 14\n\rCARRIED FORWARD FROM LAST MONTH.\n\r\rYOU SHOULD UPDATE YOUR "
+        "SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED COMPLETELY.\n\r\rCLICK 'OK' TO "
+        "CONTINUE.";
+    const std::string lossHead =
+        "THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO\n\rTHERE IS AN ADDED TAX CREDIT CARRIED FORWARD.\n\r\rYOU SHOULD "
+        "COMPLETE A SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 TO CLAIM THE TAX CREDIT.";
+    const std::string lossTail = "\n\rYOU SHOULD PRINT IT WHEN YOU PRINT THE FORM-G1.\n\r\rCLICK 'OK' TO CONTINUE.";
+    struct Case {
+        const char* what;
+        const char *gross, *prizes, *net;  // the bingo occasion
+        const char* credit;                // the "14" carried in, or none
+        std::vector<std::string> messages;
+        const char *line14, *carriedOn;
+    };
+    const Case cases[] = {
+        {"30 into net receipts of 1,000 (85): used up, nothing carried on", "1500", "500", "1000", "30", {carried}, "30",
+         "0"},
+        {"500 into net receipts of 5,000 (425): 425 used, 75 carried on", "6000", "1000", "5000", "500", {carried},
+         "425", "75"},
+        {"30 into a line 4C of 0: none used, all carried on", "500", "500", "0", "30", {}, "0", "30"},
+        {"-10 into a line 4C of 0: none used, carried on as typed", "500", "500", "0", "-10", {}, "0", "-10"},
+        {"a loss of 5,000, no credit: 425 carried on", "500", "5500", "-5000", nullptr, {lossHead + lossTail}, "0", "425"},
+        {"a loss of 5,000 and 30: 455 carried on", "500", "5500", "-5000", "30", {lossHead + " " + lossTail}, "0",
+         "455"},
+        {"a loss of 5,000 and -10: no note, 415 carried on", "500", "5500", "-5000", "-10", {}, "0", "415"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        addCheck("1A", "03/05/2024", c.gross);
+        addCheck("1B", "03/05/2024", c.prizes);
+        addCheck("1C", "03/05/2024", c.net);
+        if (c.credit) addCheck("14", "03/01/2024", c.credit, {{"SITE", "000"}});
+        FormG1Input in = month(2024, 3);
+        in.mainFromMain = true;
+        const FormG1Result r = compute(in);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.m14Old, c.credit ? usd(c.credit) : Amount());
+        EXPECT_EQ(r.m14, usd(c.line14));
+        EXPECT_EQ(r.m14A, usd(c.carriedOn));
+        EXPECT_TRUE(r.mSchedNRL);
+    }
+}
+
 // An exempt raffle credit used up in the month is noted from the main window, and the return still has
 // its Schedule ER.
 TEST_F(G1Calculator, AnExemptRaffleCreditUsedUpIsNotedWithItsSchedule) {

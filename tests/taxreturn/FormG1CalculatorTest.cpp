@@ -21,6 +21,18 @@ namespace {
 
 Amount usd(const char* text) { return G1Fixture::usd(text); }
 
+// The notes of the net receipts credit, as the window tells them: a credit carried in, and a line 4 loss
+// (head and tail; one blank between them more when a credit was carried in too).
+const std::string kCreditCarriedNote =
+    "NOTE: THERE IS A TAX CREDIT FOR LINE 14\n\rCARRIED FORWARD FROM LAST MONTH.\n\r\rYOU SHOULD UPDATE YOUR "
+    "SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED COMPLETELY.\n\r\rCLICK 'OK' TO "
+    "CONTINUE.";
+const std::string kLossNoteHead =
+    "THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO\n\rTHERE IS AN ADDED TAX CREDIT CARRIED FORWARD.\n\r\rYOU SHOULD "
+    "COMPLETE A SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 TO CLAIM THE TAX CREDIT.";
+const std::string kLossNoteTail = "\n\rYOU SHOULD PRINT IT WHEN YOU PRINT THE FORM-G1.\n\r\rCLICK 'OK' TO CONTINUE.";
+
+
 bool hasMessage(const FormG1Result& r, const std::string& part) {
     for (const std::string& m : r.messages)
         if (m.find(part) != std::string::npos) return true;
@@ -937,14 +949,6 @@ TEST_F(G1Calculator, BingoRecordsNotAsManyAreTold) {
 // net receipts credit carried in while line 4 is a gain, and a line 4 loss that adds a credit (one blank
 // more in the text when a credit was carried in too). A line 4 of nothing has neither.
 TEST_F(G1Calculator, TheNotesOfTheNetReceiptsCredit) {
-    const std::string carried =
-        "NOTE: THERE IS A TAX CREDIT FOR LINE 14\n\rCARRIED FORWARD FROM LAST MONTH.\n\r\rYOU SHOULD UPDATE YOUR "
-        "SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED COMPLETELY.\n\r\rCLICK 'OK' TO "
-        "CONTINUE.";
-    const std::string lossHead =
-        "THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO\n\rTHERE IS AN ADDED TAX CREDIT CARRIED FORWARD.\n\r\rYOU SHOULD "
-        "COMPLETE A SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 TO CLAIM THE TAX CREDIT.";
-    const std::string lossTail = "\n\rYOU SHOULD PRINT IT WHEN YOU PRINT THE FORM-G1.\n\r\rCLICK 'OK' TO CONTINUE.";
     struct Case {
         const char* what;
         const char *gross, *prizes;  // bingo
@@ -953,12 +957,12 @@ TEST_F(G1Calculator, TheNotesOfTheNetReceiptsCredit) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"gain with a credit carried in", "1500", "500", "200", true, false, {carried}},
+        {"gain with a credit carried in", "1500", "500", "200", true, false, {kCreditCarriedNote}},
         {"the same, not from the main window", "1500", "500", "200", false, false, {}},
         {"the same, for a print", "1500", "500", "200", true, true, {}},
         {"line 4 of nothing with a credit carried in", "500", "500", "200", true, false, {}},
-        {"loss", "500", "1500", nullptr, true, false, {lossHead + lossTail}},
-        {"loss with a credit carried in", "500", "1500", "200", true, false, {lossHead + " " + lossTail}},
+        {"loss", "500", "1500", nullptr, true, false, {kLossNoteHead + kLossNoteTail}},
+        {"loss with a credit carried in", "500", "1500", "200", true, false, {kLossNoteHead + " " + kLossNoteTail}},
         {"loss for a print", "500", "1500", nullptr, true, true, {}},
     };
     for (const Case& c : cases) {
@@ -983,14 +987,6 @@ TEST_F(G1Calculator, TheNotesOfTheNetReceiptsCredit) {
 // (rounded), a line 4C of 0 uses none of it, a loss adds 8.5% of itself to what is carried on, and a
 // credit typed below zero is no credit to note. Line 4C is one bingo occasion of March.
 TEST_F(G1Calculator, TheNetReceiptsCreditUsedAndCarriedOn) {
-    const std::string carried =
-        "NOTE: THERE IS A TAX CREDIT FOR LINE 14\n\rCARRIED FORWARD FROM LAST MONTH.\n\r\rYOU SHOULD UPDATE YOUR "
-        "SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 UNTIL\n\rTHE TAX CREDIT IS USED COMPLETELY.\n\r\rCLICK 'OK' TO "
-        "CONTINUE.";
-    const std::string lossHead =
-        "THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO\n\rTHERE IS AN ADDED TAX CREDIT CARRIED FORWARD.\n\r\rYOU SHOULD "
-        "COMPLETE A SCHEDULE-NRL\n\rTO ACCOMPANY YOUR FORM-G1 TO CLAIM THE TAX CREDIT.";
-    const std::string lossTail = "\n\rYOU SHOULD PRINT IT WHEN YOU PRINT THE FORM-G1.\n\r\rCLICK 'OK' TO CONTINUE.";
     struct Case {
         const char* what;
         const char *gross, *prizes, *net;  // the bingo occasion
@@ -999,14 +995,14 @@ TEST_F(G1Calculator, TheNetReceiptsCreditUsedAndCarriedOn) {
         const char *line14, *carriedOn;
     };
     const Case cases[] = {
-        {"30 into net receipts of 1,000 (85): used up, nothing carried on", "1500", "500", "1000", "30", {carried}, "30",
+        {"30 into net receipts of 1,000 (85): used up, nothing carried on", "1500", "500", "1000", "30", {kCreditCarriedNote}, "30",
          "0"},
-        {"500 into net receipts of 5,000 (425): 425 used, 75 carried on", "6000", "1000", "5000", "500", {carried},
+        {"500 into net receipts of 5,000 (425): 425 used, 75 carried on", "6000", "1000", "5000", "500", {kCreditCarriedNote},
          "425", "75"},
         {"30 into a line 4C of 0: none used, all carried on", "500", "500", "0", "30", {}, "0", "30"},
         {"-10 into a line 4C of 0: none used, carried on as typed", "500", "500", "0", "-10", {}, "0", "-10"},
-        {"a loss of 5,000, no credit: 425 carried on", "500", "5500", "-5000", nullptr, {lossHead + lossTail}, "0", "425"},
-        {"a loss of 5,000 and 30: 455 carried on", "500", "5500", "-5000", "30", {lossHead + " " + lossTail}, "0",
+        {"a loss of 5,000, no credit: 425 carried on", "500", "5500", "-5000", nullptr, {kLossNoteHead + kLossNoteTail}, "0", "425"},
+        {"a loss of 5,000 and 30: 455 carried on", "500", "5500", "-5000", "30", {kLossNoteHead + " " + kLossNoteTail}, "0",
          "455"},
         {"a loss of 5,000 and -10: no note, 415 carried on", "500", "5500", "-5000", "-10", {}, "0", "415"},
     };

@@ -530,6 +530,46 @@ TEST_F(G1Calculator, SeveralMonthsBelowZeroLeaveTheExemptRaffleCreditWhole) {
     }
 }
 
+// The carry-over records as the month's walk reads them, for a print (no notes told): a "14" or "15"
+// credit marks its schedule whenever it is not 0, also when this month's tax uses it up and nothing is
+// carried on; a credit of 0 marks nothing; only the "86" of the first day is last month's loss due.
+// Line 4C is 1,176.48, a tax of 100.
+TEST_F(G1Calculator, CarryOverRecordsOfTheMonthForAPrint) {
+    struct Case {
+        const char* what;
+        const char *credit14, *credit15;
+        bool schedNRL, schedER;
+        const char* line17;
+    };
+    const Case cases[] = {
+        {"30 and 20 carried in, both used up", "30", "20", true, true, "50"},
+        {"credits of 0", "0", "0", false, false, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        addCheck("1A", "03/05/2024", "1176.48");
+        addCheck("1B", "03/05/2024", "0");
+        addCheck("1C", "03/05/2024", "1176.48");
+        addCheck("14", "03/01/2024", c.credit14, {{"SITE", "000"}});
+        addCheck("15", "03/01/2024", c.credit15, {{"SITE", "000"}});
+        addCheck("86", "03/01/2024", "20", {{"SITE", "000"}});
+        addCheck("86", "03/15/2024", "30", {{"SITE", "000"}});
+        FormG1Input in = month(2024, 3);
+        in.print = true;
+        const FormG1Result r = compute(in);
+        EXPECT_EQ(r.m13, usd("100"));
+        EXPECT_EQ(r.m17, usd(c.line17));
+        EXPECT_EQ(r.m14A, Amount());
+        EXPECT_EQ(r.m15A, Amount());
+        EXPECT_EQ(r.mSchedNRL, c.schedNRL);
+        EXPECT_EQ(r.mSchedER, c.schedER);
+        EXPECT_EQ(r.m86, usd("20"));
+        EXPECT_TRUE(r.messages.empty());
+    }
+}
+
 TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
     addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "300"}, {"SLS_TAX", "20"}, {"CHK_NUM", "101"}});
     addInvoice("I-2", "02/21/2024", {{"GAME_DUE", "100"}, {"OTHER", "5"}, {"CHK_NUM", "102"}});

@@ -598,6 +598,23 @@ TEST_F(G1Calculator, InvoiceChecksCountTheInvoicesTheyPaid) {
               "Varnick's if you need help with this.\n\rCLICK 'OK' TO CONTINUE.");
 }
 
+// A check without a number counts once on line a whatever its kind: an "AA" check is its own amount
+// already, a " A" check counts as itself because it names no invoice.
+TEST_F(G1Calculator, ACheckWithoutANumberCountsOnceOnLineA) {
+    const std::pair<const char*, const char*> cases[] = {{"AA", "50"}, {" A", "50"}};
+    for (const auto& [code, lineA] : cases) {
+        SCOPED_TRACE(code);
+        TearDown();
+        SetUp();
+        addInvoice("I-3", "02/22/2024", {{"GAME_DUE", "999"}});  // unpaid
+        addCheck(code, "03/04/2024", "50", {{"CHK_NUM", "0"}});
+        const FormG1Result r = compute(month(2024, 3));
+        EXPECT_EQ(r.mA, usd(lineA));
+        ASSERT_FALSE(r.messages.empty());
+        EXPECT_EQ(r.messages[0], "WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.\n\rCLICK 'OK' TO CONTINUE.");
+    }
+}
+
 // The difference between a check and the invoices it paid is told without a sign, to six significant
 // digits, with two decimals: from 10,000 on it loses its cents. Each check pays one invoice of its own.
 TEST_F(G1Calculator, ACheckOffItsInvoicesIsToldByTheDifferenceToSixDigits) {

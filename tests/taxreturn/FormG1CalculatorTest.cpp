@@ -615,6 +615,17 @@ TEST_F(G1Calculator, ACheckWithoutANumberCountsOnceOnLineA) {
     }
 }
 
+// An invoice's four amounts (product, other charges, sales tax and game tax) are what its check paid: a
+// " A" check of exactly their sum is told nothing and counts all four on line a.
+TEST_F(G1Calculator, AnInvoicesGameTaxIsPaidByItsCheck) {
+    addInvoice("I-1", "02/20/2024",
+               {{"GAME_DUE", "300"}, {"OTHER", "5"}, {"SLS_TAX", "20"}, {"GAME_TAX", "12.50"}, {"CHK_NUM", "101"}});
+    addCheck(" A", "03/02/2024", "337.50", {{"CHK_NUM", "101"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mA, usd("337.50"));
+    EXPECT_TRUE(r.messages.empty());
+}
+
 // The difference between a check and the invoices it paid is told without a sign, to six significant
 // digits, with two decimals: from 10,000 on it loses its cents. Each check pays one invoice of its own.
 TEST_F(G1Calculator, ACheckOffItsInvoicesIsToldByTheDifferenceToSixDigits) {

@@ -626,6 +626,17 @@ TEST_F(G1Calculator, AnInvoicesGameTaxIsPaidByItsCheck) {
     EXPECT_TRUE(r.messages.empty());
 }
 
+// Invoice amounts hold ten-thousandths: line a is rounded to cents after each check's invoices, so two
+// checks paying 100.005 each give 100.01 and then 200.015, 200.02 (not 200.010, 200.01).
+TEST_F(G1Calculator, LineAIsRoundedToCentsAfterEachChecksInvoices) {
+    addInvoice("I-1", "02/20/2024", {{"GAME_DUE", "100.005"}, {"CHK_NUM", "101"}});
+    addInvoice("I-2", "02/21/2024", {{"GAME_DUE", "100.005"}, {"CHK_NUM", "102"}});
+    addCheck(" A", "03/02/2024", "100.01", {{"CHK_NUM", "101"}});
+    addCheck(" A", "03/03/2024", "100.01", {{"CHK_NUM", "102"}});
+    const FormG1Result r = compute(month(2024, 3));
+    EXPECT_EQ(r.mA, usd("200.02"));
+}
+
 // The difference between a check and the invoices it paid is told without a sign, to six significant
 // digits, with two decimals: from 10,000 on it loses its cents. Each check pays one invoice of its own.
 TEST_F(G1Calculator, ACheckOffItsInvoicesIsToldByTheDifferenceToSixDigits) {

@@ -254,6 +254,9 @@ TEST(B2Choices, PeriodMonthsAndCaption) {
     EXPECT_EQ(p.nextMon1st, Date::fromYmd(2024, 2, 1));
     EXPECT_EQ(p.thisMonEnd, Date::fromYmd(2024, 1, 31));
     EXPECT_EQ(b2Period(1, 2024, 12).nextMon1st, Date::fromYmd(2025, 1, 1));
+    // A period that ends with December ends in its own year.
+    EXPECT_EQ(b2Period(11, 2024, 1).nextMon1st, Date::fromYmd(2024, 12, 1));
+    EXPECT_EQ(b2Period(10, 2024, 2).thisMonEnd, Date::fromYmd(2024, 11, 30));
     for (const char* bad : {"", "x", "0", "13", "1.5", "-1"}) EXPECT_FALSE(readMonths(bad)) << bad;
     EXPECT_EQ(readMonths(" 12"), 12);
     EXPECT_EQ(b2Caption(3, 1, false, 3, 11, 2023),

@@ -49,6 +49,7 @@ TEST_F(B2Selection, TakesTheDealsOfTheSiteFamilyAndPeriod) {
     addDeal("8", {{"GAME_TYPE", "7"}});                                 // returned
     addDeal("9", {{"GAME_TYPE", "2"}});                                 // tip board
     addDeal("10", {{"SITE", "003"}});                                   // another site
+    addDeal("11", {{"DATE_CLOSE", "02/29/2024"}});                      // last month: not
     struct Case {
         const char* what;
         int gameType;

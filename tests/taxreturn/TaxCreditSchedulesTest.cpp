@@ -221,16 +221,17 @@ TEST(TaxCreditPages, TheOrganizationBlockAndTheNotesAtTheirHeights) {
 }
 
 // Both schedules against the State's forms, as a person checks a printed page: every text at its
-// cell and height in its face, the dot leaders, both copies of each line number, the underline of
-// each amount's box and the rules of the organization block. A line is 100 dots and a cell 50; the
-// page starts two lines down and five cells in.
+// cell and height in its face, the amounts too, the dot leaders, both copies of each line number,
+// the underline of each amount's box and the rules of the organization block, and nothing else. A
+// line is 100 dots and a cell 50; the page starts two lines down and five cells in.
 using testsupport::Placed;
 using testsupport::RuleLine;
 
 constexpr int X(int cell) { return 5 * C + cell * C; }
 
+// The page holds these texts and rules and nothing more.
 void expectLayout(const Page& p, const std::vector<Placed>& items, const std::vector<RuleLine>& rules) {
-    testsupport::expectPlaced(p.printer.pages().at(0), items);
+    testsupport::expectOnlyPlaced(p.printer.pages().at(0), items);
     testsupport::expectRules(p.printer.pages().at(0), rules);
 }
 
@@ -315,6 +316,16 @@ TEST(TaxCreditPages, ScheduleEREveryTextAndRuleWhereTheFormHasIt) {
         {"to the raffle being conducted. You must donate the net proceeds of the raffle from the gambling account",
          X(0), 5000, "T11"},
         {"directly to the recipients, the individual or family.", X(0), 5100, "T11"},
+        // The amounts, 12 dots above their lines: 1000 less 200 of prizes nets 800, whose 8.5% is 68 of
+        // the 85 claimed; 100 of tax less 30 of credit leaves 70, and 85 less 70 is carried.
+        {"1000", X(78), 1370, "T11"},
+        {"200", X(78), 1670, "T11"},
+        {"800", X(78), 1970, "T11"},
+        {"68", X(66), 2270, "T11"},
+        {"17", X(66), 2570, "T11"},
+        {"85", X(79), 2970, "T11"},
+        {"70", X(78), 3270, "T11"},
+        {"15", X(78), 3670, "T11"},
     };
     items.insert(items.end(), lines.begin(), lines.end());
     const std::vector<Placed> foot = footNotes("ER");
@@ -361,6 +372,14 @@ TEST(TaxCreditPages, ScheduleNRLEveryTextAndRuleWhereTheFormHasIt) {
         {"b) If line 6 is NOT ZERO" + std::string(52, ' ') + "should be entered on Form G1, line 14.", X(2), 3682,
          "T11b"},
         {"the LESSER of line 4 or line 6", X(22) + 20, 3682, "T11"},
+        // The amounts of a loss of 1000 with no credit brought forward, 12 dots above their lines.
+        {"0", X(80), 1370, "T11"},
+        {"1000", X(62), 1570, "T11"},
+        {"85", X(79), 1870, "T11"},
+        {"85", X(79), 2070, "T11b"},
+        {"0.00", X(65), 2270, "T11"},
+        {"0.00", X(80), 2570, "T11b"},
+        {"85", X(79), 2770, "T11"},
     };
     items.insert(items.end(), lines.begin(), lines.end());
     const std::vector<Placed> foot = footNotes("NRL");

@@ -5,6 +5,7 @@
 // text and rule of both pages at its place.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +165,29 @@ TEST(TaxCreditPages, ScheduleERWithARaffleThatPaidPrizesPrintsItsPrizesAndNet) {
                       {"4b", 58, "9", 66}, {"4", 70, "60", 79}, {"5", 70, "70", 78}, {"6", 70, "0.00", 80}});
 }
 
+// No credit claimed (line 16 of Form G1 is 0): line 4 prints "0.00", with a raffle or without one; a
+// raffle that paid out all it took prints its zero lines in the whole-dollar format.
+TEST(TaxCreditPages, ScheduleERWithNoCreditPrintsZeroOnLine4) {
+    struct Case {
+        const char *gross, *prizes;
+        std::vector<Expect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"0", "0",
+         {{"1", 70, "0.00", 80}, {"2", 70, "0.00", 80}, {"3", 70, "0.00", 80}, {"4a", 58, "0.00", 68},
+          {"4b", 58, "0.00", 67}, {"4", 70, "0.00", 80}, {"5", 70, "70", 78}, {"6", 70, "0.00", 80}}},
+        {"500", "500",
+         {{"1", 70, "500", 78}, {"2", 70, "500", 78}, {"3", 70, "0", 78}, {"4a", 58, "0", 66},
+          {"4b", 58, "0.00", 67}, {"4", 70, "0.00", 80}, {"5", 70, "70", 78}, {"6", 70, "0.00", 80}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gross) + " " + c.prizes);
+        const ScheduleERLines l = scheduleERLines(usd(c.gross), usd(c.prizes), usd("100"), usd("30"), Amount());
+        const Page p([&](app::ReportPageFrame& f) { drawScheduleER(f, heading(), l); });
+        for (const Expect& e : c.expected) expectAmounts(p, {e});
+    }
+}
+
 TEST(TaxCreditPages, ScheduleNRL) {
     struct Case {
         const char *m4C, *m14Old;
@@ -218,6 +242,29 @@ TEST(TaxCreditPages, TheOrganizationBlockAndTheNotesAtTheirHeights) {
     EXPECT_TRUE(p.find("41-1234567"));
     EXPECT_EQ(p.find("NOTE:")->y, 49 * L);
     EXPECT_LT(p.find("(If this line 6 is not zero")->y, 49 * L);
+}
+
+// Each schedule goes out once on a portrait page, whatever the print dialog held.
+TEST(TaxCreditPages, OneCopyPortraitWhateverTheDialogSaid) {
+    const std::function<void(app::ReportPageFrame&)> draws[] = {
+        [](app::ReportPageFrame& f) {
+            drawScheduleER(f, heading(), scheduleERLines(usd("1000"), usd("200"), usd("100"), usd("30"), usd("85")));
+        },
+        [](app::ReportPageFrame& f) { drawScheduleNRL(f, heading(), scheduleNRLLines(usd("-1000"), Amount())); },
+    };
+    for (const auto& draw : draws) {
+        print::RecordingPrinter printer;
+        printer.setCopies(3);
+        printer.setOrientation(print::Orientation::Landscape);
+        app::preparePrinter(printer);
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, taxCreditScheduleLayout());
+        f.begin();
+        draw(f);
+        f.end();
+        EXPECT_EQ(printer.copies(), 1);
+        EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+        EXPECT_EQ(printer.pages().size(), 1u);
+    }
 }
 
 // Both schedules against the State's forms, as a person checks a printed page: every text at its

@@ -174,9 +174,9 @@ TEST(WorksheetEPage, TheNotesStandFromThePrintableEdgeWhateverTheOffset) {
 }
 
 // The page against the Department's worksheet, as a person checks it: every text at its cell and
-// height in its face, the dot leaders, both copies of each line number, and every rule. A line is
-// 100 dots and a cell 50; the page starts two lines down and seven cells in; the notes on line 11
-// stand 38 cells from the printable edge.
+// height in its face, the dot leaders, both copies of each line number, the amounts (0.00 where the
+// month has none), nothing else, and every rule. A line is 100 dots and a cell 50; the page starts
+// two lines down and seven cells in; the notes on line 11 stand 38 cells from the printable edge.
 constexpr int X(int cell) { return kLeft + cell * C; }
 
 TEST(WorksheetEPage, EveryTextAndRuleWhereTheFormHasIt) {
@@ -235,6 +235,7 @@ TEST(WorksheetEPage, EveryTextAndRuleWhereTheFormHasIt) {
         {"$  87,500", X(25), 4620, "T10"},
         {"       0.00", X(36), 4620, "T10"},
         {".080 (8.0%)", X(46), 4620, "T10"},
+        {"", X(62), 4620, "T10"},  // the first row adds nothing
         {"$  87,500", X(10), 4720, "T10"},
         {"$122,500", X(25), 4720, "T10"},
         {"$  87,500", X(36), 4720, "T10"},
@@ -261,8 +262,9 @@ TEST(WorksheetEPage, EveryTextAndRuleWhereTheFormHasIt) {
         items.push_back({leader, X(9), lineY[n - 1], "T10"});
         items.push_back({std::to_string(n), X(64), lineY[n - 1], "A10b"});
         items.push_back({std::to_string(n), X(1), lineY[n - 1], "A10b"});
+        if (n != 1 && n != 11) items.push_back({"0.00", X(76), lineY[n - 1], "T11"});
     }
-    testsupport::expectPlaced(p.printer.pages().at(0), items);
+    testsupport::expectOnlyPlaced(p.printer.pages().at(0), items);
 
     // The rules: the organization block's (its uprights half a cell left of their columns), the short
     // rules under lines 5, 7 and 10, and the tax table's header underlines.

@@ -457,12 +457,15 @@ TEST_F(CashShortagePrint, ToAPdfFileReadBack) {
     EXPECT_NE(printtest::runCommand("pdfinfo '" + pdf + "'").find("792 x 612"), std::string::npos);  // landscape
 }
 
-// The keyboard: Tab goes through the gross, line L and line M of each month in turn, then the buttons;
-// the month boxes and the worked columns are never reached.
+// The keyboard: Tab goes through the gross, line L and line M of each month in turn, then the buttons,
+// and from the last button back to the first gross; the month boxes and the worked columns are never
+// reached.
 TEST_F(CashShortageWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButtons) {
     worksheet(2023, "001", [&](TWorkCash2Frm& w) {
-        EXPECT_EQ(worksheettest::tabStops(w.A[0], 38),
-                  worksheettest::cellsThenButtons("ACD", {"PrintThisBtn", "SaveBtn", "CancelBtn"}));
+        std::vector<std::string> ring =
+            worksheettest::cellsThenButtons("ACD", {"PrintThisBtn", "SaveBtn", "CancelBtn"});
+        ring.push_back("A1");
+        EXPECT_EQ(worksheettest::tabStops(w.A[0], 39), ring);
     });
 }
 

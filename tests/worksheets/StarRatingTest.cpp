@@ -481,11 +481,13 @@ TEST_F(StarRatingPrint, ToAPdfFileReadBack) {
 }
 
 // The keyboard: Tab goes through the gross profit and the three groups of each month in turn, then the
-// buttons; the month boxes and the worked columns are never reached.
+// buttons, and from the last button back to the first gross profit; the month boxes and the worked
+// columns are never reached.
 TEST_F(StarRatingWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButtons) {
     worksheet("2023", [&](TGCBrate2Frm& w) {
-        EXPECT_EQ(worksheettest::tabStops(w.A[0], 50),
-                  worksheettest::cellsThenButtons("ADEB", {"PrintBtn", "SaveBtn", "CancelBtn"}));
+        std::vector<std::string> ring = worksheettest::cellsThenButtons("ADEB", {"PrintBtn", "SaveBtn", "CancelBtn"});
+        ring.push_back("A1");
+        EXPECT_EQ(worksheettest::tabStops(w.A[0], 51), ring);
     });
 }
 

@@ -59,7 +59,7 @@ app::FrameLayout worksheetELayout() {
     app::FrameLayout l;
     l.topHalfLines = 4;
     l.leftColumns = 7;
-    l.copies = 1;
+    l.copies = 0;  // the print dialog's number of copies stands
     l.orientation = print::Orientation::Portrait;
     return l;
 }

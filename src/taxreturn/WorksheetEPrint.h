@@ -30,7 +30,7 @@ struct WorksheetEPage {
     std::string printedOn;      // the date printed beside the revision mark; "" for none
 };
 
-// Portrait, two lines down, seven columns in, one copy.
+// Portrait, two lines down, seven columns in, as many copies as the print dialog held.
 app::FrameLayout worksheetELayout();
 
 // Draws the page on a begun frame, from its top.

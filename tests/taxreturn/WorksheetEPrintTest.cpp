@@ -173,6 +173,21 @@ TEST(WorksheetEPage, TheNotesStandFromThePrintableEdgeWhateverTheOffset) {
     }
 }
 
+// The worksheet goes out on a portrait page in as many copies as the person asked for in the print
+// dialog: unlike the State forms, it sets no number of copies of its own.
+TEST(WorksheetEPage, AsManyCopiesAsThePrintDialogHeld) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    printer.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, taxreturn::worksheetELayout());
+    f.begin();
+    taxreturn::drawWorksheetE(f, aPage());
+    f.end();
+    EXPECT_EQ(printer.copies(), 3);
+    EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+}
+
 // The page against the Department's worksheet, as a person checks it: every text at its cell and
 // height in its face, the dot leaders, both copies of each line number, the amounts (0.00 where the
 // month has none), nothing else, and every rule. A line is 100 dots and a cell 50; the page starts

@@ -24,6 +24,9 @@ Amount usd(const char* text) { return g1test::G1Fixture::usd(text); }
 
 constexpr int C = 50, L = 100;  // 600 dots an inch
 
+// Cell n of the form: it starts four cells in.
+constexpr int X(int cell) { return 4 * C + cell * C; }
+
 FormG1Heading heading() {
     FormG1Heading h;
     h.orgName = "Lakeside Lions";
@@ -108,6 +111,9 @@ TEST(FormG1Page, OneMonthAndSeveralMonthsPrintTheirPeriods) {
     for (const print::TextRun& t : three.texts(0))
         if (t.text == longForm) ++shown;
     EXPECT_EQ(shown, 2);  // beside the title and in Month/Year
+    testsupport::expectPlaced(three.printer.pages().at(0),
+                              {{longForm, X(60), 550, "T11b"}, {longForm, X(72), 1070, "T11"}});
+    testsupport::expectPlaced(three.printer.pages().at(1), {{"March  2024", X(73), 650, "T11"}});
     EXPECT_FALSE(three.find("months", 1));
     EXPECT_TRUE(three.exact("March  2024", 1));
 
@@ -250,7 +256,6 @@ TEST(FormG1Page, OffsetsMoveTheFormButNotTheFooterOrTheNetProfitDown) {
 // value and amount at its cell and height in its face, the dot leaders under the lines, both copies
 // of each line number, and the rules that draw the boxes. A line is 100 dots and a cell 50; the form
 // starts four lines down and four cells in; a line step is a line and a half.
-constexpr int X(int cell) { return 4 * C + cell * C; }
 
 TEST(FormG1Page, EveryTextAndRuleWhereTheFormHasIt) {
     FormG1Heading h = heading();

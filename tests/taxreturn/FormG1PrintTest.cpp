@@ -150,6 +150,36 @@ TEST(FormG1Page, CheckBoxesAndTheLossLabel) {
     EXPECT_EQ(quiet.amountOf(4)->text, "(250)");
 }
 
+// Each box of page 1 checked by its own figure of the month, and left empty at the figure's edge:
+// one game on the Schedule B2s, a line 4C of zero, a cent of credit on line 15 or 16, a line 11C that
+// is a loss rather than nothing.
+TEST(FormG1Page, EachBoxFollowsItsOwnFigure) {
+    struct Case {
+        const char* what;
+        void (*set)(FormG1Result&);
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"no games", [](FormG1Result& r) { r.mGameCount = 0; }, "[  ] Schedule B2"},
+        {"one game", [](FormG1Result& r) { r.mGameCount = 1; }, "[x] Schedule B2"},
+        {"line 4C zero", [](FormG1Result& r) { r.m4C = Amount(); }, "[  ] Schedule NRL"},
+        {"a cent of loss", [](FormG1Result& r) { r.m4C = usd("-0.01"); }, "[x] Schedule NRL"},
+        {"a cent of NRL credit", [](FormG1Result& r) { r.m14 = usd("0.01"); }, "[x] Schedule NRL"},
+        {"a negative NRL credit", [](FormG1Result& r) { r.m14 = usd("-5"); }, "[  ] Schedule NRL"},
+        {"a cent of raffle credit", [](FormG1Result& r) { r.m15 = usd("0.01"); }, "[x] Schedule ER"},
+        {"a negative raffle credit", [](FormG1Result& r) { r.m15 = usd("-5"); }, "[  ] Schedule ER"},
+        {"line 11C a loss", [](FormG1Result& r) { r.m10C = usd("-5"); }, "[  ]  No gambling activity this month"},
+        {"line 11C nothing", [](FormG1Result& r) { r.m10C = Amount(); }, "[x]  No gambling activity this month"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormG1Result r = aMonth();
+        c.set(r);
+        const Printed p(heading(), r);
+        EXPECT_TRUE(p.exact(c.printed));
+    }
+}
+
 TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     FormG1Result r = aMonth();
     r.m1C = usd("-1234");

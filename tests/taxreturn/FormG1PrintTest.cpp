@@ -152,8 +152,8 @@ TEST(FormG1Page, CheckBoxesAndTheLossLabel) {
 
 // Each box of page 1 checked by its own figure of the month, and left empty at the figure's edge:
 // one game on the Schedule B2s, a line 4C of zero, a cent of credit on line 15 or 16, a line 11C that
-// is a loss rather than nothing.
-TEST(FormG1Page, EachBoxFollowsItsOwnFigure) {
+// is a loss rather than nothing. Line 4 calls itself a loss only below zero.
+TEST(FormG1Page, EachBoxAndTheLossLabelFollowTheirFigures) {
     struct Case {
         const char* what;
         void (*set)(FormG1Result&);
@@ -163,6 +163,7 @@ TEST(FormG1Page, EachBoxFollowsItsOwnFigure) {
         {"no games", [](FormG1Result& r) { r.mGameCount = 0; }, "[  ] Schedule B2"},
         {"one game", [](FormG1Result& r) { r.mGameCount = 1; }, "[x] Schedule B2"},
         {"line 4C zero", [](FormG1Result& r) { r.m4C = Amount(); }, "[  ] Schedule NRL"},
+        {"line 4C zero: no loss", [](FormG1Result& r) { r.m4C = Amount(); }, "Sub-Total  (add lines 1 through 3)"},
         {"a cent of loss", [](FormG1Result& r) { r.m4C = usd("-0.01"); }, "[x] Schedule NRL"},
         {"a cent of NRL credit", [](FormG1Result& r) { r.m14 = usd("0.01"); }, "[x] Schedule NRL"},
         {"a negative NRL credit", [](FormG1Result& r) { r.m14 = usd("-5"); }, "[  ] Schedule NRL"},
@@ -178,6 +179,81 @@ TEST(FormG1Page, EachBoxFollowsItsOwnFigure) {
         const Printed p(heading(), r);
         EXPECT_TRUE(p.exact(c.printed));
     }
+}
+
+// The game counts beside the labels of lines 2, 3, 7, 8 and 10: paddle tickets told apart by the
+// table, raffle boards after the raffle label in either of its forms, and no count at all for a kind
+// with no games. Line 2's label row is at 2374, line 3 at 2524, line 7 at 3124, line 8 at 3274 and
+// line 10 at 3574.
+TEST(FormG1Page, GameCountsBesideTheirLines) {
+    struct Case {
+        const char* what;
+        void (*set)(FormG1Result&);
+        std::vector<testsupport::Placed> printed;
+    };
+    const std::string raffle = "2  Raffles, for Exempt attach Schedule-ER";
+    const std::string exempt = "2  Raffles [x] Exempt, Schedule-ER attached";
+    const std::vector<Case> cases = {
+        {"paddles without a table", [](FormG1Result& r) { r.mWHgame = 1; }, {{"(1 games)", X(15), 2524, "T11"}}},
+        {"paddles with a table", [](FormG1Result& r) { r.mWTgame = 1; },
+         {{"(1 games with Table)", X(15), 2524, "T11"}}},
+        {"paddles of both kinds", [](FormG1Result& r) { r.mWHgame = 1, r.mWTgame = 1; },
+         {{"(1 of the 2 are games with Table)", X(15), 2524, "T11"}}},
+        {"paddles of both kinds, more with a table", [](FormG1Result& r) { r.mWHgame = 2, r.mWTgame = 5; },
+         {{"(5 of the 7 are games with Table)", X(15), 2524, "T11"}}},
+        {"one raffle board", [](FormG1Result& r) { r.mRBgame = 1; },
+         {{raffle + "  (1 games)", X(1), 2374, "T11"}}},
+        {"raffle boards of an exempt raffle", [](FormG1Result& r) { r.mRBgame = 3, r.mSchedER = true; },
+         {{exempt + " (3 games)", X(1), 2374, "T11"}}},
+        {"one tipboard, one pull-tab, one sports board",
+         [](FormG1Result& r) { r.mTBgame = 1, r.mPTgame = 1, r.mSBgame = 1; },
+         {{"(1 games)", X(12), 3124, "T11"}, {"(1 games)", X(18), 3274, "T11"}, {"(1 games)", X(18), 3574, "T11"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormG1Result r = aMonth();
+        c.set(r);
+        const Printed p(heading(), r);
+        testsupport::expectPlaced(p.printer.pages().at(0), c.printed);
+    }
+    // A month without any of those games prints no count anywhere, not even a count of none.
+    const Printed none(heading(), aMonth());
+    for (const print::TextRun& t : none.texts(0)) {
+        EXPECT_EQ(t.text.find(" games)"), std::string::npos) << t.text;
+        EXPECT_EQ(t.text.find("with Table)"), std::string::npos) << t.text;
+    }
+    EXPECT_TRUE(none.exact(raffle));
+}
+
+// Lines 1 to 11 each carry their own three figures of the month, A and B plain on edges 57 and 73,
+// C on edge 87; line 5 has no column B. Line n is at 2224 + 150 (n - 1).
+TEST(FormG1Page, EveryReceiptsLineShowsItsOwnThreeColumns) {
+    FormG1Result r;
+    Amount* columns[11][3] = {
+        {&r.m1A, &r.m1B, &r.m1C}, {&r.m2A, &r.m2B, &r.m2C}, {&r.m3A, &r.m3B, &r.m3C},     {&r.m4A, &r.m4B, &r.m4C},
+        {&r.m5A, nullptr, &r.m5C}, {&r.m6A, &r.m6B, &r.m6C}, {&r.m7A, &r.m7B, &r.m7C},    {&r.m8A, &r.m8B, &r.m8C},
+        {&r.m9A, &r.m9B, &r.m9C}, {&r.mSBA, &r.mSBB, &r.mSBC}, {&r.m10A, &r.m10B, &r.m10C},
+    };
+    std::vector<testsupport::Placed> printed;
+    for (int n = 1; n <= 11; ++n) {
+        const int y = 2224 + (n - 1) * 150;
+        const int edges[3] = {57, 73, 87};
+        for (int col = 0; col < 3; ++col) {
+            const std::string text = std::to_string(100 * n + col + 1);  // 101, 102, 103, ... 1103
+            if (!columns[n - 1][col]) {
+                printed.push_back({"- - -", X(69), y, "T11"});
+                continue;
+            }
+            *columns[n - 1][col] = usd(text.c_str());
+            printed.push_back({text, X(edges[col] - static_cast<int>(text.size())), y, "T11"});
+        }
+    }
+    const Printed p(heading(), r);
+    testsupport::expectPlaced(p.printer.pages().at(0), printed);
+    int dashes = 0;
+    for (const print::TextRun& t : p.texts(0))
+        if (t.text == "- - -") ++dashes;
+    EXPECT_EQ(dashes, 1);
 }
 
 TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {

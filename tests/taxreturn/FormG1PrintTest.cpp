@@ -261,6 +261,7 @@ TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     r.m1C = usd("-1234");
     r.m9C = usd("123456");
     r.m16 = usd("123456");
+    r.m20 = usd("123456");
     r.m21 = usd("123456");
     const Printed p(heading(), r);
     const auto c1 = p.amountOf(1), c9 = p.amountOf(9), l17 = p.amountOf(17);
@@ -271,6 +272,10 @@ TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     EXPECT_EQ(p.cell(*c9), 81);
     EXPECT_EQ(l17->text, "123456");  // line 17 puts no blank in front
     EXPECT_EQ(p.cell(*l17), 81);
+    const auto l21 = p.amountOf(21);  // the other tax lines do
+    ASSERT_TRUE(l21);
+    EXPECT_EQ(l21->text, " 123456");
+    EXPECT_EQ(p.cell(*l21), 81);
     const auto l22 = p.amountOf(22, 1);
     ASSERT_TRUE(l22);
     EXPECT_EQ(l22->text, "  123456");  // lines 22 to 24: two blanks

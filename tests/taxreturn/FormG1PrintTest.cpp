@@ -263,6 +263,7 @@ TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     r.m16 = usd("123456");
     r.m20 = usd("123456");
     r.m21 = usd("123456");
+    r.m26 = usd("1234");
     const Printed p(heading(), r);
     const auto c1 = p.amountOf(1), c9 = p.amountOf(9), l17 = p.amountOf(17);
     ASSERT_TRUE(c1 && c9 && l17);
@@ -279,6 +280,8 @@ TEST(FormG1Page, WideAndNegativeAmountsOnTheirEdges) {
     const auto l22 = p.amountOf(22, 1);
     ASSERT_TRUE(l22);
     EXPECT_EQ(l22->text, "  123456");  // lines 22 to 24: two blanks
+    // The net profit counts its "$ " in the width: 1234 is wide and gets its blank.
+    testsupport::expectPlaced(p.printer.pages().at(1), {{" $ 1234", X(81), 5300, "T11"}});
     // Columns A and B plain, ending at 57 and 73; line 5 has no prizes.
     const print::TextRun* a1 = p.exact("5000");
     ASSERT_TRUE(a1);
@@ -323,6 +326,11 @@ TEST(FormG1Page, LinesTheFormAddsItself) {
     ASSERT_TRUE(start);
     EXPECT_EQ(start->x, p.left + 64 * C);  // 25a on edge 67
     EXPECT_TRUE(p.exact("Starting cash banks, total from LG100A's (site books)", 1));
+    FormG1Heading oneSite = heading();
+    oneSite.siteCount = 1;
+    const Printed single(oneSite, r);
+    testsupport::expectPlaced(single.printer.pages().at(1),
+                              {{"Starting cash bank, from LG100A (site books)", X(5), 1910, "T11"}});
     const print::TextRun* profit = p.exact("$ 709", 1);
     ASSERT_TRUE(profit);
     EXPECT_EQ(profit->x, p.left + 82 * C);

@@ -249,6 +249,25 @@ TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {
     EXPECT_EQ(sites, (std::vector<std::string>{"001", "001", "001", "002", "003"}));
 }
 
+TEST_F(G1AuditFile, AFilterLeftOnTheSiteTableHidesNoActiveSite) {
+    // Site 003 runs bingo too; the site table was left filtered on the bingo sites.
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next())
+        if (data::SITEINFO::SITE.get(dm->SiteInfo) == "003") {
+            data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+            data::SITEINFO::SITE_BINGO.set(dm->SiteInfo, true);
+            edit.post();
+            break;
+        }
+    const taxreturn::G1AuditInput quarter = firstQuarter();
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, quarter));
+    std::vector<std::string> sites;
+    for (std::size_t i = 9; i < lines.size(); ++i) sites.push_back(lines[i].substr(0, 3));
+    EXPECT_EQ(sites, (std::vector<std::string>{"001", "001", "001", "003"}));
+}
+
 TEST(G1AuditDates, DayMonthYear) {
     EXPECT_EQ(taxreturn::auditDate(Date::fromYmd(2024, 3, 5)), "05-Mar-2024");
     EXPECT_EQ(taxreturn::auditDate(Date::fromYmd(1999, 12, 31)), "31-Dec-1999");

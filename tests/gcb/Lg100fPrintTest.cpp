@@ -301,6 +301,21 @@ TEST(Lg100fPage, EveryTextAndRuleWhereTheFormHasIt) {
                               {X(0), 782, X(86), 782}, {X(77), 1311, X(86), 1311}});
 }
 
+// One portrait page, once, whatever copies and orientation the print dialog held.
+TEST(Lg100fPage, OnePortraitCopyWhateverTheDialogSaid) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    printer.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, gcb::lg100fLayout());
+    f.begin();
+    gcb::drawLg100f(f, Lg100fLines{}, march());
+    f.end();
+    EXPECT_EQ(printer.copies(), 1);
+    EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+    EXPECT_EQ(printer.pages().size(), 1u);
+}
+
 class Lg100fPdf : public lg100ftest::Lg100fFixture {};
 
 TEST_F(Lg100fPdf, OneMonthThroughTheRealBackend) {

@@ -88,6 +88,8 @@ TEST(Lg100fPage, AmountsEndAtTheirColumnWithTheBlankRule) {
     const Case cases[] = {
         {1, "1234.56", " 1234.56", 79},  // seven characters, over 6 on lines 1 to 4
         {1, "123.45", "123.45", 80},
+        {4, "123.45", "123.45", 80},  // line 4 is the last with the threshold of 6
+        {4, "1234.56", " 1234.56", 79},
         {5, "123.45", " 123.45", 66},  // over 5 on the other lines
         {5, "12.50", "12.50", 67},
         {28, "-10.00", " (10.00)", 80},  // a negative counts one shorter: 6, over 5
@@ -96,7 +98,7 @@ TEST(Lg100fPage, AmountsEndAtTheirColumnWithTheBlankRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + " " + c.amount);
-        const gcb::Lg100fAmountText t = gcb::lg100fAmount(usd(c.amount), c.line, c.line == 1 || c.line == 28 ? 86 : 72);
+        const gcb::Lg100fAmountText t = gcb::lg100fAmount(usd(c.amount), c.line, c.line <= 4 || c.line == 28 ? 86 : 72);
         EXPECT_EQ(t.text, c.printed);
         EXPECT_EQ(t.column, c.column);
         Lg100fLines lines;

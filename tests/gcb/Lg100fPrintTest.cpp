@@ -176,6 +176,38 @@ TEST(Lg100fPage, TheVerdictTheNotesAndTheHeading) {
     EXPECT_FALSE(unnamed.find("Explanation notes"));
 }
 
+// The notes' title comes with other additions or with any subtraction (line 19), each note only with
+// its own line; an approved adjustment alone has its note without the title.
+TEST(Lg100fPage, TheNotesTitleComesWithOtherAdditionsOrAnySubtraction) {
+    struct Case {
+        const char* name;
+        int line;
+        bool title, additions, subtractions, adjustment;
+    };
+    const Case cases[] = {
+        {"other additions", 11, true, true, false, false},
+        {"prizes due to the Provider", 13, true, false, false, false},
+        {"other subtractions", 18, true, false, true, false},
+        {"an approved adjustment", 26, false, false, false, true},
+        {"a savings account", 7, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lg100fLines lines;
+        lines.line(c.line) = usd("4");
+        lines.mFnote1 = "Refund owed";
+        lines.mFnote2 = "Paid twice";
+        lines.computeTotals();
+        Lg100fHeading h = march();
+        h.ln26Date = "03/12/2024";
+        const Printed p(lines, h);
+        EXPECT_EQ(p.find("Explanation notes") != nullptr, c.title);
+        EXPECT_EQ(p.find("Other additions (Line 11):  Refund owed") != nullptr, c.additions);
+        EXPECT_EQ(p.find("Other subtractions (Line 18):  Paid twice") != nullptr, c.subtractions);
+        EXPECT_EQ(p.find("(Line 26): Approved: 03/12/2024") != nullptr, c.adjustment);
+    }
+}
+
 TEST(Lg100fPage, The2015ArrangementNamesLines22And26) {
     struct Case {
         Date first;

@@ -296,6 +296,14 @@ TEST_F(SchedCPrint, AnEmptyMonthPrintsOnlyWhenConfirmed) {
     EXPECT_EQ(host.jobs.size(), 1u);
 }
 
+// One landscape copy, whatever number of copies the print dialog held.
+TEST_F(SchedCPrint, OneLandscapeCopyWhateverTheDialogSaid) {
+    addItems(3, 2);
+    print(3, [&] { host.expectPrint(std::string(), 3); });
+    EXPECT_EQ(job().copies(), 1);
+    EXPECT_EQ(job().orientation(), print::Orientation::Landscape);
+}
+
 TEST_F(SchedCPrint, ToAPdfFileReadBack) {
     addItems(3, 3);
     addItem(day(3, 28), 900, "55.00", "a( 8)t", [](data::Report_CRecord& r) { r.PAY_TO = "MN REVENUE"; });

@@ -257,6 +257,67 @@ TEST_F(SchedCPrint, EveryTextOfPageOneWhereTheFormHasIt) {
                                                 {X(0), 1070, X(115), 1070}});
 }
 
+// A later page laid over the form: the same heading with its page number, no month's total, the items
+// again from T + 9.5 lines a line and a half apart, and the page's own foot; nothing else.
+TEST_F(SchedCPrint, EveryTextOfALaterPageWhereTheFormHasIt) {
+    addItems(3, 19);
+    print(3);
+    ASSERT_EQ(job().pageCount(), 2);
+    const auto X = [](int cell) { return 300 + cell * 50; };
+    const auto Col = [](int k) { return columnX(k); };
+    std::vector<testsupport::Placed> items = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T13"},
+        {"LG100C", X(104), 200, "A14b"},
+        {"Page 2  of  2", X(104), 350, "T11b"},
+        {"Lawful Purpose Expenditures", X(0), 350, "A16b"},
+        {"Organization Name", X(0), 570, "T10"},
+        {"License Number", X(86), 570, "T10"},
+        {"Month/Year Reported", X(99), 570, "T10"},
+        {"Lakeside Lions", X(0), 690, "T11"},
+        {"12345", X(88), 690, "T11"},
+        {"March 2024", X(100), 690, "T11"},
+        {"Membership", X(0), 870, "T9"},
+        {"Check    (or EFT Payment)", Col(6), 870, "T9"},
+        {"GCB Approval", Col(78), 870, "T9"},
+        {"Approval Date", X(0), 970, "T9"},
+        {"Date", Col(6), 970, "T9"},
+        {"Number", Col(17), 970, "T9"},
+        {"Payment to", Col(23), 970, "T9"},
+        {"Description (Purpose)", Col(50), 970, "T9"},
+        {"Date (if any)", Col(78), 970, "T9"},
+        {"Code", Col(89), 970, "T9"},
+        {"Amount", Col(109) - 7 * 50, 970, "T9"},
+        {"  ", Col(6) - 50, 1066, "T10"},
+        {"  ", Col(23) - 50, 1066, "T10"},
+        {"  ", Col(50) - 50, 1066, "T10"},
+        {"  ", Col(78) - 50, 1066, "T10"},
+        {"  ", Col(89) - 50, 1066, "T10"},
+        {"    ", Col(89) + 6 * 50, 1066, "T10"},
+        {"Qvd 07/15", X(0), 4500, "T10"},
+        {"Keep this for your records. Do not mail to the GCB or Minnesota Revenue.", X(0), 4100, "T10"},
+        {"This page total  $", X(93), 4100, "T10"},
+        {"20.00", Col(109) - 5 * 50, 4100, "T11"},
+    };
+    for (int n : {118, 119}) {
+        const int y = n == 118 ? 1150 : 1300;
+        const std::string date = "03/" + std::to_string(n - 100) + "/2024";
+        const std::string number = std::to_string(n);
+        items.push_back({date, X(0), y, "T10"});
+        items.push_back({date, Col(6), y, "T10"});
+        items.push_back({"   " + number, Col(17), y, "T10"});
+        items.push_back({"PAYEE " + number, Col(23), y, "T10"});
+        items.push_back({"Purpose " + number, Col(50), y, "T10"});
+        items.push_back({"a( 1)", Col(89), y, "T10"});
+        items.push_back({"10.00", Col(109) - 5 * 50, y, "T11"});
+    }
+    testsupport::expectOnlyPlaced(job().pages()[1], items);
+    testsupport::expectRules(job().pages()[1], {{X(0), 550, X(115), 550},
+                                                {X(0), 820, X(115), 820},
+                                                {X(85), 560, X(85), 820},
+                                                {X(98), 560, X(98), 820},
+                                                {X(0), 1070, X(115), 1070}});
+}
+
 TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
     addItems(3, 2);
     print(

@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "GcbFixture.h"
 #include "core/NumFormat.h"
 #include "data/dmForm.h"
+#include "gcb/EditRptCFrm.h"
 #include "gcb/Lg100cItems.h"
 #include "gcb/SchedCFrm.h"
 #include "platform_print/RunCommand.h"
@@ -335,6 +337,28 @@ TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
     EXPECT_EQ(w->YearBox->value(), last.year());
     EXPECT_NE(rowWith(0, "Lakeside Lions").find("March 2024"), std::string::npos);
     EXPECT_NE(rowWith(0, "Lakeside Lions").find("12345"), std::string::npos);
+}
+
+// Printing from the list leaves it on its first item: "&Edit Record" right after the print opens that one.
+TEST_F(SchedCPrint, AfterThePrintTheListStandsOnItsFirstItem) {
+    addItems(3, 3);
+    host.expectModal("TSchedCFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(2);
+        w->YearBox->setValue(2024);
+        w->BeginBtnClick();
+        EXPECT_TRUE(w->listShown());
+        host.expectPrint(std::string());
+        host.expectMessage(kComplete);
+        w->PrintBtnClick();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), "101");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->ReviewCurrentitems1Click();
+    host.verifyAllConsumed();
 }
 
 TEST_F(SchedCPrint, AnEmptyMonthPrintsOnlyWhenConfirmed) {

@@ -361,6 +361,24 @@ TEST_F(SchedCPrint, AfterThePrintTheListStandsOnItsFirstItem) {
     host.verifyAllConsumed();
 }
 
+// An organization without a name: the heading's licence and month boxes stay blank to be filled in.
+TEST_F(SchedCPrint, WithoutAnOrganizationNameTheLicenceAndMonthStayBlank) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.first();
+    {
+        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::NAME.set(dm->SiteInfo, "");
+        edit.post();
+    }
+    dm->SiteInfo.close();
+    addItems(3, 1);
+    print(3);
+    EXPECT_EQ(job().findText("12345", 0), nullptr);
+    EXPECT_EQ(job().findText("March 2024", 0), nullptr);
+    EXPECT_NE(job().findText("License Number", 0), nullptr);
+    EXPECT_NE(job().findText("PAYEE 101", 0), nullptr);
+}
+
 TEST_F(SchedCPrint, AnEmptyMonthPrintsOnlyWhenConfirmed) {
     print(
         5,

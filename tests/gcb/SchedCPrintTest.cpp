@@ -35,7 +35,7 @@ protected:
     void print(int month, const std::function<void()>& before = {}, bool expectComplete = true) {
         host.expectModal("TSchedCFrm", [&](ui::Form&) {
             w->MonthBox->setCurrentIndex(month - 1);
-            w->YearBox->setValue(2024);
+            w->YearBox->setValue(year);
             if (before) before();
             else host.expectPrint(std::string());
             if (expectComplete) host.expectMessage(kComplete);
@@ -76,6 +76,7 @@ protected:
     static int columnX(int k) { return 2 * 6 * 50 + k * 50; }
 
     TSchedCFrm* w = nullptr;
+    int year = 2024;  // the year print() chooses
 };
 
 TEST_F(SchedCPrint, SeventeenItemsAPage) {
@@ -397,6 +398,37 @@ TEST_F(SchedCPrint, AnEmptyMonthPrintsOnlyWhenConfirmed) {
     addItems(6, 1);
     print(6, [&] { host.expectPrint(std::nullopt); }, false);
     EXPECT_EQ(host.jobs.size(), 1u);
+}
+
+// An empty month laid over the form: "NONE THIS MONTH" in the middle of the page, the tax section's
+// sentence of the month's time (the sentence changed with July 2015), the total's line left to be
+// filled in, and a page total of zero.
+TEST_F(SchedCPrint, AnEmptyMonthLaidOverTheForm) {
+    struct Case {
+        int year, month;
+        const char* noTax;
+    } cases[] = {{2015, 6, "No Gambling Tax to be reported this month"}, {2015, 7, "No Gambling Tax paid this month."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noTax);
+        year = c.year;
+        print(c.month, [&] {
+            host.expectMessage("THERE ARE NO LG100C '(SC)' OR '(TX)' ITEMS READY TO PRINT.");
+            host.expectPrint(std::string());
+        });
+        ASSERT_EQ(job().pageCount(), 1);
+        const auto X = [](int cell) { return 300 + cell * 50; };
+        testsupport::expectPlaced(job().pages()[0],
+                                  {
+                                      {"NONE THIS MONTH", X(44), 2200, "T14"},
+                                      {"State Gambling Tax and Regulatory Fee", X(10), 1150, "T10b"},
+                                      {c.noTax, X(10), 1250, "T10"},
+                                      {"All Other Lawful Purposes", X(10), 1400, "T10b"},
+                                      {"Total all LG100C items  $ ____________", columnX(78), 4300, "T11b"},
+                                      {"This page total  $", X(93), 4100, "T10"},
+                                      {"0.00", columnX(109) - 4 * 50 - 25, 4100, "T11"},
+                                  });
+        EXPECT_EQ(job().findText("  0.00", 0), nullptr);  // no month's total beside the blank line
+    }
 }
 
 // One landscape copy, whatever number of copies the print dialog held.

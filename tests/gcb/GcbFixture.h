@@ -24,9 +24,10 @@ namespace gcbtest {
 class GcbHost : public test::ScriptedHost, public print::PrinterFactory {
 public:
     bool realPdf = false;
+    int recordingDpi = 600;  // the recording printers' resolution
     std::shared_ptr<print::Printer> makePrinter(const ui::PrintOptions& options) override {
         if (realPdf) return std::make_shared<print::QtPrinter>(options, 300);
-        auto p = std::make_shared<print::RecordingPrinter>();
+        auto p = std::make_shared<print::RecordingPrinter>(recordingDpi, recordingDpi);
         jobs.push_back(p);
         return p;
     }

@@ -321,6 +321,30 @@ TEST_F(SchedCPrint, EveryTextOfALaterPageWhereTheFormHasIt) {
                                                 {X(0), 1070, X(115), 1070}});
 }
 
+// On a coarse printer (300 dots an inch) the heading's steps of a few dots bring the rule under the
+// column titles below T + 9.5 lines: the items then start half a line under that rule, on every page,
+// and never print over it.
+TEST_F(SchedCPrint, OnACoarsePrinterTheItemsStartBelowTheColumnTitles) {
+    host.recordingDpi = 300;
+    addItems(3, 18);
+    print(3);
+    ASSERT_EQ(job().pageCount(), 2);
+    const int line = 50, titlesRule = 595;  // T (2 lines) + 1.5 + 2 + 1 + 1 + 1 lines + 120 dots
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page + 1);
+        const auto& rules = job().pages()[page].rules;
+        ASSERT_FALSE(rules.empty());
+        EXPECT_EQ(std::max_element(rules.begin(), rules.end(),
+                                   [](const print::Rule& a, const print::Rule& b) { return a.y1 < b.y1; })
+                      ->y1,
+                  titlesRule);
+        const char* first = page == 0 ? "State Gambling Tax and Regulatory Fee" : "PAYEE 118";
+        const print::TextRun* at = job().findText(first, page);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->y, titlesRule + line / 2);
+    }
+}
+
 TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
     addItems(3, 2);
     print(

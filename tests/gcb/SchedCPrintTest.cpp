@@ -162,6 +162,7 @@ TEST_F(SchedCPrint, TheItemLineColumns) {
     addItem(day(3, 7), 22004, "-5.00", "a( 0)", [](data::Report_CRecord& r) { r.PAY_TO = "REFUND"; });
     print(3);
     EXPECT_NE(job().findText("   123"), nullptr);
+    EXPECT_TRUE(printedAt("22001", columnX(17)));  // five characters: no leading blanks
     const print::TextRun* eft = job().findText("    EFT");
     ASSERT_NE(eft, nullptr);
     EXPECT_EQ(eft->x, columnX(17));

@@ -184,6 +184,24 @@ TEST_F(SchedCPrint, TheItemLineColumns) {
     EXPECT_EQ(negative->x, columnX(109) - 6 * 50 + 50);
 }
 
+// The Board's approval date belongs to the codes "a(20)" to "a(25)" only: the same date on an item of
+// any other code leaves the column empty.
+TEST_F(SchedCPrint, TheBoardsDateOnlyForCodes20To25) {
+    const struct Case {
+        const char* code;
+        int day;
+        bool printed;
+    } cases[] = {{"a(19)", 10, false}, {"a(20)", 11, true}, {"a(23)", 12, true},
+                 {"a(25)", 13, true},  {"a(26)", 14, false}, {"a( 1)", 15, false}};
+    for (const Case& c : cases) addItem(day(3, c.day), 300 + c.day, "10.00", c.code);
+    print(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(printedAt(day(3, c.day).toString(), columnX(78)), c.printed);
+        EXPECT_TRUE(printedAt(day(3, c.day).toString(), columnX(6)));
+    }
+}
+
 // Page 1 laid over the form, on the recording printer (a line 100 dots, a cell 50, landscape): the
 // margin L is 6 cells and the top T two lines; a form column k stands at 2L + k cells; the footer line
 // F is T + 41 lines. Each text at its place in its face, the rules of the heading with the boxes'

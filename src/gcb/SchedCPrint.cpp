@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Grid.h"
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
@@ -105,6 +106,7 @@ void TSchedCFrm::PrintSchedCD() {
         },
         {}, "");
     t.first();
+    if (listShown_) RptGrid->syncToTable();  // the list stands on the first item, where Edit acts
     if (!printed) return;
     msg(AmendedBtn->isChecked() ? kMsgAmended : app::kPrintComplete);
 }

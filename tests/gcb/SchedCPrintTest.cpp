@@ -14,6 +14,7 @@
 #include "gcb/EditRptCFrm.h"
 #include "gcb/Lg100cItems.h"
 #include "gcb/SchedCFrm.h"
+#include "platform/ui/Grid.h"
 #include "platform_print/RunCommand.h"
 #include "support/PrintedPlaces.h"
 
@@ -394,6 +395,30 @@ TEST_F(SchedCPrint, AfterThePrintTheListStandsOnItsFirstItem) {
         host.expectPrint(std::string());
         host.expectMessage(kComplete);
         w->PrintBtnClick();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), "101");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->ReviewCurrentitems1Click();
+    host.verifyAllConsumed();
+}
+
+// The list stands where Edit acts: after a print from the list, on which the person had picked the
+// third item, the list shows its first item again, the one "&Edit Record" opens.
+TEST_F(SchedCPrint, AfterThePrintTheListShowsTheItemThatEditOpens) {
+    addItems(3, 3);
+    host.expectModal("TSchedCFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(2);
+        w->YearBox->setValue(2024);
+        w->BeginBtnClick();
+        w->RptGrid->setCurrentIndex(w->RptGrid->model()->index(2, 0));
+        host.expectPrint(std::string());
+        host.expectMessage(kComplete);
+        w->PrintBtnClick();
+        EXPECT_EQ(w->RptGrid->currentIndex().row(), 0);
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), "101");
             return static_cast<int>(ui::mrCancel);

@@ -198,6 +198,7 @@ TEST_F(QuickWindows, AQuickenFileIsRecordedAutomaticallyWithItsSigns) {
         return ui::mrOk;
     });
     EXPECT_EQ(records(), expected);
+    EXPECT_EQ(wayIn(), staged);  // emptied before the second import: its lines once, not twice
 }
 
 TEST_F(QuickWindows, RefusedQuickenFilesWriteNothing) {
@@ -570,6 +571,20 @@ TEST_F(QuickWindows, TheFileDialogStartsAtTheDriveRootOrInTheKeptFolder) {
     dm->FlagNote.emptyTable();
     EXPECT_EQ(startFolder(true, 1), root);
     EXPECT_EQ(startFolder(false, 1), root);
+
+    // Without a settings record the file is read all the same, and no record is made for its folder:
+    // only the start-up of an organization makes one.
+    bool read = false;
+    importQuicken(path, [&](ui::Form&) {
+        read = true;
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(read);
+    dm->FlagNote.close();
+    dm->FlagNote.open();
+    EXPECT_TRUE(dm->FlagNote.isEmpty());
+    dm->FlagNote.close();
+    EXPECT_EQ(startFolder(true, 1), root);
 }
 
 // A path from the dialog that gives no file to read is refused by name in either window, with nothing

@@ -186,6 +186,7 @@ TEST_F(QuickWindows, AQuickenFileIsRecordedAutomaticallyWithItsSigns) {
     EXPECT_EQ(staged.front(), "!Type:Bank");
     EXPECT_EQ(staged.back(), "PPost Office");
     EXPECT_EQ(host.fileDialogs().back().fileName, "Quicken.qif");
+    EXPECT_EQ(host.fileDialogs().back().filter, "quicken files (*.*) (*)");
 
     // The same file again: the records already on file are named and, answered No, not written twice.
     importQuicken(path, [&](ui::Form&) {
@@ -468,6 +469,7 @@ TEST_F(QuickWindows, QuickBooksChecksSkipOtherTypesAndAskAboutSplitsEachTime) {
     EXPECT_EQ(translation("-SPLIT-"), "(none)");
     EXPECT_EQ(reg.QuickinFrm->mQClr, true);
     EXPECT_EQ(host.fileDialogs().back().fileName, "Checks.prn");
+    EXPECT_EQ(host.fileDialogs().back().filter, "quickbooks files (*.*) (*)");
 }
 
 TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {

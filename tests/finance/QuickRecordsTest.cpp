@@ -91,6 +91,8 @@ TEST(TypedCodes, UseLinesAndSitesByTheEntryRules) {
     const Case sites[] = {
         {"5", "005", false, 1},  // kept, with the not-active warning
         {"1", "001", false, 0},  {"", "000", false, 0}, {"997", "997", false, 0}, {"r01", "R01", false, 0},
+        {"905", "905", false, 0},  // begins with "9": no site record needed
+        {"90", "090", false, 1},   // a "9" that is not the first character counts for nothing
         {"O1", "", true, 1},     {"1234", "", true, 1},
     };
     for (const Case& c : sites) {

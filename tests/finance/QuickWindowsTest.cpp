@@ -259,6 +259,12 @@ TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
 // written is what the boxes show.
 TEST_F(QuickWindows, TheBoxesAreCheckedAsTheyAreLeftAndRecordedAsShown) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    // SITEINFO left filtered on the bingo sites by another window: the reader still knows every active
+    // site, so the Corner Bar below draws no warning.
+    dm->SiteInfo.open();
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.close();
     importQuicken(path, [&](ui::Form&) {
         finance::QuickReader& r = *reg.QuickQrdFrm;
         ui::setTextOf(r.Site, "001");

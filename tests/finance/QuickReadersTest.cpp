@@ -317,6 +317,22 @@ TEST(QuickBooksReader, ColumnsAreFoundByTheirNames) {
     ASSERT_EQ(noSplit.transactions.size(), 1u);
     EXPECT_EQ(noSplit.transactions[0].amount, amt("-7.25"));
     EXPECT_EQ(noSplit.transactions[0].category, "");
+
+    // "Cl" names the Clr column; of two names beginning with "Memo" the first counts; a column of
+    // another name is none of the eleven, so without a "Balance" no Balance column is present.
+    const QuickBooksRead other = readQuickBooks(
+        crlf({"\"Memo\",\"Type\",\"Date\",\"Cl\",\"Debit\",\"Amount\",\"Memo/Description\"",
+              "\"Rent\",\"Check\",\"2/3/2024\",\"X\",\"9\",\"-12.00\",\"Hall\""}),
+        QuickBooksKind::Checks);
+    ASSERT_TRUE(other.ok()) << problemsOf(other.problems);
+    ASSERT_EQ(other.transactions.size(), 1u);
+    EXPECT_EQ(other.transactions[0].memo, "Rent");
+    EXPECT_EQ(other.transactions[0].status, " ");
+    EXPECT_EQ(other.transactions[0].amount, amt("-12"));
+    const QuickBooksColumns& c = other.columns;
+    EXPECT_EQ((std::vector<bool>{c.type, c.date, c.num, c.name, c.memo, c.account, c.cls, c.clr, c.split, c.amount,
+                                 c.balance}),
+              (std::vector<bool>{true, true, false, false, true, false, false, true, false, true, false}));
 }
 
 TEST(QuickBooksReader, DepositsAndPaychecks) {

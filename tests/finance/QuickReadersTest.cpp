@@ -362,6 +362,19 @@ TEST(QuickBooksReader, DepositsAndPaychecks) {
     EXPECT_EQ(pay.skippedLines, std::vector<int>{3});
 }
 
+// A report printed with two-digit years: each kind's dates are of this century.
+TEST(QuickBooksReader, TwoDigitYearsAreReadInTheYearsKept) {
+    const std::pair<QuickBooksKind, const char*> kinds[] = {
+        {QuickBooksKind::Checks, "Check"}, {QuickBooksKind::Deposits, "Deposit"}, {QuickBooksKind::Paychecks, "Paycheck"}};
+    for (const auto& [kind, type] : kinds) {
+        const std::string row = std::string("\"") + type + "\",\"01/05/24\",\"-1.00\"";
+        const QuickBooksRead r = readQuickBooks(crlf({"\"Type\",\"Date\",\"Amount\"", row.c_str()}), kind);
+        ASSERT_TRUE(r.ok()) << type << "\n" << problemsOf(r.problems);
+        ASSERT_EQ(r.transactions.size(), 1u) << type;
+        EXPECT_EQ(r.transactions[0].date, day(1, 5)) << type;
+    }
+}
+
 TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
     struct Case {
         const char* name;

@@ -362,6 +362,22 @@ TEST(QuickBooksReader, DepositsAndPaychecks) {
     EXPECT_EQ(pay.skippedLines, std::vector<int>{3});
 }
 
+// Each of the eleven columns is found by its name alone, also when it is the first column, and no
+// other column is taken for present.
+TEST(QuickBooksReader, EachColumnIsFoundWhereverItStands) {
+    const char* names[] = {"Type", "Date", "Num", "Name", "Memo", "Account", "Class", "Clr", "Split", "Amount", "Balance"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::string header = std::string("\"") + names[i] + "\",\"Open Balance\"";
+        const QuickBooksColumns c = readQuickBooks(crlf({header.c_str()}), QuickBooksKind::Checks).columns;
+        std::vector<bool> expected(std::size(names), false);
+        expected[i] = true;
+        EXPECT_EQ((std::vector<bool>{c.type, c.date, c.num, c.name, c.memo, c.account, c.cls, c.clr, c.split, c.amount,
+                                     c.balance}),
+                  expected)
+            << names[i];
+    }
+}
+
 // A report printed with two-digit years: each kind's dates are of this century.
 TEST(QuickBooksReader, TwoDigitYearsAreReadInTheYearsKept) {
     const std::pair<QuickBooksKind, const char*> kinds[] = {

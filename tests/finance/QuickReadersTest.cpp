@@ -378,6 +378,22 @@ TEST(QuickBooksReader, EachColumnIsFoundWhereverItStands) {
     }
 }
 
+// A report without a Type column: every row with a date is a transaction of the chosen kind, and a
+// row without one (a total) is passed over.
+TEST(QuickBooksReader, WithoutATypeColumnEveryDatedRowIsRead) {
+    const QuickBooksRead r = readQuickBooks(crlf({"\"Date\",\"Num\",\"Name\",\"Amount\"",
+                                                  "\"01/05/2024\",\"1001\",\"Ace\",\"-10.00\"",
+                                                  "\"01/06/2024\",\"1002\",\"Bay\",\"-20.00\"",
+                                                  "\"\",\"\",\"Total\",\"-30.00\""}),
+                                            QuickBooksKind::Checks);
+    ASSERT_TRUE(r.ok()) << problemsOf(r.problems);
+    ASSERT_EQ(r.transactions.size(), 2u);
+    EXPECT_EQ(r.transactions[0].payee, "Ace");
+    EXPECT_EQ(r.transactions[1].number, 1002);
+    EXPECT_EQ(r.transactions[1].amount, amt("-20"));
+    EXPECT_TRUE(r.skippedLines.empty());
+}
+
 // A report printed with two-digit years: each kind's dates are of this century.
 TEST(QuickBooksReader, TwoDigitYearsAreReadInTheYearsKept) {
     const std::pair<QuickBooksKind, const char*> kinds[] = {
@@ -416,6 +432,11 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
          crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"1/2/2024\",\"-1\""}), QuickBooksKind::Deposits,
          {"Type: the file holds no transaction of the chosen type."}, true},
         {"empty", "", QuickBooksKind::Checks, {"the file is empty."}},
+        // A heading has neither date nor amount; a check with an amount and no date is no heading.
+        {"check without a date", crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"\",\"\"", "\"Check\",\"\",\"-5.00\""}),
+         QuickBooksKind::Checks, {"line 3, Date: \"\" is not a date (month/day/year)."}},
+        {"open quote in the first line", crlf({"\"Type\",\"Date\",\"Amount", "\"Check\",\"1/2/2024\",\"-1\""}),
+         QuickBooksKind::Checks, {"line 1: a quoted column name is not closed."}},
         // A row whose columns slipped: the Name landed in the Date column.
         {"deposit with a shifted row",
          crlf({kChecksHeader, ",\"Checking\",,,,,,,,,,",

@@ -365,7 +365,8 @@ TEST(QuickBooksReader, DepositsAndPaychecks) {
 // Each of the eleven columns is found by its name alone, also when it is the first column, and no
 // other column is taken for present.
 TEST(QuickBooksReader, EachColumnIsFoundWhereverItStands) {
-    const char* names[] = {"Type", "Date", "Num", "Name", "Memo", "Account", "Class", "Clr", "Split", "Amount", "Balance"};
+    const char* names[] = {"Type",  "Date", "Num",   "Name",   "Memo",   "Account",
+                           "Class", "Clr",  "Split", "Amount", "Balance"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const std::string header = std::string("\"") + names[i] + "\",\"Open Balance\"";
         const QuickBooksColumns c = readQuickBooks(crlf({header.c_str()}), QuickBooksKind::Checks).columns;
@@ -394,10 +395,34 @@ TEST(QuickBooksReader, WithoutATypeColumnEveryDatedRowIsRead) {
     EXPECT_TRUE(r.skippedLines.empty());
 }
 
+// The note on rows of another type names at most ten of their lines.
+TEST(QuickBooksReader, TheSkippedNoteNamesAtMostTenLines) {
+    const auto noteFor = [](int deposits) {
+        std::vector<std::string> rows{"\"Type\",\"Date\",\"Amount\""};
+        for (int i = 0; i < deposits; ++i) rows.push_back("\"Deposit\",\"1/2/2024\",\"5.00\"");
+        rows.push_back("\"Check\",\"1/3/2024\",\"-1.00\"");
+        std::string file;
+        for (const auto& row : rows) file += row + "\r\n";
+        const QuickBooksRead r = readQuickBooks(file, QuickBooksKind::Checks);
+        EXPECT_EQ(r.transactions.size(), 1u);
+        return skippedNote(r);
+    };
+    EXPECT_EQ(noteFor(0), "");
+    EXPECT_EQ(noteFor(3),
+              "3 LINE(S) OF ANOTHER TRANSACTION TYPE WILL BE SKIPPED (LINE 2, 3, 4).\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(noteFor(10), "10 LINE(S) OF ANOTHER TRANSACTION TYPE WILL BE SKIPPED (LINE 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+                           "11).\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(noteFor(11), "11 LINE(S) OF ANOTHER TRANSACTION TYPE WILL BE SKIPPED (LINE 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+                           "11, ...).\n\r\rCLICK 'OK' TO CONTINUE.");
+}
+
 // A report printed with two-digit years: each kind's dates are of this century.
 TEST(QuickBooksReader, TwoDigitYearsAreReadInTheYearsKept) {
     const std::pair<QuickBooksKind, const char*> kinds[] = {
-        {QuickBooksKind::Checks, "Check"}, {QuickBooksKind::Deposits, "Deposit"}, {QuickBooksKind::Paychecks, "Paycheck"}};
+        {QuickBooksKind::Checks, "Check"},
+        {QuickBooksKind::Deposits, "Deposit"},
+        {QuickBooksKind::Paychecks, "Paycheck"},
+    };
     for (const auto& [kind, type] : kinds) {
         const std::string row = std::string("\"") + type + "\",\"01/05/24\",\"-1.00\"";
         const QuickBooksRead r = readQuickBooks(crlf({"\"Type\",\"Date\",\"Amount\"", row.c_str()}), kind);
@@ -433,7 +458,8 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
          {"Type: the file holds no transaction of the chosen type."}, true},
         {"empty", "", QuickBooksKind::Checks, {"the file is empty."}},
         // A heading has neither date nor amount; a check with an amount and no date is no heading.
-        {"check without a date", crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"\",\"\"", "\"Check\",\"\",\"-5.00\""}),
+        {"check without a date",
+         crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"\",\"\"", "\"Check\",\"\",\"-5.00\""}),
          QuickBooksKind::Checks, {"line 3, Date: \"\" is not a date (month/day/year)."}},
         {"open quote in the first line", crlf({"\"Type\",\"Date\",\"Amount", "\"Check\",\"1/2/2024\",\"-1\""}),
          QuickBooksKind::Checks, {"line 1: a quoted column name is not closed."}},

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -317,6 +318,97 @@ TEST_F(QuickWindows, TheBoxesAreCheckedAsTheyAreLeftAndRecordedAsShown) {
         return ui::mrOk;
     });
     EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "12.50", "LC", "001"}}));
+}
+
+// Each reader shows its own caption, the names of the other program's boxes and their hint, and its
+// own spelling of "To Automatic" and "Recorded. Next?".
+TEST_F(QuickWindows, EachReaderCarriesItsOwnTexts) {
+    struct Case {
+        finance::QuickReader* reader;
+        const char* caption;
+        const char* category;
+        const char* subAccount;
+        const char* hint;
+        const char* automatic;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {reg.QuickQrdFrm, " READ FROM QUICKEN \"BANK\" FILE", "Category/Account from Quicken",
+         "Sub-Account from Quicken", "may be changed in Quicken, but not here..", "To &Automatic", "Recorded. Next?"},
+        {reg.QCheckFrm, " READ FROM QUICKBOOKS \"CHECK FILE\"", "Account Description from QuickBooks",
+         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "&To Automatic",
+         "Recorded. Next ?"},
+        {reg.QDepositFrm, " READ FROM QUICKBOOKS \"DEPOSIT FILE\"", "Account Description from QuickBooks",
+         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic",
+         "Recorded. Next?"},
+        {reg.QPaycheckFrm, " READ FROM QUICKBOOKS \"PAYCHECK FILE\"", "Account from QuickBooks",
+         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic",
+         "Recorded. Next?"},
+    };
+    const auto label = [](finance::QuickReader* r, const char* name) {
+        return r->findChild<QLabel*>(name)->text().toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        finance::QuickReader* r = c.reader;
+        EXPECT_EQ(r->caption(), c.caption);
+        EXPECT_EQ(label(r, "CategoryLabel"), c.category);
+        EXPECT_EQ(label(r, "SubAccountLabel"), c.subAccount);
+        EXPECT_EQ(r->Category->toolTip().toStdString(), c.hint);
+        EXPECT_EQ(r->SubAccount->toolTip().toStdString(), c.hint);
+        EXPECT_EQ(r->AutoBtn->text().toStdString(), c.automatic);
+        EXPECT_EQ(r->RecordedLabel->text().toStdString(), c.recorded);
+    }
+}
+
+// The reader worked as a person works it: its buttons clicked, and the Site and Amount boxes checked
+// as the person leaves them.
+TEST_F(QuickWindows, TheReaderIsWorkedByItsButtonsAndItsBoxesAreCheckedOnLeaving) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "^", "D1/17'24", "T-30",
+                                                            "N9", "PC", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        r.RecordBtn->click();
+        EXPECT_FALSE(r.RecordBtn->isEnabled());
+        r.SkipBtn->click();
+        EXPECT_EQ(ui::textOf(r.PayTo), "B");
+
+        r.Site->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(r.Site, "5");
+        host.expectMessage(finance::kMsgSiteNotActive);
+        r.PayTo->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.Site), "005");
+
+        r.Amount->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(r.Amount, "1x");
+        host.expectMessage("THE CHECK AMOUNT ( 1x ) IS NOT A NUMBER");
+        r.PayTo->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.Amount), "0.00");
+        r.Amount->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(r.Amount, "22.5");
+        r.PayTo->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(ui::textOf(r.Amount), "22.50");
+
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtn->click();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "99", "000"},
+                                           {8, "*", "01/16/2024", "B", "22.50", "99", "005"},
+                                           {9, "*", "01/17/2024", "C", "30.00", "99", "000"}}));
+
+    // "&Cancel" closes the reader with nothing recorded.
+    int result = ui::mrNone;
+    importQuicken(path, [&](ui::Form& f) {
+        reg.QuickQrdFrm->CancelBtn->click();
+        result = f.modalResult();
+        return result;
+    });
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_EQ(records().size(), 3u);
 }
 
 // Where the focus is after the person tabs out of Use/Line: an accepted code lets the person on into
@@ -747,6 +839,41 @@ TEST_F(QuickWindows, TheQuickBooksDateIsSteppedADayAtATime) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].date, "12/30/2049");
     EXPECT_EQ(rows[1].date, "01/09/2024");
+}
+
+// What the person can type into the reader's boxes: a Use/Line of two characters and a site of three,
+// both in capitals; a date as long as 01/15/2024; a payee and a memo as long as the record keeps them.
+TEST_F(QuickWindows, TheReaderBoxesTakeWhatTheRecordKeeps) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        const std::string longText = "abcdefghij1234567890abcdefghij12345";  // 35 characters
+        struct Case {
+            QLineEdit* box;
+            std::string typed;
+            std::string held;
+        };
+        const Case cases[] = {
+            {r.UseLine, "k7x", "K7"},
+            {r.Site, "r015", "R01"},
+            {r.TheDate, "01/15/20245", "01/15/2024"},
+            {r.PayTo, longText, longText.substr(0, 30)},
+            {r.Memo, longText, longText.substr(0, 30)},
+            {r.Amount, "123456789012.345", "123456789012.3"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            c.box->setFocus(Qt::TabFocusReason);
+            c.box->clear();
+            for (const char ch : c.typed) {
+                const char text[2] = {ch, 0};
+                press(c.box, QChar(ch).toUpper().unicode(), text);
+            }
+            EXPECT_EQ(ui::textOf(c.box), c.held);
+        }
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ TEST_F(QuickWindows, AQuickenFileIsRecordedAutomaticallyWithItsSigns) {
         EXPECT_EQ(ui::textOf(r.Site), "001");
         EXPECT_EQ(ui::textOf(r.Amount), "1234.56");
         EXPECT_EQ(ui::textOf(r.PayTo), "Acme Supply, Inc.");
+        EXPECT_EQ(ui::textOf(r.Category), "Supplies");
+        EXPECT_EQ(ui::textOf(r.SubAccount), "Corner");
         answer("k", "", false, 1);  // Utilities, on the fourth transaction
         host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
         r.AutoBtnClick();

@@ -363,6 +363,36 @@ TEST_F(QuickWindows, EachReaderCarriesItsOwnTexts) {
     }
 }
 
+// The reader is one window reused from file to file: a file left after a recording opens the next one
+// afresh, ready to record its first transaction.
+TEST_F(QuickWindows, TheNextFileOpensTheReaderAfresh) {
+    const std::string first = writeFile("First.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    const std::string second = writeFile("Second.qif", crlf({"!Type:Bank", "D1/16'24", "T250", "NDEP", "PB", "^"}));
+    importQuicken(first, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        r.RecordBtnClick();
+        EXPECT_EQ(r.SkipBtn->text(), "&Next");
+        EXPECT_FALSE(r.RecordedLabel->isHidden());
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_FALSE(dm->CheckInfo.active());  // closing the reader closes its tables
+    EXPECT_FALSE(dm->QuickCat.active());
+    importQuicken(second, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        EXPECT_EQ(r.SkipBtn->text(), "&Skip This");
+        EXPECT_TRUE(r.RecordedLabel->isHidden());
+        EXPECT_TRUE(r.RecordBtn->isEnabled());
+        EXPECT_EQ(ui::textOf(r.RecordCount), "1");
+        EXPECT_EQ(ui::textOf(r.PayTo), "B");
+        r.RecordBtn->click();
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "99", "000"},
+                                           {0, "*", "01/16/2024", "B", "250.00", "90", "000"}}));
+}
+
 // The reader worked as a person works it: its buttons clicked, and the Site and Amount boxes checked
 // as the person leaves them.
 TEST_F(QuickWindows, TheReaderIsWorkedByItsButtonsAndItsBoxesAreCheckedOnLeaving) {

@@ -405,6 +405,8 @@ TEST_F(QuickWindows, TheReaderIsWorkedByItsButtonsAndItsBoxesAreCheckedOnLeaving
         EXPECT_FALSE(r.RecordBtn->isEnabled());
         r.SkipBtn->click();
         EXPECT_EQ(ui::textOf(r.PayTo), "B");
+        EXPECT_EQ(ui::textOf(r.CheckNum), "8");
+        EXPECT_EQ(ui::textOf(r.RecordCount), "2");
 
         r.Site->setFocus(Qt::TabFocusReason);
         ui::setTextOf(r.Site, "5");

@@ -73,6 +73,9 @@ TEST(ImportText, DatesAreMovedByWholeYearsIntoTheKeptYears) {
         {"13/01/24", std::nullopt},
         {"1/15/024", std::nullopt},
         {"1/15", std::nullopt},
+        {"1/15/", std::nullopt},               // no year is no year 1900
+        {"1//2024", std::nullopt},
+        {"1.5/2/2024", std::nullopt},
         {"", std::nullopt},
         {"Jan 15 2024", std::nullopt},
     };
@@ -81,6 +84,26 @@ TEST(ImportText, DatesAreMovedByWholeYearsIntoTheKeptYears) {
         EXPECT_EQ(readImportDate(c.text, from1990, &why), c.expected) << c.text;
         EXPECT_EQ(why.empty(), c.expected.has_value()) << c.text;
     }
+    std::string why;
+    readImportDate("1//2024", from1990, &why);
+    EXPECT_EQ(why, "is not a date (month/day/year)");  // a part left out, not a day 0
+}
+
+// A check number is a whole number of at most six digits, blanks around allowed; blank is 0.
+TEST(ImportText, CheckNumbers) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"1001", 1001},
+        {"", 0},
+        {" 42 ", 42},
+        {"999999", 999999},
+        {"1000000", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12 3", std::nullopt},
+        {"-5", std::nullopt},
+        {"+5", std::nullopt},
+        {"ATM", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(readImportCheckNumber(text), number) << text;
 }
 
 TEST(ImportText, AmountsKeepTheirSign) {

@@ -524,6 +524,20 @@ TEST(ImportText, TheRefusalNamesTheFileAndCutsALongList) {
     EXPECT_NE(m.find("THE FILE /x/Checks.prn CANNOT BE IMPORTED; NOTHING WAS RECORDED."), std::string::npos);
     EXPECT_NE(m.find("line 4, Date: bad."), std::string::npos);
     EXPECT_NE(m.find("... and 17 more."), std::string::npos);
+
+    // One problem: the file and it alone.
+    EXPECT_EQ(refusalMessage("Q.qif", {{0, "", "the file is empty."}}),
+              "THE FILE Q.qif CANNOT BE IMPORTED; NOTHING WAS RECORDED.\n\rthe file is empty.\n\r\rCLICK 'OK' TO CONTINUE.");
+    // As many problems as are shown: all of them, and nothing more.
+    problems.resize(3);
+    problems[2].line = 9;
+    EXPECT_EQ(refusalMessage("Q.qif", problems, 3),
+              "THE FILE Q.qif CANNOT BE IMPORTED; NOTHING WAS RECORDED.\n\rline 4, Date: bad.\n\rline 4, Date: bad."
+              "\n\rline 9, Date: bad.\n\r\rCLICK 'OK' TO CONTINUE.");
+    problems.push_back({12, "Amount", "none."});
+    EXPECT_EQ(refusalMessage("Q.qif", problems, 3),
+              "THE FILE Q.qif CANNOT BE IMPORTED; NOTHING WAS RECORDED.\n\rline 4, Date: bad.\n\rline 4, Date: bad."
+              "\n\rline 9, Date: bad.\n\r... and 1 more.\n\r\rCLICK 'OK' TO CONTINUE.");
 }
 
 }  // namespace

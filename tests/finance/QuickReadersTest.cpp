@@ -69,6 +69,8 @@ TEST(ImportText, DatesAreMovedByWholeYearsIntoTheKeptYears) {
         {"06/01/2069", std::nullopt},          // a century earlier is still outside the kept years
         {"1/1/2051", std::nullopt},
         {"01/01/2050", day(1, 1, 2050)},
+        {"1/1/90", day(1, 1, 1990)},           // the first day kept
+        {"01/15/2124", day(1, 15)},            // a century later comes back
         {"2/30/24", std::nullopt},
         {"13/01/24", std::nullopt},
         {"1/15/024", std::nullopt},
@@ -84,9 +86,23 @@ TEST(ImportText, DatesAreMovedByWholeYearsIntoTheKeptYears) {
         EXPECT_EQ(readImportDate(c.text, from1990, &why), c.expected) << c.text;
         EXPECT_EQ(why.empty(), c.expected.has_value()) << c.text;
     }
-    std::string why;
-    readImportDate("1//2024", from1990, &why);
-    EXPECT_EQ(why, "is not a date (month/day/year)");  // a part left out, not a day 0
+    // Why a date is refused: not written as one (a part left out or not two digits, a year of three),
+    // no day of the calendar, or outside the kept years.
+    const std::pair<const char*, const char*> refused[] = {
+        {"1//2024", "is not a date (month/day/year)"},
+        {"x/15/2024", "is not a date (month/day/year)"},
+        {"1/x/2024", "is not a date (month/day/year)"},
+        {"001/15/2024", "is not a date (month/day/year)"},
+        {"1/015/2024", "is not a date (month/day/year)"},
+        {"1/15/024", "is not a date (month/day/year)"},
+        {"2/30/24", "is not a day of the calendar"},
+        {"1/1/2051", "is outside the years 1990 to 2050"},
+    };
+    for (const auto& [text, reason] : refused) {
+        std::string why;
+        EXPECT_FALSE(readImportDate(text, from1990, &why)) << text;
+        EXPECT_EQ(why, reason) << text;
+    }
 }
 
 // A check number is a whole number of at most six digits, blanks around allowed; blank is 0.

@@ -133,7 +133,8 @@ TEST(ImportText, AmountsKeepTheirSign) {
         {"999999999.99", amt("999999999.99")},
         {"1000000000", std::nullopt},   {"12.34567", std::nullopt},   {"1.2.3", std::nullopt},
         {"", std::nullopt},             {"-", std::nullopt},          {"1e5", std::nullopt},
-        {"$12", std::nullopt},          {"--5", std::nullopt},
+        {"$12", std::nullopt},          {"--5", std::nullopt},        {"(12", std::nullopt},
+        {"12)", std::nullopt},          {"()", std::nullopt},         {"(1,234.56)", amt("-1234.56")},
     };
     for (const Case& c : cases) EXPECT_EQ(readImportAmount(c.text), c.expected) << c.text;
 }

@@ -135,6 +135,7 @@ TEST(ImportText, AmountsKeepTheirSign) {
         {"", std::nullopt},             {"-", std::nullopt},          {"1e5", std::nullopt},
         {"$12", std::nullopt},          {"--5", std::nullopt},        {"(12", std::nullopt},
         {"12)", std::nullopt},          {"()", std::nullopt},         {"(1,234.56)", amt("-1234.56")},
+        {".", std::nullopt},            {"-,.", std::nullopt},        {"1..5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(readImportAmount(c.text), c.expected) << c.text;
 }

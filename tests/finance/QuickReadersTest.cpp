@@ -120,6 +120,12 @@ TEST(ImportText, CheckNumbers) {
         {"ATM", std::nullopt},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(readImportCheckNumber(text), number) << text;
+    // QuickBooks tells a number that is not one without a date; Quicken with the item's date.
+    EXPECT_EQ(checkNumberMessage("ATM", ""),
+              "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER\n\rSO ZERO WILL BE SUBSTITUTED.\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(checkNumberMessage("ATM", "01/19/2024"),
+              "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER\n\rSO ZERO WILL BE SUBSTITUTED.\n\r\rTHE ITEM IS DATED "
+              "01/19/2024\n\rPLEASE MAKE A NOTE AND CHECK IT.\n\r\rCLICK 'OK' TO CONTINUE.");
 }
 
 TEST(ImportText, AmountsKeepTheirSign) {
@@ -136,6 +142,7 @@ TEST(ImportText, AmountsKeepTheirSign) {
         {"$12", std::nullopt},          {"--5", std::nullopt},        {"(12", std::nullopt},
         {"12)", std::nullopt},          {"()", std::nullopt},         {"(1,234.56)", amt("-1234.56")},
         {".", std::nullopt},            {"-,.", std::nullopt},        {"1..5", std::nullopt},
+        {"2.0001", amt("2")},           // four decimals are taken
     };
     for (const Case& c : cases) EXPECT_EQ(readImportAmount(c.text), c.expected) << c.text;
 }

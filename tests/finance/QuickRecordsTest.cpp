@@ -153,6 +153,14 @@ TEST_F(ImportWrite, AllRecordsAreWrittenAndFoundOnFileAfterwards) {
     EXPECT_TRUE(recordOnFile(dm->CheckInfo, record(day(1, 5), 1001, "12.50", " ACME ")));
     EXPECT_FALSE(recordOnFile(dm->CheckInfo, record(day(1, 5), 1001, "12.51", "Acme")));
     EXPECT_FALSE(recordOnFile(dm->CheckInfo, record(day(1, 6), 1001, "12.50", "Acme")));
+    EXPECT_FALSE(recordOnFile(dm->CheckInfo, record(day(1, 2), 1001, "12.50", "Acme")));  // the same, days earlier
+    // Found whatever filter a window left on CHECKINF (here: items outstanding before 01/01/2024).
+    dm->mTestType = 1;
+    dm->mToDate = day(1, 1);
+    dm->CheckInfo.setFiltered(true);
+    EXPECT_TRUE(recordOnFile(dm->CheckInfo, batch[0]));
+    EXPECT_TRUE(dm->CheckInfo.filtered());
+    dm->CheckInfo.setFiltered(false);
 }
 
 TEST_F(ImportWrite, AFailureHalfWayLeavesTheTableAsItWas) {

@@ -105,6 +105,25 @@ TEST(ImportText, DatesAreMovedByWholeYearsIntoTheKeptYears) {
     }
 }
 
+// The checks reader keeps its dates from 2000 on: a date before that moves a century later only when
+// the later date is still one of the kept years, so a check written in the 1990s keeps its own year
+// instead of becoming a check of the 2090s.
+TEST(ImportText, AChecksDateBefore2000MovesOnlyIntoTheKeptYears) {
+    const Date from2000 = Date::fromYmd(2000, 1, 1);
+    const std::pair<const char*, Date> cases[] = {
+        {"1/15/05", day(1, 15, 2005)},     // two digits: 1905, a century later
+        {"01/15/1924", day(1, 15, 2024)},
+        {"12/31/99", day(12, 31, 1999)},   // 2099 is past the kept years: 1999 stays
+        {"06/30/1995", day(6, 30, 1995)},
+        {"1/1/2000", day(1, 1, 2000)},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string why;
+        EXPECT_EQ(readImportDate(text, from2000, &why), expected) << text;
+        EXPECT_EQ(why, "") << text;
+    }
+}
+
 // A check number is a whole number of at most six digits, blanks around allowed; blank is 0.
 TEST(ImportText, CheckNumbers) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {

@@ -85,6 +85,7 @@ void QuickReader::FormCreate() {
     Category->setToolTip(QString::fromUtf8(kind_.subAccountHint));
     SubAccount->setToolTip(QString::fromUtf8(kind_.subAccountHint));
     AutoBtn->setText(QString::fromUtf8(kind_.autoCaption));
+    AutoBtn->setToolTip(QString::fromUtf8(kind_.autoHint));
     RecordedLabel->setText(QString::fromUtf8(kind_.recordedText));
     setupEdit(CheckNum, 8);
     setupEdit(Status, 1);
@@ -369,6 +370,7 @@ finance::ReaderKind booksKind(int fromWhere) {
         case 2:
             k.caption = " READ FROM QUICKBOOKS \"CHECK FILE\"";
             k.autoCaption = "&To Automatic";
+            k.autoHint = "Stop on errors only..";
             k.recordedText = "Recorded. Next ?";
             k.defaultUseLine = "99";
             k.sign = finance::SignRule::MoneyOut;

@@ -50,6 +50,7 @@ struct ReaderKind {
     const char* subAccountLabel = "";
     const char* subAccountHint = "";
     const char* autoCaption = "To &Automatic";
+    const char* autoHint = "";
     const char* recordedText = "Recorded. Next?";
     const char* lastRecordMessage = "THAT WAS THE LAST RECORD.\n\r\rCLICK 'OK' TO CONTINUE.";
     const char* defaultUseLine = "";  // empty: by the amount's sign (money out "99", money in "90")

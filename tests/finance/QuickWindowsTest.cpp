@@ -332,19 +332,21 @@ TEST_F(QuickWindows, EachReaderCarriesItsOwnTexts) {
         const char* subAccount;
         const char* hint;
         const char* automatic;
+        const char* automaticHint;
         const char* recorded;
     };
     const Case cases[] = {
         {reg.QuickQrdFrm, " READ FROM QUICKEN \"BANK\" FILE", "Category/Account from Quicken",
-         "Sub-Account from Quicken", "may be changed in Quicken, but not here..", "To &Automatic", "Recorded. Next?"},
+         "Sub-Account from Quicken", "may be changed in Quicken, but not here..", "To &Automatic", "",
+         "Recorded. Next?"},
         {reg.QCheckFrm, " READ FROM QUICKBOOKS \"CHECK FILE\"", "Account Description from QuickBooks",
          "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "&To Automatic",
-         "Recorded. Next ?"},
+         "Stop on errors only..", "Recorded. Next ?"},
         {reg.QDepositFrm, " READ FROM QUICKBOOKS \"DEPOSIT FILE\"", "Account Description from QuickBooks",
-         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic",
+         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic", "",
          "Recorded. Next?"},
         {reg.QPaycheckFrm, " READ FROM QUICKBOOKS \"PAYCHECK FILE\"", "Account from QuickBooks",
-         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic",
+         "Sub-Account from QuickBooks", "may be changed in QuickBooks but not here..", "To &Automatic", "",
          "Recorded. Next?"},
     };
     const auto label = [](finance::QuickReader* r, const char* name) {
@@ -359,6 +361,7 @@ TEST_F(QuickWindows, EachReaderCarriesItsOwnTexts) {
         EXPECT_EQ(r->Category->toolTip().toStdString(), c.hint);
         EXPECT_EQ(r->SubAccount->toolTip().toStdString(), c.hint);
         EXPECT_EQ(r->AutoBtn->text().toStdString(), c.automatic);
+        EXPECT_EQ(r->AutoBtn->toolTip().toStdString(), c.automaticHint);
         EXPECT_EQ(r->RecordedLabel->text().toStdString(), c.recorded);
     }
 }

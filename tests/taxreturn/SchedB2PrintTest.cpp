@@ -14,6 +14,7 @@
 
 #include "core/Text.h"
 #include "platform_print/RunCommand.h"
+#include "support/PrintedPlaces.h"
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/SchedB2Frm.h"
 #include "taxreturn/SchedBFrm.h"
@@ -41,7 +42,7 @@ protected:
             d.PrintBoxClick();
             if (setup) setup(d);
             if (print) {
-                host.expectPrint(std::string());
+                host.expectPrint(std::string(), dialogCopies);
                 host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
             }
             host.expectModal("TSchedB2Frm", [&](ui::Form&) {
@@ -63,6 +64,7 @@ protected:
         d.Initials->setText("AB");
         d.InitialsExit();
     }
+    int dialogCopies = 1;  // the copies the print dialog holds
     print::RecordingPrinter& job() { return *host.jobs.back(); }
     // The rows of a page's character grid.
     std::vector<std::string> rows(int page) {
@@ -135,6 +137,13 @@ TEST_F(B2Print, ShortListNumbersEveryLineAndNegativesStandOut) {
     ASSERT_TRUE(fifteen && total);
     EXPECT_GT(total->y, fifteen->y);
     EXPECT_GE(total->y - fifteen->y, main->Line6);
+}
+
+TEST_F(B2Print, TheFormGoesOutOnceWhateverCopiesTheDialogHeld) {
+    addDeal("1");
+    dialogCopies = 3;
+    openSite(true, 3, 2024);
+    EXPECT_EQ(job().copies(), 1);
 }
 
 TEST_F(B2Print, WordingFollowsThePeriodsFirstDay) {
@@ -226,6 +235,201 @@ TEST_F(B2Print, AllSitesAsOnePdf) {
     EXPECT_NE(text.find("CD-2"), std::string::npos);
     const std::string pages = printtest::runCommand("pdfinfo '" + pdf + "' | grep '^Pages:'");
     EXPECT_EQ(core::trimmed(pages.substr(pages.find(':') + 1)), "2") << pages;
+}
+
+// The form against the State's Schedule B2, as a person lays a printed page over it: every caption,
+// value and amount at its column and height in its face, and the rules of the boxes. At 600 dots an
+// inch a line is 100 dots and a column 50; the form starts two lines down and four columns in.
+constexpr int kC = 50, kL = 100, kTop = 2 * kL;
+constexpr int X(int column) { return 4 * kC + column * kC; }
+constexpr int Y(int below) { return kTop + below; }
+// An amount whose right edge is column `edge`; a closing parenthesis stands one column out.
+testsupport::Placed amountAt(const std::string& text, int edge, int y, const char* font) {
+    const int width = static_cast<int>(text.size()) - (text.back() == ')' ? 1 : 0);
+    return {text, X(edge) - width * kC, y, font};
+}
+
+// The heading of a page of Schedule B2 for pull-tabs of site 001 in March 2024 (any type of
+// operation, played, keys rather than names).
+std::vector<testsupport::Placed> b2Heading(const std::string& pageOf) {
+    constexpr int h = kC / 2;
+    std::vector<testsupport::Placed> items = {
+        {"MINNESOTA REVENUE", X(0), Y(0), "T12b"},
+        {"B2", X(115), Y(0), "A12b"},
+        {"Schedule B2 -- Lawful Gambling Report of Barcoded Games", X(0), Y(150), "A15b"},
+        {"Federal ID Number", X(91), Y(348), "T9"},
+        {"Minnesota Tax ID", X(107), Y(348), "T9"},
+        {"Use a separate Schedule B2 for each game type and operation for each site.", X(0), Y(442), "T9"},
+        {"41-1234567", X(93), Y(448), "T11"},
+        {"7654321", X(109), Y(448), "T11"},
+        {"Name of Gambling Site", X(0), Y(582), "T9"},
+        {"License Number", X(61), Y(582), "T9"},
+        {"Site Permit Number", X(75) - h, Y(582), "T9"},
+        {"Month/Year Reported", X(89) + h, Y(582), "T9"},
+        {"Page", X(106) + h, Y(582), "T9"},
+        {"Corner Bar", X(0), Y(682), "T11"},
+        {"12345", X(64), Y(682), "T11"},
+        {"001", X(79), Y(682), "T11"},
+        {"March/2024", X(90) + h, Y(682), "T11"},
+        {pageOf, X(110), Y(682), "T11"},
+        {"Type of operation:", X(0), Y(826), "T9"},
+        {"[  ] Booth       [  ] Bar-Op      [  ] Pulltab Dispenser(s)", X(12), Y(826), "T10"},
+        {"These games were (check one)", X(60), Y(826), "T9"},
+        {"[x] Played", X(61), Y(976), "T9"},
+        {"[  ] Missing    [  ] Reported as     [  ] Destroyed with      [  ] Fund loss games", X(70), Y(976), "T9"},
+        {"                        [  ] Defective ", X(61), Y(1076), "T9"},
+        {"fund loss               Revenue approval       Destroyed by Revenue", X(81), Y(1076), "T9"},
+        {"Type of games:", X(0), Y(1101), "T9"},
+        {"[x] Pulltabs   [  ] Paddletickets   [  ] Tipboards   [  ] Raffle Boards ", X(12), Y(1101), "T10"},
+        {"[  ] Sports Boards", X(12), Y(1251), "T10"},
+        {"[  ] Progressive Tipboards [  ] Progressive Pulltabs", X(25), Y(1251), "T10"},
+        {"A      B", X(2), Y(1451), "A9b"},
+        {"C", X(28), Y(1451), "A9b"},
+        {"D", X(36), Y(1451), "A9b"},
+        {"E", X(45) - h, Y(1451), "A9b"},
+        {"F", X(53), Y(1451), "A9b"},
+        {"G", X(63) - h, Y(1451), "A9b"},
+        {"H", X(73), Y(1451), "A9b"},
+        {"I", X(82), Y(1451), "A9b"},
+        {"J", X(91), Y(1451), "A9b"},
+        {"K", X(100), Y(1451), "A9b"},
+        {"L", X(108), Y(1451), "A9b"},
+        {"M", X(116), Y(1451), "A9b"},
+        {"Manufacturer", X(2), Y(1601), "T10"},
+        {"Game", X(26), Y(1601), "T10"},
+        {"Date", X(36) - h, Y(1601), "T10"},
+        {"Ideal", X(43), Y(1601), "T10"},
+        {"Ideal", X(52), Y(1601), "T10"},
+        {"Unsold", X(60), Y(1601), "T10"},
+        {"Gross", X(71), Y(1601), "T10"},
+        {"Prizes", X(81), Y(1601), "T10"},
+        {"Net", X(91) - h, Y(1601), "T10"},
+        {"Cash", X(99), Y(1601), "T10"},
+        {"Long", X(107), Y(1601), "T10"},
+        {"Date", X(115), Y(1601), "T10"},
+        {"ID   Part#", X(2), Y(1701), "T10"},
+        {"Serial #", X(26), Y(1701), "T10"},
+        {"In-Play", X(35), Y(1701), "T10"},
+        {"Gross", X(43), Y(1701), "T10"},
+        {"Prizes", X(52), Y(1701), "T10"},
+        {"Value", X(60) + h, Y(1701), "T10"},
+        {"Receipts", X(70), Y(1701), "T10"},
+        {"Paid", X(81), Y(1701), "T10"},
+        {"Receipts", X(89), Y(1701), "T10"},
+        {"Deposit", X(98), Y(1701), "T10"},
+        {"(Short)", X(107), Y(1701), "T10"},
+        {"Removed", X(113) + h, Y(1701), "T10"},
+    };
+    // The blanks that break the two rules under the letters and under the captions, 10 dots up.
+    for (int ruleY : {Y(1551), Y(1801)})
+        for (int c : {23, 33, 40, 48, 57, 67, 77, 78, 87, 96, 105, 112}) items.push_back({"   ", X(c), ruleY - 10, "T10"});
+    return items;
+}
+
+std::vector<testsupport::RuleLine> b2Rules() {
+    constexpr int h = kC / 2;
+    std::vector<testsupport::RuleLine> rules = {
+        {X(88) + h, Y(334), X(120), Y(334)},                  // over the two ids
+        {X(88) + h, Y(334), X(88) + h, Y(334) + 2 * kL + 34},
+        {X(105) + h, Y(334), X(105) + h, Y(334) + 2 * kL + 34},
+        {X(0), Y(572), X(120), Y(572)},                       // over the site line
+        {X(0), Y(816), X(120), Y(816)},                       // under it
+        {X(0), Y(1401), X(120), Y(1401)},                     // under the types
+        {X(60) - h, Y(1401) - 4 * kL - 10, X(60) - h, Y(1401)},
+        {X(0), Y(1551), X(120), Y(1551)},
+        {X(0), Y(1801), X(120), Y(1801)},
+    };
+    for (int c : {60, 73, 89, 106}) rules.push_back({X(c) - h, Y(816) - 2 * kL - 34, X(c) - h, Y(816)});
+    return rules;
+}
+
+// The total line and the mark under it; the eight totals in Times New Roman 11.
+std::vector<testsupport::Placed> b2Totals(const std::vector<std::string>& totals) {
+    constexpr int h = kC / 2;
+    const int y = Y(4201);  // a line and a half under the fifteenth game line
+    std::vector<testsupport::Placed> items = {
+        {"Columns", X(32) - h, y, "T10"},
+        {"E", X(46) - h, y, "A9b"},
+        {"F", X(55), y, "A9b"},
+        {"G", X(63) + h, y, "A9b"},
+        {"H", X(73) + h, y, "A9b"},
+        {"I", X(84) - h, y, "A9b"},
+        {"J", X(93), y, "A9b"},
+        {"K", X(101), y, "A9b"},
+        {"L", X(109), y, "A9b"},
+        {"16", X(0), y + 150, "A11b"},
+        {"Total (to G1/LG100A) or to next page . . . . . . .", X(3), y + 150, "T11"},
+        {"Qvd 01/16", X(0), y + 300, "T11"},
+    };
+    const int edges[] = {49, 58, 67, 77, 87, 96, 105, 113};
+    for (int i = 0; i < 8; ++i) items.push_back(amountAt(totals[i], edges[i], y + 150, "T11"));
+    return items;
+}
+
+// The previous-page line in Times New Roman 10 with the eight carried sums.
+std::vector<testsupport::Placed> b2Previous(const std::vector<std::string>& carried) {
+    std::vector<testsupport::Placed> items = {{"Total from previous page, if any ...", X(2), Y(1851), "T10"}};
+    const int edges[] = {49, 58, 66, 77, 87, 96, 105, 113};
+    for (int i = 0; i < 8; ++i) items.push_back(amountAt(carried[i], edges[i], Y(1851), "T10"));
+    return items;
+}
+
+// Game line n (1 to 15): its number, and when `cells` are given the key, serial, dates and amounts.
+std::vector<testsupport::Placed> b2GameLine(int n, const std::vector<std::string>& cells = {}) {
+    const int y = Y(1951 + (n - 1) * 150);
+    std::vector<testsupport::Placed> items = {{std::to_string(n), n < 10 ? X(0) + kC / 2 : X(0), y, "A10b"}};
+    if (cells.empty()) return items;
+    items.push_back({cells[0], X(2) + kC / 2, y, "T11"});
+    items.push_back(amountAt(cells[1], 33, y, "T11"));
+    items.push_back({cells[2], X(35), y, "T11"});
+    const int edges[] = {49, 58, 66, 77, 87, 96, 105, 113};
+    for (int i = 0; i < 8; ++i) items.push_back(amountAt(cells[3 + i], edges[i], y, "T11"));
+    items.push_back({cells[11], X(115), y, "T11"});
+    return items;
+}
+
+void append(std::vector<testsupport::Placed>& to, const std::vector<testsupport::Placed>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// Game AB-1: 2000 plays at 1.00, 1500.00 in prizes. Deal 1 leaves 12 plays and deposits 480.00 (short
+// 8.00); deal 2 leaves 150 plays and deposits 400.00 (long 50.00), its unsold value wide enough for the
+// blank in front.
+TEST_F(B2Print, EveryTextAndRuleWhereTheFormHasIt) {
+    addDeal("1");
+    addDeal("2", {{"UNSOLD_TIC", "150"}, {"AMOUNT_DEP", "400"}});
+    openSite(true, 3, 2024);
+    ASSERT_EQ(job().pageCount(), 1);
+    std::vector<testsupport::Placed> items = b2Heading("1  of   1");
+    append(items, b2Previous({"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    append(items, b2GameLine(1, {"AB-1", "1", "03/02", "2000.00", "1500.00", "12.00", "1988.00", "1500.00", "488.00",
+                                 "480.00", " (8.00)", "03/10"}));
+    append(items, b2GameLine(2, {"AB-1", "2", "03/02", "2000.00", "1500.00", " 150.00", "1850.00", "1500.00", "350.00",
+                                 "400.00", "50.00", "03/10"}));
+    for (int n = 3; n <= 15; ++n) append(items, b2GameLine(n));
+    append(items, b2Totals({"4000.00", "3000.00", "162.00", "3838.00", "3000.00", "838.00", "880.00", "42.00"}));
+    testsupport::expectOnlyPlaced(job().pages()[0], items);
+    testsupport::expectRules(job().pages()[0], b2Rules());
+}
+
+// Sixteen deals: page 2 carries page 1's sums on its previous-page line (wide ones with the blank in
+// front), lists the sixteenth deal as its line 1 and ends with the grand totals, where the unsold
+// value takes a blank only past six characters.
+TEST_F(B2Print, TheSecondPageAtItsPlaces) {
+    addDeals(15);
+    addDeal("116", {{"DATE_CLOSE", "03/30/2024"}, {"AMOUNT_DEP", "500"}});
+    openSite(true, 3, 2024);
+    ASSERT_EQ(job().pageCount(), 2);
+    std::vector<testsupport::Placed> items = b2Heading("2  of   2");
+    append(items, b2Previous({"30000.00", "22500.00", " 180.00", "29820.00", "22500.00", "7320.00", "7200.00",
+                              " (120.00)"}));
+    append(items, b2GameLine(1, {"AB-1", "116", "03/02", "2000.00", "1500.00", "12.00", "1988.00", "1500.00",
+                                 "488.00", "500.00", "12.00", "03/30"}));
+    for (int n = 2; n <= 15; ++n) append(items, b2GameLine(n));
+    append(items, b2Totals({"32000.00", "24000.00", "192.00", "31808.00", "24000.00", "7808.00", "7700.00",
+                            " (108.00)"}));
+    testsupport::expectOnlyPlaced(job().pages()[1], items);
+    testsupport::expectRules(job().pages()[1], b2Rules());
 }
 
 }  // namespace

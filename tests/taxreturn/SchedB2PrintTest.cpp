@@ -432,4 +432,127 @@ TEST_F(B2Print, TheSecondPageAtItsPlaces) {
     testsupport::expectRules(job().pages()[1], b2Rules());
 }
 
+// What the dialog and the window choose, each at its place in the heading, the key column or under
+// the totals: the operation and the game family checked, the period or initials beside the title, the
+// note and the marks of a "Save As" list, the wording before 07/01/2015, game names cut to 23
+// characters, and the printing date.
+TEST_F(B2Print, ChoicesPrintAtTheirPlaces) {
+    using testsupport::Placed;
+    const auto kind = [](int game, int playedIn) {
+        return [=](TSchedBFrm& d) {
+            d.setGameTypeItem(game);
+            d.GameTypeBoxClick();
+            d.setPlayedInItem(playedIn);
+            d.PlayedInBoxClick();
+        };
+    };
+    const std::string none = "[  ] Booth       [  ] Bar-Op      [  ] Pulltab Dispenser(s)";
+    const std::string pulltabs = "[x] Pulltabs   [  ] Paddletickets   [  ] Tipboards   [  ] Raffle Boards ";
+    const std::string noGame = "[  ] Pulltabs  [  ] Paddle Tickets  [  ] Tipboards  [  ] Raffle Boards ";
+    const std::string noProgressive = "[  ] Progressive Tipboards [  ] Progressive Pulltabs";
+    const auto operation = [](const std::string& text) { return Placed{text, X(12), Y(826), "T10"}; };
+    const auto games = [](const std::string& text) { return Placed{text, X(12), Y(1101), "T10"}; };
+    const auto sports = [](const std::string& text) { return Placed{text, X(12), Y(1251), "T10"}; };
+    const auto progressive = [](const std::string& text) { return Placed{text, X(25), Y(1251), "T10"}; };
+    const Placed forAB{"For AB", X(73), Y(0), "T11b"};
+    const auto marks = [](const std::string& text) {
+        return std::vector<Placed>{{"[  ] Played", X(61), Y(976), "T9"}, {text, X(70), Y(976), "T9"}};
+    };
+    struct Case {
+        const char* name;
+        int month, year;
+        datatest::Record deal;
+        std::function<void(TSchedBFrm&)> setup;
+        const char* saveAs;  // "fund loss" or "destroyed": checked in the window before printing
+        std::vector<Placed> expected;
+    };
+    const std::vector<Case> cases = {
+        {"booth pull-tabs", 3, 2024, {{"GAME_TYPE", "10"}}, kind(0, 0), nullptr,
+         {operation("[x] Booth        [  ] Bar-Op      [  ] Pulltab dispenser(s)"), games(pulltabs),
+          sports("[  ] Sports Boards"), progressive(noProgressive)}},
+        {"bar-op tip boards", 3, 2024, {{"GAME_TYPE", "12"}}, kind(1, 1), nullptr,
+         {operation("[  ] Booth      [x] Bar-Op      [  ] Pulltab dispenser(s)"),
+          games("[  ] Pulltabs  [  ] Paddletickets   [x] Tipboards   [  ] Raffle Boards "),
+          sports("[  ] Sports Boards")}},
+        {"pull-tab dispensers", 3, 2024, {{"GAME_TYPE", "21"}}, kind(0, 2), nullptr,
+         {operation("[  ] Booth       [  ] Bar-Op      [x] Pulltab Dispenser(s)"), games(pulltabs)}},
+        {"paddle tickets", 3, 2024, {{"GAME_TYPE", "3"}}, kind(2, 3), nullptr,
+         {operation(none), games("[  ] Pulltabs  [x] Paddle Tickets   [  ] Tipboards  [  ] Raffle Boards  "),
+          sports("[  ] Sports Boards")}},
+        {"sports boards", 3, 2024, {{"GAME_TYPE", "40"}}, kind(3, 3), nullptr,
+         {operation(none), games(noGame), sports("[x] Sports Boards"), progressive(noProgressive)}},
+        {"raffle boards", 3, 2024, {{"GAME_TYPE", "50"}}, kind(4, 3), nullptr,
+         {games("[  ] Pulltabs  [  ] Paddle Tickets  [  ] Tipboards  [x] Raffle Boards  "),
+          sports("[  ] Sports Boards")}},
+        {"progressive pull-tabs by initials", 3, 2024, {{"INITIAL", "AB"}},
+         [](TSchedBFrm& d) {
+             d.ProgressBox->setChecked(true);
+             d.ProgressBoxClick();
+             d.Initials->setText("AB");
+             d.InitialsExit();
+         },
+         nullptr,
+         {forAB, games("[  ] Pulltabs  [  ] Paddletickets   [  ] Tipboards  [  ] Raffle Boards"),
+          progressive("[  ] Progressive Tipboards [x] Progressive Pulltabs"), sports("[  ] Sports Boards")}},
+        {"three months", 3, 2024, {}, [](TSchedBFrm& d) { d.Months->setText("3"); }, nullptr,
+         {{"For 3 months from March 2024", X(73), Y(0), "T11b"}}},
+        {"June 2015", 6, 2015, {{"DATE_CLOSE", "06/10/2015"}}, {}, nullptr,
+         {{"Attach barcode labels to the Barcode Sheet in the same order as the games are reported on Schedule B2.",
+           X(0), Y(328), "T9"},
+          {"Use a separate Schedule B2 and Barcode Sheets for each game type and operation for each site.", X(0),
+           Y(442), "T9"},
+          {"June/2015", X(90) + kC / 2, Y(682), "T11"}}},
+        {"names and the printing date", 3, 2024, {{"MANF_FORM", "EF-3"}},
+         [](TSchedBFrm& d) {
+             d.UseNames->setChecked(true);
+             d.PrintDateBox->setChecked(true);
+         },
+         nullptr,
+         {{"Game Name", X(2), Y(1701), "T10"},
+          {"BIG BUCKS BONANZA DELUX", X(2) + kC / 2, Y(1951), "T11"},
+          {"Qvd 01/16    (Printed " + core::Date::today().toString() + ")", X(0), Y(4501), "T11"}}},
+        {"saved as fund loss", 3, 2024, {{"INITIAL", "AB"}}, byInitials, "fund loss", {forAB}},
+        {"saved as destroyed", 3, 2024, {{"INITIAL", "AB"}}, byInitials, "destroyed", {forAB}},
+    };
+    addGame("EF-3", "Big Bucks Bonanza Deluxe Edition", "2000", "1.00", "1500.00");
+    int serial = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        datatest::Record deal = c.deal;
+        if (c.month != 3) deal.push_back({"DATE_OPEN", "06/02/2015"});
+        addDeal(std::to_string(++serial), deal);
+        std::vector<Placed> expected = c.expected;
+        if (!c.saveAs) {
+            openSite(true, c.month, c.year, c.setup);
+        } else {
+            const bool fundLoss = std::string(c.saveAs) == "fund loss";
+            openSite(false, c.month, c.year, c.setup, [&](TSchedB2Frm& w) {
+                (fundLoss ? w.SaveAsFundLoss : w.SaveAsDestroyed)->setChecked(true);
+                if (fundLoss) w.SaveAsFundLossClick();
+                else w.SaveAsDestroyedClick();
+                host.expectPrint(std::string());
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+                w.PrintThisBtnClick();
+            });
+            expected.push_back({fundLoss ? "Fund Loss Report" : "Destroyed/DOR", X(73), Y(150), "T11b"});
+            append(expected,
+                   marks(fundLoss ? "[  ] Missing    [X] Reported as     [  ] Destroyed with      [  ] Fund loss games"
+                                  : "[  ] Missing    [  ] Reported as     [X] Destroyed with      [  ] Fund loss games"));
+        }
+        testsupport::expectPlaced(job().pages()[0], expected);
+        const std::string line2 = gameLine(0, 2);
+        EXPECT_EQ(core::trimmed(line2), "2") << line2;  // its own deal alone
+        // The deal moves to another site, out of the later cases' lists.
+        dbf::Table& t = dm->DealInfo;
+        t.setFiltered(false);
+        t.open();
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            t.field("SITE").setString("003");
+            t.post();
+        }
+        t.close();
+    }
+}
+
 }  // namespace

@@ -393,21 +393,21 @@ void append(std::vector<testsupport::Placed>& to, const std::vector<testsupport:
 }
 
 // Game AB-1: 2000 plays at 1.00, 1500.00 in prizes. Deal 1 leaves 12 plays and deposits 480.00 (short
-// 8.00); deal 2 leaves 150 plays and deposits 400.00 (long 50.00), its unsold value wide enough for the
-// blank in front.
+// 8.00); deal 2 leaves 1000 plays, pays 500.00 and deposits 550.00 (long 50.00): its unsold value takes
+// the blank in front on the game line and, past six characters, on the total line.
 TEST_F(B2Print, EveryTextAndRuleWhereTheFormHasIt) {
     addDeal("1");
-    addDeal("2", {{"UNSOLD_TIC", "150"}, {"AMOUNT_DEP", "400"}});
+    addDeal("2", {{"UNSOLD_TIC", "1000"}, {"TAX_PRIZES", "500"}, {"AMOUNT_DEP", "550"}});
     openSite(true, 3, 2024);
     ASSERT_EQ(job().pageCount(), 1);
     std::vector<testsupport::Placed> items = b2Heading("1  of   1");
     append(items, b2Previous({"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
     append(items, b2GameLine(1, {"AB-1", "1", "03/02", "2000.00", "1500.00", "12.00", "1988.00", "1500.00", "488.00",
                                  "480.00", " (8.00)", "03/10"}));
-    append(items, b2GameLine(2, {"AB-1", "2", "03/02", "2000.00", "1500.00", " 150.00", "1850.00", "1500.00", "350.00",
-                                 "400.00", "50.00", "03/10"}));
+    append(items, b2GameLine(2, {"AB-1", "2", "03/02", "2000.00", "1500.00", " 1000.00", "1000.00", "500.00", "500.00",
+                                 "550.00", "50.00", "03/10"}));
     for (int n = 3; n <= 15; ++n) append(items, b2GameLine(n));
-    append(items, b2Totals({"4000.00", "3000.00", "162.00", "3838.00", "3000.00", "838.00", "880.00", "42.00"}));
+    append(items, b2Totals({"4000.00", "3000.00", " 1012.00", "2988.00", "2000.00", "988.00", "1030.00", "42.00"}));
     testsupport::expectOnlyPlaced(job().pages()[0], items);
     testsupport::expectRules(job().pages()[0], b2Rules());
 }
@@ -553,6 +553,52 @@ TEST_F(B2Print, ChoicesPrintAtTheirPlaces) {
         }
         t.close();
     }
+}
+
+// A listed deal of type 18 or 19 checks its "Save As" box, but without initials the form is a plain
+// report of games played: no note and no mark.
+TEST_F(B2Print, WithoutInitialsTheHeadingIsUnmarked) {
+    for (const char* type : {"18", "19"}) {
+        SCOPED_TRACE(type);
+        addDeal(std::string("7") + type, {{"GAME_TYPE", type}, {"SITE", "001"}});
+        openSite(true, 3, 2024);
+        testsupport::expectPlaced(
+            job().pages()[0],
+            {{"[x] Played", X(61), Y(976), "T9"},
+             {"[  ] Missing    [  ] Reported as     [  ] Destroyed with      [  ] Fund loss games", X(70), Y(976), "T9"}});
+        EXPECT_FALSE(job().findText("Fund Loss Report"));
+        EXPECT_FALSE(job().findText("Destroyed/DOR"));
+        EXPECT_FALSE(job().findText("[X]"));
+    }
+}
+
+// One site with nothing closed in the month still prints its form: page "1  of   1", the fifteen
+// numbers and zero totals.
+TEST_F(B2Print, AnEmptyListPrintsOnePageOfOne) {
+    openSite(true, 3, 2024);
+    ASSERT_EQ(job().pageCount(), 1);
+    testsupport::expectPlaced(job().pages()[0], {{"1  of   1", X(110), Y(682), "T11"},
+                                                 {"15", X(0), Y(1951 + 14 * 150), "A10b"},
+                                                 {"0.00", X(49) - 4 * kC, Y(4351), "T11"}});
+}
+
+// A site whose name is blank prints neither the licence, the site number nor the month beside it.
+TEST_F(B2Print, ASiteWithoutANameLeavesItsLineEmpty) {
+    addDeal("1");
+    dbf::Table& sites = dm->SiteInfo;
+    sites.setFiltered(false);
+    sites.open();
+    for (sites.first(); !sites.eof(); sites.next()) {
+        if (sites.field("SITE").asString() != "001") continue;
+        sites.edit();
+        sites.field("NAME").setString("");
+        sites.post();
+    }
+    sites.close();
+    openSite(true, 3, 2024);
+    testsupport::expectPlaced(job().pages()[0], {{"1  of   1", X(110), Y(682), "T11"}});
+    for (const print::TextRun& t : job().pages()[0].texts)
+        EXPECT_TRUE(t.text != "12345" && t.text != "001" && t.text != "March/2024") << t.text;
 }
 
 }  // namespace

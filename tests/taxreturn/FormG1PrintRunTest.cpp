@@ -198,6 +198,49 @@ TEST_F(G1Printing, TheSchedulesOfferedAfterThePrintPrintOnYes) {
     EXPECT_EQ(host.printJobs()[2].fileName, "ScheduleNRL-12345-03-2024.pdf");
 }
 
+// The organization record as the forms print it: the return's organization block, officers and phone,
+// and the ids on both schedules; without "include date printed" the mark stands alone.
+TEST_F(G1Printing, TheOrganizationRecordIsOnEveryForm) {
+    dbf::Table& sites = dm->SiteInfo;
+    sites.setFiltered(false);
+    sites.open();
+    sites.first();
+    sites.edit();
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, const char*>>{{"ADDRESS", "12 Shore Rd"}, {"FED_ID", "lions@example.org"},
+                                                          {"CITY", "Lakeside"}, {"STATE", "MN"}, {"ZIP", "55000"},
+                                                          {"AC", "218"}, {"PHONE", "5550100"}, {"BUS_MNGR", "Pat Doe"},
+                                                          {"SITE_MNGR", "Sam Roe"}})
+        sites.field(field).setString(value);
+    sites.post();
+    sites.close();
+    bingo("500", "1500", "-1000");
+    addCheck("15", "03/01/2024", "90", {{"SITE", "000"}});
+    printMarch(1, [&](TSchedGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
+        host.expectMessage("DO YOU WANT TO PRINT THE SCHEDULE-ER NOW?", ui::Answer::Yes);
+        host.expectPrint(std::string());
+        host.expectMessage("DO YOU WANT TO PRINT THE SCHEDULE-NRL NOW?", ui::Answer::Yes);
+        host.expectPrint(std::string());
+    });
+    ASSERT_EQ(host.jobs.size(), 3u);
+    const auto printed = [&](std::size_t jobIndex, int page, const std::string& text) {
+        for (const print::TextRun& t : job(jobIndex).pages().at(page).texts)
+            if (t.text == text) return true;
+        return false;
+    };
+    for (const char* s : {"Lakeside Lions", "12 Shore Rd", "lions@example.org", "Lakeside", "MN", "55000", "41-1234567",
+                          "7654321", "12345"})
+        EXPECT_TRUE(printed(0, 0, s)) << s;
+    for (const char* s : {"Pat Doe", "Sam Roe", "218-5550100", "41-1234567", "7654321", "12345"})
+        EXPECT_TRUE(printed(0, 1, s)) << s;
+    EXPECT_TRUE(printed(0, 1, "Qvd 07/18"));
+    EXPECT_FALSE(job(0).findText("Printed"));
+    for (std::size_t schedule : {1u, 2u})
+        for (const char* s : {"41-1234567", "7654321"}) EXPECT_TRUE(printed(schedule, 0, s)) << schedule << " " << s;
+}
+
 TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {
     bingo("2000", "1500", "500");
     host.expectModal("TSchedGFrm", [&](ui::Form&) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "data/Records.h"
 #include "session/MainWindow.h"
@@ -150,6 +151,39 @@ TEST_F(G1Window, MonthsOutsideOneToTwelveAreRefusedAndTheTextBeforeReturns) {
         host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
         d.BeginBtnClick();  // refused: nothing computed, no part shown
         EXPECT_EQ(text(d.Months), "2");
+    });
+}
+
+// The arrows step the months within 1 to 12; what they show, or a number typed and left (trimmed),
+// is what a refused text later gives back, selected for typing again.
+TEST_F(G1Window, MonthsArrowsStayWithinOneToTwelveAndARefusedTextReturnsTheLastGoodOne) {
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024, 1);
+        EXPECT_TRUE(d.MonthsExit());
+        struct Step {
+            const char* from;
+            bool up;
+            const char* shows;
+        };
+        for (const Step& s : {Step{"1", true, "2"}, Step{"12", true, "12"}, Step{"1", false, "1"}, Step{"5", false, "4"}}) {
+            SCOPED_TRACE(s.from);
+            d.Months->setText(s.from);
+            (s.up ? d.MonthsUp : d.MonthsDn)->click();
+            EXPECT_EQ(text(d.Months), s.shows);
+        }
+        d.Months->setText("13");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        EXPECT_FALSE(d.MonthsExit());
+        EXPECT_EQ(text(d.Months), "4");
+        EXPECT_EQ(d.Months->selectedText().toStdString(), "4");
+
+        d.Months->setText(" 6 ");
+        EXPECT_TRUE(d.MonthsExit());
+        EXPECT_EQ(text(d.Months), "6");
+        d.Months->setText("0");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        EXPECT_FALSE(d.MonthsExit());
+        EXPECT_EQ(text(d.Months), "6");
     });
 }
 

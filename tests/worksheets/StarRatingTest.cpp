@@ -91,6 +91,7 @@ TEST(StarRatingRules, ThePercentageIsKeptToFourDecimals) {
         {"1", "128", "0.7813"},           // 0.78125: an exact half, up
         {"-1", "128", "-0.7813"},         // spending credited back: the half away from zero
         {"1", "-128", "-0.7813"},         // a loss to date
+        {"1", "-3", "-33.3333"},          // a loss to date, less than half: down
         {"-1", "3", "-33.3333"},
         {"2468.99", "20000", "12.3450"},  // 12.34495: shown as 12.35, not 12.34
         {"300", "5000", "6"},

@@ -104,6 +104,7 @@ TEST(StarRatingRules, TheYearProposedAndTyped) {
     EXPECT_EQ(worksheets::starRatingDefaultYear(Date::fromYmd(2016, 5, 31)), 2015);
     EXPECT_EQ(worksheets::starRatingDefaultYear(Date::fromYmd(2016, 6, 1)), 2016);
     EXPECT_EQ(worksheets::starRatingYear("15"), 2015);
+    EXPECT_EQ(worksheets::starRatingYear("0"), 2000);  // a number: the launcher answers "ONLY 2015 AND LATER"
     EXPECT_EQ(worksheets::starRatingYear(" 2016 "), 2016);
     EXPECT_EQ(worksheets::starRatingYear("2100"), 2100);
     EXPECT_EQ(worksheets::starRatingYear("2101"), std::nullopt);

@@ -287,6 +287,43 @@ TEST_F(StarRatingWindows, SavedMonthsAreShownAsSavedAndSaveEditsThem) {
     EXPECT_EQ(all[2].F02, usd("750"));
 }
 
+// A year never saved: Save appends one row per month typed in, July included, each with the
+// organization's licence, kind "R", site "000" and its month end; opened again, every cell of a saved
+// month shows what was saved.
+TEST_F(StarRatingWindows, SaveAppendsTheMonthsTypedAndTheyComeBackWhole) {
+    main->mOrgLic = "12345";
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        type(w, 'A', 1, "100");
+        type(w, 'D', 1, "10");
+        type(w, 'E', 1, "20");
+        type(w, 'B', 1, "30");
+        type(w, 'A', 3, "1000");
+        w.SaveBtnClick();
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    const struct {
+        Date monthEnd;
+        const char *a, *c, *f, *g;
+    } expected[] = {{Date::fromYmd(2023, 7, 31), "100", "100", "60", "60"},
+                    {Date::fromYmd(2023, 9, 30), "1000", "1100", "0", "60"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(all[i].CHAR_LIC, "12345");
+        EXPECT_EQ(all[i].FORW, "R");
+        EXPECT_EQ(all[i].SITE, "000");
+        EXPECT_EQ(all[i].MONTHEND, expected[i].monthEnd);
+        EXPECT_EQ(all[i].F01, usd(expected[i].a));
+        EXPECT_EQ(all[i].F02, usd(expected[i].c));
+        EXPECT_EQ(all[i].F08, usd(expected[i].f));
+        EXPECT_EQ(all[i].F09, usd(expected[i].g));
+    }
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        EXPECT_EQ(row(w, 1), "07/2023 100.00 100.00 10.00 20.00 30.00 60.00 60.00 60.00");
+        EXPECT_EQ(row(w, 3), "09/2023 1000.00 1100.00 0.00 0.00 0.00 0.00 60.00 5.45");
+    });
+}
+
 TEST_F(StarRatingWindows, AFetchGroupsTheMonthsItemsAndChecksThem) {
     const Date oct = Date::fromYmd(2023, 10, 31);
     addSaved(oct, "5000", "1000");

@@ -430,6 +430,10 @@ TEST_F(B2Print, TheSecondPageAtItsPlaces) {
                             " (108.00)"}));
     testsupport::expectOnlyPlaced(job().pages()[1], items);
     testsupport::expectRules(job().pages()[1], b2Rules());
+    // Page 1's numbers of listed deals: below 10 half a column in.
+    std::vector<testsupport::Placed> numbers;
+    for (int n : {9, 10, 15}) numbers.push_back(b2GameLine(n).front());
+    testsupport::expectPlaced(job().pages()[0], numbers);
 }
 
 // What the dialog and the window choose, each at its place in the heading, the key column or under
@@ -599,6 +603,84 @@ TEST_F(B2Print, ASiteWithoutANameLeavesItsLineEmpty) {
     testsupport::expectPlaced(job().pages()[0], {{"1  of   1", X(110), Y(682), "T11"}});
     for (const print::TextRun& t : job().pages()[0].texts)
         EXPECT_TRUE(t.text != "12345" && t.text != "001" && t.text != "March/2024") << t.text;
+}
+
+// "&Print This" prints the whole list from its first deal, wherever the person left the grid.
+TEST_F(B2Print, PrintThisStartsAtTheFirstDealWhereverTheGridStands) {
+    addDeal("1");
+    addDeal("2", {{"DATE_CLOSE", "03/12/2024"}});
+    addDeal("3", {{"DATE_CLOSE", "03/14/2024"}});
+    openSite(false, 3, 2024, {}, [&](TSchedB2Frm& w) {
+        dm->WayOut.last();  // the person went to the last row of the grid
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintThisBtnClick();
+    });
+    EXPECT_NE(gameLine(0, 1).find("03/10"), std::string::npos) << gameLine(0, 1);
+    EXPECT_NE(gameLine(0, 3).find("03/14"), std::string::npos) << gameLine(0, 3);
+}
+
+// Booth pull-tabs chosen by initials: "Save As Destroyed" stores the printed deals as destroyed (19);
+// with neither box checked the deals keep their type.
+TEST_F(B2Print, PrintedDealsByInitialsTakeTheTypeOfTheCheckedBox) {
+    struct Case {
+        const char* initials;
+        bool destroyed;
+        int typeAfter;
+    };
+    int serial = 800;
+    for (const Case& c : {Case{"AB", true, 19}, Case{"CD", false, 10}}) {
+        SCOPED_TRACE(c.initials);
+        const std::string first = std::to_string(++serial), second = std::to_string(++serial);
+        for (const std::string& s : {first, second}) addDeal(s, {{"GAME_TYPE", "10"}, {"INITIAL", c.initials}});
+        openSite(
+            false, 3, 2024,
+            [&](TSchedBFrm& d) {
+                d.setGameTypeItem(0);
+                d.GameTypeBoxClick();
+                d.setPlayedInItem(0);
+                d.PlayedInBoxClick();
+                d.IDbox->setChecked(true);
+                d.IDboxClick();
+                d.Initials->setText(c.initials);
+                d.InitialsExit();
+            },
+            [&](TSchedB2Frm& w) {
+                EXPECT_FALSE(w.SaveAsDestroyed->isHidden());
+                w.SaveAsDestroyed->setChecked(c.destroyed);  // the box keeps its state between openings
+                w.SaveAsDestroyedClick();
+                host.expectPrint(std::string());
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+                w.PrintThisBtnClick();
+            });
+        EXPECT_NE(rowWith(0, first), "");
+        for (const std::string& s : {first, second}) EXPECT_EQ(gameTypeOf(s), c.typeAfter) << s;
+    }
+}
+
+// All sites listed on screen: "&Print This" prints the site shown and tells it is done.
+TEST_F(B2Print, PrintThisWhileListingAllSitesTellsThePrintIsDone) {
+    addDeal("1");
+    host.expectModal("TSchedBFrm", [&](ui::Form&) {
+        TSchedBFrm& d = *reg.SchedBFrm;
+        d.MonthBox->setCurrentIndex(2);
+        d.YearBox->setValue(2024);
+        d.ForSiteAll->setChecked(true);
+        d.ForSiteBoxClick();
+        d.PrintDisplay->setChecked(true);
+        d.PrintBoxClick();
+        host.expectModal("TSchedB2Frm", [&](ui::Form&) {
+            host.expectPrint(std::string());
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            reg.SchedB2Frm->PrintThisBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuSchedBClick();
+    host.verifyAllConsumed();
+    EXPECT_NE(rowWith(0, "Corner Bar"), "");
 }
 
 }  // namespace

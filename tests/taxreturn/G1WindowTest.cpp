@@ -165,7 +165,9 @@ TEST_F(G1Window, MonthsArrowsStayWithinOneToTwelveAndARefusedTextReturnsTheLastG
             bool up;
             const char* shows;
         };
-        for (const Step& s : {Step{"1", true, "2"}, Step{"12", true, "12"}, Step{"1", false, "1"}, Step{"5", false, "4"}}) {
+        // A box that holds no number counts as one month, stepped from there.
+        for (const Step& s : {Step{"x", true, "2"}, Step{"", false, "1"}, Step{"1", true, "2"}, Step{"12", true, "12"},
+                              Step{"1", false, "1"}, Step{"5", false, "4"}}) {
             SCOPED_TRACE(s.from);
             d.Months->setText(s.from);
             (s.up ? d.MonthsUp : d.MonthsDn)->click();

@@ -2,7 +2,9 @@
 // type-of-operation boxes of a site, and every text and rule of both pages at its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ TEST(CashShortageSheet, TheCellIsATwelfthOfAnInchOrA130thOfThePage) {
     const struct {
         double inches;
         int cell;
-    } cases[] = {{11.0, 50}, {12.0, 50}, {10.5, 48}, {9.0, 41}};
+    } cases[] = {{11.0, 50}, {12.0, 50}, {10.5, 48}, {10.0, 46}, {9.0, 41}};
     for (const auto& c : cases) {
         const auto p = printCashShortage(c.inches, 0, 0);
         const print::TextRun* title = p->findText("MINNESOTA REVENUE");
@@ -272,3 +274,137 @@ TEST(StarRatingSheet, EveryTextAndRuleWhereTheFormHasIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The star rating page's texts with the given months marked; every month's cells hold the month's
+// number as its taxes and fees, 1.00 charitable, 2.00 other and the sum as the month's total.
+std::vector<print::TextRun> starRatingTexts(const std::array<bool, 12>& marked) {
+    print::RecordingPrinter p;
+    p.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(p);
+    app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, worksheets::starRatingLayout());
+    worksheets::StarRatingPage page;
+    page.M = monthsFromJuly(2023);
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(i + 1);
+        page.A[i] = "100.00", page.C[i] = std::to_string(100 * (i + 1)) + ".00";
+        page.D[i] = n + ".00", page.E[i] = "1.00", page.B[i] = "2.00";
+        page.F[i] = std::to_string(i + 4) + ".00", page.G[i] = "0.00", page.H[i] = "0.00";
+    }
+    page.marked = marked;
+    f.begin();
+    worksheets::drawStarRating(f, page);
+    f.end();
+    return p.pages().at(0).texts;
+}
+
+// Whether `s` is printed at (x, y), in the face `font` when one is given (as testsupport::face reads it).
+bool printedAt(const std::vector<print::TextRun>& texts, const std::string& s, int x, int y,
+               const char* font = nullptr) {
+    return std::any_of(texts.begin(), texts.end(), [&](const print::TextRun& t) {
+        return t.text == s && t.x == x && t.y == y && (!font || t.font == testsupport::face(font));
+    });
+}
+
+}  // namespace
+
+// A line per month from July while the months carry their mark, and the totals of the printed lines
+// only; with no month printed, the foot still prints in Times New Roman 11.
+TEST(StarRatingSheet, TheMonthsPrintedAndTheirTotals) {
+    std::array<bool, 12> all;
+    all.fill(true);
+    std::array<bool, 12> noJuly = all;
+    noJuly[0] = false;
+    const struct {
+        const char* name;
+        std::array<bool, 12> marked;
+        int lines;
+        const char *taxes, *charitable, *other, *total;
+    } cases[] = {
+        // Taxes 1 + 2 + ... + 12 = 78, charitable 12 x 1, other 12 x 2, totals 4 + 5 + ... + 15 = 114.
+        {"the whole year", all, 12, "78.00", "12.00", "24.00", "114.00"},
+        {"July unmarked", noJuly, 0, "0.00", "0.00", "0.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        const auto texts = starRatingTexts(c.marked);
+        const auto months = monthsFromJuly(2023);
+        // The month lines from 920, a line and a half (150) apart.
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(printedAt(texts, months[i], 350, 920 + 150 * i), i < c.lines) << c.name << " " << months[i];
+        // The underscores at 2650 and the totals at 2800: each ends at its column's end
+        // (300 + 50 x end).
+        const struct {
+            const char* text;
+            int end;
+        } totals[] = {{c.taxes, 49}, {c.charitable, 64}, {c.other, 76}, {c.total, 88}};
+        for (const auto& t : totals) {
+            EXPECT_TRUE(printedAt(texts, t.text, 300 + 50 * (t.end - static_cast<int>(std::string(t.text).size())),
+                                  2800, "T11"))
+                << c.name << " " << t.text;
+            EXPECT_TRUE(printedAt(texts, "__________", 300 + 50 * (t.end - 10), 2650, "T11")) << c.name;
+        }
+        EXPECT_TRUE(printedAt(texts, "Year-to-Date Totals", 1350, 2800, "T11")) << c.name;
+    }
+}
+
+// Column E of each month carries the previous month's H cell as the worksheet shows it, and July's is
+// 0.00 whatever June's cells hold; D, F and H are worked afresh from the month's own cells.
+TEST(CashShortageSheet, EachMonthCarriesThePreviousMonthsHCell) {
+    print::RecordingPrinter p(600, 600, 600 * 8, 600 * 11);
+    p.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(p);
+    app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, worksheets::cashShortageLayout());
+    worksheets::CashShortagePage page;
+    page.M = monthsFromJuly(2023);
+    for (int i = 0; i < 12; ++i) {
+        // Month i + 1: B 30.00, C 10.00 (D 20.00), G 0.00, and an H cell of i + 1 dollars that is not
+        // the printed H (E + 20.00): the next month shows the cell, not the figure.
+        page.A[i] = "10000.00", page.B[i] = "30.00", page.C[i] = "10.00", page.D[i] = "0.00";
+        page.H[i] = std::to_string(i + 1) + ".00";
+    }
+    page.D[11] = "-7.00";  // June's G: its H is 11.00 + 20.00 + 7.00
+    f.begin();
+    worksheets::drawCashShortage(f, page);
+    f.end();
+    const auto& texts = p.pages().at(0).texts;
+    // A line is 100 dots, a cell 50 from the margin at 400; month i's line lies at 1611 + 200 i.
+    const auto endsAt = [](int cell, const std::string& s) { return 400 + 50 * (cell - static_cast<int>(s.size())); };
+    for (int i = 0; i < 12; ++i) {
+        const int y = 1611 + 200 * i;
+        const std::string e = i == 0 ? "0.00" : std::to_string(i) + ".00";
+        const std::string fwd = std::to_string(i + 20) + ".00";
+        const std::string h = i == 11 ? "38.00" : fwd;
+        EXPECT_TRUE(printedAt(texts, e, endsAt(57, e), y)) << page.M[i] << " E " << e;
+        EXPECT_TRUE(printedAt(texts, fwd, endsAt(69, fwd), y)) << page.M[i] << " F " << fwd;
+        EXPECT_TRUE(printedAt(texts, h, endsAt(91, h), y)) << page.M[i] << " H " << h;
+    }
+}
+
+// Each worksheet goes out as one copy on a landscape page, whatever number of copies and orientation
+// the print dialog held.
+TEST(WorksheetPages, OneLandscapeCopyWhateverTheDialogHeld) {
+    const struct {
+        const char* name;
+        app::FrameLayout layout;
+        std::function<void(app::ReportPageFrame&)> draw;
+    } sheets[] = {
+        {"cash shortage", worksheets::cashShortageLayout(),
+         [](app::ReportPageFrame& f) { worksheets::drawCashShortage(f, worksheets::CashShortagePage{}); }},
+        {"star rating", worksheets::starRatingLayout(),
+         [](app::ReportPageFrame& f) { worksheets::drawStarRating(f, worksheets::StarRatingPage{}); }},
+    };
+    for (const auto& s : sheets) {
+        print::RecordingPrinter printer;
+        printer.setCopies(3);
+        printer.setOrientation(print::Orientation::Portrait);
+        app::preparePrinter(printer);
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, s.layout);
+        f.begin();
+        s.draw(f);
+        f.end();
+        EXPECT_EQ(printer.copies(), 1) << s.name;
+        EXPECT_EQ(printer.orientation(), print::Orientation::Landscape) << s.name;
+        EXPECT_EQ(printer.pageCount(), 1) << s.name;
+    }
+}

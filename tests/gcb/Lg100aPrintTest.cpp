@@ -123,6 +123,28 @@ TEST(Lg100aPage, ColumnsAAndBInFixedNotationAndLine6NetWithAMinus) {
     EXPECT_EQ(p.exact(" 1988.00")->x, p.left + 50 * C);
 }
 
+// A site that lost money: the right column's totals print their negatives in parentheses, the ")" not
+// counted in the width that decides the blank.
+TEST(Lg100aPage, NegativeTotalsOfTheRightColumnInParentheses) {
+    Lg100aResult r = aSite();
+    r.mL = usd("-100");                                 // a long larger than the other expenses
+    r.mStartBanks = usd("20"), r.m25B = usd("500");     // more to reimburse than the site started with
+    r.m26 = usd("-391.52");
+    const Printed p(heading(), r);
+    struct Case {
+        int line;
+        const char* printed;
+        int fromCell;
+    };
+    for (const Case& c : {Case{24, " (45.00)", 81}, Case{27, " (480.00)", 80}, Case{29, " (391.52)", 80}}) {
+        SCOPED_TRACE(c.line);
+        const auto amount = p.onLine(c.line, 75);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->text, c.printed);
+        EXPECT_EQ(p.cell(*amount), c.fromCell);
+    }
+}
+
 TEST(Lg100aPage, InnerAmountsAndTheCreditOfLine23) {
     const Printed p(heading(), aSite());
     const int inner66 = 2 * p.left + 66 * C;

@@ -123,6 +123,20 @@ TEST(Lg100aPage, ColumnsAAndBInFixedNotationAndLine6NetWithAMinus) {
     EXPECT_EQ(p.exact(" 1988.00")->x, p.left + 50 * C);
 }
 
+// Line 24 adds every expense line a to l and takes the reimbursement of line 23 off; each line's
+// amount a different power of two, so a line counted the wrong way shows in the total.
+TEST(Lg100aPage, Line24AddsTheExpenseLinesLessTheReimbursement) {
+    Lg100aResult r = aSite();
+    r.mA = usd("1"), r.mB = usd("2"), r.mC = usd("4"), r.mE = usd("8"), r.mF = usd("16"), r.mG = usd("32");
+    r.mH = usd("64"), r.mI = usd("128"), r.mJ = usd("256"), r.mK = usd("512"), r.mL = usd("1024");
+    r.mM = usd("2048");
+    const Printed p(heading(), r);
+    const auto l24 = p.onLine(24, 75);
+    ASSERT_TRUE(l24);
+    EXPECT_EQ(l24->text, "(1.00)");  // 2047 - 2048
+    EXPECT_EQ(p.cell(*l24), 82);
+}
+
 // A site that lost money: the right column's totals print their negatives in parentheses, the ")" not
 // counted in the width that decides the blank.
 TEST(Lg100aPage, NegativeTotalsOfTheRightColumnInParentheses) {

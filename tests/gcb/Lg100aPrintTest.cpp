@@ -388,6 +388,18 @@ TEST(Lg100aPage, EveryTextAndRuleWhereTheFormHasIt) {
                               {X(74), 820, X(74), 1020}});
 }
 
+// A Specific Expenses site reported for one month: no run heading, and its own mark in the small face
+// under the form's name.
+TEST(Lg100aPage, TheSpecificExpensesMarkOfAOneMonthReport) {
+    Lg100aHeading h = heading();
+    h.excluded = true;
+    const Printed p(h, aSite());
+    EXPECT_FALSE(p.find("Starting with"));
+    testsupport::expectPlaced(p.printer.pages().at(0), {{"LG100A", X(78), 200, "A13b"},
+                                                        {"(Specific to this Site only)", X(60), 360, "A10b"},
+                                                        {"Lawful Gambling Receipts and Expenses by Site", X(0), 350, "A15b"}});
+}
+
 // The page goes out once, whatever number of copies the print dialog held.
 TEST(Lg100aPage, OneCopyWhateverTheDialogSaid) {
     print::RecordingPrinter printer;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reportframe/ReportPageFrame.h"
@@ -398,6 +399,21 @@ TEST(Lg100aPage, TheSpecificExpensesMarkOfAOneMonthReport) {
     testsupport::expectPlaced(p.printer.pages().at(0), {{"LG100A", X(78), 200, "A13b"},
                                                         {"(Specific to this Site only)", X(60), 360, "A10b"},
                                                         {"Lawful Gambling Receipts and Expenses by Site", X(0), 350, "A15b"}});
+}
+
+// Only the lines of games played by the game print their count of games: pull-tabs, paddle tickets,
+// paddle wheels, tipboards and sportsboards.
+TEST(Lg100aPage, GameCountsOnlyOnTheLinesOfCountedGames) {
+    Lg100aResult r = aSite();
+    r.mWHgame = 2, r.mWTgame = 4, r.mTBgame = 3, r.mSBgame = 5;
+    const Printed p(heading(), r);
+    std::vector<std::tuple<std::string, int, int>> counts;
+    for (const print::TextRun& t : p.texts())
+        if (t.text.find(" games)") != std::string::npos) counts.emplace_back(t.text, t.x, t.y);
+    const std::vector<std::tuple<std::string, int, int>> expected = {
+        {"(1 games)", X(18), 1295}, {"(2 games)", X(28), 1895}, {"(4 games)", X(28), 2045},
+        {"(3 games)", X(18), 2345}, {"(5 games)", X(18), 2495}};
+    EXPECT_EQ(counts, expected);
 }
 
 // The page goes out once, whatever number of copies the print dialog held.

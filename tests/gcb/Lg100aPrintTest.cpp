@@ -263,6 +263,37 @@ TEST(Lg100aPage, LongShortReport) {
     EXPECT_EQ(y("PAPER BINGO") - printer.pages().at(0).rules[0].y1, L + L / 4);
 }
 
+// The long/short report line by line: the two heading lines in Times 12 bold a line and a half apart,
+// the rule a line and a half under the second, the rows in Times 10 from cell 0, a blank line after
+// e-bingo and the dispenser.
+TEST(Lg100aPage, LongShortReportEveryLineAtItsPlace) {
+    Lg100aResult r = aSite();
+    r.mBingoLS = usd("10"), r.m2LS = usd("-1.25"), r.mePulltabLS = usd("3"), r.meBingoLS = usd("4");
+    r.mBarOPShort = usd("5"), r.mBoothOpShort = usd("-8"), r.mDisPensShort = usd("2.5");
+    print::RecordingPrinter printer;
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), {}, gcb::lg100aLayout());
+    f.begin();
+    gcb::drawLongShort(f, heading(), r);
+    f.end();
+    ASSERT_EQ(printer.pageCount(), 1);
+    const int x = 5 * C;
+    testsupport::expectOnlyPlaced(
+        printer.pages().at(0),
+        {{"LONG and/or SHORT REPORTED by 12345", x, 200, "T12b"},
+         {"On LG100A for Corner Bar (001)  for March 2024", x, 350, "T12b"},
+         {"      PAPER BINGO        =  10.00", x, 625, "T10"},
+         {"      RAFFLES                 =  (1.25)", x, 725, "T10"},
+         {"      E-PULLTABS          =  3.00", x, 825, "T10"},
+         {"      E-BINGO                  =  4.00", x, 925, "T10"},
+         {"      SCHEDULE-B2's", x, 1125, "T10"},
+         {"      BAR-OP                     =  5.00", x, 1225, "T10"},
+         {"      BOOTH-OP               =  (8.00)", x, 1325, "T10"},
+         {"      DISPENSER              =  2.50", x, 1425, "T10"},
+         {"      Note: NEGATIVE '(  )' MEANS LONG.", x, 1625, "T10"}});
+    testsupport::expectRules(printer.pages().at(0), {{x, 500, x + 86 * C, 500}});
+}
+
 // The page against the Board's form, as a person checks a printed LG100A: every caption, label, line
 // number and amount at its place and height in its face, the dot leaders, and the rules of the boxes.
 // A line is 100 dots and a cell 50; the page starts two lines down and five cells in; an inner cell

@@ -245,6 +245,34 @@ TEST_F(Lg100fSave, TheStarRatingRowAndAFilterLeftOnTheRecordsAreNotTakenForTheMo
     EXPECT_EQ(starRows, 1);
 }
 
+// The financial records left open in check number order (as the invoice entry leaves them after
+// looking a check up) and the saved rows left in record order and filtered to the star rating
+// worksheet's rows: saving again still finds the month's "29" and its row by their date and edits them.
+TEST_F(Lg100fSave, ASaveAfterTheTablesWereLeftInAnotherOrderEditsTheMonthsOwn) {
+    save(march(), "03/31/2024");
+    addCheck("28", "03/25/2024", "25", {{"SITE", "000"}});
+    const Lg100fResult r = march([](Lg100fResult& l) { l.mLn1 = usd("100"); });
+    dm->CheckInfo.open();
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->FandWork.open();
+    dm->FandWork.setIndexName("");
+    dm->mFORW = "R";
+    dm->mTestType = 1;  // the rows of one kind
+    dm->FandWork.setFiltered(true);
+    gcb::Lg100fSaveInput in;
+    in.monthEnd = date("03/31/2024"), in.ln26Date = r.mLn26Date, in.foundG = true, in.orgLic = "12345";
+    in.today = date("04/22/2024");
+    EXPECT_EQ(gcb::saveLg100f(*dm, r, in), Lg100fSaved::Edited);
+    dm->closeAll();
+
+    const auto carry = records("29", "03/31/2024");
+    ASSERT_EQ(carry.size(), 1u);
+    EXPECT_EQ(std::get<2>(carry[0]), m("525"));
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].F01, m("100"));
+    EXPECT_EQ(rows()[0].F27, m("525"));
+}
+
 TEST_F(Lg100fSave, TheNoteOfLine11OnlyWithLine11) {
     save(march([](Lg100fResult& l) { l.mFnote1 = "Refund due"; }), "03/31/2024");
     EXPECT_EQ(rows()[0].FNOTE1, "");

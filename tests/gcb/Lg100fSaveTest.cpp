@@ -273,6 +273,21 @@ TEST_F(Lg100fSave, ASaveAfterTheTablesWereLeftInAnotherOrderEditsTheMonthsOwn) {
     EXPECT_EQ(rows()[0].F27, m("525"));
 }
 
+// The row keeps the licence it was made under: a later save, under the organization's new licence
+// number, edits its lines and leaves the licence as it was.
+TEST_F(Lg100fSave, AnEditedRowKeepsTheLicenceItWasMadeUnder) {
+    save(march(), "03/31/2024");
+    const Lg100fResult r = march([](Lg100fResult& l) { l.mLn1 = usd("100"); });
+    gcb::Lg100fSaveInput in;
+    in.monthEnd = date("03/31/2024"), in.foundG = true, in.orgLic = "54321", in.today = date("04/22/2024");
+    EXPECT_EQ(gcb::saveLg100f(*dm, r, in), Lg100fSaved::Edited);
+    dm->closeAll();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].CHAR_LIC, "12345");
+    EXPECT_EQ(rows()[0].F01, m("100"));
+    EXPECT_EQ(rows()[0].RECDATE, date("04/22/2024"));
+}
+
 TEST_F(Lg100fSave, TheNoteOfLine11OnlyWithLine11) {
     save(march([](Lg100fResult& l) { l.mFnote1 = "Refund due"; }), "03/31/2024");
     EXPECT_EQ(rows()[0].FNOTE1, "");

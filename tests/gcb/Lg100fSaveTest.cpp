@@ -299,6 +299,21 @@ TEST_F(Lg100fSave, TheNoteOfLine11OnlyWithLine11) {
     EXPECT_EQ(rows()[0].FNOTE1, "Refund due");
 }
 
+// An organization whose settings hold no record yet: the month is saved, and line 1 is kept nowhere
+// else (no settings record is made by the save).
+TEST_F(Lg100fSave, WithoutASettingsRecordTheMonthIsSavedAndNoSettingsRecordMade) {
+    dm->FlagNote.open();
+    dm->FlagNote.emptyTable();
+    dm->closeAll();
+    EXPECT_EQ(save(march([](Lg100fResult& l) { l.mLn1 = usd("4321.09"); }), "03/31/2024"), Lg100fSaved::Appended);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].F01, m("4321.09"));
+    EXPECT_EQ(records("29", "03/31/2024").size(), 1u);
+    dm->FlagNote.open();
+    EXPECT_TRUE(dm->FlagNote.isEmpty());
+    dm->closeAll();
+}
+
 TEST_F(Lg100fSave, NothingIsSavedWithoutTheMonthsFormG1) {
     setSettings([](data::SettingsRecord& s) { s.RONBANKS = usd("77"); });
     const Lg100fResult r = lg100f("05/01/2024", Lg100fFill::FromSources);

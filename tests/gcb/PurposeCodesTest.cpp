@@ -17,7 +17,7 @@ TEST(PurposeCodes, ATypedCodeIsCompletedAndCheckedAsTheEditorSavesIt) {
         {"8t", "a(8t)", false},   {"", "a( 0)", false},    {"   ", "a( 0)", false},   {"a(99)", "a(99)", true},
         {"a(7)", "a(7)", true},   {"a( 8)", "a( 8)", true}, {"a(10)", "a(10)", true}, {"a(27)", "a(27)", false},
         {"0", "a( 0)", false},    {"a(10)x", "a(10)x", false}, {"a(1)", "a(1)", true}, {"a(9)", "a(9)", true},
-        {"a(0)", "a(0)", false},
+        {"a(0)", "a(0)", false},  {"10r", "10r", false},  // three characters are not a number: kept as typed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -43,7 +43,8 @@ TEST(PurposeCodes, BoardDateYouthMarkAndPrintedForm) {
         const char* mark;
         const char* printed;
     } cases[] = {{"a( 7)", "M", "a(7M)"}, {"a(7)", "F", "a(7F)"}, {"a( 7)", "B", "a( 7)"}, {"a( 7)", "", "a( 7)"},
-                 {"a( 0)", "", ""},       {"a( 8)t", "", "a( 8)t"}, {"", "", ""}};
+                 {"a( 0)", "", ""},       {"a( 8)t", "", "a( 8)t"}, {"", "", ""},
+                 {"a(17)", "F", "a(17)"}};  // a mark left on a code other than youth's is not printed
     for (const Case& c : cases) EXPECT_EQ(gcb::printedPurposeCode(c.code, c.mark), c.printed) << c.code << c.mark;
 }
 

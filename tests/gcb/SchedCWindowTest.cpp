@@ -278,9 +278,41 @@ TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
         EXPECT_EQ(w->itemCount(), 0);
         EXPECT_EQ(shown(w->Count), "0");
         EXPECT_EQ(shown(w->Total), "0.00");
+        // The list is empty now: "&Edit Record" opens no editor and makes no item.
+        w->EditBtnClick();
+        EXPECT_EQ(shown(w->Count), "0");
     });
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
+}
+
+// Deleting an item further down the list puts the list back on its first item, which "&Edit Record"
+// then opens.
+TEST_F(SchedCWindow, AfterADeletionTheListStandsOnItsFirstItem) {
+    addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE");
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    addFin(day(3, 12), "SC", 1003, "40.00", "FOOD SHELF");
+    fromMenu([&] {
+        choose(3);
+        host.expectMessage(kNewItems);
+        w->BeginBtnClick();
+        dm->Report_C.next();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "1002");
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
+            host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+            ed->DeleteBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(shown(w->Count), "2");
+        EXPECT_EQ(shown(w->Total), "290.00");
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "1001");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+    });
 }
 
 // Back at the month choice the list still holds the month shown; reviewing another month that was

@@ -286,8 +286,8 @@ TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
     EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
 }
 
-// Deleting an item further down the list puts the list back on its first item, which "&Edit Record"
-// then opens.
+// Deleting an item further down the list packs it out of the file and puts the list back on its
+// first item, which "&Edit Record" then opens.
 TEST_F(SchedCWindow, AfterADeletionTheListStandsOnItsFirstItem) {
     addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE");
     addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
@@ -307,6 +307,7 @@ TEST_F(SchedCWindow, AfterADeletionTheListStandsOnItsFirstItem) {
         w->EditBtnClick();
         EXPECT_EQ(shown(w->Count), "2");
         EXPECT_EQ(shown(w->Total), "290.00");
+        EXPECT_EQ(dm->Report_C.physicalCount(), 2);  // the file was packed: the item is gone from it
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             EXPECT_EQ(shown(ed->ChkNum), "1001");
             return static_cast<int>(ui::mrCancel);

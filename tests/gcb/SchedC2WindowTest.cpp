@@ -201,6 +201,35 @@ TEST_F(SchedC2Window, ThePrintedReportWithItsSubtotal) {
     EXPECT_EQ(job().findText("01/01/2000"), nullptr);
 }
 
+// An approval date prints from January 2, 2000 on; an earlier one stands for no approval and the
+// column stays empty.
+TEST_F(SchedC2Window, ApprovalDatesPrintFromTheSecondOfJanuary2000) {
+    struct Case {
+        int number;
+        core::Date approved;
+        const char* printed;  // "" for nothing at cell 64
+    };
+    const Case cases[] = {{1, day(1, 1, 2000), ""}, {2, day(1, 2, 2000), "01/02/2000"}, {3, day(2, 20, 2024), "02/20/2024"}};
+    for (const Case& c : cases)
+        addItem(day(3, c.number), c.number, "10.00", "a( 1)", [&](data::Report_CRecord& r) { r.OK_DATE = c.approved; });
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const print::TextRun* payee = job().findText("PAYEE " + std::to_string(c.number), 0);
+        ASSERT_NE(payee, nullptr);
+        std::string approval;
+        for (const print::TextRun& r : job().pages()[0].texts)
+            if (r.y == payee->y && r.x == 200 + 64 * 50) approval = r.text;
+        EXPECT_EQ(approval, c.printed);
+    }
+}
+
 // The report laid over its form: on the recording printer a line is 100 dots and a cell 50, the page
 // starts two lines down and four cells in. The heading's titles stand at the column where the report's
 // title starts (the title ends at cell 80); an item takes three lines (its two and the step after it);

@@ -230,6 +230,20 @@ TEST_F(SchedC2Window, ApprovalDatesPrintFromTheSecondOfJanuary2000) {
     }
 }
 
+// The report goes out once, whatever number of copies the print dialog asked for.
+TEST_F(SchedC2Window, OneCopyWhateverTheDialogAskedFor) {
+    addItem(day(3, 4), 1, "10.00", "a( 1)");
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string(), 3);
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    EXPECT_EQ(job().copies(), 1);
+    EXPECT_EQ(job().documentsBegun(), 1);
+}
+
 // The report laid over its form: on the recording printer a line is 100 dots and a cell 50, the page
 // starts two lines down and four cells in. The heading's titles stand at the column where the report's
 // title starts (the title ends at cell 80); an item takes three lines (its two and the step after it);

@@ -244,6 +244,36 @@ TEST_F(SchedC2Window, OneCopyWhateverTheDialogAskedFor) {
     EXPECT_EQ(job().documentsBegun(), 1);
 }
 
+// Printed again from "Print", the report starts over: page 1 and the total of its own items. After
+// each print the list stands on its first item again.
+TEST_F(SchedC2Window, PrintingAgainStartsAtPageOneWithItsOwnTotal) {
+    for (int i = 1; i <= 16; ++i) addItem(day(3, i), 100 + i, "10.00", "a( 1)");
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+        EXPECT_FALSE(dm->Report_C.eof());
+        EXPECT_EQ(data::REPORT_C::CHK_NUM.get(dm->Report_C), 101);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->PrintBtnClick();
+        EXPECT_FALSE(dm->Report_C.eof());
+        EXPECT_EQ(data::REPORT_C::CHK_NUM.get(dm->Report_C), 101);
+    });
+    ASSERT_EQ(host.jobs.size(), 2u);
+    ASSERT_EQ(job().pageCount(), 2);
+    EXPECT_NE(job().findText("Page 1", 0), nullptr);
+    EXPECT_NE(job().findText("Page 2", 1), nullptr);
+    const print::TextRun* total = job().findText("Total:", 1);
+    ASSERT_NE(total, nullptr);
+    std::string sum;
+    for (const print::TextRun& r : job().pages()[1].texts)
+        if (r.y == total->y && r.x > total->x) sum = r.text;
+    EXPECT_EQ(sum, "160.00");
+}
+
 // The report laid over its form: on the recording printer a line is 100 dots and a cell 50, the page
 // starts two lines down and four cells in. The heading's titles stand at the column where the report's
 // title starts (the title ends at cell 80); an item takes three lines (its two and the step after it);

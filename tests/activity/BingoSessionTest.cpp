@@ -57,6 +57,18 @@ TEST(BingoSessionCalc, PaperFiguresAndTheLongShortOfTheDeposit) {
     EXPECT_FALSE(BingoSessionCalc::proposedPrizes(BingoType::Bar, f.netSales));
 }
 
+TEST(BingoSessionCalc, ALinkPoolCountsAmongThePrizesAndInTheIdealDeposit) {
+    // A paper session found again with its "1L"/"1M" link pool records: 40.00 of linked prizes.
+    BingoEntries e = standard();
+    e.byCheck = money("100");
+    e.linkPool = money("40");
+    const BingoFigures f = BingoSessionCalc::figures(e);
+    EXPECT_EQ(f.totalPrizes, money("765"));   // 600 cash + 100 checks + 25 merchandise + 40 pool
+    EXPECT_EQ(f.netProfit, money("385"));     // 1150 - 765
+    EXPECT_EQ(f.idealDeposit, money("550"));  // 385 + 100 + 25 + 40
+    EXPECT_EQ(f.longShort, money("0"));
+}
+
 TEST(BingoSessionCalc, EBingoProposalFeeAndPrizeBalance) {
     EXPECT_EQ(BingoSessionCalc::salesTaxRate(money("6.875")), money("0.0688"));
     const BingoEntries egs = eBingo(BingoType::Egs);
@@ -96,6 +108,9 @@ TEST(BingoSessionCalc, DatesAndTime) {
     EXPECT_EQ(BingoSessionCalc::depositDate(BingoType::Standard, dec15), Date::fromYmd(2025, 12, 16));
     EXPECT_EQ(BingoSessionCalc::depositDate(BingoType::Bar, Date::fromYmd(2024, 2, 29)), Date::fromYmd(2024, 3, 1));
     EXPECT_EQ(BingoSessionCalc::readDepositDate("12/15/2085"), Date::fromYmd(1985, 12, 15));
+    // Only a year after 2080 is taken 100 years earlier.
+    EXPECT_EQ(BingoSessionCalc::readDepositDate("12/31/2080"), Date::fromYmd(2080, 12, 31));
+    EXPECT_EQ(BingoSessionCalc::readDepositDate("01/01/2081"), Date::fromYmd(1981, 1, 1));
     EXPECT_EQ(BingoSessionCalc::readDepositDate("12/15/85"), Date::fromYmd(1985, 12, 15));
     EXPECT_EQ(BingoSessionCalc::readDepositDate("01/02/26"), Date::fromYmd(2026, 1, 2));
     EXPECT_FALSE(BingoSessionCalc::readDepositDate("13/01/26"));

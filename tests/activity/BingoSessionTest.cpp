@@ -129,9 +129,16 @@ TEST(BingoSessionCalc, DatesAndTime) {
     EXPECT_EQ(t->amPm, "AM");
     EXPECT_EQ(t->hour, "10:30");
     EXPECT_FALSE(BingoSessionCalc::lastSessionTime("   "));
+    // The time is characters 3 to 7 only, whatever the site's record keeps after it.
+    const auto kept = BingoSessionCalc::lastSessionTime("PM 7:00  note kept");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->amPm, "PM");
+    EXPECT_EQ(kept->hour, " 7:00");
 
     EXPECT_EQ(BingoSessionCalc::readCount("85", 65535), 85);
     EXPECT_EQ(BingoSessionCalc::readCount("", 65535), 0);
+    EXPECT_EQ(BingoSessionCalc::readCount("0", 65535), 0);  // no one came; loss check 0 is "No Check Now"
+    EXPECT_EQ(BingoSessionCalc::readCount("65535", 65535), 65535);
     EXPECT_FALSE(BingoSessionCalc::readCount("65536", 65535));
     EXPECT_FALSE(BingoSessionCalc::readCount("8a", 65535));
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "activity/Bing909Frm.h"
+#include "activity/BingoFormLines.h"
 #include "activity/BingoSessionReader.h"
 #include "activity/BingoSessionRecords.h"
 #include "data/RecordEdit.h"
@@ -254,6 +255,65 @@ TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) 
     EXPECT_FALSE(g.noNetRecord);
     EXPECT_EQ(g.entries.deposit, money("500"));
     EXPECT_TRUE(g.entries.cash.isZero());
+}
+
+// ---- the printed lines ----
+
+BingoSession printed(activity::BingoEntries e) {
+    BingoSession s;
+    s.entries = e;
+    s.figures = activity::BingoSessionCalc::figures(e);
+    s.sessionDate = kSaturday;
+    s.depositDate = kSaturday.addDays(1);
+    return s;
+}
+
+// The body row whose label begins `label`.
+activity::BingoFormRow rowOf(const std::vector<activity::BingoFormRow>& rows, const std::string& label) {
+    for (const auto& r : rows)
+        if (r.label.rfind(label, 0) == 0) return r;
+    ADD_FAILURE() << "no row " << label;
+    return {};
+}
+
+TEST(BingoFormLines, NetAdmissionAndGrossSalesBelowZeroKeepTheirMinusSign) {
+    // Coupons of 150.00 against admissions of 100.00 and no floor sales: rows 3 and 5 show -50.00
+    // ending at column A, not in parentheses as the profit rows would.
+    activity::BingoEntries e;
+    e.admissions = money("100");
+    e.coupons = money("150");
+    const auto rows = activity::BingoFormLines::body(printed(e));
+    for (const char* label : {"3.  Net admission sales", "5.  Total gross sales"}) {
+        const auto r = rowOf(rows, label);
+        EXPECT_EQ(r.value, "-50.00") << label;
+        EXPECT_EQ(r.valueAt, 81 - 6) << label;
+    }
+    const auto profit = rowOf(rows, "7.  Total gross profit");
+    EXPECT_EQ(profit.value, "(50.00)");
+    EXPECT_EQ(profit.valueAt, 81 - 5 - 1);
+}
+
+TEST(BingoFormLines, TheEReportSaysWhoOwesThePrizeBalance) {
+    // Bingo prizes 700.00 against the prizes the site paid: the organization owes the provider when the
+    // prizes are at least what the site paid, the provider owes it otherwise.
+    const struct {
+        const char* paidBySite;
+        const char* line;
+    } cases[] = {
+        {"650", "Prize Reconciliation        =   50.00  You owe next month. (Total Prizes vs Paid-by-Site)"},
+        {"700", "Prize Reconciliation        =   0.00  You owe next month. (Total Prizes vs Paid-by-Site)"},
+        {"712.50", "Prize Reconciliation        =   12.50  Due you next month. (Total Prizes vs Paid-by-Site)"},
+    };
+    for (const auto& c : cases) {
+        activity::BingoEntries e;
+        e.type = BingoType::Egs;
+        e.floorSales = money("1000");
+        e.cash = money("700");
+        e.byCheck = money(c.paidBySite);
+        const auto lines = activity::BingoFormLines::eReport(printed(e));
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text == c.line; });
+        EXPECT_TRUE(found) << c.paidBySite;
+    }
 }
 
 // ---- the windows ----

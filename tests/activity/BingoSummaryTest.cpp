@@ -83,6 +83,8 @@ TEST(BingoOccasionWalker, EachGrossRecordOpensAnOccasionInRecordOrder) {
     EXPECT_EQ(bar.net, money("425"));
     EXPECT_EQ(bar.merchandise, money("25"));
     EXPECT_EQ(bar.checks, money("100"));
+    EXPECT_TRUE(bar.checksCounted);  // the printed row tells "Check(s) for $ 100.00" before the goods
+    EXPECT_FALSE(all.occasions[0].checksCounted);
     EXPECT_EQ(bar.deposit, money("450"));     // the net record and the goods: what was deposited
     EXPECT_EQ(bar.longShort, money("-100"));  // 425 - 100 checks - 425 net
     EXPECT_EQ(all.totals.gross, money("1950"));
@@ -95,7 +97,27 @@ TEST(BingoOccasionWalker, EachGrossRecordOpensAnOccasionInRecordOrder) {
     ASSERT_EQ(one.occasions.size(), 1u);
     EXPECT_EQ(one.occasions[0].gross, money("800"));
     EXPECT_FALSE(one.occasions[0].bar);
+    EXPECT_EQ(one.occasions[0].site, "004");  // the e-bingo rows show it under the date
     EXPECT_TRUE(BingoOccasionWalker::walk({}, paper()).occasions.empty());
+}
+
+TEST(BingoOccasionWalker, AMonthWithoutGrossPrizesOrNetRecordsHasNoOccasion) {
+    // Only the other site's session, or only records that open no occasion: the summary shows "None".
+    const std::vector<data::CheckInfoRecord> otherSite = {
+        gross("003", "03/07/2025", "500.00"),
+        record("1B", "003", "03/07/2025", "300.00"),
+        record("1C", "003", "03/07/2025", "200.00", "BINGO net/report"),
+    };
+    const std::vector<data::CheckInfoRecord> noSession = {
+        record("1P", "004", "03/07/2025", "60.00"),
+        record("00", "004", "03/08/2025", "200.00", "Deposit"),
+    };
+    for (const auto* rs : {&otherSite, &noSession}) {
+        const activity::BingoMonth m = BingoOccasionWalker::walk(*rs, paper("004"));
+        EXPECT_TRUE(m.occasions.empty());
+        EXPECT_EQ(m.totals.net, Amount());
+        EXPECT_EQ(m.totals.longShort, Amount());
+    }
 }
 
 TEST(BingoOccasionWalker, AnOccasionWithoutItsGrossRecordIsKeptAndNamesNoSite) {
@@ -110,6 +132,12 @@ TEST(BingoOccasionWalker, AnOccasionWithoutItsGrossRecordIsKeptAndNamesNoSite) {
     EXPECT_EQ(m.occasions[0].net, money("-40"));
     EXPECT_EQ(m.totals.prizes, money("40"));
     EXPECT_EQ(m.totals.net, money("-40"));
+    // Only a net record: the deposit it holds is the month's.
+    const activity::BingoMonth n =
+        BingoOccasionWalker::walk({record("1C", "004", "03/01/2025", "75.00", "BINGO net/report")}, all);
+    ASSERT_EQ(n.occasions.size(), 1u);
+    EXPECT_EQ(n.occasions[0].deposit, money("75"));
+    EXPECT_EQ(n.totals.deposit, money("75"));
 }
 
 TEST(BingoOccasionWalker, TheTimeTextOfAGrossComment) {
@@ -155,6 +183,7 @@ TEST(BingoOccasionWalker, WhichPoolAndCheckRecordsCount) {
     EXPECT_EQ(eb.occasions[0].gross, money("300"));
     EXPECT_EQ(eb.occasions[0].fee, money("15"));
     EXPECT_EQ(eb.occasions[0].checks, money("20"));  // 15 + 5
+    EXPECT_TRUE(eb.occasions[0].checksCounted);      // the pool records alone make the row tell the checks
 }
 
 TEST(BingoOccasionWalker, AMerchandiseTextThatDoesNotReadStopsTheSummary) {
@@ -170,13 +199,15 @@ TEST(BingoOccasionWalker, ThePrizePayoutDueCountsTheFirstDaysOfTheNextMonth) {
         record("99", "004", "04/01/2025", "50.00", "To EGS: Prize Reconciliation"),
         record("00", "004", "04/02/2025", "12.50", "From PILOT: MAR (F13, Credit)"),
         record("99", "003", "04/02/2025", "30.00", "to pilot: MAR (F13, Owe)"),
+        record("00", "003", "04/02/2025", "7.50", "From EGS: MAR (F13, Credit)"),
         record(" J", "004", "04/02/2025", "48.10", "To EGS e-BINGO Fee & Tax"),
+        record("99", "004", "04/02/2025", "500.00", "Withdrawal: start bank"),  // no prize reconciliation
         record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation"),
         record("99", "004", "04/04/2025", "99.00", "To EGS: Prize Reconciliation"),
     };
     BingoWalkInput all = paper();
-    EXPECT_EQ(BingoOccasionWalker::due(rs, day("04/01/2025"), 2, all), money("67.50"));   // the screen
-    EXPECT_EQ(BingoOccasionWalker::due(rs, day("04/01/2025"), 3, all), money("87.50"));   // on paper
+    EXPECT_EQ(BingoOccasionWalker::due(rs, day("04/01/2025"), 2, all), money("60.00"));   // the screen
+    EXPECT_EQ(BingoOccasionWalker::due(rs, day("04/01/2025"), 3, all), money("80.00"));   // on paper
     EXPECT_EQ(BingoOccasionWalker::due(rs, day("04/01/2025"), 3, paper("004")), money("57.50"));
     // A record of the month's last day is the month's own.
     EXPECT_EQ(BingoOccasionWalker::due({record("99", "004", "03/31/2025", "5.00", "To EGS: Prize Reconciliation")},

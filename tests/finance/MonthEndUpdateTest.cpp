@@ -415,13 +415,22 @@ TEST_F(MonthEndRun, BeginningValuesFirstForCheckingLastForASite) {
     site("000", "Lions Club", true, false);
     site("001", "Corner Bar", true, false);
     const Date dec31 = day(12, 31, 2023);
+    fin("80", "001", dec31, "777.00");  // the site's own account, no checking balance
+    fin("80", "996", dec31, "300.00");
+    fin("80", "997", dec31, "5000.00");
     fin("80", "000", dec31, "10.00");
     fin("80", "000", dec31, "20.00");
+    fin("80", "997", dec31, "5100.00");
+    fin("80", "996", dec31, "350.00");
     fin("87", "001", dec31, "30.00");
     fin("87", "001", dec31, "40.00");
     fin("80", "000", day(12, 30, 2023), "99.00");  // before the beginning range
     fin("87", "001", day(1, 1), "99.00");          // within the month: no beginning value
-    EXPECT_EQ(checkRegister(dm->CheckInfo, MonthPeriod::of(2024, 1)).begBal, amt("10.00"));
+    const CheckRegisterResult checking = checkRegister(dm->CheckInfo, MonthPeriod::of(2024, 1));
+    // The checking, savings and e-tab balances each take the first of their own records.
+    EXPECT_EQ(checking.begBal, amt("10.00"));
+    EXPECT_EQ(checking.saveBal, amt("5000.00"));
+    EXPECT_EQ(checking.eTabBal, amt("300.00"));
     const SiteAccountResult s = siteAccount(dm->CheckInfo, dm->DealInfo, MonthPeriod::of(2024, 1), "001");
     EXPECT_EQ(s.sbBegBal, amt("40.00"));
     EXPECT_EQ(s.sbEndBal, amt("40.00"));

@@ -41,6 +41,14 @@ TEST(OutstandingRules, TotalsAndColumnsByCode) {
         {"SB", "001", "-30.00", "0", "30.00", C::Deposit, C::Deposit},
         {"1P", "001", "60.00", "60.00", "0", C::Check, C::Check},
         {"5C", "000", "3.21", "0", "0", C::None, C::Deposit},  // interest: printed, never totalled
+        {" A", "000", "480.00", "480.00", "0", C::Check, C::Check},  // invoices
+        {"AA", "000", "-30.00", "0", "30.00", C::Deposit, C::Deposit},
+        {"SC", "000", "15.00", "15.00", "0", C::Check, C::Check},
+        {"7B", "001", "10.00", "10.00", "0", C::Check, C::Check},
+        {"3B", "001", "-5.00", "0", "5.00", C::Deposit, C::Deposit},
+        {"3A", "001", "40.00", "0", "40.00", C::Deposit, C::Deposit},
+        {"2C", "001", "-40.00", "40.00", "0", C::Deposit, C::Deposit},
+        {"LC", "001", "-20.00", "-20.00", "0", C::Deposit, C::Deposit},  // signed in the totals
         {"80", "000", "999.00", "0", "0", C::None, C::None},
         {"1C", "001", "400.00", "0", "0", C::None, C::None},
     };
@@ -180,6 +188,42 @@ TEST_F(OutstandingItems, ARowFindsItsOwnRecordOrNone) {
     EXPECT_EQ(itemOfRow(dm->CheckInfo, map, 99, shown), 0) << "a row the rebuild did not write";
 }
 
+// A row stands for its record only while the record still shows the row's check number, payee,
+// Use/Line and amount.
+TEST_F(OutstandingItems, ARecordChangedSinceTheListWasMadeIsNoLongerTheRows) {
+    const struct {
+        const char* what;
+        const char* field;
+        const char* value;
+        bool found;
+    } cases[] = {
+        {"unchanged", nullptr, nullptr, true},
+        {"another payee", "PAY_TO", "Hall Rental", false},
+        {"another Use/Line", "ACCT_NUM", " K", false},
+        {"another check number", "CHK_NUM", "2", false},
+        {"another amount", "CHK_AMT", "700.01", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dm->CheckInfo.setFiltered(false);
+        dm->CheckInfo.close();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.open();
+        item(day(3, 15), " H", "700.00", "Hall Rent", "*", Date::nullDate(), 1);
+        const ReconcileMonth m = ReconcileMonth::of(2024, 3);
+        view(m);
+        const CheckRegMap map = rebuildCheckReg(dm->CheckInfo, dm->CheckReg, m.firstAfterNext);
+        const data::CheckRegRecord row = data::CheckRegRecord::read(dm->CheckReg);
+        EXPECT_EQ(row.CHKNUM, 1);
+        if (c.field) {
+            data::RecordEdit edit(dm->CheckInfo, data::RecordEdit::Edit);
+            dm->CheckInfo.field(c.field).setString(c.value);
+            edit.post();
+        }
+        EXPECT_EQ(itemOfRow(dm->CheckInfo, map, dm->CheckReg.recNo(), row) != 0, c.found);
+    }
+}
+
 TEST_F(OutstandingItems, BingoNetsNotDepositedByTheMonthEnd) {
     struct Case {
         const char* what;
@@ -212,6 +256,26 @@ TEST_F(OutstandingItems, BingoNetsNotDepositedByTheMonthEnd) {
         EXPECT_EQ(b.total, amt(c.total));
         EXPECT_EQ(b.count, c.count);
     }
+
+    // The month's last two days count: a net of the 30th is pending, one of the 29th is not, and a
+    // deposit of April 1st settles nothing of March.
+    struct Day {
+        Date net;
+        Date deposit;
+        bool pending;
+    };
+    for (const Day& c : {Day{day(3, 30), Date::nullDate(), true}, Day{day(3, 29), Date::nullDate(), false},
+                         Day{day(3, 30), day(4, 1), true}, Day{day(3, 30), day(3, 31), false}}) {
+        SCOPED_TRACE(c.net.toString() + " " + c.deposit.toString());
+        dm->CheckInfo.close();
+        dm->CheckInfo.emptyTable();
+        dm->CheckInfo.open();
+        item(c.net, "1C", "400.00", "Bingo net", "");
+        if (!c.deposit.isEmpty()) item(c.deposit, "00", "400.00", "BINGO Deposit", "");
+        const PendingBingo b = pendingBingo(dm->CheckInfo, day(3, 31));
+        EXPECT_EQ(b.pending, c.pending);
+        EXPECT_EQ(b.total, c.pending ? amt("400.00") : Amount());
+    }
 }
 
 TEST_F(OutstandingItems, DealsClosedByTheMonthEndAndDepositedAfterIt) {
@@ -235,6 +299,10 @@ TEST_F(OutstandingItems, DealsClosedByTheMonthEndAndDepositedAfterIt) {
     deal("  200005", "002", day(3, 30), day(4, 2), "99.00", 1);    // another site
     deal(" OPEN-B4", "001", day(3, 30), day(4, 2), "99.00", 1);
     deal("NEW SITE", "001", day(3, 30), day(4, 2), "99.00", 1);
+    deal("  200006", "001", day(3, 30), day(4, 1), "60.00", 3);    // paddle tickets, deposited on the 1st
+    deal("  200007", "001", day(3, 30), day(5, 1), "99.00", 1);    // deposited the month after
+    deal("  200008", "001", Date::nullDate(), day(4, 2), "99.00", 1);  // never closed
+    deal("  200009", "001", day(3, 31), day(4, 30), "70.00", 20);  // a tip board of another family code
     // Another window left the deals in record order, filtered to a site of its own: the list reads them
     // all the same, in serial-number order.
     dm->DealInfo.setIndexName("");
@@ -242,13 +310,18 @@ TEST_F(OutstandingItems, DealsClosedByTheMonthEndAndDepositedAfterIt) {
     dm->DealInfo.setFiltered(true);
     const ReconcileMonth m = ReconcileMonth::of(2024, 3);
     const std::vector<AfterMonthDeal> deals = dealsAfterMonthEnd(dm->DealInfo, "001", m.firstAfter, m.firstAfterNext);
-    ASSERT_EQ(deals.size(), 2u);
+    ASSERT_EQ(deals.size(), 4u);
     EXPECT_EQ(deals[0].serial, "200001");  // serial-number order
     EXPECT_EQ(deals[0].amount, amt("-20.00"));
     EXPECT_FALSE(deals[0].prizePart);
     EXPECT_EQ(deals[1].serial, "200002");
     EXPECT_TRUE(deals[1].prizePart);
     EXPECT_EQ(deals[1].prizes, amt("80.00"));
+    EXPECT_EQ(deals[2].serial, "200006");
+    EXPECT_EQ(deals[2].amount, amt("60.00"));
+    EXPECT_TRUE(deals[2].prizePart);
+    EXPECT_EQ(deals[3].serial, "200009");
+    EXPECT_FALSE(deals[3].prizePart);
     EXPECT_TRUE(dm->DealInfo.filtered()) << "the other window's filter given back";
 }
 

@@ -188,6 +188,13 @@ TEST(UseLineSaveRules, EmptyFieldsAreCompleted) {
     EXPECT_EQ(withComment.payTo, "Bank charge");
     EXPECT_EQ(withComment.useLine, " K");
     EXPECT_EQ(withComment.site, "003");
+
+    // A typed payee is kept; the comment does not replace it.
+    FinEntry withPayee;
+    withPayee.payTo = "ACME SUPPLY";
+    withPayee.comment = "Inv.#A1";
+    completeForSave(withPayee);
+    EXPECT_EQ(withPayee.payTo, "ACME SUPPLY");
 }
 
 TEST(UseLineSaveRules, RemindersBeforeANewRecord) {

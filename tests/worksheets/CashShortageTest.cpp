@@ -70,7 +70,8 @@ TEST(CashShortageYear, TheStartMonthAndTheProposedYear) {
     } cases[] = {{Date::fromYmd(2016, 6, 30), 2015}, {Date::fromYmd(2016, 7, 1), 2016},
                  {Date::fromYmd(2016, 1, 1), 2015},  {Date::fromYmd(2016, 12, 31), 2016},
                  {Date::fromYmd(2004, 7, 31), 2003}, {Date::fromYmd(2004, 8, 1), 2004},
-                 {Date::fromYmd(2003, 7, 15), 2002}, {Date::fromYmd(2003, 8, 15), 2003}};
+                 {Date::fromYmd(2003, 7, 15), 2002}, {Date::fromYmd(2003, 8, 15), 2003},
+                 {Date::fromYmd(2005, 7, 15), 2005}};  // the first July after the change: this year
     for (const auto& c : cases) EXPECT_EQ(cashShortageDefaultYear(c.today), c.year) << c.today.toString();
 }
 

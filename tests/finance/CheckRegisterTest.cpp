@@ -70,6 +70,57 @@ TEST(RegisterSides, OneTableWithTheListsDifferencesSpelledOut) {
     }
 }
 
+// The mark a register line shows at the end of March, and the grid row of a line.
+TEST(RegisterSides, TheOutstandingMarkAndTheGridRow) {
+    const struct {
+        const char* stored;
+        Date cleared;
+        const char* shown;
+    } marks[] = {
+        {"*", Date::nullDate(), "*"},  // still outstanding
+        {"", d(4, 30), "*"},           // cleared by April's reconciliation: outstanding at March's end
+        {"#", d(4, 30), "*"},
+        {"", d(3, 31), ""},  // cleared with March
+        {"#", Date::nullDate(), "#"},
+    };
+    for (const auto& c : marks) {
+        SCOPED_TRACE(std::string("'") + c.stored + "' " + c.cleared.toString());
+        data::CheckInfoRecord r;
+        r.CHK_SUB = c.stored;
+        r.CLR_BY = c.cleared;
+        EXPECT_EQ(registerSub(r, d(4, 1)), c.shown);
+    }
+
+    const struct {
+        std::int64_t number;
+        const char* amount;
+        RegisterSide side;
+        std::int64_t shownNumber;
+        const char* check;
+        const char* deposit;
+    } rows[] = {
+        {1, "250", RegisterSide::Check, 1, "  250.00", ""},  // the account's first check
+        {0, "-25", RegisterSide::Deposit, 0, "", "   25.00"},
+        {1001, "123456.5", RegisterSide::Check, 1001, "123456.50", ""},  // longer than 8 characters: whole
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.amount);
+        RegisterLine line;
+        line.date = d(3, 3);
+        line.number = c.number;
+        line.code = " B";
+        line.site = "000";
+        line.amount = amt(c.amount);
+        line.side = c.side;
+        line.payTo = "Smith";
+        const data::CheckRegRecord row = checkRegRow(line);
+        EXPECT_EQ(row.CHKNUM, c.shownNumber);
+        EXPECT_EQ(row.CHECK, c.check);
+        EXPECT_EQ(row.DEPOSIT, c.deposit);
+        EXPECT_EQ(row.DESCRIP, "Smith");
+    }
+}
+
 TEST(AuditFile, NamesPeriodsAndFields) {
     EXPECT_EQ(auditFileName(d(7, 1, 2019)), "CHECKS-From-7-1-2019.csv");
     const MonthPeriod dec = auditPeriod(2024, 12, 2);

@@ -329,11 +329,13 @@ TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {
 }
 
 // The organization's own line L and line M records are shared among the active sites that take a
-// share: a Specific Expenses site neither takes one nor counts for one.
+// share: a Specific Expenses site neither takes one nor counts for one, and the organization's own
+// record, active or not, is no site.
 TEST_F(CashShortageWindows, AFetchSharesTheOrganizationsShortageAmongTheSitesThatTakeAShare) {
     addCheck("5A", "03/07/2024", "1000");
     addCheck(" L", "03/10/2024", "30", {{"SITE", "000"}});
     addCheck(" M", "03/11/2024", "10", {{"SITE", "000"}});
+    setSite("000", "SITE_ACT", "T");
     setSite("002", "SITE_ACT", "T");
     setSite("003", "TEST1", "T");
     worksheet(2023, "001", [&](TWorkCash2Frm& w) {

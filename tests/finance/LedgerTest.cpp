@@ -20,6 +20,8 @@ TEST(Ledger, PeriodsOfOneToTwelveMonths) {
     EXPECT_EQ(finance::ledgerPeriod(2025, 1, 12)->thisMonEnd, Date::fromYmd(2025, 12, 31));
     for (int months : {0, 13, -1}) EXPECT_FALSE(finance::ledgerPeriod(2025, 1, months)) << months;
     EXPECT_EQ(finance::ledgerMonths(" 3"), 3);
+    EXPECT_EQ(finance::ledgerMonths("10"), 10);
+    EXPECT_EQ(finance::ledgerMonths("9"), 9);
     EXPECT_EQ(finance::ledgerMonths("x"), std::nullopt);
     EXPECT_EQ(finance::ledgerMonths(""), std::nullopt);
 }

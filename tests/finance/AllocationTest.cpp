@@ -39,6 +39,10 @@ TEST(Allocation, SharesAddUpToTheAmountWithMarkedPayees) {
         {"100.01",
          kThreeSites,
          {{"001", "33.00", "NAME (100.01) "}, {"002", "33.00", "NAME (2 of 3) "}, {"003", "34.01", "NAME (3 of 3) "}}},
+        // The last percent: the site that brings the rates to 100 gets its record.
+        {"100.00",
+         {{"001", 99}, {"002", 1}},
+         {{"001", "99.00", "NAME (100.00) "}, {"002", "1.00", "NAME (2 of 2) "}}},
         // One site takes it all: the sites before it get nothing, those after it no record.
         {"75.50",
          {{"001", 0}, {"002", 100}, {"003", 0}},
@@ -109,7 +113,7 @@ TEST(Allocation, PercentCells) {
         const char* text;
         std::optional<int> percent;
     };
-    for (const Case& c : {Case{"34", 34}, Case{" 0 ", 0}, Case{"", 0}, Case{"100", 100}, Case{"101", std::nullopt},
+    for (const Case& c : {Case{"34", 34}, Case{"90", 90}, Case{" 0 ", 0}, Case{"", 0}, Case{"100", 100}, Case{"101", std::nullopt},
                           Case{"-5", std::nullopt}, Case{"3.5", std::nullopt}, Case{"x", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readAllocationPercent(c.text), c.percent);

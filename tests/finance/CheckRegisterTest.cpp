@@ -299,10 +299,13 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
 
 // The audit file's three opening balances come from the day before the month: the checking balance is
 // the "80" record of site 000 and the savings balance the "80" record of site 997, whatever else that
-// day holds (a site account's own "80" balance, savings interest on site 997) and in whatever order.
+// day holds (a site account's own "80" balance, savings interest on site 997, the organization's chips
+// in transit and a check of its own) and in whatever order.
 TEST_F(CheckRegisterWindows, TheOpeningBalancesAreTheirOwnRecordsAmongTheDayBeforesOthers) {
     add("5C", "997", d(2, 28), "4", 0, "Savings interest");
     add("80", "003", d(2, 28), "777", 0, "Site account balance");
+    add("85", "000", d(2, 28), "75", 0, "CHIPS In-Transit");
+    add(" K", "000", d(2, 28), "12", 999, "Bank fee");
     const std::string text = auditFileText(dm->CheckInfo, auditPeriod(2025, 3, 1), "12345");
     EXPECT_NE(text.find("02/28/2025,    0,  ,80,000,0.00,1000.00,Checking Balance, "), std::string::npos) << text;
     EXPECT_NE(text.find("02/28/2025,    0,  ,87,000,0.00,300.00,StartBanks Total, "), std::string::npos) << text;

@@ -145,6 +145,11 @@ TEST_F(OutstandingItems, AMonthsOutstandingChecksAndDepositsInTransit) {
     EXPECT_EQ(rowOf("Rent2").SUB, "*");
     EXPECT_EQ(rowOf("Printer Co").CHKNUM, 101);
     EXPECT_EQ(rowOf("Printer Co").CHECK, "  200.00");
+    EXPECT_EQ(rowOf("Printer Co").DATE, day(3, 5));
+    EXPECT_EQ(rowOf("Printer Co").ACCT, " B");
+    EXPECT_EQ(rowOf("Printer Co").SITE, "000");
+    EXPECT_EQ(rowOf("PT deposit").DEPOSIT, "  500.00");
+    EXPECT_EQ(rowOf("Prize").SITE, "000");
     for (dm->CheckReg.first(); !dm->CheckReg.eof(); dm->CheckReg.next())
         EXPECT_EQ(dm->CheckReg.field("CHKNUM").isNull(), data::CHECKREG::DESCRIP.get(dm->CheckReg) == "PT deposit" ||
                                                           data::CHECKREG::CHKNUM.get(dm->CheckReg) == 0)

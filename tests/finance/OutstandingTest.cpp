@@ -229,6 +229,26 @@ TEST_F(OutstandingItems, ARecordChangedSinceTheListWasMadeIsNoLongerTheRows) {
     }
 }
 
+// The month-end balances of the reconciliation: the organization's checking, savings and e-tab
+// balance records of the month's last day, among the sites' own "80" balances of that day.
+TEST_F(OutstandingItems, TheMonthEndBalancesAreTheirOwnRecords) {
+    item(day(3, 31), "80", "10325.00", "CHECKING Account Balance", "");
+    item(day(3, 31), "80", "300.00", "E-TAB Account Balance", "", Date::nullDate(), 0, "996");
+    item(day(3, 31), "80", "2500.00", "CD\\SAVINGs Account Balance", "", Date::nullDate(), 0, "997");
+    item(day(3, 31), "80", "777.00", "Site account", "", Date::nullDate(), 0, "001");
+    item(day(3, 30), "80", "1.00", "The day before", "", Date::nullDate(), 0, "996");
+    MonthEndBalances b = monthEndBalances(dm->CheckInfo, day(3, 31));
+    EXPECT_EQ(b.computer, amt("10325.00"));
+    EXPECT_EQ(b.savings, amt("2500.00"));
+    EXPECT_EQ(b.eTab, amt("300.00"));
+    EXPECT_TRUE(b.eTabFound);
+    // A site's own balance is no e-tab balance.
+    item(day(2, 29), "80", "777.00", "Site account", "", Date::nullDate(), 0, "001");
+    b = monthEndBalances(dm->CheckInfo, day(2, 29));
+    EXPECT_FALSE(b.eTabFound);
+    EXPECT_FALSE(b.computerFound);
+}
+
 TEST_F(OutstandingItems, BingoNetsNotDepositedByTheMonthEnd) {
     struct Case {
         const char* what;

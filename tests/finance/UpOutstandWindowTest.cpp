@@ -147,6 +147,20 @@ TEST_F(Reconciling, AMonthReconciledAgainstTheStatement) {
     EXPECT_EQ(cleared.CLR_BY, day(3, 31));
 }
 
+// The list opens on its first item: clearing without a click clears the earliest outstanding item.
+TEST_F(Reconciling, TheListOpensOnItsFirstItem) {
+    const std::int64_t first = item(day(3, 5), " B", "200.00", "Printer Co", "*", 101);
+    const std::int64_t second = item(day(3, 12), " K", "60.00", "Paper Co", "*", 102);
+    item(day(3, 31), "80", "1000.00", "CHECKING Account Balance", "");
+    reconcile(3, 2024, [&] {
+        EXPECT_EQ(w->DBGrid->dataSource()->currentRow(), 0);
+        w->ClearBtnClick();
+        EXPECT_EQ(shown(w->Checks), "60.00");
+    });
+    EXPECT_EQ(record(first).CLR_BY, day(3, 31));
+    EXPECT_EQ(record(second).CHK_SUB, "*");
+}
+
 TEST_F(Reconciling, OfTwoAlikeMonthlyItemsTheHighlightedOneIsCleared) {
     const std::int64_t feb = item(day(2, 15), " H", "700.00", "Hall Rent");
     const std::int64_t mar = item(day(3, 15), " H", "700.00", "Hall Rent");

@@ -263,6 +263,7 @@ TEST_F(OutstandingItems, BingoNetsNotDepositedByTheMonthEnd) {
         {"two nets", {{"1C", "Bingo net"}, {"1C", "Bingo net"}}, true, "800.00", 2},
         {"a bar bingo deposit", {{"1C", "Bingo net"}, {"00", "bar bingo"}}, false, "0", 0},
         {"another deposit", {{"1C", "Bingo net"}, {"00", "PT 1001"}}, true, "400.00", 1},
+        {"the session's gross is no deposit", {{"1C", "Bingo net"}, {"1A", "BINGO Gross"}}, true, "400.00", 1},
         {"a deposit before the net settles nothing", {{"00", "BINGO Deposit"}, {"1C", "Bingo net"}}, true, "400.00", 1},
         {"a second deposit after the net settled",
          {{"1C", "Bingo net"}, {"00", "BINGO Deposit"}, {"00", "BINGO Deposit"}},

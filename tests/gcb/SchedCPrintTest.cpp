@@ -76,6 +76,42 @@ protected:
     // The left pixel of form column k (the margin counted twice) on the recording printer's grid.
     static int columnX(int k) { return 2 * 6 * 50 + k * 50; }
 
+    // The heading block every page has, down to the rule under the column titles, with the page's
+    // "Page n  of  m" text.
+    static std::vector<testsupport::Placed> pageHeading(const std::string& pageOf) {
+        const auto X = [](int cell) { return 300 + cell * 50; };  // from the margin
+        const auto Col = [](int k) { return columnX(k); };         // a form column
+        return {
+            {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T13"},
+            {"LG100C", X(104), 200, "A14b"},
+            {pageOf, X(104), 350, "T11b"},
+            {"Lawful Purpose Expenditures", X(0), 350, "A16b"},
+            {"Organization Name", X(0), 570, "T10"},
+            {"License Number", X(86), 570, "T10"},
+            {"Month/Year Reported", X(99), 570, "T10"},
+            {"Lakeside Lions", X(0), 690, "T11"},
+            {"12345", X(88), 690, "T11"},
+            {"March 2024", X(100), 690, "T11"},
+            {"Membership", X(0), 870, "T9"},
+            {"Check    (or EFT Payment)", Col(6), 870, "T9"},
+            {"GCB Approval", Col(78), 870, "T9"},
+            {"Approval Date", X(0), 970, "T9"},
+            {"Date", Col(6), 970, "T9"},
+            {"Number", Col(17), 970, "T9"},
+            {"Payment to", Col(23), 970, "T9"},
+            {"Description (Purpose)", Col(50), 970, "T9"},
+            {"Date (if any)", Col(78), 970, "T9"},
+            {"Code", Col(89), 970, "T9"},
+            {"Amount", Col(109) - 7 * 50, 970, "T9"},
+            {"  ", Col(6) - 50, 1066, "T10"},
+            {"  ", Col(23) - 50, 1066, "T10"},
+            {"  ", Col(50) - 50, 1066, "T10"},
+            {"  ", Col(78) - 50, 1066, "T10"},
+            {"  ", Col(89) - 50, 1066, "T10"},
+            {"    ", Col(89) + 6 * 50, 1066, "T10"},
+        };
+    }
+
     TSchedCFrm* w = nullptr;
     int year = 2024;  // the year print() chooses
 };
@@ -216,34 +252,8 @@ TEST_F(SchedCPrint, EveryTextOfPageOneWhereTheFormHasIt) {
     ASSERT_EQ(job().pageCount(), 1);
     const auto X = [](int cell) { return 300 + cell * 50; };  // from the margin
     const auto Col = [](int k) { return columnX(k); };         // a form column
-    std::vector<testsupport::Placed> items = {
-        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T13"},
-        {"LG100C", X(104), 200, "A14b"},
-        {"Page 1  of  1", X(104), 350, "T11b"},
-        {"Lawful Purpose Expenditures", X(0), 350, "A16b"},
-        {"Organization Name", X(0), 570, "T10"},
-        {"License Number", X(86), 570, "T10"},
-        {"Month/Year Reported", X(99), 570, "T10"},
-        {"Lakeside Lions", X(0), 690, "T11"},
-        {"12345", X(88), 690, "T11"},
-        {"March 2024", X(100), 690, "T11"},
-        {"Membership", X(0), 870, "T9"},
-        {"Check    (or EFT Payment)", Col(6), 870, "T9"},
-        {"GCB Approval", Col(78), 870, "T9"},
-        {"Approval Date", X(0), 970, "T9"},
-        {"Date", Col(6), 970, "T9"},
-        {"Number", Col(17), 970, "T9"},
-        {"Payment to", Col(23), 970, "T9"},
-        {"Description (Purpose)", Col(50), 970, "T9"},
-        {"Date (if any)", Col(78), 970, "T9"},
-        {"Code", Col(89), 970, "T9"},
-        {"Amount", Col(109) - 7 * 50, 970, "T9"},
-        {"  ", Col(6) - 50, 1066, "T10"},
-        {"  ", Col(23) - 50, 1066, "T10"},
-        {"  ", Col(50) - 50, 1066, "T10"},
-        {"  ", Col(78) - 50, 1066, "T10"},
-        {"  ", Col(89) - 50, 1066, "T10"},
-        {"    ", Col(89) + 6 * 50, 1066, "T10"},
+    std::vector<testsupport::Placed> items = pageHeading("Page 1  of  1");
+    const std::vector<testsupport::Placed> rest = {
         {"Total all LG100C items  $ ", Col(78), 4300, "T11b"},
         {"Qvd 07/15", X(0), 4500, "T10"},
         // The body from T + 9.5 lines: the tax section, then the others, an item every line and a half.
@@ -266,6 +276,7 @@ TEST_F(SchedCPrint, EveryTextOfPageOneWhereTheFormHasIt) {
         {"This page total  $", X(93), 4100, "T10"},
         {"65.00", Col(109) - 5 * 50, 4100, "T11"},
     };
+    items.insert(items.end(), rest.begin(), rest.end());
     testsupport::expectPlaced(job().pages()[0], items);
     const print::TextRun* total = job().findText("  65.00", 0);
     ASSERT_NE(total, nullptr);
@@ -288,39 +299,14 @@ TEST_F(SchedCPrint, EveryTextOfALaterPageWhereTheFormHasIt) {
     ASSERT_EQ(job().pageCount(), 2);
     const auto X = [](int cell) { return 300 + cell * 50; };
     const auto Col = [](int k) { return columnX(k); };
-    std::vector<testsupport::Placed> items = {
-        {"MINNESOTA GAMBLING CONTROL BOARD", X(0), 200, "T13"},
-        {"LG100C", X(104), 200, "A14b"},
-        {"Page 2  of  2", X(104), 350, "T11b"},
-        {"Lawful Purpose Expenditures", X(0), 350, "A16b"},
-        {"Organization Name", X(0), 570, "T10"},
-        {"License Number", X(86), 570, "T10"},
-        {"Month/Year Reported", X(99), 570, "T10"},
-        {"Lakeside Lions", X(0), 690, "T11"},
-        {"12345", X(88), 690, "T11"},
-        {"March 2024", X(100), 690, "T11"},
-        {"Membership", X(0), 870, "T9"},
-        {"Check    (or EFT Payment)", Col(6), 870, "T9"},
-        {"GCB Approval", Col(78), 870, "T9"},
-        {"Approval Date", X(0), 970, "T9"},
-        {"Date", Col(6), 970, "T9"},
-        {"Number", Col(17), 970, "T9"},
-        {"Payment to", Col(23), 970, "T9"},
-        {"Description (Purpose)", Col(50), 970, "T9"},
-        {"Date (if any)", Col(78), 970, "T9"},
-        {"Code", Col(89), 970, "T9"},
-        {"Amount", Col(109) - 7 * 50, 970, "T9"},
-        {"  ", Col(6) - 50, 1066, "T10"},
-        {"  ", Col(23) - 50, 1066, "T10"},
-        {"  ", Col(50) - 50, 1066, "T10"},
-        {"  ", Col(78) - 50, 1066, "T10"},
-        {"  ", Col(89) - 50, 1066, "T10"},
-        {"    ", Col(89) + 6 * 50, 1066, "T10"},
+    std::vector<testsupport::Placed> items = pageHeading("Page 2  of  2");
+    const std::vector<testsupport::Placed> rest = {
         {"Qvd 07/15", X(0), 4500, "T10"},
         {"Keep this for your records. Do not mail to the GCB or Minnesota Revenue.", X(0), 4100, "T10"},
         {"This page total  $", X(93), 4100, "T10"},
         {"20.00", Col(109) - 5 * 50, 4100, "T11"},
     };
+    items.insert(items.end(), rest.begin(), rest.end());
     for (int n : {118, 119}) {
         const int y = n == 118 ? 1150 : 1300;
         const std::string date = "03/" + std::to_string(n - 100) + "/2024";

@@ -49,6 +49,14 @@ protected:
         w->Months->setText(QString::fromStdString(months));
         w->MonthsExit();
     }
+    // March 2024 alone printed: the print dialog confirmed with `copies` and the print told done.
+    void printMarch(int copies = 1) {
+        choose(3, 2024, "1");
+        w->DisplayPrint->setChecked(true);
+        host.expectPrint(std::string(), copies);
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    }
     print::RecordingPrinter& job() { return *host.jobs.back(); }
 
     TSchedC2Frm* w = nullptr;
@@ -164,11 +172,7 @@ TEST_F(SchedC2Window, ThePrintedReportWithItsSubtotal) {
             r.SITE = "001";
         });
     fromMenu([&] {
-        choose(3, 2024, "1");
-        w->DisplayPrint->setChecked(true);
-        host.expectPrint(std::string());
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
+        printMarch();
     });
     ASSERT_EQ(job().pageCount(), 2);
     const print::TextRun* subtotal = job().findText("Subtotal:", 0);
@@ -213,11 +217,7 @@ TEST_F(SchedC2Window, ApprovalDatesPrintFromTheSecondOfJanuary2000) {
     for (const Case& c : cases)
         addItem(day(3, c.number), c.number, "10.00", "a( 1)", [&](data::Report_CRecord& r) { r.OK_DATE = c.approved; });
     fromMenu([&] {
-        choose(3, 2024, "1");
-        w->DisplayPrint->setChecked(true);
-        host.expectPrint(std::string());
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
+        printMarch();
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -234,11 +234,7 @@ TEST_F(SchedC2Window, ApprovalDatesPrintFromTheSecondOfJanuary2000) {
 TEST_F(SchedC2Window, OneCopyWhateverTheDialogAskedFor) {
     addItem(day(3, 4), 1, "10.00", "a( 1)");
     fromMenu([&] {
-        choose(3, 2024, "1");
-        w->DisplayPrint->setChecked(true);
-        host.expectPrint(std::string(), 3);
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
+        printMarch(3);
     });
     EXPECT_EQ(job().copies(), 1);
     EXPECT_EQ(job().documentsBegun(), 1);
@@ -249,11 +245,7 @@ TEST_F(SchedC2Window, OneCopyWhateverTheDialogAskedFor) {
 TEST_F(SchedC2Window, PrintingAgainStartsAtPageOneWithItsOwnTotal) {
     for (int i = 1; i <= 16; ++i) addItem(day(3, i), 100 + i, "10.00", "a( 1)");
     fromMenu([&] {
-        choose(3, 2024, "1");
-        w->DisplayPrint->setChecked(true);
-        host.expectPrint(std::string());
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
+        printMarch();
         EXPECT_FALSE(dm->Report_C.eof());
         EXPECT_EQ(data::REPORT_C::CHK_NUM.get(dm->Report_C), 101);
         host.expectPrint(std::string());
@@ -287,11 +279,7 @@ TEST_F(SchedC2Window, EveryTextOfTheReportWhereItsFormHasIt) {
     dm->FlagNote.close();
     for (int i = 1; i <= 16; ++i) addItem(day(3, i), 100 + i, "10.00", "a( 1)", [](data::Report_CRecord& r) { r.SITE = "001"; });
     fromMenu([&] {
-        choose(3, 2024, "1");
-        w->DisplayPrint->setChecked(true);
-        host.expectPrint(std::string());
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
+        printMarch();
         EXPECT_TRUE(w->PrintBtn->isVisibleTo(w));
         EXPECT_FALSE(w->EditBtn->isVisibleTo(w));
     });

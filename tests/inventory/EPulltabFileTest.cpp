@@ -2,6 +2,8 @@
 // text forms it comes in, and every fault of a line named by line and field.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EPulltabFiles.h"
 #include "inventory/EPulltabFile.h"
 
@@ -75,7 +77,10 @@ TEST(EPulltabFile, DatesInTheFormsOfTheFileAndNoOthers) {
                           "3/5/12", " 03/05/2012 "})
         EXPECT_EQ(eptDate(t), Date::fromYmd(2012, 3, 5)) << t;
     for (const char* t : {"", "2012/13/5", "3/32/2012", "2/30/2012", "5.3.2012", "20120305", "3/5", "3/5/2012/1",
-                          "2012-03/05", "2012.03-05", "3/5/212", "x3/5/2012", "March 5, 2012", "2012.3.5"})
+                          "2012-03/05", "2012.03-05", "3/5/212", "x3/5/2012", "March 5, 2012", "2012.3.5",
+                          // more digits than a month, a day or a year has; a part that is no number
+                          "003/5/2012", "3/005/2012", "3/5/02012", "2012/003/5", "2012/3/005", "3/5/1x", "3/x/2012",
+                          "2012/x/5", "201x/3/5"})
         EXPECT_EQ(eptDate(t), std::nullopt) << t;
 }
 
@@ -107,10 +112,12 @@ TEST(EPulltabFile, OnlyDataLinesAreKeptAndLinesAreNumberedAsInTheFile) {
 
 TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
     const std::string a = eptLine({{4, "11"}}), b = eptLine({{4, "12"}, {5, "Caf\xC3\xA9"}});
+    const std::string bLatin1 = eptLine({{4, "12"}, {5, "Caf\xE9"}});
     const std::string crlf = eptFile({a, b});
+    // Latin-1 bytes widened to 16 bits are their UTF-16 code units.
     std::string utf16;
     utf16 += "\xFF\xFE";
-    for (char c : std::string(eptFile({a, b}, "\n"))) {
+    for (char c : std::string(eptFile({a, bLatin1}, "\n"))) {
         utf16 += c;
         utf16 += '\0';
     }
@@ -120,7 +127,7 @@ TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
         {"LF", eptFile({a, b}, "\n")},
         {"CR", eptFile({a, b}, "\r")},
         {"no end on the last line", eptFile({a}) + b},
-        {"Windows-1252", eptFile({a, eptLine({{4, "12"}, {5, "Caf\xE9"}})})},
+        {"Windows-1252", eptFile({a, bLatin1})},
         {"UTF-16", utf16},
         {"quoted fields", eptFile({"\"PT\",\"12345-001\"," + eptLine({{4, "11"}}).substr(13),
                                    eptLine({{4, "12"}, {5, "\"Lucky, \"\"7\"\", Sevens\""}})})},
@@ -133,6 +140,8 @@ TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
         EXPECT_EQ(r.rows[1].serial, "      12") << name;
         EXPECT_EQ(r.rows[1].reportDate, Date::fromYmd(2012, 3, 31)) << name;
         EXPECT_EQ(r.rows[1].prizes, amount("180.00")) << name;
+        // The line kept for the work table is the same UTF-8 text whatever form the file came in.
+        if (std::string(name) != "quoted fields") EXPECT_EQ(r.dataLines[1], b) << name;
     }
     bool unclosed = false;
     EXPECT_EQ(eptFields("a,\"b,\"\"c\"\"\",d", unclosed), (std::vector<std::string>{"a", "b,\"c\"", "d"}));
@@ -245,15 +254,55 @@ TEST(EPulltabFile, EachFaultNamesItsLineAndField) {
 
 // A line cut short is told once for each field it lacks that a deal needs, and for no other.
 TEST(EPulltabFile, ALineCutShortIsToldForEachNeededFieldItLacks) {
-    const EptRead r = read(eptFile({eptLine(), eptLine({}, 4)}));
-    EXPECT_EQ(r.fault, EptRead::Fault::Problems);
-    std::vector<int> fields;
-    for (const EptProblem& p : r.problems) {
-        EXPECT_EQ(p.line, 3);
-        EXPECT_EQ(p.message, "The line has only 4 fields.") << p.text();
-        fields.push_back(p.field);
+    const std::pair<int, std::vector<int>> cases[] = {
+        {1, {2, 3, 4, 6, 10, 11, 13, 14, 17, 19}},
+        {2, {3, 4, 6, 10, 11, 13, 14, 17, 19}},
+        {3, {4, 6, 10, 11, 13, 14, 17, 19}},
+        {4, {6, 10, 11, 13, 14, 17, 19}},
+        {16, {17, 19}},
+    };
+    for (const auto& [count, lacking] : cases) {
+        SCOPED_TRACE(count);
+        const EptRead r = read(eptFile({eptLine(), eptLine({}, count)}));
+        EXPECT_EQ(r.fault, EptRead::Fault::Problems);
+        std::vector<int> fields;
+        for (const EptProblem& p : r.problems) {
+            EXPECT_EQ(p.line, 3);
+            EXPECT_EQ(p.message, "The line has only " + std::to_string(count) + " fields.") << p.text();
+            fields.push_back(p.field);
+        }
+        EXPECT_EQ(fields, lacking);
     }
-    EXPECT_EQ(fields, (std::vector<int>{6, 10, 11, 13, 14, 17, 19}));
+}
+
+// Values at the edge of what a deal record holds or the month allows are read, not refused: a form
+// that makes an 18-character game key, an 8-character serial, nine digits of plays, a signed zero
+// or a "+" before the plays, a deal closed on the month's first day.
+TEST(EPulltabFile, ValuesAtTheEdgesAreAccepted) {
+    struct Case {
+        const char* what;
+        Fields changes;
+        std::function<void(const EptRow&)> check;
+    };
+    const Case cases[] = {
+        {"form of 15", {{3, "abcdefghijklmno"}}, [](const EptRow& r) { EXPECT_EQ(r.gameKey, "PT-ABCDEFGHIJKLMNO"); }},
+        {"serial of 8", {{4, " 12345678"}}, [](const EptRow& r) { EXPECT_EQ(r.serial, "12345678"); }},
+        {"plays of nine digits", {{11, "123456789.4"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 123456789); }},
+        {"plays with a plus", {{11, "+250"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 250); }},
+        {"plays of minus zero", {{11, "-0.7"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 0); }},
+        {"closed on the first", {{17, "Closed"}, {18, "3/1/2012"}},
+         [](const EptRow& r) {
+             EXPECT_TRUE(r.closed);
+             EXPECT_EQ(r.dateClose, Date::fromYmd(2012, 3, 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EptRead r = read(eptFile({eptLine(), eptLine(c.changes)}));
+        ASSERT_TRUE(r.ok()) << eptRefusedMessage("f", r);
+        ASSERT_EQ(r.rows.size(), 2u);
+        c.check(r.rows[1]);
+    }
 }
 
 TEST(EPulltabFile, TheRefusalNamesTheFileAndEveryFault) {

@@ -198,6 +198,8 @@ TEST(EPulltabFile, EachKindOfBadLineIsNamedByLineAndField) {
         {"line cut short", eptLine({}, 16), 17, "only 16 fields"},
         {"plays below 0", eptLine({{11, "-3"}}), 11, "below 0"},
         {"plays not a number", eptLine({{11, "ten"}}), 11, "not a whole number"},
+        {"plays empty", eptLine({{11, ""}}), 11, "not a whole number"},
+        {"plays only a fraction", eptLine({{11, ".5"}}), 11, "not a whole number"},
         {"plays of ten digits", eptLine({{11, "1234567890"}}), 11, "not a whole number"},
         {"plays of twenty digits", eptLine({{11, "12345678901234567890.5"}}), 11, "not a whole number"},
         {"cost not a number", eptLine({{6, "9x50"}}), 6, "not a number"},
@@ -287,6 +289,11 @@ TEST(EPulltabFile, ValuesAtTheEdgesAreAccepted) {
     const Case cases[] = {
         {"form of 15", {{3, "abcdefghijklmno"}}, [](const EptRow& r) { EXPECT_EQ(r.gameKey, "PT-ABCDEFGHIJKLMNO"); }},
         {"serial of 8", {{4, " 12345678"}}, [](const EptRow& r) { EXPECT_EQ(r.serial, "12345678"); }},
+        // widths are counted in characters, not in the bytes of the UTF-8 text
+        {"serial of 8 with an accented letter", {{4, "12345\xC3\x84" "78"}},
+         [](const EptRow& r) { EXPECT_EQ(r.serial, "12345\xC3\x84" "78"); }},
+        {"form of 15 with an accented letter", {{3, "caf\xC3\xa9-1234567890"}},
+         [](const EptRow& r) { EXPECT_EQ(r.gameKey, "PT-CAF\xC3\x89-1234567890"); }},
         {"plays of nine digits", {{11, "123456789.4"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 123456789); }},
         {"plays with a plus", {{11, "+250"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 250); }},
         {"plays of minus zero", {{11, "-0.7"}}, [](const EptRow& r) { EXPECT_EQ(r.playsSold, 0); }},

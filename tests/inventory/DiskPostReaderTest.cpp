@@ -166,6 +166,25 @@ TEST_F(DiskPostFile, EachBadValueIsRefusedNamingRecordAndFieldAndNoRowIsReturned
     }
 }
 
+// Texts at the full width of the records they become are read, their widths counted in characters
+// (an accented letter is two bytes of the engine's UTF-8), and so are the most plays a game keeps.
+TEST_F(DiskPostFile, ValuesAtTheFullWidthOfTheRecordsAreRead) {
+    Row row = goodRow();
+    row["GNAME"] = "M\xC3\x89GABUCKS BONANZA DELUXE 6";  // 26 characters
+    row["SERNO"] = "\xC3\x89" "1234567";                   // 8 characters
+    row["PARTNO"] = "px-12345678901\xC3\xa9";               // 15 characters
+    row["PLNOS"] = "999999";
+    write({row});
+
+    const DiskPostRead read = readDiskPost(folder(), "Diskpost.dbf");
+    ASSERT_TRUE(read.ok()) << read.problemText();
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].gameName, "M\xC3\x89GABUCKS BONANZA DELUXE 6");
+    EXPECT_EQ(read.rows[0].serial, "\xC3\x89" "1234567");
+    EXPECT_EQ(read.rows[0].gameKey(), "AB-PX-12345678901\xC3\x89");
+    EXPECT_EQ(read.rows[0].plays, 999999);
+}
+
 TEST_F(DiskPostFile, NoPlaysAreRefusedOnlyWhenThePriceCannotBeTakenFromThem) {
     Row cheapWithoutPlays = goodRow();
     cheapWithoutPlays["PLNOS"] = "0";

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include "DiskPostFiles.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -211,6 +213,19 @@ TEST_F(PostDeals, AFileRefusedOrWithoutTheFamilyRecordsNothing) {
     }
 }
 
+// A file that is not where it was picked, or that holds no deal at all, is told with its folder and
+// nothing is recorded.
+TEST_F(PostDeals, AMissingOrEmptyFileIsToldWithItsFolder) {
+    const std::string folder = files() + "/";
+    runPoster([&] { host.expectMessage("THE FILE NAMED Diskpost.dbf IS NOT ON " + folder + ".\n\rCHANGE AND TRY AGAIN?"); },
+              [&] { post->RecordBtnClick(); });
+    writeDiskPost(files(), "Diskpost.dbf", {});
+    runPoster([&] { host.expectMessage("THE INVOICE (INV77) IS NOT IN " + folder + "\n\rCHANGE AND TRY AGAIN?"); },
+              [&] { post->RecordBtnClick(); });
+    EXPECT_FALSE(setup->mReadComplete);
+    EXPECT_TRUE(all<data::DealInfoRecord>(dm->DealInfo).empty());
+}
+
 // Opened by the new-invoice window after its invoice was read from the distributor's file, the set-up
 // takes the reader's location choice, folder and file name as its own, keeps them whatever location is
 // then chosen, and the poster posts from that file without a dialog.
@@ -341,6 +356,50 @@ TEST_F(PostDeals, ARefusedCorrectionKeepsTheFocusInItsBox) {
         }
         post->ExitBtnClick();
     });
+}
+
+// A game the file adds takes the file's price per play from ten cents up; below that, the ideal gross
+// over the plays. Its standard net is the plays at that price less the ideal prizes.
+TEST(GameFromFile, PriceFromTenCentsUpOrIdealGrossOverPlays) {
+    struct Case {
+        const char* price;
+        const char* wantPrice;
+        const char* wantNet;
+    };
+    for (const Case& c : {Case{"0.10", "0.10", "10.00"}, Case{"0.0999", "0.125", "20.00"}, Case{"0.05", "0.125", "20.00"},
+                          Case{"1.00", "1.00", "370.00"}}) {
+        SCOPED_TRACE(c.price);
+        inventory::DiskPostRow row;
+        row.makerId = "AB";
+        row.formNumber = "PX-1";
+        row.gameName = "JACKPOTS";
+        row.plays = 400;
+        row.pricePerPlay = amt(c.price);
+        row.idealGross = amt("50.00");
+        row.idealPrizes = amt("30.00");
+        const data::GameInfoRecord g = inventory::gameFromFile(row, 7, Date::fromYmd(2024, 3, 15));
+        EXPECT_EQ(g.MANF_FORM, "AB-PX-1");
+        EXPECT_EQ(g.GAME_NAME, "JACKPOTS");
+        EXPECT_EQ(g.NICK_NAME, "JACKPOTS");
+        EXPECT_EQ(g.GAME_TYPE, 7);
+        EXPECT_EQ(g.PLAYS_DEAL, 400);
+        EXPECT_EQ(g.PRICE_PLAY, amt(c.wantPrice));
+        EXPECT_EQ(g.STD_PRIZES, amt("30.00"));
+        EXPECT_EQ(g.STD_NET, amt(c.wantNet));
+        EXPECT_EQ(g.LAST_BUY, Date::fromYmd(2024, 3, 15));
+    }
+}
+
+// The last-sale prize a posted deal keeps, and the work table's whole dollars, stop at 999.00.
+TEST(PostedLastSale, AtMost999) {
+    for (auto [file, kept, dollars] : std::vector<std::tuple<const char*, const char*, int>>{
+             {"12.50", "12.50", 13}, {"999.00", "999.00", 999}, {"999.01", "999.00", 999}, {"1500.00", "999.00", 999}}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(inventory::postedLastSale(amt(file)), amt(kept));
+        inventory::DiskPostRow row;
+        row.lastSale = amt(file);
+        EXPECT_EQ(inventory::diskPostRecord(row).LASTSALE, dollars);
+    }
 }
 
 TEST(NickName, ShortNameOrInitialAndWordOrFirstEight) {

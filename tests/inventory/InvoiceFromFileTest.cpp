@@ -292,6 +292,10 @@ TEST_F(InvoiceFromFile, TheWorkTableHoldsTheFileRowsAtFullWidthFilteredToTheInvo
     EXPECT_EQ(all[0].DIST_ID, "0012");
     EXPECT_EQ(all[0].SITENO, "12345-001");
     EXPECT_EQ(all[0].PLNOS, 2400);
+    EXPECT_EQ(all[0].GTYPE, 3);
+    EXPECT_EQ(all[0].PLCOST, amt("1.00"));
+    EXPECT_EQ(all[0].IDLGRS, amt("2400.00"));
+    EXPECT_EQ(all[0].IDLPRZ, amt("1800.00"));
     EXPECT_EQ(all[0].DPURCH, kBought);
     EXPECT_EQ(all[0].POSTED, "");
     EXPECT_EQ(all[0].DBASELOCK, "");
@@ -305,6 +309,24 @@ TEST_F(InvoiceFromFile, TheWorkTableHoldsTheFileRowsAtFullWidthFilteredToTheInvo
     EXPECT_EQ(serials, (std::vector<std::string>{"A1234567", "A2"}));
     t.setFiltered(false);
     t.close();
+}
+
+// A cost wider than the work table keeps (a distributor's field of more digits) stops the filling
+// with the engine's error and leaves the work table empty, not holding the rows before it.
+TEST_F(InvoiceFromFile, AValueTheWorkTableCannotHoldLeavesItEmpty) {
+    std::vector<dbf::FieldDef> fields = diskPostFields();
+    for (dbf::FieldDef& f : fields)
+        if (f.name == "GCOST") f.width = 20;
+    writeDiskPost(files(), "Diskpost.dbf", {deal("inv77", "A1", "41.50"), deal("inv77", "A2", "123456789012.00")}, fields);
+    const inventory::DiskPostRead read = inventory::readDiskPost(files(), "Diskpost.dbf");
+    ASSERT_TRUE(read.ok()) << read.problemText();
+    dm->DiskPost.open();
+    datatest::appendRecord(dm->DiskPost, {{"INV_NUM", "KEEP"}});
+    EXPECT_THROW(inventory::fillDiskPost(dm->DiskPost, read.rows, [&](dbf::Table& t) { dm->SafeOpenTable(t); }),
+                 dbf::Error);
+    if (!dm->DiskPost.active()) dm->DiskPost.open();
+    EXPECT_EQ(dm->DiskPost.recordCount(), 0);
+    dm->DiskPost.close();
 }
 
 TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {
@@ -351,6 +373,48 @@ TEST(InvoiceOfTheFile, TheFirstIsReadAndTheFilesInvoicesAreListedAsTheyChange) {
             EXPECT_EQ(got.notes[0].rfind(std::string("THESE INVOICEs (") + c.list + " )\n\r", 0), 0u) << got.notes[0];
         }
     }
+}
+
+std::vector<inventory::DiskPostRow> invoiceRows(const std::vector<std::pair<const char*, const char*>>& invoiceAndLastSale) {
+    std::vector<inventory::DiskPostRow> out;
+    for (const auto& [invoice, lastSale] : invoiceAndLastSale) {
+        inventory::DiskPostRow r;
+        r.record = static_cast<std::int64_t>(out.size()) + 1;
+        r.invoice = invoice;
+        r.serial = "S" + std::to_string(r.record);
+        r.lastSale = amt(lastSale);
+        r.distributor = "0012";
+        r.licence = "12345";
+        r.site = "001";
+        out.push_back(r);
+    }
+    return out;
+}
+
+// The refusal of an invoice the file does not hold names the invoice the file has, or the ones it has.
+TEST(InvoiceOfTheFile, AnInvoiceNotInTheFileIsToldWithTheFilesInvoiceOrInvoices) {
+    const std::pair<std::vector<std::pair<const char*, const char*>>, const char*> cases[] = {
+        {{{"A", "0"}, {"A", "0"}}, "THE INVOICE ( ZZ9 )\n\rIS NOT IN ( /f/D.dbf )\n\rBUT THE INVOICE ( A ) IS.\n\r\r"},
+        {{{"A", "0"}, {"B", "0"}},
+         "THE INVOICE ( ZZ9 )\n\rIS NOT IN ( /f/D.dbf )\n\rBUT THE INVOICEs ( A,  B ) ARE.\n\r\r"},
+    };
+    for (const auto& [rows, told] : cases) {
+        const inventory::InvoiceFromFile got =
+            inventory::invoiceFromFile(invoiceRows(rows), "/f/", "D.dbf", "ZZ9", "", "12345");
+        EXPECT_EQ(got.refusal.rfind(told, 0), 0u) << got.refusal;
+        EXPECT_TRUE(got.rows.empty());
+    }
+}
+
+// A last-sale prize above $999.00 is noted with the serial and the file's whole dollars; $999.00 is not.
+TEST(InvoiceOfTheFile, ALastSaleAbove999IsNoted) {
+    const inventory::InvoiceFromFile got = inventory::invoiceFromFile(
+        invoiceRows({{"A", "999.00"}, {"A", "999.01"}, {"A", "1500.00"}}), "/f/", "D.dbf", "A", "", "12345");
+    ASSERT_EQ(got.refusal, "");
+    ASSERT_EQ(got.notes.size(), 2u);
+    EXPECT_EQ(got.notes[0], "MAKE A NOTE:\n\rTHE LAST_SALE FOR SERIAL #S2\n\rIS $999 IN THE INVOICE READ\n\rBUT WILL BE "
+                            "SAVED AS $999\n\rPLEASE CORRECT IT IN THE FINAL DEAL RECORD.");
+    EXPECT_EQ(got.notes[1].rfind("MAKE A NOTE:\n\rTHE LAST_SALE FOR SERIAL #S3\n\rIS $1500 IN", 0), 0u) << got.notes[1];
 }
 
 TEST(FileInvoiceSalesTax, SiteRateOrTheStateRate) {

@@ -212,6 +212,15 @@ TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
              writeDiskPost(folder, "Diskpost.dbf", {deal("inv77", "A1", "1"), r});
          },
          "Diskpost.dbf", "", "", "BUT A DIFFERENT DISTRIBUTOR ( 0034 )."},
+        {"another organization on one row, another distributor on a later one",
+         [](const std::string& folder) {
+             Row org = deal("inv77", "A1", "1");
+             org["SITENO"] = "54321-001";
+             Row dist = deal("inv77", "A2", "1");
+             dist["DIST_ID"] = "34";
+             writeDiskPost(folder, "Diskpost.dbf", {org, dist});
+         },
+         "Diskpost.dbf", "", "", "BUT A DIFFERENT DISTRIBUTOR ( 0034 )."},
         {"invoice not in the file",
          [](const std::string& folder) {
              writeDiskPost(folder, "Diskpost.dbf", {deal("A", "A1", "1"), deal("B", "B1", "1")});
@@ -219,6 +228,8 @@ TEST_F(InvoiceFromFile, ARefusedFileTouchesNothing) {
          "Diskpost.dbf", "", "ZZ9", "BUT THE INVOICEs ( A,  B ) ARE."},
         {"empty file", [](const std::string& folder) { writeDiskPost(folder, "Diskpost.dbf", {}); }, "Diskpost.dbf", "",
          "X1", "THE FILE IS EMPTY.\n\rTHE INVOICE ( X1 )"},
+        {"empty file, nothing typed", [](const std::string& folder) { writeDiskPost(folder, "Diskpost.dbf", {}); },
+         "Diskpost.dbf", "", "", "THE FILE IS EMPTY.\n\rTHE INVOICE (  )"},
         {"a row without a serial",
          [](const std::string& folder) {
              writeDiskPost(folder, "Diskpost.dbf", {deal("inv77", "A1", "1"), deal("inv77", "", "1")});
@@ -389,6 +400,27 @@ std::vector<inventory::DiskPostRow> invoiceRows(const std::vector<std::pair<cons
         out.push_back(r);
     }
     return out;
+}
+
+// The invoice read takes the family of its first row: the new invoice's comment and the family the
+// deal entry is offered.
+TEST(InvoiceOfTheFile, TheFirstRowsFamilyNamesTheInvoice) {
+    using data::GameFamily;
+    for (const auto& [family, comment] : std::vector<std::pair<GameFamily, const char*>>{
+             {GameFamily::Pulltabs, "Pulltabs"},
+             {GameFamily::TipBoards, "Tipboards"},
+             {GameFamily::PaddleTickets, "Paddle Tickets"},
+             {GameFamily::SportsBoards, "Sports Boards"},
+             {GameFamily::RaffleBoards, "Raffle Boards"}}) {
+        SCOPED_TRACE(comment);
+        std::vector<inventory::DiskPostRow> rows = invoiceRows({{"A", "0"}, {"A", "0"}});
+        rows[0].family = family;
+        rows[1].family = GameFamily::Pulltabs;
+        const inventory::InvoiceFromFile got = inventory::invoiceFromFile(rows, "/f/", "D.dbf", "A", "", "12345");
+        ASSERT_EQ(got.refusal, "");
+        EXPECT_EQ(got.family, family);
+        EXPECT_EQ(inventory::familyComment(got.family), comment);
+    }
 }
 
 // The refusal of an invoice the file does not hold names the invoice the file has, or the ones it has.

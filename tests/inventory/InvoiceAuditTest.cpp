@@ -56,6 +56,10 @@ TEST(InvoiceAuditTotals, IdealTotalsOddPlaysAndZeroPrizesFromTheGames) {
     EXPECT_EQ(t.idealNet, amt("1688.50"));
     EXPECT_EQ(t.oddPlays, 1);
     EXPECT_TRUE(t.zeroPrizes);
+    // A cent of prizes is prizes.
+    inventory::GamesByKey centGames;
+    centGames.emplace("GH-4", game("GH-4", "1.00", 100, "0.01"));
+    EXPECT_FALSE(inventory::auditTotals({deal("GH-4", "1")}, centGames).zeroPrizes);
     EXPECT_FALSE(inventory::costMismatch(amt("100.02"), amt("100.00")));
     EXPECT_FALSE(inventory::costMismatch(amt("99.98"), amt("100.00")));
     EXPECT_TRUE(inventory::costMismatch(amt("100.03"), amt("100.00")));

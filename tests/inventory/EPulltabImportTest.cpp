@@ -185,7 +185,10 @@ protected:
         window->UpDateBtnClick();
     }
     bool ready() const { return window->PrintBtn->isEnabled() && window->UpDateBtn->isEnabled(); }
-    bool staged() const { return fs::exists(folder + "/EPTSTAGE.dbf") || fs::exists(folder + "/EPTSTAGE.txt"); }
+    bool staged() const {
+        return fs::exists(folder + "/EPTSTAGE.dbf") || fs::exists(folder + "/EPTSTAGE.mdx") ||
+               fs::exists(folder + "/EPTSTAGE.txt");
+    }
 
     QTemporaryDir dir_;
     std::string folder;
@@ -244,6 +247,30 @@ TEST_F(EPulltabImport, MonthFileIsAppliedToItsDeals) {
     dm->DealInfo.setIndexName("SERIAL_NUM");
     dm->DealInfo.open();
     EXPECT_TRUE(dm->DealInfo.findKey(data::serialKey("22222")));
+}
+
+// The game type of a row comes from its site's record, found whatever state another window left the
+// site table in; a site not in the records is judged by the organization record's flags.
+TEST_F(EPulltabImport, TheGameTypeOfASiteNotOnFileIsTheOrganizations) {
+    dm->SiteInfo.open();
+    ASSERT_TRUE(dm->SiteInfo.locate("SITE", "000"));
+    data::SiteInfoRecord org = data::SiteInfoRecord::read(dm->SiteInfo);
+    org.TEST2 = true;  // the organization's electronic games are run by the bar operation
+    org.TEST3 = false;
+    data::postRecord(dm->SiteInfo, org);
+    dm->SiteInfo.close();
+    // Left showing bingo sites only (none here), in record order.
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.setIndexName("");
+    const std::string path = writeFile("march.csv", eptFile({eptLine({{2, "12345-002"}}), eptLine({{2, "12345-009"}}),
+                                                             eptLine({{2, "12345-001"}})}));
+    run([&] { getFile(path); });
+    const auto rows = all<data::WayOutRecord>(dm->WayOut);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].GAME_TYPE, 41);  // site 002: in the booth
+    EXPECT_EQ(rows[1].GAME_TYPE, 42);  // site 009: the organization's
+    EXPECT_EQ(rows[2].GAME_TYPE, 42);  // site 001: by the bar
 }
 
 TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {

@@ -235,13 +235,32 @@ TEST_F(EPulltabImport, MonthFileIsAppliedToItsDeals) {
     EXPECT_EQ(d[2].DATE_DEPOS, Date::nullDate());
     EXPECT_EQ(ronDate(), kMarchEnd);
     EXPECT_FALSE(staged());
-    EXPECT_EQ(all<data::Way_InRecord>(dm->Way_In).size(), 2u);
+    // The file's data lines, as they stand, without its column titles.
+    const auto lines = all<data::Way_InRecord>(dm->Way_In);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].F1, eptLine({{10, "2/25/2012"}}));
+    EXPECT_EQ(lines[1].F1.rfind("PT,12345-002,7000,11111,", 0), 0u) << lines[1].F1;
+    // The work rows, field by field: the closed deal at site 002 and the open one at site 001.
     const auto rows = all<data::WayOutRecord>(dm->WayOut);
     ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].CHAR_LIC, "12345");
+    EXPECT_EQ(rows[1].SITE, "002");
     EXPECT_EQ(rows[1].MANF_FORM, "PT-7000");
+    EXPECT_EQ(rows[1].SERIAL_NUM, data::serialKey("11111"));
+    EXPECT_EQ(rows[1].GAME_COST, amt("99.50"));
+    EXPECT_EQ(rows[1].DATE_OPEN, Date::fromYmd(2012, 3, 5));
     EXPECT_EQ(rows[1].UNSOLD_TIC, 100);
+    EXPECT_EQ(rows[1].TAX_PRIZES, amt("20.00"));
+    EXPECT_EQ(rows[1].AMOUNT_DEP, amt("30.00"));
+    EXPECT_EQ(rows[1].ADD_PRIZES, Amount());
+    EXPECT_EQ(rows[1].DATE_CLOSE, Date::fromYmd(2012, 3, 20));
     EXPECT_EQ(rows[1].DATE_SITE, kMarchEnd);
     EXPECT_EQ(rows[1].GAME_TYPE, 41);
+    EXPECT_EQ(rows[0].SITE, "001");
+    EXPECT_EQ(rows[0].SERIAL_NUM, data::serialKey("45678"));
+    EXPECT_EQ(rows[0].DATE_OPEN, Date::fromYmd(2012, 2, 25));
+    EXPECT_EQ(rows[0].UNSOLD_TIC, 250);
+    EXPECT_EQ(rows[0].DATE_CLOSE, Date::nullDate());
     EXPECT_EQ(rows[0].GAME_TYPE, 42);
     // The deal table's index still finds every deal.
     dm->DealInfo.setIndexName("SERIAL_NUM");
@@ -271,6 +290,24 @@ TEST_F(EPulltabImport, TheGameTypeOfASiteNotOnFileIsTheOrganizations) {
     EXPECT_EQ(rows[0].GAME_TYPE, 41);  // site 002: in the booth
     EXPECT_EQ(rows[1].GAME_TYPE, 42);  // site 009: the organization's
     EXPECT_EQ(rows[2].GAME_TYPE, 42);  // site 001: by the bar
+}
+
+// The same rule on the site table as it stands: a site not in it takes the organization's flags, also
+// when the table is in record order and the organization's record is not its first; with no record at
+// all a row is of the booth.
+TEST_F(EPulltabImport, TheGameTypeOfASiteIsFoundFromWhereverTheSiteTableStands) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    addSite("002", "Lanes", true, true, true);            // in the booth: 41
+    addSite("000", "Lakeside Lions", true, true, false);  // the organization's, by the bar: 42
+    dm->SiteInfo.setIndexName("");
+    dm->SiteInfo.first();
+    EXPECT_EQ(eptDealGameType(dm->SiteInfo, "009"), 42);
+    EXPECT_EQ(eptDealGameType(dm->SiteInfo, "002"), 41);
+    EXPECT_EQ(dm->SiteInfo.indexName(), "");
+    dm->SiteInfo.emptyTable();
+    EXPECT_EQ(eptDealGameType(dm->SiteInfo, "001"), 41);
+    dm->SiteInfo.close();
 }
 
 TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
@@ -374,6 +411,25 @@ TEST_F(EPulltabImport, SecondImportOfTheMonthIsRefused) {
         update("This APPEARS to be the SECOND time");
     });
     EXPECT_EQ(deals(), once);
+}
+
+// The month after the last one updated goes in, and the deals are found even when another window left
+// the deal table filtered to a site they are not at.
+TEST_F(EPulltabImport, TheNextMonthGoesInWhateverFilterTheDealTableWasLeftWith) {
+    data::SettingsRecord s = data::readSettings(dm->FlagNote);
+    s.RONDATE = Date::fromYmd(2012, 2, 29);  // February was updated
+    data::writeSettings(dm->FlagNote, s);
+    dm->FlagNote.close();
+    dm->mTestType = 1;
+    dm->mSITE = "009";
+    dm->DealInfo.setFiltered(true);
+    const std::string path = writeFile("march.csv", monthFile());
+    run([&] {
+        getFile(path);
+        update("The NEWLY OPEN count = 1,\n\rthe PREVIOUSLY OPEN count = 1\n\rand  the  CLOSED  count = 1.");
+    });
+    EXPECT_EQ(ronDate(), kMarchEnd);
+    EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
 }
 
 // Each refusal of the test pass changes nothing: not the deals, not the month noted.
@@ -506,6 +562,9 @@ TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {
         EXPECT_FALSE(ready());
     });
     EXPECT_EQ(deals()[0].DATE_DEPOS, Date::nullDate());
+    // The line and row tables hold the last file's lines and rows alone, not those of every file before.
+    EXPECT_EQ(all<data::Way_InRecord>(dm->Way_In).size(), 2u);
+    EXPECT_EQ(all<data::WayOutRecord>(dm->WayOut).size(), 2u);
 }
 
 }  // namespace

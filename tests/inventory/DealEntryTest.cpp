@@ -87,6 +87,16 @@ TEST_F(DealEntryRules, SerialIsTestedAgainstEveryDealWithIt) {
     EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("12"), "AA-100"), SerialMatch::New);
     // Unpadded, the serial is another key: callers pass it through serialKey.
     EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("1234"), "DD-400"), SerialMatch::SameGame);
+    // Every deal counts whatever filter and order another window left the deal table in, and the table
+    // is left so.
+    dm->mTestType = 1;
+    dm->mSITE = "999";
+    dm->DealInfo.setFiltered(true);
+    dm->DealInfo.setIndexName("");
+    EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "CC-300"), SerialMatch::SameGame);
+    EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("1234"), "AA-100"), SerialMatch::OtherGame);
+    EXPECT_TRUE(dm->DealInfo.filtered());
+    EXPECT_EQ(dm->DealInfo.indexName(), "");
 }
 
 TEST_F(DealEntryRules, GameIsFoundByItsKeyOrWithMn) {
@@ -106,8 +116,15 @@ TEST_F(DealEntryRules, GameIsFoundByItsKeyOrWithMn) {
 TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
     addGame("AA-1", "02/01/2024");
     addGame("AA-2", "04/01/2024");
+    addGame("AB-5", "02/01/2024");
     KeyedSession s{"0012", "A100", "003", "12345", *Date::parse("03/01/2024"), 40};
     dm->DealInfo.open();
+    // A deal of a game not on file moves no other game's date, not even the next one in key order.
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "AB-4", data::serialKey("4"), amt("0"), amt("80")));
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AB-5"));
+    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), *Date::parse("02/01/2024"));
+    dm->GameInfo.close();
     recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "AA-1", data::serialKey("5"), amt("50"), amt("75")));
     recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "AA-2", data::serialKey("6"), amt("0"), amt("80")));
     recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "ZZ-9", data::serialKey("7"), amt("0"), amt("80")));
@@ -117,7 +134,7 @@ TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
     ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AA-2"));
     EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), *Date::parse("04/01/2024"));
     dm->GameInfo.close();
-    EXPECT_EQ(dm->DealInfo.recordCount(), 3);
+    EXPECT_EQ(dm->DealInfo.recordCount(), 4);
     ASSERT_TRUE(dm->DealInfo.locate("SERIAL_NUM", "       5"));
     const auto d = data::DealInfoRecord::read(dm->DealInfo);
     EXPECT_EQ(d.MANF_FORM, "AA-1");
@@ -132,6 +149,10 @@ TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
     EXPECT_EQ(d.GAME_TYPE, 40);
     EXPECT_EQ(d.ADD_PRIZES, amt("50"));
     EXPECT_EQ(d.GAME_COST, amt("75"));
+    EXPECT_EQ(d.TAX_PRIZES, amt("0"));
+    EXPECT_EQ(d.UNSOLD_TIC, 0);
+    EXPECT_EQ(d.AMOUNT_DEP, amt("0"));
+    EXPECT_EQ(d.BOX, "");
     dm->DealInfo.close();
 }
 
@@ -160,6 +181,22 @@ TEST_F(DealEntryRules, ASiteIsOnFileOnlyByItsOwnNumber) {
     dm->SiteInfo.close();
     const std::pair<const char*, bool> cases[] = {{"000", true}, {"005", true}, {"003", false}, {"009", false}};
     for (auto [site, onFile] : cases) EXPECT_EQ(siteOnFile(dm->SiteInfo, site), onFile) << site;
+}
+
+// Active sites are counted, and a site found, whatever filter and order another window left the site
+// table in; the table is left so.
+TEST_F(DealEntryRules, SitesAreCountedAndFoundWhateverStateTheSiteTableWasLeftIn) {
+    addStandardSites();  // 000; 001 active; 002 not active; 003 active, bingo
+    dm->mTestType = 2;   // showing bingo sites only
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.setIndexName("");
+    EXPECT_EQ(activeSiteCount(dm->SiteInfo), 2);  // the organization's own record is not a site
+    EXPECT_TRUE(siteOnFile(dm->SiteInfo, "001"));
+    EXPECT_TRUE(siteOnFile(dm->SiteInfo, "002"));
+    EXPECT_FALSE(siteOnFile(dm->SiteInfo, "004"));
+    EXPECT_TRUE(dm->SiteInfo.filtered());
+    EXPECT_EQ(dm->SiteInfo.indexName(), "");
+    dm->SiteInfo.close();
 }
 
 TEST(DealEntryChoices, CostTypedInCents) {

@@ -413,6 +413,18 @@ TEST_F(EPulltabImport, SecondImportOfTheMonthIsRefused) {
     EXPECT_EQ(deals(), once);
 }
 
+// A deal whose every unsold play was sold in the month goes in with none left.
+TEST_F(EPulltabImport, ADealSoldOutInTheMonthGoesInWithNoPlaysLeft) {
+    const std::string path = writeFile("march.csv", eptFile({eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"},
+                                                                      {11, "400"}, {17, "Closed"}})}));
+    run([&] {
+        getFile(path);
+        update("The NEWLY OPEN count = 0,\n\rthe PREVIOUSLY OPEN count = 1\n\rand  the  CLOSED  count = 1.");
+    });
+    EXPECT_EQ(deals()[1].UNSOLD_TIC, 0);
+    EXPECT_EQ(deals()[1].DATE_CLOSE, kMarchEnd);
+}
+
 // The month after the last one updated goes in, and the deals are found even when another window left
 // the deal table filtered to a site they are not at.
 TEST_F(EPulltabImport, TheNextMonthGoesInWhateverFilterTheDealTableWasLeftWith) {
@@ -465,7 +477,9 @@ TEST_F(EPulltabImport, RowsThatCannotApplyRefuseTheWholeUpdate) {
         }
         run([&] {
             getFile(path);
-            update(*c.says ? c.says : "The game PT-7000 of the newly opened deal #    22222 is not in your game records.");
+            update(*c.says ? c.says
+                           : "Line 3, field 3 (form/part number): The game PT-7000 of the newly opened deal #    22222 is "
+                             "not in your game records.");
             EXPECT_FALSE(window->UpDateBtn->isEnabled());
         });
         EXPECT_EQ(deals(), before);
@@ -490,6 +504,16 @@ TEST_F(EPulltabImport, UpdateFailingPartWayChangesNothing) {
         EXPECT_EQ(ronDate(), Date());
         EXPECT_FALSE(staged());
     }
+    // The mark that completes the month after a stop cannot be written (a folder holds its name): nothing
+    // is applied and nothing is left behind.
+    run([&] {
+        getFile(path);
+        fs::create_directory(folder + "/EPTSTAGE.txt");
+        update("The deal records were NOT updated; nothing was changed.");
+    });
+    EXPECT_EQ(deals(), before);
+    EXPECT_EQ(ronDate(), Date());
+    EXPECT_FALSE(staged());
     // The disk mended, the same file goes in whole.
     window->setFileOps(nullptr);
     run([&] {

@@ -278,13 +278,19 @@ TEST_F(EPulltabImport, TheGameTypeOfASiteNotOnFileIsTheOrganizations) {
     org.TEST3 = false;
     data::postRecord(dm->SiteInfo, org);
     dm->SiteInfo.close();
+    addSite("004", "Bingo Hall", true, false, false);  // active, no electronic games
+    dm->SiteInfo.close();
     // Left showing bingo sites only (none here), in record order.
     dm->mTestType = 2;
     dm->SiteInfo.setFiltered(true);
     dm->SiteInfo.setIndexName("");
     const std::string path = writeFile("march.csv", eptFile({eptLine({{2, "12345-002"}}), eptLine({{2, "12345-009"}}),
                                                              eptLine({{2, "12345-001"}})}));
-    run([&] { getFile(path); });
+    run([&] {
+        // The active electronic-games sites: 001 and 002; the organization's own record is none.
+        EXPECT_EQ(window->EtabSites->text().toStdString(), "  2");
+        getFile(path);
+    });
     const auto rows = all<data::WayOutRecord>(dm->WayOut);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].GAME_TYPE, 41);  // site 002: in the booth
@@ -311,6 +317,12 @@ TEST_F(EPulltabImport, TheGameTypeOfASiteIsFoundFromWhereverTheSiteTableStands) 
 }
 
 TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
+    // The deal table as another window may leave it: filtered to another site, in record order. The
+    // report still finds every deal of the file that is on file.
+    dm->mTestType = 1;
+    dm->mSITE = "009";
+    dm->DealInfo.setFiltered(true);
+    dm->DealInfo.setIndexName("");
     const std::string path = writeFile("march.csv", eptFile({eptLine({{10, "2/25/2012"}}),
                                                            eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"},
                                                                     {11, "100"}, {13, "20.00"}, {14, "30.00"},
@@ -339,6 +351,7 @@ TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
     EXPECT_NE(site1.find("250.00     180.00     70.00"), std::string::npos) << site1;
     EXPECT_NE(site1.find("Open Date: 02/25/2012"), std::string::npos) << site1;
     EXPECT_NE(site1.find("Lucky Sevens"), std::string::npos) << site1;
+    EXPECT_EQ(site1.find("(Missing Serial #)"), std::string::npos) << site1;
     EXPECT_NE(site1.find("Game Count (1)"), std::string::npos) << site1;
     EXPECT_NE(site2.find("Site (002)     Page 1"), std::string::npos) << site2;
     EXPECT_NE(site2.find("Closed: 03/20/2012"), std::string::npos) << site2;
@@ -349,6 +362,13 @@ TEST_F(EPulltabImport, ReportPrintedPerSiteBeforeTheUpdate) {
     EXPECT_NE(site2.find("Game Count (2)"), std::string::npos) << site2;
     EXPECT_EQ(ronDate(), Date());
     EXPECT_EQ(deals()[0].DATE_DEPOS, Date::nullDate());
+}
+
+// The report date in words; May is written with a blank after it.
+TEST(EPulltabReportDate, MonthDayAndYearInWords) {
+    EXPECT_EQ(eptReportDate(Date::fromYmd(2012, 3, 31)), "March 31, 2012");
+    EXPECT_EQ(eptReportDate(Date::fromYmd(2012, 5, 31)), "May  31, 2012");
+    EXPECT_EQ(eptReportDate(Date::fromYmd(2012, 6, 30)), "June 30, 2012");
 }
 
 // The report has a page set for each active electronic-games site with rows in the file and for no
@@ -504,18 +524,20 @@ TEST_F(EPulltabImport, UpdateFailingPartWayChangesNothing) {
         EXPECT_EQ(ronDate(), Date());
         EXPECT_FALSE(staged());
     }
-    // The mark that completes the month after a stop cannot be written (a folder holds its name): nothing
-    // is applied and nothing is left behind.
+    // The disk mended, the mark that completes the month after a stop cannot be written (a folder with
+    // a file in it holds its name): nothing is applied.
+    window->setFileOps(nullptr);
+    fs::create_directory(folder + "/EPTSTAGE.txt");
+    std::ofstream(folder + "/EPTSTAGE.txt/in the way") << "x";
     run([&] {
         getFile(path);
-        fs::create_directory(folder + "/EPTSTAGE.txt");
         update("The deal records were NOT updated; nothing was changed.");
     });
     EXPECT_EQ(deals(), before);
     EXPECT_EQ(ronDate(), Date());
-    EXPECT_FALSE(staged());
-    // The disk mended, the same file goes in whole.
-    window->setFileOps(nullptr);
+    EXPECT_FALSE(fs::exists(folder + "/EPTSTAGE.dbf"));
+    fs::remove_all(folder + "/EPTSTAGE.txt");
+    // With nothing in the way, the same file goes in whole.
     run([&] {
         getFile(path);
         update("HAVE BEEN UPDATED");
@@ -555,6 +577,16 @@ TEST_F(EPulltabImport, StopBetweenTheStepsIsRecovered) {
     EXPECT_FALSE(staged());
     EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
     EXPECT_FALSE(recoverEptImport(stage, dm->FlagNote));
+
+    // A stop between moving the copy's data and its index leaves the index behind: removed, nothing
+    // else done. An unreadable mark is removed without touching the month noted.
+    std::ofstream(folder + "/EPTSTAGE.mdx") << "left";
+    EXPECT_FALSE(recoverEptImport(stage, dm->FlagNote));
+    EXPECT_FALSE(staged());
+    std::ofstream(stage.markPath()) << "not a date\n";
+    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
+    EXPECT_FALSE(staged());
+    EXPECT_EQ(ronDate(), kMarchEnd);
 }
 
 TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {

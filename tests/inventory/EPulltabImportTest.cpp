@@ -393,6 +393,30 @@ TEST_F(EPulltabImport, ReportPrintsOnlyTheActiveSitesOfTheFile) {
     EXPECT_NE(job->pageText(0).find("Game Count (1)"), std::string::npos) << job->pageText(0);
 }
 
+// The sites print in site order, also when their records were added in another order and the site
+// table was left in record order.
+TEST_F(EPulltabImport, ReportPrintsTheSitesInSiteOrder) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    addSite("000", "Lakeside Lions", true, false, false);
+    addSite("002", "Lanes", true, true, true);
+    addSite("001", "Corner Bar", true, true, false);
+    dm->SiteInfo.close();
+    dm->SiteInfo.setIndexName("");
+    const std::string path = writeFile("two.csv", eptFile({eptLine({{2, "12345-002"}, {3, "7000"}, {4, "11111"}}), eptLine()}));
+    run([&] {
+        getFile(path);
+        host.expectPrint(std::string("two.pdf"));
+        host.expectMessage(kEptPrintedMessage);
+        window->PrintBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    EXPECT_NE(job->pageText(0).find("Site (001)     Page 1"), std::string::npos) << job->pageText(0);
+    EXPECT_NE(job->pageText(1).find("Site (002)     Page 1"), std::string::npos) << job->pageText(1);
+}
+
 // A deal the bookkeeper already closed by hand, reported still in play by the file: the month's
 // figures go in and the close date stays; it counts as previously open, not as closed.
 TEST_F(EPulltabImport, InPlayRowKeepsTheCloseDateOnFile) {

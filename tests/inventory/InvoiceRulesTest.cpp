@@ -65,6 +65,8 @@ TEST(InvoiceTexts, TypedDatesWithTwoOrFourDigitYears) {
         {"01/01/89", Date::fromYmd(2089, 1, 1)},  {"03/07/2025", Date::fromYmd(2025, 3, 7)},
         {"02/29/24", Date::fromYmd(2024, 2, 29)}, {"02/29/25", std::nullopt},
         {"13/01/25", std::nullopt},              {"__/__/__", std::nullopt},
+        // a part left blank in the mask is no date (the field left half typed)
+        {"__/07/25", std::nullopt},              {"03/__/2025", std::nullopt},
         {"03/07/202", std::nullopt},             {"03-07-25", std::nullopt},
         {"", std::nullopt},
     };
@@ -131,6 +133,17 @@ TEST(NewInvoiceCheck, AGoodEntryMakesTheRecord) {
     EXPECT_EQ(r.CUST_PO, "");
     EXPECT_EQ(r.COMMENT, "first of march");
     EXPECT_EQ(r.SITE, "001");
+
+    // A bingo invoice with other costs, paid by a check: each goes into its field.
+    NewInvoiceEntry bingo = goodEntry();
+    bingo.bingo = true;
+    bingo.other = "2.50";
+    bingo.check = " 1234 ";
+    const NewInvoiceCheck b = checkNewInvoice(bingo, false, "12345");
+    ASSERT_EQ(b.message, "");
+    EXPECT_TRUE(b.record.BING_INV);
+    EXPECT_EQ(b.record.OTHER, amt("2.50"));
+    EXPECT_EQ(b.record.CHK_NUM, 1234);
 }
 
 TEST(NewInvoiceCheck, RefusalsInOrderWithTheFieldToFix) {
@@ -169,6 +182,8 @@ TEST(NewInvoiceCheck, RefusalsInOrderWithTheFieldToFix) {
         const NewInvoiceCheck r = checkNewInvoice(e, c.onFile, "12345");
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         EXPECT_EQ(r.focus, c.focus);
+        // The invoice already on file is a note, not an error; every other refusal is an error.
+        EXPECT_EQ(r.error, std::string(c.name) != "on file");
     }
 }
 
@@ -193,15 +208,16 @@ TEST(InvoiceEditRecord, TheEditorChangesOnlyItsFields) {
     stored.CHAR_LIC = "12345";
     stored.GAME_DUE = amt("10");
     stored.GAME_TAX = amt("1.5");
+    stored.SLS_TAX = amt("0.69");
     stored.CUST_PO = "PO-7";
-    InvoiceEdit edit{Date::fromYmd(2025, 1, 6), "7", "20.005", "", "1", "1234567", "paid", true};
+    InvoiceEdit edit{Date::fromYmd(2025, 1, 6), "7", "20.005", "1.38", "1", "1234567", "paid", true};
     const InvoiceEditCheck c = applyInvoiceEdit(stored, edit);
     ASSERT_EQ(c.message, "");
     data::Inv_InfoRecord want = stored;
     want.INV_DATE = Date::fromYmd(2025, 1, 6);
     want.SITE = "007";
     want.GAME_DUE = amt("20.005");
-    want.SLS_TAX = Amount();
+    want.SLS_TAX = amt("1.38");
     want.OTHER = amt("1");
     want.CHK_NUM = 123456;
     want.COMMENT = "paid";

@@ -67,6 +67,10 @@ TEST(InvoiceTexts, TypedDatesWithTwoOrFourDigitYears) {
         {"13/01/25", std::nullopt},              {"__/__/__", std::nullopt},
         // a part left blank in the mask is no date (the field left half typed)
         {"__/07/25", std::nullopt},              {"03/__/2025", std::nullopt},
+        // the mask's blanks and underscores are passed over; nothing else is
+        {"3_/7_/25", Date::fromYmd(2025, 3, 7)},  {" 3/ 7/25", Date::fromYmd(2025, 3, 7)},
+        {"1a/07/25", std::nullopt},              {"003/07/25", std::nullopt},
+        {"03/007/25", std::nullopt},             {"03/07/25/1", std::nullopt},
         {"03/07/202", std::nullopt},             {"03-07-25", std::nullopt},
         {"", std::nullopt},
     };

@@ -76,6 +76,9 @@ TEST(EPulltabFile, DatesInTheFormsOfTheFileAndNoOthers) {
     for (const char* t : {"2012-3-5", "2012/3/5", "3/5/2012", "03-05-2012", "3-5-2012", "2012.03.05", "2012 03 05",
                           "3/5/12", " 03/05/2012 "})
         EXPECT_EQ(eptDate(t), Date::fromYmd(2012, 3, 5)) << t;
+    // The first year read is 1900.
+    EXPECT_EQ(eptDate("3/5/1900"), Date::fromYmd(1900, 3, 5));
+    EXPECT_EQ(eptDate("3/5/1899"), std::nullopt);
     for (const char* t : {"", "2012/13/5", "3/32/2012", "2/30/2012", "5.3.2012", "20120305", "3/5", "3/5/2012/1",
                           "2012-03/05", "2012.03-05", "3/5/212", "x3/5/2012", "March 5, 2012", "2012.3.5",
                           // more digits than a month, a day or a year has; a part that is no number

@@ -83,7 +83,10 @@ TEST(EPulltabFile, DatesInTheFormsOfTheFileAndNoOthers) {
                           "2012-03/05", "2012.03-05", "3/5/212", "x3/5/2012", "March 5, 2012", "2012.3.5",
                           // more digits than a month, a day or a year has; a part that is no number
                           "003/5/2012", "3/005/2012", "3/5/02012", "2012/003/5", "2012/3/005", "3/5/1x", "3/x/2012",
-                          "2012/x/5", "201x/3/5"})
+                          "2012/x/5", "201x/3/5",
+                          // year, month and day apart by some other sign: the same sign twice, never a digit,
+                          // and nothing after the day
+                          "2012.03_05", "2012103105", "2012.03.055"})
         EXPECT_EQ(eptDate(t), std::nullopt) << t;
 }
 

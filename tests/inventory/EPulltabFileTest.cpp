@@ -94,7 +94,9 @@ TEST(EPulltabFile, NumbersWithAPointWhateverTheLocale) {
     const std::pair<const char*, const char*> good[] = {{"99.5", "99.50"},    {"-5.25", "-5.25"},
                                                         {"1.23456", "1.2346"}, {"1.23454", "1.2345"},
                                                         {".5", "0.50"},        {"5.", "5.00"},
-                                                        {" 007 ", "7.00"},     {"123456789.99", "123456789.99"}};
+                                                        {" 007 ", "7.00"},     {"123456789.99", "123456789.99"},
+                                                        // leading zeros do not count among the nine digits
+                                                        {"000000000123456789.99", "123456789.99"}};
     for (const auto& [text, value] : good) EXPECT_EQ(eptNumber(text), amount(value)) << text;
     for (const char* t : {"", "-", ".", "1,234.00", "12a", "1e5", "1234567890", "(5.00)", "$5", "5,5", "1.2.3"})
         EXPECT_EQ(eptNumber(t), std::nullopt) << t;

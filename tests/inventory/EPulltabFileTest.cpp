@@ -92,7 +92,7 @@ TEST(EPulltabFile, DatesInTheFormsOfTheFileAndNoOthers) {
 
 TEST(EPulltabFile, NumbersWithAPointWhateverTheLocale) {
     const std::pair<const char*, const char*> good[] = {{"99.5", "99.50"},    {"-5.25", "-5.25"},
-                                                        {"1.23456", "1.2346"}, {"1.23454", "1.2345"},
+                                                        {"1.23456", "1.2346"}, {"1.23454", "1.2345"}, {"1.23455", "1.2346"},
                                                         {".5", "0.50"},        {"5.", "5.00"},
                                                         {" 007 ", "7.00"},     {"123456789.99", "123456789.99"},
                                                         // leading zeros do not count among the nine digits
@@ -179,6 +179,10 @@ TEST(EPulltabFile, AnotherOrganizationsOrAForeignFileIsRefusedByItsFirstLine) {
     EXPECT_EQ(eptForeignMessage(foreign.foreignLicence, "12345"),
               "The file is the WRONG TYPE\n\ror not for you (12345).\n\r\rClick 'OK' to continue.");
     EXPECT_TRUE(other.rows.empty());
+    // A first field that only begins with a manufacturer id is no such file either.
+    EXPECT_EQ(read(eptFile({eptLine({{1, "PTX"}})})).fault, EptRead::Fault::Foreign);
+    // The organization's own line cut short after the licence is its file, refused for what the line lacks.
+    EXPECT_EQ(read(eptFile({"PT,12345-001"})).fault, EptRead::Fault::Problems);
 }
 
 TEST(EPulltabFile, AFileOfAnotherMonthIsRefusedByItsFirstRow) {
@@ -332,6 +336,9 @@ TEST(EPulltabFile, TheRefusalNamesTheFileAndEveryFault) {
     EXPECT_EQ(m.rfind("The file /in/EPT-12345-2012-03.csv cannot be used; nothing was changed.\n\r", 0), 0u) << m;
     EXPECT_NE(m.find("Line 3, field 11 (plays sold): The plays sold -1 are below 0.\n\r"), std::string::npos) << m;
     EXPECT_NE(m.find("... and 3 more."), std::string::npos) << m;
+    std::size_t listed = 0;
+    for (std::size_t at = m.find("\n\rLine "); at != std::string::npos; at = m.find("\n\rLine ", at + 1)) ++listed;
+    EXPECT_EQ(listed, 12u) << m;
 }
 
 TEST(EPulltabFile, DefaultFileNameOfTheMonth) {

@@ -65,6 +65,38 @@ TEST(OpenDealAuditCalc, TheAuditAgainstTheIdealNet) {
     EXPECT_FALSE(OpenDealAuditCalc::compute(in));  // no game: no audit
 }
 
+// Prizes paid since the deal record and the deposits it already holds both count: the ideal net takes
+// the added prizes with the recorded ones, the cash on hand goes on top of the recorded deposits, and
+// the saved row prints the same result.
+TEST(OpenDealAuditCalc, AddedPrizesAndRecordedDepositsCountWithTheDealRecord) {
+    activity::OpenDealAuditInput in;
+    in.deal.MANF_FORM = "au-1";
+    in.deal.SERIAL_NUM = "     500";
+    in.deal.TAX_PRIZES = amt("600.00");
+    in.deal.AMOUNT_DEP = amt("300.00");
+    in.game = game2400();
+    in.startBank = amt("100.00");
+    in.unsold = 400;
+    in.addedPrizes = amt("400.00");
+    in.cashOnHand = amt("830.00");
+    // (2400 - 400) x 1.00 - (400.00 + 600.00) = 1000.00; 300.00 + 830.00 - 100.00 - 1000.00 = 30.00
+    const auto r = OpenDealAuditCalc::compute(in);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->idealNet, amt("1000.00"));
+    EXPECT_EQ(r->audit, amt("30.00"));
+    EXPECT_EQ(r->label, "Long by");
+    const data::WayOutRecord row = OpenDealAuditCalc::row(in, d("03/10/2026"), "12345");
+    EXPECT_EQ(row.MANF_FORM, "AU-1");
+    EXPECT_EQ(row.SERIAL_NUM, "     500");
+    EXPECT_EQ(row.UNSOLD_TIC, 400);
+    EXPECT_EQ(row.TAX_PRIZES, amt("1000.00"));  // prizes to date
+    EXPECT_EQ(row.ADD_PRIZES, amt("100.00"));   // the start bank
+    EXPECT_EQ(row.AMOUNT_DEP, amt("1130.00"));  // cash on hand + recorded deposits
+    EXPECT_EQ(row.DATE_DEPOS, d("03/10/2026"));
+    EXPECT_EQ(row.CHAR_LIC, "12345");
+    EXPECT_EQ(OpenDealAuditCalc::printedResult(OpenDealAuditCalc::rowAudit(row, *in.game)), "Long by $ 30.00");
+}
+
 class Audit : public ActivityFixture {
 protected:
     void SetUp() override {

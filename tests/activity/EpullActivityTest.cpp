@@ -215,6 +215,34 @@ TEST_F(EtabRpt, GetPreviousNeedsTheWholeSetAndThenOnlyPrints) {
     EXPECT_NE(page.find("Long/Short      =  -1.00"), std::string::npos) << page;
 }
 
+// Get Previous shows the set of the site on screen even when another site saved a set for the same
+// day after it, and whatever index or filter another window left on the financial records.
+TEST_F(EtabRpt, GetPreviousShowsOnlyTheSetOfTheSiteOnScreen) {
+    for (const char* site : {"001", "004"}) {
+        const bool first = std::string(site) == "001";
+        addRecord("9A", site, "01/31/2026", first ? "900.00" : "10.00");
+        addRecord("9B", site, "01/31/2026", first ? "700.00" : "5.00");
+        addRecord("9C", site, "01/31/2026", first ? "150.00" : "4.00");
+    }
+    run([&](TEtabRptFrm& w) {
+        ui::setPickerDate(w.ReportDate, d("01/31/2026"));
+        EXPECT_EQ(shown(w.Site), "001");
+        w.GetPrevBtnClick();
+        ASSERT_TRUE(w.previousShown());
+        EXPECT_EQ(shown(w.Gross), "900.00");
+        EXPECT_EQ(shown(w.Prizes), "700.00");
+        EXPECT_EQ(shown(w.TotalDep), "150.00");
+        EXPECT_EQ(shown(w.IdealNet), "200.00");
+        EXPECT_EQ(shown(w.LongShort), "-50.00");
+    }, [&] {
+        // Left by another window: the deposits only ("00"), on the check-number index.
+        dm->mTestType = 3;
+        dm->mACCTNUM = "00";
+        dm->CheckInfo.open();
+        dm->CheckInfo.setIndexName("CHK_NUM");
+    });
+}
+
 TEST_F(EtabRpt, TheLastElectronicsSiteAndNoneAtAll) {
     markElectronics({"002"});  // a site no longer active: its electronics box counts for nothing
     run([&](TEtabRptFrm& w) {

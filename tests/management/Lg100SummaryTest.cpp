@@ -73,7 +73,10 @@ TEST(Lg100Period, DefaultMonthFiscalYearAndMonthCount) {
         EXPECT_EQ(p.refusal, management::kLg100BeforeJuly2015);
         EXPECT_TRUE(p.reportMonth.isEmpty());
     }
-    EXPECT_EQ(management::lg100FiscalYearStart(3, 2014), 2015);
+    // 2015 and earlier start in July 2015, whatever the month.
+    for (const auto& [m, y] : {std::pair{3, 2014}, std::pair{3, 2015}, std::pair{6, 2015}})
+        EXPECT_EQ(management::lg100FromLabel(management::lg100FiscalYearStart(m, y)), "From July 2015 to")
+            << m << "/" << y;
 }
 
 TEST(Lg100Figures, TheTotalExpensesCountLineDAndTheReimbursementIsNegated) {
@@ -97,6 +100,15 @@ TEST(Lg100Figures, TheTotalExpensesCountLineDAndTheReimbursementIsNegated) {
     // 100 + 20 + 1000 + 7 + 0.50 + 0.06 + 3000 + 0.70 + 40 + 0.08 + 500 - 3 - 15
     EXPECT_EQ(s.totalExpenses, usd("4650.34"));
     EXPECT_EQ(s.m10C, usd("900"));
+    // Each expense line keeps its own amount for its own row.
+    const std::pair<Amount management::Lg100FigureSet::*, const char*> lines[] = {
+        {&management::Lg100FigureSet::mA, "100"}, {&management::Lg100FigureSet::mB, "20"},
+        {&management::Lg100FigureSet::mC, "1000"}, {&management::Lg100FigureSet::mD, "7"},
+        {&management::Lg100FigureSet::mE, "0.50"}, {&management::Lg100FigureSet::mF, "0.06"},
+        {&management::Lg100FigureSet::mG, "3000"}, {&management::Lg100FigureSet::mH, "0.70"},
+        {&management::Lg100FigureSet::mI, "40"},   {&management::Lg100FigureSet::mJ, "0.08"},
+        {&management::Lg100FigureSet::mK, "500"},  {&management::Lg100FigureSet::mL, "-3"}};
+    for (const auto& [line, amount] : lines) EXPECT_EQ(s.*line, usd(amount)) << amount;
 }
 
 // ---- the printed page ----
@@ -566,6 +578,36 @@ TEST_F(Lg100Window, AMonthAndItsFiscalYearToDateOnOnePage) {
     EXPECT_EQ(amountsOf(p, "Ending Inventory total value "), "[ 321.00]");
     EXPECT_EQ(amountsOf(p, "Loans to Gambling account (owed) "), "[70.00]");
     EXPECT_EQ(amountsOf(p, "Checking deposits after month-end "), "[30.00]");
+}
+
+// The heading names the organization by its own record and shows the year and licence the run began with,
+// whatever another window left on the sites: unordered, filtered to one site, on its last record.
+TEST_F(Lg100Window, TheHeadingTakesTheOrganizationRecordAndTheRunsYearAndLicence) {
+    savedMonths(Date::fromYmd(2024, 3, 31));
+    main->mOrgLic = "12345";
+    dbf::Table& sites = dm->SiteInfo;
+    sites.open();
+    sites.first();
+    sites.deleteRecord();  // the organization record now stands after the site's
+    datatest::appendRecord(sites, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}});
+    sites.setIndexName("");
+    sites.setFilter("SITE = '001'");
+    sites.setFiltered(true);
+    sites.last();
+    run(3, "2024", [&](TLG100AGFrm&) {
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER IS COMPLETE.");
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    const print::RecordingPrinter& p = *host.jobs[0];
+    EXPECT_TRUE(p.findText("Lakeside Lions    (Active Sites: 2)", 0));
+    std::vector<std::string> heading;
+    const print::TextRun* month = p.findText("March", 0);
+    ASSERT_TRUE(month);
+    for (const print::TextRun& t : p.pages().at(0).texts)
+        if (t.y == month->y) heading.push_back(t.text);
+    for (const char* text : {"2024", "12345"})
+        EXPECT_NE(std::find(heading.begin(), heading.end(), text), heading.end()) << text;
 }
 
 TEST_F(Lg100Window, AMonthWithoutItsCombinedTaxRecordMakesTheYearToDateNotAvailableSilently) {

@@ -177,8 +177,11 @@ TEST_F(Summaries, TheG1SummaryFiguresOfASavedMonthWorkedByHand) {
            {"mE", "0.50"}, {"mF", "0.06"}, {"mG", "300.00"}, {"mH", "20.00"}, {"mI", "3.00"}, {"mJ", "0.40"},
            {"M38", "0.07"}, {"M39", "2.00"}, {"M40", "10.00"}},
           "07/20/2015");
+    // The saved months as another window may leave them: unordered, and filtered to another licence.
     dm->Spreader.open();
-    dm->Spreader.setIndexName("");  // the saved months as another window may leave them: unordered
+    dm->Spreader.setIndexName("");
+    dm->Spreader.setFilter("CHAR_LIC = '99999'");
+    dm->Spreader.setFiltered(true);
     const management::G1Month m = management::g1Month(*dm, Date::fromYmd(2023, 11, 30));
     dm->closeAll();
     ASSERT_TRUE(m.found);

@@ -108,6 +108,33 @@ TEST_F(Changes, EachRecordsCategoriesAndTheBalance) {
     EXPECT_EQ(r.total(M), (invreports::CategoryTotal{amt("60.00"), 1}));
 }
 
+// The days at the edges of the period: a deal used on F, a deal returned on E (still there at the end)
+// and a deal closed in the period whose received date was typed as E (used, never added).
+TEST_F(Changes, TheFirstDayAndTheDayAfterThePeriod) {
+    const auto B = Category::Beginning, U = Category::Used, E = Category::Ending;
+    add(deal("002", "15", 1, d(4, 8), d(5, 1), "15.00"));       // closed on F
+    add(deal("002", "16", 7, d(4, 9), d(6, 1), "16.00"));       // returned on E
+    add(deal("002", "17", 1, d(6, 1), d(5, 20), "17.00"));      // received on E, closed in the period
+    const invreports::ChangesResult r = run("002");
+    const std::map<std::string, Cats> at002 = bySerial(r);
+    EXPECT_EQ(at002, (std::map<std::string, Cats>{{"15", {B, U}}, {"16", {B, E}}, {"17", {U}}}));
+    EXPECT_EQ(r.total(B), (invreports::CategoryTotal{amt("31.00"), 2}));
+    EXPECT_EQ(r.total(U), (invreports::CategoryTotal{amt("32.00"), 2}));
+    EXPECT_EQ(r.total(E), (invreports::CategoryTotal{amt("16.00"), 1}));
+    EXPECT_EQ(r.total(Category::Added), (invreports::CategoryTotal{}));
+    EXPECT_EQ(r.total(Category::Returned), (invreports::CategoryTotal{}));
+}
+
+// A filter another window left on DEALINFO (here: site 003's deals only) hides none of 001's deals.
+TEST_F(Changes, AFilterLeftOnTheDealsHidesNoRecord) {
+    dbf::Table& deals = dm->DealInfo;
+    deals.setOnFilterRecord([](dbf::Table& t) { return data::DEALINFO::SITE.get(t) == "003"; });
+    deals.setFiltered(true);
+    const invreports::ChangesResult r = run("001");
+    EXPECT_EQ(r.rows.size(), 10u);
+    EXPECT_EQ(r.total(Category::Beginning), (invreports::CategoryTotal{amt("360.00"), 6}));
+}
+
 TEST(ProposedPeriod, ThePreviousMonth) {
     const auto p = invreports::proposedPeriod(d(1, 15, 2025));
     EXPECT_EQ(p.from, d(12, 1, 2024));

@@ -98,6 +98,31 @@ TEST_F(InvStatusWindow, TheInvoiceIsFoundByItsPair) {
     });
 }
 
+// The invoice is looked for in invoice-number order, whatever order or filter the invoice list left on
+// INV_INFO: here the list shows only distributor 0078's invoices, by date, and 0012's Y-2 is dated
+// before 0078's. Found after another distributor's invoice of the number, "Get Invoice #" is hidden.
+TEST_F(InvStatusWindow, AnInvoiceFoundAfterAnotherDistributorsWhateverTheListLeft) {
+    dbf::Table& inv = dm->Inv_Info;
+    inv.open();
+    datatest::appendRecord(inv, {{"DIST_LIC", "0078"}, {"INVOICE", "Y-2"}, {"INV_DATE", "03/09/2025"}, {"CHK_NUM", "0"}});
+    datatest::appendRecord(inv, {{"DIST_LIC", "0012"}, {"INVOICE", "Y-2"}, {"INV_DATE", "03/01/2025"}, {"CHK_NUM", "4200"}});
+    inv.setIndexName("INV_DATE");
+    inv.setOnFilterRecord([](dbf::Table& t) { return data::INV_INFO::DIST_LIC.get(t) == "0078"; });
+    inv.setFiltered(true);
+    open([&] {
+        type("0012", "Y-2");
+        EXPECT_TRUE(frm->confirmed());
+        EXPECT_EQ(frm->ChkNum->text().toStdString(), "4200");
+        EXPECT_FALSE(frm->SeeInvBtn->isVisibleTo(frm)) << "found after 0078's invoice";
+        frm->DistLicEnter();
+        EXPECT_TRUE(frm->SeeInvBtn->isVisibleTo(frm));
+        type("0078", "Y-2");
+        EXPECT_TRUE(frm->confirmed());
+        EXPECT_EQ(frm->ChkNum->text().toStdString(), "0");
+        EXPECT_TRUE(frm->SeeInvBtn->isVisibleTo(frm)) << "the first invoice of the number";
+    });
+}
+
 TEST_F(InvStatusWindow, DealsShownEditedAndPrinted) {
     open([&] {
         host.expectMessage("WE NEED A DIST/INVOICE FIRST.");

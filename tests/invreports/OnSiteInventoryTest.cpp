@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "InvFixture.h"
+#include "invreports/DealsSince.h"
 #include "invreports/InventoryFamily.h"
 #include "invreports/OnSiteInventory.h"
 
@@ -88,6 +89,24 @@ TEST_F(OnSiteSelection, AFilterLeftOnTheDealsHidesNoRecord) {
     const invreports::OnSiteResult r = invreports::onSiteInventory(deals, {"001", d(3, 10), 50});
     EXPECT_EQ(r.count, 5);
     EXPECT_EQ(r.total, amt("500.00"));
+}
+
+// The deals taken once for a run do not depend on the filter mode and parameters another window left in
+// the data module (here: the open deals of site 003, and a later day), and those are put back after.
+TEST_F(OnSiteSelection, DealsTakenWhateverFilterAnotherWindowLeft) {
+    dm->mTestType = 15;
+    dm->mSITE = "003";
+    dm->mSiteDate = d(12, 31);
+    const invreports::DealsSince taken(*dm, d(3, 10));
+    const invreports::OnSiteResult r = invreports::onSiteInventory(taken, {"001", d(3, 10), 1});
+    std::vector<std::string> serials;
+    for (const auto& row : r.rows)
+        serials.push_back(core::trimmed(row.SERIAL_NUM == "NEW SITE" ? "moved " + core::trimmed(row.INVOICE) : row.SERIAL_NUM));
+    std::sort(serials.begin(), serials.end());
+    EXPECT_EQ(serials, (std::vector<std::string>{"1001", "1004", "1005", "1006", "1007", "moved 1009"}));
+    EXPECT_EQ(dm->mTestType, 15);
+    EXPECT_EQ(dm->mSITE, "003");
+    EXPECT_EQ(dm->mSiteDate, d(12, 31));
 }
 
 TEST(InventoryFamily, MappingAndMembership) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "InvFixture.h"
 #include "invreports/DealsSince.h"
@@ -106,6 +107,18 @@ TEST_F(OnSiteSelection, DealsTakenWhateverFilterAnotherWindowLeft) {
     EXPECT_EQ(serials, (std::vector<std::string>{"1001", "1004", "1005", "1006", "1007", "moved 1009"}));
     EXPECT_EQ(dm->mTestType, 15);
     EXPECT_EQ(dm->mSITE, "003");
+    EXPECT_EQ(dm->mSiteDate, d(12, 31));
+    EXPECT_FALSE(dm->DealInfo.filtered()) << "the deal table is left unfiltered for the next walk";
+}
+
+// A deal table that cannot be read stops the taking, and the other window's filter is put back all the same.
+TEST_F(OnSiteSelection, TheFilterIsPutBackWhenTheDealsCannotBeRead) {
+    dm->mTestType = 15;
+    dm->mSiteDate = d(12, 31);
+    dm->closeAll();
+    { std::ofstream(dbf::resolveFile(folder, "DEALINFO.dbf"), std::ios::binary | std::ios::trunc) << "not a table"; }
+    EXPECT_THROW(invreports::DealsSince(*dm, d(3, 10)), dbf::Error);
+    EXPECT_EQ(dm->mTestType, 15);
     EXPECT_EQ(dm->mSiteDate, d(12, 31));
 }
 

@@ -74,6 +74,26 @@ TEST_F(DealEntryRules, SiteIsWrittenIntoTheDistributorsInvoiceOnly) {
     EXPECT_EQ(findInvoice(dm->Inv_Info, "0012", "A100").record.SITE, "001");
 }
 
+// Another window may leave the invoice table filtered (one check's invoices, one site's): the invoice
+// is still found and its site written, and the table is left filtered.
+TEST_F(DealEntryRules, InvoiceIsFoundWhateverFilterTheInvoiceTableWasLeftIn) {
+    addInvoice("0012", "A100", "03/01/2024", "001");
+    addInvoice("0034", "A100", "03/05/2024", "003");
+    dm->mTestType = 2;  // one site's invoices
+    dm->mSITE = "999";
+    dm->Inv_Info.open();
+    dm->Inv_Info.setFiltered(true);
+    const InvoiceLookup r = findInvoice(dm->Inv_Info, "0034", "A100");
+    EXPECT_EQ(r.match, InvoiceMatch::Found);
+    EXPECT_EQ(r.record.SITE, "003");
+    EXPECT_EQ(findInvoice(dm->Inv_Info, "0078", "A100").match, InvoiceMatch::OtherDistributor);
+    EXPECT_TRUE(setInvoiceSite(dm->Inv_Info, "0012", "A100", "002"));
+    EXPECT_TRUE(dm->Inv_Info.filtered());
+    dm->Inv_Info.setFiltered(false);
+    EXPECT_EQ(findInvoice(dm->Inv_Info, "0012", "A100").record.SITE, "002");
+    dm->Inv_Info.close();
+}
+
 // Three records of one serial: the test reads every one, whatever order the games sort in.
 TEST_F(DealEntryRules, SerialIsTestedAgainstEveryDealWithIt) {
     const std::string serial = data::serialKey("123");

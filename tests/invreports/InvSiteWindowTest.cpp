@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 #include "InvFixture.h"
+#include "core/NumFormat.h"
 #include "invreports/InvSiteFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
@@ -102,6 +105,55 @@ TEST_F(InvSiteWindow, OneSiteShownWithItsTotalsAndGames) {
     });
     // A new opening starts on the first of the current month again.
     open([&] { EXPECT_EQ(ui::pickerDate(frm->DatePicker), Date::today().firstOfMonth()); });
+}
+
+// Each listed deal becomes one WAYOUT row holding the deal's seventeen columns as they are (a played-in
+// code stays as it is).
+TEST_F(InvSiteWindow, TheWorkTableRowHoldsTheDealsColumns) {
+    data::DealInfoRecord r = deal("003", "3003", 10, d(3, 4), d(3, 20), "61.75", "PT-777");
+    r.DIST_LIC = "0034";
+    r.INVOICE = "A-5501";
+    r.CHAR_LIC = "67890";
+    r.ADD_PRIZES = amt("12.50");
+    r.DATE_OPEN = d(3, 5);
+    r.TAX_PRIZES = amt("340.00");
+    r.UNSOLD_TIC = 27;
+    r.DATE_DEPOS = d(3, 21);
+    r.AMOUNT_DEP = amt("88.25");
+    r.BOX = "B7";
+    add(r);
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->StartBtnClick();
+        EXPECT_EQ(serials(), (std::vector<std::string>{"3001", "3003"}));
+        dbf::Table& way = dm->WayOut;
+        std::optional<data::WayOutRecord> row;
+        for (way.first(); !way.eof(); way.next())
+            if (data::WayOutRecord::read(way).SERIAL_NUM == "    3003") row = data::WayOutRecord::read(way);
+        ASSERT_TRUE(row);
+        const auto money = [](core::Amount a) { return core::formatFixed(a); };
+        const std::pair<const char*, std::pair<std::string, std::string>> columns[] = {
+            {"MANF_FORM", {row->MANF_FORM, "PT-777"}},
+            {"SERIAL_NUM", {row->SERIAL_NUM, "    3003"}},
+            {"DIST_LIC", {row->DIST_LIC, "0034"}},
+            {"INVOICE", {row->INVOICE, "A-5501"}},
+            {"ADD_PRIZES", {money(row->ADD_PRIZES), "12.50"}},
+            {"CHAR_LIC", {row->CHAR_LIC, "67890"}},
+            {"SITE", {row->SITE, "003"}},
+            {"DATE_SITE", {row->DATE_SITE.toString(), d(3, 4).toString()}},
+            {"DATE_OPEN", {row->DATE_OPEN.toString(), d(3, 5).toString()}},
+            {"DATE_CLOSE", {row->DATE_CLOSE.toString(), d(3, 20).toString()}},
+            {"TAX_PRIZES", {money(row->TAX_PRIZES), "340.00"}},
+            {"UNSOLD_TIC", {std::to_string(row->UNSOLD_TIC), "27"}},
+            {"DATE_DEPOS", {row->DATE_DEPOS.toString(), d(3, 21).toString()}},
+            {"AMOUNT_DEP", {money(row->AMOUNT_DEP), "88.25"}},
+            {"GAME_COST", {money(row->GAME_COST), "61.75"}},
+            {"GAME_TYPE", {std::to_string(row->GAME_TYPE), "10"}},
+            {"BOX", {row->BOX, "B7"}},
+        };
+        for (const auto& [name, values] : columns) EXPECT_EQ(values.first, values.second) << name;
+    });
 }
 
 TEST_F(InvSiteWindow, GameTypeAndNoDeals) {

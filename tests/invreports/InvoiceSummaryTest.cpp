@@ -45,6 +45,7 @@ TEST(InvoiceSummary, PeriodFromItsNumbers) {
         {12, 2024, 1, d(12, 1, 2024), d(1, 1, 2025), d(12, 31, 2024), "for December 2024"},
         {2, 2024, 1, d(2, 1, 2024), d(3, 1, 2024), d(2, 29, 2024), "for February 2024"},
         {1, 2025, 12, d(1, 1, 2025), d(1, 1, 2026), d(12, 31, 2025), "for January 2025 and next 11"},
+        {9, 2024, 3, d(9, 1, 2024), d(12, 1, 2024), d(11, 30, 2024), "for September 2024 and next 2"},
     };
     for (const Case& c : cases) {
         const invreports::SummaryPeriod p = invreports::summaryPeriod(c.month, c.year, c.months);
@@ -92,6 +93,72 @@ TEST(InvoiceSummary, ReceivedUnpaidAndPaidByTheCheck) {
     EXPECT_TRUE(invreports::invoiceSummary(in).received.lines.empty());
     in.invoices.clear();
     EXPECT_TRUE(invreports::invoiceSummary(in).received.sums.total.isZero());
+}
+
+// An invoice of September in the October report, by the check that paid it: paid in October from its
+// first day to its last; unpaid when the check is dated after October or there is none; in neither list
+// when the check is dated before October or is not on file. Check number 1 is a check like any other.
+TEST(InvoiceSummary, TheListsAnInvoiceJoinsByItsChecksDate) {
+    const std::map<std::int64_t, Date> register_ = {
+        {1, d(10, 1, 2024)}, {2, d(9, 30, 2024)}, {3, d(10, 31, 2024)}, {4, d(11, 1, 2024)}};
+    struct Case {
+        std::int64_t check;
+        bool unpaid, paid;
+    };
+    const Case cases[] = {
+        {1, false, true}, {2, false, false}, {3, false, true}, {4, true, false}, {0, true, false}, {77, false, false},
+    };
+    for (const Case& c : cases) {
+        invreports::SummaryInput in;
+        in.invoices = {invoice("S", d(9, 15, 2024), c.check)};
+        in.checkDate = [&](std::int64_t n) -> std::optional<Date> {
+            const auto f = register_.find(n);
+            if (f == register_.end()) return std::nullopt;
+            return f->second;
+        };
+        in.period = invreports::summaryPeriod(10, 2024, 1);
+        in.sites = {{"000", "Lakeside Lions"}, {"001", "Corner Bar"}};
+        const invreports::SummaryResult r = invreports::invoiceSummary(in);
+        EXPECT_TRUE(r.received.lines.empty()) << c.check;
+        EXPECT_EQ(r.unpaid.lines.size(), c.unpaid ? 1u : 0u) << c.check;
+        EXPECT_EQ(r.paid.lines.size(), c.paid ? 1u : 0u) << c.check;
+        ASSERT_EQ(r.perSite.size(), 2u);
+        EXPECT_EQ(r.perSite[1].sums.total, c.paid ? amt("105.50") : amt("0")) << c.check;
+        const auto found = register_.find(c.check);
+        for (const invreports::SummaryLine& l : r.unpaid.lines)
+            EXPECT_EQ(l.checkDate, found == register_.end() ? std::nullopt : std::optional<Date>(found->second));
+    }
+}
+
+// Received in October: dated from its first day to its last, of the list's site and products.
+TEST(InvoiceSummary, ReceivedByTheListsSiteAndProducts) {
+    invreports::SummaryInput in;
+    in.invoices = {
+        invoice("SEPT", d(9, 30, 2024), 0, "0", "001", true),
+        invoice("FIRST", d(10, 1, 2024), 0, "0", "001"),
+        invoice("BING", d(10, 15, 2024), 0, "0", "003", true),
+        invoice("ORG", d(10, 20, 2024), 0, "0", "000"),
+        invoice("LAST", d(10, 31, 2024), 0, "0", "001", true),
+    };
+    in.checkDate = [](std::int64_t) -> std::optional<Date> { return std::nullopt; };
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    struct Case {
+        const char* site;
+        bool bingoOnly;
+        std::vector<std::string> received;
+    };
+    const Case cases[] = {
+        {"", false, {"FIRST", "BING", "ORG", "LAST"}},
+        {"001", false, {"FIRST", "LAST"}},
+        {"", true, {"BING", "LAST"}},
+        {"001", true, {"LAST"}},
+        {"000", false, {"ORG"}},
+    };
+    for (const Case& c : cases) {
+        in.site = c.site;
+        in.bingoOnly = c.bingoOnly;
+        EXPECT_EQ(numbers(invreports::invoiceSummary(in).received), c.received) << c.site << " " << c.bingoOnly;
+    }
 }
 
 }  // namespace

@@ -370,36 +370,16 @@ TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
     EXPECT_NE(rowWith(0, "Lakeside Lions").find("12345"), std::string::npos);
 }
 
-// Printing from the list leaves it on its first item: "&Edit Record" right after the print opens that one.
-TEST_F(SchedCPrint, AfterThePrintTheListStandsOnItsFirstItem) {
-    addItems(3, 3);
-    host.expectModal("TSchedCFrm", [&](ui::Form&) {
-        w->MonthBox->setCurrentIndex(2);
-        w->YearBox->setValue(2024);
-        w->BeginBtnClick();
-        EXPECT_TRUE(w->listShown());
-        host.expectPrint(std::string());
-        host.expectMessage(kComplete);
-        w->PrintBtnClick();
-        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
-            EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), "101");
-            return static_cast<int>(ui::mrCancel);
-        });
-        w->EditBtnClick();
-        return static_cast<int>(ui::mrCancel);
-    });
-    main->ReviewCurrentitems1Click();
-    host.verifyAllConsumed();
-}
-
-// The list stands where Edit acts: after a print from the list, on which the person had picked the
-// third item, the list shows its first item again, the one "&Edit Record" opens.
+// Printing from the list leaves the items on their first one, and the list stands where Edit acts: after a
+// print from the list, on which the person had picked the third item, the list shows its first item again,
+// the one "&Edit Record" opens.
 TEST_F(SchedCPrint, AfterThePrintTheListShowsTheItemThatEditOpens) {
     addItems(3, 3);
     host.expectModal("TSchedCFrm", [&](ui::Form&) {
         w->MonthBox->setCurrentIndex(2);
         w->YearBox->setValue(2024);
         w->BeginBtnClick();
+        EXPECT_TRUE(w->listShown());
         w->RptGrid->setCurrentIndex(w->RptGrid->model()->index(2, 0));
         host.expectPrint(std::string());
         host.expectMessage(kComplete);

@@ -47,6 +47,15 @@ Lg100aResult aSite() {
     return r;
 }
 
+// The long/short report of `r` printed as its own document on `printer`.
+void printLongShort(print::RecordingPrinter& printer, const Lg100aResult& r) {
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), {}, gcb::lg100aLayout());
+    f.begin();
+    gcb::drawLongShort(f, heading(), r);
+    f.end();
+}
+
 class Printed {
 public:
     Printed(const Lg100aHeading& h, const Lg100aResult& r, int leftRight = 0)
@@ -242,11 +251,7 @@ TEST(Lg100aPage, LongShortReport) {
     Lg100aResult r = aSite();
     r.mBingoLS = usd("10"), r.mBoothOpShort = usd("-8"), r.mDisPensShort = usd("2.5");
     print::RecordingPrinter printer;
-    app::preparePrinter(printer);
-    app::ReportPageFrame f(printer, app::printerMetrics(printer), {}, gcb::lg100aLayout());
-    f.begin();
-    gcb::drawLongShort(f, heading(), r);
-    f.end();
+    printLongShort(printer, r);
     ASSERT_EQ(printer.pageCount(), 1);
     const std::string page = printer.pageText(0);
     for (const char* s : {"LONG and/or SHORT REPORTED by 12345", "On LG100A for Corner Bar (001)  for March 2024",
@@ -271,11 +276,7 @@ TEST(Lg100aPage, LongShortReportEveryLineAtItsPlace) {
     r.mBingoLS = usd("10"), r.m2LS = usd("-1.25"), r.mePulltabLS = usd("3"), r.meBingoLS = usd("4");
     r.mBarOPShort = usd("5"), r.mBoothOpShort = usd("-8"), r.mDisPensShort = usd("2.5");
     print::RecordingPrinter printer;
-    app::preparePrinter(printer);
-    app::ReportPageFrame f(printer, app::printerMetrics(printer), {}, gcb::lg100aLayout());
-    f.begin();
-    gcb::drawLongShort(f, heading(), r);
-    f.end();
+    printLongShort(printer, r);
     ASSERT_EQ(printer.pageCount(), 1);
     const int x = 5 * C;
     testsupport::expectOnlyPlaced(

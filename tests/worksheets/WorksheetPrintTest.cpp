@@ -18,8 +18,9 @@ using testsupport::RuleLine;
 
 namespace {
 
-// WORKSHEET CS on a recording printer of 600 dots per inch whose landscape page is `inches` wide.
-std::unique_ptr<print::RecordingPrinter> printCashShortage(double inches, int upDown, int leftRight) {
+// WORKSHEET CS of `page` on a recording printer of 600 dots per inch whose landscape page is `inches` wide.
+std::unique_ptr<print::RecordingPrinter> printCashShortage(const worksheets::CashShortagePage& page, double inches = 11,
+                                                           int upDown = 0, int leftRight = 0) {
     auto p = std::make_unique<print::RecordingPrinter>(600, 600, 600 * 8, static_cast<int>(600 * inches));
     p->setOrientation(print::Orientation::Landscape);
     app::preparePrinter(*p);
@@ -27,12 +28,17 @@ std::unique_ptr<print::RecordingPrinter> printCashShortage(double inches, int up
     settings.upDown = upDown;
     settings.leftRight = leftRight;
     app::ReportPageFrame f(*p, app::printerMetrics(*p), settings, worksheets::cashShortageLayout());
-    worksheets::CashShortagePage page;
-    for (int i = 0; i < 12; ++i) page.M[i] = "07/2023";
     f.begin();
     worksheets::drawCashShortage(f, page);
     f.end();
     return p;
+}
+
+// The same with every month's text "07/2023".
+std::unique_ptr<print::RecordingPrinter> printCashShortage(double inches, int upDown, int leftRight) {
+    worksheets::CashShortagePage page;
+    for (int i = 0; i < 12; ++i) page.M[i] = "07/2023";
+    return printCashShortage(page, inches, upDown, leftRight);
 }
 
 TEST(CashShortageSheet, TheCellIsATwelfthOfAnInchOrA130thOfThePage) {
@@ -88,10 +94,6 @@ std::array<std::string, 12> monthsFromJuly(int year) {
 // WORKSHEET CS on an 11-inch landscape page at 600 dots an inch: a cell is 50 dots (a twelfth of an
 // inch, 130 of them fit), a line 100; the margin is 8 cells (400) and the top line two lines down (200).
 TEST(CashShortageSheet, EveryTextAndRuleWhereTheFormHasIt) {
-    print::RecordingPrinter p(600, 600, 600 * 8, 600 * 11);
-    p.setOrientation(print::Orientation::Landscape);
-    app::preparePrinter(p);
-    app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, worksheets::cashShortageLayout());
     worksheets::CashShortagePage page;
     page.M = monthsFromJuly(2023);
     for (auto* col : {&page.A, &page.B, &page.C, &page.D, &page.H}) col->fill("0.00");
@@ -103,9 +105,8 @@ TEST(CashShortageSheet, EveryTextAndRuleWhereTheFormHasIt) {
     page.orgName = "Lakeside Lions", page.orgFedID = "41-1234567", page.orgTaxID = "7654321", page.orgLic = "12345";
     page.siteName = "Corner Bar", page.siteNumber = "001";
     page.booth = page.barOp = true;
-    f.begin();
-    worksheets::drawCashShortage(f, page);
-    f.end();
+    const auto printed = printCashShortage(page);
+    const print::RecordingPrinter& p = *printed;
     ASSERT_EQ(p.pageCount(), 1);
 
     // x = 400 + 50 x cell; an amount of n characters ending at cell e starts at cell e - n.
@@ -351,10 +352,6 @@ TEST(StarRatingSheet, TheMonthsPrintedAndTheirTotals) {
 // Column E of each month carries the previous month's H cell as the worksheet shows it, and July's is
 // 0.00 whatever June's cells hold; D, F and H are worked afresh from the month's own cells.
 TEST(CashShortageSheet, EachMonthCarriesThePreviousMonthsHCell) {
-    print::RecordingPrinter p(600, 600, 600 * 8, 600 * 11);
-    p.setOrientation(print::Orientation::Landscape);
-    app::preparePrinter(p);
-    app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, worksheets::cashShortageLayout());
     worksheets::CashShortagePage page;
     page.M = monthsFromJuly(2023);
     for (int i = 0; i < 12; ++i) {
@@ -364,9 +361,8 @@ TEST(CashShortageSheet, EachMonthCarriesThePreviousMonthsHCell) {
         page.H[i] = std::to_string(i + 1) + ".00";
     }
     page.D[11] = "-7.00";  // June's G: its H is 11.00 + 20.00 + 7.00
-    f.begin();
-    worksheets::drawCashShortage(f, page);
-    f.end();
+    const auto printed = printCashShortage(page);
+    const print::RecordingPrinter& p = *printed;
     const auto& texts = p.pages().at(0).texts;
     // A line is 100 dots, a cell 50 from the margin at 400; month i's line lies at 1611 + 200 i.
     const auto endsAt = [](int cell, const std::string& s) { return 400 + 50 * (cell - static_cast<int>(s.size())); };

@@ -117,6 +117,28 @@ TEST(FinRecordShown, ARecordWithoutADateShowsTodayAndOthersTheirOwn) {
     }
 }
 
+TEST(FinRecordShown, AStoredRecordShowsEachOfItsFields) {
+    data::CheckInfoRecord r;
+    r.CHAR_LIC = "12345";
+    r.CHK_NUM = 4711;
+    r.CHK_SUB = "#";
+    r.CHK_DATE = day(3, 12);
+    r.PAY_TO = "Bar X";
+    r.CHK_AMT = amt("1234.56");
+    r.ACCT_NUM = " H";
+    r.SITE = "003";
+    r.COMMENT = "Based on March results";
+    const FinEntry e = entryOf(r, day(12, 12, 2026));
+    EXPECT_EQ(e.checkNumber, 4711);
+    EXPECT_EQ(e.mark, "#");
+    EXPECT_EQ(e.date, day(3, 12));
+    EXPECT_EQ(e.payTo, "Bar X");
+    EXPECT_EQ(e.amount, amt("1234.56"));
+    EXPECT_EQ(e.useLine, " H");
+    EXPECT_EQ(e.site, "003");
+    EXPECT_EQ(e.comment, "Based on March results");
+}
+
 TEST(FinRecordShortage, TheReimbursementAndRentPair) {
     FinEntry rent = deposit("500.00", "Bar X");
     rent.useLine = " H";

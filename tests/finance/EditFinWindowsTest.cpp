@@ -304,6 +304,25 @@ TEST(EntryFields, TheSiteIsCompletedToThreeCharacters) {
     for (const auto& [site, mustBeActive] : checked) EXPECT_EQ(finance::siteMustBeActive(site), mustBeActive) << site;
 }
 
+// A record saved with a date more than 330 days before today is saved, with a warning to check its
+// year; one 330 days back is saved without a word.
+TEST_F(EditFinWindows, ARecordDatedMoreThan330DaysBackIsSavedWithTheYearWarning) {
+    for (const int daysBack : {330, 331}) {
+        SCOPED_TRACE(daysBack);
+        const Date date = Date::today().addDays(-daysBack);
+        runAdd(date, [&] {
+            typeRecord("1001", "ACME SUPPLY CO", "10", "99", "");
+            if (daysBack > 330) host.expectMessage(finance::kMsgOldYear);
+            w->SaveBtnClick();
+            host.verifyAllConsumed();
+        });
+        const auto r = records();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r.back().CHK_DATE, date);
+        EXPECT_EQ(r.back().CHK_AMT, amt("10.00"));
+    }
+}
+
 TEST_F(EditFinWindows, ABankingEFileItemTakesItsDateAsItsNumber) {
     runAdd(day(11, 30, 2024), [&] {
         type(w->CheckNum, "#");

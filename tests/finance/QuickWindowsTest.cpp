@@ -255,6 +255,46 @@ TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
     EXPECT_EQ(translation("New"), "(none)");
 }
 
+// The "Check #" box shows the number read, or "0" for a transaction without one: a deposit ("DEP"),
+// a banking e-file item ("EFT", marked "#"), a number that does not read (told) and no "N" line.
+TEST_F(QuickWindows, TheCheckNumberBoxShowsTheNumberReadOrZero) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N1001", "PA", "^",
+                                                            "D1/16'24", "T20", "NDEP", "PB", "^", "D1/17'24",
+                                                            "T-30", "NEFT", "PC", "^", "D1/18'24", "T-40", "NATM",
+                                                            "PD", "^", "D1/19'24", "T-50", "PE", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        struct Case {
+            const char* payTo;
+            const char* number;
+            const char* status;
+            const char* told;  // "" when nothing is told
+        };
+        const Case cases[] = {
+            {"A", "1001", "*", ""},
+            {"B", "0", "*", ""},
+            {"C", "0", "#", ""},
+            {"D", "0", "*", "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER"},
+            {"E", "0", "*", ""},
+        };
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.payTo);
+            if (i > 0) {
+                if (*c.told) host.expectMessage(c.told);
+                r.SkipBtnClick();
+                host.verifyAllConsumed();
+            }
+            EXPECT_EQ(ui::textOf(r.PayTo), c.payTo);
+            EXPECT_EQ(ui::textOf(r.CheckNum), c.number);
+            EXPECT_EQ(ui::textOf(r.Status), c.status);
+        }
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), std::vector<Row>{});
+}
+
 // The reader's boxes are checked as they are left, as the financial entry window checks them: the use
 // line is normalized and "90" takes the site "000"; a letter that is no use line is refused and emptied
 // with the focus kept; an amount that does not read sends the focus to it with the text selected, and

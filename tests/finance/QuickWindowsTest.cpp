@@ -96,6 +96,18 @@ protected:
         if (!open) t.close();
         return out;
     }
+    // The comment of every CHECKINF record, in the order of records().
+    std::vector<std::string> comments() {
+        dbf::Table& t = dm->CheckInfo;
+        const bool open = t.active();
+        if (!open) t.open();
+        t.setFiltered(false);
+        t.setIndexName("");
+        std::vector<std::string> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::CheckInfoRecord::read(t).COMMENT);
+        if (!open) t.close();
+        return out;
+    }
     std::vector<std::string> wayIn() {
         dbf::Table& t = dm->Way_In;
         t.open();
@@ -255,27 +267,32 @@ TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
     EXPECT_EQ(translation("New"), "(none)");
 }
 
-// The "Check #" box shows the number read, or "0" for a transaction without one: a deposit ("DEP"),
-// a banking e-file item ("EFT", marked "#"), a number that does not read (told) and no "N" line.
-TEST_F(QuickWindows, TheCheckNumberBoxShowsTheNumberReadOrZero) {
-    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N1001", "PA", "^",
-                                                            "D1/16'24", "T20", "NDEP", "PB", "^", "D1/17'24",
-                                                            "T-30", "NEFT", "PC", "^", "D1/18'24", "T-40", "NATM",
-                                                            "PD", "^", "D1/19'24", "T-50", "PE", "^"}));
+// Each transaction read shows its own boxes: "Check #" the number read, or "0" for a transaction
+// without one (a deposit "DEP", a banking e-file item "EFT" marked "#", a number that does not read,
+// told, and no "N" line); the memo of its "M" line, which is recorded as the comment; and the "Deposit"
+// label for a deposit only.
+TEST_F(QuickWindows, EachTransactionShowsItsNumberMemoAndDepositLabel) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N1001", "PA",
+                                                            "MRent for March", "^", "D1/16'24", "T20", "NDEP",
+                                                            "PB", "^", "D1/17'24", "T-30", "NEFT", "PC", "MFees",
+                                                            "^", "D1/18'24", "T-40", "NATM", "PD", "^",
+                                                            "D1/19'24", "T-50", "PE", "^"}));
     importQuicken(path, [&](ui::Form&) {
         finance::QuickReader& r = *reg.QuickQrdFrm;
         struct Case {
             const char* payTo;
             const char* number;
             const char* status;
+            const char* memo;
+            bool deposit;
             const char* told;  // "" when nothing is told
         };
         const Case cases[] = {
-            {"A", "1001", "*", ""},
-            {"B", "0", "*", ""},
-            {"C", "0", "#", ""},
-            {"D", "0", "*", "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER"},
-            {"E", "0", "*", ""},
+            {"A", "1001", "*", "Rent for March", false, ""},
+            {"B", "0", "*", "", true, ""},
+            {"C", "0", "#", "Fees", false, ""},
+            {"D", "0", "*", "", false, "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER"},
+            {"E", "0", "*", "", false, ""},
         };
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];
@@ -288,11 +305,15 @@ TEST_F(QuickWindows, TheCheckNumberBoxShowsTheNumberReadOrZero) {
             EXPECT_EQ(ui::textOf(r.PayTo), c.payTo);
             EXPECT_EQ(ui::textOf(r.CheckNum), c.number);
             EXPECT_EQ(ui::textOf(r.Status), c.status);
+            EXPECT_EQ(ui::textOf(r.Memo), c.memo);
+            EXPECT_EQ(r.DepositLabel->isVisibleTo(&r), c.deposit);
+            if (i == 0) r.RecordBtnClick();
         }
         r.CancelBtnClick();
         return ui::mrCancel;
     });
-    EXPECT_EQ(records(), std::vector<Row>{});
+    EXPECT_EQ(records(), (std::vector<Row>{{1001, "*", "01/15/2024", "A", "10.00", "99", "000"}}));
+    EXPECT_EQ(comments(), std::vector<std::string>{"Rent for March"});
 }
 
 // The reader's boxes are checked as they are left, as the financial entry window checks them: the use
@@ -577,6 +598,28 @@ TEST_F(QuickWindows, ACodeTiedToTheDayIsCheckedAgainstTheDateShown) {
     EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "12/31/2024", "A", "10.00", "29", "000"}}));
 }
 
+// A sub-account the table lacks is asked about on its site even when the category is known: the code
+// comes from the table, the site from the answer, which the table keeps for next time.
+TEST_F(QuickWindows, AMissingSubAccountIsAskedAboutForItsSite) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LSupplies:Hall",
+                                                            "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        answer("", "3", false, 2);
+        r.SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), " K");
+        EXPECT_EQ(ui::textOf(r.Site), "003");
+        r.RecordBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{8, "*", "01/16/2024", "B", "20.00", " K", "003"}}));
+    EXPECT_EQ(translation("Hall"), "003");
+}
+
 TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "PA", "^", "D1/16'24",
                                                             "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "LGrants",
@@ -651,12 +694,14 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
     dm->QuickCat.open();
     finance::saveTranslation(dm->QuickCat, "Interest", "5B", "12345");
     finance::saveTranslation(dm->QuickCat, "Tipboards", "7A", "12345");
+    finance::saveTranslation(dm->QuickCat, "Bingo", "90", "12345");
     dm->QuickCat.close();
     const std::string path = writeFile("Deposits.prn", crlf({
         "\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
         "\"Deposit\",\"03/01/2024\",\"\",\"Cash\",\"Tipboards\",\"1,000.00\"",
         "\"Deposit\",\"03/02/2024\",\"Bank\",\"\",\"Interest\",\"2.50\"",
         "\"Deposit\",\"03/03/2024\",\"Bank\",\"Returned\",\"\",\"-25.00\"",
+        "\"Deposit\",\"03/04/2024\",\"Hall\",\"\",\"Bingo\",\"400.00\"",
     }));
     importBooks(1, path, "TQDepositFrm", [&](ui::Form&) {
         finance::QuickReader& r = *reg.QDepositFrm;
@@ -670,6 +715,46 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
                              {0, "*", "03/01/2024", "Cash", "1000.00", "7A", "000"},
                              {0, "*", "03/02/2024", "Bank", "2.50", "00", "000"},   // "5B" is no deposit code
                              {0, "*", "03/03/2024", "Bank", "25.00", "99", "000"},  // money out
+                             {0, "*", "03/04/2024", "Hall", "400.00", "90", "000"},  // "90" is one
+                         }));
+}
+
+// A transaction whose file names no account or split is recorded under its reader's own code: a check
+// under "99", a deposit under "00" (money out of the deposits file under "99"), a paycheck or
+// liability payment under "23".
+TEST_F(QuickWindows, EachQuickBooksReaderHasItsOwnCodeForAnUnnamedTransaction) {
+    importBooks(0, writeFile("Checks.prn", crlf({kChecks,
+                                                ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\""})),
+                "TQCheckFrm", [&](ui::Form&) {
+                    EXPECT_EQ(ui::textOf(reg.QCheckFrm->UseLine), "99");
+                    host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+                    reg.QCheckFrm->AutoBtnClick();
+                    return ui::mrOk;
+                });
+    importBooks(1, writeFile("Deposits.prn", crlf({"\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
+                                                  "\"Deposit\",\"03/01/2024\",\"Bar\",\"\",\"\",\"300.00\"",
+                                                  "\"Deposit\",\"03/02/2024\",\"Bank\",\"\",\"\",\"-5.00\""})),
+                "TQDepositFrm", [&](ui::Form&) {
+                    EXPECT_EQ(ui::textOf(reg.QDepositFrm->UseLine), "00");
+                    host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+                    reg.QDepositFrm->AutoBtnClick();
+                    return ui::mrOk;
+                });
+    importBooks(2, writeFile("Paychecks.prn", crlf({"\"Type\",\"Date\",\"Num\",\"Name\",\"Account\",\"Amount\"",
+                                                   "\"Paycheck\",\"03/15/2024\",\"501\",\"Lee\",\"\",\"-400.00\"",
+                                                   "\"Liability Check\",\"03/16/2024\",\"502\",\"IRS\",\"\",\"-90.00\""})),
+                "TQPaycheckFrm", [&](ui::Form&) {
+                    EXPECT_EQ(ui::textOf(reg.QPaycheckFrm->UseLine), "23");
+                    host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+                    reg.QPaycheckFrm->AutoBtnClick();
+                    return ui::mrOk;
+                });
+    EXPECT_EQ(records(), (std::vector<Row>{
+                             {1001, "*", "01/05/2024", "Ace", "10.00", "99", "000"},
+                             {0, "*", "03/01/2024", "Bar", "300.00", "00", "000"},
+                             {0, "*", "03/02/2024", "Bank", "5.00", "99", "000"},
+                             {501, "*", "03/15/2024", "Lee", "400.00", "23", "000"},
+                             {502, "*", "03/16/2024", "IRS", "90.00", "23", "000"},
                          }));
 }
 

@@ -620,6 +620,96 @@ TEST_F(QuickWindows, AMissingSubAccountIsAskedAboutForItsSite) {
     EXPECT_EQ(translation("Hall"), "003");
 }
 
+// Each question about a missing name stands on its own: an earlier question left with "E&xit" does not
+// make a later one answered with "&Save" count as left, and the answer comes into the reader's boxes.
+TEST_F(QuickWindows, AnAnswerAfterAQuestionLeftWithExitIsTaken) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LNew", "^",
+                                                            "D1/17'24", "T-30", "N9", "PC", "LOther", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        answer("", "", true, 1);
+        r.SkipBtnClick();
+        EXPECT_EQ(ui::textOf(r.UseLine), "99");  // left: the reader's own code
+        answer("k", "", false, 1);
+        r.SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), " K");
+        r.RecordBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{9, "*", "01/17/2024", "C", "30.00", " K", "000"}}));
+    EXPECT_EQ(translation("Other"), " K");
+    EXPECT_EQ(translation("New"), "(none)");
+}
+
+// A question answered with the Use/Line box emptied stores no code and leaves the reader's box empty;
+// the transaction is then recorded under the reader's default for its direction.
+TEST_F(QuickWindows, AnAnswerWithoutACodeRecordsTheDefaultCode) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LNew", "^",
+                                                            "D1/17'24", "T30", "PC", "LNew", "^"}));
+    const auto answerWithoutACode = [&] {
+        host.expectModal("TQuickOKFrm", [&](ui::Form&) {
+            ui::setTextOf(reg.QuickOKFrm->UseLine, "");
+            reg.QuickOKFrm->SaveBtnClick();
+            return ui::mrOk;
+        });
+    };
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        for (int i = 0; i < 2; ++i) {
+            answerWithoutACode();
+            r.SkipBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(ui::textOf(r.UseLine), "");
+            r.RecordBtnClick();
+        }
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{8, "*", "01/16/2024", "B", "20.00", "99", "000"},
+                                           {0, "*", "01/17/2024", "C", "30.00", "90", "000"}}));
+    EXPECT_EQ(translation("New"), "(none)");
+}
+
+// The buttons in the order a person uses them: "&Skip This" leaves the focus on "&Record This" for the
+// next transaction; "To &Automatic" after a recording does not record the shown transaction again; the
+// last "&Skip This" and the end of automatic mode close the reader with OK.
+TEST_F(QuickWindows, SkipRecordAndAutomaticInTurn) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "^", "D1/17'24",
+                                                            "T-30", "N9", "PC", "^"}));
+    int result = ui::mrNone;
+    importQuicken(path, [&](ui::Form& f) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        r.SkipBtnClick();
+        EXPECT_EQ(QApplication::focusWidget(), r.RecordBtn);
+        r.RecordBtnClick();
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();  // B is on file: not recorded again, so not asked about
+        host.verifyAllConsumed();
+        result = f.modalResult();
+        return result;
+    });
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_EQ(records(), (std::vector<Row>{{8, "*", "01/16/2024", "B", "20.00", "99", "000"},
+                                           {9, "*", "01/17/2024", "C", "30.00", "99", "000"}}));
+    importQuicken(path, [&](ui::Form& f) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        r.SkipBtnClick();
+        r.SkipBtnClick();
+        host.expectMessage("THAT WAS THE LAST RECORD.");
+        r.SkipBtnClick();
+        result = f.modalResult();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(result, ui::mrOk);
+}
+
 TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefore) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "PA", "^", "D1/16'24",
                                                             "T-20", "PB", "^", "D1/17'24", "T-30", "PC", "LGrants",
@@ -638,6 +728,76 @@ TEST_F(QuickWindows, LeavingTheQuestionEndsAutomaticModeAfterWritingWhatCameBefo
     EXPECT_EQ(rows[1].payTo, "B");
 }
 
+
+// A file read again in part: answered No, only the transactions not yet on file are recorded (the
+// first and the last of the run among them); answered Yes, every one is recorded again.
+TEST_F(QuickWindows, AReimportAnsweredNoRecordsOnlyTheNewOnesAndYesRecordsAllAgain) {
+    const std::string first = writeFile("First.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                           "D1/16'24", "T-20", "N8", "PB", "^"}));
+    const std::string second = writeFile("Second.qif", crlf({"!Type:Bank", "D1/14'24", "T-5", "N6", "PZ", "^",
+                                                            "D1/15'24", "T-10", "N7", "PA", "^", "D1/16'24",
+                                                            "T-20", "N8", "PB", "^", "D1/17'24", "T-30", "N9",
+                                                            "PC", "^"}));
+    const auto automatic = [&](const std::string& path, const char* question, ui::Answer answer) {
+        importQuicken(path, [&](ui::Form&) {
+            if (*question) host.expectMessage(question, answer);
+            host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+            reg.QuickQrdFrm->AutoBtnClick();
+            return ui::mrOk;
+        });
+    };
+    const Row a{7, "*", "01/15/2024", "A", "10.00", "99", "000"}, b{8, "*", "01/16/2024", "B", "20.00", "99", "000"},
+              z{6, "*", "01/14/2024", "Z", "5.00", "99", "000"}, c{9, "*", "01/17/2024", "C", "30.00", "99", "000"};
+    automatic(first, "", ui::Answer::No);
+    EXPECT_EQ(records(), (std::vector<Row>{a, b}));
+    automatic(second, "2 OF THE 4 TRANSACTIONS TO BE RECORDED ARE ALREADY IN YOUR RECORDS", ui::Answer::No);
+    EXPECT_EQ(records(), (std::vector<Row>{a, b, z, c}));
+    automatic(first, "2 OF THE 2 TRANSACTIONS TO BE RECORDED ARE ALREADY IN YOUR RECORDS", ui::Answer::Yes);
+    EXPECT_EQ(records(), (std::vector<Row>{a, b, z, c, a, b}));
+}
+
+// A recording that fails in step mode is told, writes nothing and leaves the transaction to be
+// recorded again.
+TEST_F(QuickWindows, AFailedRecordingInStepModeCanBeTriedAgain) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        dm->CheckInfo.setFileOps(std::make_shared<datatest::FailingDisk>(1));
+        host.expectMessage("write error");
+        r.RecordBtnClick();
+        host.verifyAllConsumed();
+        dm->CheckInfo.setFileOps(nullptr);
+        EXPECT_TRUE(r.RecordBtn->isEnabled());
+        EXPECT_EQ(r.SkipBtn->text(), "&Skip This");
+        EXPECT_TRUE(r.RecordedLabel->isHidden());
+        EXPECT_EQ(records(), std::vector<Row>{});
+        r.RecordBtnClick();
+        EXPECT_FALSE(r.RecordBtn->isEnabled());
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "99", "000"}}));
+}
+
+// Automatic mode started after a recording and ended by leaving the question: the transaction asked
+// about is shown ready to be recorded, not as the one recorded before.
+TEST_F(QuickWindows, AutomaticModeLeftAfterARecordingShowsTheNextReadyToRecord) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LGrants", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        r.RecordBtnClick();
+        answer("", "", true);
+        r.AutoBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.PayTo), "B");
+        EXPECT_TRUE(r.RecordBtn->isEnabled());
+        EXPECT_EQ(r.SkipBtn->text(), "&Skip This");
+        EXPECT_TRUE(r.RecordedLabel->isHidden());
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "99", "000"}}));
+}
 
 TEST_F(QuickWindows, AFailureHalfWayThroughAutomaticModeWritesNothing) {
     const auto before = records();
@@ -720,11 +880,12 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
 }
 
 // A transaction whose file names no account or split is recorded under its reader's own code: a check
-// under "99", a deposit under "00" (money out of the deposits file under "99"), a paycheck or
-// liability payment under "23".
+// or payment under "99", a deposit under "00" (money out of the deposits file under "99"), a paycheck
+// or liability payment under "23". The checks and paychecks readers record every amount as paid out.
 TEST_F(QuickWindows, EachQuickBooksReaderHasItsOwnCodeForAnUnnamedTransaction) {
     importBooks(0, writeFile("Checks.prn", crlf({kChecks,
-                                                ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\""})),
+                                                ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\"",
+                                                ",\"Payment\",\"01/06/2024\",\"\",\"Bay\",\"\",\"Checking\",\"\",\"\",\"\",\"15.00\",\"1\""})),
                 "TQCheckFrm", [&](ui::Form&) {
                     EXPECT_EQ(ui::textOf(reg.QCheckFrm->UseLine), "99");
                     host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
@@ -742,7 +903,8 @@ TEST_F(QuickWindows, EachQuickBooksReaderHasItsOwnCodeForAnUnnamedTransaction) {
                 });
     importBooks(2, writeFile("Paychecks.prn", crlf({"\"Type\",\"Date\",\"Num\",\"Name\",\"Account\",\"Amount\"",
                                                    "\"Paycheck\",\"03/15/2024\",\"501\",\"Lee\",\"\",\"-400.00\"",
-                                                   "\"Liability Check\",\"03/16/2024\",\"502\",\"IRS\",\"\",\"-90.00\""})),
+                                                   "\"Liability Check\",\"03/16/2024\",\"502\",\"IRS\",\"\",\"-90.00\"",
+                                                   "\"Liability Adjustment\",\"03/17/2024\",\"\",\"IRS\",\"\",\"12.00\""})),
                 "TQPaycheckFrm", [&](ui::Form&) {
                     EXPECT_EQ(ui::textOf(reg.QPaycheckFrm->UseLine), "23");
                     host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
@@ -751,11 +913,68 @@ TEST_F(QuickWindows, EachQuickBooksReaderHasItsOwnCodeForAnUnnamedTransaction) {
                 });
     EXPECT_EQ(records(), (std::vector<Row>{
                              {1001, "*", "01/05/2024", "Ace", "10.00", "99", "000"},
+                             {0, "*", "01/06/2024", "Bay", "15.00", "99", "000"},  // money in: still paid out
                              {0, "*", "03/01/2024", "Bar", "300.00", "00", "000"},
                              {0, "*", "03/02/2024", "Bank", "5.00", "99", "000"},
                              {501, "*", "03/15/2024", "Lee", "400.00", "23", "000"},
                              {502, "*", "03/16/2024", "IRS", "90.00", "23", "000"},
+                             {0, "*", "03/17/2024", "IRS", "12.00", "23", "000"},
                          }));
+}
+
+// The last "&Skip This" tells each reader's own closing text: the deposits reader's has no full stop.
+TEST_F(QuickWindows, EachQuickBooksReaderTellsItsOwnLastRecord) {
+    struct Case {
+        int type;
+        const char* file;
+        std::string bytes;
+        const char* reader;
+        const char* told;
+    };
+    const Case cases[] = {
+        {0, "Checks.prn",
+         crlf({kChecks, ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\""}),
+         "TQCheckFrm", "THAT WAS THE LAST RECORD.\n\r\rCLICK 'OK' TO CONTINUE."},
+        {1, "Deposits.prn",
+         crlf({"\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"", "\"Deposit\",\"03/01/2024\",\"Bar\",\"\",\"\",\"300.00\""}),
+         "TQDepositFrm", "THAT WAS THE LAST RECORD\n\r\rCLICK 'OK' TO CONTINUE."},
+        {2, "Paychecks.prn",
+         crlf({"\"Type\",\"Date\",\"Num\",\"Name\",\"Account\",\"Amount\"", "\"Paycheck\",\"03/15/2024\",\"501\",\"Lee\",\"\",\"-400.00\""}),
+         "TQPaycheckFrm", "THAT WAS THE LAST RECORD.\n\r\rCLICK 'OK' TO CONTINUE."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        importBooks(c.type, writeFile(c.file, c.bytes), c.reader, [&](ui::Form& f) {
+            host.expectMessage("THAT WAS THE LAST RECORD");
+            static_cast<finance::QuickReader&>(f).SkipBtnClick();
+            return ui::mrOk;
+        });
+        EXPECT_EQ(host.messages().back().text, c.told);
+    }
+    EXPECT_EQ(records(), std::vector<Row>{});
+}
+
+// A QuickBooks reader's question shows that reader's names and keeps the answer under them.
+TEST_F(QuickWindows, AQuickBooksQuestionKeepsTheAnswerUnderTheFilesName) {
+    const std::string path = writeFile("Checks.prn", crlf({
+        kChecks,
+        ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\"",
+        ",\"Check\",\"01/06/2024\",\"1002\",\"Kim\",\"\",\"Checking\",\"\",\"\",\"Office - Hall\",\"-20.00\",\"1\"",
+    }));
+    importBooks(0, path, "TQCheckFrm", [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QCheckFrm;
+        answer("k", "3", false, 1);
+        r.SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(reg.QuickOKFrm->Category), "Office");
+        EXPECT_EQ(ui::textOf(reg.QuickOKFrm->SubAccount), "Hall");
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    });
+    EXPECT_EQ(records(), (std::vector<Row>{{1002, "*", "01/06/2024", "Kim", "20.00", " K", "003"}}));
+    EXPECT_EQ(translation("Office"), " K");
+    EXPECT_EQ(translation("Hall"), "003");
 }
 
 TEST_F(QuickWindows, RefusedQuickBooksFilesWriteNothing) {
@@ -1001,6 +1220,30 @@ TEST_F(QuickWindows, TheQuickBooksDateIsSteppedADayAtATime) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].date, "12/30/2049");
     EXPECT_EQ(rows[1].date, "01/09/2024");
+}
+
+// Stepped back from the first day of the kept years, the date stays where it is.
+TEST_F(QuickWindows, TheQuickBooksDateIsNotSteppedBeforeTheKeptYears) {
+    const std::string path = writeFile("Deposits.prn", crlf({
+        "\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
+        "\"Deposit\",\"01/01/1990\",\"Bar\",\"\",\"\",\"300.00\"",
+    }));
+    importBooks(1, path, "TQDepositFrm", [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QDepositFrm;
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/01/1990");
+        press(r.TheDate, Qt::Key_Minus, "-");
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/01/1990");
+        press(r.TheDate, Qt::Key_Plus, "+");
+        press(r.TheDate, Qt::Key_Minus, "-");
+        press(r.TheDate, Qt::Key_Minus, "-");
+        EXPECT_EQ(ui::textOf(r.TheDate), "01/01/1990");
+        host.expectMessage("LAST RECORD. RECORDING COMPLETE.");
+        r.AutoBtnClick();
+        return ui::mrOk;
+    });
+    const auto rows = records();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].date, "01/01/1990");
 }
 
 // What the person can type into the reader's boxes: a Use/Line of two characters and a site of three,

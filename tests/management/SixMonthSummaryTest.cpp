@@ -378,6 +378,80 @@ TEST(FundsSummaryPage, EachRowShowsItsOwnLineBesideItsLabel) {
     }
 }
 
+// The four section heads of the funds summary, bold at the margin, each a line above the first row of
+// its section.
+TEST(FundsSummaryPage, TheSectionHeadsStandBoldALineAboveTheirRows) {
+    management::FundsSummaryPage page;
+    page.orgName = "Lakeside Lions";
+    page.orgLic = "12345";
+    page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
+    pagetest::RecordedPages pages;
+    const print::RecordingPrinter& p =
+        pages.draw(management::amountGridLayout(), "", 0, 0,
+                   [&](app::ReportPageFrame& f) { management::drawFundsSummary(f, page); });
+    const auto& texts = p.pages().at(0).texts;
+    const auto run = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& t : texts)
+            if (core::trimmed(t.text) == text) return &t;
+        return nullptr;
+    };
+    const std::pair<const char*, const char*> heads[] = {
+        {"Gambling checking account", "1  Checking balance from statements"},
+        {"Additions to the checking balance", "5  Starting banks at month-end"},
+        {"Subtractions & open game deposits", "13 Linked bingo prize amount owed to Provider"},
+        {"Gambling Funds Reconciliation", "21  Gross profit . . . .(sum LG100A's line 10C)"},
+    };
+    for (const auto& [head, firstRow] : heads) {
+        SCOPED_TRACE(head);
+        const print::TextRun* h = run(head);
+        const print::TextRun* row = run(firstRow);
+        ASSERT_TRUE(h && row);
+        EXPECT_TRUE(h->font.bold());
+        EXPECT_FALSE(row->font.bold());
+        EXPECT_EQ(h->x, 6 * C);
+        EXPECT_EQ(row->y - h->y, L);
+    }
+}
+
+// Lines 20 and 28 print in three parts on one line: the number at the margin, the name bold two and a
+// half cells in, and the sum it stands for plain, at 20 and 16 cells.
+TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreeParts) {
+    management::FundsSummaryPage page;
+    page.orgName = "Lakeside Lions";
+    page.orgLic = "12345";
+    page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
+    pagetest::RecordedPages pages;
+    const print::RecordingPrinter& p =
+        pages.draw(management::amountGridLayout(), "", 0, 0,
+                   [&](app::ReportPageFrame& f) { management::drawFundsSummary(f, page); });
+    const auto run = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (core::trimmed(t.text) == text) return &t;
+        return nullptr;
+    };
+    struct Part {
+        const char* text;
+        int x;
+        bool bold;
+    };
+    const Part lines[][3] = {
+        {{"20", 6 * C, false}, {"Gambling fund balance", 6 * C + 2 * C + C / 2, true}, {"(line 4 + 12 - 19):", 6 * C + 20 * C, false}},
+        {{"28", 6 * C, false}, {"The Difference!", 6 * C + 2 * C + C / 2, true}, {"(line 20 minus line 27)", 6 * C + 16 * C, false}},
+    };
+    for (const auto& parts : lines) {
+        const print::TextRun* number = run(parts[0].text);
+        ASSERT_TRUE(number) << parts[0].text;
+        for (const Part& part : parts) {
+            SCOPED_TRACE(part.text);
+            const print::TextRun* t = run(part.text);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->x, part.x);
+            EXPECT_EQ(t->y, number->y);
+            EXPECT_EQ(t->font.bold(), part.bold);
+        }
+    }
+}
+
 TEST_F(Summaries, TheFundsSummaryRowsAndTheirLeaders) {
     addG1("03/31/2024");
     addRow("03/31/2024");

@@ -414,8 +414,9 @@ TEST(FundsSummaryPage, TheSectionHeadsStandBoldALineAboveTheirRows) {
 }
 
 // Lines 20 and 28 print in three parts on one line: the number at the margin, the name bold two and a
-// half cells in, and the sum it stands for plain, at 20 and 16 cells.
-TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreeParts) {
+// half cells in, and the sum it stands for plain, at 20 and 16 cells. The revision tag stands plain at
+// the margin three lines below line 28.
+TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreePartsAndTheTagBelow) {
     management::FundsSummaryPage page;
     page.orgName = "Lakeside Lions";
     page.orgLic = "12345";
@@ -450,6 +451,11 @@ TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreeParts) {
             EXPECT_EQ(t->font.bold(), part.bold);
         }
     }
+    const print::TextRun* tag = run("Qvd 07/15");
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->x, 6 * C);
+    EXPECT_EQ(tag->y, run("28")->y + 3 * L);
+    EXPECT_FALSE(tag->font.bold());
 }
 
 TEST_F(Summaries, TheFundsSummaryRowsAndTheirLeaders) {

@@ -266,6 +266,23 @@ TEST(FundsSummaryCells, FormatsAndBlanksByRowAndMonth) {
     }
 }
 
+// A negative amount in parentheses where the row's format is the pattern, with a minus sign where it
+// is fixed: the pattern on line 5 and from line 23 on, on line 16 from the third month and on line 22
+// in the third and sixth months only.
+TEST(FundsSummaryCells, EachLinesFormatInEachMonth) {
+    gcb::Lg100fLines l;
+    for (int n = 1; n <= 28; ++n) l.line(n) = *Amount::fromTyped("-1.25");
+    for (int month = 1; month <= 6; ++month) {
+        const auto cells = management::fundsSummaryCells(l, month);
+        for (int n = 1; n <= 28; ++n) {
+            const bool pattern =
+                n == 5 || n >= 23 || (n == 16 && month >= 3) || (n == 22 && (month == 3 || month == 6));
+            EXPECT_EQ(core::trimmed(drawn(cells[n - 1]).first), pattern ? "(1.25)" : "-1.25")
+                << "line " << n << ", month " << month;
+        }
+    }
+}
+
 // The rows that put further blanks in front, in their own months and in the others.
 TEST(FundsSummaryCells, FurtherBlanksOnlyInTheirRowsAndMonths) {
     struct Case {

@@ -448,6 +448,45 @@ TEST_F(Lg100PageTest, TheReferencesOfTheExpensesAndTheFinancialStatus) {
     }
 }
 
+// The leader: 31 periods, each followed by two blanks but the last by one, on every numbered row (twice
+// on the lawful purpose rows) and the star rating's; the financial status rows carry it with its
+// extension of a blank and 18 periods two blanks apart.
+TEST_F(Lg100PageTest, TheLeaderAndItsExtension) {
+    const print::RecordingPrinter& p = draw(sample());
+    std::string leader;
+    for (int i = 0; i < 31; ++i) leader += i < 30 ? ".  " : ". ";
+    ASSERT_EQ(leader.size(), 92u);
+    std::string extension = " .";
+    for (int i = 1; i < 18; ++i) extension += "  .";
+    ASSERT_EQ(extension.size(), 53u);
+    EXPECT_EQ(count(p, leader), 11 + 13 + 1 + 2 * 4 + 1);
+    EXPECT_EQ(count(p, leader + extension), 6);
+    const int X = 4 * C;
+    for (const print::TextRun* t : rowOf(p, "Checking account balance at month-end "))
+        if (t->text == leader + extension) EXPECT_EQ(t->x, X + 3 * C);
+    for (const print::TextRun* t : rowOf(p, "Raffles"))
+        if (t->text == leader) EXPECT_EQ(t->x, X + 4 * C);
+}
+
+// Amounts are drawn in Times New Roman 11; a negative amount counts one character less before its
+// section's blank test, so (1.25) in the net receipts takes no blank and ends at the month edge.
+TEST_F(Lg100PageTest, AmountsInTimes11AndTheSignCountedBeforeTheBlankTest) {
+    management::Lg100SummaryRun run = sample();
+    run.month.m3C = usd("-1.25");
+    const print::RecordingPrinter& p = draw(run);
+    const int X = 4 * C;
+    const print::TextRun* paddle = cell(p, "Paddle Tickets", "(1.25)");
+    ASSERT_TRUE(paddle);
+    EXPECT_EQ(paddle->x, X + 64 * C - 5 * C);
+    EXPECT_EQ(paddle->font, (print::Font{"Times New Roman", 11, print::fsNone}));
+    const print::TextRun* total = cell(p, "Totals  (add lines 4 through 10)", " 2468.00");
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->font, (print::Font{"Times New Roman", 11, print::fsBold}));
+    const print::TextRun* checking = cell(p, "Checking account balance at month-end ", " 1150.00");
+    ASSERT_TRUE(checking);
+    EXPECT_EQ(checking->font, (print::Font{"Times New Roman", 11, print::fsNone}));
+}
+
 // The section headings and the star rating's label are bold Times New Roman 11; the labels plain.
 TEST_F(Lg100PageTest, TheFontsOfTheHeadingsAndLabels) {
     const print::RecordingPrinter& p = draw(sample());

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <set>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
@@ -279,6 +280,41 @@ TEST(FundsSummaryCells, EachLinesFormatInEachMonth) {
                 n == 5 || n >= 23 || (n == 16 && month >= 3) || (n == 22 && (month == 3 || month == 6));
             EXPECT_EQ(core::trimmed(drawn(cells[n - 1]).first), pattern ? "(1.25)" : "-1.25")
                 << "line " << n << ", month " << month;
+        }
+    }
+}
+
+// The blanks put in front of an amount, by its length (n characters unpadded), in every row and month:
+// one when n > 5, and in the rows and months of the form's own rules more.
+TEST(FundsSummaryCells, TheBlanksInFrontOfEveryCell) {
+    struct Rule {
+        int line;
+        std::set<int> months;
+        std::vector<std::pair<int, int>> blanks;  // (n above, blanks)
+    };
+    const Rule rules[] = {
+        {14, {1, 2, 3, 4, 5, 6}, {{5, 1}, {6, 1}}}, {20, {1, 2, 3, 4}, {{5, 2}}},
+        {21, {3, 6}, {{5, 1}, {6, 1}}},             {22, {4, 5}, {{5, 1}, {6, 1}}},
+        {24, {1, 2, 3, 4, 5}, {{5, 2}, {7, 2}}},    {27, {1, 2, 3, 4, 5, 6}, {{5, 2}}},
+        {28, {6}, {{5, 1}, {6, 1}, {7, 1}}},
+    };
+    const char* amounts[] = {"12.34", "123.45", "1234.56", "12345.67", "123456.78"};
+    for (const char* text : amounts) {
+        gcb::Lg100fLines l;
+        for (int n = 1; n <= 28; ++n) l.line(n) = *Amount::fromTyped(text);
+        const int count = static_cast<int>(std::string(text).size());
+        for (int month = 1; month <= 6; ++month) {
+            const auto cells = management::fundsSummaryCells(l, month);
+            for (int n = 1; n <= 28; ++n) {
+                std::vector<std::pair<int, int>> blanks{{5, 1}};
+                for (const Rule& r : rules)
+                    if (r.line == n && r.months.count(month)) blanks = r.blanks;
+                int front = 0;
+                for (const auto& [above, more] : blanks)
+                    if (count > above) front += more;
+                EXPECT_EQ(drawn(cells[n - 1]).first, std::string(front, ' ') + text)
+                    << "line " << n << ", month " << month;
+            }
         }
     }
 }

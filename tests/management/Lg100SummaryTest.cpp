@@ -487,6 +487,82 @@ TEST_F(Lg100PageTest, AmountsInTimes11AndTheSignCountedBeforeTheBlankTest) {
     EXPECT_EQ(checking->font, (print::Font{"Times New Roman", 11, print::fsNone}));
 }
 
+// The fonts of the cells: the tax line's and the lawful purpose rows' amounts plain, the percentages
+// bold, "Not Available" plain, all Times New Roman 11; with the year to date "Not Available" nowhere.
+// The form's name "LG100" in Arial 10 bold.
+TEST_F(Lg100PageTest, TheFontsOfTheCellsAndNotAvailableOnlyWithoutTheYearToDate) {
+    management::Lg100SummaryRun run = sample();
+    run.month.m20 = usd("30");
+    run.monthPurposes.charitable = usd("45");
+    const print::RecordingPrinter& p = draw(run);
+    EXPECT_EQ(count(p, "Not Available"), 0);
+    EXPECT_EQ(p.findText("LG100", 0)->font, (print::Font{"Arial", 10, print::fsBold}));
+    const print::Font plain{"Times New Roman", 11, print::fsNone}, bold{"Times New Roman", 11, print::fsBold};
+    struct Case {
+        const char* label;
+        const char* text;
+        print::Font font;
+    };
+    const Case cases[] = {
+        {"Gambling tax/fees: a) Due for This Month, b) Paid Year-To-Date", "30.00", plain},
+        {"Gambling tax/fees: a) Due for This Month, b) Paid Year-To-Date", "234.00", plain},
+        {"Charitable contributions .  .(1-7, 10-15, 19) ", "45.00", plain},
+        {"Charitable contributions .  .(1-7, 10-15, 19) ", "1000.00", plain},
+        {"Total lawful purpose expenditures ", "1234.00", plain},
+        {"Star Rating: Greater than 50% = 5 Star ", "50.00 %", bold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const print::TextRun* t = cell(p, c.label, c.text);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->font, c.font);
+    }
+    run.noYTD = true;
+    const print::RecordingPrinter& without = draw(run);
+    for (const print::TextRun& t : without.pages()[0].texts)
+        if (t.text == "Not Available") EXPECT_EQ(t.font, plain);
+}
+
+// The heading block at 600 dots an inch (a line 100 dots): every text at its place and in its font.
+TEST_F(Lg100PageTest, TheHeadingBlockTextsAtTheirPlacesAndFonts) {
+    const print::RecordingPrinter& p = draw(sample());
+    const int X = 4 * C, top = 2 * L;
+    const int second = top + L + L / 4, rule = second + L + (L / 4) / 2, captions = rule + 10, values = captions + L - 2;
+    const print::Font times9{"Times New Roman", 9, print::fsNone}, times11{"Times New Roman", 11, print::fsNone},
+        times11Bold{"Times New Roman", 11, print::fsBold}, arial9{"Arial", 9, print::fsNone},
+        arial10Bold{"Arial", 10, print::fsBold};
+    struct Case {
+        const char* text;
+        int x, y;
+        print::Font font;
+    };
+    const Case cases[] = {
+        {"MINNESOTA GAMBLING CONTROL BOARD", X, top, print::Font{"Times New Roman", 10, print::fsBold}},
+        {"LG100", X + 78 * C, top, arial10Bold},
+        {"Lawful Gambling Activity Summary", X, second, arial10Bold},
+        {"(YTD: Using GCB Year from July 2023)", X + 46 * C, second, arial9},
+        {"(Qvd Version)", X + 76 * C, second, arial9},
+        {"Organization Name", X, captions, times9},
+        {"Month Reported", X + 48 * C, captions, times9},
+        {"Year Reported", X + 62 * C, captions, times9},
+        {"License Number", X + 75 * C, captions, times9},
+        {"Lakeside Lions    (Active Sites: 2)", X, values, times11},
+        {"March", X + 49 * C, values, times11Bold},
+        {"2024", X + 64 * C, values, times11},
+        {"12345", X + 78 * C, values, times11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const print::TextRun* t = nullptr;
+        for (const print::TextRun& r : p.pages()[0].texts)
+            if (r.text == c.text && !t) t = &r;
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->x, c.x);
+        EXPECT_EQ(t->y, c.y);
+        EXPECT_EQ(t->font, c.font);
+    }
+}
+
 // The section headings and the star rating's label are bold Times New Roman 11; the labels plain.
 TEST_F(Lg100PageTest, TheFontsOfTheHeadingsAndLabels) {
     const print::RecordingPrinter& p = draw(sample());

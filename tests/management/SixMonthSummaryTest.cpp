@@ -511,6 +511,52 @@ TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreePartsAndTheTagBelow
     EXPECT_FALSE(tag->font.bold());
 }
 
+// The funds summary's heading block: the title bold at 50 cells, the note a line lower at 68 cells, the
+// first rule a line and a half below it, the organization and its licence half a line below that in
+// size 10, the second rule a line and a half lower, and the month headings half of an eighth of an inch
+// and five dots below it. Every leader is 37 periods a blank apart.
+TEST(FundsSummaryPage, TheHeadingBlockAndTheLeader) {
+    management::FundsSummaryPage page;
+    page.orgName = "Lakeside Lions";
+    page.orgLic = "12345";
+    page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
+    pagetest::RecordedPages pages;
+    const print::RecordingPrinter& p =
+        pages.draw(management::amountGridLayout(), "", 0, 0,
+                   [&](app::ReportPageFrame& f) { management::drawFundsSummary(f, page); });
+    const auto run = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    };
+    const print::TextRun* title = run("Gambling Funds Reconciliation Summary");
+    const print::TextRun* note = run("(based on LG100F)");
+    const print::TextRun* org = run("Lakeside Lions  (12345)");
+    const print::TextRun* month = run("Nov/2023");
+    ASSERT_TRUE(title && note && org && month);
+    EXPECT_EQ(title->x, 6 * C + 50 * C);
+    EXPECT_TRUE(title->font.bold());
+    EXPECT_EQ(note->x, 6 * C + 68 * C);
+    EXPECT_EQ(note->y, title->y + L);
+    const auto& rules = p.pages().at(0).rules;
+    ASSERT_GE(rules.size(), 2u);
+    EXPECT_EQ(rules[0].y1, note->y + L + L / 2);
+    EXPECT_EQ(org->x, 6 * C);
+    EXPECT_EQ(org->y, rules[0].y1 + L / 2);
+    EXPECT_EQ(org->font.size, 10);
+    EXPECT_EQ(rules[1].y1, org->y + L + L / 2);
+    EXPECT_EQ(month->y, rules[1].y1 + (75 + 5) / 2);
+    std::string leader;
+    for (int i = 0; i < 37; ++i) leader += i < 36 ? ". " : ".";
+    int leaders = 0;
+    for (const print::TextRun& t : p.pages().at(0).texts)
+        if (t.text.rfind(". .", 0) == 0) {
+            EXPECT_EQ(t.text, leader);
+            ++leaders;
+        }
+    EXPECT_EQ(leaders, 26);
+}
+
 TEST_F(Summaries, TheFundsSummaryRowsAndTheirLeaders) {
     addG1("03/31/2024");
     addRow("03/31/2024");

@@ -513,8 +513,8 @@ TEST(FundsSummaryPage, TheBalanceAndTheDifferenceLinesInThreePartsAndTheTagBelow
 
 // The funds summary's heading block: the title bold at 50 cells, the note a line lower at 68 cells, the
 // first rule a line and a half below it, the organization and its licence half a line below that in
-// size 10, the second rule a line and a half lower, and the month headings half of an eighth of an inch
-// and five dots below it. Every leader is 37 periods a blank apart.
+// size 10, the second rule a line and a half lower, and the month headings half of (an eighth of an
+// inch and five dots) below it. Every leader is 37 periods a blank apart.
 TEST(FundsSummaryPage, TheHeadingBlockAndTheLeader) {
     management::FundsSummaryPage page;
     page.orgName = "Lakeside Lions";
@@ -546,6 +546,17 @@ TEST(FundsSummaryPage, TheHeadingBlockAndTheLeader) {
     EXPECT_EQ(org->font.size, 10);
     EXPECT_EQ(rules[1].y1, org->y + L + L / 2);
     EXPECT_EQ(month->y, rules[1].y1 + (75 + 5) / 2);
+    // On a printer of 1200 dots an inch (an eighth of an inch 150 dots): 77 dots below the rule.
+    print::RecordingPrinter fine(1200, 1200);
+    app::preparePrinter(fine);
+    app::ReportPageFrame frame(fine, app::printerMetrics(fine), app::FrameSettings{}, management::amountGridLayout());
+    frame.begin();
+    management::drawFundsSummary(frame, page);
+    frame.end();
+    const print::TextRun* fineMonth = fine.findText("Nov/2023", 0);
+    ASSERT_TRUE(fineMonth);
+    ASSERT_GE(fine.pages().at(0).rules.size(), 2u);
+    EXPECT_EQ(fineMonth->y, fine.pages().at(0).rules[1].y1 + (150 + 5) / 2);
     std::string leader;
     for (int i = 0; i < 37; ++i) leader += i < 36 ? ". " : ".";
     int leaders = 0;

@@ -546,6 +546,9 @@ TEST(FundsSummaryPage, TheHeadingBlockAndTheLeader) {
     EXPECT_EQ(org->font.size, 10);
     EXPECT_EQ(rules[1].y1, org->y + L + L / 2);
     EXPECT_EQ(month->y, rules[1].y1 + (75 + 5) / 2);
+    const print::TextRun* firstHead = run("Gambling checking account");
+    ASSERT_TRUE(firstHead);
+    EXPECT_EQ(firstHead->y, rules[1].y1 + L);  // the rows begin a line below the rule
     // On a printer of 1200 dots an inch (an eighth of an inch 150 dots): 77 dots below the rule.
     print::RecordingPrinter fine(1200, 1200);
     app::preparePrinter(fine);

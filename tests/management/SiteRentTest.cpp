@@ -410,6 +410,25 @@ TEST_F(RentWindows, OneActiveSiteOrNone) {
     EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
 }
 
+// The launcher reads every site record from the organization's on, whatever filter another window left
+// on SITEINFO (the financial entry window leaves it on the active sites after a rent check): an inactive
+// organization record still names the organization, and the each-site run still starts at 001.
+TEST_F(RentWindows, TheLauncherReadsEverySiteRecordWhateverFilterWasLeftOn) {
+    editSite("000", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.open();
+    std::vector<std::string> done;
+    launcher([&](TRentSiteFrm& w) {
+        EXPECT_EQ(w.mOrgName, "Lakeside Lions");
+        EXPECT_EQ(w.mSiteCount, 1);  // 001 and 003 are active: less one
+        for (int i = 0; i < 2; ++i)
+            expectRent([&](TRentSite1Frm& r) { done.push_back(shown(r.Site)); }, ui::mrOk);
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(done, (std::vector<std::string>{"001", "003"}));
+}
+
 TEST_F(RentWindows, EachActiveSiteInTurnUntilThePersonStops) {
     addBarDeal("B1", "513");  // deposits 25.00 above the net: a long, which withholds nothing
     // Cancel in the first site's window ends the run.

@@ -257,6 +257,31 @@ TEST(RentLauncher, TheMonthProposedAndThePeriod) {
     EXPECT_EQ(f.stdBingoNet, usd("9"));
 }
 
+// Each rent figure is the site's own LG100A line: no two lines alike, so a line taken for another or
+// left out shows; shortages above 0 pass as they are.
+TEST(RentLauncher, EachRentFigureIsItsLg100aLine) {
+    gcb::Lg100aResult r;
+    r.mBarOpC = usd("1.01");
+    r.mBarOPShort = usd("2.02");
+    r.mBoothOpC = usd("3.03");
+    r.mDispensOpC = usd("4.04");
+    r.mEtabC = usd("5.05");
+    r.m6C = usd("6.06");
+    r.m1C = usd("7.07");
+    r.mEGamesShort = usd("8.08");
+    r.mNotSpecific = true;
+    const management::RentFigures f = management::rentFigures(r);
+    EXPECT_EQ(f.barOpC, usd("1.01"));
+    EXPECT_EQ(f.barShort, usd("2.02"));
+    EXPECT_EQ(f.boothOpC, usd("3.03"));
+    EXPECT_EQ(f.dispensOpC, usd("4.04"));
+    EXPECT_EQ(f.etabC, usd("5.05"));
+    EXPECT_EQ(f.eBingoNetC, usd("6.06"));
+    EXPECT_EQ(f.stdBingoNet, usd("7.07"));
+    EXPECT_EQ(f.eGamesShort, usd("8.08"));
+    EXPECT_TRUE(f.notSpecific);
+}
+
 // ---- the windows ----
 
 // The fixture's organization (000, marked active as the organization record is), 001 (booth and bar

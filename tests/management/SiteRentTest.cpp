@@ -231,6 +231,31 @@ TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
     EXPECT_TRUE(management::computeRent(inputFor(management::rentSite(none))).warnings.empty());
 }
 
+// Each site flag from its own SITEINFO field: one field marked at a time marks that flag alone.
+TEST(SiteRent, EachSiteFlagFromItsOwnField) {
+    struct Case {
+        const char* field;
+        void (*mark)(data::SiteInfoRecord&);
+        bool RentSite::* flag;
+    };
+    const Case cases[] = {
+        {"BOOTH", [](data::SiteInfoRecord& r) { r.BOOTH = true; }, &RentSite::booth},
+        {"BAROP", [](data::SiteInfoRecord& r) { r.BAROP = true; }, &RentSite::barOp},
+        {"MACHINE", [](data::SiteInfoRecord& r) { r.MACHINE = true; }, &RentSite::dispenser},
+        {"TEST2", [](data::SiteInfoRecord& r) { r.TEST2 = true; }, &RentSite::eGames},
+        {"TEST3", [](data::SiteInfoRecord& r) { r.TEST3 = true; }, &RentSite::eGamesInBooth},
+        {"SITE_BINGO", [](data::SiteInfoRecord& r) { r.SITE_BINGO = true; }, &RentSite::bingoSite},
+        {"BANK_NAME", [](data::SiteInfoRecord& r) { r.BANK_NAME = "YES"; }, &RentSite::barProvidesBank},
+    };
+    for (const Case& marked : cases) {
+        SCOPED_TRACE(marked.field);
+        data::SiteInfoRecord rec;
+        marked.mark(rec);
+        const RentSite s = management::rentSite(rec);
+        for (const Case& c : cases) EXPECT_EQ(s.*c.flag, &c == &marked) << c.field;
+    }
+}
+
 TEST(RentLauncher, TheMonthProposedAndThePeriod) {
     EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 1, 31)), Date::fromYmd(2024, 12, 1));
     EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 3, 1)), Date::fromYmd(2025, 2, 1));

@@ -231,8 +231,9 @@ TEST(SiteRent, RatesFlagsAndWarningsInOrder) {
     EXPECT_TRUE(management::computeRent(inputFor(management::rentSite(none))).warnings.empty());
 }
 
-// Each site flag from its own SITEINFO field: one field marked at a time marks that flag alone.
-TEST(SiteRent, EachSiteFlagFromItsOwnField) {
+// Each site flag from its own SITEINFO field (one field marked at a time marks that flag alone), each
+// rate from its own percentage.
+TEST(SiteRent, EachSiteFlagAndRateFromItsOwnField) {
     struct Case {
         const char* field;
         void (*mark)(data::SiteInfoRecord&);
@@ -254,6 +255,20 @@ TEST(SiteRent, EachSiteFlagFromItsOwnField) {
         const RentSite s = management::rentSite(rec);
         for (const Case& c : cases) EXPECT_EQ(s.*c.flag, &c == &marked) << c.field;
     }
+
+    // Each rate from its own percentage, no two alike.
+    data::SiteInfoRecord rec;
+    rec.RENTPER = usd("1");
+    rec.RENTSBINGO = usd("2");
+    rec.RENTMIN = usd("3");
+    rec.CITYGAMTAX = usd("4");
+    rec.RENTBBINGO = usd("5");
+    const RentSite s = management::rentSite(rec);
+    EXPECT_EQ(s.boothRate, usd("0.01"));
+    EXPECT_EQ(s.dispenserRate, usd("0.02"));
+    EXPECT_EQ(s.barOpRate, usd("0.03"));
+    EXPECT_EQ(s.electronicRate, usd("0.04"));
+    EXPECT_EQ(s.bingoRate, usd("0.05"));
 }
 
 TEST(RentLauncher, TheMonthProposedAndThePeriod) {

@@ -623,6 +623,22 @@ TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {
     dm->closeAll();
 }
 
+// The rent window opened by the launcher, after the site's LG100A has read the month's records, shows
+// the month's bar bingo of its site, the days around the month left out.
+TEST_F(RentWindows, TheRentWindowShowsTheMonthsBarBingoOfItsSite) {
+    addCheck("1C", month.toString(), "600", {{"PAY_TO", "Bar BINGO net/report"}});
+    addCheck("1C", inMonth(20), "400", {{"PAY_TO", "bar bingo"}});
+    addCheck("1C", month.addMonths(1).toString(), "80", {{"PAY_TO", "BAR bingo"}});  // next month
+    addCheck("1C", month.addDays(-1).toString(), "90", {{"PAY_TO", "BAR bingo"}});   // last month
+    std::vector<std::string> shownBarBingo;
+    launcher([&](TRentSiteFrm& w) {
+        for (int i = 0; i < 2; ++i)
+            expectRent([&](TRentSite1Frm& r) { shownBarBingo.push_back(shown(r.BBingo)); }, ui::mrOk);
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(shownBarBingo, (std::vector<std::string>{"1000.00", "0.00"}));  // 001, then 003
+}
+
 TEST_F(RentWindows, TypedAmountsAreReadWhenLeft) {
     editSite("001", [](data::SiteInfoRecord& r) { r.BAROP = false; });
     addDeal("P1", {{"GAME_TYPE", "10"}, {"DATE_SITE", month.addDays(-20).toString()}, {"DATE_OPEN", inMonth(2)},

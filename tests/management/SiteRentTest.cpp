@@ -237,7 +237,7 @@ TEST(SiteRent, EachSiteFlagAndRateFromItsOwnField) {
     struct Case {
         const char* field;
         void (*mark)(data::SiteInfoRecord&);
-        bool RentSite::* flag;
+        bool RentSite::*flag;
     };
     const Case cases[] = {
         {"BOOTH", [](data::SiteInfoRecord& r) { r.BOOTH = true; }, &RentSite::booth},
@@ -269,6 +269,26 @@ TEST(SiteRent, EachSiteFlagAndRateFromItsOwnField) {
     EXPECT_EQ(s.barOpRate, usd("0.03"));
     EXPECT_EQ(s.electronicRate, usd("0.04"));
     EXPECT_EQ(s.bingoRate, usd("0.05"));
+}
+
+// The booth column is named for games above 0 at a site without a booth only.
+TEST(SiteRent, TheBoothColumnIsNamedNonBarOpForGamesAboveZeroWithoutABooth) {
+    struct Case {
+        bool booth;
+        const char* games;
+        const char* label;
+    };
+    const Case cases[] = {
+        {true, "100", "Booth Games"},      {true, "0", "Booth Games"},  {true, "-5", "Booth Games"},
+        {false, "100", "Non-BarOp Games"}, {false, "0", "Booth Games"}, {false, "-5", "Booth Games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.booth ? "booth " : "no booth ") + c.games);
+        RentInput in = inputFor(boothSite());
+        in.site.booth = c.booth;
+        in.figures.boothOpC = usd(c.games);
+        EXPECT_EQ(management::computeRent(in).boothLab, c.label);
+    }
 }
 
 TEST(RentLauncher, TheMonthProposedAndThePeriod) {

@@ -291,6 +291,36 @@ TEST(SiteRent, TheBoothColumnIsNamedNonBarOpForGamesAboveZeroWithoutABooth) {
     }
 }
 
+// The electronic games are the electronic pull-tabs and the electronic linked bingo together; a loss of
+// the dispensers, the bar operation or the electronic games alone names the adjustment for it.
+TEST(SiteRent, ElectronicGamesAndTheLossesThatNameTheAdjustment) {
+    struct Case {
+        const char* name;
+        const char *dispensers, *barOp, *etab, *eBingo;
+        const char *eGames, *ePay, *label;
+    };
+    const Case cases[] = {
+        {"no loss", "100", "100", "100", "50", "150", "15", "Adjustment"},
+        {"dispensers at a loss", "-100", "100", "0", "0", "0", "0", "Adjust for LOSS"},
+        {"bar operation at a loss", "100", "-100", "0", "0", "0", "0", "Adjust for LOSS"},
+        {"electronic bingo's loss above the pull-tabs' net", "0", "0", "20", "-30", "-10", "0", "Adjust for LOSS"},
+        {"electronic pull-tabs' loss below the bingo net", "0", "0", "-20", "30", "10", "1", "Adjustment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RentInput in = inputFor(boothSite());
+        in.site.dispenser = true;
+        in.figures.dispensOpC = usd(c.dispensers);
+        in.figures.barOpC = usd(c.barOp);
+        in.figures.etabC = usd(c.etab);
+        in.figures.eBingoNetC = usd(c.eBingo);
+        const RentResult r = management::computeRent(in);
+        EXPECT_EQ(r.eGames, usd(c.eGames));
+        EXPECT_EQ(r.ePay, usd(c.ePay));
+        EXPECT_EQ(r.adjustLab, c.label);
+    }
+}
+
 TEST(RentLauncher, TheMonthProposedAndThePeriod) {
     EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 1, 31)), Date::fromYmd(2024, 12, 1));
     EXPECT_EQ(management::rentDefaultMonth(Date::fromYmd(2025, 3, 1)), Date::fromYmd(2025, 2, 1));

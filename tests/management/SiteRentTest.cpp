@@ -291,6 +291,19 @@ TEST(SiteRent, TheBoothColumnIsNamedNonBarOpForGamesAboveZeroWithoutABooth) {
     }
 }
 
+// The amount paid by another organization as it stands after it was typed: at most the maximum, at
+// least 0.
+TEST(SiteRent, TheAmountPaidByAnotherOrganizationIsKeptWithinTheMaximum) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2000", "1750"}, {"1750.01", "1750"}, {"1750", "1750"}, {"500", "500"}, {"-300", "0"}};
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        RentInput in = inputFor(boothSite());
+        in.byOther = usd(typed);
+        EXPECT_EQ(management::computeRent(in).byOther, usd(kept));
+    }
+}
+
 // The electronic games are the electronic pull-tabs and the electronic linked bingo together; a loss of
 // the dispensers, the bar operation or the electronic games alone names the adjustment for it.
 TEST(SiteRent, ElectronicGamesAndTheLossesThatNameTheAdjustment) {

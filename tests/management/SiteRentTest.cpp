@@ -304,6 +304,33 @@ TEST(SiteRent, TheAmountPaidByAnotherOrganizationIsKeptWithinTheMaximum) {
     }
 }
 
+// A rate warning stands for games above 0 at a rate of 0 only, each kind of games alone.
+TEST(SiteRent, ARateWarningForGamesAboveZeroAtARateOfZeroOnly) {
+    struct Kind {
+        const char* warned;
+        Amount management::RentFigures::* games;
+        Amount RentSite::* rate;
+    };
+    const Kind kinds[] = {
+        {"for BOOTH games?", &management::RentFigures::boothOpC, &RentSite::boothRate},
+        {"for BAR-OP games?", &management::RentFigures::barOpC, &RentSite::barOpRate},
+        {"for DISPENSER games?", &management::RentFigures::dispensOpC, &RentSite::dispenserRate},
+        {"for ELECTRONIC games?", &management::RentFigures::etabC, &RentSite::electronicRate},
+    };
+    for (const Kind& k : kinds) {
+        for (const auto& [games, rate, warned] : {std::tuple{"100", "0", true}, std::tuple{"100", "0.1", false},
+                                                  std::tuple{"0", "0", false}, std::tuple{"-100", "0", false}}) {
+            SCOPED_TRACE(std::string(k.warned) + " games " + games + " at " + rate);
+            RentInput in = inputFor(boothSite());
+            in.site.*k.rate = usd(rate);
+            in.figures.*k.games = usd(games);
+            const RentResult r = management::computeRent(in);
+            ASSERT_EQ(r.warnings.size(), warned ? 1u : 0u);
+            if (warned) EXPECT_NE(r.warnings[0].find(k.warned), std::string::npos);
+        }
+    }
+}
+
 // The electronic games are the electronic pull-tabs and the electronic linked bingo together; a loss of
 // the dispensers, the bar operation or the electronic games alone names the adjustment for it.
 TEST(SiteRent, ElectronicGamesAndTheLossesThatNameTheAdjustment) {
@@ -687,7 +714,8 @@ TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {
 }
 
 // The rent window opened by the launcher, after the site's LG100A has read the month's records, shows
-// the month's bar bingo of its site, the days around the month left out.
+// the month's bar bingo of its site, the days around the month left out, under a caption naming the
+// month in capitals.
 TEST_F(RentWindows, TheRentWindowShowsTheMonthsBarBingoOfItsSite) {
     addCheck("1C", month.toString(), "600", {{"PAY_TO", "Bar BINGO net/report"}});
     addCheck("1C", inMonth(20), "400", {{"PAY_TO", "bar bingo"}});
@@ -696,7 +724,13 @@ TEST_F(RentWindows, TheRentWindowShowsTheMonthsBarBingoOfItsSite) {
     std::vector<std::string> shownBarBingo;
     launcher([&](TRentSiteFrm& w) {
         for (int i = 0; i < 2; ++i)
-            expectRent([&](TRentSite1Frm& r) { shownBarBingo.push_back(shown(r.BBingo)); }, ui::mrOk);
+            expectRent(
+                [&](TRentSite1Frm& r) {
+                    shownBarBingo.push_back(shown(r.BBingo));
+                    EXPECT_EQ(r.caption(), " Site Rent using LG215 rules (June 2015 Form) based on " +
+                                               core::upperCase(w.monthText()) + " Activity");
+                },
+                ui::mrOk);
         w.BeginBtnClick();
     });
     EXPECT_EQ(shownBarBingo, (std::vector<std::string>{"1000.00", "0.00"}));  // 001, then 003

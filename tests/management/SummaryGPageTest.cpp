@@ -32,10 +32,9 @@ management::G1Month distinctMonth() {
     data::SpreaderRecord& s = m.saved;
     s.SITES = 3;
     s.GAMES = 12;
-    Amount* income[] = {&s.M1A, &s.M1B, &s.M1C, &s.M2A, &s.M2B, &s.M2C, &s.M3A, &s.M3B, &s.M3C, &s.M4C,
-                        &s.M5C, &s.M6A, &s.M6B, &s.M6C, &s.M7A, &s.M7B, &s.M7C, &s.M8A, &s.M8B, &s.M8C,
-                        &s.M9A, &s.M9B, &s.M9C, &s.M35, &s.M36, &s.M37, &s.M10A, &s.M10B, &s.M10C,
-                        &s.M11, &s.M12, &s.M19};
+    Amount* income[] = {&s.M1A, &s.M1B, &s.M1C, &s.M2A, &s.M2B,  &s.M2C,  &s.M3A,  &s.M3B, &s.M3C, &s.M4C, &s.M5C,
+                        &s.M6A, &s.M6B, &s.M6C, &s.M7A, &s.M7B,  &s.M7C,  &s.M8A,  &s.M8B, &s.M8C, &s.M9A, &s.M9B,
+                        &s.M9C, &s.M35, &s.M36, &s.M37, &s.M10A, &s.M10B, &s.M10C, &s.M11, &s.M12, &s.M19};
     int cents = 101;
     for (Amount* a : income) *a = Amount::fromRaw(cents++ * 100);
     m.credits = usd("1.33");
@@ -66,9 +65,9 @@ enum Style { Plain, Head, Leader };
 struct Row {
     const char* label;
     Style style;
-    int steps, halves;   // what y grows by after the row: RowSteps and HalfSteps
-    const char* value;   // column 1 as drawn; nullptr for a head without values
-    int n;               // the count that places it
+    int steps, halves;  // what y grows by after the row: RowSteps and HalfSteps
+    const char* value;  // column 1 as drawn; nullptr for a head without values
+    int n;              // the count that places it
 };
 
 // The rows top to bottom with column 1 of distinctMonth(). A count stands three cells further left.
@@ -254,6 +253,49 @@ TEST_F(G1SummaryPage, EveryRowOnItsStepWithItsCellInEveryMonth) {
     EXPECT_EQ(tag.text, "Qvd 07/18");
     EXPECT_EQ(tag.y, y);
     EXPECT_FALSE(tag.font.bold());
+}
+
+// The net profit and the LG100C total at a loss, counted one short: the net profit after the blank
+// test, the LG100C before it; a month without its saved Form G1 prints 0 counts.
+TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
+    management::G1SummaryPage page;
+    page.orgName = "Lakeside Lions";
+    page.orgLic = "12345";
+    page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
+    page.figures[0].found = page.figures[1].found = true;
+    page.figures[0].saved.SITES = page.figures[1].saved.SITES = 3;
+    page.figures[0].saved.GAMES = page.figures[1].saved.GAMES = 12;
+    page.figures[0].netProfit = usd("-1.47");
+    page.figures[0].saved.M47 = usd("-1.48");
+    page.figures[1].netProfit = usd("-11.47");
+    page.figures[1].saved.M47 = usd("-11.48");
+    const print::RecordingPrinter& p = pages_.draw(
+        management::amountGridLayout(), "", 0, 0, [&](app::ReportPageFrame& f) { management::drawG1Summary(f, page); });
+    struct Cell {
+        const char* label;
+        int month;
+        const char* text;
+        int n;
+    };
+    const Cell cells[] = {
+        {"Net Profit this month [10C-expenses-tax due]", 1, " (1.47)", 5},
+        {"Net Profit this month [10C-expenses-tax due]", 2, " (11.47)", 6},
+        {"LG100C this month", 1, "(1.48)", 5},
+        {"LG100C this month", 2, " (11.48)", 6},
+        {"Active Sites", 1, "3", 1 + 3},
+        {"Active Sites", 3, "0", 1 + 3},
+        {"Paper-Pulltab Games Closed", 2, "12", 2 + 3},
+        {"Paper-Pulltab Games Closed", 3, "0", 1 + 3},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(std::string(c.label) + ", month " + std::to_string(c.month));
+        const print::TextRun* label = p.findText(c.label, 0);
+        ASSERT_TRUE(label);
+        const std::vector<print::TextRun> row = cellsOn(p, label->y);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[c.month - 1].text, c.text);
+        EXPECT_EQ(row[c.month - 1].x, LeftX + (31 + 9 * c.month) * C - c.n * C);
+    }
 }
 
 }  // namespace

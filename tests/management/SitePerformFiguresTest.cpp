@@ -1,10 +1,12 @@
-// The site performance report's span and figures: the longest span taken, the quotients rounded half
-// away from zero whatever their signs.
+// The site performance report's span and figures: the longest span taken, the quotients to the nearest
+// ten-thousandth whatever their signs, the expense groups of a site's and the organization's column.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "gcb/Lg100aCalculator.h"
 #include "management/SitePerform.h"
+#include "taxreturn/FormG1Calculator.h"
 
 using core::Amount;
 
@@ -49,6 +51,41 @@ TEST(PerformanceColumnFigures, SharesAndPercentagesOfLossesToTheNearestTenThousa
         EXPECT_EQ(col.TaxShare, usd(c.taxShare));
         EXPECT_EQ(col.NetProfit, usd(c.netProfit));
         EXPECT_EQ(col.TaxPercent, usd(c.taxPercent));
+    }
+}
+
+// The expense groups of a column, from a site's LG100A and from the organization's Form G1 alike:
+// every line its own power of two, so a line left out, taken twice or subtracted shows. The
+// reimbursement for shortages is a credit; with the unsold and unpaid values, taken as they are.
+TEST(PerformanceColumnFigures, TheExpenseGroupsAndTheUnsoldAndUnpaidValues) {
+    const auto fill = [](auto& r) {
+        int dollars = 1;
+        for (Amount* a : {&r.mA, &r.mB, &r.mC, &r.mD, &r.mE, &r.mF, &r.mG, &r.mH, &r.mI, &r.mJ, &r.mK, &r.mL, &r.mM}) {
+            *a = Amount::fromDollars(dollars);
+            dollars *= 2;
+        }
+        r.mTotUnsold = usd("8192");
+        r.mTotUnUsed = usd("16384");
+    };
+    gcb::Lg100aResult site;
+    fill(site);
+    taxreturn::FormG1Result org;
+    fill(org);
+    management::PerformanceColumn columns[] = {management::siteColumn(site, false), management::orgColumn(org)};
+    management::completeSiteColumn(columns[0]);
+    management::completeOrgColumn(columns[1]);
+    for (const management::PerformanceColumn& c : columns) {
+        EXPECT_EQ(c.ExpenseA, usd("1"));
+        EXPECT_EQ(c.ExpenseB, usd("2"));
+        EXPECT_EQ(c.ExpenseD, usd("8"));
+        EXPECT_EQ(c.ExpenseE, usd("16"));
+        EXPECT_EQ(c.ExpenseHIJ, usd("896"));    // 128 + 256 + 512
+        EXPECT_EQ(c.ExpenseCFGK, usd("1124"));  // 4 + 32 + 64 + 1024
+        EXPECT_EQ(c.ExpenseL, usd("2048"));
+        EXPECT_EQ(c.ExpenseM, usd("-4096"));
+        EXPECT_EQ(c.TotalExpenses, usd("-1"));  // 4095 of expenses less the 4096 credit
+        EXPECT_EQ(c.UnsoldValue, usd("8192"));
+        EXPECT_EQ(c.UnpaidPrizes, usd("16384"));
     }
 }
 

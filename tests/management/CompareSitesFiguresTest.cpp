@@ -1,0 +1,135 @@
+// The site comparison's figures: the Total column's percentages from the saved Form G1, a site column
+// worked by hand, and the month's active sites read from the organization's record on whatever filter
+// was left on the site table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Text.h"
+#include "data/dmForm.h"
+#include "gcb/Lg100aCalculator.h"
+#include "management/CompareSites.h"
+#include "taxreturn/G1Fixture.h"
+
+using core::Amount;
+using core::Date;
+
+namespace {
+
+Amount usd(const char* t) { return *Amount::fromTyped(t); }
+
+// Prizes as a percentage of the gross when both are above 0; expenses as a percentage of the gross
+// profit (10C) when it is not 0, its sign kept; sold as a percentage of sold and unsold when anything
+// is unsold, else 100.
+TEST(Comparison, TheTotalColumnsPercentages) {
+    struct Case {
+        const char *gross10A, *prizes10B, *prizePercent;
+    };
+    const Case prizes[] = {
+        {"2000", "1500", "75"}, {"0", "0", "0"}, {"2000", "-100", "0"}, {"-2000", "1500", "0"}, {"0", "1500", "0"},
+    };
+    for (const Case& c : prizes) {
+        SCOPED_TRACE(std::string(c.gross10A) + " " + c.prizes10B);
+        data::SpreaderRecord s;
+        s.M10A = usd(c.gross10A);
+        s.M10B = usd(c.prizes10B);
+        EXPECT_EQ(management::compareTotal(s).prizePercent, usd(c.prizePercent));
+    }
+
+    const std::pair<const char*, const char*> expenses[] = {{"1000", "30"}, {"-1000", "-30"}, {"0", "0"}};
+    for (const auto& [m10c, percent] : expenses) {
+        SCOPED_TRACE(m10c);
+        data::SpreaderRecord s;
+        s.mB = usd("300");
+        s.M10C = usd(m10c);
+        EXPECT_EQ(management::compareTotal(s).expensePercent, usd(percent));
+    }
+
+    const std::pair<const char*, const char*> sold[] = {{"200", "75"}, {"0", "100"}};
+    for (const auto& [unsold, percent] : sold) {
+        SCOPED_TRACE(unsold);
+        data::SpreaderRecord s;
+        s.M8A = usd("600");
+        s.M44 = usd(unsold);
+        EXPECT_EQ(management::compareTotal(s).soldPercent, usd(percent));
+    }
+}
+
+// A site column by hand. The saved month: gross profit 10000.00 of which 2000.00 taxable net, so
+// 8000.00 is shared; the base 400.00 (combined receipts 400.00 + fee 25.00 - credits 25.00). The site:
+// taxable nets 1000.00, 2000.00 and 4000.00 and paper pull-tabs 2000.00: tax 8.5% of 7000.00 = 595.00;
+// share ratio (9000.00 - 7000.00) / 8000.00 = 0.25, share 100.00; due 695.00; expenses 300.00; net
+// profit 9000.00 - 695.00 - 300.00 = 8005.00.
+TEST(Comparison, ASiteColumnWorkedByHand) {
+    data::SpreaderRecord s;
+    s.M10C = usd("10000");
+    s.M4C = usd("2000");
+    s.M12 = usd("400");
+    s.M19 = usd("25");
+    s.M14 = usd("20");
+    s.M15 = usd("5");
+    management::CompareSite c;
+    c.r.m1C = usd("1000");
+    c.r.m2C = usd("2000");
+    c.r.m3C = usd("4000");
+    c.r.m8C = usd("2000");
+    c.r.mB = usd("300");
+    management::computeCompareSite(c, s);
+    EXPECT_EQ(c.net, usd("9000"));
+    EXPECT_EQ(c.taxable, usd("7000"));
+    EXPECT_EQ(c.tax, usd("595"));
+    EXPECT_EQ(c.shareRatio, usd("0.25"));
+    EXPECT_EQ(c.share, usd("100"));
+    EXPECT_EQ(c.totalDue, usd("695"));
+    EXPECT_EQ(c.expenses, usd("300"));
+    EXPECT_EQ(c.netProfit, usd("8005"));
+}
+
+class ComparisonSites : public g1test::G1Fixture {};
+
+// The financial entry window leaves the site table filtered on the active sites; with the
+// organization's record not marked active the month's sites are still 001 and 003 (002 inactive).
+TEST_F(ComparisonSites, EveryActiveSiteWhateverFilterWasLeftOnTheSiteTable) {
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.open();
+    std::vector<std::string> messages;
+    data::SpreaderRecord s;
+    s.SITES = 2;
+    std::vector<std::string> codes;
+    for (const management::CompareSite& c : management::compareSites(*dm, Date::fromYmd(2024, 3, 1), s, messages))
+        codes.push_back(c.site);
+    dm->closeAll();
+    EXPECT_EQ(codes, (std::vector<std::string>{"001", "003"}));
+}
+
+// Each site's column from its own records of the month and its share of the organization's: interest
+// of 10.00 at 001 and 20.00 at 003, 60.00 of the organization's shared by the two sites, February's
+// 40.00 left out. With no site to share them the organization's amounts are left out, and said so.
+TEST_F(ComparisonSites, EachSiteFromItsOwnRecordsOfTheMonthAndItsShare) {
+    addCheck("5A", "03/10/2024", "10.00");
+    addCheck("5A", "03/12/2024", "20.00", {{"SITE", "003"}});
+    addCheck("5A", "03/15/2024", "60.00", {{"SITE", "000"}});
+    addCheck("5A", "02/10/2024", "40.00");
+    data::SpreaderRecord s;
+    s.SITES = 2;
+    std::vector<std::string> messages;
+    std::vector<Amount> interest;
+    for (const management::CompareSite& c : management::compareSites(*dm, Date::fromYmd(2024, 3, 1), s, messages))
+        interest.push_back(c.r.m5A);
+    dm->closeAll();
+    EXPECT_EQ(interest, (std::vector<Amount>{usd("40"), usd("50")}));
+    EXPECT_TRUE(messages.empty());
+
+    s.SITES = 0;
+    interest.clear();
+    for (const management::CompareSite& c : management::compareSites(*dm, Date::fromYmd(2024, 3, 1), s, messages))
+        interest.push_back(c.r.m5A);
+    dm->closeAll();
+    EXPECT_EQ(interest, (std::vector<Amount>{usd("10"), usd("20")}));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], gcb::kNoSiteToShare);
+}
+
+}  // namespace

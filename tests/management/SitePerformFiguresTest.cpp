@@ -89,4 +89,33 @@ TEST(PerformanceColumnFigures, TheExpenseGroupsAndTheUnsoldAndUnpaidValues) {
     }
 }
 
+// The raffle count, the total tax and the organization's net of a column from their lines: a site's
+// month counts raffles as bingo-hall raffle games and raffle records, its year to date the span's
+// raffle total; the organization's tax is its Form G1's total tax, which is its tax share.
+TEST(PerformanceColumnFigures, TheRaffleCountAndTheTaxFromTheirLines) {
+    gcb::Lg100aResult r;
+    r.mRBgame = 2;
+    r.mRaffCnt = 5;
+    r.mG1m21 = usd("77");
+    r.mG1m10C = usd("1000");
+    r.m26 = usd("3");
+    const management::PerformanceColumn month = management::siteColumn(r, false);
+    EXPECT_EQ(month.RaffleCount, 7);
+    EXPECT_EQ(month.TotalTax, usd("77"));
+    EXPECT_EQ(month.OrgNet, usd("1000"));
+    EXPECT_EQ(month.LineNetProfit, usd("3"));
+    EXPECT_EQ(management::siteColumn(r, true).RaffleCount, 5);
+
+    taxreturn::FormG1Result g;
+    g.mRBgame = 2;
+    g.mRaffCnt = 5;
+    g.m20 = usd("88");
+    management::PerformanceColumn org = management::orgColumn(g);
+    management::completeOrgColumn(org);
+    EXPECT_EQ(org.RaffleCount, 7);
+    EXPECT_EQ(org.TotalTax, usd("88"));
+    EXPECT_EQ(org.TaxShare, usd("88"));
+    EXPECT_EQ(org.NetProfit, usd("-88"));
+}
+
 }  // namespace

@@ -1,16 +1,20 @@
 // The six-month Form G1 summary's page: the heading block, every row's label on its step in its style
 // (leader dots under the totals), the months' headings, and each month's cells on their labels' y,
 // ending at the month's edge by their count; one month whose every cell differs shows a cell taken
-// for another or set on another row.
+// for another or set on another row. From the window, one upright copy.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QSpinBox>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "gcb/Lg100fFixture.h"
 #include "management/AmountGridReport.h"
 #include "management/RecordedPages.h"
 #include "management/SixMonths.h"
+#include "management/SummaryGFrm.h"
 #include "management/SummaryGPrint.h"
 
 using core::Amount;
@@ -178,6 +182,7 @@ TEST_F(G1SummaryPage, TheHeadingBlockAndTheMonthsHeadings) {
         {"Mar", LeftX + 71 * C, HeadingY, 10, false},
         {"Apr", LeftX + 80 * C, HeadingY, 10, false},
     };
+    EXPECT_EQ(cellsOn(p, HeadingY).size(), 6u);  // each month's heading once
     for (const Text& t : texts) {
         SCOPED_TRACE(t.text);
         const print::TextRun* run = p.findText(t.text, 0);
@@ -256,7 +261,8 @@ TEST_F(G1SummaryPage, EveryRowOnItsStepWithItsCellInEveryMonth) {
 }
 
 // The net profit and the LG100C total at a loss, counted one short: the net profit after the blank
-// test, the LG100C before it; a month without its saved Form G1 prints 0 counts.
+// test, the LG100C before it; a month without its saved Form G1 prints 0 counts; a percentage of
+// 100.0 takes its blank.
 TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
     management::G1SummaryPage page;
     page.orgName = "Lakeside Lions";
@@ -269,6 +275,7 @@ TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
     page.figures[0].saved.M47 = usd("-1.48");
     page.figures[1].netProfit = usd("-11.47");
     page.figures[1].saved.M47 = usd("-11.48");
+    page.figures[1].prizePercent = usd("100");
     const print::RecordingPrinter& p = pages_.draw(
         management::amountGridLayout(), "", 0, 0, [&](app::ReportPageFrame& f) { management::drawG1Summary(f, page); });
     struct Cell {
@@ -286,6 +293,7 @@ TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
         {"Active Sites", 3, "0", 1 + 3},
         {"Paper-Pulltab Games Closed", 2, "12", 2 + 3},
         {"Paper-Pulltab Games Closed", 3, "0", 1 + 3},
+        {"Prizes as % of Gross", 2, " 100.0 %", 6},  // the count of the number and one more
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(std::string(c.label) + ", month " + std::to_string(c.month));
@@ -296,6 +304,26 @@ TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
         EXPECT_EQ(row[c.month - 1].text, c.text);
         EXPECT_EQ(row[c.month - 1].x, LeftX + (31 + 9 * c.month) * C - c.n * C);
     }
+}
+
+class G1SummaryWindow : public lg100ftest::Lg100fFixture {};
+
+// The page prints once, upright, whatever the print dialog was given.
+TEST_F(G1SummaryWindow, OneUprightCopyWhateverThePrintDialogSaid) {
+    addG1("03/31/2024", {{"M10C", "10"}});
+    host.expectModal("TSummaryGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TSummaryGFrm&>(form);
+        w.MonthBox->setCurrentIndex(2);
+        w.YearBox->setValue(2024);
+        host.expectPrint(std::string(), 3);
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuSummaryGClick();
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_EQ(host.jobs[0]->copies(), 1);
+    EXPECT_EQ(host.jobs[0]->orientation(), print::Orientation::Portrait);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The site performance report's span and figures: the longest span taken, the quotients to the nearest
-// ten-thousandth whatever their signs, the expense groups of a site's and the organization's column.
+// ten-thousandth whatever their signs, the lines of a site's and the organization's column, and the
+// calculator's word when no site shares the organization's amounts.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gcb/Lg100aCalculator.h"
 #include "management/SitePerform.h"
 #include "taxreturn/FormG1Calculator.h"
+#include "taxreturn/G1Fixture.h"
 
 using core::Amount;
 
@@ -116,6 +119,22 @@ TEST(PerformanceColumnFigures, TheRaffleCountAndTheTaxFromTheirLines) {
     EXPECT_EQ(org.TotalTax, usd("88"));
     EXPECT_EQ(org.TaxShare, usd("88"));
     EXPECT_EQ(org.NetProfit, usd("-88"));
+}
+
+class PerformanceOfSites : public g1test::G1Fixture {};
+
+// With no site to share them the organization's amounts are left out of a site's figures, and the
+// calculator says so for the report month and for each month of the span.
+TEST_F(PerformanceOfSites, NoSiteToShareTheOrganizationsAmountsIsSaid) {
+    addCheck("5A", "03/10/2024", "10.00");
+    addCheck("5A", "03/15/2024", "60.00", {{"SITE", "000"}});
+    const management::PerformancePeriod p = management::performancePeriod(3, 2024, 3, 2024);
+    const std::vector<management::PerformanceFigures> all = management::sitesPerformance(*dm, p, {{"001"}}, 0);
+    dm->closeAll();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].month.OtherIncome, usd("10"));
+    ASSERT_FALSE(all[0].messages.empty());
+    EXPECT_EQ(all[0].messages[0], gcb::kNoSiteToShare);
 }
 
 }  // namespace

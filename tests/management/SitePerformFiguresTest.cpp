@@ -133,8 +133,8 @@ TEST_F(PerformanceOfSites, NoSiteToShareTheOrganizationsAmountsIsSaid) {
     dm->closeAll();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].month.OtherIncome, usd("10"));
-    ASSERT_FALSE(all[0].messages.empty());
-    EXPECT_EQ(all[0].messages[0], gcb::kNoSiteToShare);
+    // Once for the report month's column and once for it as the span's one month.
+    EXPECT_EQ(all[0].messages, (std::vector<std::string>{gcb::kNoSiteToShare, gcb::kNoSiteToShare}));
 }
 
 }  // namespace

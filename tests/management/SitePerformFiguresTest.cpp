@@ -137,4 +137,20 @@ TEST_F(PerformanceOfSites, NoSiteToShareTheOrganizationsAmountsIsSaid) {
     EXPECT_EQ(all[0].messages, (std::vector<std::string>{gcb::kNoSiteToShare, gcb::kNoSiteToShare}));
 }
 
+// A raffle board closed in the report month counts as a raffle of the month's column and of the span.
+TEST_F(PerformanceOfSites, ARaffleBoardClosedInTheMonthCountsAsARaffle) {
+    addDeal("RB1", {{"GAME_TYPE", "50"},
+                    {"DATE_SITE", "02/20/2024"},
+                    {"DATE_OPEN", "03/02/2024"},
+                    {"DATE_CLOSE", "03/10/2024"},
+                    {"DATE_DEPOS", "03/11/2024"},
+                    {"AMOUNT_DEP", "500"}});
+    const management::PerformancePeriod p = management::performancePeriod(3, 2024, 3, 2024);
+    const std::vector<management::PerformanceFigures> all = management::sitesPerformance(*dm, p, {{"001"}}, 2);
+    dm->closeAll();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].month.RaffleCount, 1);
+    EXPECT_EQ(all[0].ytd.RaffleCount, 1);
+}
+
 }  // namespace

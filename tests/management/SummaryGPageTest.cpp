@@ -146,7 +146,7 @@ protected:
         page.orgLic = "12345";
         page.months = management::sixMonths(Date::fromYmd(2023, 11, 1));
         page.figures.fill(distinctMonth());
-        return pages_.draw(management::amountGridLayout(), "", 0, 0,
+        return pages_.draw(management::amountGridLayout(), "  LAKESIDE LIONS GAMBLING  ", 0, 0,
                            [&](app::ReportPageFrame& f) { management::drawG1Summary(f, page); });
     }
     // The runs on `y` right of the label column, left to right.
@@ -169,6 +169,7 @@ TEST_F(G1SummaryPage, TheHeadingBlockAndTheMonthsHeadings) {
         bool bold;
     };
     const Text texts[] = {
+        {"LAKESIDE LIONS GAMBLING", LeftX, TopY, 11, false},  // the settings' heading, trimmed
         {"Gambling Monthly Summary", LeftX + 55 * C, TopY, 11, true},
         {"Dudarore Vadadod and Reports", LeftX, TopY + L, 11, false},
         {"(based on Form G1)", LeftX + 63 * C, TopY + L, 11, false},

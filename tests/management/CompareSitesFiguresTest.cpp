@@ -1,6 +1,6 @@
 // The site comparison's figures: the Total column's percentages from the saved Form G1, a site column
 // worked by hand, and the month's active sites read from the organization's record on whatever filter
-// was left on the site table.
+// was left on the site table; the second page's heading block as the first's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "data/dmForm.h"
 #include "gcb/Lg100aCalculator.h"
 #include "management/CompareSites.h"
+#include "management/CompareSitesPrint.h"
+#include "management/RecordedPages.h"
 #include "taxreturn/G1Fixture.h"
 
 using core::Amount;
@@ -130,6 +132,39 @@ TEST_F(ComparisonSites, EachSiteFromItsOwnRecordsOfTheMonthAndItsShare) {
     EXPECT_EQ(interest, (std::vector<Amount>{usd("10"), usd("20")}));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], gcb::kNoSiteToShare);
+}
+
+// Six sites make two pages; the second page's heading block stands where the first's does, in the
+// heading's size, though the grid of the first page was drawn smaller.
+TEST(ComparisonPage, TheSecondPagesHeadingBlockAsTheFirsts) {
+    management::ComparisonPages pages;
+    pages.orgName = "Lakeside Lions";
+    pages.orgLic = "12345";
+    pages.monthText = "March";
+    pages.yearText = "2024";
+    pages.saved.SITES = 6;
+    for (const char* code : {"001", "002", "003", "004", "005", "006"}) {
+        management::CompareSite c;
+        c.site = code;
+        management::computeCompareSite(c, pages.saved);
+        pages.sites.push_back(c);
+    }
+    pagetest::RecordedPages recorded;
+    const print::RecordingPrinter& p =
+        recorded.draw(management::amountGridLayout(), "LAKESIDE LIONS GAMBLING", 0, 0,
+                      [&](app::ReportPageFrame& f) { management::drawComparison(f, pages); });
+    ASSERT_EQ(p.pageCount(), 2);
+    for (const char* text : {"LAKESIDE LIONS GAMBLING", "Total and Individual Sites", "Dudarore Vadadod and Reports",
+                             "Lakeside Lions  (12345)"}) {
+        SCOPED_TRACE(text);
+        const print::TextRun* first = p.findText(text, 0);
+        const print::TextRun* second = p.findText(text, 1);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(second->x, first->x);
+        EXPECT_EQ(second->y, first->y);
+        EXPECT_EQ(second->font, first->font);
+        EXPECT_EQ(second->font.size, 11);
+    }
 }
 
 }  // namespace

@@ -153,4 +153,23 @@ TEST_F(PerformanceOfSites, ARaffleBoardClosedInTheMonthCountsAsARaffle) {
     EXPECT_EQ(all[0].ytd.RaffleCount, 1);
 }
 
+// The organization's page from the Form G1 calculator: the report month's column and the span's, each
+// with its totals and its net profit after the total tax.
+TEST_F(PerformanceOfSites, TheOrganizationsMonthAndSpanWithTheirTotals) {
+    addCheck("5A", "02/10/2024", "20.00");
+    addCheck("5A", "03/10/2024", "10.00");
+    addCheck("5A", "03/15/2024", "60.00", {{"SITE", "000"}});
+    const management::PerformancePeriod p = management::performancePeriod(3, 2024, 2, 2024);
+    const management::PerformanceFigures org = management::orgPerformance(*dm, p);
+    dm->closeAll();
+    EXPECT_EQ(org.month.OtherIncome, usd("70"));
+    EXPECT_EQ(org.month.TotalGross, usd("70"));
+    EXPECT_EQ(org.month.TotalNet, usd("70"));
+    EXPECT_EQ(org.month.TaxShare, org.month.TotalTax);
+    EXPECT_EQ(org.month.NetProfit, usd("70") - org.month.TotalTax);
+    EXPECT_EQ(org.ytd.OtherIncome, usd("90"));
+    EXPECT_EQ(org.ytd.TotalNet, usd("90"));
+    EXPECT_EQ(org.ytd.NetProfit, usd("90") - org.ytd.TotalTax);
+}
+
 }  // namespace

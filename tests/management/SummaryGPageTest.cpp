@@ -307,6 +307,18 @@ TEST_F(G1SummaryPage, LossesCountedOneShortAndAMissingMonthsCounts) {
     }
 }
 
+// The totals are bold rows: their values are drawn bold in every month, as their labels; the values of
+// the other rows plain.
+TEST_F(G1SummaryPage, TheTotalsValuesAreBoldAsTheirLabels) {
+    const print::RecordingPrinter& p = draw();
+    int y = FirstRowY;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.label);
+        for (const print::TextRun& cell : cellsOn(p, y)) EXPECT_EQ(cell.font.bold(), row.style == Leader) << cell.text;
+        y += row.steps * RowStep + row.halves * HalfStep;
+    }
+}
+
 class G1SummaryWindow : public lg100ftest::Lg100fFixture {};
 
 // The page prints once, upright, whatever the print dialog was given.

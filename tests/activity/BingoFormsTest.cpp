@@ -162,6 +162,33 @@ TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
     EXPECT_EQ(f.entries.admissions, money("950"));
 }
 
+TEST(BingoSessionReader, AGrossRecordEditedByHandReadsItsPartsWhereTheyStand) {
+    // The coupons run from "C$" up to "F$" (blank or not); without "F$" they and the floor sales are
+    // the nine characters after their mark, so a note typed past them is not read.
+    const struct {
+        const char* payTo;
+        const char* comment;
+        const char* coupons;
+        const char* floor;
+    } cases[] = {
+        {"BINGO Gross C$50.25F$200.00", " 7:00PM (85) ", "50.25", "200"},
+        {"BINGO Gross C$F$200.00", " 7:00PM (85) ", "0", "200"},
+        {"BINGO Gross C$50.00    (fixed)", " 7:00PM (85) ", "50", "0"},
+        {"BINGO Gross F$200.00   (fixed)", " 7:00PM (85) ", "0", "200"},
+        {"BINGO Gross Admissions", " 7:00PM (85", "0", "0"},  // the attendance runs to the end
+    };
+    for (const auto& c : cases) {
+        const FoundSession f =
+            findAt({record("1A", "003", kSaturday, "1150.00", c.payTo, c.comment),
+                    record("1B", "003", kSaturday, "600.00"), record("1C", "003", kSaturday, "550.00", "BINGO net")});
+        ASSERT_EQ(f.outcome, FoundSession::Outcome::Found) << c.payTo << ' ' << f.problem;
+        EXPECT_EQ(f.entries.coupons, money(c.coupons)) << c.payTo;
+        EXPECT_EQ(f.entries.floorSales, money(c.floor)) << c.payTo;
+        EXPECT_EQ(f.entries.admissions, money("1150") + money(c.coupons) - money(c.floor)) << c.payTo;
+        EXPECT_EQ(f.attendance, 85) << c.comment;
+    }
+}
+
 TEST(BingoSessionReader, TheNetRecordsPayeeGivesTheBingoType) {
     const struct {
         const char* payTo;

@@ -111,6 +111,11 @@ TEST(BingoSessionReader, ASavedSessionReadsBackAsItWasEntered) {
         {"goods above the deposit", paper(BingoType::Standard, "100", "0", "0", "60", "30", "20"), 0},
         {"loss with a check", paper(BingoType::Standard, "100", "0", "0", "140", "0", "-40"), 1234},
         {"loss, goods, check later", paper(BingoType::Bar, "100", "0", "0", "120", "10", "-30"), 0},
+        // A deposit below 0 that the goods would bring back above 0: the net record's payee tells it.
+        {"loss, goods above the loss", paper(BingoType::Standard, "100", "0", "0", "120", "10", "-5"), 0},
+        {"short below 0, goods above it", paper(BingoType::Standard, "200", "0", "0", "100", "10", "-5"), 0},
+        {"bar, short below 0, goods", paper(BingoType::Bar, "0", "0", "900", "600", "10", "-30"), 0},
+        {"goods taken back", paper(BingoType::Standard, "100", "0", "0", "60", "-10", "50"), 0},
     };
     for (const auto& c : cases) {
         const FoundSession f = findAt(saved(c.entries, " 7:00", 85, c.lossCheck));
@@ -163,19 +168,21 @@ TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
 }
 
 TEST(BingoSessionReader, AGrossRecordEditedByHandReadsItsPartsWhereTheyStand) {
-    // The coupons run from "C$" up to "F$" (blank or not); without "F$" they and the floor sales are
-    // the nine characters after their mark, so a note typed past them is not read.
+    // The coupons run from "C$" up to "F$" (blank or not); without "F$" they, the floor sales and the
+    // goods are the nine characters after their mark, so a note typed past them is not read.
     const struct {
         const char* payTo;
         const char* comment;
         const char* coupons;
         const char* floor;
+        const char* goods;
     } cases[] = {
-        {"BINGO Gross C$50.25F$200.00", " 7:00PM (85) ", "50.25", "200"},
-        {"BINGO Gross C$F$200.00", " 7:00PM (85) ", "0", "200"},
-        {"BINGO Gross C$50.00    (fixed)", " 7:00PM (85) ", "50", "0"},
-        {"BINGO Gross F$200.00   (fixed)", " 7:00PM (85) ", "0", "200"},
-        {"BINGO Gross Admissions", " 7:00PM (85", "0", "0"},  // the attendance runs to the end
+        {"BINGO Gross C$50.25F$200.00", " 7:00PM (85) ", "50.25", "200", "0"},
+        {"BINGO Gross C$F$200.00", " 7:00PM (85) ", "0", "200", "0"},
+        {"BINGO Gross C$50.00    (fixed)", " 7:00PM (85) ", "50", "0", "0"},
+        {"BINGO Gross F$200.00   (fixed)", " 7:00PM (85) ", "0", "200", "0"},
+        {"BINGO Gross Admissions", " 7:00PM (85", "0", "0", "0"},  // the attendance runs to the end
+        {"BINGO Gross Admissions", " 7:00PM (85) $25.00    (ok)", "0", "0", "25"},
     };
     for (const auto& c : cases) {
         const FoundSession f =
@@ -185,6 +192,7 @@ TEST(BingoSessionReader, AGrossRecordEditedByHandReadsItsPartsWhereTheyStand) {
         EXPECT_EQ(f.entries.coupons, money(c.coupons)) << c.payTo;
         EXPECT_EQ(f.entries.floorSales, money(c.floor)) << c.payTo;
         EXPECT_EQ(f.entries.admissions, money("1150") + money(c.coupons) - money(c.floor)) << c.payTo;
+        EXPECT_EQ(f.entries.merchandise, money(c.goods)) << c.comment;
         EXPECT_EQ(f.attendance, 85) << c.comment;
     }
 }
@@ -254,6 +262,7 @@ TEST(BingoSessionReader, ANumberThatDoesNotReadFillsNothingAndNamesTheRecord) {
         {"BINGO Gross C$5O.00 F$200.00", " 7:00PM (85) ", "A COUPON AMOUNT THAT IS NOT A NUMBER ( 5O.00 )"},
         {"BINGO Gross C$50.00 F$2OO.00", " 7:00PM (85) ", "A FLOOR SALES AMOUNT"},
         {"BINGO Gross Admissions", " 7:00PM (8a) ", "AN ATTENDANCE THAT IS NOT A NUMBER ( 8a )"},
+        {"BINGO Gross Admissions", " 7:00PM (65536) ", "AN ATTENDANCE THAT IS NOT A NUMBER ( 65536 )"},
         {"BINGO Gross Admissions", " 7:00PM (85) Merch.$x", "A MERCHANDISE AMOUNT"},
     };
     for (const auto& c : cases) {
@@ -266,6 +275,44 @@ TEST(BingoSessionReader, ANumberThatDoesNotReadFillsNothingAndNamesTheRecord) {
     }
 }
 
+TEST(BingoSessionReader, ThePrizesAndNetRecordsAreTheFirstOfTheirCodesAfterTheGross) {
+    const Date d = kSaturday;
+    const auto net = [&](const char* code, Date on, const char* amount, long checkNumber = 0) {
+        data::CheckInfoRecord r = record(code, "003", on, amount, "BINGO net");
+        r.CHK_NUM = checkNumber;
+        return r;
+    };
+    const struct {
+        const char* name;
+        std::vector<data::CheckInfoRecord> after;  // the records after the gross record
+        const char* cash;
+        const char* deposit;
+        const char* byCheck;
+        Date depositDate;
+        long checkNumber;
+    } cases[] = {
+        {"a check entered before the net record",
+         {record("1B", "003", d, "450.00"), record("1P", "003", d, "50.00"), net("1C", d, "550.00")}, "400", "550",
+         "50", d, 0},
+        {"coded 6B and 6C", {record("6B", "003", d, "450.00"), net("6C", d, "480.00")}, "450", "480", "0", d, 0},
+        {"net record entered by hand later, with its check",
+         {record("1B", "003", d, "450.00"), net("1C", d.addDays(2), "-20.00", 4321)}, "450", "-20", "0", d.addDays(2),
+         4321},
+    };
+    for (const auto& c : cases) {
+        const FoundSession f = findAt(joined(
+            std::vector<data::CheckInfoRecord>{
+                record("1A", "003", d, "1000.00", "BINGO Gross Admissions", " 7:00PM (85) ")},
+            c.after));
+        EXPECT_FALSE(f.noNetRecord) << c.name;
+        EXPECT_EQ(f.entries.cash, money(c.cash)) << c.name;
+        EXPECT_EQ(f.entries.deposit, money(c.deposit)) << c.name;
+        EXPECT_EQ(f.entries.byCheck, money(c.byCheck)) << c.name;
+        EXPECT_EQ(f.depositDate, c.depositDate) << c.name;
+        EXPECT_EQ(f.checkNumber, c.checkNumber) << c.name;
+    }
+}
+
 TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) {
     const Date d = kSaturday;
     const FoundSession f = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
@@ -275,7 +322,15 @@ TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) 
     EXPECT_EQ(f.outcome, FoundSession::Outcome::Found);
     EXPECT_TRUE(f.noNetRecord);
     EXPECT_TRUE(f.entries.deposit.isZero());
+    EXPECT_EQ(f.depositDate, d);
     EXPECT_EQ(f.entries.cash, money("300"));
+    // A prizes record entered again after the net record: the net record is looked for after it.
+    const FoundSession late = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                                      record("1C", "003", d, "200.00", "BINGO net/report"),
+                                      record("1B", "003", d, "300.00")});
+    EXPECT_TRUE(late.noNetRecord);
+    EXPECT_TRUE(late.entries.deposit.isZero());
+    EXPECT_EQ(late.entries.cash, money("300"));
     // A session whose prizes record was removed in the financial records still has its net record.
     const FoundSession g = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
                                    record("1C", "003", d, "500.00", "BINGO net/report")});

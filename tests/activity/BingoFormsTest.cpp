@@ -294,7 +294,9 @@ TEST(BingoSessionReader, ThePrizesAndNetRecordsAreTheFirstOfTheirCodesAfterTheGr
         {"a check entered before the net record",
          {record("1B", "003", d, "450.00"), record("1P", "003", d, "50.00"), net("1C", d, "550.00")}, "400", "550",
          "50", d, 0},
-        {"coded 6B and 6C", {record("6B", "003", d, "450.00"), net("6C", d, "480.00")}, "450", "480", "0", d, 0},
+        {"coded 6B and 6C, a link pool 1L",
+         {record("6B", "003", d, "450.00"), net("6C", d, "480.00"), record("1L", "003", d, "30.00")}, "420", "480", "0",
+         d, 0},
         {"net record entered by hand later, with its check",
          {record("1B", "003", d, "450.00"), net("1C", d.addDays(2), "-20.00", 4321)}, "450", "-20", "0", d.addDays(2),
          4321},
@@ -311,6 +313,14 @@ TEST(BingoSessionReader, ThePrizesAndNetRecordsAreTheFirstOfTheirCodesAfterTheGr
         EXPECT_EQ(f.depositDate, c.depositDate) << c.name;
         EXPECT_EQ(f.checkNumber, c.checkNumber) << c.name;
     }
+}
+
+TEST(BingoSessionReader, TheSessionsFirstDepositRecordDatesTheDeposit) {
+    // A second deposit entered later for the same session does not move the date.
+    const auto rs = joined(saved(paper(BingoType::Standard, "1000", "0", "0", "500", "0", "500")),
+                           std::vector<data::CheckInfoRecord>{record("00", "003", kSaturday.addDays(3), "100.00",
+                                                                     "BINGO Deposit", "For 03/15/2025 at 7:00 PM")});
+    EXPECT_EQ(findAt(rs).depositDate, kSaturday.addDays(1));
 }
 
 TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) {
@@ -761,8 +771,11 @@ TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
     check.PAY_TO = "Pat Winner";
     dm->CheckInfo.open();
     data::appendRecord(dm->CheckInfo, check);
-    // The financial records left open in check-number order: the find reads by date all the same.
+    // The financial records left open in check-number order, filtered to another site: the find reads
+    // all of them by date all the same.
     dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->CheckInfo.setFilter("SITE = '001'");
+    dm->CheckInfo.setFiltered(true);
 
     window(true, [&](TBing909Frm& w) {
         EXPECT_TRUE(w.FindBtn->isVisibleTo(&w));
@@ -789,6 +802,8 @@ TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
         EXPECT_EQ(printForm(w), first);
     });
     EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_NUM");
+    dm->CheckInfo.setFiltered(false);
+    dm->CheckInfo.setFilter("");
     // Nothing more was written.
     dm->CheckInfo.open();
     EXPECT_EQ(dm->CheckInfo.recordCount(), 5);

@@ -282,36 +282,38 @@ TEST(BingoSessionReader, ThePrizesAndNetRecordsAreTheFirstOfTheirCodesAfterTheGr
         r.CHK_NUM = checkNumber;
         return r;
     };
-    const struct {
-        const char* name;
-        std::vector<data::CheckInfoRecord> after;  // the records after the gross record
+    struct Read {
         const char* cash;
         const char* deposit;
         const char* byCheck;
         Date depositDate;
         long checkNumber;
+    };
+    const struct {
+        const char* name;
+        std::vector<data::CheckInfoRecord> after;  // the records after the gross record
+        Read read;
     } cases[] = {
         {"a check entered before the net record",
-         {record("1B", "003", d, "450.00"), record("1P", "003", d, "50.00"), net("1C", d, "550.00")}, "400", "550",
-         "50", d, 0},
+         {record("1B", "003", d, "450.00"), record("1P", "003", d, "50.00"), net("1C", d, "550.00")},
+         {"400", "550", "50", d, 0}},
         {"coded 6B and 6C, a link pool 1L",
-         {record("6B", "003", d, "450.00"), net("6C", d, "480.00"), record("1L", "003", d, "30.00")}, "420", "480", "0",
-         d, 0},
+         {record("6B", "003", d, "450.00"), net("6C", d, "480.00"), record("1L", "003", d, "30.00")},
+         {"420", "480", "0", d, 0}},
         {"net record entered by hand later, with its check",
-         {record("1B", "003", d, "450.00"), net("1C", d.addDays(2), "-20.00", 4321)}, "450", "-20", "0", d.addDays(2),
-         4321},
+         {record("1B", "003", d, "450.00"), net("1C", d.addDays(2), "-20.00", 4321)},
+         {"450", "-20", "0", d.addDays(2), 4321}},
     };
     for (const auto& c : cases) {
-        const FoundSession f = findAt(joined(
-            std::vector<data::CheckInfoRecord>{
-                record("1A", "003", d, "1000.00", "BINGO Gross Admissions", " 7:00PM (85) ")},
-            c.after));
+        const std::vector<data::CheckInfoRecord> gross{
+            record("1A", "003", d, "1000.00", "BINGO Gross Admissions", " 7:00PM (85) ")};
+        const FoundSession f = findAt(joined(gross, c.after));
         EXPECT_FALSE(f.noNetRecord) << c.name;
-        EXPECT_EQ(f.entries.cash, money(c.cash)) << c.name;
-        EXPECT_EQ(f.entries.deposit, money(c.deposit)) << c.name;
-        EXPECT_EQ(f.entries.byCheck, money(c.byCheck)) << c.name;
-        EXPECT_EQ(f.depositDate, c.depositDate) << c.name;
-        EXPECT_EQ(f.checkNumber, c.checkNumber) << c.name;
+        EXPECT_EQ(f.entries.cash, money(c.read.cash)) << c.name;
+        EXPECT_EQ(f.entries.deposit, money(c.read.deposit)) << c.name;
+        EXPECT_EQ(f.entries.byCheck, money(c.read.byCheck)) << c.name;
+        EXPECT_EQ(f.depositDate, c.read.depositDate) << c.name;
+        EXPECT_EQ(f.checkNumber, c.read.checkNumber) << c.name;
     }
 }
 
@@ -335,9 +337,9 @@ TEST(BingoSessionReader, NoNetRecordBeforeTheNextSessionLeavesTheDepositAtZero) 
     EXPECT_EQ(f.depositDate, d);
     EXPECT_EQ(f.entries.cash, money("300"));
     // A prizes record entered again after the net record: the net record is looked for after it.
-    const FoundSession late = findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
-                                      record("1C", "003", d, "200.00", "BINGO net/report"),
-                                      record("1B", "003", d, "300.00")});
+    const FoundSession late =
+        findAt({record("1A", "003", d, "500.00", "BINGO Gross Admissions", " 7:00PM (9) "),
+                record("1C", "003", d, "200.00", "BINGO net/report"), record("1B", "003", d, "300.00")});
     EXPECT_TRUE(late.noNetRecord);
     EXPECT_TRUE(late.entries.deposit.isZero());
     EXPECT_EQ(late.entries.cash, money("300"));

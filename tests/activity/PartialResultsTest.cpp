@@ -114,6 +114,45 @@ TEST(PartialEntry, TheEntryAddsToTheDealAndLogsItsRow) {
               "NOTHING TO SAVE YET.\n\r\rCLICK 'OK' TO CONTINUE.");
 }
 
+TEST(PartialEntry, EveryCodeOfAFamilySellsAsItsFamily) {
+    // 91 unsold tickets, three spins made: a paddle wheel of any code keeps 1 ticket (no close offered
+    // yet); the other families' unsold stays and their log row holds no spins.
+    const struct {
+        int code;
+        std::int64_t spins;
+        std::int64_t unsold;
+        std::int64_t logged;
+        const char* remain;
+    } cases[] = {
+        {3, 3, 1, 3, "0"}, {13, 3, 1, 3, "0"}, {23, 3, 1, 3, "0"}, {30, 3, 1, 3, "0"}, {1, 0, 91, 0, ""},
+        {2, 0, 91, 0, ""}, {12, 0, 91, 0, ""}, {20, 0, 91, 0, ""}, {22, 0, 91, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const PartialEntryResult r =
+            PartialEntryCalc::enter(dealOf("      91", c.code, 91), entry("0", "0", "30.00", c.spins));
+        ASSERT_TRUE(r.refusal.empty()) << c.code;
+        EXPECT_EQ(r.deal.UNSOLD_TIC, c.unsold) << c.code;
+        EXPECT_FALSE(r.nothingUnsold) << c.code;
+        EXPECT_EQ(r.logRow.UNSOLD_TIC, c.logged) << c.code;
+        EXPECT_EQ(r.logRow.INVOICE, c.remain) << c.code;
+        EXPECT_EQ(r.logRow.CHAR_LIC, "12345") << c.code;
+    }
+    EXPECT_TRUE(PartialEntryCalc::enter(dealOf("      13", 13, 60), entry("0", "0", "1.00", 3)).refusedSpins);
+    EXPECT_TRUE(PartialEntryCalc::enter(dealOf("      23", 23, 60), entry("0", "0", "1.00", 3)).refusedSpins);
+}
+
+TEST(PartialEntry, AnyOneAmountMakesAnEntry) {
+    const PartialDeal pull = dealOf("     101", 1, 400, "PT-1");
+    for (const PartialEntryInput& in :
+         {entry("100.00", "0", "0"), entry("0", "70.00", "0"), entry("0", "0", "30.00")}) {
+        const PartialEntryResult r = PartialEntryCalc::enter(pull, in);
+        EXPECT_TRUE(r.refusal.empty()) << r.refusal;
+        EXPECT_EQ(r.logRow.TAX_PRIZES, in.paidIn);
+        EXPECT_EQ(r.logRow.AMOUNT_DEP, in.prizes);
+        EXPECT_EQ(r.logRow.ADD_PRIZES, in.deposit);
+    }
+}
+
 TEST(PartialEntry, ASportsBoardsUnsoldFollowsThePaidIn) {
     for (int code : {40, 41, 42}) {
         PartialDeal board = dealOf("     201", code, 100, "SB-1");
@@ -233,6 +272,51 @@ TEST_F(PartialLog, IsReadInTheOrderEnteredAndMarkedOnceRecorded) {
     data::appendRecord(t, other);
     readLog(t, own);
     EXPECT_FALSE(own);
+}
+
+TEST(PartialSummary, WithMerchandiseEachTotalRecordHoldsTheGross) {
+    PartialSummaryInput in;
+    in.rows = {row("     101", 1, "001", "100", "70", "30"), row("     102", 1, "001", "50", "20", "30"),
+               row("     401", 2, "002", "0", "10", "60", "TB-1")};
+    in.summaryDate = day(2026, 3, 31);
+    in.recordTotal = true;
+    in.merchandise = true;
+    const PartialSummary s = PartialSummaryCalc::summarize(in);
+    ASSERT_EQ(s.totalRecords.size(), 2u);
+    EXPECT_EQ(s.totalRecords[0].CHK_AMT, money("150"));  // deposits 60.00 and prizes 90.00
+    EXPECT_EQ(s.totalRecords[0].COMMENT, "Total w/Merch.prize part");
+    EXPECT_EQ(s.totalRecords[1].CHK_AMT, money("70"));
+    EXPECT_EQ(s.deposits, money("120"));
+    EXPECT_EQ(s.prizes, money("100"));
+}
+
+TEST(PartialSummary, ASiteWhoseDepositsComeToNothingGetsNoTotalRecord) {
+    PartialSummaryInput in;
+    in.rows = {row("     101", 1, "001", "0", "0", "30"), row("     102", 1, "001", "0", "0", "-30"),
+               row("     103", 1, "002", "0", "0", "60")};
+    in.summaryDate = day(2026, 3, 31);
+    in.recordTotal = true;
+    const PartialSummary s = PartialSummaryCalc::summarize(in);
+    ASSERT_EQ(s.totalRecords.size(), 1u);
+    EXPECT_EQ(s.totalRecords[0].SITE, "002");
+    EXPECT_EQ(s.totalRecords[0].CHK_AMT, money("60"));
+}
+
+TEST(PartialSummary, TheChipsChangeComesOffTheTriWheelsTotal) {
+    for (const std::int64_t change : {50, 1, -20}) {
+        PartialSummaryInput in;
+        in.rows = {row("     301", 3, "001", "0", "0", "400", "GT-1TW1-A")};
+        in.summaryDate = day(2026, 3, 31);
+        in.recordTotal = true;
+        in.triWheelSite = "001";
+        in.chipsChange = change;
+        const PartialSummary s = PartialSummaryCalc::summarize(in);
+        const Amount cents = Amount::fromDollars(change);
+        EXPECT_EQ(s.chipsChange, cents) << change;
+        EXPECT_EQ(s.deposits, money("400") - cents) << change;
+        ASSERT_EQ(s.totalRecords.size(), 1u) << change;
+        EXPECT_EQ(s.totalRecords[0].CHK_AMT, money("400") - cents) << change;
+    }
 }
 
 TEST(PartialSummary, ATriWheelAndAPlainWheelOfOneSiteAreTotalledApart) {

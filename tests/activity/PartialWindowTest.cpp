@@ -149,6 +149,20 @@ TEST_F(Partial, EveryPaddleCodeIsCheckedAndATriWheelSellsByThePage) {
     EXPECT_EQ(log()[0].INVOICE, "13");
 }
 
+// Tip boards of every code take merchandise prizes; a pull-tab does not.
+TEST_F(Partial, ATipBoardOfAnyCodeTakesMerchandisePrizes) {
+    for (int code : {2, 12, 20, 22, 1}) addOpenDeal(std::to_string(code).c_str(), "TB-1", "004", code);
+    run([&](TPartialFrm& w) {
+        choose(w.DepositBox, kEach);
+        for (int code : {2, 12, 20, 22, 1}) {
+            get(w, std::to_string(code).c_str());
+            EXPECT_EQ(w.MerchBox->isChecked(), code != 1) << code;
+            EXPECT_EQ(w.MerchBox->isEnabled(), code != 1) << code;
+            EXPECT_EQ(w.DepositLab->text().toStdString(), code != 1 ? "Profit" : "Deposit $") << code;
+        }
+    });
+}
+
 TEST_F(Partial, AnEntryAddsToTheDealLogsItAndRecordsItsDeposit) {
     addOpenDeal("101", "PT-1", "003", 10, {{"TAX_PRIZES", "5.00"}, {"AMOUNT_DEP", "2.00"}});
     run([&](TPartialFrm& w) {

@@ -40,6 +40,7 @@ TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
     EXPECT_EQ(r[0].CHK_SUB, "*");
     EXPECT_EQ(r[0].CHK_NUM, 0);
     EXPECT_EQ(r[0].CHAR_LIC, "01234");
+    EXPECT_EQ(r[0].CLR_BY, Date::nullDate());  // not cleared by any reconciliation yet
 
     w.setMerchandise(true);
     r = w.dealSaved(saved("   12346", day(3, 5), "150.00", "40.00", 30));
@@ -66,6 +67,13 @@ TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
         EXPECT_EQ(r[0].ACCT_NUM, o.line) << o.code;
         EXPECT_EQ(r[0].COMMENT, o.label) << o.code;
     }
+
+    // A tip board closed in the pull-tab window is deposited as a tip board.
+    DepositRecordWriter pulltabs(choices(DepositMode::Individually));
+    r = pulltabs.dealSaved(saved("   12350", day(3, 5), "80.00", "0", 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "7A");
+    EXPECT_EQ(r[0].COMMENT, "TIPs @ CORNER BAR");
 
     // A negative deposit writes nothing; nothing is pending at closing.
     EXPECT_TRUE(w.dealSaved(saved("   12347", day(3, 5), "-20.00")).empty());
@@ -97,7 +105,29 @@ TEST(DepositRecordWriter, ThreeDealsOfOneDateGiveOneRecordWhenTheDateChanges) {
     EXPECT_EQ(last->PAY_TO, "For #201");
     EXPECT_EQ(last->CHK_AMT, money("70.00"));
     EXPECT_EQ(last->ACCT_NUM, "00");  // a deposit, not a loss check
+    EXPECT_EQ(last->CLR_BY, Date::nullDate());
     EXPECT_FALSE(w.closing());
+}
+
+TEST(DepositRecordWriter, EachDayOfMerchandiseCarriesItsOwnPrizes) {
+    ClosingChoices c = choices(DepositMode::DailyTotal, ClosingFamily::TipBoards);
+    c.merchandise = true;
+    DepositRecordWriter w(c);
+    w.dealSaved(saved("     101", day(3, 5), "100.00", "40.00", 20));
+    std::vector<data::CheckInfoRecord> r = w.dealSaved(saved("     102", day(3, 6), "50.00", "10.00", 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_AMT, money("140.00"));
+    const std::optional<data::CheckInfoRecord> last = w.closing();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->CHK_AMT, money("60.00"));
+
+    // A loss deal left off the list still brings its prizes paid in goods into the day's gross.
+    DepositRecordWriter loss(c);
+    loss.dealSaved(saved("     103", day(3, 5), "-10.00", "40.00", 20));
+    r = loss.dealSaved(saved("     104", day(3, 6), "20.00", "0", 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_DATE, day(3, 5));
+    EXPECT_EQ(r[0].CHK_AMT, money("40.00"));
 }
 
 TEST(DepositRecordWriter, ALongSerialListSpillsIntoTheComment) {
@@ -112,6 +142,14 @@ TEST(DepositRecordWriter, ALongSerialListSpillsIntoTheComment) {
     // An entry that with its comma would make PAY_TO 31 characters long goes to the comment.
     EXPECT_EQ(DepositRecordWriter::packSerialList("For #10000001,10000002,1000003,10000004", "RAFFLE BOARDs X"),
               (std::pair<std::string, std::string>{"For #10000001,10000002,", "1000003,10000004"}));
+    // Exactly 30 characters: the whole list; an entry that with its comma makes PAY_TO exactly 30
+    // characters long stays in PAY_TO; a last entry with no comma after it goes to the comment.
+    EXPECT_EQ(DepositRecordWriter::packSerialList("For #10000001,10000002,1000003", "RAFFLE BOARDs X"),
+              (std::pair<std::string, std::string>{"For #10000001,10000002,1000003", "RAFFLE BOARDs X"}));
+    EXPECT_EQ(DepositRecordWriter::packSerialList("For #10000001,10000002,100003,10000004", "RAFFLE BOARDs X"),
+              (std::pair<std::string, std::string>{"For #10000001,10000002,100003,", "10000004"}));
+    EXPECT_EQ(DepositRecordWriter::packSerialList("For #1,2,3,4,5,6,7,8,9,10,11,12", "RAFFLE BOARDs X"),
+              (std::pair<std::string, std::string>{"For #1,2,3,4,5,6,7,8,9,10,11,", "12"}));
     // Short enough: the family label of the closing record.
     EXPECT_EQ(DepositRecordWriter::packSerialList("For #1,2", "RAFFLE BOARDs X"),
               (std::pair<std::string, std::string>{"For #1,2", "RAFFLE BOARDs X"}));
@@ -172,6 +210,10 @@ TEST(DepositRecordWriter, ADayIsWrittenWhenADealWasSummedAndDepositsPlusPrizesAr
     DepositRecordWriter nothing(choices(DepositMode::DailyTotal));
     nothing.dealSaved(saved("     101", day(3, 5), "-10.00"));
     EXPECT_TRUE(nothing.dealSaved(saved("     102", day(3, 6), "5.00")).empty());
+    // A day of a deal of 0 alone comes to nothing and writes nothing.
+    DepositRecordWriter none(choices(DepositMode::DailyTotal));
+    none.dealSaved(saved("     101", day(3, 5), "0.00"));
+    EXPECT_TRUE(none.dealSaved(saved("     102", day(3, 6), "5.00")).empty());
     // A first deal of 0 stays on the list with the next deal of the day.
     DepositRecordWriter zero(choices(DepositMode::DailyTotal));
     zero.dealSaved(saved("     101", day(3, 5), "0.00"));
@@ -212,6 +254,7 @@ TEST(DepositRecordWriter, PartialRecords) {
     EXPECT_EQ(r.CHK_SUB, "*");
     EXPECT_EQ(r.CHK_NUM, 0);  // a deposit carries no check number
     EXPECT_EQ(r.CHAR_LIC, "01234");
+    EXPECT_EQ(r.CLR_BY, Date::nullDate());
     e.merchandise = true;
     e.manfForm = "AB-100";
     r = partialEntryRecord(e, "01234");

@@ -568,13 +568,18 @@ TEST_F(BingoForms, NegativesAndTheCashDiscrepancyEndAtTheirColumns) {
 // lines down and 6 cells in, and a value ends at its column (A 81, B 61, C 49).
 TEST_F(BingoForms, EveryRowOfTheFormStandsWhereTheFormHasIt) {
     window(false, [&](TBing909Frm& w) {
+        sessionOn(w, "03/15/25");
+        type(w.Attendance, "85");
+        w.AttendanceExit();
         amount(w, w.Admission, "1000");
         amount(w, w.Coupon, "50");
         amount(w, w.FloorSales, "200");
         amount(w, w.InCash, "600");
         amount(w, w.MerchValue, "25");
         deposit(w, "530");
+        EXPECT_TRUE(w.SiteBtn->isVisibleTo(&w));
         printForm(w);
+        EXPECT_FALSE(w.SiteBtn->isVisibleTo(&w));  // the site is settled once the form is printed
         const std::string shortLeader = testsupport::dotLeader(20) + "  ";
         const std::string longLeader = shortLeader + shortLeader;
         const auto X = [](int cell) { return 300 + cell * 50; };
@@ -614,12 +619,34 @@ TEST_F(BingoForms, EveryRowOfTheFormStandsWhereTheFormHasIt) {
             {"13.  Deposit Amount on " + w.depositDate().toString(), Long, 12, "530.00", 81, 0, 3433},
             {"14.  Cash Discrepancy - UNDER by", Long, 12, "20.00", 81, 0, 3533},
         };
+        const std::string declare =
+            "To the best of my knowledge, I declare that this information is accurate and complete.";
+        const std::string signature =
+            "Signature (in ink) __________________________________________  Date: _________________";
         std::vector<testsupport::Placed> items = {
             {"Minnesota Lawful Gambling", X(0), 200, "T11b"},
             {"Bingo Occasion Summary  (Substitute LG909/920)", X(0), 300, "T11"},
+            {"Lakeside Lions", X(0), 525, "T11"},
+            {"12345-003  Premise Name: Bingo Hall", X(0), 625, "T11"},
+            {"March 15, 2025  (Saturday)  Time  7:00pm  Attendance: 85 (not Bar Bingo)", X(0), 725, "T11"},
             {"Part I - Computation of Net Sales", X(0), 929, "T11b"},
             {"Part II - Computation of Cash Discrepancy  (if any).", X(0), 2233, "T11b"},
+            // The signature block: the preparer's, the explanation's four writing lines, the manager's.
+            {"Signature of preparer     " + declare, X(0), 3883, "T11"},
+            {"Signature of preparer", X(0), 3883, "T11b"},
+            {signature, X(0), 4133, "T11"},
             {"Part III - Discrepancy Explanation  (Please complete when needed)", X(0), 4383, "T11b"},
+            {"|", X(0), 4483, "T11"},
+            {"|", X(0), 4583, "T11"},
+            {"|", X(0), 4683, "T11"},
+            {"|", X(0), 4783, "T11"},
+            {declare, X(0), 4933, "T11"},
+            {"Name G.Mgr/CEO  __________________________________________  Title _________________", X(0), 5133, "T11"},
+            {signature, X(0), 5333, "T11"},
+            {"When needed copy:", X(0), 5533, "T11"},
+            {"Gambling Control Board", X(18), 5533, "T11"},
+            {activity::kBoardAddress[0], X(18), 5633, "T11"},
+            {activity::kBoardAddress[1], X(18), 5733, "T11"},
             {"Qvd 08/06", X(0), 5983, "T11"},
         };
         for (const auto& r : rows) {
@@ -628,7 +655,7 @@ TEST_F(BingoForms, EveryRowOfTheFormStandsWhereTheFormHasIt) {
             items.push_back({r.value, r.column ? to(r.column, r.value) : X(r.start), r.y, "T11"});
         }
         const print::RecordedPage& page = host.lastJob()->pages().at(0);
-        testsupport::expectPlaced(page, items);
+        testsupport::expectOnlyPlaced(page, items);
         // Every body text is one of these: no row printed twice or out of the table.
         int body = 0;
         for (const print::TextRun& t : page.texts) body += t.y > 925 && t.y < 3833;
@@ -683,6 +710,7 @@ TEST_F(BingoForms, ThePrinterOffsetMovesEveryLineButTheEReportsMark) {
 }
 
 TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
+    setUpDown(0);
     window(false, [&](TBing909Frm& w) {
         type(w.Site, "004");
         w.SiteExit();
@@ -691,6 +719,7 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
         amount(w, w.FloorSales, "1000");
         w.InCashEnter();  // 700.00 proposed
         amount(w, w.ByCheck, "712.50");
+        EXPECT_TRUE(w.SiteBtn->isVisibleTo(&w));
         const std::string page = printForm(w, true);
         EXPECT_NE(page.find("Linked/Electronic Bingo Activity"), std::string::npos) << page;
         EXPECT_NE(page.find("12345-004: Lakeside Hall"), std::string::npos) << page;
@@ -703,15 +732,19 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
             << page;
         EXPECT_NE(page.find("Provider Fee & Tax         =    48.10  You owe next month."), std::string::npos) << page;
         EXPECT_EQ(ui::textOf(w.ByLink), "12.50");
+        EXPECT_FALSE(w.SiteBtn->isVisibleTo(&w));
+        EXPECT_EQ(w.focusWidget(), w.FinishedBtn);
         // Each line at its height: the figures a line apart in their groups, the notes after three lines.
         // The report starts two lines down and 10 cells in; its lines stand 10 cells further in.
         const int x = 1000;
         testsupport::expectPlaced(
             host.lastJob()->pages().at(0),
-            {{"Linked/Electronic Bingo Activity", 500, 325, "T11"},
+            {{"LAKESIDE LIONS GAMBLING", 500, 200, "T11b"},
+             {"Linked/Electronic Bingo Activity", 500, 325, "T11"},
              // The organization's name on the first rule, its licence, site and site name on the next line.
              {"Lakeside Lions", 500, 525, "T11"},
              {"12345-004: Lakeside Hall", 500, 625, "T11"},
+             {"March 15, 2025", 500 + (82 - 14) * 50, 625, "T11"},  // ending at cell 82
              {"Total Gross/Income =  1000.00       ( 6A in Financial Records)", x, 1029, "T11"},
              {"Total Prizes              =  700.00       ( 6B in Financial Records)", x, 1129, "T11"},
              {"---------------------------------------", x, 1229, "T11"},
@@ -728,7 +761,8 @@ TEST_F(BingoForms, TheEReportShowsThePrizeBalanceAndTheFee) {
              {"The difference between the IDEAL NET and 6C above, if any, is reported on Line 22", x, 2929, "T11"},
              {"of the LG100A (the Long/Short) is included in the total expenses of the LG100A", x, 3029, "T11"},
              {"which are reported in the FORM-G1.", x, 3129, "T11"},
-             {"The recorded 6A, 6B and 6C may be edited in the FINANCIAL records, if needed.", x, 3329, "T11"}});
+             {"The recorded 6A, 6B and 6C may be edited in the FINANCIAL records, if needed.", x, 3329, "T11"},
+             {"Qvd 2020", x, 5600, "T11"}});
         // The heading's two rules run the width of the form from the left margin (cells of 50 dots).
         const auto& rules = host.lastJob()->pages().at(0).rules;
         ASSERT_EQ(rules.size(), 2u);

@@ -255,4 +255,19 @@ TEST_F(RentSummaryPage, TheShortageNotesAndTheAdjustmentRow) {
     EXPECT_EQ(net.y, 4800 - 150);
 }
 
+// One portrait page, once, whatever copies and orientation the print dialog held.
+TEST(RentSummaryJob, OnePortraitCopyWhateverTheDialogSaid) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    printer.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, management::rentSummaryLayout());
+    f.begin();
+    management::drawRentSummary(f, pineTavern());
+    f.end();
+    EXPECT_EQ(printer.copies(), 1);
+    EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+    EXPECT_EQ(printer.pageCount(), 1);
+}
+
 }  // namespace

@@ -2,9 +2,9 @@
 // 6C, top 2L): every text at its place in its font and every rule of the page.
 #include <gtest/gtest.h>
 
-#include "reportframe/ReportPageFrame.h"
 #include "management/RecordedPages.h"
 #include "management/RentSummaryPrint.h"
+#include "reportframe/ReportPageFrame.h"
 
 using core::Amount;
 
@@ -91,83 +91,84 @@ void expectTexts(const print::RecordedPage& page, const std::vector<Text>& want)
 
 TEST_F(RentSummaryPage, EveryTextAtItsPlaceAndEveryRule) {
     const print::RecordedPage& page = draw(pineTavern());
-    expectTexts(page, {
-        // The heading: the settings' heading trimmed, the title ending 87 cells in, the organization
-        // and the site with its kind of operation.
-        {350, 200, "LAKESIDE LIONS GAMBLING", false},
-        {350, 300, "Dudarore Vadadod and Reports", false},
-        {3250, 300, "Site Rent based on May, 2025", true},
-        {350, 500, "Lakeside Lions  (04512)", false},
-        {3200, 500, "Substitute LG216", false},
-        {350, 600, "Pine Tavern (004): Booth/Bar and Dispenser(s) Operation", false},
-        {3200, 600, "Rent Calculation Summary", false},
-        // The booth block (labels at 16 cells, amounts ending at 48) and the maximum beside it (labels
-        // at 54 cells, amounts ending at 81).
-        {800, 950, "Booth Games:", true},
-        {2000, 950, "18000.00", false},
-        {800, 1100, "Booth (%) rate:", false},
-        {2100, 1100, "0.1000", false},
-        {800, 1275, "Booth Rent:", false},
-        {2050, 1275, "1800.00  (1)", false},
-        {2700, 950, "Booth Maximum Rent:", false},
-        {3700, 950, "1750.00", false},
-        {2700, 1100, "By Other Organization:", false},
-        {3750, 1100, "300.00", false},
-        {2700, 1275, "Net Maximum Rent:", false},
-        {3700, 1275, "1450.00  (2)", false},
-        {2700, 1425, "Booth To Pay:", false},
-        {3700, 1425, "1450.00", false},
-        {2700, 1525, "(The lesser of 1 or 2)", false},
-        // Electronic, dispenser and bar-operation games down the left.
-        {800, 1725, "Electronic Games:", true},
-        {2050, 1725, "4000.00", false},
-        {800, 1875, "Electronic (%) rate:", false},
-        {2100, 1875, "0.1200", false},
-        {800, 2050, "Electronic Rent:", false},
-        {2100, 2050, "480.00", false},
-        {800, 2350, "Dispenser Games:", true},
-        {2050, 2350, "2500.00", false},
-        {800, 2500, "Dispenser (%) rate:", false},
-        {2100, 2500, "0.0900", false},
-        {800, 2675, "Dispenser Games Rent:", false},
-        {2100, 2675, "225.00", false},
-        {800, 2975, "Bar Operation Games:", true},
-        {2000, 2975, "(300.00)", false},
-        {800, 3125, "Bar-Op (%) rate:", false},
-        {2100, 3125, "0.0800", false},
-        {800, 3300, "Bar-Op Games Rent:", false},
-        {2050, 3300, "(24.00)", false},
-        // The bingo block at the right, level with the bar-operation games.
-        {2700, 2975, "Standard Bingo Rent", true},
-        {2700, 3100, "Bingo Total:", false},
-        {3700, 3100, "6000.00", false},
-        {2700, 3250, "less Bar Bingo:", false},
-        {3700, 3250, "1500.00", false},
-        {2700, 3400, "Standard Bingo Net:", false},
-        {3700, 3400, "4500.00", false},
-        {2700, 3550, "Standard Bingo (%) rate:", false},
-        {3750, 3550, "0.1100", false},
-        {2700, 3700, "Bingo Rent:", false},
-        {3750, 3700, "495.00", false},
-        // The summary: 1450.00 + 225.00 - 24.00 + 480.00 without bingo, a bar-operation site's
-        // electronic rent included; the shortage note six cells right of the net rent.
-        {800, 3900, "Rent Summary - - - - - - - -", true},
-        {800, 4050, "Booth/Bar Total", false},
-        {2050, 4050, "2131.00", false},
-        {800, 4200, "Standard Bingo Rent:", false},
-        {2100, 4200, "495.00", false},
-        {800, 4350, "Rent Adjustment:", false},
-        {2050, 4350, "(40.00)  (by Lease agreement)", false},
-        {800, 4500, "Rent Total:", false},
-        {2050, 4500, "2586.00", false},
-        {800, 4650, "less BarOp Shortages:", false},
-        {2150, 4650, "60.00   (see BarOp B2's and/or Electronics)", false},
-        {800, 4800, "Net Rent Total:", false},
-        {2050, 4800, "2526.00   by Check in June.", false},
-        {2350, 4950, "   (by GCB rule shortage withheld are to be included", false},
-        {2350, 5075, "   on lines 18 and 23 of the LG100A.)", false},
-        {300, 5600, "Qvd  01/13", false},
-    });
+    expectTexts(page,
+                {
+                    // The heading: the settings' heading trimmed, the title ending 87 cells in, the organization
+                    // and the site with its kind of operation.
+                    {350, 200, "LAKESIDE LIONS GAMBLING", false},
+                    {350, 300, "Dudarore Vadadod and Reports", false},
+                    {3250, 300, "Site Rent based on May, 2025", true},
+                    {350, 500, "Lakeside Lions  (04512)", false},
+                    {3200, 500, "Substitute LG216", false},
+                    {350, 600, "Pine Tavern (004): Booth/Bar and Dispenser(s) Operation", false},
+                    {3200, 600, "Rent Calculation Summary", false},
+                    // The booth block (labels at 16 cells, amounts ending at 48) and the maximum beside it (labels
+                    // at 54 cells, amounts ending at 81).
+                    {800, 950, "Booth Games:", true},
+                    {2000, 950, "18000.00", false},
+                    {800, 1100, "Booth (%) rate:", false},
+                    {2100, 1100, "0.1000", false},
+                    {800, 1275, "Booth Rent:", false},
+                    {2050, 1275, "1800.00  (1)", false},
+                    {2700, 950, "Booth Maximum Rent:", false},
+                    {3700, 950, "1750.00", false},
+                    {2700, 1100, "By Other Organization:", false},
+                    {3750, 1100, "300.00", false},
+                    {2700, 1275, "Net Maximum Rent:", false},
+                    {3700, 1275, "1450.00  (2)", false},
+                    {2700, 1425, "Booth To Pay:", false},
+                    {3700, 1425, "1450.00", false},
+                    {2700, 1525, "(The lesser of 1 or 2)", false},
+                    // Electronic, dispenser and bar-operation games down the left.
+                    {800, 1725, "Electronic Games:", true},
+                    {2050, 1725, "4000.00", false},
+                    {800, 1875, "Electronic (%) rate:", false},
+                    {2100, 1875, "0.1200", false},
+                    {800, 2050, "Electronic Rent:", false},
+                    {2100, 2050, "480.00", false},
+                    {800, 2350, "Dispenser Games:", true},
+                    {2050, 2350, "2500.00", false},
+                    {800, 2500, "Dispenser (%) rate:", false},
+                    {2100, 2500, "0.0900", false},
+                    {800, 2675, "Dispenser Games Rent:", false},
+                    {2100, 2675, "225.00", false},
+                    {800, 2975, "Bar Operation Games:", true},
+                    {2000, 2975, "(300.00)", false},
+                    {800, 3125, "Bar-Op (%) rate:", false},
+                    {2100, 3125, "0.0800", false},
+                    {800, 3300, "Bar-Op Games Rent:", false},
+                    {2050, 3300, "(24.00)", false},
+                    // The bingo block at the right, level with the bar-operation games.
+                    {2700, 2975, "Standard Bingo Rent", true},
+                    {2700, 3100, "Bingo Total:", false},
+                    {3700, 3100, "6000.00", false},
+                    {2700, 3250, "less Bar Bingo:", false},
+                    {3700, 3250, "1500.00", false},
+                    {2700, 3400, "Standard Bingo Net:", false},
+                    {3700, 3400, "4500.00", false},
+                    {2700, 3550, "Standard Bingo (%) rate:", false},
+                    {3750, 3550, "0.1100", false},
+                    {2700, 3700, "Bingo Rent:", false},
+                    {3750, 3700, "495.00", false},
+                    // The summary: 1450.00 + 225.00 - 24.00 + 480.00 without bingo, a bar-operation site's
+                    // electronic rent included; the shortage note six cells right of the net rent.
+                    {800, 3900, "Rent Summary - - - - - - - -", true},
+                    {800, 4050, "Booth/Bar Total", false},
+                    {2050, 4050, "2131.00", false},
+                    {800, 4200, "Standard Bingo Rent:", false},
+                    {2100, 4200, "495.00", false},
+                    {800, 4350, "Rent Adjustment:", false},
+                    {2050, 4350, "(40.00)  (by Lease agreement)", false},
+                    {800, 4500, "Rent Total:", false},
+                    {2050, 4500, "2586.00", false},
+                    {800, 4650, "less BarOp Shortages:", false},
+                    {2150, 4650, "60.00   (see BarOp B2's and/or Electronics)", false},
+                    {800, 4800, "Net Rent Total:", false},
+                    {2050, 4800, "2526.00   by Check in June.", false},
+                    {2350, 4950, "   (by GCB rule shortage withheld are to be included", false},
+                    {2350, 5075, "   on lines 18 and 23 of the LG100A.)", false},
+                    {300, 5600, "Qvd  01/13", false},
+                });
 
     // The heading's two rules across 81 cells; under the left column's rates from 44 to 53 cells in
     // the games blocks and from 45 in the summary; under the right column from 78 to 86 cells.
@@ -261,7 +262,8 @@ TEST(RentSummaryJob, OnePortraitCopyWhateverTheDialogSaid) {
     printer.setCopies(3);
     printer.setOrientation(print::Orientation::Landscape);
     app::preparePrinter(printer);
-    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{}, management::rentSummaryLayout());
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{},
+                           management::rentSummaryLayout());
     f.begin();
     management::drawRentSummary(f, pineTavern());
     f.end();

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "reportframe/ReportPageFrame.h"
 #include "management/RecordedPages.h"
 #include "management/SitePerformPrint.h"
+#include "reportframe/ReportPageFrame.h"
 
 using core::Amount;
 using management::PerformanceColumn;
@@ -419,7 +419,8 @@ TEST_F(PerformancePrint, TheOrganizationsPage) {
     for (Text& t : want)
         for (const auto& [site, org] : names)
             if (std::string(t.text) == site) t.text = org;
-    want.insert(want.end(), {
+    // From the taxes on.
+    const std::vector<Text> tail = {
         {0, 5275, "Total Taxes & Fees (Due on Activity)", true},
         {37, 5275, " 700.00", true},
         {44, 5275, "10.2 % of Net", true},
@@ -439,7 +440,8 @@ TEST_F(PerformancePrint, TheOrganizationsPage) {
         {65, 5775, " 2940.00", false},
         {73, 5775, "70.0 % of ticket value", false},
         {0, 5975, "Qvd 01/16", false},
-    });
+    };
+    want.insert(want.end(), tail.begin(), tail.end());
     expectTexts(draw(p), want);
 }
 

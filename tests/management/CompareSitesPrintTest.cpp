@@ -265,4 +265,39 @@ TEST(ComparisonPrint, FiveSiteColumnsAPageAndTheRestOnTheNext) {
     EXPECT_EQ(p.pages()[1].rules.size(), 2u);
 }
 
+// Losses and long counts: the Total column's net profit of -5.00 tested for its blank on its six
+// characters and placed by five; a site's of -50.00 placed by five characters with no blank, one of
+// -123.45 by six after its blank; closed-game counts of five digits without a blank in front.
+TEST(ComparisonPrint, NetProfitLossesAndLongCountsByTheirRules) {
+    management::ComparisonPages p;
+    p.orgName = "Lakeside Lions";
+    p.orgLic = "04512";
+    p.monthText = "March";
+    p.yearText = "2025";
+    p.saved.SITES = 2;
+    p.saved.GAMES = 12345;
+    p.saved.M10C = usd("100");
+    p.saved.mA = usd("105");
+    for (const auto& [code, expenses] : {std::pair{"001", "150"}, std::pair{"002", "223.45"}}) {
+        management::CompareSite c;
+        c.site = code;
+        c.r.mPTgame = 23456;
+        c.r.m5A = usd("100");
+        c.r.mA = usd(expenses);
+        management::computeCompareSite(c, p.saved);
+        p.sites.push_back(c);
+    }
+    pagetest::RecordedPages pages;
+    const print::RecordedPage& page = drawn(pages, p).pages().at(0);
+    const auto cellsOn = [&](int y) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const print::TextRun& t : page.texts)
+            if (t.y == y && t.x > 300 + 20 * 50) out.emplace_back(t.text, (t.x - 300) / 50);
+        return out;
+    };
+    using Cells = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(cellsOn(770), (Cells{{"12345", 40 - 6}, {"23456", 49 - 6}, {"23456", 58 - 6}}));
+    EXPECT_EQ(cellsOn(5690), (Cells{{" (5.00)", 40 - 5}, {"(50.00)", 49 - 5}, {" (123.45)", 58 - 6}}));
+}
+
 }  // namespace

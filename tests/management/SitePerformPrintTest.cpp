@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,22 @@ void expectTexts(const print::RecordedPage& page, const std::vector<Text>& want,
         EXPECT_EQ(t.font, (print::Font{"Times New Roman", size, want[i].bold ? print::fsBold : print::fsNone}));
     }
 }
+
+// The runs right of the nth run reading `label`, on its line, left to right, as (text, cells from the
+// margin); empty when there is no such label.
+std::vector<std::pair<std::string, int>> cellsOf(const print::RecordedPage& page, const std::string& label,
+                                                 int nth = 0) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const print::TextRun& l : page.texts)
+        if (l.text == label && nth-- == 0) {
+            for (const print::TextRun& t : page.texts)
+                if (t.y == l.y && t.x > l.x) out.emplace_back(t.text, (t.x - 200) / 50);
+            std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            break;
+        }
+    return out;
+}
+using Cells = std::vector<std::pair<std::string, int>>;
 
 // The site's page: the heading block, then every row's label and cells, the month's amounts ending at
 // 43 cells, counts at 48 and averages at 60, the year to date's at 72, 77 and 89; percentages one
@@ -443,6 +460,172 @@ TEST_F(PerformancePrint, TheOrganizationsPage) {
     };
     want.insert(want.end(), tail.begin(), tail.end());
     expectTexts(draw(p), want);
+}
+
+// The month's percentages of expenses at their limits, of 1000.00 of expenses: gambling product cut
+// to four characters below 10 % and to five from 10 % on (moved a cell right below 10 %); the month's
+// compensation cut to four characters between 0 and 10 %, six between -10 % and 0, seven from -10 %
+// down and five from 10 % up (moved a cell right when within 10 % of 0).
+TEST_F(PerformancePrint, ThePercentagesOfExpensesCutAndPlacedAtTheirLimits) {
+    struct Case {
+        const char *a, *b;
+        Cells aCells, bCells;
+    };
+    const Case cases[] = {
+        {"100", "99.96", {{" 100.00", 37}, {"10.00 % of expenses", 44}}, {{"99.96", 38}, {"10.0 %", 45}}},
+        {"105", "100", {{" 105.00", 37}, {"10.50 % of expenses", 44}}, {{" 100.00", 37}, {"10.00 %", 44}}},
+        {"1250", "105", {{" 1250.00", 36}, {"125.0 % of expenses", 44}}, {{" 105.00", 37}, {"10.50 %", 44}}},
+        {"0", "1250", {{"0.00", 39}, {"0.00 % of expenses", 45}}, {{" 1250.00", 36}, {"125.0 %", 44}}},
+        {"0", "-99.96", {{"0.00", 39}, {"0.00 % of expenses", 45}}, {{" (99.96)", 37}, {"(10.00 %", 45}}},
+        {"0", "-100", {{"0.00", 39}, {"0.00 % of expenses", 45}}, {{" (100.00)", 36}, {"(10.00) %", 44}}},
+        {"0", "-1250", {{"0.00", 39}, {"0.00 % of expenses", 45}}, {{" (1250.00)", 35}, {"(125.00 %", 44}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        management::PerformancePage p = elmStreet();
+        p.month.ExpenseA = usd(c.a);
+        p.month.ExpenseB = usd(c.b);
+        p.month.TotalExpenses = usd("1000");
+        const print::RecordedPage& page = draw(p);
+        Cells a = cellsOf(page, "Gambling Product (A)"), b = cellsOf(page, "Compensation (B)");
+        a.resize(2);
+        b.resize(2);  // the month's cells
+        EXPECT_EQ(a, c.aCells);
+        EXPECT_EQ(b, c.bCells);
+    }
+}
+
+// Counts at their limits (one cell right below 10, one left above 99 but never for the month's bingo,
+// raffle and paddle counts), an average by a count of 1, and the electronic games' year to date:
+// "avg.mon" and an average only for a gross above 0, no average without a count.
+TEST_F(PerformancePrint, CountsAveragesAndElectronicGamesAtTheirLimits) {
+    struct Case {
+        const char* what;
+        std::function<void(management::PerformancePage&)> change;
+        const char* label;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {"a month's tipboard count of 10",
+         [](auto& p) { p.month.TipboardCount = 10; },
+         "TipBoard Gross",
+         {{" 3000.00", 36}, {"10", 48}, {" 300.00", 54}, {" 27000.00", 64}, {"1080", 76}, {"25.00", 84}}},
+        {"a month's tipboard count of 99",
+         [](auto& p) { p.month.TipboardCount = 99; },
+         "TipBoard Gross",
+         {{" 3000.00", 36}, {"99", 48}, {"30.30", 55}, {" 27000.00", 64}, {"1080", 76}, {"25.00", 84}}},
+        {"a month's bingo count of 100",
+         [](auto& p) { p.month.BingoCount = 100; },
+         "Standard Bingo Gross",
+         {{" 2400.00", 36}, {"100", 48}, {"24.00", 55}, {" 21000.00", 64}, {"105", 76}, {" 200.00", 83}}},
+        {"a year's bingo count of 99 and a month's of 1",
+         [](auto& p) {
+             p.ytd.BingoCount = 99;
+             p.month.BingoCount = 1;
+         },
+         "Standard Bingo Gross",
+         {{" 2400.00", 36}, {"1", 49}, {" 2400.00", 53}, {" 21000.00", 64}, {"99", 77}, {" 212.12", 83}}},
+        {"no electronic bingo in the year",
+         [](auto& p) { p.ytd.EBingoGross = Amount(); },
+         "Electronic Bingo Gross",
+         {{" 1200.00", 36}, {"0.00", 68}, {"0.00", 85}}},
+        {"electronic bingo refunds in the year",
+         [](auto& p) { p.ytd.EBingoGross = usd("-30"); },
+         "Electronic Bingo Gross",
+         {{" 1200.00", 36}, {" (30.00)", 66}, {"0.00", 85}}},
+        {"electronic bingo without a count",
+         [](auto& p) { p.ytd.EBingoCount = 0; },
+         "Electronic Bingo Gross",
+         {{" 1200.00", 36}, {" 10800.00", 64}, {"avg.mon", 77}, {"0.00", 85}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        management::PerformancePage p = elmStreet();
+        c.change(p);
+        EXPECT_EQ(cellsOf(draw(p), c.label), c.cells);
+    }
+}
+
+// Percentages at 0 or below: one shown always prints at 0 (a month without expenses to divide by),
+// one shown only above 0 is left out; a ratio of two negatives (a year's loss, a year's credits) is
+// shown; a gross that is not above 0 gives no prize percentage. A cash long of 5.00 is placed by five
+// characters with no blank in front.
+TEST_F(PerformancePrint, PercentagesAtZeroOrBelow) {
+    struct Case {
+        const char* what;
+        std::function<void(management::PerformancePage&)> change;
+        const char* label;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {"a month of refunds, a year without games",
+         [](auto& p) {
+             p.month.TotalGross = usd("-100");
+             p.month.TotalPrizes = usd("-80");
+             p.ytd.TotalGross = p.ytd.TotalPrizes = Amount();
+         },
+         "Total Prizes",
+         {{" (80.00)", 37}, {"0.00", 68}}},
+        {"a month's credits above its expenses",
+         [](auto& p) {
+             p.month.ExpenseA = usd("20");
+             p.month.TotalExpenses = usd("-10");
+         },
+         "Gambling Product (A)",
+         {{"20.00", 38}, {"0.00 % of expenses", 45}, {" 13500.00", 64}, {"42.86 % of expenses", 73}}},
+        {"no rent in the month",
+         [](auto& p) { p.month.ExpenseHIJ = Amount(); },
+         "Rent & Equivalent (H,I,J)",
+         {{"0.00", 39}, {"0.00 %", 45}, {" 11700.00", 64}, {"37.15 %", 73}}},
+        {"a month's credits, a year's credits and loss",
+         [](auto& p) {
+             p.month.TotalExpenses = usd("-10");
+             p.ytd.TotalNet = usd("-1000");
+             p.ytd.TotalExpenses = usd("-200");
+         },
+         "Total of Site Expenses",
+         {{" (10.00)", 37}, {" (200.00)", 65}, {"20.00 % of Site Net", 73}}},
+        {"a month's cash long of 5.00",
+         [](auto& p) { p.month.ExpenseL = usd("-5"); },
+         "Cash long/short [long (-) credit] (L)",
+         {{"(5.00)", 38}, {"45.00", 67}}},
+        {"no tax in the month",
+         [](auto& p) { p.month.TaxShare = p.month.TaxPercent = Amount(); },
+         "Site Share of Taxes & Fees",
+         {{"0.00", 39}, {"0.00 % of Site Net", 45}, {" 2079.00", 65}, {"3.40 % of Site Net", 74}}},
+        {"a month's loss, a year's loss on a negative net",
+         [](auto& p) {
+             p.month.NetProfit = usd("-100");
+             p.ytd.TotalNet = usd("-1000");
+             p.ytd.NetProfit = usd("-750");
+         },
+         "SITE NET PROFIT after taxes & expenses",
+         {{" (100.00)", 36}, {" (750.00)", 65}, {"75.00 % of Site Net", 73}}},
+        {"no unsold tickets in the month, a year's negative value",
+         [](auto& p) {
+             p.month.UnsoldValue = p.month.UnpaidPrizes = Amount();
+             p.ytd.UnsoldValue = usd("-100");
+             p.ytd.UnpaidPrizes = usd("-70");
+         },
+         "Unused Prizes Value",
+         {{"0.00", 39}, {" (70.00)", 66}, {"70.0 % of ticket value", 73}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        management::PerformancePage p = elmStreet();
+        c.change(p);
+        EXPECT_EQ(cellsOf(draw(p), c.label), c.cells);
+    }
+
+    // The organization's tax: left out for a month without tax, shown for a year's negative tax on
+    // a negative net.
+    management::PerformancePage org = elmStreet();
+    org.organization = true;
+    org.month.TotalTax = org.month.TaxShare = Amount();
+    org.ytd.TotalTax = org.ytd.TaxShare = usd("-50");
+    org.ytd.TotalNet = usd("-1000");
+    EXPECT_EQ(cellsOf(draw(org), "Total Taxes & Fees (Due on Activity)"),
+              (Cells{{"0.00", 39}, {" (50.00)", 66}, {"5.00 % of Net", 73}}));
 }
 
 }  // namespace

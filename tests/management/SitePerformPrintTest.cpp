@@ -628,4 +628,20 @@ TEST_F(PerformancePrint, PercentagesAtZeroOrBelow) {
               (Cells{{"0.00", 39}, {" (50.00)", 66}, {"5.00 % of Net", 73}}));
 }
 
+// One portrait copy, whatever copies and orientation the print dialog held.
+TEST(PerformancePrintJob, OnePortraitCopyWhateverTheDialogSaid) {
+    print::RecordingPrinter printer;
+    printer.setCopies(3);
+    printer.setOrientation(print::Orientation::Landscape);
+    app::preparePrinter(printer);
+    app::ReportPageFrame f(printer, app::printerMetrics(printer), app::FrameSettings{},
+                           management::performanceLayout());
+    f.begin();
+    management::drawPerformancePage(f, elmStreet());
+    f.end();
+    EXPECT_EQ(printer.copies(), 1);
+    EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+    EXPECT_EQ(printer.pageCount(), 1);
+}
+
 }  // namespace

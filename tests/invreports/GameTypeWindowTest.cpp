@@ -148,6 +148,46 @@ TEST_F(GameTypeWindow, TheHandMonthSiteBySiteBesideTheOrganization) {
     });
 }
 
+// Every game type held at two sites: each column of the organization row is the sum of the sites', and
+// each total row is the sum of its seven columns.
+TEST_F(GameTypeWindow, EveryGameTypeAddsIntoTheSiteTotalAndTheOrganizationRow) {
+    const struct {
+        const char* site;
+        int code;
+        const char* cost;
+    } deals[] = {
+        {"001", 1, "1.00"},   {"001", 2, "2.00"},   {"001", 3, "4.00"},    {"001", 40, "8.00"},   {"001", 50, "16.00"},
+        {"003", 1, "100.00"}, {"003", 2, "200.00"}, {"003", 3, "400.00"}, {"003", 40, "800.00"}, {"003", 50, "1600.00"},
+    };
+    int serial = 7000;
+    for (const auto& x : deals) add(deal(x.site, std::to_string(++serial), x.code, d(5, 2), Date::nullDate(), x.cost));
+    fin(d(4, 30), "89", "001", "32.00");
+    fin(d(4, 30), "89", "003", "3200.00");
+    fin(d(4, 30), "89", "R01", "64.00");
+    fin(d(4, 30), "89", "R03", "6400.00");
+    open([&] {
+        begin([&] {
+            EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar");
+            EXPECT_EQ(shown(result->PDvalue1), "4.00");
+            EXPECT_EQ(shown(result->SBvalue1), "8.00");
+            EXPECT_EQ(shown(result->RBvalue1), "16.00");
+            EXPECT_EQ(shown(result->SiteTotal1), "127.00") << "1 + 2 + 4 + 8 + 16 + 32 + 64";
+            const struct {
+                QLineEdit* cell;
+                const char* total;
+            } org[] = {
+                {result->PTtotal, "101.00"},  {result->TBtotal, "202.00"},   {result->PDtotal, "404.00"},
+                {result->Btotal, "3232.00"},  {result->SBtotal, "808.00"},   {result->RBtotal, "1616.00"},
+                {result->Rtotal, "6464.00"},  {result->G1total, "12827.00"},
+            };
+            for (const auto& o : org) EXPECT_EQ(shown(o.cell), o.total) << o.cell->objectName().toStdString();
+            result->NextBtnClick();
+            EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
+            EXPECT_EQ(shown(result->SiteTotal1), "12700.00");
+        });
+    });
+}
+
 TEST_F(GameTypeWindow, ASiteTypedAndTheSiteBoxMessages) {
     handMonth();
     fin(d(4, 30), "89", "002", "40.00");

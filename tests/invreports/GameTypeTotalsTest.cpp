@@ -32,6 +32,17 @@ TEST_F(GameTypeTotals, AMonthWorkedByHand) {
     EXPECT_EQ(totals("001", 3, 6).amounts.bingoPaper, amt("612.33")) << "553.33 + 70 - 11";
 }
 
+// Other records of the previous month's last day, read after its "89" records, begin nothing.
+TEST_F(GameTypeTotals, OnlyTheMonthEndRecordOfThePreviousMonthBeginsTheMonth) {
+    handMonth();
+    fin(d(4, 30), "22", "001", "75.00");
+    fin(d(4, 30), "22", "R01", "5.00");
+    fin(d(4, 30), "12", "001", "60.00");
+    const invreports::GameTypeResult r = totals("001");
+    EXPECT_EQ(r.amounts.bingoPaper, amt("553.3333")) << "begins with the 500.00 month-end record";
+    EXPECT_EQ(r.amounts.raffleTickets, amt("55.00")) << "begins with the 40.00 month-end record";
+}
+
 TEST_F(GameTypeTotals, RaffleTicketsOfSitesSharingTheLastTwoDigits) {
     handMonth();
     for (const char* site : {"001", "101", "201"}) EXPECT_EQ(totals(site).amounts.raffleTickets, amt("55.00")) << site;

@@ -35,11 +35,12 @@ protected:
         data::appendRecord(t, r);
         if (!wasOpen) t.close();
     }
-    void invoice(Date date, const std::string& site, const char* due, bool bingo = true) {
+    // An invoice numbered "B1", "B2" and so on unless `number` is given.
+    void invoice(Date date, const std::string& site, const char* due, bool bingo = true, const std::string& number = "") {
         data::Inv_InfoRecord r;
         r.INV_DATE = date;
         r.DIST_LIC = "0012";
-        r.INVOICE = "B" + std::to_string(++invoices_);
+        r.INVOICE = number.empty() ? "B" + std::to_string(++invoices_) : number;
         r.CHAR_LIC = "12345";
         r.BING_INV = bingo;
         r.GAME_DUE = amt(due);

@@ -84,8 +84,8 @@ TEST_F(GameTypeTotals, DealCodesCountInTheirFamilyWhileOnSiteAtTheNextMonthsFirs
 }
 
 // The deal selection takes its own day: the filter parameters another window left behind (a Form G1 of
-// July leaves the site date at 07/01, and the invoices filtered on site 003) change no total, and they
-// are put back for that window.
+// July leaves the site date at 07/01, and the invoices filtered on site 003 in invoice-number order)
+// change no total, and they are put back for that window.
 TEST_F(GameTypeTotals, FilterParametersLeftBehindChangeNothingAndArePutBack) {
     handMonth();
     dm->mTestType = 2;
@@ -93,9 +93,12 @@ TEST_F(GameTypeTotals, FilterParametersLeftBehindChangeNothingAndArePutBack) {
     dm->mSITE = "003";
     dm->Inv_Info.open();
     dm->Inv_Info.setFiltered(true);
+    dm->Inv_Info.setIndexName("INVOICE");
+    invoice(d(6, 20), "001", "45.00", true, "30417");  // a June invoice, numbered before the others
     const invreports::GameTypeResult r = totals("001");
     EXPECT_EQ(r.amounts.bingoPaper, amt("553.3333")) << "the invoices of 001 and of the organization count";
     EXPECT_TRUE(dm->Inv_Info.filtered());
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INVOICE");
     EXPECT_EQ(r.amounts.pullTabs, amt("180.00"));
     EXPECT_EQ(r.amounts.tipBoards, amt("30.00")) << "closed on the next month's first day";
     EXPECT_EQ(r.sum, amt("818.3333"));

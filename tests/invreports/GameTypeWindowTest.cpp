@@ -188,6 +188,30 @@ TEST_F(GameTypeWindow, EveryGameTypeAddsIntoTheSiteTotalAndTheOrganizationRow) {
     });
 }
 
+// The options window's own site computation: the month chosen, the site in mTheSite, the seven site
+// fields; an inactive site with its own paper and no share.
+TEST_F(GameTypeWindow, TheOptionsWindowComputesTheSiteOfItsMonth) {
+    handMonth();
+    fin(d(4, 30), "89", "002", "40.00");
+    open([&] {
+        opts->MonthBox->setCurrentIndex(4);
+        opts->YearBox->setValue(2025);
+        opts->MakeDates();
+        EXPECT_EQ(opts->mNextMon1st, d(6, 1));
+        opts->mTheSite = "001";
+        opts->GetSite();
+        EXPECT_EQ(opts->mPTsite, amt("180.00"));
+        EXPECT_EQ(opts->mTBsite, amt("30.00"));
+        EXPECT_EQ(opts->mBsite, amt("553.3333"));
+        EXPECT_EQ(opts->mRsite, amt("55.00"));
+        opts->mTheSite = "002";
+        opts->GetSite();
+        EXPECT_EQ(opts->mPTsite, amt("0"));
+        EXPECT_EQ(opts->mBsite, amt("40.00")) << "no share for an inactive site";
+        EXPECT_EQ(opts->mRsite, amt("0"));
+    });
+}
+
 TEST_F(GameTypeWindow, ASiteTypedAndTheSiteBoxMessages) {
     handMonth();
     fin(d(4, 30), "89", "002", "40.00");

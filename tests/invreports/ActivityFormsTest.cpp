@@ -107,6 +107,19 @@ TEST_F(ActivityForms, AFilterLeftOnTheDealTableHidesNoDeal) {
     EXPECT_EQ(ActivityDealSource::dealsBySerial(*dm).size(), 2u);
 }
 
+// The deals of an invoice are taken in the order they were entered, whatever index another window left
+// on the deal table; deals of one form keep that order in the work table the forms print from.
+TEST_F(ActivityForms, TheDealsOfAnInvoiceInTheOrderEntered) {
+    for (const char* serial : {"30", "10", "20"}) addDeal(serial, "PT-1", "001", 1);
+    dm->DealInfo.setIndexName("SERIAL_NUM");
+    bool anyDeal = false;
+    const std::vector<data::WayOutRecord> rows = ActivityDealSource::invoiceDeals(*dm, "0012", "A100", 1, anyDeal);
+    ActivityDealSource::fillWayOut(*dm, rows);
+    std::vector<std::string> order;
+    for (const data::WayOutRecord& r : ActivityDealSource::wayOutRows(*dm)) order.push_back(core::trimmed(r.SERIAL_NUM));
+    EXPECT_EQ(order, (std::vector<std::string>{"30", "10", "20"}));
+}
+
 TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
     addDeal("11", "PT-1", "001", 1, {{"DIST_LIC", "0056"}, {"INVOICE", "A100"}});
     addDeal("12", "SB-1", "001", 41, {{"INVOICE", "SB9"}});

@@ -120,6 +120,28 @@ TEST_F(ActivityForms, TheDealsOfAnInvoiceInTheOrderEntered) {
     EXPECT_EQ(order, (std::vector<std::string>{"30", "10", "20"}));
 }
 
+// Distributors may number their invoices alike: an invoice's deals are those of its distributor and
+// its number.
+TEST_F(ActivityForms, TheDealsOfAnInvoiceAreThoseOfItsDistributorAndNumber) {
+    addDeal("1", "PT-1", "001", 1);
+    addDeal("2", "PT-1", "001", 1, {{"DIST_LIC", "0056"}});
+    addDeal("3", "PT-1", "001", 1, {{"INVOICE", "A101"}});
+    const struct {
+        const char* dist;
+        const char* invoice;
+        std::vector<std::string> serials;
+    } cases[] = {{"0012", "A100", {"1"}}, {"0056", "A100", {"2"}}, {"0012", "A101", {"3"}}, {"0034", "A100", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dist) + "/" + c.invoice);
+        bool anyDeal = false;
+        std::vector<std::string> serials;
+        for (const data::WayOutRecord& r : ActivityDealSource::invoiceDeals(*dm, c.dist, c.invoice, 1, anyDeal))
+            serials.push_back(core::trimmed(r.SERIAL_NUM));
+        EXPECT_EQ(serials, c.serials);
+        EXPECT_EQ(anyDeal, !c.serials.empty());
+    }
+}
+
 TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
     addDeal("11", "PT-1", "001", 1, {{"DIST_LIC", "0056"}, {"INVOICE", "A100"}});
     addDeal("12", "SB-1", "001", 41, {{"INVOICE", "SB9"}});

@@ -204,6 +204,41 @@ TEST_F(ActivityForms, TheLogRefusesABingoInvoiceAndTheReportPrintsNothingForIt) 
     EXPECT_TRUE(host.printJobs().empty());
 }
 
+// Closing a form's window leaves no filter on and no table open for the next window, and the work
+// table empty: also the filters and the rows another window left when nothing was printed.
+TEST_F(ActivityForms, ClosingTheWindowLeavesTheTablesClosedUnfilteredAndTheWorkTableEmpty) {
+    const auto workTableEmpty = [&] {
+        EXPECT_FALSE(dm->WayOut.active());
+        dm->WayOut.open();
+        const bool empty = dm->WayOut.isEmpty();
+        dm->WayOut.close();
+        return empty;
+    };
+    addDeal("1", "PT-1", "001", 1);
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "    9999"}, {"MANF_FORM", "PT-9"}});
+    dm->WayOut.close();
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo}) t->setFiltered(true);
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm&) {});
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo})
+        EXPECT_FALSE(t->filtered()) << t->filePath();
+    EXPECT_TRUE(workTableEmpty());
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSource(kInvoice);
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("a100.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_NE(job().pageText(0).find("       1"), std::string::npos);
+    });
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo, &dm->FlagNote, &dm->WayOut})
+        EXPECT_FALSE(t->active()) << t->filePath();
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo})
+        EXPECT_FALSE(t->filtered()) << t->filePath();
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    EXPECT_TRUE(workTableEmpty());
+}
+
 TEST_F(ActivityForms, AllActiveSitesOneSiteAndNone) {
     addDeal("21", "PT-1", "003", 1, {{"DATE_SITE", "01/01/2026"}});
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {

@@ -239,6 +239,20 @@ TEST_F(ActivityForms, ClosingTheWindowLeavesTheTablesClosedUnfilteredAndTheWorkT
     EXPECT_TRUE(workTableEmpty());
 }
 
+// The sites of an all-sites run: the active ones after the organization record in site-number order,
+// whatever filter (bingo sites only) or record order another window left on the site table.
+TEST_F(ActivityForms, TheActiveSitesInSiteOrderWhateverTheSiteTableWasLeftOn) {
+    addSites({{{"SITE", "010"}, {"NAME", "Late Entry"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}},
+              {{"SITE", "007"}, {"NAME", "Lake Lodge"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}}});
+    dm->SiteInfo.close();
+    dm->mTestType = 2;
+    dm->SiteInfo.setIndexName("");
+    dm->SiteInfo.setFiltered(true);
+    std::vector<std::string> sites;
+    for (const data::SiteInfoRecord& r : ActivityDealSource::activeSites(*dm)) sites.push_back(r.SITE);
+    EXPECT_EQ(sites, (std::vector<std::string>{"001", "003", "004", "005", "007", "010"}));
+}
+
 TEST_F(ActivityForms, AllActiveSitesOneSiteAndNone) {
     addDeal("21", "PT-1", "003", 1, {{"DATE_SITE", "01/01/2026"}});
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {

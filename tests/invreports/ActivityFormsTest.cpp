@@ -68,6 +68,25 @@ TEST(ActivityDealFamilies, CodesOfEachForm) {
             EXPECT_EQ(ActivityDealSource::inFamily(c.code, base), base == c.base) << c.code << " on " << base;
 }
 
+// The family's label printed on the site activity report and the inventory log, and named by the
+// report's no-deals message.
+TEST(ActivityDealFamilies, LabelsOfEachForm) {
+    struct Case {
+        int base;
+        const char* report;
+        const char* log;
+    } cases[] = {{1, "PULLTABs", "PULLTABs"},
+                 {2, "TIPBOARDs", "TIPBOARDs"},
+                 {3, "PADDLE TICKETs", "PADDLE TICKETs"},
+                 {40, "SPORTS BOARDs", "SPORTSBOARDs"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ActivityDealSource::reportLabel(c.base), c.report);
+        EXPECT_EQ(ActivityDealSource::logLabel(c.base), c.log);
+        EXPECT_EQ(ActivityDealSource::reportNoDeals(c.base, "004"),
+                  std::string("NO ") + c.report + " DEALS WERE FOUND AT (004).\n\rCHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
+    }
+}
+
 TEST_F(ActivityForms, TheDealsOnSiteAtTheEndOfTheDay) {
     const core::Date day = d("03/10/2026");
     addDeal("1", "PT-1", "001", 1, {{"DATE_SITE", "03/10/2026"}});                           // placed on D

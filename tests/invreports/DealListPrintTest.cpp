@@ -11,6 +11,7 @@
 #include "reportframe/ReportPageFrame.h"
 #include "invreports/DealListReport.h"
 #include "invreports/InventoryFamily.h"
+#include "invreports/InvoiceHistoryPrint.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Host.h"
 #include "platform_print/RunCommand.h"
@@ -462,6 +463,70 @@ TEST(ChangesListingPrint, PerpetualToAPdfReadBack) {
                              "To 003 on 03/05/2025", "Returned 05/12/2025", "Site Summary", "Beginning:", "80.00 (3)",
                              "Ending:", "Qvd 01/13", "Page 1"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// ---- what the three listings share ----
+
+// Each listing on a portrait page printed once, whatever the print dialog held: the heading's first
+// line at the top-left corner of the grid (four columns in, two lines down) with the title four inches
+// further right (a quarter inch less for the inventories), the foot at its place under the bottom limit
+// (50 lines below the top for the inventories, 55 for the invoice history).
+TEST(DealListPage, EachListingOnItsPageOnceInPortrait) {
+    using invreports::DealListMember;
+    constexpr int L = 100, C = 50, inch = 600;  // at 600 dots an inch
+    invreports::InvoiceHistoryListing history;
+    history.heading = "LAKESIDE LIONS GAMBLING";
+    history.distLic = "0012";
+    history.invoice = "X-1";
+    data::DealInfoRecord deal;
+    deal.SERIAL_NUM = "    7001";
+    deal.GAME_TYPE = 1;
+    history.deals = {deal};
+    struct Case {
+        const char* name;
+        DealListMember member;
+        std::function<void(app::ReportPageFrame&)> print;
+        const char* first;  // the first line's left text
+        const char* title;
+        int titleX;
+        int footY;  // dots below the top of the page
+    } cases[] = {
+        {"on site", DealListMember::OnSite, [](auto& f) { invreports::printOnSiteListing(f, listing({row("1", "1.00")})); },
+         "Minnesota Lawful Gambling", "PULLTAB Physical Inventory  ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
+         2 * L + 50 * L + 2 * 2 * L},
+        {"perpetual", DealListMember::Changes,
+         [](auto& f) { invreports::printChangesListing(f, changesListing(false, {row("1", "1.00")})); },
+         "Minnesota Lawful Gambling", "PULLTABs Perpetual Inventory ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
+         2 * L + 50 * L + 3 * 2 * L},
+        {"invoice history", DealListMember::InvoiceHistory, [&](auto& f) { invreports::printInvoiceHistory(f, history); },
+         "LAKESIDE LIONS GAMBLING", "Invoice History Report ( 0012/X-1 )", 4 * C + 4 * inch, 2 * L + 55 * L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        print::RecordingPrinter printer(600, 600);
+        printer.setCopies(3);
+        printer.setOrientation(print::Orientation::Landscape);
+        app::preparePrinter(printer);
+        app::ReportPageFrame f(printer, app::printerMetrics(printer), {}, invreports::dealListLayout(c.member));
+        f.begin();
+        c.print(f);
+        f.end();
+        EXPECT_EQ(printer.copies(), 1);
+        EXPECT_EQ(printer.orientation(), print::Orientation::Portrait);
+        ASSERT_EQ(printer.pageCount(), 1);
+        const print::TextRun* first = printer.findText(c.first);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->x, 4 * C);
+        EXPECT_EQ(first->y, 2 * L);
+        const print::TextRun* title = printer.findText(c.title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->x, c.titleX);
+        EXPECT_EQ(title->y, 2 * L);
+        const print::TextRun* foot = printer.findText("Qvd 01/13");
+        ASSERT_NE(foot, nullptr);
+        EXPECT_EQ(foot->x, 4 * C);
+        EXPECT_EQ(foot->y, c.footY);
+    }
 }
 
 }  // namespace

@@ -469,8 +469,9 @@ TEST(ChangesListingPrint, PerpetualToAPdfReadBack) {
 
 // Each listing on a portrait page printed once, whatever the print dialog held: the heading's first
 // line at the top-left corner of the grid (four columns in, two lines down) with the title four inches
-// further right (a quarter inch less for the inventories), the foot at its place under the bottom limit
-// (50 lines below the top for the inventories, 55 for the invoice history).
+// further right (a quarter inch less for the inventories), in size 11, the title in bold and the
+// inventories' "Minnesota Lawful Gambling" too; a row plain in size 11; the foot at its place under
+// the bottom limit (50 lines below the top for the inventories, 55 for the invoice history).
 TEST(DealListPage, EachListingOnItsPageOnceInPortrait) {
     using invreports::DealListMember;
     constexpr int L = 100, C = 50, inch = 600;  // at 600 dots an inch
@@ -480,6 +481,7 @@ TEST(DealListPage, EachListingOnItsPageOnceInPortrait) {
     history.invoice = "X-1";
     data::DealInfoRecord deal;
     deal.SERIAL_NUM = "    7001";
+    deal.MANF_FORM = "PT-100";
     deal.GAME_TYPE = 1;
     history.deals = {deal};
     struct Case {
@@ -487,19 +489,20 @@ TEST(DealListPage, EachListingOnItsPageOnceInPortrait) {
         DealListMember member;
         std::function<void(app::ReportPageFrame&)> print;
         const char* first;  // the first line's left text
+        bool firstBold;
         const char* title;
         int titleX;
         int footY;  // dots below the top of the page
     } cases[] = {
         {"on site", DealListMember::OnSite, [](auto& f) { invreports::printOnSiteListing(f, listing({row("1", "1.00")})); },
-         "Minnesota Lawful Gambling", "PULLTAB Physical Inventory  ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
+         "Minnesota Lawful Gambling", true, "PULLTAB Physical Inventory  ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
          2 * L + 50 * L + 2 * 2 * L},
         {"perpetual", DealListMember::Changes,
          [](auto& f) { invreports::printChangesListing(f, changesListing(false, {row("1", "1.00")})); },
-         "Minnesota Lawful Gambling", "PULLTABs Perpetual Inventory ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
+         "Minnesota Lawful Gambling", true, "PULLTABs Perpetual Inventory ( 12345-001 )", 4 * C + 4 * inch - inch / 4,
          2 * L + 50 * L + 3 * 2 * L},
         {"invoice history", DealListMember::InvoiceHistory, [&](auto& f) { invreports::printInvoiceHistory(f, history); },
-         "LAKESIDE LIONS GAMBLING", "Invoice History Report ( 0012/X-1 )", 4 * C + 4 * inch, 2 * L + 55 * L},
+         "LAKESIDE LIONS GAMBLING", false, "Invoice History Report ( 0012/X-1 )", 4 * C + 4 * inch, 2 * L + 55 * L},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -522,6 +525,15 @@ TEST(DealListPage, EachListingOnItsPageOnceInPortrait) {
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->x, c.titleX);
         EXPECT_EQ(title->y, 2 * L);
+        EXPECT_EQ(first->font.size, 11);
+        EXPECT_EQ(first->font.bold(), c.firstBold);
+        EXPECT_EQ(title->font.size, 11);
+        EXPECT_TRUE(title->font.bold());
+        // The row under the heads in the plain face of size 11.
+        const print::TextRun* form = printer.findText("PT-100");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->font.size, 11);
+        EXPECT_FALSE(form->font.bold());
         const print::TextRun* foot = printer.findText("Qvd 01/13");
         ASSERT_NE(foot, nullptr);
         EXPECT_EQ(foot->x, 4 * C);

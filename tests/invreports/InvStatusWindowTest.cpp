@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "InvFixture.h"
 #include "invreports/InvStatusFrm.h"
@@ -295,6 +296,60 @@ TEST(InvoiceHistoryPrint, EachKindOfRecordPrintsItsColumns) {
             EXPECT_NE(page.find("\n" + c.line), std::string::npos) << page;
         }
     }
+}
+
+// Where the history prints at 600 dots an inch (line 100 dots, column 50, top 200, left margin 200):
+// the heading's two lines, the heads a row step lower, rows every row step from half a line under the
+// underline, and at the break (the 26th row) "Continued...." three lines under the row, the foot at the
+// bottom limit (55 lines below the top) and the heading again on the next page.
+TEST(InvoiceHistoryPrint, TheHeadingHeadsRowsAndBreakAtTheirPlaces) {
+    constexpr int L = 100, top = 200, headingColumn = 48;  // four inches right of the margin
+    invreports::InvoiceHistoryListing l = historyListing();
+    l.deals.assign(26, l.deals[0]);
+    l.deals[25].SERIAL_NUM = "    7026";
+    print::RecordingPrinter p(600, 600);
+    const int left = printHistory(p, l);
+    ASSERT_EQ(p.pageCount(), 2);
+    struct At {
+        const char* text;
+        int page, column, y;
+    };
+    const int heads = top + L + L / 2 + 2 * L, firstRow = heads + L - 1 + L / 2;
+    const At places[] = {
+        {"LAKESIDE LIONS GAMBLING", 0, 0, top},
+        {"Invoice History Report ( 0012/X-1 )", 0, headingColumn, top},
+        {"Lakeside Lions: 12345", 0, 0, top + L + L / 2},
+        {"Invoice Date  03/02/2025  Paid by check# 4100", 0, headingColumn, top + L + L / 2},
+        {"Game Name", 0, 0, heads},
+        {"Serial #", 0, 11, heads},
+        {"ID-Form/Part#", 0, 18, heads},
+        {"Cost", 0, 35, heads},
+        {"Site", 0, 41, heads},
+        {"Opened", 0, 46, heads},
+        {"Closed", 0, 56, heads},
+        {"Deposit", 0, 66, heads},
+        {"Date", 0, 76, heads},
+        {"Box", 0, 85, heads},
+        {"    7001", 0, 10, firstRow},
+        {"    7026", 0, 10, firstRow + 25 * 2 * L},
+        {"Continued....", 0, 0, firstRow + 25 * 2 * L + 3 * L},
+        {"Qvd 01/13", 0, 0, top + 55 * L},
+        {"Page 1", 0, 80, top + 55 * L},
+        {"LAKESIDE LIONS GAMBLING", 1, 0, top},
+        {"Lakeside Lions: 12345", 1, 0, top + L + L / 2},
+        {"Game Name", 1, 0, heads},
+        {"Qvd 01/13", 1, 0, top + 55 * L},
+        {"Page 2", 1, 80, top + 55 * L},
+    };
+    for (const At& a : places) {
+        SCOPED_TRACE(std::string(a.text) + " on page " + std::to_string(a.page + 1));
+        const std::vector<print::TextRun>& texts = p.pages()[static_cast<std::size_t>(a.page)].texts;
+        const auto t = std::find_if(texts.begin(), texts.end(), [&](const print::TextRun& r) { return r.text == a.text; });
+        ASSERT_NE(t, texts.end());
+        EXPECT_EQ(t->x, left + a.column * 50);
+        EXPECT_EQ(t->y, a.y);
+    }
+    EXPECT_EQ(p.pages()[0].rules[0].y1, heads + L - 1);
 }
 
 }  // namespace

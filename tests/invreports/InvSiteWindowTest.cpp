@@ -256,9 +256,11 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
     ASSERT_NE(host.lastJob(), nullptr);
     EXPECT_EQ(host.lastJob()->pageCount(), 3);
     EXPECT_EQ(host.lastJob()->documentsBegun(), 1);
+    EXPECT_EQ(host.lastJob()->documentsEnded(), 1);
     EXPECT_NE(host.lastJob()->findText("( 12345-004 )", 2), nullptr);
     // Yes: a dialog before every site; the cancelled one skips its site only.
     before = host.printJobs().size();
+    const std::size_t jobsBefore = host.jobs().size();
     printAll(ui::Answer::Yes, [&] {
         host.expectPrint(std::string("s1.pdf"));
         host.expectPrint(std::nullopt);
@@ -267,6 +269,9 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
     });
     EXPECT_EQ(host.printJobs().size() - before, 3u);
     EXPECT_NE(host.lastJob()->findText("( 12345-004 )"), nullptr);
+    // A document for each site printed, each ended.
+    ASSERT_EQ(host.jobs().size() - jobsBefore, 2u);
+    for (std::size_t i = jobsBefore; i < host.jobs().size(); ++i) EXPECT_EQ(host.jobs()[i]->documentsEnded(), 1) << i;
     // Every dialog cancelled: nothing was printed, and nothing is said to be.
     printAll(ui::Answer::Yes, [&] {
         host.expectPrint(std::nullopt);
@@ -285,6 +290,19 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
         frm->CancelBtnClick();
         EXPECT_TRUE(frm->DatePicker->isEnabled());
     });
+}
+
+// A listing without the dialog continues the document open, on a new page; with none open (a printer
+// fault dropped it) it asks for the printer again.
+TEST_F(InvSiteWindow, AListingWithoutTheDialogAsksWhenNoDocumentIsOpen) {
+    invreports::DealListJob job(reg, invreports::DealListMember::OnSite);
+    host.expectPrint(std::string("first.pdf"));
+    ASSERT_TRUE(job.startListing(false));
+    ASSERT_TRUE(job.startListing(false));
+    job.finish();
+    ASSERT_EQ(host.jobs().size(), 1u);
+    EXPECT_EQ(host.lastJob()->pageCount(), 2);
+    EXPECT_EQ(host.lastJob()->documentsEnded(), 1);
 }
 
 TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {

@@ -151,6 +151,50 @@ TEST(OnSiteListingPrint, WithoutBoxesNoBoxColumnAndNoSignature) {
     EXPECT_EQ(p.printer.pages()[0].rules.size(), 7u);
 }
 
+// The heads underlined over their own columns, with and without the boxes' column.
+TEST(OnSiteListingPrint, UnderlinedHeads) {
+    using Spans = std::vector<std::pair<int, int>>;
+    const std::pair<bool, Spans> variants[] = {
+        {true, {{0, 16}, {17, 39}, {42, 49}, {51, 54}, {56, 61}, {63, 71}, {73, 80}, {81, 87}}},
+        {false, {{0, 16}, {17, 39}, {42, 49}, {56, 61}, {63, 71}, {73, 80}, {81, 87}}},
+    };
+    for (const auto& [checkOff, spans] : variants) {
+        SCOPED_TRACE(checkOff ? "with boxes" : "without boxes");
+        const Printed p(listing({row("2002", "25.00")}, checkOff));
+        Spans printed;
+        for (const print::Rule& r : p.printer.pages()[0].rules) printed.push_back({(r.x1 - p.left) / 50, (r.x2 - p.left) / 50});
+        EXPECT_EQ(printed, spans);
+    }
+}
+
+// The box of a spin game (a form beginning "JM-PT30") with unsold plays is starred, and the footnote
+// counts its unsold spins (30 plays a spin, whole spins only); any other deal has a plain box.
+TEST(OnSiteListingPrint, TheSpinGameStarAndFootnote) {
+    struct Case {
+        const char* form;
+        int unsold;
+        const char* box;
+        const char* footnote;  // null: none
+    } cases[] = {
+        {"JM-PT30-A", 60, "[   ]*", "* with 2 unsold spins remaining."},
+        {"JM-PT30-B", 1, "[   ]*", "* with 0 unsold spins remaining."},
+        {"JM-PT30-A", 0, "[   ]", nullptr},
+        {"PT-100", 45, "[   ]", nullptr},
+        {"JM-PT3", 45, "[   ]", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.unsold));
+        data::WayOutRecord r = row("2001", "10.00", 1, c.form);
+        r.UNSOLD_TIC = c.unsold;
+        const Printed p(listing({r}));
+        const print::TextRun* box = p.printer.findText("[   ]");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text, c.box);
+        EXPECT_EQ(p.lineWith(0, "unsold spins") != "", c.footnote != nullptr);
+        if (c.footnote) EXPECT_NE(p.printer.findText(c.footnote), nullptr);
+    }
+}
+
 TEST(OnSiteListingPrint, MonthEndWords) {
     EXPECT_NE(Printed(listing({row("1", "1.00")}, true, d(1, 1, 2025))).lineWith(0, "December Month End").size(), 0u);
     EXPECT_NE(Printed(listing({row("1", "1.00")}, true, d(3, 1, 2025))).lineWith(0, "February Month End").size(), 0u);
@@ -185,6 +229,15 @@ TEST(OnSiteListingPrint, PrecisionOfTotals) {
     const Printed p(listing({row("1", "123456.78")}));
     EXPECT_NE(p.printer.findText("123457.00"), nullptr);
     EXPECT_NE(p.lineWith(0, "Site Total:").find("Site Total:   123456.80"), std::string::npos);
+    // The price of a play as (4, 2): 125.27 reads 125.30.
+    invreports::OnSiteListing priced = listing({row("1", "1.00", 1, "JM-PT30-A")});
+    priced.game = [](const std::string&) -> std::optional<data::GameInfoRecord> {
+        data::GameInfoRecord g;
+        g.GAME_NAME = "Big Board";
+        g.PRICE_PLAY = amt("125.27");
+        return g;
+    };
+    EXPECT_NE(Printed(priced).printer.findText("125.30"), nullptr);
     // Ten million no longer fits seven digits: scientific.
     const Printed big(listing({row("1", "5000000.00"), row("2", "5000000.00")}));
     EXPECT_NE(big.printer.findText("1.000000E+007"), nullptr);
@@ -223,6 +276,38 @@ TEST(OnSiteListingPrint, PageBreaksWithRunningSubTotals) {
     ASSERT_NE(foot, nullptr);
     EXPECT_EQ(foot->y, p.top + 50 * 100 + 2 * 200) << "bottom limit and two row steps";
     EXPECT_EQ(p.lineWith(2, "Page 3").find("Qvd 01/13"), 0u);
+}
+
+// The lines of a page break and of the end at their places: "Continued ..." and the sub-total on the
+// line after the last row, the footnote a line lower, the signature a row step and the foot two row
+// steps under the sub-total; the site total on the line after the last row with its footnote a line
+// lower.
+TEST(OnSiteListingPrint, TheBreakAndEndLinesAtTheirPlaces) {
+    constexpr int L = 100, step = 2 * L;
+    std::vector<data::WayOutRecord> r = rows(24);
+    r[3].MANF_FORM = "JM-PT30-A";
+    r[3].UNSOLD_TIC = 45;
+    const Printed p(listing(r));
+    ASSERT_EQ(p.printer.pageCount(), 2);
+    const auto at = [&](const std::string& text, int page) -> std::pair<int, int> {
+        for (const print::TextRun& t : p.printer.pages()[static_cast<std::size_t>(page)].texts)
+            if (t.text == text) return {(t.x - p.left) / 50, t.y - p.top};
+        return {-1, -1};
+    };
+    const int rowAfter = at("    2122", 0).second + step;  // the line after the page's last row
+    const std::pair<int, int> breakPlaces[][2] = {
+        {at("Continued ...", 0), {0, rowAfter}},
+        {at("Sub-Total:", 0), {44, rowAfter}},
+        {at("230.00", 0), {57, rowAfter}},
+        {at("* with 1 unsold spins remaining.", 0), {54, rowAfter + L}},
+        {at("Signature _______________________________ Date ___________", 0), {0, rowAfter + step}},
+        {at("Qvd 01/13", 0), {0, rowAfter + 2 * step}},
+        {at("Page 1", 0), {80, rowAfter + 2 * step}},
+    };
+    for (const auto& [printed, expected] : breakPlaces) EXPECT_EQ(printed, expected);
+    const int lastAfter = at("    2123", 1).second + step;
+    EXPECT_EQ(at("Site Total:", 1), (std::pair<int, int>{43, lastAfter}));
+    EXPECT_EQ(at("* with 1 unsold spins remaining.", 1), (std::pair<int, int>{54, lastAfter + L}));
 }
 
 TEST(OnSiteListingPrint, OffsetsMoveThePage) {

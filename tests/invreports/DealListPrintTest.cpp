@@ -429,16 +429,21 @@ TEST(ChangesListingPrint, PerpetualVariant) {
     ASSERT_EQ(p.printer.pageCount(), 1);
     EXPECT_EQ(p.at("PULLTABs Perpetual Inventory ( 12345-001 )").first, 45);
     EXPECT_EQ(p.at("(Substitute LG844)   from 05/01/2025  to  06/01/2025"), (std::pair<int, int>{45, 150}));
-    EXPECT_EQ(p.at("Site: Corner Bar").second, 250);
+    EXPECT_EQ(p.at("Site: Corner Bar"), (std::pair<int, int>{0, 250}));
     // The heads a row step below the site line; the first row half a line under the underline.
     for (const auto& [text, column] : std::vector<std::pair<const char*, int>>{{"Received", 0}, {"Dist", 9}, {"Invoice  #", 14},
              {"ID-Form/Part#", 22}, {"Game Name", 40}, {"Serial #", 50}, {"Cost", 60}, {"Opened", 68}, {"Closed", 79}})
         EXPECT_EQ(p.at(text), (std::pair<int, int>{column, 450})) << text;
     EXPECT_EQ(p.at("INV-2001"), (std::pair<int, int>{14, 599}));
+    EXPECT_EQ(p.at("04/01/2025"), (std::pair<int, int>{0, 599})) << "received";
+    EXPECT_EQ(p.at("PT-100"), (std::pair<int, int>{22, 599}));
+    EXPECT_EQ(p.at("10.00"), (std::pair<int, int>{60, 599})) << "cost";
     EXPECT_EQ(p.at("Lucky").first, 40);
     EXPECT_EQ(p.at("05/02/2025").first, 67);
     EXPECT_EQ(p.at("05/10/2025").first, 78);
     EXPECT_EQ(p.at("06/02/2025").first, -1) << "opened after the period";
+    EXPECT_EQ(p.at("250.00").first, -1) << "no prizes on the perpetual inventory";
+    EXPECT_EQ(p.at("-5.25").first, -1) << "no deposit on the perpetual inventory";
     // The move record: the moved deal's licence and invoice, the serial padded, the move in bold.
     EXPECT_EQ(p.at("0034").first, 9);
     EXPECT_EQ(p.at("A-77").first, 14);
@@ -452,14 +457,30 @@ TEST(ChangesListingPrint, PerpetualVariant) {
     // The site summary: amounts (7, 2) with their counts; a zero Moved two columns further right.
     const int summary = p.at("Site Summary").second;
     EXPECT_TRUE(p.printer.findText("Site Summary")->font.bold());
+    EXPECT_EQ(p.at("Site Summary").first, 0);
+    EXPECT_FALSE(p.printer.findText("Beginning:")->font.bold());
+    EXPECT_FALSE(p.printer.findText("80.00 (3)")->font.bold());
     EXPECT_EQ(p.at("Beginning:"), (std::pair<int, int>{14, summary}));
     EXPECT_EQ(p.at("80.00 (3)"), (std::pair<int, int>{24, summary}));
     EXPECT_EQ(p.at("30.00 (2)"), (std::pair<int, int>{47, summary}));
     EXPECT_EQ(p.at("40.00 (1)"), (std::pair<int, int>{70, summary}));
+    EXPECT_EQ(p.at("Used:"), (std::pair<int, int>{40, summary}));
+    EXPECT_EQ(p.at("Returned:"), (std::pair<int, int>{60, summary}));
     EXPECT_EQ(p.at("Added:"), (std::pair<int, int>{14, summary + 200}));
+    EXPECT_EQ(p.at("Moved:"), (std::pair<int, int>{40, summary + 200}));
+    EXPECT_EQ(p.at("20.00 (1)"), (std::pair<int, int>{24, summary + 200}));
+    EXPECT_EQ(p.at("Ending:"), (std::pair<int, int>{60, summary + 200}));
     EXPECT_EQ(p.at("0.00 (0)"), (std::pair<int, int>{49, summary + 200}));
     EXPECT_EQ(p.at("30.00 (1)"), (std::pair<int, int>{70, summary + 200}));
     EXPECT_EQ(p.at("Qvd 01/13").second, 5000 + 600) << "the limit and three row steps";
+    // A zero Returned two columns further right, a Moved amount at its column.
+    invreports::ChangesListing moved = changesListing(false, changesRows());
+    moved.totals[3] = {amt("40.00"), 1};
+    moved.totals[4] = {amt("0"), 0};
+    const ChangesPrinted m(moved);
+    const int at = m.at("Site Summary").second;
+    EXPECT_EQ(m.at("40.00 (1)"), (std::pair<int, int>{47, at + 200}));
+    EXPECT_EQ(m.at("0.00 (0)"), (std::pair<int, int>{72, at}));
 }
 
 TEST(ChangesListingPrint, ChangesVariant) {
@@ -467,8 +488,12 @@ TEST(ChangesListingPrint, ChangesVariant) {
     EXPECT_EQ(p.at("PULLTABs Inventory Changes ( 12345-001 )").first, 45);
     EXPECT_EQ(p.at("Activity from  05/01/2025  to  06/01/2025").first, 45);
     EXPECT_EQ(p.at("Unsold"), (std::pair<int, int>{54, 350}));
-    EXPECT_EQ(p.at("Plays"), (std::pair<int, int>{55, 450}));
+    for (const auto& [text, column] : std::vector<std::pair<const char*, int>>{{"Received", 0}, {"Game Name", 9}, {"Serial #", 19},
+             {"Cost", 29}, {"Opened", 35}, {"Closed", 45}, {"Plays", 55}, {"Prizes", 62}, {"Deposit", 70}, {"Date", 80}})
+        EXPECT_EQ(p.at(text), (std::pair<int, int>{column, 450})) << text;
+    EXPECT_EQ(p.at("04/01/2025"), (std::pair<int, int>{0, 599})) << "received";
     EXPECT_EQ(p.at("Lucky").first, 9);
+    EXPECT_EQ(p.at("10.00").first, 29) << "cost";
     EXPECT_EQ(p.at("    2001").first, 19);
     EXPECT_EQ(p.at("05/02/2025").first, 34);
     EXPECT_EQ(p.at("05/10/2025").first, 44);
@@ -511,6 +536,57 @@ TEST(ChangesListingPrint, UnderlinedHeadsAndBoldOnlyForTheNotes) {
     }
 }
 
+// The period ends before its end date (06/01): what happened on that day is not shown, in either
+// variant (opened, closed, deposited, moved or returned); a deal not yet opened or closed (the null
+// date, 01/01/2000) shows no date either.
+TEST(ChangesListingPrint, WhatHappenedOnTheEndDateIsNotShown) {
+    data::WayOutRecord deal = row("2001", "10.00");
+    deal.DATE_OPEN = deal.DATE_CLOSE = deal.DATE_DEPOS = d(6, 1);
+    deal.AMOUNT_DEP = amt("75.50");
+    data::WayOutRecord moved = moveRow("1009", "40.00");
+    moved.DATE_CLOSE = d(6, 1);
+    data::WayOutRecord returned = row("2004", "40.00", 7);
+    returned.DATE_CLOSE = d(6, 1);
+    data::WayOutRecord unopened = row("2005", "15.00");
+    unopened.DATE_OPEN = unopened.DATE_CLOSE = Date::nullDate();
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "changes" : "perpetual");
+        const ChangesPrinted p(changesListing(changes, {deal, moved, returned, unopened}));
+        for (const print::TextRun& t : p.printer.pages()[0].texts) {
+            EXPECT_NE(t.text, "06/01/2025");
+            EXPECT_NE(t.text, "01/01/2000");
+            EXPECT_EQ(t.text.find("To "), std::string::npos) << t.text;
+            EXPECT_EQ(t.text.find("Returned  "), std::string::npos) << t.text;
+            EXPECT_EQ(t.text.find("75.50"), std::string::npos) << t.text;
+        }
+    }
+}
+
+// A deal's cost as (6, 2) in both variants: 123456.78 reads 123457.00; the prizes and the deposit of
+// the changes as (8, 2): 1234567.89 reads 1234567.90; a summary amount as (7, 2): 1234568.00.
+TEST(ChangesListingPrint, AmountsToTheirDigits) {
+    data::WayOutRecord closed = row("2001", "123456.78");
+    closed.DATE_OPEN = d(5, 2);
+    closed.DATE_CLOSE = d(5, 10);
+    closed.TAX_PRIZES = amt("1234567.89");
+    closed.AMOUNT_DEP = amt("7654321.09");
+    closed.DATE_DEPOS = d(5, 11);
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "changes" : "perpetual");
+        invreports::ChangesListing l = changesListing(changes, {closed});
+        l.totals[5] = {amt("1234567.89"), 1};  // the ending inventory as (7, 2)
+        const ChangesPrinted p(l);
+        const std::vector<print::TextRun>& texts = p.printer.pages()[0].texts;
+        const auto printed = [&](const char* text) {
+            return std::any_of(texts.begin(), texts.end(), [&](const print::TextRun& t) { return t.text == text; });
+        };
+        EXPECT_TRUE(printed("123457.00"));
+        EXPECT_TRUE(printed("1234568.00 (1)"));
+        EXPECT_EQ(printed("1234567.90"), changes);
+        EXPECT_EQ(printed("7654321.10"), changes);
+    }
+}
+
 TEST(ChangesListingPrint, PagesBreakOnReachingTheLimit) {
     // Rows from 599 dots below the top, every 200: after the 23rd row the line is at 5199, on or past the
     // limit of 5000 - a break when rows follow; a listing of exactly 23 rows has no extra page.
@@ -518,10 +594,14 @@ TEST(ChangesListingPrint, PagesBreakOnReachingTheLimit) {
     for (int i = 0; i < 30; ++i) many.push_back(row(std::to_string(3000 + i), "1.00"));
     const ChangesPrinted p(changesListing(false, many));
     ASSERT_EQ(p.printer.pageCount(), 2);
-    EXPECT_EQ(p.at("Continued....", 0).second, 599 + 23 * 200);
+    EXPECT_EQ(p.at("Continued....", 0), (std::pair<int, int>{0, 599 + 23 * 200}));
     EXPECT_EQ(p.at("Page 1", 0).second, 599 + 23 * 200 + 400);
     EXPECT_NE(p.printer.findText("    3022", 0), nullptr);
     EXPECT_NE(p.printer.findText("    3023", 1), nullptr);
+    // The next page begins with the heading and the heads again.
+    EXPECT_EQ(p.at("Minnesota Lawful Gambling", 1), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(p.at("ID-Form/Part#", 1), (std::pair<int, int>{22, 450}));
+    EXPECT_EQ(p.at("    3023", 1).second, 599);
     EXPECT_NE(p.printer.findText("Site Summary", 1), nullptr);
     EXPECT_NE(p.printer.findText("Page 2", 1), nullptr);
     EXPECT_EQ(ChangesPrinted(changesListing(false, std::vector<data::WayOutRecord>(many.begin(), many.begin() + 23)))

@@ -780,6 +780,29 @@ TEST_F(DealDeletes, DeletesTheShownRecordByItsSerialAndPacksTheTable) {
     EXPECT_EQ(recordsInFile(), 5);  // packed: no deleted record left in the file
 }
 
+// Three deals share serial 20: deleting the middle one shows the one that followed it (its game
+// tells them apart), not the first deal of the serial.
+TEST_F(DealDeletes, AmongDealsOfOneSerialTheDealThatFollowedIsShownAfterADelete) {
+    addDeal("20", "EF-3", "002");
+    runDelete([&](TDeleteDealFrm& w) {
+        expectDuplicate();
+        find(w, "20");
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
+        expectDuplicate();
+        w.DnBtnClick();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        confirm(ui::Answer::Ok);
+        w.DeleteBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      20");
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "EF-3");
+        EXPECT_EQ(w.Site->text().toStdString(), "002");
+        EXPECT_TRUE(w.DupNote->isHidden());
+    });
+    EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "EF-3"}, {"      30", "AB-1"},
+                                     {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
+}
+
 TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {
     runDelete([&](TDeleteDealFrm& w) {
         find(w, "top");

@@ -226,6 +226,7 @@ TEST_F(DealMoves, RefusedMovesWriteNothing) {
     addDeal("40", "AB-1", "001", {{"GAME_TYPE", "7"}});
     addDeal("NEW SITE", "AB-1", "002", {{"GAME_TYPE", "4"}, {"INVOICE", "       10"}});
     addDeal("70", "ZZ-9", "001");  // its game is not on file
+    addDeal("80", "AB-1", "001", {{"GAME_TYPE", "99"}});  // a code outside the code set
     const auto before = records();
     runMove([&](TMovDealFrm& w) {
         host.expectMessage("WE NEED A NON-BLANK SERIAL #.");
@@ -237,6 +238,9 @@ TEST_F(DealMoves, RefusedMovesWriteNothing) {
         EXPECT_FALSE(w.dealHeld());
         host.expectMessage("ALREADY RETURNED TO THE DISTRIBUTOR.");
         getDeal(w, "40");
+        EXPECT_FALSE(w.dealHeld());
+        host.expectMessage("THIS RECORD'S GAME TYPE CODE 99 IS NOT THE CODE OF A DEAL, SO IT IS NOT MOVED.");
+        getDeal(w, "80");
         EXPECT_FALSE(w.dealHeld());
         host.expectMessage("WE NEED A SERIAL NUMBER FIRST!");
         w.DoMoveBtnClick();
@@ -343,6 +347,29 @@ TEST_F(DealMoves, EachRefusalGivesTheBoxToMendWithItsTextSelected) {
     });
     EXPECT_EQ(deal("10", "AB-1").SITE, "003");
     EXPECT_EQ(moveRecords().size(), 1u);
+}
+
+// The file packed behind the window after Get Deal (a record before the deal deleted): the records
+// after it shift up, yet the move goes to the deal that was found, not to the record now in its place.
+TEST_F(DealMoves, TheDealFoundIsTheOneMovedAfterTheFileWasPacked) {
+    addDeal("10", "AB-1", "001");
+    addDeal("20", "AB-1", "001");
+    addDeal("30", "AB-1", "001");
+    runMove([&](TMovDealFrm& w) {
+        getDeal(w, "20");
+        ASSERT_TRUE(w.dealHeld());
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("      10"));
+        t.deleteRecord();
+        t.pack();
+        expectMoved();
+        moveTo(w, "002", "03/15/24");
+    });
+    EXPECT_EQ(deal("20", "AB-1").SITE, "002");
+    EXPECT_EQ(deal("30", "AB-1").SITE, "001");
+    const std::vector<data::DealInfoRecord> m = moveRecords();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].INVOICE, "       20");
 }
 
 // Get Deal and the arrow to the next deal of a serial refuse the same records; a closed first deal
@@ -583,6 +610,63 @@ TEST_F(DealReturns, AStaleActionIsRefusedAndWritesNothing) {
     EXPECT_EQ(records().size(), 2u);
 }
 
+// The deal shown deleted behind the window while a listing read the file to its end: the return is
+// refused as for any deal gone, and the deal left on file is untouched.
+TEST_F(DealReturns, ADealGoneWhileTheFileStoodAtItsEndIsToldGone) {
+    addDeal("1", "AB-1", "001");
+    addDeal("3", "AB-1", "001");
+    runReturn([&](TReturnDealFrm& w) {
+        find(w, "3");
+        w.DoRtnBtnClick();
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       3"));
+        t.deleteRecord();
+        for (t.first(); !t.eof(); t.next()) {
+        }
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.RecRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(deal("1", "AB-1").GAME_TYPE, 1);
+    EXPECT_TRUE(deal("1", "AB-1").DATE_CLOSE.isNull());
+}
+
+// The game of the deal shown corrected behind the window (the last serial on file): the deal found is
+// no longer the one shown, so the return is refused and the corrected deal keeps its code.
+TEST_F(DealReturns, ADealWhoseGameWasCorrectedBehindTheWindowIsNotReturned) {
+    addDeal("1", "AB-1", "001");
+    addDeal("3", "AB-1", "001");
+    runReturn([&](TReturnDealFrm& w) {
+        find(w, "3");
+        w.DoRtnBtnClick();
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       3"));
+        data::DealInfoRecord corrected = data::DealInfoRecord::read(t);
+        corrected.MANF_FORM = "CD-2";
+        data::postRecord(t, corrected);
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.RecRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    EXPECT_EQ(deal("3", "CD-2").GAME_TYPE, 1);
+    EXPECT_TRUE(deal("3", "CD-2").DATE_CLOSE.isNull());
+    EXPECT_EQ(deal("3", "CD-2").UNSOLD_TIC, 0);
+}
+
+// The deal shown names its game, or tells that its game is not on file.
+TEST_F(DealReturns, TheDealShownNamesItsGame) {
+    addDeal("1", "AB-1", "001");
+    addDeal("2", "ZZ-9", "001");
+    const std::pair<const char*, const char*> cases[] = {{"1", "GAME AB-1"}, {"2", "No Game Info.Found"}};
+    runReturn([&](TReturnDealFrm& w) {
+        for (auto [serial, name] : cases) {
+            find(w, serial);
+            EXPECT_EQ(w.GameName->text().toStdString(), name) << serial;
+        }
+    });
+}
+
 // The deal shown changed or went behind the window: its return undone elsewhere, or the only deal on
 // file deleted. The button pressed then tells that the deal shown is gone and writes nothing.
 TEST_F(DealReturns, ADealChangedOrDeletedBehindTheWindowIsNotActedOn) {
@@ -801,6 +885,22 @@ TEST_F(DealDeletes, AmongDealsOfOneSerialTheDealThatFollowedIsShownAfterADelete)
     EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
                                      {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "EF-3"}, {"      30", "AB-1"},
                                      {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
+}
+
+// Deal 10's two move records share serial and game: the one shown (its stay at 002, reached with
+// "BOTTOM") is the one deleted, and its stay at 001 stays on file.
+TEST_F(DealDeletes, OfTwoMoveRecordsOfADealTheOneShownIsDeleted) {
+    runDelete([&](TDeleteDealFrm& w) {
+        expectMovedViewer();
+        find(w, "BOTTOM");
+        EXPECT_EQ(w.Site->text().toStdString(), "002");
+        confirm(ui::Answer::Ok);
+        w.DeleteBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");  // the last record gone: the first
+    });
+    EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"},
+                                     {"NEW SITE", "AB-1001"}}));
 }
 
 TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {

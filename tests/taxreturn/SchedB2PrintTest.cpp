@@ -188,6 +188,25 @@ TEST_F(B2Print, SaveAsFundLossMarksThePrintedDealsOnlyOnceTheFormHasPrinted) {
     EXPECT_TRUE(job().findText("[X] Reported as"));
 }
 
+// The game history of a listed deal looked at before printing (it reads only the deals of that
+// game): "Save As Funds Loss" still stores every printed deal, of every game, as fund loss.
+TEST_F(B2Print, SaveAsFundLossMarksDealsOfEveryGameAfterAGameHistory) {
+    addDeal("101", {{"INITIAL", "AB"}});
+    addDeal("102", {{"INITIAL", "AB"}, {"MANF_FORM", "CD-2"}});
+    openSite(false, 3, 2024, byInitials, [&](TSchedB2Frm& w) {
+        w.SaveAsFundLoss->setChecked(true);
+        w.SaveAsFundLossClick();
+        dm->WayOut.first();
+        host.expectModal("TRptDisplayFrm", [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+        w.HistoryBtnClick();
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintThisBtnClick();
+    });
+    for (const char* s : {"101", "102"}) EXPECT_EQ(gameTypeOf(s), 18) << s;
+    EXPECT_NE(rowWith(0, "CD-2"), "");
+}
+
 TEST_F(B2Print, AListWithoutInitialsNeverChangesADeal) {
     addDeal("1", {{"GAME_TYPE", "18"}});
     addDeal("2");

@@ -143,6 +143,7 @@ TEST_F(DealMoves, MoveCodesFollowTheFamily) {
 TEST_F(DealMoves, TypedMoveDatesAndTheMonthWarning) {
     const std::pair<const char*, const char*> dates[] = {
         {"03/15/24", "03/15/2024"}, {"3/5/24", "03/05/2024"}, {"03/15/85", "03/15/1985"},
+        {"03/15/80", "03/15/1980"}, {"03/15/79", "03/15/2079"},  // only a year before 1980 is a century later
         {"03/15/2024", "03/15/2024"}, {"02/30/24", ""}, {"13/01/24", ""}, {"03/15", ""}, {"", ""}};
     for (auto [typed, read] : dates) {
         const auto date = inventory::readMoveDate(typed);

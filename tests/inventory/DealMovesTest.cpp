@@ -158,6 +158,32 @@ TEST_F(DealMoves, TypedMoveDatesAndTheMonthWarning) {
         EXPECT_EQ(inventory::beforeLastMonth(d(move), d(today)), warned) << move << " " << today;
 }
 
+// A move date more than 60 days ahead of today or more than 360 days back is questioned on leaving
+// the date, typed or picked; the days up to those limits are taken without a word.
+TEST_F(DealMoves, AMoveDateFarFromTodayIsQuestioned) {
+    const std::pair<int, bool> cases[] = {{0, false}, {60, false}, {61, true}, {-360, false}, {-361, true}};
+    runMove([&](TMovDealFrm& w) {
+        for (bool calendar : {false, true}) {
+            w.UseCalendar->setChecked(calendar);
+            w.UseCalendarClick();
+            for (auto [days, asked] : cases) {
+                SCOPED_TRACE(std::to_string(days) + (calendar ? " picked" : " typed"));
+                const Date date = Date::today().addDays(days);
+                if (asked) host.expectMessage("PLEASE CHECK THE DATE (OR YOUR COMPUTER DATE).");
+                if (calendar) {
+                    ui::setPickerDate(w.MovDate, date);
+                    w.MovDateExit();
+                } else {
+                    w.ManDate->setText(typed(date));
+                    w.ManDateExit();
+                }
+                host.verifyAllConsumed();
+                EXPECT_EQ(ui::pickerDate(w.MovDate), date);
+            }
+        }
+    });
+}
+
 // A deal leaves the organization's inventory (no move record), then site 001 for 003: the move record
 // keeps its stay at 001, so 001's past still has the deal and 003 has it from the move date.
 TEST_F(DealMoves, AMoveKeepsTheOldSitesPastInTheMoveRecord) {

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -13,6 +15,7 @@
 #include <sstream>
 
 #include "core/Text.h"
+#include "platform/ui/Grid.h"
 #include "platform_print/RunCommand.h"
 #include "support/PrintedPlaces.h"
 #include "taxreturn/B2Fixture.h"
@@ -254,6 +257,68 @@ TEST_F(B2Print, AllSitesAsOnePdf) {
     EXPECT_NE(text.find("CD-2"), std::string::npos);
     const std::string pages = printtest::runCommand("pdfinfo '" + pdf + "' | grep '^Pages:'");
     EXPECT_EQ(core::trimmed(pages.substr(pages.find(':') + 1)), "2") << pages;
+}
+
+// All active sites printed from the menu, going on without a stop: the sites with closed deals print
+// in one document, each as it is printed told to whoever watches the run; a site without any is told
+// to the person; a print dialog cancelled skips its site and the next site asks again. Stopping
+// between sites prints each site as its own job, through its own dialog. Afterwards the window shows
+// its list with the last site's types in the words of its opening.
+TEST_F(B2Print, AllSitesPrintTheSitesWithDealsAndTellTheOthers) {
+    struct Case {
+        const char* name;
+        ui::Answer stop;
+        int month;  // each case its own month: the other cases' deals stay off its lists
+        bool dealsAt003;
+        std::vector<std::optional<std::string>> dialogs;  // the print dialogs in turn, nullopt cancels
+        std::vector<std::string> printing;                 // the sites told as they are printed
+        std::vector<std::string> jobs;                     // the site name on each job
+    };
+    const std::optional<std::string> ok = std::string(), cancel = std::nullopt;
+    const Case cases[] = {
+        {"going on", ui::Answer::No, 3, false, {ok}, {"001"}, {"Corner Bar"}},
+        {"stopping", ui::Answer::Yes, 4, true, {ok, ok}, {"001", "003"}, {"Corner Bar", "Legion Post"}},
+        {"first dialog cancelled", ui::Answer::No, 5, true, {cancel, ok}, {"001", "003"}, {"Legion Post"}},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string closed = "0" + std::to_string(c.month) + "/10/2024";
+        addDeal(std::to_string(++serial), {{"DATE_CLOSE", closed}});
+        if (c.dealsAt003) addDeal(std::to_string(++serial), {{"SITE", "003"}, {"DATE_CLOSE", closed}});
+        host.jobs.clear();
+        std::vector<std::string> printing;
+        reg.SchedB2Frm->showPrintingSite = [&](const std::string& site) { printing.push_back(site); };
+        host.expectModal("TSchedBFrm", [&](ui::Form&) {
+            TSchedBFrm& d = *reg.SchedBFrm;
+            d.MonthBox->setCurrentIndex(c.month - 1);
+            d.YearBox->setValue(2024);
+            d.PrintPrint->setChecked(true);
+            d.PrintBoxClick();
+            host.expectMessage("SHOULD WE STOP BETWEEN SITES?", c.stop);
+            for (const auto& dialog : c.dialogs) host.expectPrint(dialog);
+            if (!c.dealsAt003) host.expectMessage("NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (003).");
+            host.expectMessage("PRINTER INFORMATION, ALL SITES, COMPLETE.");
+            host.expectModal("TSchedB2Frm", [&](ui::Form&) {
+                TSchedB2Frm& w = *reg.SchedB2Frm;
+                EXPECT_FALSE(w.WayGrid->isHidden());
+                EXPECT_FALSE(w.PrintThisBtn->isHidden());
+                EXPECT_EQ(w.SiteType->text().toStdString(), "Site Type(s): Dispensers only");
+                return static_cast<int>(ui::mrCancel);
+            });
+            d.BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuSchedBClick();
+        host.verifyAllConsumed();
+        reg.SchedB2Frm->showPrintingSite = nullptr;
+        EXPECT_EQ(printing, c.printing);
+        ASSERT_EQ(host.jobs.size(), c.jobs.size());
+        for (std::size_t i = 0; i < c.jobs.size(); ++i) {
+            EXPECT_EQ(host.jobs[i]->pageCount(), 1) << i;
+            EXPECT_NE(host.jobs[i]->pageText(0).find(c.jobs[i]), std::string::npos) << i;
+        }
+    }
 }
 
 // The form against the State's Schedule B2, as a person lays a printed page over it: every caption,

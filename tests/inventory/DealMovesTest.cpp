@@ -772,13 +772,19 @@ TEST_F(DealReturns, ARefusedSearchGoesBackToTheSerialWithItsTextSelected) {
 }
 
 TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {
+    // Any one result makes a deal played: opened, closed, deposited, unsold plays, prizes, a deposit.
     addDeal("1", "AB-1", "001", {{"DATE_OPEN", "03/05/2024"}});
     addDeal("2", "AB-1", "001", {{"AMOUNT_DEP", "120"}});
+    addDeal("11", "AB-1", "001", {{"DATE_CLOSE", "03/06/2024"}});
+    addDeal("12", "AB-1", "001", {{"DATE_DEPOS", "03/07/2024"}});
+    addDeal("13", "AB-1", "001", {{"UNSOLD_TIC", "10"}});
+    addDeal("14", "AB-1", "001", {{"TAX_PRIZES", "50"}});
     addDeal("3", "AB-1", "001");
     addDeal("NEW SITE", "CD-2", "001", {{"GAME_TYPE", "43"}, {"INVOICE", "       9"}, {"DIST_LIC", " 003"}});
     const auto before = records();
     runReturn([&](TReturnDealFrm& w) {
-        for (const char* serial : {"1", "2"}) {
+        for (const char* serial : {"1", "2", "11", "12", "13", "14"}) {
+            SCOPED_TRACE(serial);
             find(w, serial);
             host.expectMessage("THIS DEAL HAS BEEN OPENED, CLOSED OR DEPOSITED");
             w.DoRtnBtnClick();

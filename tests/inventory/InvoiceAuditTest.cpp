@@ -228,6 +228,105 @@ TEST_F(InvoiceAudit, EveryTextAndRuleOfTheReportWhereItBelongs) {
                                     {4200, 1504, 4550, 1504}});
 }
 
+// The end block totals the ideal gross (1000 plays at 0.50) for an invoice dated before 06/30/2012
+// and the ideal net (150.00) from that day on: the caption at column 32, the amount ending at 55.
+TEST_F(InvoiceAudit, TheIdealTotalIsGrossBeforeJune30Of2012AndNetFromIt) {
+    const struct {
+        const char* invoice;
+        const char* date;
+        const char* caption;
+        const char* total;
+    } cases[] = {{"INV29", "06/29/2012", "Ideal Gross Total", "500.00"},
+                 {"INV30", "06/30/2012", "Ideal Net Total", "150.00"},
+                 {"INV31", "07/01/2012", "Ideal Net Total", "150.00"}};
+    int serial = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        addInvoice("0012", c.invoice, "10.00", c.date);
+        addDeal("0012", c.invoice, "AB-1", ++serial, "10.00");
+        audit("0012", c.invoice, [&](TCompDealsFrm& a) { print(a); });
+        print::RecordingPrinter* job = host.lastJob();
+        ASSERT_NE(job, nullptr);
+        const print::TextRun* caption = job->findText("Ideal ", 0);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text, c.caption);
+        EXPECT_EQ(caption->x, 1800);
+        bool totalAtItsPlace = false;
+        for (const print::TextRun& r : job->pages()[0].texts)
+            if (r.text == c.total && r.y == caption->y && r.x == 200 + 50 * (55 - 6)) totalAtItsPlace = true;
+        EXPECT_TRUE(totalAtItsPlace);
+    }
+}
+
+// Sixteen groups of one deal each (their unit prices differ): fifteen fill page 1, whose last group
+// line stands at 5104, so the sixteenth would reach the end of the body (line 50 of the page, 5200):
+// "Continued...." three lines under the last serial line, the page foot, and page 2 opens with the
+// heading and the column heads, its first group half a line under the rules. The footnote on
+// games without prizes follows the page: a page break clears it, a group printed after it sets it.
+TEST_F(InvoiceAudit, ALongInvoiceBreaksBetweenGroupsAndTheFootnoteFollowsThePage) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "ZP-0"}, {"GAME_NAME", "NO PRIZES"}, {"NICK_NAME", "NOPRIZE"},
+                                          {"PLAYS_DEAL", "100"}, {"PRICE_PLAY", "1.00"}, {"STD_PRIZES", "0"},
+                                          {"STD_NET", "100"}});
+    dm->GameInfo.close();
+    const struct {
+        const char* invoice;
+        int groups;
+        int zeroAt;     // the group of the game without prizes
+        bool footnote;  // printed at the end
+    } cases[] = {{"PAGE1", 16, 0, false}, {"PAGE2", 16, 15, true}, {"SHORT", 2, 1, true}};
+    int serial = 600;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.invoice);
+        int product = 0;
+        for (int k = 0; k < c.groups; ++k) {
+            product += k + 1;
+            addDeal("0012", c.invoice, k == c.zeroAt ? "ZP-0" : "AB-1", ++serial, (std::to_string(k + 1) + ".00").c_str());
+        }
+        addInvoice("0012", c.invoice, (std::to_string(product) + ".00").c_str(), "03/05/2024");
+        if (c.zeroAt == 0) host.expectMessage("PRIZES = 0.00, MAKE A NOTE AND");  // the first deal's game
+        host.expectMessage("CHECK THE GAME INFORMATION FOR EACH DIFFERENT GAME.");
+        audit("0012", c.invoice, [&](TCompDealsFrm& a) { print(a); });
+        host.verifyAllConsumed();
+        print::RecordingPrinter* job = host.lastJob();
+        ASSERT_NE(job, nullptr);
+        const int pages = c.groups > 15 ? 2 : 1;
+        ASSERT_EQ(job->pageCount(), pages);
+        // Where `text` stands on page `page`, {-1, -1} when it is not there.
+        const auto at = [&](int page, const std::string& text) {
+            for (const print::TextRun& r : job->pages()[page].texts)
+                if (r.text == text) return std::pair{r.x, r.y};
+            return std::pair{-1, -1};
+        };
+        const auto unitPrice = [](int k) { return std::to_string(k + 1) + ".00"; };
+        // The flag of the game without prizes beyond column 70 on its group line.
+        const int zeroPage = c.zeroAt < 15 ? 0 : 1;
+        const int zeroLine = c.zeroAt < 15 ? 904 + 300 * c.zeroAt : 854;
+        EXPECT_EQ(at(zeroPage, " *"), (std::pair{3700, zeroLine}));
+        if (pages == 2) {
+            EXPECT_EQ(at(0, unitPrice(14)).second, 5104);  // the fifteenth group line
+            EXPECT_EQ(at(0, "Continued...."), (std::pair{200, 5504}));
+            EXPECT_EQ(at(0, "Page 1"), (std::pair{4200, 6000}));
+            EXPECT_EQ(at(0, "Qvd 01/13"), (std::pair{200, 6000}));
+            EXPECT_EQ(at(1, "INVOICE ( 0012/" + std::string(c.invoice) + " ) AUDIT REPORT"), (std::pair{2600, 200}));
+            EXPECT_EQ(at(1, "Deals"), (std::pair{200, 700}));
+            EXPECT_EQ(at(1, unitPrice(15)).second, 854);  // the sixteenth group line
+            EXPECT_EQ(at(1, "Page 2"), (std::pair{4200, 6000}));
+            EXPECT_EQ(at(1, "16"), (std::pair{200 + 50 * 1, 1154}));  // the deal count of the end block
+        } else {
+            EXPECT_EQ(at(0, "Continued...."), (std::pair{-1, -1}));
+        }
+        const int last = pages - 1;
+        const int note = at(last, "Note: Pulltabs").second;
+        if (c.footnote) {
+            EXPECT_EQ(at(last, "* means Game Information Prizes = 0.00"), (std::pair{200, note + 200}));
+            EXPECT_EQ(at(last, "  Check Game Information"), (std::pair{200, note + 300}));
+        } else {
+            EXPECT_EQ(at(last, "* means Game Information Prizes = 0.00"), (std::pair{-1, -1}));
+        }
+    }
+}
+
 TEST_F(InvoiceAudit, DealsNotMatchingTheInvoiceAreToldAndEachInvoiceIsItsDistributorsOwn) {
     host.expectMessage("THE PRODUCT COST DOES NOT MATCH");  // told as the deals are gathered
     audit("0012", "INV88", [&](TCompDealsFrm& a) { EXPECT_EQ(shown(a.SumRecProd), "20.03"); });

@@ -694,6 +694,27 @@ TEST_F(DealReturns, TheDealShownNamesItsGame) {
     });
 }
 
+// The returned deal shown deleted behind the window while the file stands on another returned deal:
+// "Undo the Return" tells that the deal shown is gone and leaves the other deal returned.
+TEST_F(DealReturns, UndoingAReturnGoneBehindTheWindowLeavesTheOtherReturnedDeals) {
+    addDeal("2", "AB-1", "001", {{"GAME_TYPE", "7"}, {"UNSOLD_TIC", "1000"}, {"DATE_CLOSE", "05/10/2024"}});
+    addDeal("4", "AB-1", "001", {{"GAME_TYPE", "8"}, {"UNSOLD_TIC", "1000"}, {"DATE_CLOSE", "05/11/2024"}});
+    runReturn([&](TReturnDealFrm& w) {
+        expectReturnedViewer();
+        find(w, "2");
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("       2"));
+        t.deleteRecord();
+        ASSERT_TRUE(t.findKey("       4"));
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.UnDoRtnBtnClick();
+        EXPECT_TRUE(everyActionHidden(w));
+    });
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(deal("4", "AB-1").GAME_TYPE, 8);
+    EXPECT_EQ(deal("4", "AB-1").DATE_CLOSE, d("05/11/2024"));
+}
+
 // The deal shown changed or went behind the window: its return undone elsewhere, or the only deal on
 // file deleted. The button pressed then tells that the deal shown is gone and writes nothing.
 TEST_F(DealReturns, ADealChangedOrDeletedBehindTheWindowIsNotActedOn) {
@@ -917,6 +938,24 @@ TEST_F(DealDeletes, AmongDealsOfOneSerialTheDealThatFollowedIsShownAfterADelete)
     });
     EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
                                      {"      10", "AB-1"}, {"      20", "AB-1"}, {"      20", "EF-3"}, {"      30", "AB-1"},
+                                     {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
+}
+
+// The record shown deleted behind the window while the file stands on another deal: "Delete Record"
+// tells that the record shown is gone and deletes nothing else.
+TEST_F(DealDeletes, ARecordGoneBehindTheWindowIsToldAndNothingElseIsDeleted) {
+    runDelete([&](TDeleteDealFrm& w) {
+        find(w, "10");
+        dbf::Table& t = dm->DealInfo;
+        ASSERT_TRUE(t.findKey("      10"));
+        t.deleteRecord();
+        ASSERT_TRUE(t.findKey("      20"));
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
+        w.DeleteBtnClick();
+    });
+    EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"},
                                      {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
 }
 

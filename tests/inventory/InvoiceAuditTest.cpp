@@ -327,6 +327,61 @@ TEST_F(InvoiceAudit, ALongInvoiceBreaksBetweenGroupsAndTheFootnoteFollowsThePage
     }
 }
 
+// A first group of seven deals takes two serial lines, so the fourteenth group's serial line stands
+// at 5004: the next group line would come within two lines of the end of the body (5200), and the
+// page ends there.
+TEST_F(InvoiceAudit, APageEndsWhenTheNextGroupLineWouldComeWithinTwoLinesOfTheEnd) {
+    int product = 0;
+    for (int i = 1; i <= 7; ++i) addDeal("0012", "TWO", "AB-1", 700 + i, "1.00");
+    for (int k = 1; k <= 14; ++k) addDeal("0012", "TWO", "AB-1", 710 + k, (std::to_string(k + 1) + ".00").c_str());
+    for (int k = 1; k <= 15; ++k) product += k;
+    addInvoice("0012", "TWO", (std::to_string(product - 1 + 7) + ".00").c_str(), "03/05/2024");
+    audit("0012", "TWO", [&](TCompDealsFrm& a) { print(a); });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const auto at = [&](int page, const std::string& text) {
+        for (const print::TextRun& r : job->pages()[page].texts)
+            if (r.text == text) return std::pair{r.x, r.y};
+        return std::pair{-1, -1};
+    };
+    EXPECT_EQ(at(0, "     723").second, 5004);  // the fourteenth group's serial line
+    EXPECT_EQ(at(0, "Continued...."), (std::pair{200, 5304}));
+    EXPECT_EQ(at(1, "15.00").second, 854);  // the fifteenth group line opens page 2
+}
+
+// A group line shows its first deal's added prizes under "Last Sale" and the game's ideal net less
+// them; a game with a cent of standard prizes has prizes: no flag, no footnote.
+TEST_F(InvoiceAudit, TheGroupLineTakesTheFirstDealsAddedPrizesAndACentOfPrizesIsNoFlag) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "CP-1"}, {"GAME_NAME", "ONE CENT"}, {"NICK_NAME", "CENT"},
+                                          {"PLAYS_DEAL", "100"}, {"PRICE_PLAY", "1.00"}, {"STD_PRIZES", "0.01"},
+                                          {"STD_NET", "50"}});
+    dm->GameInfo.close();
+    dm->DealInfo.open();
+    for (const auto& [serial, key, cost, added] :
+         {std::tuple{"     801", "AB-1", "10.00", "25.00"}, {"     802", "AB-1", "10.00", "5.00"}, {"     803", "CP-1", "3.00", "0"}})
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", serial}, {"MANF_FORM", key}, {"DIST_LIC", "0012"},
+                                              {"INVOICE", "ADDS"}, {"GAME_COST", cost}, {"ADD_PRIZES", added},
+                                              {"SITE", "001"}, {"DATE_SITE", "03/01/2024"}, {"GAME_TYPE", "1"}});
+    dm->DealInfo.close();
+    addInvoice("0012", "ADDS", "23.00", "03/05/2024");
+    audit("0012", "ADDS", [&](TCompDealsFrm& a) { print(a); });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    const auto at = [&](const std::string& text) {
+        for (const print::TextRun& r : job->pages()[0].texts)
+            if (r.text == text) return std::pair{r.x, r.y};
+        return std::pair{-1, -1};
+    };
+    EXPECT_EQ(at("25.00"), (std::pair{3050, 904}));   // "Last Sale": the first deal's added prizes
+    EXPECT_EQ(at("125.00"), (std::pair{3400, 904}));  // "Ideal Net": 150.00 less them
+    EXPECT_EQ(at("CENT"), (std::pair{500, 1204}));
+    EXPECT_EQ(at("50.00"), (std::pair{3450, 1204}));
+    EXPECT_EQ(at(" *"), (std::pair{-1, -1}));
+    EXPECT_EQ(at("* means Game Information Prizes = 0.00"), (std::pair{-1, -1}));
+}
+
 TEST_F(InvoiceAudit, DealsNotMatchingTheInvoiceAreToldAndEachInvoiceIsItsDistributorsOwn) {
     host.expectMessage("THE PRODUCT COST DOES NOT MATCH");  // told as the deals are gathered
     audit("0012", "INV88", [&](TCompDealsFrm& a) { EXPECT_EQ(shown(a.SumRecProd), "20.03"); });

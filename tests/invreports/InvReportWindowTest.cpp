@@ -385,4 +385,306 @@ TEST(InvoiceSummaryPrint, NoPageAfterTheLastSitesTotal) {
     }
 }
 
+
+// ---- the note of what the invoice list showed, the received list, the page breaks ----
+
+
+// The line under the header tells which invoices the list showed: bingo paper ones, one site's, or
+// both; a list of every invoice has no note and its column heads come right under the header.
+TEST_F(SummaryPage, TheNoteUnderTheHeaderTellsWhatTheListShowed) {
+    const struct {
+        bool bingo;
+        const char* site;
+        const char* note;  // "" for none
+    } cases[] = {{false, "", ""},
+                 {true, "", "BINGO only.  "},
+                 {false, "001", "SITE (001) only."},
+                 {true, "003", "BINGO only.  SITE (003) only."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        printer = print::RecordingPrinter{600, 600};
+        report.bingoOnly = c.bingo;
+        report.site = c.site;
+        print();
+        const print::TextRun* received = printer.findText("RECEIVED in the month:", 0);
+        const print::TextRun* title = printer.findText("Invoice Summary Report", 0);
+        const print::TextRun* heads = printer.findText("Dist.-Invoice #", 0);
+        ASSERT_NE(received, nullptr);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(heads, nullptr);
+        const print::TextRun* note = printer.findText("only.", 0);
+        if (*c.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text, c.note);
+            EXPECT_EQ(note->x, title->x);
+            EXPECT_EQ(note->y, received->y + 100);
+            EXPECT_EQ(heads->y, received->y + 200);
+        } else {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(heads->y, received->y + 100);
+        }
+    }
+}
+
+
+// An invoice dated on the period's first day is received in it: listed first, before the one of the
+// fifteenth, each on its own two lines.
+TEST(InvoiceSummaryReceived, AnInvoiceOfTheFirstDayIsListedInItsPlace) {
+    invreports::SummaryInput in;
+    for (const auto& [number, day] : {std::pair{"FIRST", 1}, {"MID", 15}}) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = number;
+        inv.INV_DATE = d(10, day, 2024);
+        inv.GAME_DUE = amt(day == 1 ? "11.00" : "22.00");
+        inv.SITE = "001";
+        in.invoices.push_back(inv);
+    }
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    in.sites = {{"000", "Lakeside Lions"}};
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    const print::TextRun* first = p.findText("0012-FIRST", 0);
+    const print::TextRun* mid = p.findText("0012-MID", 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mid->y, first->y + 200);
+    const print::TextRun* product = p.findText("11.00", 0);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->y, first->y);
+}
+
+// A month with nothing received: the totals of 0.00, and a line lower "There were no invoices to
+// report." from column 3.
+TEST(InvoiceSummaryReceived, AnEmptyMonthSaysSoUnderItsTotals) {
+    invreports::SummaryInput in;
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    in.sites = {{"000", "Lakeside Lions"}};
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    const print::TextRun* totals = nullptr;  // "Totals" itself, not "Sub-Totals"
+    for (const print::TextRun& t : p.pages()[0].texts)
+        if (!totals && t.text == "Totals") totals = &t;
+    const print::TextRun* none = p.findText("There were no invoices to report.", 0);
+    ASSERT_NE(totals, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->x, 250 + 3 * 50);
+    EXPECT_EQ(none->y, totals->y + 100);
+    // Nothing unpaid and nothing paid either: each told on its title's line.
+    for (const auto& [title, told, column] :
+         {std::tuple{"UNPAID at month-end:", "No unpaid invoices as of 10/31/2024", 22},
+          {"INVOICES PAID in the month:", "No invoices paid in the period to 10/31/2024", 27}}) {
+        const print::TextRun* t = p.findText(title, 0);
+        const print::TextRun* n = p.findText(told, 0);
+        ASSERT_NE(t, nullptr) << title;
+        ASSERT_NE(n, nullptr) << told;
+        EXPECT_EQ(n->x, 250 + column * 50) << told;
+        EXPECT_EQ(n->y, t->y) << told;
+    }
+}
+
+// "ShowSubs" not ticked: the report ends with the paid invoices, without the site sub-totals.
+TEST_F(SummaryPage, WithoutSubTotalsNoSiteIsTotalled) {
+    report.showSubs = false;
+    print();
+    EXPECT_NE(printer.findText("INVOICES PAID in the month:", 0), nullptr);
+    EXPECT_EQ(printer.findText("Site (", 0), nullptr);
+    EXPECT_EQ(printer.findText("No paid for invoices", 0), nullptr);
+    EXPECT_EQ(printer.findText("Organization", 0), nullptr);
+}
+
+// Nothing received and invoices of an earlier year unpaid: the eighteenth ends 52 lines below the top,
+// on the bottom limit less 6 lines. With a nineteenth in the table the page breaks there and the
+// nineteenth opens page 2 under the header and the column heads; with eighteen in all nothing is left
+// to list, so the page does not break and the report stays on one page.
+TEST(InvoiceSummaryPrint, ThePageBreaksAtTheBottomLimitLessSixLinesWhileInvoicesAreLeft) {
+    for (const int count : {19, 18}) {
+        SCOPED_TRACE(count);
+        invreports::SummaryInput in;
+        for (int i = 0; i < count; ++i) {
+            data::Inv_InfoRecord inv;
+            inv.DIST_LIC = "0012";
+            inv.INVOICE = "U" + std::to_string(i);
+            inv.INV_DATE = d(3, 1 + i, 2023);
+            inv.GAME_DUE = amt("10.00");
+            inv.SITE = "001";
+            in.invoices.push_back(inv);
+        }
+        in.period = invreports::summaryPeriod(10, 2024, 1);
+        in.sites = {{"000", "Lakeside Lions"}};
+        invreports::InvoiceSummaryReport r;
+        r.orgName = "Lakeside Lions";
+        r.orgLicence = "12345";
+        r.period = in.period;
+        r.invoices = in.invoices;
+        r.result = invreports::invoiceSummary(in);
+        ASSERT_EQ(r.result.unpaid.lines.size(), static_cast<std::size_t>(count));
+        print::RecordingPrinter p(600, 600);
+        printSummary(p, r);
+        const print::TextRun* eighteenth = p.findText("0012-U17", 0);
+        ASSERT_NE(eighteenth, nullptr);
+        EXPECT_EQ(eighteenth->y, 150 + 50 * 100);  // its second line ends 52 lines below the top (150)
+        if (count == 19) {
+            ASSERT_EQ(p.pageCount(), 2);
+            EXPECT_NE(p.findText("0012-U18", 1), nullptr);
+            EXPECT_NE(p.findText("Dist.-Invoice #", 1), nullptr);
+        } else {
+            EXPECT_EQ(p.pageCount(), 1);
+        }
+    }
+}
+
+// Twenty-four invoices received: the twenty-third ends 53 and a half lines below the top, past the
+// bottom limit less 6 lines (52), where the twenty-second (51 and a half) had not reached it; the
+// page breaks after the twenty-third with "Qvd  01/13" at the left margin on the bottom limit.
+TEST(InvoiceSummaryPrint, AReceivedListBreaksAfterTheInvoiceThatReachesTheLimit) {
+    invreports::SummaryInput in;
+    for (int i = 0; i < 24; ++i) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = "R" + std::to_string(i);
+        inv.INV_DATE = d(10, 1 + i, 2024);
+        inv.GAME_DUE = amt("10.00");
+        inv.SITE = "001";
+        in.invoices.push_back(inv);
+    }
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    in.sites = {{"000", "Lakeside Lions"}};
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    ASSERT_GE(p.pageCount(), 2);
+    EXPECT_NE(p.findText("0012-R22", 0), nullptr);
+    EXPECT_NE(p.findText("0012-R23", 1), nullptr);
+    EXPECT_EQ(p.findText("0012-R23", 0), nullptr);
+    EXPECT_NE(p.findText("Dist.-Invoice #", 1), nullptr);  // page 2 opens with the column heads
+    const print::TextRun* mark = p.findText("Qvd  01/13", 0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->x, 250);
+    EXPECT_EQ(mark->y, 150 + 58 * 100);
+}
+
+// The second line of an invoice: the paying check's number and date when the check is found (check
+// number 1 as any other), both left out when its number is not among the checks.
+TEST(InvoiceSummaryReceived, TheCheckLineShowsAFoundCheckOnly) {
+    invreports::SummaryInput in;
+    for (const auto& [number, check] : {std::pair{"P1", 1}, {"NF", 77}}) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = number;
+        inv.INV_DATE = d(10, 2, 2024);
+        inv.CHK_NUM = check;
+        inv.GAME_DUE = amt("10.00");
+        inv.SITE = "001";
+        in.invoices.push_back(inv);
+    }
+    in.checkDate = [](std::int64_t n) -> std::optional<Date> {
+        if (n == 1) return d(10, 15, 2024);
+        return std::nullopt;
+    };
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    in.sites = {{"000", "Lakeside Lions"}};
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    for (const auto& [invoice, checkLine] : {std::pair{"0012-P1", "# 1  10/15/2024"}, {"0012-NF", "#   "}}) {
+        const print::TextRun* line = p.findText(invoice, 0);
+        ASSERT_NE(line, nullptr) << invoice;
+        bool found = false;
+        for (const print::TextRun& t : p.pages()[0].texts)
+            if (t.y == line->y + 100 && t.x == 250 + 2 * 50) found = found || t.text == checkLine;
+        EXPECT_TRUE(found) << invoice;
+    }
+}
+
+// Site sub-totals: a site without paid invoices says so on its line and leaves one line more before
+// the next site, as a site with a total does.
+TEST(InvoiceSummaryPrint, ASiteWithoutPaidInvoicesTakesItsLineAndOneMore) {
+    invreports::SummaryInput in;
+    data::Inv_InfoRecord inv;
+    inv.DIST_LIC = "0012";
+    inv.INVOICE = "PAID2";
+    inv.INV_DATE = d(10, 2, 2024);
+    inv.CHK_NUM = 501;
+    inv.GAME_DUE = amt("10.00");
+    inv.SITE = "002";
+    in.invoices.push_back(inv);
+    in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    in.sites = {{"000", "Lakeside Lions"}, {"001", "Corner Bar"}, {"002", "Legion Post"}};
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    const print::TextRun* none = p.findText("(001) No paid for invoices for this site.", 0);
+    const print::TextRun* corner = p.findText("Corner Bar", 0);
+    const print::TextRun* legion = p.findText("Legion Post", 0);
+    ASSERT_NE(none, nullptr);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(legion, nullptr);
+    EXPECT_EQ(none->x, 250 + 32 * 50);
+    EXPECT_EQ(none->y, corner->y);
+    EXPECT_EQ(legion->y, corner->y + 200);
+}
+
+// Twenty-four sites with paid invoices take more than the rest of a page: the site sub-totals break
+// to a new page as the lists do, and nothing is printed below the bottom limit (58 lines below the top).
+TEST(InvoiceSummaryPrint, SiteSubTotalsBreakToANewPageAtTheLimit) {
+    invreports::SummaryInput in;
+    in.sites = {{"000", "Lakeside Lions"}};
+    for (int i = 0; i < 24; ++i) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = "S" + std::to_string(i);
+        inv.INV_DATE = d(9, 1, 2024);
+        inv.CHK_NUM = 600 + i;
+        inv.GAME_DUE = amt("10.00");
+        inv.SITE = (i < 9 ? "00" : "0") + std::to_string(i + 1);
+        in.invoices.push_back(inv);
+        in.sites.emplace_back(inv.SITE, "Site " + inv.SITE);
+    }
+    in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
+    in.period = invreports::summaryPeriod(10, 2024, 1);
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    print::RecordingPrinter p(600, 600);
+    printSummary(p, r);
+    ASSERT_GE(p.pageCount(), 2);
+    for (int page = 0; page < p.pageCount(); ++page)
+        for (const print::TextRun& t : p.pages()[page].texts) EXPECT_LE(t.y, 150 + 58 * 100) << page << " " << t.text;
+    const print::TextRun* first = p.findText("Site (001) Total");
+    const print::TextRun* last = p.findText("Site (024) Total", p.pageCount() - 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(last, nullptr);
+}
+
 }  // namespace

@@ -316,6 +316,7 @@ TEST_F(B2Print, AllSitesPrintTheSitesWithDealsAndTellTheOthers) {
         ASSERT_EQ(host.jobs.size(), c.jobs.size());
         for (std::size_t i = 0; i < c.jobs.size(); ++i) {
             EXPECT_EQ(host.jobs[i]->pageCount(), 1) << i;
+            EXPECT_EQ(host.jobs[i]->documentsEnded(), 1) << i;  // each document goes out whole
             EXPECT_NE(host.jobs[i]->pageText(0).find(c.jobs[i]), std::string::npos) << i;
         }
     }

@@ -158,6 +158,7 @@ void TDeleteDealFrm::DisplayDeal() {
     const DealView v = viewCurrentDeal(dm_.DealInfo, dm_.GameInfo);
     shown_ = holdCurrentDeal(dm_.DealInfo);
     showDealLines({SerialNum, DupNote, MfgForm, GameName, GameTypeBox, Site, DistLic, Invoice, DateRecd}, v);
+    if (!v.game) setTextOf(GameName, "Game Info. NOT FOUND");
     const bool moveRecord = v.state == data::DealState::Move;
     const bool returned = v.state == data::DealState::Returned;
     setLabels(moveRecord);

@@ -959,6 +959,18 @@ TEST_F(DealDeletes, ARecordGoneBehindTheWindowIsToldAndNothingElseIsDeleted) {
                                      {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
 }
 
+// The record shown names its game, or tells that its game is not on file.
+TEST_F(DealDeletes, TheRecordShownNamesItsGame) {
+    addDeal("40", "ZZ-9", "001");
+    const std::pair<const char*, const char*> cases[] = {{"10", "GAME AB-1"}, {"40", "Game Info. NOT FOUND"}};
+    runDelete([&](TDeleteDealFrm& w) {
+        for (auto [serial, name] : cases) {
+            find(w, serial);
+            EXPECT_EQ(w.GameName->text().toStdString(), name) << serial;
+        }
+    });
+}
+
 // Deal 10's two move records share serial and game: the one shown (its stay at 002, reached with
 // "BOTTOM") is the one deleted, and its stay at 001 stays on file.
 TEST_F(DealDeletes, OfTwoMoveRecordsOfADealTheOneShownIsDeleted) {

@@ -404,7 +404,7 @@ void TSchedB2Frm::PrintAllSites() {
                     if (frame) printList(*frame, printed);
                 }
             } else {
-                msg(noClosedDealsMessage(mGameType, mTestSite));
+                if (!showPrintingSite) msg(noClosedDealsMessage(mGameType, mTestSite));
             }
             for (sites.next(); !sites.eof(); sites.next())
                 if (SITEINFO::SITE_ACT.get(sites)) break;

@@ -101,13 +101,8 @@ TEST_F(BatchPrint, StartPrintRunsEveryFormInOrderAndSaves) {
         host.expectPrint(std::string());  // Form G1
         host.expectPrint(std::string());  // the LG100A of 001
         host.expectPrint(std::string());  // ... of 003
-        host.expectPrint(std::string());  // pull-tabs, booth: 001
-        host.expectMessage("NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (003).");
-        for (const char* site : {"001", "003", "001", "003"})  // bar-op, dispenser
-            host.expectMessage(std::string("NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (") + site + ").");
+        host.expectPrint(std::string());  // pull-tabs, booth: 001 (003, bar-op and dispenser have none)
         host.expectPrint(std::string());  // tip boards, booth: 001
-        for (const char* site : {"003", "001", "003"})
-            host.expectMessage(std::string("NO CLOSED TIPBOARD DEALS WERE FOUND\n\rFOR SITE (") + site + ").");
         host.expectPrint(std::string());  // LG100C
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
         host.expectMessage("THE PRIOR MONTH YTD TOTALS NOT FOUND.");
@@ -161,18 +156,28 @@ TEST_F(BatchPrint, NotSpecificDealsAreOnNoScheduleB2AndSportsBoardsRunBoothAndBa
         EXPECT_TRUE(w.SchedBPbox->isChecked());
         for (QCheckBox* box : {w.G1box, w.SchedAbox, w.SchedCDbox, w.SchedEbox, w.SchedFbox}) box->setChecked(false);
         w.SchedBSbox->setChecked(true);  // by hand
-        // Pull-tabs: booth, bar-op and dispenser over both active sites, none with a deal of its type.
-        for (int run = 0; run < 3; ++run)
-            for (const char* site : {"001", "003"})
-                host.expectMessage(std::string("NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (") + site + ").");
-        // Sports boards: booth and bar-op only.
-        for (int run = 0; run < 2; ++run)
-            for (const char* site : {"001", "003"})
-                host.expectMessage(std::string("NO CLOSED SORTS BOARD DEALS WERE FOUND\n\rFOR SITE (") + site + ").");
+        // Pull-tabs (booth, bar-op, dispenser) and sports boards (booth, bar-op) run over both active
+        // sites, none with a deal of its type: nothing is printed and no site is told.
         host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
         w.PrintBtnClick();
     });
     EXPECT_TRUE(host.jobs.empty());
+}
+
+// The Schedule B2s of the batch print only the sites that have closed deals of each type of
+// operation; a site without any is passed over in silence while the forms window is open.
+TEST_F(BatchPrint, ScheduleB2SitesWithoutDealsArePassedOverInSilence) {
+    addDeal("1", {{"GAME_TYPE", "10"}});  // booth pull-tabs of 001
+    batch([&](TSchedPFrm& w) {
+        for (QCheckBox* box : {w.G1box, w.SchedAbox, w.SchedBTbox, w.SchedCDbox, w.SchedEbox, w.SchedFbox})
+            box->setChecked(false);
+        ASSERT_TRUE(w.SchedBPbox->isChecked());
+        host.expectPrint(std::string());  // pull-tabs, booth: 001
+        host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
+        w.PrintBtnClick();
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_NE(host.jobs[0]->pageText(0).find("Corner Bar"), std::string::npos);
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(B2Print, AllSitesPrintTheSitesWithDealsAndTellTheOthers) {
     };
     const std::optional<std::string> ok = std::string(), cancel = std::nullopt;
     const Case cases[] = {
-        {"going on", ui::Answer::No, 3, false, {ok}, {"001"}, {"Corner Bar"}},
+        {"going on", ui::Answer::No, 3, false, {ok}, {}, {"Corner Bar"}},
         {"stopping", ui::Answer::Yes, 4, true, {ok, ok}, {"001", "003"}, {"Corner Bar", "Legion Post"}},
         {"first dialog cancelled", ui::Answer::No, 5, true, {cancel, ok}, {"001", "003"}, {"Legion Post"}},
     };
@@ -288,7 +288,12 @@ TEST_F(B2Print, AllSitesPrintTheSitesWithDealsAndTellTheOthers) {
         if (c.dealsAt003) addDeal(std::to_string(++serial), {{"SITE", "003"}, {"DATE_CLOSE", closed}});
         host.jobs.clear();
         std::vector<std::string> printing;
-        reg.SchedB2Frm->showPrintingSite = [&](const std::string& site) { printing.push_back(site); };
+        // Only the standard-forms window shows the site being printed; from the main menu nobody
+        // watches, and a site without closed deals is told.
+        if (c.dealsAt003)
+            reg.SchedB2Frm->showPrintingSite = [&](const std::string& site) { printing.push_back(site); };
+        else
+            reg.SchedB2Frm->showPrintingSite = nullptr;
         host.expectModal("TSchedBFrm", [&](ui::Form&) {
             TSchedBFrm& d = *reg.SchedBFrm;
             d.MonthBox->setCurrentIndex(c.month - 1);

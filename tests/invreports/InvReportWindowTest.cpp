@@ -185,6 +185,17 @@ void printSummary(print::RecordingPrinter& p, const invreports::InvoiceSummaryRe
     f.end();
 }
 
+// The summary of `in` for Lakeside Lions (licence 12345), printed as above.
+void printSummaryOf(print::RecordingPrinter& p, const invreports::SummaryInput& in) {
+    invreports::InvoiceSummaryReport r;
+    r.orgName = "Lakeside Lions";
+    r.orgLicence = "12345";
+    r.period = in.period;
+    r.invoices = in.invoices;
+    r.result = invreports::invoiceSummary(in);
+    printSummary(p, r);
+}
+
 TEST(InvoiceSummaryPrint, TwoPagesRepeatTheHeaderAndAPdfReadsBack) {
     invreports::InvoiceSummaryReport r;
     r.orgName = "Lakeside Lions";
@@ -372,14 +383,8 @@ TEST(InvoiceSummaryPrint, NoPageAfterTheLastSitesTotal) {
         }
         in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
         in.period = invreports::summaryPeriod(10, 2024, 1);
-        invreports::InvoiceSummaryReport r;
-        r.orgName = "Lakeside Lions";
-        r.orgLicence = "12345";
-        r.period = in.period;
-        r.invoices = in.invoices;
-        r.result = invreports::invoiceSummary(in);
         print::RecordingPrinter p(600, 600);
-        printSummary(p, r);
+        printSummaryOf(p, in);
         const std::string last = in.sites.back().first;
         EXPECT_NE(p.findText("Site (" + last + ") Total", p.pageCount() - 1), nullptr) << "page " << p.pageCount();
     }
@@ -442,14 +447,8 @@ TEST(InvoiceSummaryReceived, AnInvoiceOfTheFirstDayIsListedInItsPlace) {
     }
     in.period = invreports::summaryPeriod(10, 2024, 1);
     in.sites = {{"000", "Lakeside Lions"}};
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.invoices = in.invoices;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     const print::TextRun* first = p.findText("0012-FIRST", 0);
     const print::TextRun* mid = p.findText("0012-MID", 0);
     ASSERT_NE(first, nullptr);
@@ -466,13 +465,8 @@ TEST(InvoiceSummaryReceived, AnEmptyMonthSaysSoUnderItsTotals) {
     invreports::SummaryInput in;
     in.period = invreports::summaryPeriod(10, 2024, 1);
     in.sites = {{"000", "Lakeside Lions"}};
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     const print::TextRun* totals = nullptr;  // "Totals" itself, not "Sub-Totals"
     for (const print::TextRun& t : p.pages()[0].texts)
         if (!totals && t.text == "Totals") totals = &t;
@@ -523,15 +517,9 @@ TEST(InvoiceSummaryPrint, ThePageBreaksAtTheBottomLimitLessSixLinesWhileInvoices
         }
         in.period = invreports::summaryPeriod(10, 2024, 1);
         in.sites = {{"000", "Lakeside Lions"}};
-        invreports::InvoiceSummaryReport r;
-        r.orgName = "Lakeside Lions";
-        r.orgLicence = "12345";
-        r.period = in.period;
-        r.invoices = in.invoices;
-        r.result = invreports::invoiceSummary(in);
-        ASSERT_EQ(r.result.unpaid.lines.size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(invreports::invoiceSummary(in).unpaid.lines.size(), static_cast<std::size_t>(count));
         print::RecordingPrinter p(600, 600);
-        printSummary(p, r);
+        printSummaryOf(p, in);
         const print::TextRun* eighteenth = p.findText("0012-U17", 0);
         ASSERT_NE(eighteenth, nullptr);
         EXPECT_EQ(eighteenth->y, 150 + 50 * 100);  // its second line ends 52 lines below the top (150)
@@ -561,14 +549,8 @@ TEST(InvoiceSummaryPrint, AReceivedListBreaksAfterTheInvoiceThatReachesTheLimit)
     }
     in.period = invreports::summaryPeriod(10, 2024, 1);
     in.sites = {{"000", "Lakeside Lions"}};
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.invoices = in.invoices;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     ASSERT_GE(p.pageCount(), 2);
     EXPECT_NE(p.findText("0012-R22", 0), nullptr);
     EXPECT_NE(p.findText("0012-R23", 1), nullptr);
@@ -600,14 +582,8 @@ TEST(InvoiceSummaryReceived, TheCheckLineShowsAFoundCheckOnly) {
     };
     in.period = invreports::summaryPeriod(10, 2024, 1);
     in.sites = {{"000", "Lakeside Lions"}};
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.invoices = in.invoices;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     for (const auto& [invoice, checkLine] : {std::pair{"0012-P1", "# 1  10/15/2024"}, {"0012-NF", "#   "}}) {
         const print::TextRun* line = p.findText(invoice, 0);
         ASSERT_NE(line, nullptr) << invoice;
@@ -633,14 +609,8 @@ TEST(InvoiceSummaryPrint, ASiteWithoutPaidInvoicesTakesItsLineAndOneMore) {
     in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
     in.period = invreports::summaryPeriod(10, 2024, 1);
     in.sites = {{"000", "Lakeside Lions"}, {"001", "Corner Bar"}, {"002", "Legion Post"}};
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.invoices = in.invoices;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     const print::TextRun* none = p.findText("(001) No paid for invoices for this site.", 0);
     const print::TextRun* corner = p.findText("Corner Bar", 0);
     const print::TextRun* legion = p.findText("Legion Post", 0);
@@ -670,14 +640,8 @@ TEST(InvoiceSummaryPrint, SiteSubTotalsBreakToANewPageAtTheLimit) {
     }
     in.checkDate = [](std::int64_t) -> std::optional<Date> { return d(10, 15, 2024); };
     in.period = invreports::summaryPeriod(10, 2024, 1);
-    invreports::InvoiceSummaryReport r;
-    r.orgName = "Lakeside Lions";
-    r.orgLicence = "12345";
-    r.period = in.period;
-    r.invoices = in.invoices;
-    r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
-    printSummary(p, r);
+    printSummaryOf(p, in);
     ASSERT_GE(p.pageCount(), 2);
     for (int page = 0; page < p.pageCount(); ++page)
         for (const print::TextRun& t : p.pages()[page].texts) EXPECT_LE(t.y, 150 + 58 * 100) << page << " " << t.text;

@@ -191,7 +191,9 @@ TEST(OnSiteListingPrint, TheSpinGameStarAndFootnote) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text, c.box);
         EXPECT_EQ(p.lineWith(0, "unsold spins") != "", c.footnote != nullptr);
-        if (c.footnote) EXPECT_NE(p.printer.findText(c.footnote), nullptr);
+        if (c.footnote) {
+            EXPECT_NE(p.printer.findText(c.footnote), nullptr);
+        }
     }
 }
 

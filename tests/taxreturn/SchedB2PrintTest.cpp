@@ -327,6 +327,45 @@ TEST_F(B2Print, AllSitesPrintTheSitesWithDealsAndTellTheOthers) {
     }
 }
 
+// All sites printed by the initials of deals of which one is already stored as fund loss: the site's
+// list goes out as a fund loss report, and once it has printed every deal on it is stored as fund
+// loss, as a single site's print stores them. A printer that fails at the end of the document leaves
+// every deal as it was and says that nothing was printed.
+TEST_F(B2Print, AllSitesByInitialsStoreThePrintedDealsAsFundLossOnceTheyHavePrinted) {
+    addDeal("201", {{"INITIAL", "AB"}, {"GAME_TYPE", "18"}});
+    addDeal("202", {{"INITIAL", "AB"}, {"MANF_FORM", "CD-2"}});
+    addDeal("203", {{"INITIAL", "XY"}});
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the printer fails" : "printed");
+        host.jobs.clear();
+        host.mode = fails ? b2test::B2Host::Mode::Fail : b2test::B2Host::Mode::Record;
+        host.expectModal("TSchedBFrm", [&](ui::Form&) {
+            TSchedBFrm& d = *reg.SchedBFrm;
+            d.MonthBox->setCurrentIndex(2);
+            d.YearBox->setValue(2024);
+            byInitials(d);
+            d.PrintPrint->setChecked(true);
+            d.PrintBoxClick();
+            host.expectMessage("SHOULD WE STOP BETWEEN SITES?", ui::Answer::No);
+            host.expectPrint(std::string());
+            host.expectMessage("NO CLOSED PULLTAB DEALS WERE FOUND\n\rFOR SITE (003).");
+            if (fails) host.expectMessage("NOTHING WAS PRINTED.\n\rthe printer stopped: out of paper");
+            else host.expectMessage("PRINTER INFORMATION, ALL SITES, COMPLETE.");
+            host.expectModal("TSchedB2Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+            d.BeginBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuSchedBClick();
+        host.verifyAllConsumed();
+        host.mode = b2test::B2Host::Mode::Record;
+        ASSERT_EQ(host.jobs.size(), 1u);
+        EXPECT_NE(job().pageText(0).find("Fund Loss Report"), std::string::npos);
+        EXPECT_EQ(gameTypeOf("201"), 18);
+        EXPECT_EQ(gameTypeOf("202"), fails ? 1 : 18);
+        EXPECT_EQ(gameTypeOf("203"), 1);
+    }
+}
+
 // The form against the State's Schedule B2, as a person lays a printed page over it: every caption,
 // value and amount at its column and height in its face, and the rules of the boxes. At 600 dots an
 // inch a line is 100 dots and a column 50; the form starts two lines down and four columns in.

@@ -468,6 +468,160 @@ TEST_F(Lg100PageTest, TheLeaderAndItsExtension) {
         if (t->text == leader) EXPECT_EQ(t->x, X + 4 * C);
 }
 
+// Every numbered row of the body, each text at its place and in its font: the leader, the two
+// references, the label and the amounts (lines 10, 11 and 24 10 dots higher). Every figure has its own
+// amount of five characters at most, so no blank goes in front.
+TEST_F(Lg100PageTest, EveryRowOfTheBodyTextByTextAtItsPlaceAndFont) {
+    using Set = management::Lg100FigureSet;
+    management::Lg100SummaryRun run = sample();
+    const std::pair<Amount Set::*, int> figures[] = {
+        {&Set::m1C, 1},  {&Set::m2C, 2},  {&Set::m3C, 3},  {&Set::m4C, 4},  {&Set::m5C, 5},
+        {&Set::m6C, 6},  {&Set::m7C, 7},  {&Set::m8C, 8},  {&Set::m9C, 9},  {&Set::mSBC, 10},
+        {&Set::m10C, 11}, {&Set::mA, 12}, {&Set::mB, 13}, {&Set::mC, 14}, {&Set::mE, 15},
+        {&Set::mF, 16}, {&Set::mG, 17}, {&Set::mH, 18}, {&Set::mI, 19}, {&Set::mJ, 20},
+        {&Set::mK, 21}, {&Set::mL, 22}, {&Set::reimbursement, 23}, {&Set::totalExpenses, 24}};
+    for (const auto& [figure, line] : figures) {
+        run.month.*figure = usd((std::to_string(line) + ".11").c_str());
+        run.ytd.*figure = usd((std::to_string(line) + ".22").c_str());
+    }
+    run.month.m20 = usd("25.11");
+    run.monthPurposes.charitable = usd("30.11");
+    run.monthPurposes.taxesAndFees = usd("31.11");
+    run.monthPurposes.other = usd("32.11");
+    run.ytdPurposes.charitable = usd("30.22");
+    run.ytdPurposes.taxesAndFees = usd("31.22");
+    run.ytdPurposes.other = usd("32.22");
+    run.funds.checking = usd("41.22");
+    run.funds.depositsAfter = usd("42.22");
+    run.funds.savings = usd("43.22");
+    run.funds.startBanks = usd("44.22");
+    run.endingInventory = usd("45.22");
+    run.funds.loans = usd("46.22");
+    const print::RecordingPrinter& p = draw(run);
+
+    const int X = 4 * C, month = X + 64 * C, ytd = X + 86 * C;
+    const print::Font times{"Times New Roman", 11, print::fsNone}, timesBold{"Times New Roman", 11, print::fsBold},
+        arial{"Arial", 10, print::fsNone}, number{"Arial", 10, print::fsBold};
+    std::string leader;
+    for (int i = 0; i < 31; ++i) leader += i < 30 ? ".  " : ". ";
+    std::string extension = " .";
+    for (int i = 1; i < 18; ++i) extension += "  .";
+    // One text as "x y font text" (y relative to the row).
+    const auto show = [](int x, int dy, const print::Font& f, const std::string& text) {
+        return std::to_string(x) + " " + std::to_string(dy) + " " + f.name + std::to_string(f.size) +
+               (f.bold() ? "b" : "") + " [" + text + "]";
+    };
+    // The amount `text` ending at `edge`, a negative one a character further right.
+    const auto amount = [&](int edge, const std::string& text, int dy, const print::Font& f) {
+        const int n = static_cast<int>(text.size()) - (text[0] == '(' ? 1 : 0);
+        return show(edge - n * C, dy, f, text);
+    };
+    struct Row {
+        const char* label;
+        int y, labelX;
+        std::vector<std::string> texts;  // the row's other texts
+    };
+    std::vector<Row> rows;
+    const char* receipts[] = {"Non-Linked Bingo",
+                              "Raffles",
+                              "Paddle Tickets",
+                              "Sub-Total  (add lines 1 through 3)",
+                              "Interest and/or other income",
+                              "Electronic Linked Bingo",
+                              "Tipboards",
+                              "Paper Pulltabs",
+                              "Electronic Pulltabs",
+                              "SportsBoards",
+                              "Totals  (add lines 4 through 10)"};
+    for (int line = 1; line <= 11; ++line) {
+        const std::string n = std::to_string(line);
+        const int back = line >= 10 ? C : 0, dy = line >= 10 ? -10 : 0;
+        const print::Font& f = line == 11 ? timesBold : times;
+        rows.push_back({receipts[line - 1], 797 + 125 * (line - 1), X + 3 * C,
+                        {show(X + 4 * C, 0, times, leader), show(X + C - back, 0, number, n),
+                         show(X + 46 * C - back, 0, number, n), amount(month, n + ".11", dy, f),
+                         amount(ytd, n + ".22", dy, f)}});
+    }
+    struct Expense {
+        const char *letter, *label;
+        int shift;
+    };
+    const Expense expenses[] = {
+        {"a", "Cost of gambling product paid during the month", 0},
+        {"b", "Compensation and payroll taxes", 0},
+        {"c", "Penalty or interest on taxes, paid during the month", 0},
+        {"e", "Accounting services and annual financial review/audit", 0},
+        {"f", "Cost of new or renewed gambling managers bond", 0},
+        {"g", "Local government investigation fees", 6},  // a hundredth of an inch
+        {"h", "Rent paid for conducting lawful gambling", 6},
+        {"i", "Electronic pulltab provider fees", 0},
+        {"j", "Electronic linked bingo provider fees", 0},
+        {"k", "Other miscellaneous allowable expenses not listed above", 6},
+        {"l", "Cash long or short (long in parentheses, a credit)", 6},
+        {"m", "Reimbursement for excess cash shortage", 20},
+    };
+    for (int line = 12; line <= 23; ++line) {
+        const Expense& e = expenses[line - 12];
+        const std::string n = std::to_string(line);
+        rows.push_back({e.label, 2297 + 125 * (line - 12), X + 3 * C,
+                        {show(X + 4 * C, 0, arial, leader), show(X + 10, 0, number, n),
+                         show(X + 46 * C - e.shift, 0, number, e.letter), amount(month, n + ".11", 0, times),
+                         amount(ytd, n + ".22", 0, times)}});
+    }
+    rows.push_back({"Total of all allowable expenses ", 3797, X + 3 * C,
+                    {show(X + 4 * C, 0, arial, leader), show(X + 10, 0, number, "24"),
+                     show(X + 45 * C + 10, 0, number, "24"), amount(month, "24.11", -10, timesBold),
+                     amount(ytd, "24.22", -10, timesBold)}});
+    // The tax row: no leader, no references.
+    rows.push_back({"Gambling tax/fees: a) Due for This Month, b) Paid Year-To-Date", 4047, X + 10,
+                    {amount(month, "25.11", 0, times), amount(ytd, "31.22", 0, times)}});
+    // 11.11 - 24.11 - 25.11 and 11.22 - 24.22 - 31.22.
+    rows.push_back({"Receipts - Expenses - Taxes (Due and Paid) = ", 4147, X + 3 * C,
+                    {show(X + 4 * C, 0, arial, leader), show(X + 10, 0, number, "29"),
+                     show(X + 45 * C + 10, 0, number, "29"), amount(month, "(38.11)", 0, timesBold),
+                     amount(ytd, "(44.22)", 0, timesBold)}});
+    const char* purposes[] = {"Charitable contributions .  .(1-7, 10-15, 19) ", "Taxes and fees .  .  .  .  .  .  .(8, 18)",
+                              "Other lawful purposes .  .  .(9, 16, 17, 20-26)", "Total lawful purpose expenditures "};
+    const char* purposeMonth[] = {"30.11", "31.11", "32.11", "93.33"};
+    const char* purposeYtd[] = {"30.22", "31.22", "32.22", "93.66"};
+    for (int line = 30; line <= 33; ++line) {
+        const std::string n = std::to_string(line);
+        rows.push_back({purposes[line - 30], line == 30 ? 4397 : 4397 + 100 * (line - 30), X + 3 * C - 10,
+                        {show(X, 0, arial, leader), show(X + 4 * C, 0, arial, leader), show(X + 10, 0, number, n),
+                         show(X + 45 * C + 10, 0, number, n), amount(month, purposeMonth[line - 30], 0, times),
+                         amount(ytd, purposeYtd[line - 30], 0, times)}});
+    }
+    struct Status {
+        const char *right, *left, *label, *value;
+    };
+    const Status status[] = {
+        {"F4", "F4", "Checking account balance at month-end ", "41.22"},
+        {"F6", "F6", "Checking deposits after month-end ", "42.22"},
+        {"F7  ", "F7", "Savings or Other account balances ", "43.22"},
+        {"F5  ", "F5", "Total of all Start-Banks ", "44.22"},
+        {"A28", "A28", "Ending Inventory total value ", "45.22"},
+        {"F15", "F15", "Loans to Gambling account (owed) ", "46.22"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Status& s = status[i];
+        rows.push_back({s.label, 5097 + 125 * i, X + 3 * C + 20,
+                        {show(X + 3 * C, 0, times, leader + extension), show(X + 10, 0, number, s.left),
+                         show(X + 70 * C - 10, 0, number, s.right), amount(ytd, s.value, 0, times)}});
+    }
+
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        std::vector<std::string> expected = r.texts;
+        expected.push_back(show(r.labelX, 0, times, r.label));
+        std::vector<std::string> actual;
+        for (const print::TextRun& t : p.pages().at(0).texts)
+            if (t.y == r.y || t.y == r.y - 10) actual.push_back(show(t.x, t.y - r.y, t.font, t.text));
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+        EXPECT_EQ(actual, expected);
+    }
+}
+
 // Amounts are drawn in Times New Roman 11; a negative amount counts one character less before its
 // section's blank test, so (1.25) in the net receipts takes no blank and ends at the month edge.
 TEST_F(Lg100PageTest, AmountsInTimes11AndTheSignCountedBeforeTheBlankTest) {

@@ -386,11 +386,18 @@ TEST(FundsSummaryPage, EachRowShowsItsOwnLineBesideItsLabel) {
             if (core::trimmed(t.text) == text) return &t;
         return nullptr;
     };
+    // Each label's y below the second rule: a line to the first head and a line below it row 1, then
+    // a line and a half a row (a line more before a head, 8 or 10 dots more over an underline, half a
+    // line more after line 20).
+    const int labelY[] = {200,  350,  500,  658,  908,  1058, 1208, 1358, 1508, 1658, 1808, 1966, 2216, 2366,
+                          2516, 2666, 2816, 2966, 3126, 3276, 3576, 3726, 3876, 4036, 4186, 4336, 4494, 4644};
+    const int secondRule = p.pages().at(0).rules.at(1).y1;
     for (int n = 1; n <= 28; ++n) {
         SCOPED_TRACE(n);
         const print::TextRun* label = run(core::trimmed(labels[n - 1]));
         const print::TextRun* amount = run(std::to_string(n) + ".00");
         ASSERT_TRUE(label && amount);
+        EXPECT_EQ(label->y - secondRule, labelY[n - 1]);
         // Month 1 ends 40 cells from the margin.
         EXPECT_EQ(amount->x, 6 * C + 40 * C - app::charCount(core::trimmed(amount->text)) * C);
         const int below = n <= 3 ? 0 : n <= 11 ? 8 : n <= 18 ? -9 : 1;

@@ -534,6 +534,30 @@ TEST_F(PerformanceWindow, TheOrganizationsYearToDateIsTheSpanAndItsPageShowsNone
     EXPECT_EQ(interest, (std::vector<std::string>{"10.00", "30.00"}));
 }
 
+// The organization's month carries the year-to-date tax over from the day before the report month, its
+// span from the day before the From month: a year-to-date tax above what the period owes comes back as
+// a negative line 18. The messages of both runs are shown, the month's first; only the span, over more
+// than one month, misses February's combined-tax record.
+TEST_F(PerformanceWindow, TheOrganizationsCarryOverFromTheDayBeforeEachRunAndTheMessagesOfBoth) {
+    addG1("02/29/2024");
+    addG1("03/31/2024");
+    addCheck("81", "03/31/2024", "0", {{"SITE", "000"}});
+    addCheck("7E", "01/31/2024", "250.00", {{"SITE", "000"}});
+    addCheck("7E", "02/29/2024", "100.00", {{"SITE", "000"}});
+    addCheck(" A", "03/15/2024", "5.00", {{"SITE", "000"}});  // an invoice check without its number
+    const management::PerformancePeriod p = management::performancePeriod(3, 2024, 2, 2024);
+    ASSERT_TRUE(p.refusal.empty());
+    const management::PerformanceFigures f = management::orgPerformance(*dm, p);
+    dm->closeAll();
+    EXPECT_EQ(f.month.TotalTax, usd("-100"));
+    EXPECT_EQ(f.ytd.TotalTax, usd("-250"));
+    const std::string noNumber = "WITH A CHECK # 0 AN INVOICE TEST IS NOT POSSIBLE.\n\rCLICK 'OK' TO CONTINUE.";
+    EXPECT_EQ(f.messages, (std::vector<std::string>{noNumber, noNumber,
+                                                    "MISSING THE 'Combined Tax' FOR 02/2024\n\r\rDISPLAY AND "
+                                                    "'SAVE G1' (on part 3)\n\rFOR EACH MONTH TO BE INCLUDED.\n\r\r"
+                                                    "CLICK 'OK' TO CONTINUE."}));
+}
+
 TEST_F(PerformanceWindow, ThePageThroughTheRealBackend) {
     host.mode = b2test::B2Host::Mode::Real;
     addG1("03/31/2024", {{"M34", "100"}});

@@ -468,8 +468,8 @@ TEST_F(Lg100PageTest, TheLeaderAndItsExtension) {
         if (t->text == leader) EXPECT_EQ(t->x, X + 4 * C);
 }
 
-// Every numbered row of the body, each text at its place and in its font: the leader, the two
-// references, the label and the amounts (lines 10, 11 and 24 10 dots higher). Every figure has its own
+// Every numbered row of the body and the star rating, each text at its place and in its font: the
+// leader, the two references, the label and the amounts (lines 10, 11 and 24 10 dots higher). Every figure has its own
 // amount of five characters at most, so no blank goes in front.
 TEST_F(Lg100PageTest, EveryRowOfTheBodyTextByTextAtItsPlaceAndFont) {
     using Set = management::Lg100FigureSet;
@@ -520,6 +520,7 @@ TEST_F(Lg100PageTest, EveryRowOfTheBodyTextByTextAtItsPlaceAndFont) {
         const char* label;
         int y, labelX;
         std::vector<std::string> texts;  // the row's other texts
+        bool boldLabel = false;
     };
     std::vector<Row> rows;
     const char* receipts[] = {"Non-Linked Bingo",
@@ -591,6 +592,11 @@ TEST_F(Lg100PageTest, EveryRowOfTheBodyTextByTextAtItsPlaceAndFont) {
                          show(X + 45 * C + 10, 0, number, n), amount(month, purposeMonth[line - 30], 0, times),
                          amount(ytd, purposeYtd[line - 30], 0, times)}});
     }
+    // The star rating: 93.33 of 11.11 and 93.66 of 11.22, each number ending at its edge.
+    rows.push_back({"Star Rating: Greater than 50% = 5 Star ", 4822, X,
+                    {show(X, 0, times, leader), show(X + 33 * C, 0, times, "(line 33 / line 11) "),
+                     show(month - 6 * C, 0, timesBold, "840.05 %"), show(ytd - 6 * C, 0, timesBold, "834.76 %")},
+                    true});
     struct Status {
         const char *right, *left, *label, *value;
     };
@@ -612,7 +618,7 @@ TEST_F(Lg100PageTest, EveryRowOfTheBodyTextByTextAtItsPlaceAndFont) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
         std::vector<std::string> expected = r.texts;
-        expected.push_back(show(r.labelX, 0, times, r.label));
+        expected.push_back(show(r.labelX, 0, r.boldLabel ? timesBold : times, r.label));
         std::vector<std::string> actual;
         for (const print::TextRun& t : p.pages().at(0).texts)
             if (t.y == r.y || t.y == r.y - 10) actual.push_back(show(t.x, t.y - r.y, t.font, t.text));

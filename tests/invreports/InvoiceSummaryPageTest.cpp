@@ -34,6 +34,9 @@ print::RecordingPrinter printOctober(const std::vector<data::Inv_InfoRecord>& in
     r.invoices = in.invoices;
     r.result = invreports::invoiceSummary(in);
     print::RecordingPrinter p(600, 600);
+    // whatever copies and orientation the print dialog held
+    p.setCopies(3);
+    p.setOrientation(print::Orientation::Landscape);
     app::preparePrinter(p);
     app::ReportPageFrame f(p, app::printerMetrics(p), {}, invreports::invoiceSummaryLayout());
     f.begin();
@@ -190,6 +193,30 @@ TEST(InvoiceSummaryPages, TheSiteSubTotalsBreakThePageBetweenTwoSites) {
                                                  {"Qvd  01/13", 250, 5950, "T11"}});
         expectPageTwo(p);
     }
+}
+
+// Received invoices from 900, two lines each: the twenty-second ends on 5300, short of six lines above the
+// bottom limit, the twenty-third on 5500, after which the page breaks. One portrait copy.
+TEST(InvoiceSummaryPages, TheReceivedListBreaksAfterTheInvoiceThatPassesTheLimit) {
+    std::vector<data::Inv_InfoRecord> invoices;
+    for (int i = 1; i <= 24; ++i) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = "R" + std::to_string(i);
+        inv.INV_DATE = d(10, i, 2024);
+        inv.GAME_DUE = amt("10.00");
+        inv.SITE = "001";
+        invoices.push_back(inv);
+    }
+    const print::RecordingPrinter p = printOctober(invoices);
+    EXPECT_EQ(p.copies(), 1);
+    EXPECT_EQ(p.orientation(), print::Orientation::Portrait);
+    ASSERT_GE(p.pageCount(), 2);
+    testsupport::expectPlaced(p.pages()[0], {{"0012-R22", 250, 5100, "T11"},
+                                             {"0012-R23", 250, 5300, "T11"},
+                                             {"Qvd  01/13", 250, 5950, "T11"}});
+    EXPECT_FALSE(printed(p, 0, "0012-R24"));
+    testsupport::expectPlaced(p.pages()[1], {{"Dist.-Invoice #", 250, 650, "T11"}, {"0012-R24", 250, 800, "T11"}});
 }
 
 }  // namespace

@@ -175,4 +175,21 @@ TEST_F(InvoiceAuditPage, PagesBreakBetweenGroupsAndTheFootnoteFollowsTheLastPage
     }
 }
 
+// A first group of seven deals takes two serial lines, so the fourteenth group's serial stands on 5004:
+// the next group line would come on 5204, past the body's end at 5200, and the fifteenth group goes to
+// page 2.
+TEST_F(InvoiceAuditPage, TheNextGroupLinePastTheBodysEndBreaksThePage) {
+    inventory::GamesByKey games;
+    games.emplace("AB-1", game("AB-1", "140.00"));
+    std::vector<data::DealInfoRecord> deals;
+    for (int i = 1; i <= 7; ++i) deals.push_back(deal("AB-1", i, "1.00"));
+    for (int i = 2; i <= 15; ++i) deals.push_back(deal("AB-1", 100 + i, std::to_string(i) + ".00"));
+    print::RecordingPrinter* job = print(core::Date::fromYmd(2024, 3, 1), deals, games);
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    testsupport::expectPlaced(job->pages()[0], {{"S114", 1000, 5004, "T11"}, {"Continued....", 200, 5304, "T11"}});
+    EXPECT_FALSE(printed(*job, 0, "S115"));
+    testsupport::expectPlaced(job->pages()[1], {{"15.00", 3850, 854, "T11"}, {"S115", 1000, 954, "T11"}});
+}
+
 }  // namespace

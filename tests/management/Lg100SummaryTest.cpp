@@ -463,9 +463,13 @@ TEST_F(Lg100PageTest, TheLeaderAndItsExtension) {
     EXPECT_EQ(count(p, leader + extension), 6);
     const int X = 4 * C;
     for (const print::TextRun* t : rowOf(p, "Checking account balance at month-end "))
-        if (t->text == leader + extension) EXPECT_EQ(t->x, X + 3 * C);
+        if (t->text == leader + extension) {
+            EXPECT_EQ(t->x, X + 3 * C);
+        }
     for (const print::TextRun* t : rowOf(p, "Raffles"))
-        if (t->text == leader) EXPECT_EQ(t->x, X + 4 * C);
+        if (t->text == leader) {
+            EXPECT_EQ(t->x, X + 4 * C);
+        }
 }
 
 // Every numbered row of the body and the star rating, each text at its place and in its font: the
@@ -680,7 +684,9 @@ TEST_F(Lg100PageTest, TheFontsOfTheCellsAndNotAvailableOnlyWithoutTheYearToDate)
     run.noYTD = true;
     const print::RecordingPrinter& without = draw(run);
     for (const print::TextRun& t : without.pages()[0].texts)
-        if (t.text == "Not Available") EXPECT_EQ(t.font, plain);
+        if (t.text == "Not Available") {
+            EXPECT_EQ(t.font, plain);
+        }
 }
 
 // The heading block at 600 dots an inch (a line 100 dots): every text at its place and in its font.

@@ -729,6 +729,29 @@ TEST_F(Lg100PageTest, TheHeadingBlockTextsAtTheirPlacesAndFonts) {
     }
 }
 
+// The heads of the two amount columns stand bold on the line of "Net Receipts": "This Month" 55 cells
+// and "Year-To-Date" 75 cells in from the margin.
+TEST_F(Lg100PageTest, TheColumnHeadsOnTheNetReceiptsLine) {
+    const print::RecordingPrinter& p = draw(sample());
+    const print::Font times11Bold{"Times New Roman", 11, print::fsBold};
+    const auto find = [&](const std::string& text) -> const print::TextRun* {
+        for (const print::TextRun& r : p.pages()[0].texts)
+            if (r.text == text) return &r;
+        return nullptr;
+    };
+    const print::TextRun* net = find("Net Receipts");
+    ASSERT_TRUE(net);
+    const int X = 4 * C;
+    for (const auto& [text, cells] : {std::pair{"This Month", 55}, {"Year-To-Date", 75}}) {
+        SCOPED_TRACE(text);
+        const print::TextRun* head = find(text);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->x, X + cells * C);
+        EXPECT_EQ(head->y, net->y);
+        EXPECT_EQ(head->font, times11Bold);
+    }
+}
+
 // The section headings and the star rating's label are bold Times New Roman 11; the labels plain.
 TEST_F(Lg100PageTest, TheFontsOfTheHeadingsAndLabels) {
     const print::RecordingPrinter& p = draw(sample());

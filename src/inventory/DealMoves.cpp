@@ -43,11 +43,11 @@ bool findHeldDeal(dbf::Table& dealInfo, const HeldDeal& held) {
     return false;
 }
 
-DealView viewCurrentDeal(dbf::Table& dealInfo, dbf::Table& gameInfo) {
+DealView viewCurrentDeal(dbf::Table& dealInfo, dbf::Table& gameInfo, const char* noGame) {
     DealView v;
     v.record = data::DealInfoRecord::read(dealInfo);
     v.game = dealGame(gameInfo, v.record.MANF_FORM);
-    v.gameName = v.game ? v.game->GAME_NAME : std::string("No Game Info.Found");
+    v.gameName = v.game ? v.game->GAME_NAME : std::string(noGame);
     const int code = static_cast<int>(v.record.GAME_TYPE);
     if (const auto family = data::familyOfDealCode(code)) v.family = familyBoxItem(*family);
     v.state = data::stateOfDealCode(code);

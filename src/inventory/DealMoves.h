@@ -46,13 +46,14 @@ bool findHeldDeal(dbf::Table& dealInfo, const HeldDeal& held);
 struct DealView {
     data::DealInfoRecord record;
     std::optional<data::GameInfoRecord> game;
-    std::string gameName;                  // the game's name, or "No Game Info.Found"
+    std::string gameName;                  // the game's name, or the window's text for a game not on file
     std::string family;                    // "Pulltab Game" ... ; empty for a code outside the set
     std::optional<data::DealState> state;  // nullopt for a code outside the set
     bool duplicate = false;                // the next record in serial order holds the same serial
 };
-// The current DEALINFO record (in serial order) with its game and what the windows show of it.
-DealView viewCurrentDeal(dbf::Table& dealInfo, dbf::Table& gameInfo);
+// The current DEALINFO record (in serial order) with its game and what the windows show of it;
+// `noGame` names a game that is not on file (each window has its own text for it).
+DealView viewCurrentDeal(dbf::Table& dealInfo, dbf::Table& gameInfo, const char* noGame);
 
 // ---- moving ----
 

@@ -155,10 +155,9 @@ void TDeleteDealFrm::UpBtnClick() { page(-1); }
 void TDeleteDealFrm::DnBtnClick() { page(+1); }
 
 void TDeleteDealFrm::DisplayDeal() {
-    const DealView v = viewCurrentDeal(dm_.DealInfo, dm_.GameInfo);
+    const DealView v = viewCurrentDeal(dm_.DealInfo, dm_.GameInfo, kGameInfoNotFound);
     shown_ = holdCurrentDeal(dm_.DealInfo);
     showDealLines({SerialNum, DupNote, MfgForm, GameName, GameTypeBox, Site, DistLic, Invoice, DateRecd}, v);
-    if (!v.game) setTextOf(GameName, "Game Info. NOT FOUND");
     const bool moveRecord = v.state == data::DealState::Move;
     const bool returned = v.state == data::DealState::Returned;
     setLabels(moveRecord);

@@ -135,7 +135,7 @@ void TReturnDealFrm::UpBtnClick() { page(-1); }
 void TReturnDealFrm::DnBtnClick() { page(+1); }
 
 void TReturnDealFrm::DisplayDeal() {
-    const DealView v = viewCurrentDeal(dm_.DealInfo, dm_.GameInfo);
+    const DealView v = viewCurrentDeal(dm_.DealInfo, dm_.GameInfo, "No Game Info.Found");
     held_ = holdCurrentDeal(dm_.DealInfo);
     playsPerDeal_.reset();
     if (v.game) playsPerDeal_ = v.game->PLAYS_DEAL;

@@ -144,13 +144,15 @@ void AmountGridReport::valuesPass(const std::vector<GridRow>& rows, const std::v
         if (r.mark && group < SectionMark.size()) y = SectionMark[group++];
         if (r.value < 0) continue;
         const GridCell& c = cells.at(static_cast<std::size_t>(r.value));
-        if (r.boldValue) setFont(fontSize_, true);
+        // A bold row (a bold label or a bold leader) is bold in both passes.
+        const bool bold = r.style == LabelStyle::Bold || r.style == LabelStyle::Leader;
+        if (bold) setFont(fontSize_, true);
         switch (c.kind) {
             case GridCell::Kind::Amount: PrintAmount(c.amount, edge, c.format); break;
             case GridCell::Kind::Count: PrintCount(c.count, edge); break;
             case GridCell::Kind::Text: PrintText(c.text, c.n, edge, c.format); break;
         }
-        if (r.boldValue) setFont(fontSize_, false);
+        if (bold) setFont(fontSize_, false);
         y += advance(r.valueAdvanceGiven ? r.afterValue : r.afterLabel);
     }
 }

@@ -75,7 +75,6 @@ struct GridRow {
     Advance afterUnderline;        // ... and advances by this
     Advance afterValue;            // in the values pass (the labels pass's advance when empty)
     bool valueAdvanceGiven = false;
-    bool boldValue = false;        // the row's values drawn bold
 };
 
 // One cell of a column: an amount, a count, or a text with its own count, with the cell's format.

@@ -73,7 +73,6 @@ std::vector<GridRow> rows(int quarterStep) {
         r.style = d[i].style;
         r.value = d[i].value ? v++ : -1;
         r.mark = d[i].mark;
-        r.boldValue = d[i].style == LabelStyle::Leader;
         // The advance after a row is the next row's before; after the last, the revision tag's.
         r.afterLabel = i + 1 < d.size() ? d[i + 1].before : Advance{2, 1};
         t.push_back(r);

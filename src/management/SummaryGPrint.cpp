@@ -19,8 +19,6 @@ GridRow row(const char* label, int value, Advance after, LabelStyle style = Labe
     GridRow r;
     r.label = {LabelPart{label}};
     r.style = style;
-    // A total's value stands bold as its leader label does.
-    r.boldValue = style == LabelStyle::Leader;
     r.value = value;
     r.mark = mark;
     r.afterLabel = after;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ChangesPrinted.h"
 #include "InvFixture.h"
 #include "reportframe/ReportPageFrame.h"
 #include "invreports/DealListReport.h"
@@ -73,30 +74,16 @@ invreports::ChangesListing listing(bool changes, std::vector<data::WayOutRecord>
     return l;
 }
 
-// The listing on a 600-dot recording printer; row `i` of the first page as its entries left to right.
-struct Printed {
-    explicit Printed(const invreports::ChangesListing& l) : printer(600, 600) {
-        app::preparePrinter(printer);
-        app::ReportPageFrame f(printer, app::printerMetrics(printer), {},
-                               invreports::dealListLayout(invreports::DealListMember::Changes));
-        f.begin();
-        invreports::printChangesListing(f, l);
-        f.end();
-        left = f.left();
-        top = f.top();
-    }
-    Entries row(int i) const {
-        std::vector<const print::TextRun*> runs;
-        for (const print::TextRun& t : printer.pages()[0].texts)
-            if (t.y == top + 599 + 200 * i) runs.push_back(&t);
-        std::sort(runs.begin(), runs.end(), [](auto a, auto b) { return a->x < b->x; });
-        Entries out;
-        for (const print::TextRun* t : runs) out.push_back({(t->x - left) / 50, t->text});
-        return out;
-    }
-    print::RecordingPrinter printer;
-    int left = 0, top = 0;
-};
+// Row `i` of the first page of a printed listing as its entries left to right.
+Entries row(const ChangesPrinted& p, int i) {
+    std::vector<const print::TextRun*> runs;
+    for (const print::TextRun& t : p.printer.pages()[0].texts)
+        if (t.y == p.top + 599 + 200 * i) runs.push_back(&t);
+    std::sort(runs.begin(), runs.end(), [](auto a, auto b) { return a->x < b->x; });
+    Entries out;
+    for (const print::TextRun* t : runs) out.push_back({(t->x - p.left) / 50, t->text});
+    return out;
+}
 
 // A deal opened and closed in May, with its unsold tickets, prizes and a May deposit: the cost as (6, 2),
 // the prizes and the deposit as (8, 2).
@@ -113,16 +100,16 @@ data::WayOutRecord playedDeal() {
 }
 
 TEST(DealListRows, PerpetualRowEveryEntryAtItsColumn) {
-    const Printed p(listing(false, {playedDeal()}));
+    const ChangesPrinted p(listing(false, {playedDeal()}));
     // No unsold tickets, prizes or deposit on the perpetual inventory.
-    EXPECT_EQ(p.row(0), (Entries{{0, "04/01/2025"}, {9, "0012"}, {14, "INV-2001"}, {22, "PT-100"}, {40, "Lucky"},
+    EXPECT_EQ(row(p, 0), (Entries{{0, "04/01/2025"}, {9, "0012"}, {14, "INV-2001"}, {22, "PT-100"}, {40, "Lucky"},
                                  {50, "    2001"}, {60, "123457.00"}, {67, "05/02/2025"}, {78, "05/10/2025"}}));
 }
 
 TEST(DealListRows, ChangesRowEveryEntryAtItsColumn) {
-    const Printed p(listing(true, {playedDeal()}));
+    const ChangesPrinted p(listing(true, {playedDeal()}));
     // The unsold count ends at column 59, the deposit at 77.
-    EXPECT_EQ(p.row(0), (Entries{{0, "04/01/2025"}, {9, "Lucky"}, {19, "    2001"}, {29, "123457.00"}, {34, "05/02/2025"},
+    EXPECT_EQ(row(p, 0), (Entries{{0, "04/01/2025"}, {9, "Lucky"}, {19, "    2001"}, {29, "123457.00"}, {34, "05/02/2025"},
                                  {44, "05/10/2025"}, {57, "42"}, {61, "1234567.90"}, {67, "2345678.90"}, {78, "05/11/2025"}}));
 }
 
@@ -171,8 +158,8 @@ TEST(DealListRows, OnlyTheDatesBeforeTheEndShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changes ? "changes" : "perpetual");
-        const Printed p(listing(c.changes, rows));
-        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(p.row(int(i)), c.rows[i]) << "row " << i;
+        const ChangesPrinted p(listing(c.changes, rows));
+        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(row(p, int(i)), c.rows[i]) << "row " << i;
     }
 }
 
@@ -204,10 +191,10 @@ TEST(DealListRows, SiteSummaryLines) {
             l.totals[3] = {amt(c.moved), none ? 0 : 1};            // Moved
             l.totals[4] = {amt(c.returned), none ? 0 : 1};         // Returned
             l.totals[5] = {amt("25.00"), 5};                       // Ending
-            const Printed p(l);
+            const ChangesPrinted p(l);
             // One row, then the summary on the line after it.
-            EXPECT_EQ(p.row(1), c.first) << (changes ? "changes" : "perpetual");
-            EXPECT_EQ(p.row(2), c.second) << (changes ? "changes" : "perpetual");
+            EXPECT_EQ(row(p, 1), c.first) << (changes ? "changes" : "perpetual");
+            EXPECT_EQ(row(p, 2), c.second) << (changes ? "changes" : "perpetual");
         }
     }
 }

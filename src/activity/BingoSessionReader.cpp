@@ -18,6 +18,15 @@ std::string unreadable(const data::CheckInfoRecord& gross, const std::string& fi
            " ).\n\rCORRECT IT IN THE FINANCIAL RECORDS; NOTHING WAS FILLED IN.\n\r\rCLICK 'OK' TO CONTINUE.";
 }
 
+// The number part that stands after a mark ("F$", "$"): its characters up to the next blank, so a
+// figure of any length reads whole and a note typed after it is not read.
+std::string partAfter(const std::string& text, std::size_t from) {
+    const auto begin = text.find_first_not_of(' ', from);
+    if (begin == std::string::npos) return {};
+    const auto end = text.find(' ', begin);
+    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
 // The number parts of the gross record; false (with the problem set) when one does not read.
 bool readGross(const data::CheckInfoRecord& gross, FoundSession& s) {
     const std::string& payTo = gross.PAY_TO;
@@ -34,11 +43,11 @@ bool readGross(const data::CheckInfoRecord& gross, FoundSession& s) {
     };
     if (const auto c = payTo.find("C$"); c != std::string::npos) {
         const auto f = payTo.find("F$", c + 2);
-        const std::string part = f != std::string::npos ? payTo.substr(c + 2, f - c - 2) : payTo.substr(c + 2, 9);
+        const std::string part = f != std::string::npos ? payTo.substr(c + 2, f - c - 2) : partAfter(payTo, c + 2);
         if (!money("A COUPON AMOUNT", part, s.entries.coupons)) return false;
     }
     if (const auto f = payTo.find("F$"); f != std::string::npos)
-        if (!money("A FLOOR SALES AMOUNT", payTo.substr(f + 2, 9), s.entries.floorSales)) return false;
+        if (!money("A FLOOR SALES AMOUNT", partAfter(payTo, f + 2), s.entries.floorSales)) return false;
     if (const auto open = comment.find('('); open != std::string::npos) {
         const auto close = comment.find(')', open);
         const std::string part = core::trimmed(close != std::string::npos ? comment.substr(open + 1, close - open - 1)
@@ -54,7 +63,7 @@ bool readGross(const data::CheckInfoRecord& gross, FoundSession& s) {
         s.amPm = core::upperCase(comment.size() > 5 ? comment.substr(5, 2) : std::string());
     }
     if (const auto d = comment.find('$'); d != std::string::npos)
-        if (!money("A MERCHANDISE AMOUNT", comment.substr(d + 1, 9), s.entries.merchandise)) return false;
+        if (!money("A MERCHANDISE AMOUNT", partAfter(comment, d + 1), s.entries.merchandise)) return false;
     return true;
 }
 
@@ -139,7 +148,8 @@ FoundSession BingoSessionReader::find(const std::vector<data::CheckInfoRecord>& 
     }
 
     // The prize checks and the link pool, up to the site's next session; the deposit's or the loss
-    // check's own date, when the session wrote one ("For <date> at <time> <AM/PM>").
+    // check's own date, when the session wrote one ("For <date> at <time> <AM/PM>"); the loss check
+    // record holds the check's number (a saved net record's CHK_NUM is 0; one entered by hand may hold it).
     const std::string forSession = "For " + sessionDate.toString() + " at " + core::trimmed(s.hour) + " " + s.amPm;
     bool dated = false;
     for (std::size_t i = after + 1; i < rs.size() && !isGross(rs[i]->ACCT_NUM); ++i) {
@@ -149,6 +159,7 @@ FoundSession BingoSessionReader::find(const std::vector<data::CheckInfoRecord>& 
         if (!dated && !s.noNetRecord && (code == "00" || code == "LC") && s.hasAttendance &&
             rs[i]->COMMENT == forSession) {
             s.depositDate = rs[i]->CHK_DATE;
+            if (code == "LC" && s.entries.deposit.isNegative()) s.checkNumber = rs[i]->CHK_NUM;
             dated = true;
         }
     }

@@ -5,12 +5,14 @@
 // A session is known by its gross record "1A": the site, the date and the time with AM/PM at the start
 // of its COMMENT (characters 1-7, compared whole, so 1:00 and 10:00 are two sessions). From it:
 //  - the coupons after "C$" (up to "F$") and the floor sales after "F$" in its PAY_TO, the attendance
-//    between "(" and ")" and the merchandise after "$" in its COMMENT; admissions = gross + coupons -
-//    floor sales;
+//    between "(" and ")" and the merchandise after "$" in its COMMENT, each number part running to
+//    the next blank; admissions = gross + coupons - floor sales;
 //  - the total prizes of the first prizes record ("1B"/"6B") of the session's date after it;
 //  - the bingo type (bar mark), the deposit and the check number from the first net record
 //    ("1C"/"6C") after that, anywhere later in the table; the deposit date from the session's deposit
-//    or loss check record ("For <session date> at <time> <AM/PM>"), else the net record's date;
+//    or loss check record ("For <session date> at <time> <AM/PM>"), else the net record's date; a
+//    loss session's check number from its loss check record "LC" when it has one (the net record a
+//    session saves holds 0);
 //  - the prize checks "1P" and the link-pool records "1L"/"1M" after the prizes record.
 // Every walk reads only the records of the session's site, and ends at the site's next gross record
 // ("1A"/"6A"): a check entered later for a session at another site on the same date is not counted
@@ -55,7 +57,7 @@ struct FoundSession {
     bool hasAttendance = false;
     core::Date depositDate;    // the date of the session's deposit ("00") or loss check ("LC") record;
                                // without one the net record's date (the session date without that)
-    long checkNumber = 0;      // the net record's CHK_NUM
+    long checkNumber = 0;      // a loss session's loss check record's CHK_NUM, else the net record's
 };
 
 class BingoSessionReader {

@@ -1,5 +1,7 @@
 #include "activity/BingoSessionRecords.h"
 
+#include <stdexcept>
+
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 
@@ -10,6 +12,17 @@ namespace {
 constexpr std::size_t kTextWidth = 30;  // PAY_TO and COMMENT
 
 std::string cut(const std::string& text) { return core::leadingChars(text, kTextWidth); }
+
+bool fits(const std::string& text) { return core::leadingChars(text, kTextWidth) == text; }
+
+// The first of the texts that the field holds whole; none: the save is refused, since a gross
+// record cut short would read back other figures than were entered.
+std::string firstThatFits(std::initializer_list<std::string> texts, const std::string& what) {
+    for (const std::string& t : texts)
+        if (fits(t)) return t;
+    throw std::length_error("THE " + what + " DO NOT FIT WHOLE IN THE GROSS RECORD ('1A'), WHICH HOLDS " +
+                            std::to_string(kTextWidth) + " CHARACTERS ( " + *std::rbegin(texts) + " ).");
+}
 
 std::string providerName(BingoType type) { return type == BingoType::Pilot ? "PILOT" : "EGS"; }
 
@@ -48,14 +61,17 @@ std::string BingoSessionRecords::monthName(core::Date d) {
 
 std::string BingoSessionRecords::grossPayTo(core::Amount coupons, core::Amount floorSales) {
     if (coupons.isZero() && floorSales.isZero()) return "BINGO Gross Admissions";
-    return "BINGO Gross C$" + coupons.toString() + " F$" + floorSales.toString();
+    const std::string parts = "C$" + coupons.toString() + " F$" + floorSales.toString();
+    return firstThatFits({"BINGO Gross " + parts, "BINGO " + parts, parts}, "COUPONS AND FLOOR SALES");
 }
 
 std::string BingoSessionRecords::grossComment(const std::string& hour, const std::string& amPm, long attendance,
                                               core::Amount merchandise) {
-    std::string s = hour + amPm + " (" + std::to_string(attendance) + ") ";
-    if (!merchandise.isZero()) s += "Merch.$" + merchandise.toString();
-    return s;
+    const std::string head = hour + amPm + " (" + std::to_string(attendance) + ")";
+    if (merchandise.isZero()) return firstThatFits({head + " "}, "TIME AND ATTENDANCE");
+    const std::string m = merchandise.toString();
+    return firstThatFits({head + " Merch.$" + m, head + " $" + m, head + "$" + m},
+                         "TIME, ATTENDANCE AND MERCHANDISE");
 }
 
 std::vector<data::CheckInfoRecord> BingoSessionRecords::records(const BingoSession& s) {

@@ -4,7 +4,8 @@
 // summary, Form G1, the control-board reports and the site accounts read. Their texts are a stored
 // format those readers rely on: the gross record's COMMENT carries the time in characters 1-5, AM/PM
 // in 6-7, the attendance between "(" and ")" and the merchandise after "$"; its PAY_TO the coupons
-// after "C$" and the floor sales after "F$"; a bar session's net record begins "Bar "; the prize
+// after "C$" and the floor sales after "F$", every figure whole (a session found again shows what was
+// saved); a bar session's net record begins "Bar "; the prize
 // reconciliation record is told by the first characters of its PAY_TO ("TO EGS", "TO PIL", "FROM E",
 // "FROM P").
 //
@@ -47,16 +48,20 @@ struct BingoSession {
 
 class BingoSessionRecords {
 public:
-    // The records of the session, in the order they are appended.
+    // The records of the session, in the order they are appended; std::length_error when the gross
+    // record cannot hold its figures whole (its message says which).
     static std::vector<data::CheckInfoRecord> records(const BingoSession& s);
 
     // The session month as three capitals ("MAR").
     static std::string monthName(core::Date d);
     // The gross record's PAY_TO: "BINGO Gross Admissions" with coupons and floor sales both 0, else
-    // "BINGO Gross C$" + coupons + " F$" + floor sales.
+    // "BINGO Gross C$" + coupons + " F$" + floor sales. The figures are kept whole: when that is longer
+    // than the field, the head shortens to "BINGO " and then goes; when even "C$... F$..." is longer,
+    // std::length_error (the session is not saved).
     static std::string grossPayTo(core::Amount coupons, core::Amount floorSales);
     // The gross record's COMMENT: time + AM/PM + " (" + attendance + ") ", then "Merch.$" + the
-    // merchandise when it is not 0.
+    // merchandise when it is not 0 (shortened to " $" and then "$" where the merchandise would not fit
+    // whole; std::length_error when nothing fits).
     static std::string grossComment(const std::string& hour, const std::string& amPm, long attendance,
                                     core::Amount merchandise);
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -137,8 +138,52 @@ TEST(BingoSessionReader, ASavedSessionReadsBackAsItWasEntered) {
         // The deposit's or the loss check's date; the session date when neither was written.
         const bool dated = c.entries.deposit > Amount() || c.lossCheck != 0;
         EXPECT_EQ(f.depositDate, dated ? kSaturday.addDays(1) : kSaturday) << c.name;
+        EXPECT_EQ(f.checkNumber, c.lossCheck) << c.name;  // line 13's withdrawal check prints again
         EXPECT_FALSE(f.noNetRecord) << c.name;
     }
+}
+
+TEST(BingoSessionReader, TheLargestFiguresOfASessionReadBackWhole) {
+    // The gross record's texts hold 30 characters: figures that the full texts would not hold keep a
+    // shorter head, never fewer digits.
+    const struct {
+        const char* coupons;
+        const char* floor;
+        const char* merch;
+        const char* hour;
+        long attendance;
+        const char* payTo;
+        const char* comment;
+    } cases[] = {
+        {"50", "200", "25", " 7:00", 85, "BINGO Gross C$50.00 F$200.00", " 7:00PM (85) Merch.$25.00"},
+        {"150", "12345.67", "0", " 7:00", 85, "BINGO C$150.00 F$12345.67", " 7:00PM (85) "},
+        {"1500", "12345.67", "12345.67", " 7:00", 85, "BINGO C$1500.00 F$12345.67", " 7:00PM (85) Merch.$12345.67"},
+        // The largest an amount field takes (eleven characters, below a billion dollars).
+        {"999999999.9", "999999999.9", "999999999.9", "12:00", 65535, "C$999999999.90 F$999999999.90",
+         "12:00PM (65535) $999999999.90"},
+        {"-99999999.9", "-99999999.9", "-999999999", "12:00", 65535, "C$-99999999.90 F$-99999999.90",
+         "12:00PM (65535) $-999999999.00"},
+        {"0", "-999999999", "-999999999.", "12:00", 65535, "BINGO C$0.00 F$-999999999.00",
+         "12:00PM (65535) $-999999999.00"},
+    };
+    for (const auto& c : cases) {
+        const activity::BingoEntries e = paper(BingoType::Standard, "1000", c.coupons, c.floor, "500", c.merch, "300");
+        const auto rs = saved(e, c.hour, c.attendance);
+        EXPECT_EQ(rs[0].PAY_TO, c.payTo);
+        EXPECT_EQ(rs[0].COMMENT, c.comment);
+        const FoundSession f = findAt(rs, c.hour);
+        ASSERT_EQ(f.outcome, FoundSession::Outcome::Found) << c.payTo << ' ' << f.problem;
+        EXPECT_EQ(f.entries.coupons, e.coupons) << c.payTo;
+        EXPECT_EQ(f.entries.floorSales, e.floorSales) << c.payTo;
+        EXPECT_EQ(f.entries.admissions, e.admissions) << c.payTo;
+        EXPECT_EQ(f.entries.merchandise, e.merchandise) << rs[0].COMMENT;
+        EXPECT_EQ(f.entries.cash, e.cash) << rs[0].COMMENT;
+        EXPECT_EQ(f.entries.deposit, e.deposit) << rs[0].COMMENT;
+        EXPECT_EQ(f.attendance, c.attendance) << rs[0].COMMENT;
+    }
+    // Figures that no text of 30 characters holds whole: nothing is written.
+    EXPECT_THROW(saved(paper(BingoType::Standard, "1000", "-999999999", "-999999999", "500", "0", "300")),
+                 std::length_error);
 }
 
 TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
@@ -843,6 +888,71 @@ TEST_F(BingoForms, ASavedSessionIsFoundAndPrintsTheFirstPageAgain) {
     // Nothing more was written.
     dm->CheckInfo.open();
     EXPECT_EQ(dm->CheckInfo.recordCount(), 5);
+    dm->CheckInfo.close();
+}
+
+TEST_F(BingoForms, ASessionFoundAgainPrintsWhatWasSaved) {
+    const struct {
+        const char* name;
+        const char* coupons;
+        const char* floor;
+        const char* cash;
+        const char* deposit;
+        const char* lossCheck;  // nullptr: the deposit asks for none
+        const char* printed;    // a line of the first print
+    } cases[] = {
+        {"figures longer than the full gross texts", "1500", "12345.67", "500", "12845.67", nullptr, "12345.67"},
+        {"a loss with its withdrawal check", "0", "0", "150", "-40", "1234", "13.  Withdrawal Check# 1234"},
+    };
+    int day = 0;
+    for (const auto& c : cases) {
+        std::string first;
+        Date on;
+        window(false, [&](TBing909Frm& w) {
+            ui::setPickerDate(w.DateSess, kSaturday.addDays(7 * day++));
+            on = w.sessionDate();
+            amount(w, w.Admission, "100");
+            amount(w, w.Coupon, c.coupons);
+            amount(w, w.FloorSales, c.floor);
+            amount(w, w.InCash, c.cash);
+            type(w.Attendance, "85");
+            w.AttendanceExit();
+            deposit(w, c.deposit);
+            if (c.lossCheck) {
+                ASSERT_TRUE(w.ChkNum->isVisibleTo(&w)) << c.name;
+                type(w.ChkNum, c.lossCheck);
+                w.ChkNumExit();
+            }
+            host.expectMessage("WOULD YOU LIKE TO PRINT THE FORM NOW?", ui::Answer::Yes);
+            host.expectPrint(std::string("first.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            host.expectMessage("THE REPORT HAS BEEN SAVED IN THE FINANCIAL RECORDS.");
+            w.FinishedBtnClick();
+            first = host.lastJob()->pageText(0);
+        });
+        EXPECT_NE(first.find(c.printed), std::string::npos) << c.name << '\n' << first;
+        window(true, [&](TBing909Frm& w) {
+            ui::setPickerDate(w.DateSess, on);
+            w.FindBtnClick();
+            ASSERT_TRUE(w.mFound) << c.name;
+            EXPECT_EQ(printForm(w), first) << c.name;
+        });
+    }
+}
+
+TEST_F(BingoForms, ASessionWhoseFiguresNoGrossRecordHoldsIsNotSaved) {
+    window(false, [&](TBing909Frm& w) {
+        amount(w, w.Admission, "100");
+        amount(w, w.Coupon, "-999999999");
+        amount(w, w.FloorSales, "-999999999");
+        deposit(w, "100");
+        host.expectMessage("THE SESSION WAS NOT SAVED; NOTHING OF IT WAS WRITTEN.\n\rTHE COUPONS AND FLOOR SALES DO NOT "
+                           "FIT WHOLE IN THE GROSS RECORD ('1A'), WHICH HOLDS 30 CHARACTERS");
+        w.FinishedBtnClick();
+        EXPECT_TRUE(w.mQuit);
+    });
+    dm->CheckInfo.open();
+    EXPECT_EQ(dm->CheckInfo.recordCount(), 0);
     dm->CheckInfo.close();
 }
 

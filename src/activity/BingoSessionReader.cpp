@@ -159,7 +159,7 @@ FoundSession BingoSessionReader::find(const std::vector<data::CheckInfoRecord>& 
         if (!dated && !s.noNetRecord && (code == "00" || code == "LC") && s.hasAttendance &&
             rs[i]->COMMENT == forSession) {
             s.depositDate = rs[i]->CHK_DATE;
-            if (code == "LC" && s.entries.deposit.isNegative()) s.checkNumber = rs[i]->CHK_NUM;
+            if (code == "LC") s.checkNumber = rs[i]->CHK_NUM;
             dated = true;
         }
     }

@@ -53,6 +53,7 @@ std::vector<data::CheckInfoRecord> saved(activity::BingoEntries e, const char* h
     s.hour = hour;
     s.attendance = attendance;
     s.lossCheck = lossCheck;
+    s.checkNumber = 777;  // a deposit's own number: never the withdrawal check's
     return activity::BingoSessionRecords::records(s);
 }
 
@@ -214,7 +215,8 @@ TEST(BingoSessionReader, TheGrossRecordGivesAdmissionsCouponsAndFloorSales) {
 
 TEST(BingoSessionReader, AGrossRecordEditedByHandReadsItsPartsWhereTheyStand) {
     // The coupons run from "C$" up to "F$" (blank or not); without "F$" they, the floor sales and the
-    // goods are the nine characters after their mark, so a note typed past them is not read.
+    // goods run from their mark to the next blank, so a note typed past them is not read; a mark with
+    // nothing after it reads 0.
     const struct {
         const char* payTo;
         const char* comment;
@@ -225,6 +227,8 @@ TEST(BingoSessionReader, AGrossRecordEditedByHandReadsItsPartsWhereTheyStand) {
         {"BINGO Gross C$50.25F$200.00", " 7:00PM (85) ", "50.25", "200", "0"},
         {"BINGO Gross C$F$200.00", " 7:00PM (85) ", "0", "200", "0"},
         {"BINGO Gross C$50.00    (fixed)", " 7:00PM (85) ", "50", "0", "0"},
+        {"BINGO Gross C$50.00 F$", " 7:00PM (85) ", "50", "0", "0"},
+        {"BINGO Gross F$200.00 C$", " 7:00PM (85) $", "0", "200", "0"},
         {"BINGO Gross F$200.00   (fixed)", " 7:00PM (85) ", "0", "200", "0"},
         {"BINGO Gross Admissions", " 7:00PM (85", "0", "0", "0"},  // the attendance runs to the end
         {"BINGO Gross Admissions", " 7:00PM (85) $25.00    (ok)", "0", "0", "25"},

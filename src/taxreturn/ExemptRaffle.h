@@ -5,7 +5,8 @@
 // line 16 from the "15" records a person enters, and the entry window compares the two.
 //
 // Rounding: the credit of a period starting on or after 03/01/2013 is whole dollars, half away from
-// zero; earlier credits keep their cents (8.5% to the nearest ten-thousandth).
+// zero, rounded once from the exact 8.5% (a net of 76.47 gives 6.49995, so 6); earlier credits keep
+// their cents (8.5% to the nearest ten-thousandth).
 
 #include <optional>
 #include <string>

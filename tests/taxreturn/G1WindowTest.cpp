@@ -448,6 +448,22 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
     EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2000"));  // cancelled: the figures as they were
 }
 
+// A net of 76.47 gives a credit of 6.49995, so 6: line 16 holding 6 is told nothing.
+TEST_F(ExemptRaffle, TheCreditJustUnderAHalfMatchesLine16) {
+    main->mFromMain = false;
+    raffleMonth("6");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "100.47");
+        w.EXGrossExit();
+        type(w.EXPrizes, "24.00");
+        w.EXPrizesExit();
+        EXPECT_EQ(text(w.EXNet), "76.47");
+        EXPECT_EQ(text(w.EXCredit), "6.00");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.mSaved);
+    });
+}
+
 TEST_F(ExemptRaffle, CreditsAreComparedWithLine16AndFiguresCappedAtTheReturns) {
     main->mFromMain = false;
     raffleMonth("90");
@@ -505,10 +521,28 @@ TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
     EXPECT_EQ(s.M46, usd("400"));
 }
 
-TEST(ExemptRaffleCredit, WholeDollarsFromMarch2013) {
-    const Amount net = Amount::fromCents(123456);  // 8.5% = 104.9376
-    EXPECT_EQ(taxreturn::exemptRaffleCredit(net, Date::fromYmd(2013, 3, 1)), Amount::fromDollars(105));
-    EXPECT_EQ(taxreturn::exemptRaffleCredit(net, Date::fromYmd(2013, 2, 1)), Amount::fromRaw(1049376));
+// 8.5% of the net rounded once from the exact product: whole dollars from March 2013 (halves away
+// from zero), the ten-thousandth before.
+TEST(ExemptRaffleCredit, RoundedOnceFromTheExactProduct) {
+    const struct {
+        const char* net;
+        const char* fromMarch2013;
+        const char* before;
+    } cases[] = {
+        {"1234.56", "105", "104.9376"},
+        {"76.47", "6", "6.5000"},    // 6.49995: one rounding gives 6, two would give 7
+        {"76.48", "7", "6.5008"},
+        {"100.00", "9", "8.5000"},   // an exact half
+        {"-100.00", "-9", "-8.5000"},
+        {"-76.47", "-6", "-6.5000"},
+        {"0.01", "0", "0.0009"},     // 0.00085
+        {"0", "0", "0"},
+    };
+    const auto usd = [](const char* t) { return *Amount::fromTyped(t); };
+    for (const auto& c : cases) {
+        EXPECT_EQ(taxreturn::exemptRaffleCredit(usd(c.net), Date::fromYmd(2013, 3, 1)), usd(c.fromMarch2013)) << c.net;
+        EXPECT_EQ(taxreturn::exemptRaffleCredit(usd(c.net), Date::fromYmd(2013, 2, 1)), usd(c.before)) << c.net;
+    }
 }
 
 }  // namespace

@@ -300,7 +300,9 @@ void TInvTotals2Frm::PrintBtnClick() {
         f.down(first ? 0 : 2 * l + l / 2);
         roomForLine(f);
         PrtTotalLine(f);
-        if (g1total_ > running) {
+        // The organization total is every site's, inactive ones included: any difference is theirs,
+        // above or below the active sites' (bingo paper and raffle tickets may stand below 0).
+        if (g1total_ != running) {
             f.down(2 * l);
             roomForLine(f);
             const print::Font plain = f.printer().font();

@@ -9,8 +9,9 @@
 // (a total other than 0). Amounts show "######0.00;(######0.00)".
 //
 // "&Print Report" prints the one-page "Game-Type Inventory Report" (invreports/GameTypePrint.h): every
-// active site computed and shown in turn, the organization line and, when the inactive sites hold
-// inventory, the warning and their lines; a report longer than a page goes on over further pages with
+// active site computed and shown in turn, the organization line and, when the active sites' totals do
+// not add up to the organization's (inactive sites holding inventory, or less than none), the warning
+// and the inactive sites' lines; a report longer than a page goes on over further pages with
 // the heads repeated. With one site chosen, that site's line alone.
 //
 // With no active site, organization amounts cannot be shared; they are left out and the window says so

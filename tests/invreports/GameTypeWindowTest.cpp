@@ -379,6 +379,26 @@ TEST_F(GameTypeWindow, WithoutInactiveInventoryNoWarning) {
     EXPECT_NE(row(0, "Organization Inventory Total").find("825.00"), std::string::npos);
 }
 
+// Bingo paper of an inactive site below 0 makes the active sites add to more than the organization:
+// the warning and the inactive list all the same.
+TEST_F(GameTypeWindow, InactiveInventoryBelowZeroIsWarnedAsWell) {
+    handMonth();
+    fin(d(4, 30), "89", "002", "-40.00");
+    open([&] {
+        begin([&] {
+            EXPECT_EQ(shown(result->G1total), "785.00") << "825.00 of the active sites less 40.00";
+            print();
+        });
+    });
+    const print::RecordingPrinter& job = *host.lastJob();
+    const print::TextRun* warning = job.findText("The total of the ACTIVE Sites does not equal the Organization total.");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->font.bold());
+    EXPECT_NE(row(0, "In-Active Site (xxx) Name"), "");
+    EXPECT_NE(row(0, "(002) Closed Tavern").find("(40.00)"), std::string::npos);
+    EXPECT_NE(row(0, "Organization Inventory Total").find("785.00"), std::string::npos);
+}
+
 TEST_F(GameTypeWindow, FortySitesGoOnOverASecondPage) {
     moreSites(5, 41, [&](const std::string& code) {
         add(deal(code, "D" + code, 2, d(5, 1), Date::nullDate(), "10.00"));

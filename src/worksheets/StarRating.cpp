@@ -45,7 +45,8 @@ std::array<StarRatingLine, kStarMonths> starRatingChain(const std::array<StarRat
         g = base + l.F;
         l.G = g;
         l.hasH = !l.C.isZero();
-        if (l.hasH) l.H = lpePercent(l.G, l.C);
+        // The percentage its cell shows (two decimals of the four kept) is the one the row stores.
+        if (l.hasH) l.H = lpePercent(l.G, l.C).roundedToCents();
     }
     return out;
 }

@@ -6,7 +6,8 @@
 //
 // The rules over the twelve months (starRatingChain): C = the running sum of A; F = D + E + B;
 // G = the previous month's G (0 for July, and 0 when the month's F and C are both 0) + F; H = G / C x
-// 100 to four decimals for every month whose C is not 0 (the others have none and show "0.0").
+// 100 to four decimals, then as its cell shows it (two decimals, half away from zero), for every month
+// whose C is not 0 (the others have none and show "0.0"). A row stores H as its cell reads.
 //
 // The months are kept as FANDWORK rows of kind "R", site "000" (StarRatingRow), one per month end:
 // F01 A, F02 C, F04 D, F06 E, F06A B, F08 F, F09 G, F10 H.

@@ -61,11 +61,11 @@ TEST(StarRatingRules, YearToDateColumnsAndThePercentage) {
     EXPECT_EQ(l[3].H, usd("10"));
     EXPECT_EQ(l[4].C, usd("3500"));
     EXPECT_EQ(l[4].G, usd("425"));
-    EXPECT_EQ(l[4].H, usd("12.1429"));  // 425 / 3500 x 100
+    EXPECT_EQ(l[4].H, usd("12.14"));  // 425 / 3500 x 100 = 12.1429, as its cell shows it
     // The months after the last filled one repeat its C, G and H.
     EXPECT_EQ(l[11].C, usd("3500"));
     EXPECT_EQ(l[11].G, usd("425"));
-    EXPECT_EQ(l[11].H, usd("12.1429"));
+    EXPECT_EQ(l[11].H, usd("12.14"));
 
     // A month with no gross profit to date and no spending starts G again from 0.
     std::array<worksheets::StarRatingEntry, 12> z{};
@@ -84,20 +84,28 @@ TEST(StarRatingRules, YearToDateColumnsAndThePercentage) {
 // decimals of what is kept, so 12.34495 is kept as 12.3450 and shown as 12.35.
 TEST(StarRatingRules, ThePercentageIsKeptToFourDecimals) {
     const struct {
-        const char *g, *c, *h;
+        const char *g, *c, *h, *shown;
     } cases[] = {
-        {"425", "3500", "12.1429"},       // 12.142857: up
-        {"1", "3", "33.3333"},            // 33.333333: down
-        {"1", "128", "0.7813"},           // 0.78125: an exact half, up
-        {"-1", "128", "-0.7813"},         // spending credited back: the half away from zero
-        {"1", "-128", "-0.7813"},         // a loss to date
-        {"1", "-3", "-33.3333"},          // a loss to date, less than half: down
-        {"-1", "3", "-33.3333"},
-        {"2468.99", "20000", "12.3450"},  // 12.34495: shown as 12.35, not 12.34
-        {"300", "5000", "6"},
+        {"425", "3500", "12.1429", "12.14"},       // 12.142857: up
+        {"1", "3", "33.3333", "33.33"},            // 33.333333: down
+        {"1", "128", "0.7813", "0.78"},            // 0.78125: an exact half, up
+        {"-1", "128", "-0.7813", "-0.78"},         // spending credited back: the half away from zero
+        {"1", "-128", "-0.7813", "-0.78"},         // a loss to date
+        {"1", "-3", "-33.3333", "-33.33"},         // a loss to date, less than half: down
+        {"-1", "3", "-33.3333", "-33.33"},
+        {"2468.99", "20000", "12.3450", "12.35"},  // 12.34495: shown as 12.35, not 12.34
+        {"-2468.99", "20000", "-12.3450", "-12.35"},
+        {"300", "5000", "6", "6.00"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(worksheets::lpePercent(usd(c.g), usd(c.c)), usd(c.h)) << c.g << " / " << c.c;
+        // The worksheet's H is the number its cell shows.
+        std::array<worksheets::StarRatingEntry, 12> m{};
+        m[0] = {usd(c.c), usd(c.g), {}, {}};
+        const worksheets::StarRatingLine l = worksheets::starRatingChain(m)[0];
+        EXPECT_EQ(l.H, usd(c.shown)) << c.g << " / " << c.c;
+        EXPECT_EQ(worksheets::cellText(l.H), c.shown) << c.g << " / " << c.c;
+    }
 }
 
 TEST(StarRatingRules, TheYearProposedAndTyped) {
@@ -318,6 +326,9 @@ TEST_F(StarRatingWindows, SaveAppendsTheMonthsTypedAndTheyComeBackWhole) {
         EXPECT_EQ(all[i].F08, usd(expected[i].f));
         EXPECT_EQ(all[i].F09, usd(expected[i].g));
     }
+    // H as its cell reads: 60 / 1100 x 100 = 5.4545 shows 5.45, and 5.45 is stored.
+    EXPECT_EQ(all[0].F10, usd("60"));
+    EXPECT_EQ(all[1].F10, usd("5.45"));
     worksheet("2023", [&](TGCBrate2Frm& w) {
         EXPECT_EQ(row(w, 1), "07/2023 100.00 100.00 10.00 20.00 30.00 60.00 60.00 60.00");
         EXPECT_EQ(row(w, 3), "09/2023 1000.00 1100.00 0.00 0.00 0.00 0.00 60.00 5.45");

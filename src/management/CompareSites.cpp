@@ -11,6 +11,19 @@ namespace management {
 using core::Amount;
 using core::Date;
 
+namespace {
+
+// "% Sold of Closed Paper-Pulltabs": the gross of the closed paper pull-tabs as a percentage of their
+// gross and unsold value together; 100 with nothing unsold. A gross that cancels the unsold value (credits
+// or returns) leaves nothing to take a share of: 0.
+Amount soldPercent(Amount gross, Amount unsold) {
+    if (unsold.isZero()) return Amount::fromDollars(100);
+    const Amount closed = gross + unsold;
+    return closed.isZero() ? Amount() : quotient(gross, closed, true);
+}
+
+}  // namespace
+
 Date comparisonDefault(Date today) { return today.firstOfMonth().addMonths(-1); }
 
 std::string noFormG1ForComparison(const std::string& monthText, int year) {
@@ -28,7 +41,7 @@ CompareTotal compareTotal(const data::SpreaderRecord& s) {
     t.netProfit = s.M10C - s.M20 - t.expenses;
     if (s.M10A > Amount() && s.M10B > Amount()) t.prizePercent = quotient(s.M10B, s.M10A, true);
     if (!s.M10C.isZero()) t.expensePercent = quotient(t.expenses, s.M10C, true);
-    t.soldPercent = s.M44.isZero() ? Amount::fromDollars(100) : quotient(s.M8A, s.M8A + s.M44, true);
+    t.soldPercent = soldPercent(s.M8A, s.M44);
     return t;
 }
 
@@ -47,7 +60,7 @@ void computeCompareSite(CompareSite& c, const data::SpreaderRecord& s) {
     c.netProfit = c.net - c.totalDue - c.expenses;
     c.prizePercent = c.gross > Amount() ? quotient(c.prizes, c.gross, true) : Amount();
     c.expensePercent = c.net.isZero() ? Amount() : quotient(c.expenses, c.net, true).abs();
-    c.soldPercent = r.mTotUnsold.isZero() ? Amount::fromDollars(100) : quotient(r.m8A, r.m8A + r.mTotUnsold, true);
+    c.soldPercent = soldPercent(r.m8A, r.mTotUnsold);
 }
 
 std::vector<CompareSite> compareSites(TdmForm& dm, Date monthFirst, const data::SpreaderRecord& s,

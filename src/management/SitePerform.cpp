@@ -51,6 +51,7 @@ std::string unknownSiteMessage(const std::string& site) {
 }
 
 Amount quotient(Amount a, Amount b, bool percent) {
+    if (b.isZero()) return Amount();
     const __int128 n = static_cast<__int128>(a.raw()) * Amount::kScale * (percent ? 100 : 1);
     const __int128 d = b.raw();
     __int128 q = n / d;

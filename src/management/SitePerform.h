@@ -97,7 +97,8 @@ PerformanceColumn orgColumn(const taxreturn::FormG1Result& r);
 void completeSiteColumn(PerformanceColumn& c);
 void completeOrgColumn(PerformanceColumn& c);
 
-// a / b to the ten-thousandth, half away from zero (b not 0); with `percent` x 100.
+// a / b to the ten-thousandth, half away from zero; with `percent` x 100. A divisor of 0 gives 0: a
+// report names the figure it shows for that case before it divides, and nothing ever ends on it.
 core::Amount quotient(core::Amount a, core::Amount b, bool percent = false);
 
 // ---- one run's figures ----

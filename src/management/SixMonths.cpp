@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "data/dmForm.h"
+#include "management/SitePerform.h"
 
 namespace management {
 
@@ -35,15 +36,8 @@ G1Month g1Month(TdmForm& dm, Date monthEnd) {
     m.credits = s.M14 + s.M15;
     m.expenses = s.mA + s.mB + s.mC + s.mD + s.mE + s.mF + s.mG + s.mH + s.mI + s.mJ + s.M38 + s.M39 - s.M40;
     m.netProfit = s.M10C - m.totalTax - m.expenses;
-    if (s.M10A > Amount()) {
-        // M10B / M10A x 100 to the ten-thousandth of a percent, half away from zero.
-        const __int128 n = static_cast<__int128>(s.M10B.raw()) * 100 * Amount::kScale;
-        const __int128 d = s.M10A.raw();
-        __int128 q = n / d;
-        const __int128 r = n % d;
-        if (2 * (r < 0 ? -r : r) >= d) q += n < 0 ? -1 : 1;
-        m.prizePercent = Amount::fromRaw(static_cast<std::int64_t>(q));
-    }
+    // M10B / M10A x 100 to the ten-thousandth of a percent, half away from zero; 0 without gross.
+    if (s.M10A > Amount()) m.prizePercent = quotient(s.M10B, s.M10A, true);
     return m;
 }
 

@@ -19,6 +19,7 @@ constexpr const char* kKind = "R";
 }  // namespace
 
 Amount lpePercent(Amount g, Amount c) {
+    if (c.isZero()) return Amount();
     // G / C x 100 in ten-thousandths: G.raw x 100 x 10000 / C.raw, rounded.
     const __int128 n = static_cast<__int128>(g.raw()) * 100 * Amount::kScale;
     const __int128 d = c.raw();

@@ -40,7 +40,7 @@ struct StarRatingLine {
     bool hasH = false;  // C is not 0
 };
 std::array<StarRatingLine, kStarMonths> starRatingChain(const std::array<StarRatingEntry, kStarMonths>& months);
-// G / C x 100 to four decimals (half away from zero); C must not be 0.
+// G / C x 100 to four decimals (half away from zero); 0 when C is 0 (the month then has no percentage).
 core::Amount lpePercent(core::Amount g, core::Amount c);
 
 // --- the year ---

@@ -11,6 +11,8 @@
 #include "gcb/Lg100aCalculator.h"
 #include "management/CompareSites.h"
 #include "management/CompareSitesPrint.h"
+#include "management/Lg100SummaryPrint.h"
+#include "management/SitePerform.h"
 #include "management/RecordedPages.h"
 #include "taxreturn/G1Fixture.h"
 
@@ -86,6 +88,55 @@ TEST(Comparison, ASiteColumnWorkedByHand) {
     EXPECT_EQ(c.totalDue, usd("695"));
     EXPECT_EQ(c.expenses, usd("300"));
     EXPECT_EQ(c.netProfit, usd("8005"));
+}
+
+// Every percentage and ratio of the management reports has a figure of its own for a divisor of 0,
+// and none ends the program: a paper pull-tab gross that cancels the unsold value (credits, returns)
+// divided by 0 before.
+TEST(ReportPercentages, EveryOneHasAFigureForADivisorOfZero) {
+    using management::CompareSite;
+    const auto total = [](auto set) {
+        data::SpreaderRecord s;
+        set(s);
+        return management::compareTotal(s);
+    };
+    const auto site = [](auto set) {
+        CompareSite c;
+        set(c.r);
+        management::computeCompareSite(c, data::SpreaderRecord{});
+        return c;
+    };
+    const auto column = [](const char* siteNet) {
+        management::PerformanceColumn col;
+        col.BingoNet = usd(siteNet);
+        col.TotalTax = usd("90");
+        management::completeSiteColumn(col);
+        return col;
+    };
+    const struct {
+        const char* figure;
+        Amount value;
+        const char* expected;
+    } cases[] = {
+        {"a quotient by 0", management::quotient(usd("5"), Amount()), "0"},
+        {"a percentage by 0", management::quotient(usd("-5"), Amount(), true), "0"},
+        {"Total: prizes of no gross", total([](auto& s) { s.M10B = usd("5"); }).prizePercent, "0"},
+        {"Total: expenses of no 10C", total([](auto& s) { s.mB = usd("300"); }).expensePercent, "0"},
+        {"Total: sold, nothing unsold", total([](auto& s) { s.M8A = usd("600"); }).soldPercent, "100"},
+        {"Total: sold, a gross cancelling the unsold value",
+         total([](auto& s) { s.M8A = usd("-200"); s.M44 = usd("200"); }).soldPercent, "0"},
+        {"Total: sold, nothing sold", total([](auto& s) { s.M44 = usd("200"); }).soldPercent, "0"},
+        {"Site: prizes of no gross", site([](auto& r) { r.m8B = usd("5"); }).prizePercent, "0"},
+        {"Site: expenses of no net", site([](auto& r) { r.mB = usd("300"); }).expensePercent, "0"},
+        {"Site: share of no net beyond the taxable", site([](auto&) {}).shareRatio, "1"},
+        {"Site: sold, nothing unsold", site([](auto& r) { r.m8A = usd("600"); }).soldPercent, "100"},
+        {"Site: sold, a gross cancelling the unsold value",
+         site([](auto& r) { r.m8A = usd("-200"); r.mTotUnsold = usd("200"); }).soldPercent, "0"},
+        {"Performance: share of no organization net", column("100").Share, "1"},
+        {"Performance: tax percentage of no site net", column("0").TaxPercent, "100"},
+        {"LG100 summary: lawful purposes of no gross profit", management::starRatingPercent(usd("5"), Amount()), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value, usd(c.expected)) << c.figure;
 }
 
 class ComparisonSites : public g1test::G1Fixture {};

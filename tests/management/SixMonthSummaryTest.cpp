@@ -199,7 +199,9 @@ TEST_F(Summaries, TheG1SummaryFiguresOfASavedMonthWorkedByHand) {
     };
     for (const Percent& c : {Percent{"12/31/2023", "50000.00", "30000.02", "60.0000"},  // 60.00004
                              Percent{"01/31/2024", "20000.00", "-15009.99", "-75.0500"},
-                             Percent{"02/29/2024", "30000.00", "-20000.00", "-66.6667"}}) {
+                             Percent{"02/29/2024", "30000.00", "-20000.00", "-66.6667"},
+                             Percent{"03/31/2024", "0.00", "500.00", "0"},  // no gross: 0
+                             Percent{"04/30/2024", "-100.00", "500.00", "0"}}) {
         addG1(c.monthEnd, {{"M10A", c.gross}, {"M10B", c.prizes}});
         EXPECT_EQ(management::g1Month(*dm, *Date::parse(c.monthEnd)).prizePercent, usd(c.percent)) << c.monthEnd;
         dm->closeAll();

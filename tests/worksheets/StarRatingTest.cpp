@@ -106,6 +106,8 @@ TEST(StarRatingRules, ThePercentageIsKeptToFourDecimals) {
         EXPECT_EQ(l.H, usd(c.shown)) << c.g << " / " << c.c;
         EXPECT_EQ(worksheets::cellText(l.H), c.shown) << c.g << " / " << c.c;
     }
+    // No gross profit to date: no percentage, 0.
+    EXPECT_EQ(worksheets::lpePercent(usd("5"), Amount()), Amount());
 }
 
 TEST(StarRatingRules, TheYearProposedAndTyped) {

@@ -43,6 +43,13 @@ std::string cell(const std::vector<std::string>& row, int at) {
     return core::trimmed(row[static_cast<std::size_t>(at)]);
 }
 
+std::string fieldCountMessage(std::size_t fields, std::size_t columns) {
+    return "the line has " + std::to_string(fields) + " fields where the first line names " +
+           std::to_string(columns) + " columns" +
+           (fields > columns ? " (a comma outside double quotes, as in an amount written -1,250.00, splits a field in two)."
+                             : " (a field is missing).");
+}
+
 // The category and sub-account of a Split or Account text: at the first ":", else at the first "-".
 CategoryParts categoryOf(const std::string& text) {
     if (core::upperCase(core::trimmed(text)) == kSplitName) return {core::trimmed(text), ""};
@@ -88,7 +95,8 @@ QuickBooksRead readQuickBooks(std::string_view bytes, QuickBooksKind kind) {
     const std::size_t first = *firstLine;
     const int headerLine = static_cast<int>(first) + 1;
     bool closed = true;
-    const Positions at = findColumns(splitCsvLine(read.lines[first], &closed));
+    const std::vector<std::string> names = splitCsvLine(read.lines[first], &closed);
+    const Positions at = findColumns(names);
     QuickBooksColumns& c = read.columns;
     c = {at.type >= 0, at.date >= 0, at.num >= 0,   at.name >= 0,  at.memo >= 0,   at.account >= 0,
          at.cls >= 0,  at.clr >= 0,  at.split >= 0, at.amount >= 0, at.balance >= 0};
@@ -104,6 +112,12 @@ QuickBooksRead readQuickBooks(std::string_view bytes, QuickBooksKind kind) {
         const std::vector<std::string> row = splitCsvLine(read.lines[i], &closed);
         if (!closed) {
             read.problems.push_back({lineNo, "", "a quoted field is not closed."});
+            continue;
+        }
+        // A field too many or too few moves every field after it into the next column: the amount
+        // -1,250.00 written without quotes reads as -1 with 250.00 as the balance.
+        if (row.size() != names.size()) {
+            read.problems.push_back({lineNo, "", fieldCountMessage(row.size(), names.size())});
             continue;
         }
         const std::string type = cell(row, at.type);

@@ -7,7 +7,9 @@
 // "Name", a name beginning with "Memo", "Account", "Class", "Clr" (or "Cl"), "Split", "Amount",
 // "Balance" (letter case and blanks around aside; the first of a repeated name counts). A file without
 // "Date" or "Amount" is refused. Each later line is one row: fields separated by commas, a field in
-// double quotes may hold commas and a doubled quote stands for one.
+// double quotes may hold commas and a doubled quote stands for one. Every row has as many fields as
+// the first line names columns: a row with more or fewer (an amount with a thousands comma written
+// without quotes) is a problem naming its line, since its fields no longer stand in their columns.
 //
 // Rows: a row of the chosen kind's types (first five characters of Type, letter case aside: checks
 // "check", "payme", "bill "; deposits "depos"; paychecks "paych", "liabi") is a transaction; without

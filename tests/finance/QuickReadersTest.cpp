@@ -530,13 +530,23 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
          QuickBooksKind::Checks, {"line 3, Date: \"\" is not a date (month/day/year)."}},
         {"open quote in the first line", crlf({"\"Type\",\"Date\",\"Amount", "\"Check\",\"1/2/2024\",\"-1\""}),
          QuickBooksKind::Checks, {"line 1: a quoted column name is not closed."}},
-        // A row whose columns slipped: the Name landed in the Date column.
+        // A row whose columns slipped: four fields short, the Name landed in the Date column.
         {"deposit with a shifted row",
          crlf({kChecksHeader, ",\"Checking\",,,,,,,,,,",
                ",\"Deposit\",\"01/06/2024\",\"\",\"Bar\",\"\",\"Checking\",\"\",\"\",\"Sales\",\"500.00\",\"9,250.00\"",
                ",\"Deposit\",\"ng\",\"\",\"\",\"Sales:Site 1\",\"500.00\",\"9,250.00\""}),
          QuickBooksKind::Deposits,
-         {"line 4, Date: \"ng\" is not a date (month/day/year).", "line 4, Amount: \"\" is not an amount."}},
+         {"line 4: the line has 8 fields where the first line names 12 columns (a field is missing)."}},
+        // An amount with a thousands comma and no quotes: -1 and a balance of 250.00, one field too
+        // many. The row is refused, not taken as a check of -1.00; so is a total of the same kind.
+        {"amount with an unquoted thousands comma",
+         crlf({"\"Type\",\"Date\",\"Num\",\"Amount\",\"Balance\"", "\"Check\",\"1/2/2024\",\"101\",-5.00,95.00",
+               "\"Check\",\"1/3/2024\",\"102\",-1,250.00,-1155.00", "\"Total\",,,-1,255.00,"}),
+         QuickBooksKind::Checks,
+         {"line 3: the line has 6 fields where the first line names 5 columns (a comma outside double quotes, as "
+          "in an amount written -1,250.00, splits a field in two).",
+          "line 4: the line has 6 fields where the first line names 5 columns (a comma outside double quotes, as "
+          "in an amount written -1,250.00, splits a field in two)."}},
     };
     for (const Case& c : cases) {
         const QuickBooksRead r = readQuickBooks(c.file, c.kind);

@@ -992,6 +992,11 @@ TEST_F(QuickWindows, RefusedQuickBooksFilesWriteNothing) {
         {2, "bad.prn",
          crlf({"\"Type\",\"Date\",\"Amount\"", "\"Paycheck\",\"1/2/2024\",\"-1\"", "\"Paycheck\",\"1/2/20x4\",\"-1\""}),
          "line 3, Date: \"1/2/20x4\""},
+        // A good check before a row with an amount's thousands comma outside quotes: neither is recorded.
+        {0, "comma.prn",
+         crlf({"\"Type\",\"Date\",\"Num\",\"Amount\"", "\"Check\",\"1/2/2024\",\"101\",-5.00",
+               "\"Check\",\"1/3/2024\",\"102\",-1,250.00"}),
+         "line 3: the line has 5 fields where the first line names 4 columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

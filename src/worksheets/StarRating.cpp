@@ -46,8 +46,9 @@ std::array<StarRatingLine, kStarMonths> starRatingChain(const std::array<StarRat
         g = base + l.F;
         l.G = g;
         l.hasH = !l.C.isZero();
-        // The percentage its cell shows (two decimals of the four kept) is the one the row stores.
-        if (l.hasH) l.H = lpePercent(l.G, l.C).roundedToCents();
+        // The percentage its cell shows (two decimals of the four kept) is the one the row stores; a
+        // month without gross profit to date has none (0, shown "0.0").
+        l.H = lpePercent(l.G, l.C).roundedToCents();
     }
     return out;
 }

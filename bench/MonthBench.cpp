@@ -1,13 +1,18 @@
 // A month's work on an organization of one and of ten years of history (the month's own records equal
 // in both: historyorg/HistoryOrg.h), each benchmark named by the work with the years of history as its
 // argument, beside one full scan of DEALINFO at ten years. Each calls what the work's window calls.
-// scripts/bench prints the ratios of the figures.
+// The month's works a person runs first in a session are measured twice: warm, run again and again on
+// one data module (`FormG1Month`), and as the first work of a session, each run on a data module made
+// afresh (`FormG1MonthFirst`). scripts/bench prints the ratios of the figures.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 
 #include "BenchOrg.h"
 #include "backup/Archive.h"
@@ -45,21 +50,60 @@ data::MonthPeriod periodOf(const Organization& o) {
 // Every benchmark at one and at ten years of history.
 #define MONTH_BENCHMARK(name) BENCHMARK(name)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)
 
-void FormG1Month(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
+// A month's work, as its window runs it on a data module: made once for an organization (what the
+// window's fields hold before the run: the month, the sites), then run on a module whose tables are
+// closed.
+using Work = std::function<void(TdmForm&)>;
+using MakeWork = Work (*)(Organization&);
+
+// The work run again and again on the organization's module: its tables are opened anew each time,
+// but what the module keeps in memory between openings (its month index) is kept.
+void runWarm(benchmark::State& state, Organization& o, MakeWork make) {
+    const Work work = make(o);
+    for (auto _ : state) {
+        work(*o.dm);
+        o.dm->closeAll();
+    }
+}
+
+// The work as the first month work of a session: each run on a data module made afresh (as at the
+// program's start), outside the timing, so that everything the module builds at its first question is
+// timed.
+void runFirst(benchmark::State& state, Organization& o, MakeWork make) {
+    const Work work = make(o);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dm = std::make_unique<TdmForm>(o.host);
+        dm->aliases->add("TAVRINO", o.org.folder);
+        state.ResumeTiming();
+        work(*dm);
+        state.PauseTiming();
+        dm->closeAll();
+        dm.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A work measured warm (`name`) and as a session's first work (`name`First), on the organization of
+// the argument's years.
+#define MONTH_WORK(name, make)                                                                       \
+    void name(benchmark::State& state) { runWarm(state, organization(yearsOf(state)), make); }       \
+    MONTH_BENCHMARK(name);                                                                           \
+    void name##First(benchmark::State& state) { runFirst(state, organization(yearsOf(state)), make); } \
+    MONTH_BENCHMARK(name##First)
+
+Work formG1Month(Organization& o) {
     taxreturn::FormG1Input in;
     in.thisMon1st = o.org.thisMon1st;
     in.prevMonEnd = o.org.prevMonEnd;
     in.nextMon1st = o.org.nextMon1st;
     in.thisMonEnd = o.org.thisMonEnd;
-    for (auto _ : state) {
+    return [in](TdmForm& dm) {
         taxreturn::FormG1Result r = taxreturn::FormG1Calculator(dm).compute(in);
         benchmark::DoNotOptimize(r.m20);
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(FormG1Month);
+MONTH_WORK(FormG1Month, formG1Month);
 
 gcb::Lg100aInput lg100aInput(Organization& o) {
     const gcb::SiteCounts counts = gcb::countLg100aSites(*o.dm);
@@ -76,11 +120,8 @@ gcb::Lg100aInput lg100aInput(Organization& o) {
 
 // The LG100A of every site of the month, as the each-site run computes it: the month read once, then
 // every site from it.
-void LG100AAllSites(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    gcb::Lg100aInput in = lg100aInput(o);
-    for (auto _ : state) {
+Work lg100aAllSites(Organization& o) {
+    return [&o, in = lg100aInput(o)](TdmForm& dm) mutable {
         gcb::Lg100aCalculator calc(dm);
         const gcb::Lg100aMonth month = gcb::Lg100aMonth::read(dm, in);
         for (const std::string& site : o.org.sites) {
@@ -88,74 +129,60 @@ void LG100AAllSites(benchmark::State& state) {
             gcb::Lg100aResult r = calc.compute(in, month);
             benchmark::DoNotOptimize(r.m26);
         }
-        dm.closeAll();
-    }
-    state.counters["sites"] = static_cast<double>(o.org.sites.size());
+    };
 }
-MONTH_BENCHMARK(LG100AAllSites);
+MONTH_WORK(LG100AAllSites, lg100aAllSites);
 
 // The pull-tab deals on site (LG846) at the month's end, every site.
-void OnSiteInventoryAllSites(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    for (auto _ : state) {
+Work onSiteInventoryAllSites(Organization& o) {
+    return [&o](TdmForm& dm) {
         dm.DealInfo.open();
         const invreports::DealsSince taken(dm, o.org.nextMon1st);
         for (const std::string& site : o.org.sites) {
             invreports::OnSiteResult r = invreports::onSiteInventory(taken, {site, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.total);
         }
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(OnSiteInventoryAllSites);
+MONTH_WORK(OnSiteInventoryAllSites, onSiteInventoryAllSites);
 
 // The perpetual inventory (changes) of pull-tabs over the year that ends with the month, every site.
-void PerpetualInventoryYearAllSites(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    const core::Date from = o.org.nextMon1st.addMonths(-12);
-    for (auto _ : state) {
+Work perpetualInventoryYearAllSites(Organization& o) {
+    return [&o](TdmForm& dm) {
+        const core::Date from = o.org.nextMon1st.addMonths(-12);
         dm.DealInfo.open();
         const invreports::DealsSince taken(dm, from);
         for (const std::string& site : o.org.sites) {
             invreports::ChangesResult r = invreports::inventoryChanges(taken, {site, from, o.org.nextMon1st, 1});
             benchmark::DoNotOptimize(r.totals);
         }
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(PerpetualInventoryYearAllSites);
+MONTH_WORK(PerpetualInventoryYearAllSites, perpetualInventoryYearAllSites);
 
 // The game-type inventory of the month: the month read once, then every site's totals.
-void GameTypeInventory(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    const int sites = static_cast<int>(o.org.sites.size());
-    for (auto _ : state) {
+Work gameTypeInventory(Organization& o) {
+    return [&o](TdmForm& dm) {
+        const int sites = static_cast<int>(o.org.sites.size());
         const invreports::GameTypeMonth month(dm, periodOf(o));
         invreports::GameTypeAmounts all;
         for (const std::string& site : o.org.sites) all += month.totals(site, true, sites).amounts;
         benchmark::DoNotOptimize(all);
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(GameTypeInventory);
+MONTH_WORK(GameTypeInventory, gameTypeInventory);
 
 // The LG100 activity summary of the month and the fiscal year to date.
-void Lg100SummaryYtd(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    const core::Date m = o.org.thisMon1st;
-    const management::Lg100Period period = management::lg100Period(m.month(), m.year());
-    for (auto _ : state) {
+Work lg100SummaryYtd(Organization& o) {
+    return [&o](TdmForm& dm) {
+        const core::Date m = o.org.thisMon1st;
+        const management::Lg100Period period = management::lg100Period(m.month(), m.year());
         management::Lg100SummaryOutcome r = management::gatherLg100Summary(
             dm, period, core::Date::monthName(m.month()), std::to_string(m.year()), o.org.orgLic);
         benchmark::DoNotOptimize(r.run.ytd.m10C);
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(Lg100SummaryYtd);
+MONTH_WORK(Lg100SummaryYtd, lg100SummaryYtd);
 
 // The site performance report of twelve months, every active site.
 void SitePerformance12MonthsAllSites(benchmark::State& state) {
@@ -178,26 +205,21 @@ void SitePerformance12MonthsAllSites(benchmark::State& state) {
 MONTH_BENCHMARK(SitePerformance12MonthsAllSites);
 
 // The comparison of the sites of the month.
-void SiteComparison(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    for (auto _ : state) {
+Work siteComparison(Organization& o) {
+    return [&o](TdmForm& dm) {
         const management::G1Month g1 = management::g1Month(dm, o.org.thisMonEnd);
         std::vector<std::string> messages;
         std::vector<management::CompareSite> sites = management::compareSites(dm, o.org.thisMon1st, g1.saved, messages);
         benchmark::DoNotOptimize(sites.data());
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(SiteComparison);
+MONTH_WORK(SiteComparison, siteComparison);
 
 // The rent of every active site for the month, as the each-site run computes it: the month read once,
 // then every site from it.
-void SiteRentAllSites(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    const management::RentPeriod period{o.org.thisMon1st, o.org.prevMonEnd, o.org.thisMonEnd, o.org.nextMon1st, 1};
-    for (auto _ : state) {
+Work siteRentAllSites(Organization& o) {
+    return [&o](TdmForm& dm) {
+        const management::RentPeriod period{o.org.thisMon1st, o.org.prevMonEnd, o.org.thisMonEnd, o.org.nextMon1st, 1};
         const management::RentSiteCounts counts = management::countRentSites(dm);
         management::RentRun run(dm);
         for (const data::SiteInfoRecord& site : management::activeRentSites(dm)) {
@@ -210,52 +232,59 @@ void SiteRentAllSites(benchmark::State& state) {
             management::RentResult result = management::computeRent(rent);
             benchmark::DoNotOptimize(result.netRent);
         }
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(SiteRentAllSites);
+MONTH_WORK(SiteRentAllSites, siteRentAllSites);
 
 // The GCB e-file of the month: every site's LG100A lines, the saved LG100F row and the month's LG100C
-// items, assembled into the file's bytes (not written).
-void GcbEfile(benchmark::State& state) {
-    Organization& o = organization(yearsOf(state));
-    TdmForm& dm = *o.dm;
-    const gcb::EfileMonth m = gcb::efileMonth(o.org.thisMon1st.month(), o.org.thisMon1st.year());
-    for (auto _ : state) {
+// items, assembled into the file's bytes as the e-file window assembles them (not written).
+Work gcbEfile(Organization& o) {
+    return [&o](TdmForm& dm) {
+        const gcb::EfileMonth m = gcb::efileMonth(o.org.thisMon1st.month(), o.org.thisMon1st.year());
         std::vector<std::string> messages;
         const std::optional<data::FandWorkRecord> row = gcb::savedLg100fRow(dm, m.end);
         const std::vector<gcb::GcbSite> sites = gcb::gcbSiteResults(dm, m, messages);
         const std::vector<data::Report_CRecord> items = gcb::monthItems(dm, m);
-        const std::string bytes = gcb::GcbEfileWriter(o.org.orgLic, m).bytes(sites, row.value_or(data::FandWorkRecord{}), items);
+        const gcb::GcbEfileWriter writer(o.org.orgLic, m);
+        std::vector<std::string> lines;
+        for (const gcb::GcbSite& s : sites) lines.push_back(writer.aRecord(s));
+        lines.push_back(row ? writer.fRecord(*row) : std::string());
+        if (items.empty()) lines.push_back(writer.noExpendituresRecord());
+        for (const data::Report_CRecord& item : items) lines.push_back(writer.cRecord(item));
+        const std::string bytes = gcb::efileBytes(lines);
         benchmark::DoNotOptimize(bytes.data());
-        dm.closeAll();
-    }
+    };
 }
-MONTH_BENCHMARK(GcbEfile);
+MONTH_WORK(GcbEfile, gcbEfile);
 
-// The month-end update of the month, on a copy of the organization (it writes the month-end records;
-// a rerun replaces their amounts).
-void MonthEndUpdate(benchmark::State& state) {
+// The month-end update of the month, on a copy of the organization of its own (it writes the
+// month-end records; a rerun replaces their amounts).
+Organization& monthEndCopy(int years) {
     static std::map<int, std::unique_ptr<Organization>> copies;
-    std::unique_ptr<Organization>& c = copies[yearsOf(state)];
+    std::unique_ptr<Organization>& c = copies[years];
     if (!c) {
         c = std::make_unique<Organization>();
-        c->org = bench::ownCopy(yearsOf(state), "monthend");
+        c->org = bench::ownCopy(years, "monthend");
         c->ownFolder = true;
         c->dm = std::make_unique<TdmForm>(c->host);
         c->dm->aliases->add("TAVRINO", c->org.folder);
         bench::openedOnce(*c->dm);
     }
-    TdmForm& dm = *c->dm;
-    for (auto _ : state) {
-        finance::MonthEndUpdateResult r =
-            finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(*c),
-                                    c->org.orgLic, {[] {}, [](const std::string&) {}});
-        benchmark::DoNotOptimize(r.savingsBal);
-        dm.closeAll();
-    }
+    return *c;
 }
+
+Work monthEndUpdate(Organization& o) {
+    return [&o](TdmForm& dm) {
+        finance::MonthEndUpdateResult r =
+            finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(o),
+                                    o.org.orgLic, {[] {}, [](const std::string&) {}});
+        benchmark::DoNotOptimize(r.savingsBal);
+    };
+}
+void MonthEndUpdate(benchmark::State& state) { runWarm(state, monthEndCopy(yearsOf(state)), monthEndUpdate); }
 MONTH_BENCHMARK(MonthEndUpdate);
+void MonthEndUpdateFirst(benchmark::State& state) { runFirst(state, monthEndCopy(yearsOf(state)), monthEndUpdate); }
+MONTH_BENCHMARK(MonthEndUpdateFirst);
 
 // The LG100F of the month from its saved row and the month's records.
 void LG100F(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "data/DealPresence.h"
-#include "data/Filters.h"
 #include "invreports/InventoryFamily.h"
 
 namespace invreports {
@@ -41,19 +40,6 @@ void take(ChangesResult& out, const data::DealInfoRecord& d, const ChangesInput&
 }
 
 }  // namespace
-
-ChangesResult inventoryChanges(dbf::Table& deals, const ChangesInput& in) {
-    ChangesResult out;
-    data::FilterParams present;
-    present.mTestType = 3;
-    present.mSITE = in.site;
-    present.mBegDate = in.from;
-    present.mEndDate = in.to;
-    deals.setFiltered(false);
-    for (deals.first(); !deals.eof(); deals.next())
-        if (data::dealInfoAccepts(present, deals)) take(out, data::DealInfoRecord::read(deals), in);
-    return out;
-}
 
 ChangesResult inventoryChanges(const DealsSince& deals, const ChangesInput& in) {
     assert(deals.since() <= in.from);

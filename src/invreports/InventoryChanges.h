@@ -65,8 +65,5 @@ ProposedPeriod proposedPeriod(core::Date today);
 
 // From the deals taken once for every site (taken for a day on or before F).
 ChangesResult inventoryChanges(const DealsSince& deals, const ChangesInput& in);
-// The same by a walk of the whole of DEALINFO (open; walked unfiltered in its current order, its filter
-// switched off and its position not kept): the plain reference the taken deals are checked against.
-ChangesResult inventoryChanges(dbf::Table& deals, const ChangesInput& in);
 
 }  // namespace invreports

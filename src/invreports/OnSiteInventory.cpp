@@ -27,16 +27,6 @@ void take(OnSiteResult& out, const data::DealInfoRecord& d, const OnSiteInput& i
 
 }  // namespace
 
-OnSiteResult onSiteInventory(dbf::Table& deals, const OnSiteInput& in) {
-    OnSiteResult out;
-    deals.setFiltered(false);
-    for (deals.first(); !deals.eof(); deals.next()) {
-        const data::DealInfoRecord d = data::DealInfoRecord::read(deals);
-        if (d.SITE == in.site) take(out, d, in);
-    }
-    return out;
-}
-
 OnSiteResult onSiteInventory(const DealsSince& deals, const OnSiteInput& in) {
     assert(deals.since() <= in.asOf);
     OnSiteResult out;

@@ -32,9 +32,6 @@ struct OnSiteResult {
 
 // From the deals taken once for every site (taken for a day on or before D).
 OnSiteResult onSiteInventory(const DealsSince& deals, const OnSiteInput& in);
-// The same by a walk of the whole of DEALINFO (open; walked unfiltered in its current order, its filter
-// switched off and its position not kept): the plain reference the taken deals are checked against.
-OnSiteResult onSiteInventory(dbf::Table& deals, const OnSiteInput& in);
 
 // Whether a deal record was at its site at 12:01 am of `asOf` (the site is not compared).
 bool atSiteOn(const data::DealInfoRecord& deal, core::Date asOf);

@@ -37,7 +37,7 @@ protected:
         dm->DealInfo.open();
     }
     invreports::ChangesResult run(const std::string& site, int family = 1) {
-        return invreports::inventoryChanges(dm->DealInfo, {site, d(5, 1), d(6, 1), family});
+        return invreports::inventoryChanges(invreports::DealsSince(*dm, d(5, 1)), {site, d(5, 1), d(6, 1), family});
     }
     static std::map<std::string, Cats> bySerial(const invreports::ChangesResult& r) {
         std::map<std::string, Cats> out;
@@ -125,11 +125,12 @@ TEST_F(Changes, TheFirstDayAndTheDayAfterThePeriod) {
     EXPECT_EQ(r.total(Category::Returned), (invreports::CategoryTotal{}));
 }
 
-// A filter another window left on DEALINFO (here: site 003's deals only) hides none of 001's deals.
+// A filter another window left switched on over DEALINFO (here: site 003's open deals only) hides none of
+// 001's deals.
 TEST_F(Changes, AFilterLeftOnTheDealsHidesNoRecord) {
-    dbf::Table& deals = dm->DealInfo;
-    deals.setOnFilterRecord([](dbf::Table& t) { return data::DEALINFO::SITE.get(t) == "003"; });
-    deals.setFiltered(true);
+    dm->mTestType = 15;
+    dm->mSITE = "003";
+    dm->DealInfo.setFiltered(true);
     const invreports::ChangesResult r = run("001");
     EXPECT_EQ(r.rows.size(), 10u);
     EXPECT_EQ(r.total(Category::Beginning), (invreports::CategoryTotal{amt("360.00"), 6}));

@@ -36,7 +36,7 @@ protected:
     }
     // The serials listed (trimmed; a move record by the serial it stands for).
     std::vector<std::string> listed(const std::string& site, Date asOf, int family) {
-        const invreports::OnSiteResult r = invreports::onSiteInventory(dm->DealInfo, {site, asOf, family});
+        const invreports::OnSiteResult r = invreports::onSiteInventory(invreports::DealsSince(*dm, asOf), {site, asOf, family});
         std::vector<std::string> out;
         for (const auto& row : r.rows)
             out.push_back(core::trimmed(row.SERIAL_NUM == "NEW SITE" ? "moved " + core::trimmed(row.INVOICE) : row.SERIAL_NUM));
@@ -74,20 +74,21 @@ TEST_F(OnSiteSelection, WholeDatesFamiliesAndMoves) {
 }
 
 TEST_F(OnSiteSelection, TotalAndCount) {
-    const invreports::OnSiteResult r = invreports::onSiteInventory(dm->DealInfo, {"001", d(3, 10), 50});
+    const invreports::OnSiteResult r = invreports::onSiteInventory(invreports::DealsSince(*dm, d(3, 10)), {"001", d(3, 10), 50});
     EXPECT_EQ(r.count, 5);
     EXPECT_EQ(r.total, amt("500.00"));
 }
 
-// A filter another window left on DEALINFO (here: site 003's deals only) hides none of 001's deals from
-// its inventory, nor from the total.
+// A filter another window left switched on over DEALINFO (here: site 003's open deals only) hides none of
+// 001's deals from its inventory, nor from the total.
 TEST_F(OnSiteSelection, AFilterLeftOnTheDealsHidesNoRecord) {
     dbf::Table& deals = dm->DealInfo;
-    deals.setOnFilterRecord([](dbf::Table& t) { return data::DEALINFO::SITE.get(t) == "003"; });
+    dm->mTestType = 15;
+    dm->mSITE = "003";
     deals.setFiltered(true);
     EXPECT_EQ(listed("001", d(3, 10), 1), (std::vector<std::string>{"1001", "1004", "1005", "1006", "1007", "moved 1009"}));
     deals.setFiltered(true);
-    const invreports::OnSiteResult r = invreports::onSiteInventory(deals, {"001", d(3, 10), 50});
+    const invreports::OnSiteResult r = invreports::onSiteInventory(invreports::DealsSince(*dm, d(3, 10)), {"001", d(3, 10), 50});
     EXPECT_EQ(r.count, 5);
     EXPECT_EQ(r.total, amt("500.00"));
 }

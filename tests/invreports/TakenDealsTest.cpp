@@ -1,5 +1,5 @@
-// The inventory reports from the deals taken once for every site give what a walk of the whole of
-// DEALINFO gives, row for row and in the same order, on a generated organization of several years.
+// The inventory reports from the deals taken once for every site give what every record of DEALINFO
+// gives, row for row and in the same order, on a generated organization of several years.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -110,10 +110,20 @@ std::vector<Date> someDays() {
             Date::fromYmd(kFirstYear + kYears - 1, 12, 1)};
 }
 
+// The reference: every record of the table (taken for the lowest day there is), by a plain walk (the
+// index switched off).
+invreports::DealsSince wholeTable(TdmForm& dm) {
+    dm.monthIndex.setEnabled(false);
+    invreports::DealsSince whole(dm, Date());
+    dm.monthIndex.setEnabled(true);
+    return whole;
+}
+
 TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) {
     dbf::Table& deals = dm->DealInfo;
     for (const char* order : {"SERIAL_NUM", ""}) {
         deals.setIndexName(order);
+        const invreports::DealsSince whole = wholeTable(*dm);
         for (const Date day : someDays()) {
             // Taken for the day itself and for a day before it, as a run over several questions does.
             for (const Date since : {day, day.addDays(-45)}) {
@@ -124,14 +134,14 @@ TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) 
                                                  std::to_string(f.code) + " on " + day.toString();
                         const invreports::OnSiteInput in{site, day, f.code};
                         const invreports::OnSiteResult a = invreports::onSiteInventory(taken, in);
-                        const invreports::OnSiteResult b = invreports::onSiteInventory(deals, in);
+                        const invreports::OnSiteResult b = invreports::onSiteInventory(whole, in);
                         EXPECT_EQ(a.rows, b.rows) << what;
                         EXPECT_EQ(a.total, b.total) << what;
                         EXPECT_EQ(a.count, b.count) << what;
 
                         const invreports::ChangesInput ci{site, day, day.addMonths(1 + (f.code % 12)), f.code};
                         const invreports::ChangesResult c = invreports::inventoryChanges(taken, ci);
-                        const invreports::ChangesResult e = invreports::inventoryChanges(deals, ci);
+                        const invreports::ChangesResult e = invreports::inventoryChanges(whole, ci);
                         ASSERT_EQ(c.rows.size(), e.rows.size()) << what;
                         for (std::size_t i = 0; i < c.rows.size(); ++i) {
                             EXPECT_EQ(c.rows[i].row, e.rows[i].row) << what;
@@ -145,10 +155,7 @@ TEST_F(TakenDeals, OnSiteAndChangesListTheSameRowsAsTheWholeTableInEitherOrder) 
 }
 
 TEST_F(TakenDeals, GameTypeTotalsOfEverySiteAsFromTheWholeTable) {
-    // The reference: every record of the table, by a plain walk (the index switched off).
-    dm->monthIndex.setEnabled(false);
-    const invreports::DealsSince whole(*dm, Date());
-    dm->monthIndex.setEnabled(true);
+    const invreports::DealsSince whole = wholeTable(*dm);
     for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
         for (int m : {1, 6, 12}) {
             const data::MonthPeriod p = data::MonthPeriod::of(y, m);

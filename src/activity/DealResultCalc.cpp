@@ -67,8 +67,19 @@ std::optional<core::Date> DealResultCalc::proposedClose(core::Date opened, core:
     return datePresent(lastClose) ? lastClose : opened.addDays(2);
 }
 
-core::Date DealResultCalc::proposedDeposit(core::Date closed, core::Date lastDeposit) {
-    return datePresent(lastDeposit) ? std::max(closed, lastDeposit) : closed;
+core::Date DealResultCalc::proposedDeposit(core::Date closed, core::Date lastDeposit, core::Date today) {
+    if (datePresent(lastDeposit)) return std::max(closed, lastDeposit);
+    return datePresent(closed) ? closed : today;
+}
+
+bool DealResultCalc::depositDateMissing(core::Date deposit, core::Amount amount, bool recorded) {
+    return !datePresent(deposit) && (!amount.isZero() || recorded);
+}
+
+std::string DealResultCalc::depositDateMissingMessage(core::Date proposed) {
+    return "THE DEPOSIT DATE IS NOT GIVEN (" + core::Date::nullDate().toString() +
+           "): A DEPOSIT IS RECORDED ON THE DAY IT WENT TO THE BANK.\n\rTHE DEPOSIT DATE IS NOW " + proposed.toString() +
+           ": CHECK IT AND SAVE AGAIN.\n\rNOTHING HAS BEEN SAVED.\n\r\rCLICK 'OK' TO CONTINUE.";
 }
 
 int DealResultCalc::familyCode(ClosingFamily family) {

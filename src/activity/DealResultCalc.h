@@ -70,8 +70,16 @@ public:
     // and paddle tickets only; nullopt otherwise): the last close date entered, else opened + 2 days.
     static std::optional<core::Date> proposedClose(core::Date opened, core::Date lastClose, ClosingFamily family);
     // The deposit date proposed for a deal without one: the later of the close date and the last
-    // deposit date entered, else the close date.
-    static core::Date proposedDeposit(core::Date closed, core::Date lastDeposit);
+    // deposit date entered, else the close date; with neither (a sports board kept open) `today`, so
+    // that a deposit is never proposed on the null date.
+    static core::Date proposedDeposit(core::Date closed, core::Date lastDeposit, core::Date today);
+
+    // Whether a deal about to be saved lacks the deposit date it needs: its deposit is not 0, or it goes
+    // into a record of checking (`recorded`), and no deposit date is given. A deposit on the null date
+    // falls in no month of the bank account.
+    static bool depositDateMissing(core::Date deposit, core::Amount amount, bool recorded);
+    // The refusal of such a save, with the date now proposed in the deposit date.
+    static std::string depositDateMissingMessage(core::Date proposed);
 
     // DEALINFO.GAME_TYPE base code of the window's family: 1, 40, 2, 50, 3.
     static int familyCode(ClosingFamily family);

@@ -96,13 +96,22 @@ data::CheckInfoRecord DepositRecordWriter::base(core::Date date, const std::stri
     return r;
 }
 
+bool DepositRecordWriter::recordsDeal(const SavedDeal& deal) const {
+    switch (choices_.mode) {
+        case DepositMode::SiteOnly: return false;
+        case DepositMode::Individually: return !deal.deposit.isNegative();
+        case DepositMode::DailyTotal: return counted(deal) || choices_.merchandise;
+    }
+    return false;
+}
+
 std::vector<data::CheckInfoRecord> DepositRecordWriter::dealSaved(const SavedDeal& deal) {
     std::vector<data::CheckInfoRecord> out;
     const std::string serial = core::trimmed(deal.serial);
     switch (choices_.mode) {
         case DepositMode::SiteOnly: return out;
         case DepositMode::Individually: {
-            if (deal.deposit.isNegative()) return out;
+            if (!recordsDeal(deal)) return out;
             data::CheckInfoRecord r =
                 base(deal.depositDate, depositUseLine(DepositVariant::ClosingPerDeal, deal.gameType));
             if (r.ACCT_NUM.empty()) r.ACCT_NUM = depositUseLine(DepositVariant::ClosingPerDeal,
@@ -120,8 +129,7 @@ std::vector<data::CheckInfoRecord> DepositRecordWriter::dealSaved(const SavedDea
         startDay(deal.depositDate);
     }
     pendingDate_ = deal.depositDate;
-    const bool counted = !deal.deposit.isNegative() || choices_.subtractLoss;
-    if (counted) {
+    if (counted(deal)) {
         const std::string entry = deal.deposit.isNegative() ? "(" + serial + ")" : serial;
         // Every deal summed is listed, a first deal of 0 as much as the others.
         serials_ += serials_.empty() ? "For #" + entry : "," + entry;

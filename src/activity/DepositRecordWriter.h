@@ -81,6 +81,9 @@ public:
 
     // The records to append for a deal just saved.
     std::vector<data::CheckInfoRecord> dealSaved(const SavedDeal& deal);
+    // Whether the deal's deposit goes into a record of checking (its own, or its day's total), so
+    // that the deal needs a deposit date before it is saved.
+    bool recordsDeal(const SavedDeal& deal) const;
     // The pending daily total, when the closing window closes; the state starts afresh.
     std::optional<data::CheckInfoRecord> closing();
 
@@ -97,6 +100,8 @@ public:
     static std::pair<std::string, std::string> packSerialList(std::string list, const std::string& label);
 
 private:
+    // A deal summed into the day's deposits: a loss deal only with the loss choice.
+    bool counted(const SavedDeal& deal) const { return !deal.deposit.isNegative() || choices_.subtractLoss; }
     std::optional<data::CheckInfoRecord> dailyRecord(bool atClosing);
     data::CheckInfoRecord base(core::Date date, const std::string& useLine) const;
     void startDay(core::Date date);

@@ -647,7 +647,7 @@ void TResultNowFrm::CloseDateEnter() {
 
 void TResultNowFrm::DepositDateEnter() {
     if (!held_ || datePresent(held_->record.DATE_DEPOS)) return;
-    const Date d = DealResultCalc::proposedDeposit(pickerDate(PickClose), last_.deposit);
+    const Date d = DealResultCalc::proposedDeposit(pickerDate(PickClose), last_.deposit, Date::today());
     setPickerDate(PickDeposit, d);
     setTextOf(DepositDate, typedText(d));
 }
@@ -818,6 +818,17 @@ bool TResultNowFrm::SaveBtnClick() {
     }
     insist_ = false;
     unsaved_ = false;
+    if (held_ && DealResultCalc::depositDateMissing(d.deposit, f.deposit,
+                                                    writer_ && writer_->recordsDeal({held_->record.SERIAL_NUM, 0,
+                                                                                     d.deposit, f.deposit, f.prizes}))) {
+        const Date proposed = DealResultCalc::proposedDeposit(d.close, last_.deposit, Date::today());
+        setPickerDate(PickDeposit, proposed);
+        setTextOf(DepositDate, typedText(proposed));
+        msg(DealResultCalc::depositDateMissingMessage(proposed), MsgKind::Warning);
+        unsaved_ = true;
+        (UseCalendar->isChecked() ? static_cast<QWidget*>(PickDeposit) : DepositDate)->setFocus();
+        return false;
+    }
     if (held_) {
         const bool closeGiven = datePresent(d.close);
         const char* question = nullptr;

@@ -608,6 +608,49 @@ TEST_F(Closing, ASportsBoardKeepsItsCloseDate) {
     EXPECT_EQ(deal("96").DATE_CLOSE, Date::nullDate());
 }
 
+// A sports board kept open with a deposit has no deposit date of its own: the save is refused with
+// today proposed in its place (saved again, the deal and its deposit record carry it), and entering
+// the deposit date proposes today as well. A board saved open with nothing deposited and no record
+// keeps the null date.
+TEST_F(Closing, ADepositOfABoardKeptOpenIsNeverDatedOnTheNullDate) {
+    for (const char* serial : {"97", "98", "99"}) addDeal(serial, "SB-1", "004", 40, {{"DATE_OPEN", "03/01/2026"}});
+    const Date today = Date::today();
+    runSetup([&](TResultClsFrm& s) {
+        getDeals(s, kSports, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+            find(w, "97");
+            EXPECT_EQ(ui::pickerDate(w.PickDeposit), Date::nullDate());
+            typeFigures(w, "40", "300.00", "500.00");
+            host.expectMessage("THE DEPOSIT DATE IS NOT GIVEN (01/01/2000): A DEPOSIT IS RECORDED ON THE DAY IT WENT "
+                               "TO THE BANK.\n\rTHE DEPOSIT DATE IS NOW " + today.toString() + ": CHECK IT AND SAVE AGAIN.");
+            EXPECT_FALSE(w.SaveBtnClick());
+            EXPECT_TRUE(deposits().empty());
+            EXPECT_EQ(deal("97").AMOUNT_DEP, core::Amount());
+            EXPECT_EQ(ui::pickerDate(w.PickDeposit), today);
+            EXPECT_EQ(w.focusWidget(), w.DepositDate);
+            EXPECT_TRUE(w.SaveBtnClick());
+
+            find(w, "98");
+            w.DepositDateEnter();
+            EXPECT_EQ(ui::pickerDate(w.PickDeposit), today);
+        });
+        getDeals(s, kSports, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
+            find(w, "99");
+            typeFigures(w, "40", "300.00", "0");
+            EXPECT_TRUE(w.SaveBtnClick());
+        });
+    });
+    const data::DealInfoRecord r = deal("97");
+    EXPECT_EQ(r.DATE_CLOSE, Date::nullDate());
+    EXPECT_EQ(r.DATE_DEPOS, today);
+    EXPECT_EQ(r.AMOUNT_DEP, amt("500.00"));
+    const auto records = deposits();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].CHK_DATE, today);
+    EXPECT_EQ(records[0].CHK_AMT, amt("500.00"));
+    EXPECT_EQ(deal("99").DATE_DEPOS, Date::nullDate());
+    EXPECT_EQ(deal("99").TAX_PRIZES, amt("300.00"));
+}
+
 // Entering the close date of a deal not closed proposes one for pull-tabs, tip boards and paddle
 // tickets (two days after the open date when none was entered yet); sports and raffle boards keep the
 // date they show.

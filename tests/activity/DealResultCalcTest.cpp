@@ -106,9 +106,39 @@ TEST(DealResultCalc, ProposedCloseAndDepositDates) {
     EXPECT_EQ(DealResultCalc::proposedClose(day(3, 1), Date::nullDate(), ClosingFamily::Pulltabs), day(3, 3));
     EXPECT_EQ(DealResultCalc::proposedClose(day(3, 1), day(3, 9), ClosingFamily::TipBoards), day(3, 9));
     EXPECT_FALSE(DealResultCalc::proposedClose(day(3, 1), day(3, 9), ClosingFamily::SportsBoards));
-    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), Date::nullDate()), day(3, 5));
-    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 9)), day(3, 9));
-    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 2)), day(3, 5));
+    const Date today = day(3, 20);
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), Date::nullDate(), today), day(3, 5));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 9), today), day(3, 9));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(day(3, 5), day(3, 2), today), day(3, 5));
+    // A board kept open (no close date): the last deposit date entered, else today, never the null date.
+    EXPECT_EQ(DealResultCalc::proposedDeposit(Date::nullDate(), day(3, 9), today), day(3, 9));
+    EXPECT_EQ(DealResultCalc::proposedDeposit(Date::nullDate(), Date::nullDate(), today), today);
+    EXPECT_EQ(DealResultCalc::proposedDeposit(Date::fromYmd(2000, 1, 2), Date::nullDate(), today), today);
+}
+
+// A deal needs a deposit date when it has a deposit or goes into a record of checking.
+TEST(DealResultCalc, ADepositDateIsNeededForADepositOrADepositRecord) {
+    const struct {
+        Date deposit;
+        const char* amount;
+        bool recorded;
+        bool missing;
+    } cases[] = {
+        {Date::nullDate(), "500.00", false, true},
+        {Date::nullDate(), "-20.00", false, true},
+        {Date::nullDate(), "0", true, true},
+        {Date::nullDate(), "0", false, false},         // a board kept open, nothing deposited, no record
+        {Date::fromYmd(2000, 1, 2), "5.00", false, true},  // the day after the null date is no date either
+        {Date::fromYmd(2000, 1, 3), "5.00", true, false},
+        {day(3, 5), "500.00", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DealResultCalc::depositDateMissing(c.deposit, money(c.amount), c.recorded), c.missing)
+            << c.deposit.toString() << " " << c.amount << " " << c.recorded;
+    EXPECT_EQ(DealResultCalc::depositDateMissingMessage(day(3, 20)),
+              "THE DEPOSIT DATE IS NOT GIVEN (01/01/2000): A DEPOSIT IS RECORDED ON THE DAY IT WENT TO THE BANK.\n\r"
+              "THE DEPOSIT DATE IS NOW 03/20/2026: CHECK IT AND SAVE AGAIN.\n\rNOTHING HAS BEEN SAVED.\n\r\r"
+              "CLICK 'OK' TO CONTINUE.");
 }
 
 TEST(DealResultCalc, ComposedGameTypeCode) {

@@ -80,6 +80,38 @@ TEST(DepositRecordWriter, OnePerDealUnderTheFamilyCodeAndLabel) {
     EXPECT_FALSE(w.closing());
 }
 
+// Which deals go into a record of checking (and so need a deposit date): every deal of 0 or more one
+// by one; in the daily total a loss deal only with the loss choice, any deal with merchandise.
+TEST(DepositRecordWriter, TheDealsThatGoIntoARecord) {
+    const struct {
+        DepositMode mode;
+        bool loss, merchandise;
+        const char* deposit;
+        bool recorded;
+    } cases[] = {
+        {DepositMode::Individually, false, false, "10.00", true},
+        {DepositMode::Individually, false, false, "0", true},
+        {DepositMode::Individually, true, true, "-10.00", false},
+        {DepositMode::DailyTotal, false, false, "0", true},
+        {DepositMode::DailyTotal, false, false, "-10.00", false},
+        {DepositMode::DailyTotal, true, false, "-10.00", true},
+        {DepositMode::DailyTotal, false, true, "-10.00", true},
+        {DepositMode::SiteOnly, true, true, "10.00", false},
+    };
+    for (const auto& c : cases) {
+        ClosingChoices ch = choices(c.mode);
+        ch.subtractLoss = c.loss;
+        ch.merchandise = c.merchandise;
+        const SavedDeal deal = saved("7", day(3, 5), c.deposit, "5.00");
+        DepositRecordWriter w(ch);
+        EXPECT_EQ(w.recordsDeal(deal), c.recorded) << static_cast<int>(c.mode) << c.loss << c.merchandise << c.deposit;
+        // As the writer then does: a record of its own, or a place in the day's total.
+        const std::vector<data::CheckInfoRecord> own = w.dealSaved(deal);
+        const bool summed = !w.serialList().empty() || !w.runningPrizes().isZero();
+        EXPECT_EQ(!own.empty() || summed, c.recorded) << static_cast<int>(c.mode) << c.loss << c.merchandise << c.deposit;
+    }
+}
+
 TEST(DepositRecordWriter, SiteOnlyWritesNothing) {
     DepositRecordWriter w(choices(DepositMode::SiteOnly));
     EXPECT_TRUE(w.dealSaved(saved("1", day(3, 5), "100")).empty());

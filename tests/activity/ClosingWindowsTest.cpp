@@ -632,6 +632,14 @@ TEST_F(Closing, ADepositOfABoardKeptOpenIsNeverDatedOnTheNullDate) {
             find(w, "98");
             w.DepositDateEnter();
             EXPECT_EQ(ui::pickerDate(w.PickDeposit), today);
+
+            // A save refused for its date leaves the results unsaved: "&Exit" asks.
+            find(w, "99");
+            typeFigures(w, "40", "300.00", "75.00");
+            host.expectMessage("THE DEPOSIT DATE IS NOT GIVEN");
+            EXPECT_FALSE(w.SaveBtnClick());
+            host.expectMessage("You have not SAVED these results.", Answer::No);
+            w.ExitBtnClick();
         });
         getDeals(s, kSports, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
             find(w, "99");

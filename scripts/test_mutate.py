@@ -3,6 +3,12 @@
 
 import importlib.machinery
 import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -71,6 +77,266 @@ class Generator(unittest.TestCase):
     def test_line_range(self):
         text = "a = 1;\nb = 2;\nc = 3;"
         self.assertEqual({n for n, _ in changed_lines(text, first=2, last=2)}, {2})
+
+
+class Table(unittest.TestCase):
+    def test_a_row_is_replaced_and_the_settled_survivors_are_kept(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "runs.md"
+            row = ["src/a/B.cpp", "10", "1", "7", "2", "0", "0", "1m 00s", "4", "3 on 8", "abc"]
+            mutate.write_table(path, {"src/a/B.cpp": row}, "")
+            path.write_text(path.read_text() + "\n### src/a/B.cpp\n- `if (a <= b) x = 1;` ('<' -> '<='): a and b are never equal\n")
+            rows, settled, tail = mutate.read_table(path)
+            self.assertEqual(rows, {"src/a/B.cpp": row})
+            self.assertEqual(settled, {"src/a/B.cpp": {("if (a <= b) x = 1;", "'<' -> '<='"): "a and b are never equal"}})
+            rows["src/a/B.cpp"] = row[:4] + ["1", "1"] + row[6:]
+            rows["src/c/D.cpp"] = ["src/c/D.cpp"] + row[1:]
+            mutate.write_table(path, rows, tail)
+            again, settled_again, _ = mutate.read_table(path)
+            self.assertEqual(again, rows)
+            self.assertEqual(settled_again, settled)
+
+
+class Span(unittest.TestCase):
+    def span(self, text, line):
+        return mutate.statement_span(mutate.code_lines_of(text), line)
+
+    def test_a_statement_over_lines_is_one_span(self):
+        text = "x = 1;\nreturn v >= lo\n    && v <= hi;\ny = 2;"
+        self.assertEqual(self.span(text, 3), {2, 3})
+        self.assertEqual(self.span(text, 1), {1})
+
+    def test_a_case_label_counts_with_its_switch(self):
+        text = "int k(int c) {\n    switch (c) {\n    case 1:\n        return 1;\n    case 2: {\n        return 2;\n    }\n    }\n}"
+        self.assertIn(2, self.span(text, 5))
+        self.assertIn(2, self.span(text, 3))
+        self.assertIsNone(self.span("{\ncase 1:\n    x = 1;\n}", 2))
+
+
+# A small project of its own: a library file with the places where a line's coverage can mislead
+# (a table built once per program, a case label, the second line of a condition, a constant folded
+# into its uses, a static initializer, a template), tests in two programs, one of which reaches the
+# file only through another file.
+MINI = {
+    "CMakeLists.txt": """cmake_minimum_required(VERSION 3.20)
+project(mini CXX)
+set(CMAKE_CXX_STANDARD 20)
+find_package(GTest REQUIRED)
+add_library(calc STATIC src/calc/Calc.cpp src/calc/Report.cpp)
+target_include_directories(calc PUBLIC src)
+add_executable(test_calc tests/calc/CalcTest.cpp)
+target_link_libraries(test_calc calc GTest::gtest GTest::gtest_main)
+add_executable(test_report tests/report/ReportTest.cpp)
+target_link_libraries(test_report calc GTest::gtest GTest::gtest_main)
+""",
+    "src/calc/Calc.h": """#pragma once
+#include <string>
+int tax(int amount);
+int band(int code);
+int kind(int code);
+bool inRange(int v, int lo, int hi);
+int doubled(int v);
+int base();
+int unused(int v);
+std::string report();
+bool note(int v);
+int notedValue();
+""",
+    "src/calc/Calc.cpp": """#include "Calc.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+const std::map<int, int>& bands() {
+    static const std::map<int, int> table = {
+        {1, 10},
+        {2, 20},
+        {3, 30},
+    };
+    return table;
+}
+
+template <typename T>
+T twice(T v) {
+    return v + v;
+}
+
+const int kBase = std::atoi("3") + 1;
+const bool kNoted = note(5);
+}  // namespace
+
+int tax(int amount) {
+    constexpr int rate = 7;
+    return amount * rate / 100;
+}
+
+int band(int code) {
+    auto it = bands().find(code);
+    return it == bands().end() ? 0 : it->second;
+}
+
+int kind(int code) {
+    switch (code) {
+    case 1:
+        return 100;
+    case 2:
+        return 200;
+    default:
+        return 0;
+    }
+}
+
+bool inRange(int v, int lo, int hi) {
+    return v >= lo
+        && v <= hi;
+}
+
+int doubled(int v) {
+    return twice(v);
+}
+
+int base() {
+    return kBase;
+}
+
+int unused(int v) {
+    return v - 1;
+}
+""",
+    "src/calc/Report.cpp": """#include "Calc.h"
+
+std::string report() {
+    return std::to_string(base()) + ":" + std::to_string(tax(100));
+}
+
+namespace {
+int noted = 0;
+}
+
+bool note(int v) {
+    noted = v;
+    return true;
+}
+
+int notedValue() {
+    return noted;
+}
+""",
+    "tests/calc/CalcTest.cpp": """#include <gtest/gtest.h>
+#include "calc/Calc.h"
+
+TEST(CalcTest, Tax) { EXPECT_EQ(tax(200), 14); }
+TEST(CalcTest, BandOne) { EXPECT_EQ(band(1), 10); }
+TEST(CalcTest, BandThree) { EXPECT_EQ(band(3), 30); }
+TEST(CalcTest, KindTwo) { EXPECT_EQ(kind(2), 200); }
+TEST(CalcTest, KindThree) { EXPECT_EQ(kind(3), 0); }
+TEST(CalcTest, OutOfRange) { EXPECT_FALSE(inRange(5, 6, 9)); }
+TEST(CalcTest, InRange) { EXPECT_TRUE(inRange(7, 6, 9)); }
+TEST(CalcTest, Doubled) { EXPECT_EQ(doubled(4), 8); }
+""",
+    "tests/report/ReportTest.cpp": """#include <gtest/gtest.h>
+#include "calc/Calc.h"
+
+TEST(ReportTest, Line) { EXPECT_EQ(report(), "4:7"); }
+TEST(ReportTest, Noted) { EXPECT_EQ(notedValue(), 5); }
+""",
+}
+
+
+def have_tools():
+    if not all(shutil.which(t) for t in ("cmake", "ninja", "gcov", "c++", "ar", "nm")):
+        return False
+    return any(Path(d, "libgtest.a").exists() or Path(d, "libgtest.so").exists()
+               for d in ("/usr/lib/x86_64-linux-gnu", "/usr/lib", "/usr/local/lib", "/usr/lib64"))
+
+
+@unittest.skipUnless(have_tools(), "needs cmake, ninja, gcov, a C++ compiler and GoogleTest")
+class Selection(unittest.TestCase):
+    """The tests chosen for a change include every test that fails with it when each program runs
+    whole; a change no test reaches fails none."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="mutate-selection-")
+        root = Path(cls.tmp).resolve() / "mini"
+        for rel, text in MINI.items():
+            (root / rel).parent.mkdir(parents=True, exist_ok=True)
+            (root / rel).write_text(text)
+        cls.saved_root, mutate.ROOT = mutate.ROOT, root
+        cls.build = root / "build"
+        args = ["cmake", "-S", str(root), "-B", str(cls.build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+                "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"]
+        if shutil.which("ld.lld"):
+            args.append("-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld")
+        subprocess.run(args, check=True, capture_output=True)
+        subprocess.run(["ninja", "-C", str(cls.build)], check=True, capture_output=True)
+        cls.rel = "src/calc/Calc.cpp"
+        cls.text = (root / cls.rel).read_text()
+        cls.plan = mutate.Plan(cls.build, cls.rel, None)
+        cls.plan.keep_programs_holding_object()
+        cls.cov = mutate.gather_coverage(types.SimpleNamespace(filter=None, jobs=4), cls.plan, cls.rel, cls.text)
+
+    @classmethod
+    def tearDownClass(cls):
+        mutate.ROOT = cls.saved_root
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def at(self, snippet):
+        """The line of the file that holds the snippet."""
+        return next(n for n, ln in enumerate(self.text.split("\n"), 1) if snippet in ln)
+
+    def failing(self, mutant, folder):
+        """(program, test) of every test that fails with the change, each program run whole."""
+        where = Path(self.tmp) / "truth" / str(folder)
+        where.mkdir(parents=True, exist_ok=True)
+        src = where / "Calc.cpp"
+        src.write_text(mutate.apply(self.text, mutant))
+        obj = where / Path(self.plan.object).name
+        if mutate.compile_copy(self.plan, src, obj, []):
+            return None
+        links = mutate.LinkFolder(self.plan, where / "programs")
+        links.put(obj)
+        out = set()
+        for prog in self.plan.programs:
+            self.assertIsNone(links.link(prog, obj))
+            r = subprocess.run([str(links.folder / prog)], capture_output=True, text=True)
+            out |= {(prog, t) for t in re.findall(r"^\[  FAILED  \] (\w+\.\w+)", r.stdout, re.M)}
+        return out
+
+    def test_the_selection_never_leaves_out_a_test_that_fails(self):
+        self.assertEqual(self.plan.programs, ["test_calc", "test_report"])
+        code = mutate.code_lines_of(self.text)
+        lines = self.text.split("\n")
+        caught_outside_line = set()
+        for k, m in enumerate(mutate.generate(self.text)):
+            chosen = self.cov.select(code, m[0])
+            picked = {(p, t) for p, ts in chosen.items() for t in ts}
+            fails = self.failing(m, k)
+            if fails is None:
+                continue
+            with self.subTest(line=m[0], change=m[4], text=lines[m[0] - 1].strip()):
+                self.assertLessEqual(fails, picked)
+            for p, t in fails:
+                lines_run = self.cov.tests[p][t][1]
+                if m[0] not in lines_run:
+                    caught_outside_line.add((m[0], t))
+        # The traps are there: tests that fail with a change whose own line they never run.
+        self.assertIn((self.at("case 2:"), "CalcTest.KindThree"), caught_outside_line)
+        self.assertIn((self.at("note(5)"), "ReportTest.Noted"), caught_outside_line)  # what the start-up noted elsewhere
+        self.assertIn((self.at("{3, 30}"), "CalcTest.BandThree"), caught_outside_line)  # a row of a table built once
+
+    def test_the_selection_is_narrower_than_every_test(self):
+        code = mutate.code_lines_of(self.text)
+        self.assertEqual(self.cov.select(code, self.at("v - 1")), {})  # unused()
+        taxed = {"test_calc": ["CalcTest.Tax"], "test_report": ["ReportTest.Line"]}
+        self.assertEqual(self.cov.select(code, self.at("amount * rate")), taxed)
+        # The table is built once per program, yet each test that uses it counts.
+        self.assertEqual(self.cov.select(code, self.at("{3, 30}")), {"test_calc": ["CalcTest.BandOne", "CalcTest.BandThree"]})
+        # The static initializer runs in every test of both programs.
+        self.assertEqual(sum(len(t) for t in self.cov.select(code, self.at("kBase =")).values()), 10)
+        # A constant of the one function that uses it: the tests of that function.
+        self.assertEqual(self.cov.select(code, self.at("rate = 7")), taxed)
 
 
 if __name__ == "__main__":

@@ -202,8 +202,10 @@ FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1Sav
     if (!sp.active()) sp.open();
     const bool found = sp.findKey(in.thisMonEnd);
     data::SpreaderRecord s = found ? data::SpreaderRecord::read(sp) : data::SpreaderRecord{};
-    out.xGross = found ? s.M45 : Amount();
-    out.xPrizes = found ? s.M46 : Amount();
+    // The exempt raffle figures belong to a month that has its exempt raffle ("2X"): a month corrected
+    // to have none saves 0, so neither the Revenue e-file nor Schedule ER reports the old figures.
+    out.xGross = found && g.mSaveExempt ? s.M45 : Amount();
+    out.xPrizes = found && g.mSaveExempt ? s.M46 : Amount();
     if (g.mSaveExempt && in.exemptRaffle) in.exemptRaffle(out.xGross, out.xPrizes);
     if (!found) {
         s.CHAR_LIC = in.orgLic;

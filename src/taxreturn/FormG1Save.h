@@ -54,7 +54,8 @@ struct FormG1SaveInput {
     core::Date today;
     std::string gcbPath, dorPath;  // the e-file folders (closing separator)
     // The month's exempt raffle figures, when the month has one: called with the saved record's
-    // figures (0 when none); leaves them as they should be saved. Without it they stay as saved.
+    // figures (0 when none); leaves them as they should be saved. Without it they stay as saved; a
+    // month without its exempt raffle saves 0.
     std::function<void(core::Amount& gross, core::Amount& prizes)> exemptRaffle;
 };
 

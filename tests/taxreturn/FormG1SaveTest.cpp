@@ -303,6 +303,29 @@ TEST_F(G1Save, ASaveOverASavedMonthWritesTheFieldsItKeepsAtZero) {
     EXPECT_FALSE(s.mLINKED);
 }
 
+// A month saved with an exempt raffle, then corrected to none: its exempt raffle figures go to 0
+// (the Revenue e-file sends them, Schedule ER prints them).
+TEST_F(G1Save, AMonthWithoutItsExemptRaffleSavesNoExemptRaffleFigures) {
+    dm->Spreader.open();
+    datatest::appendRecord(dm->Spreader, {{"CHAR_LIC", "12345"}, {"MONTH", "03/31/2024"}, {"M45", "700"}, {"M46", "300"}});
+    dm->Spreader.close();
+    FormG1Result g;
+    g.m1A = usd("1000");
+    g.mSchedER = true;  // a credit carried in, without an exempt raffle this month
+    FormG1SaveInput in = saveInput(month(2024, 3));
+    bool asked = false;
+    in.exemptRaffle = [&](Amount&, Amount&) { asked = true; };
+    const FormG1SaveOutcome o = save(g, in);
+    ASSERT_TRUE(o.saved) << (o.messages.empty() ? "" : o.messages.front());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(o.xGross, Amount());
+    EXPECT_EQ(o.xPrizes, Amount());
+    const auto sp = saved();
+    ASSERT_EQ(sp.size(), 1u);
+    EXPECT_EQ(sp[0].M45, Amount());
+    EXPECT_EQ(sp[0].M46, Amount());
+}
+
 TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     addCheck("6A", "06/10/2024", "1000");
     addCheck("6B", "06/10/2024", "0");

@@ -521,6 +521,40 @@ TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
     EXPECT_EQ(s.M46, usd("400"));
 }
 
+TEST_F(ExemptRaffle, AMonthCorrectedToNoExemptRaffleSavesItsFiguresAsZero) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "2000");
+        w.EXGrossExit();
+        type(w.EXPrizes, "800");
+        w.EXPrizesExit();
+        w.SaveBtnClick();
+    });
+    ASSERT_EQ(savedMonth("03/31/2024").M45, usd("2000"));
+    // The raffle was not exempt after all: its "2X" corrected to "2R", the credit kept.
+    dm->CheckInfo.setFiltered(false);
+    dm->CheckInfo.open();
+    for (dm->CheckInfo.first(); !dm->CheckInfo.eof(); dm->CheckInfo.next())
+        if (data::CHECKINF::ACCT_NUM.get(dm->CheckInfo) == "2X") {
+            data::RecordEdit edit(dm->CheckInfo, data::RecordEdit::Edit);
+            data::CHECKINF::ACCT_NUM.set(dm->CheckInfo, "2R");
+            edit.post();
+        }
+    dm->CheckInfo.close();
+    TSchedGFrm& g = *reg.SchedGFrm;
+    g.DoTaxReturn();
+    ASSERT_FALSE(g.mSaveExempt);
+    ASSERT_TRUE(g.mSchedER);  // Schedule ER still prints, from the figures the save leaves
+    g.SaveG1();  // no entry is opened
+    host.verifyAllConsumed();
+    const data::SpreaderRecord s = savedMonth("03/31/2024");
+    EXPECT_EQ(s.M45, Amount());
+    EXPECT_EQ(s.M46, Amount());
+    EXPECT_EQ(g.mXGross, Amount());
+    EXPECT_EQ(g.mXPrizes, Amount());
+}
+
 // 8.5% of the net rounded once from the exact product: whole dollars from March 2013 (halves away
 // from zero), the ten-thousandth before.
 TEST(ExemptRaffleCredit, RoundedOnceFromTheExactProduct) {

@@ -275,7 +275,13 @@ class Selection(unittest.TestCase):
         cls.text = (root / cls.rel).read_text()
         cls.plan = mutate.Plan(cls.build, cls.rel, None)
         cls.plan.keep_programs_holding_object()
-        cls.cov = mutate.gather_coverage(types.SimpleNamespace(filter=None, jobs=4), cls.plan, cls.rel, cls.text)
+        # Two files of one library in one coverage run.
+        other = mutate.Plan(cls.build, "src/calc/Report.cpp", None)
+        other.keep_programs_holding_object()
+        cls.report_text = (root / "src/calc/Report.cpp").read_text()
+        cls.cov, cls.report_cov = mutate.gather_coverage(
+            types.SimpleNamespace(filter=None, jobs=4),
+            [(cls.plan, cls.rel, cls.text), (other, "src/calc/Report.cpp", cls.report_text)])
 
     @classmethod
     def tearDownClass(cls):
@@ -325,6 +331,11 @@ class Selection(unittest.TestCase):
         self.assertIn((self.at("case 2:"), "CalcTest.KindThree"), caught_outside_line)
         self.assertIn((self.at("note(5)"), "ReportTest.Noted"), caught_outside_line)  # what the start-up noted elsewhere
         self.assertIn((self.at("{3, 30}"), "CalcTest.BandThree"), caught_outside_line)  # a row of a table built once
+
+    def test_a_second_file_of_the_same_run_has_its_own_coverage(self):
+        code = mutate.code_lines_of(self.report_text)
+        line = next(n for n, ln in enumerate(self.report_text.split("\n"), 1) if "to_string(base())" in ln)
+        self.assertEqual(self.report_cov.select(code, line), {"test_report": ["ReportTest.Line"]})
 
     def test_the_selection_is_narrower_than_every_test(self):
         code = mutate.code_lines_of(self.text)

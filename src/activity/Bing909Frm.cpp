@@ -72,11 +72,8 @@ std::string notDateMessage(const std::string& text) {
     return "( " + text + " ) IS NOT A DATE (MONTH/DAY/YEAR).\n\r\rCLICK 'OK' TO CONTINUE.";
 }
 
-// The typed date fields' text: month/day/two-digit year.
-std::string typedText(Date d) {
-    const std::string t = d.toString();
-    return t.size() == 10 ? t.substr(0, 6) + t.substr(8, 2) : t;
-}
+// The typed date fields show the date they took in full (MM/dd/yyyy).
+std::string typedText(Date d) { return d.toString(); }
 
 std::string money(Amount a) { return a.toString(); }
 
@@ -146,13 +143,17 @@ TBing909Frm::TBing909Frm(session::Registry& reg, QWidget* parent)
     sizeToChars(Hour, 5);
     setupEdit(AmPm, 2, true);
     sizeToChars(AmPm, 2);
-    setupEdit(Attendance, 5);
-    setupEdit(ChkNum, 6);
-    for (QLineEdit* e : {Admission, Coupon, FloorSales, InCash, ByCheck, ByLink, MerchValue, TheDeposit}) setupEdit(e, 11);
+    setupCountEdit(Attendance, 5);
+    setupCountEdit(ChkNum, 6);
+    for (QLineEdit* e : {Admission, Coupon, FloorSales, InCash, ByCheck, ByLink, MerchValue, TheDeposit})
+        setupAmountEdit(e, 11);
     for (QLineEdit* e : {Attendance, ChkNum, NetSales, TotalPrizes, Profit, LSnum, Admission, Coupon, FloorSales, InCash,
                          ByCheck, ByLink, MerchValue, TheDeposit})
         sizeToChars(e, 11);
-    for (QLineEdit* e : {SessDate, DepDate}) sizeToChars(e, 9);
+    for (QLineEdit* e : {SessDate, DepDate}) {
+        setupTypedDate(e);
+        sizeToChars(e, 11);
+    }
     for (QDateEdit* d : {DateSess, DateDep}) installDateStepKeys(d);
     // The typed dates step by day too ("+" or "=" one day later, "-" one day earlier).
     installStepKeys(SessDate, [this](int days) { setSessionDate(sessionDate_.addDays(days)); });

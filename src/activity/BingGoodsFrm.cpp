@@ -71,7 +71,7 @@ TBingGoodsFrm::TBingGoodsFrm(session::Registry& reg, QWidget* parent)
     setupEdit(Site, 3);
     sizeToChars(Site, 3);
     for (QLineEdit* e : {BegInv, Added, Used, Avail, EndInv, Goods}) {
-        setupEdit(e, 12);
+        setupAmountEdit(e, 12);
         sizeToChars(e, 12);
     }
     Goods->setFocusPolicy(Qt::ClickFocus);  // typed into, but no tab stop

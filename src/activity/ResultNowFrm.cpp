@@ -55,10 +55,8 @@ bool listedFor(ClosingFamily family, int code) {
 
 std::string money(Amount a) { return core::formatNumber(a, "0.00"); }
 
-std::string typedText(Date d) {
-    const std::string t = d.toString();  // MM/dd/yyyy
-    return t.size() == 10 ? t.substr(0, 6) + t.substr(8, 2) : t;
-}
+// A typed date shows the date it took in full (MM/dd/yyyy).
+std::string typedText(Date d) { return d.toString(); }
 
 // Right-justified in three: one character after two blanks, two after one.
 std::string boxText(const std::string& typed) {
@@ -154,14 +152,17 @@ void TResultNowFrm::FormCreate() {
     applyBoldRule(this);
     setupEdit(SerialNum, 8, true);
     sizeToChars(SerialNum, 9);
-    setupEdit(Unsold, 5);
-    setupEdit(PaidOut, 7);
-    setupEdit(DepAmt, 8);
+    setupCountEdit(Unsold, 5);
+    setupAmountEdit(PaidOut, 7);
+    setupAmountEdit(DepAmt, 8);
     DepAmt->setPlaceholderText("Or PROFIT AMOUNT");
     setupEdit(Box, 5, true);
     setupEdit(ID, 5, true);
     for (QLineEdit* e : {Unsold, PaidOut, DepAmt, Box, ID, Price, LSValue, SaveSer}) sizeToChars(e, 10);
-    for (QLineEdit* e : {OpenDate, ClosedDate, DepositDate}) sizeToChars(e, 9);
+    for (QLineEdit* e : {OpenDate, ClosedDate, DepositDate}) {
+        setupTypedDate(e);
+        sizeToChars(e, 11);
+    }
     for (QDateEdit* p : {PickOpen, PickClose, PickDeposit}) installDateStepKeys(p);
     UpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     DownBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));

@@ -35,7 +35,10 @@ TGetLicFrm::TGetLicFrm(session::Registry& reg, QWidget* parent)
 
 TGetLicFrm::~TGetLicFrm() = default;
 
-void TGetLicFrm::FormCreate() { ui::applyBoldRule(this); }
+void TGetLicFrm::FormCreate() {
+    ui::applyBoldRule(this);
+    ui::setupEdit(LicenseEdit, 5);
+}
 
 void TGetLicFrm::FormActivate() {
     mPending = reg_.MainFrm ? reg_.MainFrm->mOrgLic : app::kNoOrganization;

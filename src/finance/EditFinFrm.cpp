@@ -164,21 +164,21 @@ TEditFinFrm::~TEditFinFrm() = default;
 
 void TEditFinFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(CheckNum, 6);
+    setupCountEdit(CheckNum, 6);
     sizeToChars(CheckNum, 7);
     setupEdit(ChkSub, 1, true);
     sizeToChars(ChkSub, 1);
     ChkSub->setFocusPolicy(Qt::ClickFocus);  // skipped by the tab key
     ChkSub->setToolTip(QStringLiteral("'*' for Outstanding, '#' for EFT, or 'A,B,C etc ...'"));
-    TypedDate->setInputMask(QStringLiteral("99/99/99;_"));
-    sizeToChars(TypedDate, 9);
+    setupTypedDate(TypedDate);
+    sizeToChars(TypedDate, 11);
     ChkDate->setDateRange(QDate(1980, 1, 1), QDate(2080, 12, 31));
     installDateStepKeys(ChkDate);
     setupEdit(PayTo, 30);
     setupEdit(Shadow, 30);
     Shadow->setReadOnly(true);
     Shadow->setFocusPolicy(Qt::NoFocus);
-    setupEdit(Amount, 11);
+    setupAmountEdit(Amount, 11);
     sizeToChars(Amount, 12);
     for (const std::string& code : useLineChoices()) UseLine->addItem(QString::fromStdString(code));
     setupEdit(UseLine->lineEdit(), 2, true);

@@ -94,7 +94,7 @@ public:
     QLineEdit* CheckNum = nullptr;   // "Check" "Number", 6
     QLineEdit* ChkSub = nullptr;     // the mark, 1, skipped by Tab
     QDateEdit* ChkDate = nullptr;    // "Item Date": the calendar
-    QLineEdit* TypedDate = nullptr;  // the typed date "99/99/99"
+    QLineEdit* TypedDate = nullptr;  // the typed date, m/d/yy or m/d/yyyy
     QLineEdit* Shadow = nullptr;     // the remembered payee matching what is typed
     QLineEdit* PayTo = nullptr;      // "Pay-To / Description", 30
     QLineEdit* Amount = nullptr;     // "Amount", 11

@@ -30,7 +30,7 @@ TEditFinShortFrm::~TEditFinShortFrm() = default;
 
 void TEditFinShortFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(ShortAmt, 11);
+    setupAmountEdit(ShortAmt, 11);
     sizeToChars(ShortAmt, 11);
     fitTitle(this);
     for (QWidget* w : std::initializer_list<QWidget*>{SaveBtn, CancelBtn}) installNextFieldKeys(w);

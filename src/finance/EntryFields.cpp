@@ -38,7 +38,7 @@ std::string notADateMessage(std::string_view text) {
 std::string typedDateText(core::Date d) {
     if (d.isEmpty()) return "";
     char out[16];
-    std::snprintf(out, sizeof out, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
+    std::snprintf(out, sizeof out, "%02d/%02d/%04d", d.month(), d.day(), d.year());
     return out;
 }
 

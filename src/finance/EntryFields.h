@@ -13,13 +13,13 @@
 
 namespace finance {
 
-// A typed date: month/day/year in the mask "99/99/99" (a four-digit year is read too). A two-digit year
-// is of the 2000s, and a year after 2080 is taken 100 years earlier (85 is 1985, 80 is 2080). nullopt
-// for anything else or a day that does not exist.
+// A typed date: month/day/year, the year of two or four digits. A two-digit year is of the 2000s, and
+// a year after 2080 is taken 100 years earlier (85 is 1985, 80 is 2080). nullopt for anything else or
+// a day that does not exist.
 std::optional<core::Date> readTypedFinDate(std::string_view text);
 // The message for a typed date that does not read.
 std::string notADateMessage(std::string_view text);
-// The typed date field's text for a date ("04/05/23").
+// The typed date field's text for a date, in full ("04/05/2023").
 std::string typedDateText(core::Date d);
 
 // The check number of a banking e-file item: the date's two-digit year, month and day (04/05/2023

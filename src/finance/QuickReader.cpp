@@ -94,7 +94,7 @@ void QuickReader::FormCreate() {
     TheDate->setReadOnly(!kind_.typedDate);
     setupEdit(PayTo, 30);
     setupEdit(Memo, 30);
-    setupEdit(Amount, 14);
+    setupAmountEdit(Amount, 14);
     setupEdit(UseLine, 2, true);
     sizeToChars(UseLine, 2);
     setupEdit(Site, 3, true);
@@ -102,7 +102,7 @@ void QuickReader::FormCreate() {
     setupEdit(Category, 0);
     fitChars(Category, 32);
     setupEdit(SubAccount, 0);
-    setupEdit(RecordCount, 6);
+    setupCountEdit(RecordCount, 6);
     fitTexts(SkipBtn, {"&Skip This", "&Next"});
     keepPlace(DepositLabel);
     keepPlace(RecordedLabel);

@@ -53,7 +53,7 @@ TUpLedgerFrm::TUpLedgerFrm(session::Registry& reg, QWidget* parent)
     ExitBtn = form_->ExitBtn;
     applyBoldRule(this);
     for (int m = 1; m <= 12; ++m) MonthBox->addItem(QString::fromStdString(core::Date::monthName(m)));
-    setupEdit(Months, 2);
+    setupCountEdit(Months, 2);
     sizeToChars(Months, 3);
     connect(MonthBox, &QComboBox::activated, this, [this](int) { BeginBtn->setFocus(); });
     for (QRadioButton* b : {DisplaySummary, PrintDetails})

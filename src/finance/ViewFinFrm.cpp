@@ -121,8 +121,8 @@ void TViewFinFrm::FormCreate() {
     setupEdit(SiteNum, 3, true);
     setupEdit(UseNum, 2, true);
     setupEdit(TextBox, 10);
-    setupEdit(AmountBox, 9);
-    setupEdit(CheckNum, 6);
+    setupAmountEdit(AmountBox, 9);
+    setupCountEdit(CheckNum, 6);
     for (auto [edit, chars] : {std::pair{SiteNum, 3}, {UseNum, 2}, {TextBox, 10}, {AmountBox, 9}, {CheckNum, 6}})
         sizeToChars(edit, chars);
     ds_ = std::make_unique<ui::DataSource>(

@@ -90,7 +90,7 @@ void TEditRptCFrm::FormCreate() {
     setupEdit(Site, 3, true);
     Site->setToolTip(QStringLiteral("Defined by you, leading zeroes added..."));
     for (QLineEdit* box : {AppDate, BrdDate}) {
-        box->setInputMask(QStringLiteral("99/99/9999;_"));
+        setupTypedDate(box);
         sizeToChars(box, 11);
     }
     for (QDateEdit* picker : {ApprovedPicker, BoardPicker}) installDateStepKeys(picker);
@@ -100,7 +100,7 @@ void TEditRptCFrm::FormCreate() {
     sizeToChars(ChkAmt, 11);
     ChkAmt->setAlignment(Qt::AlignRight);
     for (const std::string& code : gcb::purposeCodeList()) CodeBox->addItem(QString::fromStdString(code));
-    CodeBox->lineEdit()->setMaxLength(6);
+    setupEdit(CodeBox->lineEdit(), 6);
     std::string key;
     for (const std::string& line : gcb::purposeCodeKey()) key += line + "\n";
     CodeMemo->setPlainText(QString::fromStdString(key));
@@ -176,7 +176,7 @@ void TEditRptCFrm::SiteExit() {
 
 void TEditRptCFrm::dateExit(QLineEdit* box, QDateEdit* picker, core::Date& date) {
     const std::string text = textOf(box);
-    const std::optional<core::Date> typed = core::Date::parse(core::trimmed(text));
+    const std::optional<core::Date> typed = readTypedDate(text);
     if (!typed || typed->isEmpty()) {
         msg("'" + text + "' IS NOT A DATE.\n\rPLEASE TYPE THE DATE AS MM/DD/YYYY.\n\r\rCLICK 'OK' TO CONTINUE.");
         setTextOf(box, date.toString());

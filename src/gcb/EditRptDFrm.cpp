@@ -69,7 +69,7 @@ void TEditRptDFrm::FormCreate() {
     setupEdit(Comment1, 30);
     for (QDateEdit* picker : {ApprovedPicker, BoardPicker}) installDateStepKeys(picker);
     for (const std::string& code : gcb::scheduleDCodeList()) CodeBox->addItem(QString::fromStdString(code));
-    CodeBox->lineEdit()->setMaxLength(10);
+    setupEdit(CodeBox->lineEdit(), 10);
     std::string key;
     for (const std::string& line : gcb::scheduleDCodeKey()) key += line + "\n";
     CodeMemo->setPlainText(QString::fromStdString(key));

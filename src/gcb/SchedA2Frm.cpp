@@ -61,8 +61,8 @@ TSchedA2Frm::TSchedA2Frm(session::Registry& reg, QWidget* parent)
     onFieldExit(Ln25B, [this] { Ln25BExit(); }, nullptr);
 
     applyBoldRule(this);
-    setupEdit(Ln25A, 12);
-    setupEdit(Ln25B, 12);
+    setupAmountEdit(Ln25A, 12);
+    setupAmountEdit(Ln25B, 12);
     for (QWidget* w : {static_cast<QWidget*>(SavedLab), static_cast<QWidget*>(Save26Btn),
                        static_cast<QWidget*>(LSDetailBtn), static_cast<QWidget*>(NextSiteBtn)})
         keepPlace(w);

@@ -78,7 +78,7 @@ TSchedAFrm::TSchedAFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(Months, [this] { MonthsExit(); }, CancelBtn);
 
     applyBoldRule(this);
-    setupEdit(Months, 2);
+    setupCountEdit(Months, 2);
     sizeToChars(Months, 2);
     setTextOf(Months, "1");
     setupEdit(Site, 3);

@@ -83,7 +83,7 @@ void TSchedC2Frm::FormCreate() {
     applyBoldRule(this);
     setupEdit(TheSite, 3, true);
     setupEdit(Months, 2);
-    OneCodeBox->lineEdit()->setMaxLength(5);
+    setupEdit(OneCodeBox->lineEdit(), 5);
     ds_ = std::make_unique<ui::DataSource>(
         dm_.Report_C, std::vector<ColumnInfo>{gridColumn("CHK_DATE", "Date"), gridColumn("CHK_NUM", "Check"),
                                               gridColumn("PAY_TO", "Description"),

@@ -59,7 +59,7 @@ TWriteExportFrm::TWriteExportFrm(session::Registry& reg, QWidget* parent)
     });
 
     applyBoldRule(this);
-    setupEdit(YearBox, 4);
+    setupCountEdit(YearBox, 4);
     sizeToChars(YearBox, 5);
     for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox}) installNextFieldKeys(w);
     for (QWidget* w : {static_cast<QWidget*>(RevFinLab), static_cast<QWidget*>(GCBFinLab),

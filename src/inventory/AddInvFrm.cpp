@@ -92,8 +92,8 @@ void TAddInvFrm::FormCreate() {
     }
     for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) ui::sizeToChars(e, 12);
     // Month/day/year, the year of two or four digits.
-    TheDate->setInputMask("99/99/9900;_");
-    ui::sizeToChars(TheDate, 10);
+    setupTypedDate(TheDate);
+    ui::sizeToChars(TheDate, 11);
     installDateStepKeys(DatePicker);
     DatePicker->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
     setupEdit(Comment, 30);

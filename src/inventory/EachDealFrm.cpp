@@ -85,7 +85,7 @@ void TEachDealFrm::FormCreate() {
     }
     // Six characters are typed; the amount shows whole with its two decimals ("1500.00").
     for (QLineEdit* e : {LastSale, Cost}) {
-        limitTyping(e, 6);
+        limitTyping(e, 6, FieldKind::Amount);
         sizeToChars(e, 8);
     }
     sizeToChars(LastSer, 8);

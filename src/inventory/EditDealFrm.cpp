@@ -148,7 +148,7 @@ void TEditDealFrm::FormCreate() {
         sizeToChars(edit, chars + 1);
     }
     setupEdit(MfgForm, 0, true);
-    limitTyping(GameCost, 6);
+    limitTyping(GameCost, 6, FieldKind::Amount);
     for (QLineEdit* e : {GameCost, Prizes, Deposit, Price, LSValue}) sizeToChars(e, 10);
     for (QDateEdit* d : {DateRecd, DateOpen, DateClosed, DateDepos}) {
         d->setDisplayFormat(kShortDateFormat);

@@ -30,11 +30,8 @@ namespace {
 
 namespace DEALINFO = data::DEALINFO;
 
-// The typed move date shows the year in two digits, as its mask takes it.
-std::string typedDateText(core::Date d) {
-    const std::string t = d.toString();  // MM/dd/yyyy
-    return t.substr(0, 6) + t.substr(8, 2);
-}
+// The typed move date shows the date it took in full (MM/dd/yyyy).
+std::string typedDateText(core::Date d) { return d.toString(); }
 
 }  // namespace
 
@@ -83,7 +80,8 @@ void TMovDealFrm::FormCreate() {
     sizeToChars(Site, 4);
     sizeToChars(NowSite, 4);
     sizeToChars(RecDate, 11);
-    sizeToChars(ManDate, 9);
+    setupTypedDate(ManDate);
+    sizeToChars(ManDate, 11);
     installDateStepKeys(MovDate);
     DownBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     GameName->setFocusPolicy(Qt::ClickFocus);

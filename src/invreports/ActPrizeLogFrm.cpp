@@ -69,7 +69,7 @@ TActPrizeLogFrm::~TActPrizeLogFrm() = default;
 void TActPrizeLogFrm::FormCreate() {
     applyBoldRule(this);
     setupEdit(PrizeDescrip, 0, true);
-    setupEdit(PrizeCnt, 3);
+    setupCountEdit(PrizeCnt, 3);
     setupEdit(Site, 3);
     fitChars(PrizeDescrip, 30);
     for (QLineEdit* e : {PurchPrice, PrizeValue}) sizeToChars(e, 11);

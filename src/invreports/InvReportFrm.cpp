@@ -52,8 +52,8 @@ TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
     CancelBtn = form_->CancelBtn;
     applyBoldRule(this);
     for (int m = 1; m <= 12; ++m) MonthBox->addItem(QString::fromStdString(core::Date::monthName(m)));
-    setupEdit(YearBox, 4);
-    setupEdit(Months, 2);
+    setupCountEdit(YearBox, 4);
+    setupCountEdit(Months, 2);
     sizeToChars(YearBox, 5);
     sizeToChars(Months, 3);
     keepPlace(ShowSubs);

@@ -90,7 +90,7 @@ TRentSite1Frm::TRentSite1Frm(session::Registry& reg, TRentSiteFrm& launcher, con
     for (QLineEdit* e : {BoothRate, DispenserRate, BarOpRate, Erate, BingoPer}) ui::sizeToChars(e, 8);
     ui::sizeToChars(Site, 4);
     ui::sizeToChars(SiteName, 30);
-    for (QLineEdit* e : {ByOther, AdjRent, BarShort}) ui::setupEdit(e, 11);
+    for (QLineEdit* e : {ByOther, AdjRent, BarShort}) ui::setupAmountEdit(e, 11);
     ui::fitTexts(TopLab, {"Booth, Bar-Op  and Dispenser(s) Operation", "Operation-Type NOT specified for SITE"});
     ui::fitTexts(BoothLab, {"Booth Games", "Non-BarOp Games"});
     ui::fitTexts(AdjustLab, {management::kAdjustment, management::kAdjustForLoss});

@@ -75,7 +75,7 @@ void TAddGameFrm::FormCreate() {
         setupEdit(edit, width, true);
         sizeToChars(edit, width);
     }
-    setupEdit(mGross, 10);
+    setupAmountEdit(mGross, 10);
     sizeToChars(mGross, 10);
     mGross->setFocusPolicy(Qt::NoFocus);
     mStdPayout->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab; the person may click into it

@@ -10,6 +10,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
+#include "platform/ui/Widgets.h"
 #include "ui_HeadFrm.h"
 
 THeadFrm::THeadFrm(session::Registry& reg, QWidget* parent)
@@ -29,6 +30,7 @@ THeadFrm::~THeadFrm() = default;
 void THeadFrm::FormCreate() {
     ui::applyBoldRule(this);
     // Wide enough for the whole heading in the window's font.
+    ui::setupEdit(mHeading, 36);
     mHeading->setMinimumWidth(mHeading->fontMetrics().horizontalAdvance(QString(38, QLatin1Char('W'))));
     // Enter and "+" move on from the buttons as from the edit box.
     installNextFieldKeys(OkBtn);

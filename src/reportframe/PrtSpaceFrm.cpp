@@ -68,7 +68,10 @@ TPrtSpaceFrm::~TPrtSpaceFrm() = default;
 void TPrtSpaceFrm::FormCreate() {
     ui::applyBoldRule(this);
     // The value boxes are as wide as the widest value, in the window's font.
-    for (QLineEdit* e : {UpDnEdit, LtRtEdit}) e->setFixedWidth(ui::editWidthFor(e, 3));
+    for (QLineEdit* e : {UpDnEdit, LtRtEdit}) {
+        ui::setupCountEdit(e, 4);
+        e->setFixedWidth(ui::editWidthFor(e, 3));
+    }
     OkSaved->hide();
     // Its space stays beside the buttons while hidden, so showing it changes nothing else.
     ui::keepPlace(OkSaved);

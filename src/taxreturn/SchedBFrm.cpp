@@ -100,7 +100,7 @@ void TSchedBFrm::FormCreate() {
     sizeToChars(Site, 3);
     setupEdit(Initials, 5, true);
     sizeToChars(Initials, 5);
-    setupEdit(Months, 2);
+    setupCountEdit(Months, 2);
     sizeToChars(Months, 2);
     setTextOf(Months, "1");
     keepPlace(Site);

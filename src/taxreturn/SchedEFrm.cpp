@@ -62,7 +62,7 @@ TSchedEFrm::~TSchedEFrm() = default;
 
 void TSchedEFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(YearBox, 4);
+    setupCountEdit(YearBox, 4);
     sizeToChars(YearBox, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{BeginBtn, CancelBtn}) installNextFieldKeys(w);
     DisplayBoxClick();

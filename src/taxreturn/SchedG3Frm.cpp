@@ -68,8 +68,8 @@ TSchedG3Frm::TSchedG3Frm(session::Registry& reg, QWidget* parent)
     onFieldExit(Ln25B, [this] { Ln25BExit(); }, nullptr);
 
     applyBoldRule(this);
-    setupEdit(Ln25A, 12);
-    setupEdit(Ln25B, 12);
+    setupAmountEdit(Ln25A, 12);
+    setupAmountEdit(Ln25B, 12);
     for (QWidget* w : {static_cast<QWidget*>(OkSaved), static_cast<QWidget*>(FileComplete),
                        static_cast<QWidget*>(MonLab), static_cast<QWidget*>(SaveBtn),
                        static_cast<QWidget*>(WriteCSVBtn)})

@@ -106,7 +106,7 @@ TSchedGFrm::~TSchedGFrm() = default;
 
 void TSchedGFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(Months, 2);
+    setupCountEdit(Months, 2);
     sizeToChars(Months, 2);
     setTextOf(Months, "1");
     for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox, BeginBtn, ExitBtn}) installNextFieldKeys(w);

@@ -32,8 +32,8 @@ TWriteXRaffleFrm::TWriteXRaffleFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(EXGross, [this] { EXGrossExit(); }, CancelBtn);
     onFieldExit(EXPrizes, [this] { EXPrizesExit(); }, CancelBtn);
     applyBoldRule(this);
-    setupEdit(EXGross, 12);
-    setupEdit(EXPrizes, 12);
+    setupAmountEdit(EXGross, 12);
+    setupAmountEdit(EXPrizes, 12);
     fitTitle(this);
 }
 

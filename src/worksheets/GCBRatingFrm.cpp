@@ -40,7 +40,7 @@ TGCBRatingFrm::~TGCBRatingFrm() = default;
 
 void TGCBRatingFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(Year, 4);
+    setupCountEdit(Year, 4);
     sizeToChars(Year, 5);
     YearUp->setFocusPolicy(Qt::NoFocus);
     YearDn->setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 // deal, its deposit records, and the saves that are refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -169,7 +170,7 @@ TEST_F(Closing, TheSetUpKeepsItsChoicesButNotADepositModeChosenForSportsBoards) 
                 ui::setPickerDate(pick, d(date));
                 w.PickExit(pick);
             }
-            EXPECT_EQ(text(w.ClosedDate), "03/20/26");
+            EXPECT_EQ(text(w.ClosedDate), "03/20/2026");
             typeFigures(w, "0", "400.00", "100.00");
             EXPECT_TRUE(w.SaveBtnClick());
             w.UseCalendar->click();  // typed dates from here on
@@ -569,7 +570,7 @@ TEST_F(Closing, ADealClosedBeforeIsSavedAgainOnlyOnYes) {
     closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
         host.expectMessage("Please note: this deal is already\n\rCLOSED! or RETURNED!");
         find(w, "91");
-        EXPECT_EQ(text(w.ClosedDate), "02/04/26");
+        EXPECT_EQ(text(w.ClosedDate), "02/04/2026");
         EXPECT_EQ(w.LSNote->text().toStdString(), "Right On");
         type(w.DepAmt, "180.00", [&] { w.DepAmtExit(); });
         host.expectMessage("THIS DEAL WAS CLOSED BEFORE", Answer::No);
@@ -592,17 +593,17 @@ TEST_F(Closing, ASportsBoardKeepsItsCloseDate) {
     closeDeals(kSports, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
         host.expectMessage("Please note: this deal is already\n\rCLOSED! or RETURNED!");
         find(w, "95");
-        EXPECT_EQ(text(w.ClosedDate), "02/20/26");
+        EXPECT_EQ(text(w.ClosedDate), "02/20/2026");
         host.expectMessage("THIS DEAL WAS CLOSED BEFORE", Answer::Yes);
         EXPECT_TRUE(w.SaveBtnClick());
         find(w, "96");
-        EXPECT_EQ(text(w.ClosedDate), "01/01/00");
+        EXPECT_EQ(text(w.ClosedDate), "01/01/2000");
         EXPECT_TRUE(w.LSNote->isHidden());
         EXPECT_FALSE(w.ResetBtn->isHidden());
         // A typed close date with nothing unsold: every play counts as unsold until told otherwise.
         type(w.ClosedDate, "03/20/26", [&] { w.TypedDateExit(w.ClosedDate); });
         EXPECT_EQ(text(w.Unsold), "100");
-        EXPECT_EQ(text(w.DepositDate), "03/20/26");
+        EXPECT_EQ(text(w.DepositDate), "03/20/2026");
     });
     EXPECT_EQ(deal("95").DATE_CLOSE, d("02/20/2026"));
     EXPECT_EQ(deal("96").DATE_CLOSE, Date::nullDate());
@@ -671,8 +672,8 @@ TEST_F(Closing, EnteringTheCloseDateProposesOneForPulltabsTipBoardsAndPaddleTick
         int code;
         const char* proposed;  // nullptr: the date shown stays
     } cases[] = {
-        {kPulltabs, "101", "PT-1", 10, "03/03/26"}, {kTipBoards, "102", "TB-1", 20, "03/03/26"},
-        {kPaddle, "103", "PD-1", 30, "03/03/26"},   {kSports, "104", "SB-1", 40, nullptr},
+        {kPulltabs, "101", "PT-1", 10, "03/03/2026"}, {kTipBoards, "102", "TB-1", 20, "03/03/2026"},
+        {kPaddle, "103", "PD-1", 30, "03/03/2026"},   {kSports, "104", "SB-1", 40, nullptr},
         {kRaffle, "105", "RB-1", 50, nullptr},
     };
     for (const auto& c : cases) addDeal(c.serial, c.form, "004", c.code, {{"DATE_OPEN", "03/01/2026"}});
@@ -680,7 +681,7 @@ TEST_F(Closing, EnteringTheCloseDateProposesOneForPulltabsTipBoardsAndPaddleTick
         for (const auto& c : cases)
             getDeals(s, c.family, kBySerial, "004", kSiteOnly, [&](TResultNowFrm& w) {
                 find(w, c.serial);
-                ASSERT_EQ(text(w.OpenDate), "03/01/26") << c.serial;
+                ASSERT_EQ(text(w.OpenDate), "03/01/2026") << c.serial;
                 const std::string shown = text(w.ClosedDate);
                 w.CloseDateEnter();
                 EXPECT_EQ(text(w.ClosedDate), c.proposed ? c.proposed : shown) << c.serial;
@@ -723,6 +724,42 @@ TEST_F(Closing, AFieldThatCannotBeStoredStopsTheSave) {
     EXPECT_EQ(deal("97").TAX_PRIZES, amt("800.00"));
 }
 
+// What the person types is taken whole or refused: a four-digit year typed into a date is the year
+// saved, and the date shows in full; more digits than Paid-Out holds are refused, saying the largest
+// it takes, and the field shows again what it held: no part of the number typed is closed as prizes.
+TEST_F(Closing, TypedDatesTakeFourDigitYearsAndPaidOutRefusesMoreThanItHolds) {
+    addDeal("99", "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        find(w, "99");
+        const struct {
+            QLineEdit* field;
+            const char* typed;
+            const char* shown;
+        } dates[] = {{w.OpenDate, "3/1/2026", "03/01/2026"},
+                     {w.ClosedDate, "11/15/2026", "11/15/2026"},
+                     {w.DepositDate, "11/16/26", "11/16/2026"}};
+        for (const auto& c : dates) {
+            c.field->selectAll();
+            QTest::keyClicks(c.field, c.typed);
+            w.TypedDateExit(c.field);
+            EXPECT_EQ(text(c.field), c.shown) << c.typed;
+        }
+        typeFigures(w, "10", "800.00", "190.00");
+        w.PaidOut->selectAll();
+        host.expectMessage("'PAID-OUT' TAKES AT MOST 7 CHARACTERS.\n\rTHE LARGEST AMOUNT IT TAKES IS 9999999.");
+        QTest::keyClicks(w.PaidOut, "12345678901");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(w.PaidOut), "800.00");
+        w.PaidOutExit();
+        EXPECT_TRUE(w.SaveBtnClick());
+    });
+    EXPECT_EQ(deal("99").DATE_OPEN, d("03/01/2026"));
+    EXPECT_EQ(deal("99").DATE_CLOSE, d("11/15/2026"));
+    EXPECT_EQ(deal("99").DATE_DEPOS, d("11/16/2026"));
+    EXPECT_EQ(deal("99").TAX_PRIZES, amt("800.00"));
+}
+
 // A value refused on leaving its field keeps the focus, its text selected: the corrected value typed
 // next replaces it, rather than landing in the next field ("'11/28' IS NOT A NUMBER OF UNSOLD PLAYS").
 TEST_F(Closing, ARefusedValueKeepsTheFocusWithItsTextSelected) {
@@ -734,13 +771,14 @@ TEST_F(Closing, ARefusedValueKeepsTheFocusWithItsTextSelected) {
             const char* refused;
             const char* told;
             const char* corrected;
+            const char* shown;  // what the field shows once the corrected value is taken
         } cases[] = {
-            {w.OpenDate, "02/30/23", "'02/30/23' IS NOT A DATE (MM/DD/YY)", "03/01/26"},
-            {w.ClosedDate, "13/45/26", "'13/45/26' IS NOT A DATE (MM/DD/YY)", "03/04/26"},
-            {w.DepositDate, "02/29/25", "'02/29/25' IS NOT A DATE (MM/DD/YY)", "03/05/26"},
-            {w.Unsold, "11/28", "'11/28' IS NOT A NUMBER OF UNSOLD PLAYS", "10"},
-            {w.PaidOut, "12.345", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "800.00"},
-            {w.DepAmt, "abc", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "190.00"},
+            {w.OpenDate, "02/30/23", "'02/30/23' IS NOT A DATE (MM/DD/YY)", "03/01/26", "03/01/2026"},
+            {w.ClosedDate, "13/45/26", "'13/45/26' IS NOT A DATE (MM/DD/YY)", "03/04/26", "03/04/2026"},
+            {w.DepositDate, "02/29/25", "'02/29/25' IS NOT A DATE (MM/DD/YY)", "3/5/2026", "03/05/2026"},
+            {w.Unsold, "11/28", "'11/28' IS NOT A NUMBER OF UNSOLD PLAYS", "10", "10"},
+            {w.PaidOut, "12.345", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "800.00", "800.00"},
+            {w.DepAmt, "abc", "IS NOT AN AMOUNT IN DOLLARS AND CENTS", "190.00", "190.00"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.refused);
@@ -758,7 +796,7 @@ TEST_F(Closing, ARefusedValueKeepsTheFocusWithItsTextSelected) {
             QTest::keyClicks(c.field, c.corrected);
             QTest::keyClick(c.field, Qt::Key_Return);
             EXPECT_NE(w.focusWidget(), c.field);
-            EXPECT_EQ(text(c.field), c.corrected);
+            EXPECT_EQ(text(c.field), c.shown);
         }
         host.verifyAllConsumed();
         EXPECT_TRUE(w.SaveBtnClick());

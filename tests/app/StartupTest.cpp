@@ -24,6 +24,7 @@
 #include "masterdata/AddSiteFrm.h"
 #include "gcb/SchedA2Frm.h"
 #include "platform/shell/Paths.h"
+#include "platform/ui/Widgets.h"
 #include "taxreturn/SchedG1Frm.h"
 #include "taxreturn/SchedG3Frm.h"
 
@@ -139,7 +140,7 @@ TEST_F(GetLicTest, EntryIsUpperCasedAsTyped) {
         QApplication::sendEvent(window().LicenseEdit, &press);
     }
     EXPECT_EQ(window().LicenseEdit->text(), "AB1");
-    EXPECT_EQ(window().LicenseEdit->maxLength(), 5);
+    EXPECT_EQ(ui::typedWidthOf(window().LicenseEdit), 5);
 }
 
 // ----- the start-up -----

@@ -4,11 +4,13 @@
 // number; and the payee list and the allocation percentages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "Money.h"
 #include "data/RecordEdit.h"
@@ -261,6 +263,42 @@ TEST_F(EditFinWindows, TextThatIsNoNumberOrDateIsToldAndNothingIsStored) {
     EXPECT_EQ(r[0].CHK_DATE, day(1, 5, 1985));
     EXPECT_EQ(r[0].CHK_AMT, amt("1250"));
     EXPECT_EQ(r[0].CHK_NUM, 12);
+}
+
+// What the person types is taken whole or refused: a four-digit year typed into the Item Date is the
+// year saved, and the field shows the date it took in full; an amount of a billion or more is refused
+// as too large, saying the largest the field takes, and the field shows again what it held.
+TEST_F(EditFinWindows, TheTypedDateTakesAFourDigitYearAndTooLargeAnAmountIsRefused) {
+    const Date later = Date::today().addDays(40);
+    const std::string laterText = later.toString();
+    runAdd(recent(15), [&] {
+        w->UseCalendar->setChecked(false);
+        w->UseCalendarClick();
+        for (const auto& [typed, taken] : {std::pair{std::string("1/5/26"), day(1, 5, 2026)},
+                                           {laterText, later}}) {
+            w->TypedDate->selectAll();
+            QTest::keyClicks(w->TypedDate, QString::fromStdString(typed));
+            w->TypedDateExit();
+            EXPECT_EQ(ui::pickerDate(w->ChkDate), taken) << typed;
+            EXPECT_EQ(shown(w->TypedDate), taken.toString()) << typed;
+        }
+        typeRecord("1001", "ACME SUPPLY CO", "10", "99", "");
+        w->Amount->selectAll();
+        host.expectMessage("'AMOUNT': THE AMOUNT IS TOO LARGE.\n\rTHE LARGEST AMOUNT IT TAKES IS 999999999.9.");
+        QTest::keyClicks(w->Amount, "12345678901");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(w->Amount), "10.00");
+        w->Amount->selectAll();
+        QTest::keyClicks(w->Amount, "99999999.99");
+        w->AmountExit();
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_DATE, later);
+    EXPECT_EQ(r[0].CHK_AMT, amt("99999999.99"));
+    for (const auto& m : host.messages()) EXPECT_EQ(m.text.find("IS NOT A NUMBER"), std::string::npos) << m.text;
 }
 
 // The typed date field's mask leaves blanks or "_" where nothing was typed; only a whole date reads.

@@ -1252,7 +1252,9 @@ TEST_F(QuickWindows, TheQuickBooksDateIsNotSteppedBeforeTheKeptYears) {
 }
 
 // What the person can type into the reader's boxes: a Use/Line of two characters and a site of three,
-// both in capitals; a date as long as 01/15/2024; a payee and a memo as long as the record keeps them.
+// both in capitals; a date as long as 01/15/2024; a payee and a memo as long as the record keeps them;
+// an amount below a billion. More is refused with a message: a text keeps what fits, an amount is
+// refused whole.
 TEST_F(QuickWindows, TheReaderBoxesTakeWhatTheRecordKeeps) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
     importQuicken(path, [&](ui::Form&) {
@@ -1262,24 +1264,29 @@ TEST_F(QuickWindows, TheReaderBoxesTakeWhatTheRecordKeeps) {
             QLineEdit* box;
             std::string typed;
             std::string held;
+            const char* told;  // the refusal, or "" for none
         };
         const Case cases[] = {
-            {r.UseLine, "k7x", "K7"},
-            {r.Site, "r015", "R01"},
-            {r.TheDate, "01/15/20245", "01/15/2024"},
-            {r.PayTo, longText, longText.substr(0, 30)},
-            {r.Memo, longText, longText.substr(0, 30)},
-            {r.Amount, "123456789012.345", "123456789012.3"},
+            {r.UseLine, "k7x", "K7", "TAKES AT MOST 2 CHARACTERS"},
+            {r.Site, "r015", "R01", "TAKES AT MOST 3 CHARACTERS"},
+            {r.TheDate, "01/15/20245", "01/15/2024", "TAKES AT MOST 10 CHARACTERS"},
+            {r.PayTo, longText, longText.substr(0, 30), "TAKES AT MOST 30 CHARACTERS"},
+            {r.Memo, longText, longText.substr(0, 30), "TAKES AT MOST 30 CHARACTERS"},
+            {r.Amount, "123456789.345", "123456789.345", ""},
+            {r.Amount, "1234567890.34", "", "THE LARGEST AMOUNT IT TAKES IS 999999999.99."},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             c.box->setFocus(Qt::TabFocusReason);
-            c.box->clear();
+            ui::setTextOf(c.box, "");
+            if (*c.told) host.expectMessage(c.told);
             for (const char ch : c.typed) {
                 const char text[2] = {ch, 0};
                 press(c.box, QChar(ch).toUpper().unicode(), text);
             }
+            QApplication::processEvents();
             EXPECT_EQ(ui::textOf(c.box), c.held);
+            host.verifyAllConsumed();
         }
         r.CancelBtnClick();
         return ui::mrCancel;

@@ -294,7 +294,7 @@ TEST_F(DealMoves, RefusedMovesWriteNothing) {
         // The date step keys of the typed date.
         w.ManDate->setText("03/31/24");
         for (int key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Equal}) EXPECT_TRUE(w.ManDateKeyPress(key));
-        EXPECT_EQ(w.ManDate->text().toStdString(), "04/02/24");
+        EXPECT_EQ(w.ManDate->text().toStdString(), "04/02/2024");
         EXPECT_EQ(ui::pickerDate(w.MovDate), d("04/02/2024"));
         EXPECT_FALSE(w.ManDateKeyPress(Qt::Key_5));
         // Touching the serial releases the deal.

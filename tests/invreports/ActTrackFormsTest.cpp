@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/Widgets.h"
+
 #include <memory>
 
 #include "ActFormsFixture.h"
@@ -95,7 +97,7 @@ TEST_F(TrackingForms, TheChooserOpensTheThreeWindows) {
         EXPECT_FALSE(w.FindBtn->isEnabled());
         EXPECT_TRUE(w.DistLic->isEnabled());
         EXPECT_EQ(w.Site->text().toStdString(), "001");  // the first active site
-        EXPECT_EQ(w.SerialNum->maxLength(), 9);
+        EXPECT_EQ(ui::typedWidthOf(w.SerialNum), 9);
     });
     open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) {
         EXPECT_EQ(w.caption(), " PRINT MACHINE-PT TRACKING/AUDIT FORMS (SUBSTITUTE LG286)");

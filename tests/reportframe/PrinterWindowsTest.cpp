@@ -1,4 +1,5 @@
 // The report heading window and the printer spacing window.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -48,10 +49,14 @@ TEST_F(HeadFrmTest, ShowsTheHeadingAndStoresItTrimmed) {
     EXPECT_EQ(shown, "ONE TWO");
 }
 
-TEST_F(HeadFrmTest, TheHeadingIsCutAt36Characters) {
-    openHeading([](THeadFrm& w) {
-        EXPECT_EQ(w.mHeading->maxLength(), 36);
-        w.mHeading->setText(QString(40, QLatin1Char('H')));
+// The heading takes 36 characters: typing on past them is told, and what fits is kept.
+TEST_F(HeadFrmTest, TheHeadingTakes36CharactersAndSaysSo) {
+    openHeading([&](THeadFrm& w) {
+        w.mHeading->clear();
+        host.expectMessage("TAKES AT MOST 36 CHARACTERS.");
+        for (int i = 0; i < 40; ++i) w.mHeading->insert(QStringLiteral("H"));
+        QApplication::processEvents();
+        host.verifyAllConsumed();
         w.OkBtnClick();
         return ui::mrOk;
     });

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "platform/ui/Form.h"
 
@@ -12,18 +13,46 @@ namespace {
 
 constexpr const char* kDateStepProperty = "tavrinoDateStepKeys";
 
+// A picker whose dates lie between 1980 and 2080 refuses a second year digit that begins no year of
+// its range ("26" begins none): the kit takes the two digits as the year instead, and the key is
+// swallowed. A prefix that begins a year of the range ("20") waits for more digits, and is taken as a
+// two-digit year when the picker is left with it.
+bool secondYearDigit(QDateEdit* edit, const QString& digit) {
+    auto* inner = edit->findChild<QLineEdit*>();
+    if (!inner || edit->currentSection() != QDateTimeEdit::YearSection) return false;
+    const QString text = inner->text();
+    const int from = inner->hasSelectedText() ? inner->selectionStart() : inner->cursorPosition();
+    const int to = inner->hasSelectedText() ? from + int(inner->selectedText().size()) : from;
+    const QString typed = text.left(from) + digit + text.mid(to);
+    const QString year = typed.section(QLatin1Char('/'), 2);
+    if (year.size() != 2) return false;
+    const int century = year.toInt() * 100;
+    if (century + 99 >= edit->minimumDate().year() && century <= edit->maximumDate().year()) return false;
+    const std::optional<core::Date> d = readTypedDate(typed.toStdString());
+    if (!d || toQDate(*d) < edit->minimumDate() || toQDate(*d) > edit->maximumDate()) return false;
+    edit->setDate(toQDate(*d));
+    edit->setSelectedSection(QDateTimeEdit::YearSection);
+    return true;
+}
+
 class DateStepFilter : public QObject {
 public:
     explicit DateStepFilter(QObject* parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
         // The picker or its inner line edit, whichever holds the focus.
         auto* edit = qobject_cast<QDateEdit*>(watched);
         if (!edit && watched) edit = qobject_cast<QDateEdit*>(watched->parent());
         if (!edit) return false;
+        // Before the picker's own leaving and the window's check of the field.
+        if (event->type() == QEvent::FocusOut) {
+            takeTwoDigitYear(edit);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) return secondYearDigit(edit, key->text());
         switch (key->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
@@ -34,6 +63,7 @@ protected:
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            takeTwoDigitYear(edit);
             focusNextField(edit);
             return true;
         default:
@@ -62,7 +92,33 @@ void installDateStepKeys(QDateEdit* edit) {
     if (auto* inner = edit->findChild<QLineEdit*>()) inner->installEventFilter(filter);
 }
 
-core::Date pickerDate(const QDateEdit* edit) { return fromQDate(edit->date()); }
+int yearOfTwoDigits(int twoDigits) { return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits; }
+
+std::optional<core::Date> readTypedDate(const std::string& text) {
+    static const QRegularExpression typed(QStringLiteral(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})\s*$)"));
+    const QRegularExpressionMatch m = typed.match(QString::fromStdString(text));
+    if (!m.hasMatch()) return std::nullopt;
+    const int written = m.captured(3).toInt();
+    const int year = m.captured(3).size() == 2 ? yearOfTwoDigits(written) : written;
+    const int month = m.captured(1).toInt(), day = m.captured(2).toInt();
+    if (!core::Date::isValidYmd(year, month, day)) return std::nullopt;
+    return core::Date::fromYmd(year, month, day);
+}
+
+void takeTwoDigitYear(QDateEdit* edit) {
+    auto* inner = edit->findChild<QLineEdit*>();
+    if (!inner) return;
+    // A picker's text holds four year digits once the year is complete.
+    const QString text = inner->text();
+    if (text.section(QLatin1Char('/'), 2).trimmed().size() != 2) return;
+    const std::optional<core::Date> d = readTypedDate(text.toStdString());
+    if (d && toQDate(*d) >= edit->minimumDate() && toQDate(*d) <= edit->maximumDate()) edit->setDate(toQDate(*d));
+}
+
+core::Date pickerDate(const QDateEdit* edit) {
+    takeTwoDigitYear(const_cast<QDateEdit*>(edit));
+    return fromQDate(edit->date());
+}
 
 void setPickerDate(QDateEdit* edit, core::Date date) {
     if (date.isEmpty()) return;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
@@ -24,41 +26,134 @@
 
 #include "core/Text.h"
 #include "platform/ui/Fields.h"
+#include "platform/ui/Form.h"
 
 namespace ui {
 
 namespace {
 
-// Turns what is typed into capitals as it is typed.
-class UpperValidator : public QValidator {
-public:
-    explicit UpperValidator(QObject* parent) : QValidator(parent) {}
-    State validate(QString& input, int&) const override {
-        input = QString::fromStdString(core::upperCase(input.toStdString()));
-        return Acceptable;
-    }
-};
+// The largest amount a stored amount field holds is below a billion: at most nine digits before the
+// decimal point.
+constexpr int kAmountIntegerDigits = 9;
 
-// No more characters typed or pasted than the field's width; a text the window puts in (a percentage
-// shown as "10.00" in a three-character field) is shown whole, and the person can still shorten it.
-class TypedWidthValidator : public QValidator {
+// Digits before the decimal point of a typed amount ("1,234.50" has four).
+int integerDigits(const QString& text) {
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.')) break;
+        if (c.isDigit()) ++digits;
+    }
+    return digits;
+}
+
+// The kit's typing limit (see Widgets.h): capitals as they are typed, and no edit of the person's that
+// makes the text longer than the field holds. A refused edit is told once the edit is over, by a
+// message of the field's window; a number, an amount or a date then shows again the text the field
+// held when the person began typing in it, so no part of a longer number stays behind to be taken
+// for the number typed.
+class FieldLimit : public QValidator {
 public:
-    TypedWidthValidator(QLineEdit* edit, int width)
-        : QValidator(edit), width_(width), lastLength_(int(edit->text().size())) {
-        QObject::connect(edit, &QLineEdit::textChanged, this,
-                         [this](const QString& text) { lastLength_ = int(text.size()); });
+    FieldLimit(QLineEdit* edit, int width, FieldKind kind, bool upper)
+        : QValidator(edit), edit_(edit), width_(width), kind_(kind), upper_(upper),
+          lastLength_(int(edit->text().size())), before_(edit->text()) {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            lastLength_ = int(text.size());
+            // A text the window put in (it clears the person's undo history).
+            if (!edit_->isUndoAvailable()) before_ = text;
+        });
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) before_ = edit_->text();
+        return false;
     }
     State validate(QString& input, int&) const override {
-        if (!programmatic_ && input.size() > width_ && input.size() > lastLength_) return Invalid;
-        return Acceptable;
+        if (upper_) input = QString::fromStdString(core::upperCase(input.toStdString()));
+        // The person's edits are on the field's undo history; a text the window sets clears it.
+        if (programmatic_ || !edit_->isUndoAvailable() || input.size() <= lastLength_) return Acceptable;
+        const bool tooLong = width_ > 0 && input.size() > width_;
+        const bool tooLarge = kind_ == FieldKind::Amount && integerDigits(input) > kAmountIntegerDigits;
+        if (!tooLong && !tooLarge) return Acceptable;
+        refuse(tooLarge && !tooLong);
+        return Invalid;
     }
+    int width() const { return width_; }
+    FieldKind kind() const { return kind_; }
     // Set while the window itself puts a text in.
     bool programmatic_ = false;
 
 private:
+    void refuse(bool tooLarge) const {
+        if (pending_) return;
+        pending_ = true;
+        tooLarge_ = tooLarge;
+        auto* self = const_cast<FieldLimit*>(this);
+        QMetaObject::invokeMethod(self, [self] { self->tell(); }, Qt::QueuedConnection);
+    }
+    void tell() {
+        pending_ = false;
+        if (kind_ != FieldKind::Text) {
+            programmatic_ = true;
+            edit_->setText(before_);
+            programmatic_ = false;
+        }
+        if (auto* form = qobject_cast<Form*>(edit_->window()))
+            form->msg(refusedTypingMessage(fieldCaption(edit_), width_, kind_, tooLarge_));
+        edit_->selectAll();
+    }
+
+    QLineEdit* edit_;
     int width_;
+    FieldKind kind_;
+    bool upper_;
     int lastLength_;
+    QString before_;  // the text the field held when the person began typing in it
+    mutable bool pending_ = false;
+    mutable bool tooLarge_ = false;
 };
+
+FieldLimit* limitOf(const QLineEdit* edit) {
+    return const_cast<FieldLimit*>(dynamic_cast<const FieldLimit*>(edit->validator()));
+}
+
+// The largest amount or number a field of `width` characters takes, as the message writes it: an
+// amount has at most nine digits before the point and is written with at most two after it.
+std::string largestFor(int width, FieldKind kind) {
+    if (kind != FieldKind::Amount || (width > 0 && width <= kAmountIntegerDigits + 1))
+        return std::string(std::size_t(std::clamp(width, 1, kAmountIntegerDigits)), '9');
+    const int decimals = width <= 0 ? 2 : std::min(width - kAmountIntegerDigits - 1, 2);
+    return std::string(std::size_t(kAmountIntegerDigits), '9') + "." + std::string(std::size_t(decimals), '9');
+}
+
+// The label before `field` in its row: the nearest widget of a lower column of a grid, or a form
+// layout's label; searched from the innermost layout holding the field outwards.
+const QLabel* labelBefore(QLayout* layout, const QWidget* field, bool& found) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        bool here = item->widget() == field;
+        if (!here && item->layout()) {
+            if (const QLabel* inner = labelBefore(item->layout(), field, here)) return inner;
+        }
+        if (!here) continue;
+        // The field, or the layout holding it, is this layout's item i.
+        found = true;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            for (int c = column - 1; c >= 0; --c) {
+                QLayoutItem* before = grid->itemAtPosition(row, c);
+                if (!before || !before->widget()) continue;
+                if (auto* label = qobject_cast<QLabel*>(before->widget()); label && !label->text().trimmed().isEmpty())
+                    return label;
+                break;
+            }
+        } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(item->widget()))) return label;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
 
 // The one field-exit rule (see Widgets.h): a focus change counts when the person made it.
 bool byThePerson(Qt::FocusReason reason) {
@@ -169,15 +264,66 @@ void fitTitle(QWidget* window) {
     }
 }
 
-void setupEdit(QLineEdit* edit, int maxLength, bool upper) {
-    if (maxLength > 0) {
-        edit->setMaxLength(maxLength);
-        fitChars(edit, std::min(maxLength, 32));
-    }
-    if (upper) edit->setValidator(new UpperValidator(edit));
+void setupEdit(QLineEdit* edit, int maxLength, bool upper, FieldKind kind) {
+    if (maxLength > 0) fitChars(edit, std::min(maxLength, 32));
+    if (maxLength > 0 || upper || kind == FieldKind::Amount) edit->setValidator(new FieldLimit(edit, maxLength, kind, upper));
 }
 
-void limitTyping(QLineEdit* edit, int typedWidth) { edit->setValidator(new TypedWidthValidator(edit, typedWidth)); }
+void setupAmountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Amount); }
+
+void setupCountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Count); }
+
+void setupTypedDate(QLineEdit* edit) {
+    edit->setInputMask(QString());
+    setupEdit(edit, 10, false, FieldKind::Date);
+}
+
+void limitTyping(QLineEdit* edit, int typedWidth, FieldKind kind) {
+    edit->setValidator(new FieldLimit(edit, typedWidth, kind, false));
+}
+
+int typedWidthOf(const QLineEdit* edit) {
+    const FieldLimit* limit = limitOf(edit);
+    return limit ? limit->width() : 0;
+}
+
+FieldKind fieldKindOf(const QLineEdit* edit) {
+    const FieldLimit* limit = limitOf(edit);
+    return limit ? limit->kind() : FieldKind::Text;
+}
+
+std::string refusedTypingMessage(const std::string& caption, int width, FieldKind kind, bool tooLarge) {
+    const std::string name = caption.empty() ? "THIS FIELD" : "'" + caption + "'";
+    std::string text = tooLarge ? name + ": THE AMOUNT IS TOO LARGE."
+                                : name + " TAKES AT MOST " + std::to_string(width) + " CHARACTERS.";
+    switch (kind) {
+        case FieldKind::Amount: text += "\n\rTHE LARGEST AMOUNT IT TAKES IS " + largestFor(width, kind) + "."; break;
+        case FieldKind::Count: text += "\n\rTHE LARGEST NUMBER IT TAKES IS " + largestFor(width, kind) + "."; break;
+        case FieldKind::Date: text += "\n\rTYPE THE DATE AS M/D/YY OR M/D/YYYY."; break;
+        case FieldKind::Text:
+            return text + "\n\rWHAT WOULD GO PAST THAT IS NOT TAKEN.\n\r\rCLICK 'OK' TO CONTINUE.";
+    }
+    return text + "\n\rWHAT WAS TYPED OR PASTED IS NOT TAKEN: THE FIELD SHOWS AGAIN WHAT IT HELD.\n\r\rCLICK 'OK' TO CONTINUE.";
+}
+
+std::string fieldCaption(const QWidget* field) {
+    // The inner editor of a combo box goes by the combo box's caption.
+    if (qobject_cast<const QComboBox*>(field->parentWidget())) field = field->parentWidget();
+    const QLabel* label = nullptr;
+    for (const QLabel* l : field->window()->findChildren<QLabel*>())
+        if (l->buddy() == field) label = l;
+    if (!label && field->parentWidget() && field->parentWidget()->layout()) {
+        bool found = false;
+        label = labelBefore(field->parentWidget()->layout(), field, found);
+    }
+    if (!label) return {};
+    QString text = label->text();
+    // "&" marks a key; "&&" is one "&".
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return core::upperCase(text.trimmed().toStdString());
+}
 
 QLineEdit* makeEdit(QWidget* parent, int maxLength, bool upper) {
     auto* e = new QLineEdit(parent);
@@ -209,7 +355,7 @@ QPushButton* makeButton(QWidget* parent, const std::string& text, const std::str
 std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 void setTextOf(QLineEdit* edit, const std::string& text) {
-    auto* v = const_cast<TypedWidthValidator*>(dynamic_cast<const TypedWidthValidator*>(edit->validator()));
+    FieldLimit* v = limitOf(edit);
     if (v) v->programmatic_ = true;
     edit->setText(QString::fromStdString(text));
     if (v) v->programmatic_ = false;

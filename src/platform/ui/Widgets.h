@@ -38,12 +38,42 @@ namespace ui {
 
 // --- fields ---
 
+// What a typing field holds; the kind words the message that refuses more than the field holds.
+enum class FieldKind {
+    Text,    // any text of at most the field's width
+    Amount,  // an amount: at most the field's width, and less than a billion (what a stored amount holds)
+    Count,   // a whole number (plays, a check number): at most the field's width
+    Date,    // a typed date, m/d/yy or m/d/yyyy
+};
+
+// A field never cuts what the person types or pastes: an edit that would make its text longer than
+// the field's width (or, for an amount, an amount of a billion or more) is refused, and a message of
+// the field's window names the field (by its caption) and the most it takes. A number, an amount or a
+// date is refused whole: the field shows again what it held when the person began typing in it
+// ("0.00", never the first seven digits of "12345678901"); a text keeps what fits. Texts the window puts in show whole (a stored "12345.67" in a seven-character
+// field); the person can shorten them and change them within their length, not lengthen them.
+
 // Gives an edit field a width limit in characters (0: none) and makes it at least wide enough to
 // show that many characters (at most 32) of its window's font; `upper` turns typing into capitals.
-void setupEdit(QLineEdit* edit, int maxLength, bool upper = false);
+void setupEdit(QLineEdit* edit, int maxLength, bool upper = false, FieldKind kind = FieldKind::Text);
+// An amount field and a whole-number field of a width.
+void setupAmountEdit(QLineEdit* edit, int width);
+void setupCountEdit(QLineEdit* edit, int width);
+// A typed date field: m/d/yy or m/d/yyyy, at most ten characters ("11/15/2026"); the window reads it
+// with its own reader and shows the date taken with typedDateText (platform/ui/DatePicker.h).
+void setupTypedDate(QLineEdit* edit);
 // A field narrower for typing than for showing: at most `typedWidth` characters are typed or pasted,
 // while the texts the window puts in with setTextOf ("10.00" in a three-character field) show whole.
-void limitTyping(QLineEdit* edit, int typedWidth);
+void limitTyping(QLineEdit* edit, int typedWidth, FieldKind kind = FieldKind::Text);
+// The typing limit a field was given by the kit (0: none) and its kind.
+int typedWidthOf(const QLineEdit* edit);
+FieldKind fieldKindOf(const QLineEdit* edit);
+// The message that refuses more than a field holds ("'PAID-OUT' TAKES AT MOST 7 CHARACTERS: ...");
+// `tooLarge`: the amount was refused for its size, not for its characters.
+std::string refusedTypingMessage(const std::string& caption, int width, FieldKind kind, bool tooLarge);
+// The caption a field goes by in messages: its buddy label's, or the label before it in its row of a
+// grid or form layout, in capitals without the key marks ("Check\nNumber" is "CHECK NUMBER").
+std::string fieldCaption(const QWidget* field);
 // Pixels a line edit needs to show `chars` characters of ordinary text (capitals and digits) whole.
 int editWidthFor(const QWidget* edit, int chars);
 // Makes a line edit at least wide enough for `chars` characters.

@@ -9,9 +9,11 @@
 
 #include "data/SettingsFolders.h"
 #include "data/Schemas.h"
+#include "data/SaveUnit.h"
 #include "data/Settings.h"
 #include "data/TableCheck.h"
 #include "platform/dbf/Dbf.h"
+#include "platform/dbf/Journal.h"
 #include "platform/shell/Paths.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +70,7 @@ public:
         try {
             makeFolder(p_.sessPath);
             makeFolder(p_.backPath);
+            undoUnfinishedSave();
             if (!paths::findFile(p_.sessPath, kFlagNoteFile)) newOrganization();
             replaceWorkFiles();
             checkTables();
@@ -104,6 +107,16 @@ private:
                                                   ec ? ec.message() : "IT IS NOT A FOLDER."),
                                folder);
         for (auto it = missing.rbegin(); it != missing.rend(); ++it) journal_.folderMade(*it);
+    }
+
+    // A save that a crash or a stop of the program left unfinished is rolled back before any table is
+    // opened (before the check that would correct a half-appended record's count and so keep it).
+    void undoUnfinishedSave() {
+        const dbf::journal::Recovery r = dbf::journal::recover(p_.sessPath, p_.licence);
+        if (r.outcome == dbf::journal::Recovery::Outcome::None) return;
+        const std::string text = data::recoveryText(r);
+        if (r.outcome == dbf::journal::Recovery::Outcome::Failed) throw StartupError(text, r.keptAs);
+        result_.notices.push_back(text);
     }
 
     // The base file of that name; a missing base folder or file stops the start-up.

@@ -20,6 +20,7 @@
 #include "platform/dbf/CodePage.h"
 #include "platform/dbf/Cp1252.h"
 #include "platform/dbf/File.h"
+#include "platform/dbf/Journal.h"
 #include "platform/dbf/FilterText.h"
 #include "platform/dbf/IndexChecks.h"
 #include "platform/dbf/Format.h"
@@ -1185,6 +1186,9 @@ struct Table::Impl {
         try {
             flushTrees();
         } catch (const Error&) {
+            // Inside a save's unit of work the save fails and is rolled back whole; alone, the record
+            // stands and the blocks are written at the flush or the close.
+            if (journal::open()) throw;
         }
     }
 
@@ -1398,6 +1402,7 @@ struct Table::Impl {
             throw;
         }
         active = true;
+        openCursors().insert(this);
         opening = nextOpening();
         state = State::Browse;
         buf.clear();
@@ -1405,7 +1410,25 @@ struct Table::Impl {
         first();
         notify(Change::Opened);
     }
+    // The open cursors, for a rollback of the journal that puts their files back under them.
+    static std::set<Impl*>& openCursors() {
+        static std::set<Impl*> cursors;
+        return cursors;
+    }
+    // Lets go of the files without writing anything (no pending record, no index block, no clean
+    // mark): a rollback is about to put them back as they were before the save.
+    void abandon() {
+        cancel();
+        releaseAll();
+        active = false;
+        opening = 0;
+        state = State::Inactive;
+        tagDefs.clear();
+        activeTag = -1;
+        setEmpty();
+    }
     void releaseAll() {
+        openCursors().erase(this);
         file.close();
         tags.clear();
         pages.release();
@@ -1680,6 +1703,47 @@ inline void refuseMemo(const Table::Impl& d, int i) {
 }  // namespace
 
 Table::Table() : d_(std::make_unique<Impl>()) { d_->self = this; }
+
+namespace detail {
+namespace {
+// The cursors a rollback dropped, with the record each stood on, to open again after it.
+std::vector<std::pair<Table*, Table::Bookmark>>& droppedCursors() {
+    static std::vector<std::pair<Table*, Table::Bookmark>> dropped;
+    return dropped;
+}
+std::string sameFile(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(io::nativePath(path), ec);
+    return (ec ? io::nativePath(path) : p).lexically_normal().string();
+}
+}  // namespace
+
+void dropOpenTables(const std::string& folder, const std::vector<std::string>& paths) {
+    for (const std::string& p : paths) checkedIndexes().forget(p);
+    const fs::path dir(sameFile(folder));
+    const std::set<Table::Impl*> open = Table::Impl::openCursors();
+    for (Table::Impl* d : open) {
+        if (fs::path(sameFile(d->path)).parent_path() != dir) continue;
+        checkedIndexes().forget(d->path);
+        droppedCursors().emplace_back(d->self, d->cur >= 0 ? d->cur + 1 : 0);
+        d->abandon();
+    }
+}
+
+void reloadOpenTables() {
+    auto dropped = std::move(droppedCursors());
+    droppedCursors().clear();
+    for (auto& [table, mark] : dropped) {
+        try {
+            table->open();
+            if (mark > 0 && table->bookmarkValid(mark)) table->gotoBookmark(mark);
+        } catch (...) {
+            // The table is left closed; the window that uses it opens it again and reports its trouble.
+        }
+        table->d_->notify(Table::Change::Reloaded);
+    }
+}
+}  // namespace detail
 
 Table::~Table() {
     try {

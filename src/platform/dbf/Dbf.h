@@ -132,6 +132,14 @@ std::vector<FieldDef> readFieldDefs(const std::string& dbfPath);
 
 class Table;
 
+namespace detail {
+// For the rollback journal (platform/dbf/Journal.h): the cursors open on the tables of `folder` let go
+// of them without writing anything (an edit not posted is dropped); once `paths` are put back, they
+// open again on the record they stood on (or their first) and tell their listener Reloaded.
+void dropOpenTables(const std::string& folder, const std::vector<std::string>& paths);
+void reloadOpenTables();
+}  // namespace detail
+
 struct RecordCountMismatch {
     std::int64_t inHeader = 0;
     std::int64_t inFile = 0;
@@ -320,6 +328,7 @@ public:
 
 private:
     friend class Field;
+    friend void detail::reloadOpenTables();
     std::unique_ptr<Impl> d_;
 };
 

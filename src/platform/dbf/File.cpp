@@ -27,7 +27,25 @@ namespace {
 [[noreturn]] void ioError(const std::string& path, const std::string& what) {
     throw Error(ErrorKind::Io, path, what + " " + path + " failed: " + std::strerror(errno));
 }
+// A gate's refusal, as the engine's error.
+void passGates(const files::Change& c) {
+    try {
+        files::beforeChange(c);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 }  // namespace
+
+void File::announce(bool cut, std::uint64_t offset, std::uint64_t size) {
+    if (!files::anyGate()) return;
+    files::Change c{cut ? files::ChangeKind::Truncate : files::ChangeKind::Write, path_};
+    c.offset = offset;
+    c.size = size;
+    c.fileSize = this->size();
+    c.read = [this](std::uint64_t at, char* dst, std::size_t n) { readAt(static_cast<std::int64_t>(at), dst, n); };
+    passGates(c);
+}
 
 File::~File() { close(); }
 
@@ -100,6 +118,7 @@ void File::readAt(std::int64_t offset, char* dst, std::size_t size) {
 }
 
 void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    announce(false, static_cast<std::uint64_t>(offset), size);
     OVERLAPPED ov{};
     ov.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
     ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
@@ -109,6 +128,7 @@ void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
 }
 
 void File::truncate(std::uint64_t size) {
+    announce(true, size, 0);
     // Reads and writes give their offsets, so moving the file pointer here disturbs nothing.
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(size);
@@ -213,6 +233,7 @@ void File::readAt(std::int64_t offset, char* dst, std::size_t size) {
 }
 
 void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    announce(false, static_cast<std::uint64_t>(offset), size);
     const char* p = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < size) {
@@ -224,6 +245,7 @@ void File::writeAt(std::int64_t offset, const void* data, std::size_t size) {
 }
 
 void File::truncate(std::uint64_t size) {
+    announce(true, size, 0);
     while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
         if (errno != EINTR) ioError(path_, "Writing");
     }
@@ -279,6 +301,8 @@ void syncFolderOf(const std::string& path) { files::syncFolderOf(path); }
 
 void removeFile(const std::string& path) {
     std::error_code ec;
+    if (!fs::exists(nativePath(path), ec)) return;
+    if (files::anyGate()) passGates(files::Change{files::ChangeKind::Remove, path});
     fs::remove(nativePath(path), ec);
 }
 

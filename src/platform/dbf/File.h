@@ -67,6 +67,8 @@ public:
     void renamed(const std::string& path) { path_ = path; }
 
 private:
+    // Shows the coming write (or cut, to `offset`) to the gates of files:: (platform/shell/Files.h).
+    void announce(bool cut, std::uint64_t offset, std::uint64_t size);
 #ifdef _WIN32
     void* h_ = nullptr;
 #else

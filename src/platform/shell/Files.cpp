@@ -53,6 +53,29 @@ int forceToDisk(int fd) {
 }
 #endif
 
+namespace {
+std::vector<Gate*>& gates() {
+    static std::vector<Gate*> g;
+    return g;
+}
+}  // namespace
+
+void addGate(Gate* gate) { gates().push_back(gate); }
+void removeGate(Gate* gate) {
+    auto& g = gates();
+    for (auto it = g.begin(); it != g.end(); ++it)
+        if (*it == gate) {
+            g.erase(it);
+            return;
+        }
+}
+bool anyGate() { return !gates().empty(); }
+void beforeChange(const Change& change) {
+    // A copy: a gate may add or remove gates (a test's stop, the journal's end).
+    const std::vector<Gate*> now = gates();
+    for (Gate* g : now) g->before(change);
+}
+
 std::string newFileFor(const std::string& path) { return path + ".new"; }
 
 void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
@@ -62,6 +85,7 @@ void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
 }
 
 void writeNew(const std::string& path, const Producer& produce) {
+    if (anyGate()) beforeChange(Change{ChangeKind::Make, path});
 #ifdef _WIN32
     std::ofstream out(native(path), std::ios::binary | std::ios::trunc);
     if (!out) ioError(path, "Creating");
@@ -132,10 +156,35 @@ void writeNew(const std::string& path, const Producer& produce) {
 }
 
 void renameOver(const std::string& from, const std::string& to) {
+    if (anyGate()) {
+        Change c{ChangeKind::Rename, to};
+        c.from = &from;
+        beforeChange(c);
+    }
     std::error_code ec;
     fs::rename(native(from), native(to), ec);
     if (ec) throw Error(to, "Replacing " + to + " failed: " + ec.message());
     syncFolderOf(to);
+}
+
+void removeFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(native(path), ec)) return;
+    if (anyGate()) beforeChange(Change{ChangeKind::Remove, path});
+    fs::remove(native(path), ec);
+    if (ec) throw Error(path, "Removing " + path + " failed: " + ec.message());
+    syncFolderOf(path);
+}
+
+void copyNew(const std::string& from, const std::string& to) {
+    std::ifstream in(native(from), std::ios::binary);
+    if (!in) throw Error(from, "Reading " + from + " failed: " + std::strerror(errno));
+    writeNew(to, [&](const Sink& put) {
+        std::vector<char> chunk(std::size_t{1} << 20);
+        while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+            put(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (!in.eof()) throw Error(from, "Reading " + from + " failed.");
+    });
 }
 
 void syncFolderOf(const std::string& path) {

@@ -8,6 +8,7 @@
 // file and leaves the destination as it was.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +60,41 @@ int forceToDisk(int fd);
 #endif
 // Gives `newPath` the access rights of `oldPath` when that exists; errors ignored.
 void keepPermissions(const std::string& newPath, const std::string& oldPath);
+
+// Removes a file (nothing when there is none), forcing the folder's names to the disk. Throws Error.
+void removeFile(const std::string& path);
+// Copies a file's bytes to a new file `to` (made or emptied) and forces it to the disk. Throws Error.
+void copyNew(const std::string& from, const std::string& to);
+
+// --- Every change to a file passes the gates first ---
+// The program's changes to files (bytes written into an open file, a file cut, a file made, a rename,
+// a removal) are shown to the gates before they are made, in the order they are made: the rollback
+// journal of a save keeps what puts each file back, and a test stands for a full disk or a stop of
+// the program at any one of them. A gate refuses a change by throwing (files::Error); the change is
+// then not made.
+enum class ChangeKind { Write, Truncate, Make, Rename, Remove };
+struct Change {
+    Change(ChangeKind k, const std::string& p) : kind(k), path(p) {}
+    ChangeKind kind;
+    const std::string& path;          // the file changed; for Rename the file replaced (`to`)
+    const std::string* from = nullptr;  // Rename: the file that takes its place
+    std::uint64_t offset = 0;         // Write: where the bytes go; Truncate: the new size
+    std::uint64_t size = 0;           // Write: how many bytes
+    std::uint64_t fileSize = 0;       // Write, Truncate: the file's size now
+    // Write, Truncate: reads the open file as it is now, through the writer's own handle.
+    std::function<void(std::uint64_t offset, char* dst, std::size_t size)> read;
+};
+class Gate {
+public:
+    virtual ~Gate() = default;
+    virtual void before(const Change& change) = 0;
+};
+// Gates are asked in the order they were added. The program adds one (the journal); tests add theirs.
+void addGate(Gate* gate);
+void removeGate(Gate* gate);
+bool anyGate();
+// Shows a change to every gate; what a gate throws goes on to the caller.
+void beforeChange(const Change& change);
 
 // Replaces (or creates) `path` with the pieces through newFileFor(path) and a rename; `rename`, when
 // given, renames in place of renameOver (a test's failing disk). The new file keeps the old file's

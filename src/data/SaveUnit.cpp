@@ -1,0 +1,29 @@
+#include "data/SaveUnit.h"
+
+#include <filesystem>
+
+#include "data/dmForm.h"
+#include "platform/dbf/Dbf.h"
+
+namespace data {
+
+namespace {
+constexpr const char* kAlias = "TAVRINO";
+
+std::string licenceOf(const std::string& folder) {
+    std::filesystem::path p = std::filesystem::path(folder).lexically_normal();
+    if (p.filename().empty()) p = p.parent_path();
+    return p.filename().string();
+}
+}  // namespace
+
+std::string dataFolder(const TdmForm& dm) {
+    const auto folder = dm.aliases ? dm.aliases->folder(kAlias) : std::nullopt;
+    if (!folder) throw dbf::Error(dbf::ErrorKind::NotFound, "", "No organization is open.");
+    return *folder;
+}
+
+SaveUnit::SaveUnit(TdmForm& dm, const std::string& what)
+    : unit_(dataFolder(dm), licenceOf(dataFolder(dm)), what) {}
+
+}  // namespace data

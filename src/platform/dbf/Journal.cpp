@@ -1,0 +1,678 @@
+#include "platform/dbf/Journal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/dbf/Dbf.h"
+#include "platform/dbf/File.h"
+#include "platform/shell/Files.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace dbf::journal {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file: a header, the entries one after another, and an end mark that counts them. An entry is
+// written together with a new end mark over the old one and forced to the disk before the change it
+// covers is made, so a journal without its end mark, or whose count or checksums disagree, was cut
+// short or damaged and is never applied.
+//
+//   header:  "TAVJNL01" | u32 length of the rest | owner | save name | u64 checksum
+//   entry:   type (1) | u32 payload length | payload | u64 checksum of type, length and payload
+//            payload: u32 name length | name | u64 number | bytes
+//   end:     "TAVJEND!" | u32 entries | u64 checksum
+constexpr char kMagic[8] = {'T', 'A', 'V', 'J', 'N', 'L', '0', '1'};
+constexpr char kEndMagic[8] = {'T', 'A', 'V', 'J', 'E', 'N', 'D', '!'};
+constexpr std::size_t kEndSize = 8 + 4 + 8;
+
+// What an entry says of one file (a name in the folder) or of a work path.
+enum Type : char {
+    Track = 'F',   // the file's length before the save (number); its bytes are changed in place
+    Before = 'P',  // bytes the file held at `number` before the save overwrote or cut them
+    Whole = 'W',   // the whole file as it was just before it was replaced, renamed or removed
+    Absent = 'N',  // there was no such file before the save
+    Undo = 'D',    // a work file or folder of the save, relative to the folder's parent: removed
+};
+
+std::uint64_t checksum(const char* p, std::size_t n, std::uint64_t h = 14695981039346656037ULL) {
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+void put32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void put64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+std::uint32_t get32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+std::uint64_t get64(const char* p) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+void putText(std::string& out, const std::string& s) {
+    put32(out, static_cast<std::uint32_t>(s.size()));
+    out += s;
+}
+
+struct Entry {
+    char type = 0;
+    std::string name;
+    std::uint64_t number = 0;
+    std::string bytes;
+};
+
+std::string encode(const Entry& e) {
+    std::string payload;
+    putText(payload, e.name);
+    put64(payload, e.number);
+    payload += e.bytes;
+    std::string out;
+    out.push_back(e.type);
+    put32(out, static_cast<std::uint32_t>(payload.size()));
+    out += payload;
+    put64(out, checksum(out.data(), out.size()));
+    return out;
+}
+
+std::string endMark(std::uint32_t entries) {
+    std::string out(kEndMagic, sizeof kEndMagic);
+    put32(out, entries);
+    put64(out, checksum(out.data(), out.size()));
+    return out;
+}
+
+std::string encodeHeader(const std::string& owner, const std::string& name) {
+    std::string rest;
+    putText(rest, owner);
+    putText(rest, name);
+    std::string out(kMagic, sizeof kMagic);
+    put32(out, static_cast<std::uint32_t>(rest.size()));
+    out += rest;
+    put64(out, checksum(out.data(), out.size()));
+    return out;
+}
+
+std::string normal(const std::string& path) {
+    std::error_code ec;
+    const fs::path native = io::nativePath(path);
+    fs::path p = fs::absolute(native, ec);
+    return (ec ? native : p).lexically_normal().string();
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    return (io::nativePath(folder) / io::nativePath(name)).string();
+}
+
+// A name the journal may act on: relative, no "..", no root; for the folder's files also no folder.
+bool safeName(const std::string& name, bool fileInFolder) {
+    if (name.empty()) return false;
+    const fs::path p = io::nativePath(name);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    int parts = 0;
+    for (const fs::path& part : p) {
+        if (part == ".." || part == "." || part.empty()) return false;
+        ++parts;
+    }
+    return !fileInFolder || parts == 1;
+}
+
+#ifndef _WIN32
+// Forces a file's bytes to the disk through a handle of its own (the table's lock is not disturbed:
+// whole-file locks belong to the table's own handle).
+void syncPath(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int failed = files::forceToDisk(fd);
+    ::close(fd);
+    if (failed != 0) throw Error(ErrorKind::Io, path, "Writing " + path + " to the disk failed.");
+}
+#else
+void syncPath(const std::string&) {}
+#endif
+
+// What the journal knows of a file of the folder while the unit is open.
+struct Tracked {
+    bool frozen = false;        // kept whole (or absent): nothing more to keep
+    std::uint64_t size = 0;     // its length before the save (changed in place)
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> kept;  // ranges [from, to) kept, in order
+};
+
+class Active final : public files::Gate {
+public:
+    Active(std::string folder, std::string owner, std::string name)
+        : folder_(std::move(folder)), owner_(std::move(owner)), name_(std::move(name)),
+          folderNorm_(normal(folder_)), path_(join(folder_, kFileName)), pathNorm_(normal(path_)) {}
+
+    const std::string& path() const { return path_; }
+    const std::string& folder() const { return folder_; }
+    bool started() const { return started_; }
+    const std::map<std::string, Tracked>& tracked() const { return files_; }
+
+    void before(const files::Change& c) override {
+        switch (c.kind) {
+        case files::ChangeKind::Write:
+        case files::ChangeKind::Truncate: {
+            const auto name = nameOf(c.path);
+            if (!name) return;
+            Tracked& t = track(*name, c.fileSize);
+            if (t.frozen) return;
+            if (c.kind == files::ChangeKind::Write)
+                keepRange(*name, t, c.offset, c.offset + c.size, c.read);
+            else if (c.offset < t.size)
+                keepRange(*name, t, c.offset, t.size, c.read);
+            return;
+        }
+        case files::ChangeKind::Make:
+        case files::ChangeKind::Remove:
+            keepWhole(c.path);
+            return;
+        case files::ChangeKind::Rename:
+            keepWhole(c.path);
+            if (c.from) keepWhole(*c.from);
+            return;
+        }
+    }
+
+    void addUndo(const std::string& path) {
+        const fs::path parent = fs::path(folderNorm_).parent_path();
+        const fs::path rel = fs::path(normal(path)).lexically_relative(parent);
+        if (rel.empty() || !safeName(rel.string(), false))
+            throw Error(ErrorKind::Io, path, "The work file " + path + " lies outside the organization's drive folder.");
+        append({Undo, rel.string(), 0, {}});
+    }
+
+    // The changed files to the disk, then the journal removed: the save is made.
+    void complete() {
+        if (!started_) return;
+        for (const auto& [name, t] : files_) syncPath(join(folder_, name));
+        file_.close();
+        files::syncFolderOf(path_);
+        files::removeFile(path_);  // forces the folder's names too
+    }
+
+    void closeFile() { file_.close(); }
+
+private:
+    std::optional<std::string> nameOf(const std::string& path) {
+        const auto hit = names_.find(path);
+        if (hit != names_.end()) return hit->second;
+        std::optional<std::string> name;
+        const std::string n = normal(path);
+        if (n != pathNorm_) {
+            const fs::path p(n);
+            if (p.parent_path() == fs::path(folderNorm_)) name = p.filename().string();
+        }
+        names_.emplace(path, name);
+        return name;
+    }
+
+    Tracked& track(const std::string& name, std::uint64_t size) {
+        auto it = files_.find(name);
+        if (it != files_.end()) return it->second;
+        append({Track, name, size, {}});
+        Tracked t;
+        t.size = size;
+        return files_.emplace(name, std::move(t)).first->second;
+    }
+
+    // Keeps the bytes of [from, to) the file held before the save that are not kept yet.
+    void keepRange(const std::string& name, Tracked& t, std::uint64_t from, std::uint64_t to,
+                   const std::function<void(std::uint64_t, char*, std::size_t)>& read) {
+        to = std::min(to, t.size);
+        if (from >= to) return;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> gaps;
+        std::uint64_t at = from;
+        for (const auto& [a, b] : t.kept) {
+            if (b <= at) continue;
+            if (a >= to) break;
+            if (a > at) gaps.emplace_back(at, a);
+            at = std::max(at, b);
+            if (at >= to) break;
+        }
+        if (at < to) gaps.emplace_back(at, to);
+        if (gaps.empty()) return;
+        std::vector<std::string> parts;
+        for (const auto& [a, b] : gaps) {
+            std::string bytes(static_cast<std::size_t>(b - a), '\0');
+            read(a, bytes.data(), bytes.size());
+            parts.push_back(encode({Before, name, a, std::move(bytes)}));
+        }
+        std::string all;
+        for (const std::string& p : parts) all += p;
+        appendEncoded(all, static_cast<std::uint32_t>(parts.size()));
+        t.kept.insert(t.kept.end(), gaps.begin(), gaps.end());
+        std::sort(t.kept.begin(), t.kept.end());
+        // joined where they touch, so the walk above stays short
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> joined;
+        for (const auto& r : t.kept) {
+            if (!joined.empty() && r.first <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, r.second);
+            else
+                joined.push_back(r);
+        }
+        t.kept = std::move(joined);
+    }
+
+    // Keeps the whole file (or that there is none) before it is replaced, renamed or removed.
+    void keepWhole(const std::string& path) {
+        const auto name = nameOf(path);
+        if (!name) return;
+        auto it = files_.find(*name);
+        if (it != files_.end() && it->second.frozen) return;
+        std::error_code ec;
+        const bool exists = fs::is_regular_file(io::nativePath(path), ec);
+        if (!exists) {
+            if (it == files_.end()) append({Absent, *name, 0, {}});
+            // a file changed in place and then gone already: its whole bytes were kept when it went
+        } else {
+            std::optional<std::string> bytes = files::readWhole(path);
+            if (!bytes) throw Error(ErrorKind::Io, path, "Reading " + path + " failed.");
+            append({Whole, *name, 0, std::move(*bytes)});
+        }
+        Tracked& t = files_[*name];
+        t.frozen = true;
+    }
+
+    void append(const Entry& e) { appendEncoded(encode(e), 1); }
+
+    void appendEncoded(const std::string& entries, std::uint32_t n) {
+        start();
+        const std::string bytes = entries + endMark(count_ + n);
+        try {
+            file_.writeAt(static_cast<std::int64_t>(end_), bytes.data(), bytes.size());
+            file_.sync();
+        } catch (...) {
+            // The end mark as it was, so the journal stays whole for the rollback that follows.
+            try {
+                const std::string old = endMark(count_);
+                file_.writeAt(static_cast<std::int64_t>(end_), old.data(), old.size());
+                file_.truncate(end_ + old.size());
+                file_.sync();
+            } catch (...) {
+            }
+            throw;
+        }
+        end_ += entries.size();
+        count_ += n;
+    }
+
+    // The journal made at the first change: its header and an end mark counting nothing, on the disk
+    // with its name before any table changes.
+    void start() {
+        if (started_) return;
+        std::error_code ec;
+        if (fs::exists(io::nativePath(path_), ec))  // an earlier save's, not yet undone: never written over
+            throw Error(ErrorKind::Io, path_,
+                        "AN EARLIER SAVE COULD NOT BE UNDONE (" + path_ + "). CLOSE THE PROGRAM AND START IT AGAIN TO UNDO IT.");
+        const std::string head = encodeHeader(owner_, name_);
+        const std::string bytes = head + endMark(0);
+        try {
+            files::writeNew(path_, {files::Piece{bytes.data(), bytes.size()}});
+            files::syncFolderOf(path_);
+        } catch (const files::Error& e) {
+            throw Error(ErrorKind::Io, e.path(), e.what());
+        }
+        file_.open(path_);
+        end_ = head.size();
+        count_ = 0;
+        started_ = true;
+    }
+
+    std::string folder_, owner_, name_, folderNorm_, path_, pathNorm_;
+    std::unordered_map<std::string, std::optional<std::string>> names_;
+    std::map<std::string, Tracked> files_;
+    io::File file_;
+    std::uint64_t end_ = 0;
+    std::uint32_t count_ = 0;
+    bool started_ = false;
+};
+
+Active* g_active = nullptr;
+int g_depth = 0;
+bool g_failed = false;  // a part of the unit failed: the outer unit rolls back whatever it says
+
+// A journal read back and checked.
+struct Parsed {
+    std::string owner;
+    std::string saveName;
+    std::vector<Entry> entries;
+};
+
+// Reads and checks a journal; the problem in words when it cannot be trusted.
+std::optional<std::string> parse(const std::string& bytes, Parsed& out) {
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    if (n < sizeof kMagic + 4 || std::memcmp(p, kMagic, sizeof kMagic) != 0) return "IT IS NOT A JOURNAL OF THIS PROGRAM OR ITS START IS DAMAGED.";
+    const std::uint32_t restLen = get32(p + 8);
+    const std::size_t headLen = 12 + static_cast<std::size_t>(restLen) + 8;
+    if (headLen > n) return "IT IS CUT SHORT.";
+    if (checksum(p, headLen - 8) != get64(p + headLen - 8)) return "ITS START IS DAMAGED.";
+    std::size_t at = 12;
+    auto text = [&](std::size_t limit, std::string& s) {
+        if (at + 4 > limit) return false;
+        const std::uint32_t len = get32(p + at);
+        at += 4;
+        if (at + len > limit) return false;
+        s.assign(p + at, len);
+        at += len;
+        return true;
+    };
+    if (!text(headLen - 8, out.owner) || !text(headLen - 8, out.saveName)) return "ITS START IS DAMAGED.";
+    at = headLen;
+    for (;;) {
+        if (n - at >= kEndSize && std::memcmp(p + at, kEndMagic, sizeof kEndMagic) == 0) {
+            if (checksum(p + at, 12) != get64(p + at + 12) || get32(p + at + 8) != out.entries.size())
+                return "IT IS DAMAGED.";
+            if (at + kEndSize != n) return "IT IS DAMAGED.";
+            return std::nullopt;
+        }
+        if (n - at < 1 + 4 + 8) return "IT IS CUT SHORT.";
+        const std::uint32_t len = get32(p + at + 1);
+        if (len > n - at - 13) return "IT IS CUT SHORT.";
+        const std::size_t whole = 1 + 4 + static_cast<std::size_t>(len) + 8;
+        if (checksum(p + at, whole - 8) != get64(p + at + whole - 8)) return "IT IS DAMAGED.";
+        Entry e;
+        e.type = p[at];
+        const std::size_t payloadEnd = at + 5 + len;
+        std::size_t q = at + 5;
+        if (q + 4 > payloadEnd) return "IT IS DAMAGED.";
+        const std::uint32_t nameLen = get32(p + q);
+        q += 4;
+        if (q + nameLen + 8 > payloadEnd) return "IT IS DAMAGED.";
+        e.name.assign(p + q, nameLen);
+        q += nameLen;
+        e.number = get64(p + q);
+        q += 8;
+        e.bytes.assign(p + q, payloadEnd - q);
+        if (e.type != Track && e.type != Before && e.type != Whole && e.type != Absent && e.type != Undo)
+            return "IT IS DAMAGED.";
+        if (!safeName(e.name, e.type != Undo)) return "IT NAMES A FILE OUTSIDE THE ORGANIZATION'S FOLDER (" + e.name + ").";
+        out.entries.push_back(std::move(e));
+        at = payloadEnd + 8;
+    }
+}
+
+// What the rollback does to one file, from its entries in order.
+struct Plan {
+    bool absent = false;
+    std::optional<std::uint64_t> size;
+    std::optional<std::string> whole;
+    std::vector<const Entry*> before;
+};
+
+// Whether the program may write the folder (make a file in it) or the file, tried as the system
+// would decide it for this program.
+bool writable(const std::string& path, bool folder) {
+#ifndef _WIN32
+    if (folder) {
+        const std::string probe = join(path, std::string(kFileName) + ".probe");
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return true;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+#else
+    (void)folder;
+    std::error_code ec;
+    const auto perms = fs::status(io::nativePath(path), ec).permissions();
+    return !ec && (perms & fs::perms::owner_write) != fs::perms::none;
+#endif
+}
+
+// A file the journal changes in place that is not there: the problem in words, or nothing.
+std::optional<std::string> missing(const std::string& folder, const std::map<std::string, Plan>& plans) {
+    for (const auto& [name, plan] : plans) {
+        if (plan.absent || plan.whole) continue;
+        const std::string path = join(folder, name);
+        std::error_code ec;
+        if (!fs::is_regular_file(io::nativePath(path), ec)) return "IT NAMES A TABLE THAT IS NOT THERE: " + path + ".";
+    }
+    return std::nullopt;
+}
+
+// A folder or file the rollback would write that cannot be written: the problem in words, or nothing.
+std::optional<std::string> unwritable(const std::string& folder, const std::map<std::string, Plan>& plans) {
+    if (!writable(folder, true)) return "THE FOLDER " + folder + " CANNOT BE WRITTEN.";
+    for (const auto& [name, plan] : plans) {
+        const std::string path = join(folder, name);
+        std::error_code ec;
+        if (fs::exists(io::nativePath(path), ec) && !writable(path, false)) return "THE FILE " + path + " CANNOT BE WRITTEN.";
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, Plan> plansOf(const Parsed& j) {
+    std::map<std::string, Plan> plans;
+    for (const Entry& e : j.entries) {
+        if (e.type == Undo) continue;
+        Plan& p = plans[e.name];
+        switch (e.type) {
+        case Track: p.size = e.number; break;
+        case Before: p.before.push_back(&e); break;
+        case Whole:
+            if (!p.whole) p.whole = e.bytes;
+            break;
+        case Absent: p.absent = true; break;
+        default: break;
+        }
+    }
+    return plans;
+}
+
+// Puts every file back from its plan and removes the save's work files. Throws on a failure (the
+// journal is then left where it is; applying it again is harmless).
+void apply(const std::string& folder, const Parsed& j, const std::map<std::string, Plan>& plans) {
+    for (const auto& [name, plan] : plans) {
+        const std::string path = join(folder, name);
+        if (plan.absent && !plan.whole && !plan.size) {
+            files::removeFile(path);
+            continue;
+        }
+        if (plan.whole) {
+            std::string bytes = *plan.whole;
+            for (const Entry* e : plan.before) {
+                const std::size_t at = static_cast<std::size_t>(e->number);
+                if (bytes.size() < at + e->bytes.size()) bytes.resize(at + e->bytes.size(), '\0');
+                std::memcpy(bytes.data() + at, e->bytes.data(), e->bytes.size());
+            }
+            if (plan.size) bytes.resize(static_cast<std::size_t>(*plan.size), '\0');
+            try {
+                files::replaceWhole(path, {files::Piece{bytes.data(), bytes.size()}});
+            } catch (const files::Error& e) {
+                throw Error(ErrorKind::Io, e.path(), e.what());
+            }
+            continue;
+        }
+        io::File f;
+        f.open(path);
+        for (const Entry* e : plan.before) f.writeAt(static_cast<std::int64_t>(e->number), e->bytes.data(), e->bytes.size());
+        if (plan.size) f.truncate(*plan.size);
+        f.sync();
+    }
+    const fs::path parent = fs::path(normal(folder)).parent_path();
+    for (const Entry& e : j.entries) {
+        if (e.type != Undo) continue;
+        std::error_code ec;
+        fs::remove_all(parent / io::nativePath(e.name), ec);
+    }
+    files::syncFolderOf(join(folder, kFileName));
+}
+
+std::vector<std::string> pathsOf(const std::string& folder, const std::map<std::string, Plan>& plans) {
+    std::vector<std::string> out;
+    for (const auto& [name, plan] : plans) out.push_back(join(folder, name));
+    return out;
+}
+
+// Moves an untrusted journal aside under a name of its own; that name.
+std::string keepAside(const std::string& path) {
+    for (int i = 1;; ++i) {
+        const std::string aside = path + ".kept" + (i == 1 ? std::string() : "-" + std::to_string(i));
+        std::error_code ec;
+        if (fs::exists(io::nativePath(aside), ec)) continue;
+        fs::rename(io::nativePath(path), io::nativePath(aside), ec);
+        return ec ? path : aside;
+    }
+}
+
+}  // namespace
+
+Unit::Unit(const std::string& folder, const std::string& owner, const std::string& name) {
+    if (g_active) {
+        ++g_depth;
+        return;
+    }
+    g_active = new Active(folder, owner, name);
+    g_depth = 1;
+    g_failed = false;
+    outer_ = true;
+    files::addGate(g_active);
+}
+
+Unit::~Unit() {
+    if (!done_) rollBack();
+}
+
+void Unit::commit() {
+    if (done_) return;
+    if (!outer_) {
+        done_ = true;
+        --g_depth;
+        return;
+    }
+    if (g_failed) {
+        rollBack();
+        throw Error(ErrorKind::Io, "", "A part of the save failed; nothing was saved.");
+    }
+    Active* a = g_active;
+    files::removeGate(a);
+    try {
+        a->complete();
+    } catch (const std::exception& e) {
+        const std::string path = a->path();
+        rollBack();
+        if (dynamic_cast<const Error*>(&e)) throw;
+        throw Error(ErrorKind::Io, path, e.what());
+    }
+    done_ = true;
+    g_active = nullptr;
+    g_depth = 0;
+    delete a;
+}
+
+bool Unit::rollBack() noexcept {
+    if (done_) return true;
+    done_ = true;
+    if (!outer_) {
+        // The outer unit decides; it rolls back because this part did not complete.
+        g_failed = true;
+        --g_depth;
+        return false;
+    }
+    Active* a = g_active;
+    g_active = nullptr;
+    g_depth = 0;
+    files::removeGate(a);
+    bool whole = true;
+    try {
+        std::map<std::string, Plan> plans;
+        Parsed j;
+        if (a->started()) {
+            a->closeFile();
+            std::optional<std::string> bytes = files::readWhole(a->path());
+            if (!bytes || parse(*bytes, j)) throw Error(ErrorKind::Io, a->path(), "The journal cannot be read back.");
+            plans = plansOf(j);
+        }
+        detail::dropOpenTables(a->folder(), pathsOf(a->folder(), plans));
+        try {
+            if (a->started()) {
+                apply(a->folder(), j, plans);
+                files::removeFile(a->path());
+            }
+        } catch (...) {
+            detail::reloadOpenTables();
+            throw;
+        }
+        detail::reloadOpenTables();
+    } catch (...) {
+        whole = false;
+    }
+    delete a;
+    return whole;
+}
+
+void Unit::removeOnUndo(const std::string& path) {
+    if (g_active) g_active->addUndo(path);
+}
+
+bool open() { return g_active != nullptr; }
+
+Recovery recover(const std::string& folder, const std::string& owner) {
+    Recovery r;
+    const std::string path = join(folder, kFileName);
+    std::error_code ec;
+    if (!fs::exists(io::nativePath(path), ec)) return r;
+    const std::optional<std::string> bytes = files::readWhole(path);
+    Parsed j;
+    std::optional<std::string> problem;
+    if (!bytes)
+        problem = "IT CANNOT BE READ.";
+    else
+        problem = parse(*bytes, j);
+    r.saveName = j.saveName;
+    if (!problem && j.owner != owner) problem = "IT BELONGS TO ANOTHER ORGANIZATION (" + j.owner + ").";
+    std::map<std::string, Plan> plans;
+    if (!problem) {
+        plans = plansOf(j);
+        problem = missing(folder, plans);
+    }
+    if (problem) {  // never applied: kept aside, as evidence
+        r.outcome = Recovery::Outcome::Kept;
+        r.problem = *problem;
+        r.keptAs = keepAside(path);
+        return r;
+    }
+    if (const std::optional<std::string> blocked = unwritable(folder, plans)) {
+        r.outcome = Recovery::Outcome::Left;
+        r.problem = *blocked;
+        r.keptAs = path;
+        return r;
+    }
+    try {
+        apply(folder, j, plans);
+        files::removeFile(path);
+        r.outcome = Recovery::Outcome::Undone;
+    } catch (const std::exception& e) {
+        r.outcome = Recovery::Outcome::Failed;
+        r.problem = e.what();
+        r.keptAs = path;
+    }
+    return r;
+}
+
+}  // namespace dbf::journal

@@ -1,0 +1,353 @@
+// The rollback journal: a unit of work over several tables is whole or not at all, when the disk fails
+// at any one of its changes and when the program stops at any one of them; a journal that cannot be
+// trusted is never applied.
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "DbfTestSupport.h"
+#include "platform/dbf/Journal.h"
+#include "support/DiskFaults.h"
+
+namespace fs = std::filesystem;
+using dbf::journal::Recovery;
+
+namespace {
+
+constexpr const char* kOwner = "12345";
+
+// Two tables of deals in an organization's folder, with records to change.
+class Journal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = dir.path() + "/" + kOwner;
+        fs::create_directories(folder);
+        for (const char* name : {"DEALS.dbf", "MOVES.dbf"}) dbf::createTable(folder + "/" + name, dbftest::dealDef());
+        open(deals, "DEALS");
+        open(moves, "MOVES");
+        for (int i = 0; i < 40; ++i)
+            dbftest::addDeal(deals, {"CD-" + std::to_string(i % 7), std::to_string(1000 + i), "001", 10.0 + i, core::Date(), 1});
+        dbftest::addDeal(moves, {"CD-1", "1001", "002", 11, core::Date(), 1});
+        deals.flush();
+        moves.flush();
+    }
+    void open(dbf::Table& t, const std::string& name) {
+        t.setDatabaseName(folder);
+        t.setTableName(name);
+        t.setIndexName("SERIAL_NUM");
+        t.open();
+    }
+    // A save of several records over both tables: changed, added, deleted, and one table packed.
+    void save() {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        ASSERT_TRUE(deals.findKey("1005"));
+        deals.edit();
+        deals.field("SITE").setString("003");
+        deals.post();
+        for (int i = 0; i < 3; ++i) dbftest::addDeal(moves, {"CD-2", std::to_string(2000 + i), "003", 5, core::Date(), 2});
+        ASSERT_TRUE(deals.findKey("1010"));
+        deals.deleteRecord();
+        moves.pack();
+        dbftest::addDeal(deals, {"CD-9", "3000", "004", 99, core::Date(), 3});
+        unit.commit();
+    }
+    std::string journalPath() const { return folder + "/" + dbf::journal::kFileName; }
+
+    dbftest::TempFolder dir;
+    std::string folder;
+    dbf::Table deals, moves;
+};
+
+TEST_F(Journal, AWholeUnitLeavesNoJournalAndEveryChange) {
+    save();
+    EXPECT_FALSE(fs::exists(journalPath()));
+    EXPECT_EQ(deals.recordCount(), 40);
+    EXPECT_EQ(moves.recordCount(), 4);
+    ASSERT_TRUE(deals.findKey("1005"));
+    EXPECT_EQ(deals.field("SITE").asString(), "003");
+}
+
+TEST_F(Journal, AUnitThatChangesNothingWritesNoJournal) {
+    const test::Snapshot before = test::snapshot(folder);
+    {
+        dbf::journal::Unit unit(folder, kOwner, "NOTHING");
+        EXPECT_TRUE(deals.findKey("1005"));
+        unit.commit();
+    }
+    EXPECT_EQ(test::snapshot(folder), before);
+}
+
+// The disk fails at each change of the save in turn: the save fails, every file is as it was before
+// it, byte for byte, and the tables open on them read what the files hold.
+TEST_F(Journal, AFullDiskAtAnyChangeLeavesEveryFileAsItWas) {
+    deals.close();
+    moves.close();
+    const test::Snapshot before = test::snapshot(folder);
+    open(deals, "DEALS");
+    open(moves, "MOVES");
+    save();
+    deals.close();
+    moves.close();
+    const test::Snapshot after = test::snapshot(folder, true);
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        // back to the state before the save
+        for (const auto& [name, bytes] : before) std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
+        open(deals, "DEALS");
+        open(moves, "MOVES");
+        bool failed = false, reached = false;
+        {
+            test::FailingDisk disk(folder, n);
+            try {
+                save();
+            } catch (const dbf::Error&) {
+                failed = true;
+            }
+            reached = disk.failed();
+        }
+        if (!reached) {  // the save made fewer changes: it is whole
+            EXPECT_FALSE(failed);
+            EXPECT_GT(failures, 10);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(fs::exists(journalPath()));
+        if (!failed) {  // the engine wrote the index again where the one write failed: the save is whole
+            deals.close();
+            moves.close();
+            EXPECT_EQ(test::differences(after, test::snapshot(folder, true)), "");
+            continue;
+        }
+        EXPECT_EQ(deals.recordCount(), 40);
+        EXPECT_EQ(moves.recordCount(), 1);
+        ASSERT_TRUE(deals.findKey("1005"));
+        EXPECT_EQ(deals.field("SITE").asString(), "001");
+        deals.close();
+        moves.close();
+        const test::Snapshot now = test::snapshot(folder);
+        EXPECT_EQ(test::differences(before, now), "");
+    }
+}
+
+// The program stops just before each change of the save in turn; the folder is then opened as at
+// start-up: every file is as before the save or as after the whole save, never between, and nothing of
+// the save is left behind.
+TEST_F(Journal, AStopAtAnyChangeIsUndoneAtTheNextStart) {
+    deals.close();
+    moves.close();
+    const test::Snapshot before = test::snapshot(folder, true);
+    const auto restoreBefore = [&] {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : test::snapshot(dir.path() + "/before")) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    };
+    fs::create_directories(dir.path() + "/before");
+    for (const auto& [name, bytes] : test::snapshot(folder)) std::ofstream(dir.path() + "/before/" + name, std::ios::binary) << bytes;
+    test::Snapshot after;
+    int stopped = 0, undone = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("stopped before change " + std::to_string(n));
+        restoreBefore();
+        open(deals, "DEALS");
+        open(moves, "MOVES");
+        const test::Stop s = test::stopAt(folder, n, [&] { save(); });
+        deals.close();  // as the parent: it wrote nothing meanwhile
+        moves.close();
+        ASSERT_NE(s, test::Stop::Crashed);
+        if (s == test::Stop::Completed) {
+            after = test::snapshot(folder, true);
+            EXPECT_FALSE(after.count(dbf::journal::kFileName));
+            break;
+        }
+        ++stopped;
+        const Recovery r = dbf::journal::recover(folder, kOwner);
+        if (r.outcome == Recovery::Outcome::Undone) {
+            ++undone;
+            EXPECT_EQ(r.saveName, "THE DEAL MOVES");
+        } else {
+            EXPECT_EQ(r.outcome, Recovery::Outcome::None);
+        }
+        const test::Snapshot now = test::snapshot(folder, true);
+        EXPECT_EQ(test::differences(before, now), "");
+    }
+    EXPECT_GT(stopped, 10);
+    EXPECT_GT(undone, 5);
+    EXPECT_NE(test::differences(before, after), "");
+    // the last stop (before the journal's removal) ends with the save undone, the whole save never torn
+    open(deals, "DEALS");
+    EXPECT_EQ(deals.recordCount(), 40);
+}
+
+// A journal that cannot be trusted is never applied: it is kept aside and the tables stay as they are.
+class UntrustedJournal : public Journal {
+protected:
+    // The folder as a stop in the middle of the save left it: its journal and the torn tables.
+    std::string tornJournal() {
+        deals.close();
+        moves.close();
+        int n = 1;
+        std::string journal;
+        for (;; ++n) {
+            open(deals, "DEALS");
+            open(moves, "MOVES");
+            const test::Snapshot keep = test::snapshot(folder);
+            const test::Stop s = test::stopAt(folder, n, [&] { save(); });
+            deals.close();
+            moves.close();
+            EXPECT_EQ(s, test::Stop::Stopped);
+            if (fs::exists(journalPath()) && fs::file_size(journalPath()) > 300) break;
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+            for (const auto& [name, bytes] : keep) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        }
+        return files::readWhole(journalPath()).value();
+    }
+    void expectKept(const Recovery& r, const test::Snapshot& torn) {
+        EXPECT_EQ(r.outcome, Recovery::Outcome::Kept);
+        EXPECT_FALSE(r.problem.empty());
+        EXPECT_TRUE(fs::exists(r.keptAs)) << r.keptAs;
+        EXPECT_FALSE(fs::exists(journalPath()));
+        test::Snapshot now = test::snapshot(folder);
+        now.erase(fs::path(r.keptAs).filename().string());
+        test::Snapshot was = torn;
+        was.erase(dbf::journal::kFileName);
+        EXPECT_EQ(test::differences(was, now), "");
+    }
+};
+
+TEST_F(UntrustedJournal, ACutShortJournalIsKeptAsideAndNotApplied) {
+    const std::string journal = tornJournal();
+    for (const std::size_t cut : {std::size_t{5}, std::size_t{40}, journal.size() / 2, journal.size() - 1}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        std::ofstream(journalPath(), std::ios::binary | std::ios::trunc) << journal.substr(0, cut);
+        const test::Snapshot torn = test::snapshot(folder);
+        const Recovery r = dbf::journal::recover(folder, kOwner);
+        expectKept(r, torn);
+        fs::remove(r.keptAs);
+    }
+}
+
+TEST_F(UntrustedJournal, AnotherOrganizationsJournalIsKeptAside) {
+    tornJournal();
+    const test::Snapshot torn = test::snapshot(folder);
+    const Recovery r = dbf::journal::recover(folder, "54321");
+    expectKept(r, torn);
+    EXPECT_NE(r.problem.find("ANOTHER ORGANIZATION"), std::string::npos);
+    EXPECT_EQ(r.saveName, "THE DEAL MOVES");
+}
+
+TEST_F(UntrustedJournal, AJournalNamingAMissingTableIsKeptAside) {
+    tornJournal();
+    fs::remove(folder + "/DEALS.dbf");
+    const test::Snapshot torn = test::snapshot(folder);
+    const Recovery r = dbf::journal::recover(folder, kOwner);
+    expectKept(r, torn);
+    EXPECT_NE(r.problem.find("DEALS.dbf"), std::string::npos);
+}
+
+TEST_F(UntrustedJournal, ADamagedByteInTheMiddleIsFound) {
+    std::string journal = tornJournal();
+    journal[journal.size() / 2] ^= 0x55;
+    std::ofstream(journalPath(), std::ios::binary | std::ios::trunc) << journal;
+    const test::Snapshot torn = test::snapshot(folder);
+    expectKept(dbf::journal::recover(folder, kOwner), torn);
+}
+
+// The checks of a read-only folder or file made as a user without the right to write them (the
+// superuser, who writes anything, takes another user's rights for them).
+class WithoutWriteRights {
+public:
+    WithoutWriteRights() {
+        if (::geteuid() != 0) return;
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+    }
+    ~WithoutWriteRights() {
+        if (::geteuid() != 0) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+};
+
+TEST_F(UntrustedJournal, AReadOnlyFolderLeavesTheJournalToUndoLater) {
+    tornJournal();
+    const test::Snapshot torn = test::snapshot(folder);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    Recovery r;
+    {
+        WithoutWriteRights user;
+        r = dbf::journal::recover(folder, kOwner);
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.outcome, Recovery::Outcome::Left);
+    EXPECT_NE(r.problem.find("CANNOT BE WRITTEN"), std::string::npos);
+    EXPECT_EQ(test::snapshot(folder), torn);
+    EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+}
+
+TEST_F(UntrustedJournal, AReadOnlyTableLeavesTheJournalToUndoLater) {
+    tornJournal();
+    const test::Snapshot torn = test::snapshot(folder);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& e : fs::directory_iterator(folder)) fs::permissions(e.path(), fs::perms::all);
+    fs::permissions(folder + "/DEALS.dbf", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Recovery r;
+    {
+        WithoutWriteRights user;
+        r = dbf::journal::recover(folder, kOwner);
+    }
+    EXPECT_EQ(r.outcome, Recovery::Outcome::Left);
+    EXPECT_NE(r.problem.find("DEALS.dbf"), std::string::npos);
+    EXPECT_TRUE(fs::exists(journalPath()));
+    EXPECT_EQ(test::differences(torn, test::snapshot(folder)), "");
+}
+
+TEST_F(Journal, AJournalLeftBehindIsNeverWrittenOver) {
+    std::ofstream(journalPath(), std::ios::binary) << "an earlier save's";
+    const test::Snapshot before = test::snapshot(folder);
+    EXPECT_THROW(save(), dbf::Error);
+    EXPECT_EQ(files::readWhole(journalPath()).value(), "an earlier save's");
+    deals.close();
+    moves.close();
+    EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+}
+
+TEST_F(Journal, AUnitInsideAnotherJoinsIt) {
+    const test::Snapshot before = test::snapshot(folder);
+    {
+        dbf::journal::Unit outer(folder, kOwner, "OUTER");
+        dbftest::addDeal(moves, {"CD-2", "2000", "003", 5, core::Date(), 2});
+        {
+            dbf::journal::Unit inner(folder, kOwner, "INNER");
+            dbftest::addDeal(moves, {"CD-2", "2001", "003", 5, core::Date(), 2});
+            inner.commit();
+        }
+        EXPECT_TRUE(fs::exists(journalPath()));
+        // the outer unit ends without its commit: both parts are undone
+    }
+    EXPECT_EQ(moves.recordCount(), 1);
+    deals.close();
+    moves.close();
+    EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+}
+
+TEST_F(Journal, AWorkFolderOfAnUndoneSaveIsRemoved) {
+    const std::string work = dir.path() + "/BackUp12345/work";
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE ARCHIVE");
+        fs::create_directories(work);
+        unit.removeOnUndo(work);
+        dbftest::addDeal(moves, {"CD-2", "2000", "003", 5, core::Date(), 2});
+    }
+    EXPECT_FALSE(fs::exists(work));
+    EXPECT_TRUE(fs::exists(dir.path() + "/BackUp12345"));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "support/DiskFaults.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/dbf/Mdx.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+
+namespace {
+std::string normal(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(path), ec);
+    return (ec ? fs::path(path) : p).lexically_normal().string();
+}
+bool within(const std::string& folder, const std::string& path) {
+    const std::string p = normal(path);
+    return p.size() > folder.size() && p.compare(0, folder.size(), folder) == 0 &&
+           (p[folder.size()] == '/' || folder.back() == '/');
+}
+
+// Counts the changes of a folder's files; calls `at` with the count before each.
+class Counter : public files::Gate {
+public:
+    Counter(std::string folder, std::function<void(int)> at) : folder_(normal(folder)), at_(std::move(at)) {
+        files::addGate(this);
+    }
+    ~Counter() override { files::removeGate(this); }
+    void before(const files::Change& c) override {
+        if (!within(folder_, c.path) && !(c.from && within(folder_, *c.from))) return;
+        at_(++n_);
+    }
+    int n_ = 0;
+
+private:
+    std::string folder_;
+    std::function<void(int)> at_;
+};
+}  // namespace
+
+FailingDisk::FailingDisk(std::string folder, int n) : folder_(normal(folder)), n_(n) { files::addGate(this); }
+FailingDisk::~FailingDisk() { files::removeGate(this); }
+
+void FailingDisk::before(const files::Change& c) {
+    if (!within(folder_, c.path) && !(c.from && within(folder_, *c.from))) return;
+    if (++seen_ != n_) return;
+    failed_ = true;
+    throw files::Error(c.path, "Writing " + c.path + " failed: No space left on device");
+}
+
+int changesMadeBy(const std::string& folder, const std::function<void()>& save) {
+    Counter counter(folder, [](int) {});
+    save();
+    return counter.n_;
+}
+
+Stop stopAt(const std::string& folder, int n, const std::function<void()>& save) {
+    constexpr int kStopped = 71, kCompleted = 72;
+    const pid_t child = fork();
+    if (child < 0) return Stop::Crashed;
+    if (child == 0) {
+        Counter counter(folder, [n](int k) {
+            if (k >= n) _exit(kStopped);
+        });
+        try {
+            save();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(kCompleted);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status)) return Stop::Crashed;
+    if (WEXITSTATUS(status) == kStopped) return Stop::Stopped;
+    if (WEXITSTATUS(status) == kCompleted) return Stop::Completed;
+    return Stop::Crashed;
+}
+
+Snapshot snapshot(const std::string& folder, bool clearIndexMarks) {
+    Snapshot out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(fs::path(folder), ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string name = it->path().lexically_relative(fs::path(folder)).string();
+        std::string bytes = files::readWhole(it->path().string()).value_or("<unreadable>");
+        if (clearIndexMarks && name.size() > 4) {
+            std::string ext = name.substr(name.size() - 4);
+            for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (ext == ".mdx" && bytes.size() >= 512) dbf::mdx::clearStamp(bytes.data());
+        }
+        out.emplace(name, std::move(bytes));
+    }
+    return out;
+}
+
+std::string differences(const Snapshot& a, const Snapshot& b) {
+    std::string out;
+    for (const auto& [name, bytes] : a) {
+        const auto it = b.find(name);
+        if (it == b.end())
+            out += name + " (only before) ";
+        else if (it->second != bytes)
+            out += name + " (differs) ";
+    }
+    for (const auto& [name, bytes] : b)
+        if (!a.count(name)) out += name + " (only after) ";
+    return out;
+}
+
+}  // namespace test

@@ -1,5 +1,6 @@
 #include "backup/AddBack.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,7 +28,8 @@ std::size_t indexOf(const std::vector<dbf::FieldDef>& fields, const char* name) 
     throw ArchiveError(name, std::string("YOUR TABLE HAS NO FIELD ") + name + ".");
 }
 
-// What tells one record from another in the table: its key fields, or every value.
+// What tells one record from another in the table: its key fields (games, invoices), or every value
+// (deals, financial records).
 class RecordKey {
 public:
     RecordKey(AddBackKind kind, const std::vector<dbf::FieldDef>& fields) : kind_(kind) {
@@ -40,18 +42,59 @@ public:
             case AddBackKind::FinancialRecords: break;
         }
     }
-    bool wholeRecord() const { return kind_ == AddBackKind::FinancialRecords; }
+    bool wholeRecord() const { return kind_ == AddBackKind::FinancialRecords || kind_ == AddBackKind::Deals; }
     // Games are keyed in capitals, whatever case a key was stored in.
     Row of(const Row& row) const {
         Row key;
         for (const std::size_t i : fields_) key.push_back(kind_ == AddBackKind::Games ? core::upperCase(row[i]) : row[i]);
         return key;
     }
+    // A deal (not a move record "NEW SITE", which is history that never changes): a record of it in
+    // the file that no live record equals may be an older state of a live record of the deal.
+    bool changes(const Row& row) const {
+        return kind_ == AddBackKind::Deals && row[fields_[0]] != "NEW SITE";
+    }
 
 private:
     AddBackKind kind_;
     std::vector<std::size_t> fields_;
 };
+
+// The file's records to add, in the file's order, when records are matched whole: each live record
+// accounts for one file record equal to it in every value (a record held twice is added twice when
+// the table holds it neither time, and so on). Of a deal's file records left, as many as the deal's
+// live records left (changed since the file was written) are taken for their older states and
+// skipped, the last in the file first; the rest are added.
+std::vector<std::size_t> wholeRecordsToAdd(const RecordKey& key, const std::vector<Row>& liveRows,
+                                           const std::vector<Row>& fileRows, AddBackResult& result) {
+    std::map<Row, int> held;
+    for (const Row& r : liveRows) ++held[r];
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < fileRows.size(); ++i) {
+        int& n = held[fileRows[i]];
+        if (n > 0) {
+            --n;
+            ++result.skipped;
+        } else {
+            left.push_back(i);
+        }
+    }
+    std::map<Row, int> changed;
+    for (const auto& [row, n] : held)
+        if (n > 0 && key.changes(row)) changed[key.of(row)] += n;
+    std::vector<std::size_t> toAdd;
+    for (auto i = left.rbegin(); i != left.rend(); ++i) {
+        const auto c = key.changes(fileRows[*i]) ? changed.find(key.of(fileRows[*i])) : changed.end();
+        if (c != changed.end() && c->second > 0) {
+            --c->second;
+            ++result.skipped;
+        } else {
+            toAdd.push_back(*i);
+        }
+    }
+    std::reverse(toAdd.begin(), toAdd.end());
+    return toAdd;
+}
 
 }  // namespace
 
@@ -104,17 +147,7 @@ AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::st
     std::vector<std::size_t> toAdd;
     const RecordKey key(kind, fields);
     if (key.wholeRecord()) {
-        std::map<Row, int> held;
-        for (const Row& r : liveRows) ++held[r];
-        for (std::size_t i = 0; i < fileRows.size(); ++i) {
-            int& n = held[fileRows[i]];
-            if (n > 0) {
-                --n;
-                ++result.skipped;
-            } else {
-                toAdd.push_back(i);
-            }
-        }
+        toAdd = wholeRecordsToAdd(key, liveRows, fileRows, result);
     } else {
         std::set<Row> held;
         for (const Row& r : liveRows) held.insert(key.of(r));

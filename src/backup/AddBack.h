@@ -7,15 +7,17 @@
 // fails is refused with a message naming the file and the fault.
 //
 // Which records are added:
-//  - deals: a record whose serial number and game key (SERIAL_NUM, MANF_FORM) no deal of the table
-//    has, looking at every deal of that serial number;
+//  - financial records and deals: one not equal in every value to a record of the table, counted as
+//    a multiset (a record the file holds twice is added twice when the table holds it neither time,
+//    and so on), so the move records ("NEW SITE") of one game and two deals sharing a serial number
+//    and a game all come back. A deal changed since the file was written (a live record of its serial
+//    number and game that no file record equals) takes the place of one of the deal's file records
+//    left, the last of them in the file: the older state of a live deal is not added beside it;
 //  - invoices: one whose invoice number and distributor (INVOICE, DIST_LIC) no invoice has, looking at
 //    every invoice of that number;
 //  - games: one whose key no game has, both taken in capitals (a key stored in small letters is
-//    found too, so reading the file again adds nothing);
-//  - financial records: one not equal in every value to a record of the table (a record the file
-//    holds twice is added twice when the table holds it neither time, and so on).
-// When the file holds several records of one deal, invoice or game, the last of them (the one last
+//    found too, so reading the file again adds nothing).
+// When the file holds several records of one invoice or game, the last of them (the one last
 // archived) is the one added. Each record is copied whole, every field of the live table that the
 // file has (a deal keeps its INITIAL).
 //

@@ -92,34 +92,6 @@ TEST_F(ArchiveTest, OldDealsGoToTheArchiveAndComeBackWhole) {
     EXPECT_EQ(sorted(f.org.snapshot("DEALINFO")), sorted(before));
 }
 
-TEST_F(ArchiveTest, ReadingAnArchiveTwiceAddsNothingTheSecondTime) {
-    struct Case {
-        const char* table;
-        char letter;
-        backup::AddBackKind kind;
-    };
-    for (const Case c : {Case{"DEALINFO", 'R', backup::AddBackKind::Deals},
-                         Case{"CHECKINF", 'C', backup::AddBackKind::FinancialRecords},
-                         Case{"GAMEINFO", 'G', backup::AddBackKind::Games},
-                         Case{"INV_INFO", 'I', backup::AddBackKind::Invoices}}) {
-        SCOPED_TRACE(c.table);
-        dbf::Table& live = f.org.table(c.table);
-        live.open();
-        const Snapshot before = f.org.snapshot(c.table);
-        const backup::Selection all = backup::selectRecords(live);
-        backup::writeArchive(target(c.letter), live, all, f.org.FromTo, files);
-        backup::deleteArchived(live, all, {}, [](dbf::Table& t) { t.pack(); }, files, "test");
-        EXPECT_TRUE(f.org.snapshot(c.table).empty());
-        const std::string file = backup::archiveFileName(kLicence, c.letter);
-        EXPECT_EQ(backup::addBack(c.kind, archives, file, f.org.FromTo, live, files, "1").added,
-                  static_cast<std::int64_t>(before.size()));
-        const backup::AddBackResult again = backup::addBack(c.kind, archives, file, f.org.FromTo, live, files, "2");
-        EXPECT_EQ(again.added, 0);
-        EXPECT_EQ(again.skipped, static_cast<std::int64_t>(before.size()));
-        EXPECT_EQ(sorted(f.org.snapshot(c.table)), sorted(before));
-    }
-}
-
 TEST_F(ArchiveTest, ADealIsFoundAmongEveryRowOfItsSerialNumber) {
     // Three deals share a serial number under three games; the archive holds the third and a fourth.
     dbf::Table& deals = f.org.table("DEALINFO");

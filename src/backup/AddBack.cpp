@@ -81,16 +81,19 @@ std::vector<std::size_t> wholeRecordsToAdd(const RecordKey& key, const std::vect
     }
     std::map<Row, int> changed;
     for (const auto& [row, n] : held)
-        if (n > 0 && key.changes(row)) changed[key.of(row)] += n;
+        if (key.changes(row)) changed[key.of(row)] += n;
     std::vector<std::size_t> toAdd;
     for (auto i = left.rbegin(); i != left.rend(); ++i) {
-        const auto c = key.changes(fileRows[*i]) ? changed.find(key.of(fileRows[*i])) : changed.end();
-        if (c != changed.end() && c->second > 0) {
-            --c->second;
-            ++result.skipped;
-        } else {
-            toAdd.push_back(*i);
+        const Row& row = fileRows[*i];
+        if (key.changes(row)) {
+            int& c = changed[key.of(row)];
+            if (c > 0) {
+                --c;
+                ++result.skipped;
+                continue;
+            }
         }
+        toAdd.push_back(*i);
     }
     std::reverse(toAdd.begin(), toAdd.end());
     return toAdd;

@@ -27,8 +27,8 @@ using namespace backuptest;
 namespace {
 
 // The live records of a .dbf file as their stored bytes (without the deletion flag), sorted: the
-// records as a multiset, whatever their order in the file.
-std::vector<std::string> recordBytes(const std::string& path) {
+// records as a multiset, whatever their order in the file (or in the file's order).
+std::vector<std::string> recordBytes(const std::string& path, bool asMultiset = true) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_GE(bytes.size(), 32u) << path;
@@ -47,7 +47,7 @@ std::vector<std::string> recordBytes(const std::string& path) {
         if (bytes[at] == '*') continue;  // deleted
         out.push_back(bytes.substr(at + 1, width - 1));
     }
-    std::sort(out.begin(), out.end());
+    if (asMultiset) std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -165,16 +165,17 @@ TEST_F(RoundTrip, ABackupSetsDealFileGivesBackTheDealsLostSinceAndDoublesNone) {
     prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
     backup::writeBackupSet({f.org.backFolder, kLicence, false, false, ymd(2026, 12, 12)}, f.org.FromTo, f.org.live(),
                            prompts, files);
-    // Since the backup: the move records and the two deals of serial 20002 were lost, deal 10004
-    // was closed, and deal 30001 was added.
+    // Since the backup: the move records and the deal of serial 20002 at site 001 were lost, deals
+    // 10004 and 20002 at site 002 were closed, deal 30001 was added and moved.
     dbf::Table& deals = f.org.table("DEALINFO");
     deals.open();
     deals.setIndexName("");
     std::vector<dbf::Table::Bookmark> lost;
     for (deals.first(); !deals.eof(); deals.next()) {
         const std::string serial = data::DEALINFO::SERIAL_NUM.get(deals);
-        if (serial == "NEW SITE" || serial == "   20002") lost.push_back(deals.bookmark());
-        if (serial == "   10004") {
+        const std::string site = data::DEALINFO::SITE.get(deals);
+        if (serial == "NEW SITE" || (serial == "   20002" && site == "001")) lost.push_back(deals.bookmark());
+        if (serial == "   10004" || (serial == "   20002" && site == "002")) {
             data::RecordEdit edit(deals, data::RecordEdit::Edit);
             data::DEALINFO::DATE_CLOSE.set(deals, ymd(2026, 12, 13));
             edit.post();
@@ -187,16 +188,26 @@ TEST_F(RoundTrip, ABackupSetsDealFileGivesBackTheDealsLostSinceAndDoublesNone) {
     deals.pack();
     deals.close();
     f.addDeal("   30001", "AB-1", core::Date::nullDate());
+    addMove("004", ymd(2026, 12, 13));
     const std::vector<std::string> now = recordBytes(path("DEALINFO"));
-    ASSERT_EQ(now.size(), 8u);
+    ASSERT_EQ(now.size(), 10u);
 
     const std::string setFile = backup::setFileName(kLicence, 'R');
+    const std::vector<std::string> inSet = recordBytes(f.org.backFolder + setFile, false);
     const backup::AddBackResult back = addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO", "1");
-    EXPECT_EQ(back.added, 5);  // three move records and two deals
-    EXPECT_EQ(back.skipped, 7);  // six as they were, and 10004's state at the backup
+    EXPECT_EQ(back.added, 4);    // the three move records and 20002 at site 001
+    EXPECT_EQ(back.skipped, 8);  // six as they were, and 10004's and 20002's states at the backup
+    // Appended in the set's order.
+    std::vector<std::string> added;
+    std::copy_if(inSet.begin(), inSet.end(), std::back_inserter(added), [](const std::string& r) {
+        return r.find("NEW SITE") != std::string::npos || r.find("20210801") != std::string::npos;  // 20002 at 001
+    });
+    ASSERT_EQ(added.size(), 4u);
+    const std::vector<std::string> after = recordBytes(path("DEALINFO"), false);
+    ASSERT_EQ(after.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(after.begin() + 10, after.end()), added);
     std::vector<std::string> expected = now;
-    for (const std::string& r : recordBytes(f.org.backFolder + setFile))
-        if (r.find("NEW SITE") != std::string::npos || r.find("   20002") != std::string::npos) expected.push_back(r);
+    expected.insert(expected.end(), added.begin(), added.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(recordBytes(path("DEALINFO")), expected);
     EXPECT_EQ(addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO", "2").added, 0);

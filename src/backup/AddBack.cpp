@@ -79,9 +79,8 @@ std::vector<std::size_t> wholeRecordsToAdd(const RecordKey& key, const std::vect
             left.push_back(i);
         }
     }
-    std::map<Row, int> changed;
-    for (const auto& [row, n] : held)
-        if (key.changes(row)) changed[key.of(row)] += n;
+    std::map<Row, int> changed;  // live records left, by key
+    for (const auto& [row, n] : held) changed[key.of(row)] += n;
     std::vector<std::size_t> toAdd;
     for (auto i = left.rbegin(); i != left.rend(); ++i) {
         const Row& row = fileRows[*i];

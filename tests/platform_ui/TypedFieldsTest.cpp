@@ -2,15 +2,19 @@
 // and the most it takes; date pickers take a two-digit year.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/DatePicker.h"
@@ -41,7 +45,8 @@ struct TypingCase {
     ui::FieldKind kind;
     int width;
     const char* shown;   // the text the window put in first
-    bool selectAll;      // the person's edit replaces the whole text
+    int select;          // the person's edit replaces the whole text (0), its last `select` characters, or
+                         // nothing (-1: it goes at the end)
     Edit how;
     const char* edit;    // what the person types or pastes
     const char* after;   // the field's text afterwards
@@ -61,7 +66,12 @@ TEST_P(Typing, MoreThanTheFieldHoldsIsRefusedWholeAndTold) {
         case ui::FieldKind::Text: ui::setupEdit(w.Field, c.width, true); break;
     }
     ui::setTextOf(w.Field, c.shown);
-    if (c.selectAll) w.Field->selectAll(); else w.Field->end(false);
+    if (c.select == 0)
+        w.Field->selectAll();
+    else if (c.select > 0)
+        w.Field->setSelection(int(w.Field->text().size()) - c.select, c.select);
+    else
+        w.Field->end(false);
     if (*c.message) host.expectMessage(c.message);
     if (c.how == Edit::Typed) {
         QTest::keyClicks(w.Field, c.edit);
@@ -72,6 +82,8 @@ TEST_P(Typing, MoreThanTheFieldHoldsIsRefusedWholeAndTold) {
     QApplication::processEvents();
     EXPECT_EQ(ui::textOf(w.Field), c.after);
     host.verifyAllConsumed();
+    // A refused value is selected: what is typed next replaces it.
+    if (*c.message && *c.after) EXPECT_EQ(w.Field->selectedText().toStdString(), c.after);
     // One refusal, one message, however many keys were refused.
     EXPECT_EQ(host.messages().size(), *c.message ? 1u : 0u);
 }
@@ -79,32 +91,38 @@ TEST_P(Typing, MoreThanTheFieldHoldsIsRefusedWholeAndTold) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, Typing,
     ::testing::Values(
-        TypingCase{"ElevenDigitsTypedIntoSevenCharacters", ui::FieldKind::Amount, 7, "0.00", true, Edit::Typed,
+        TypingCase{"ElevenDigitsTypedIntoSevenCharacters", ui::FieldKind::Amount, 7, "0.00", 0, Edit::Typed,
                    "12345678901", "0.00",
                    "'PAID-OUT' TAKES AT MOST 7 CHARACTERS.\n\rTHE LARGEST AMOUNT IT TAKES IS 9999999."},
-        TypingCase{"ElevenDigitsPastedIntoSevenCharacters", ui::FieldKind::Amount, 7, "0.00", true, Edit::Pasted,
+        TypingCase{"ElevenDigitsPastedIntoSevenCharacters", ui::FieldKind::Amount, 7, "0.00", 0, Edit::Pasted,
                    "12345678901", "0.00", "THE LARGEST AMOUNT IT TAKES IS 9999999."},
-        TypingCase{"SevenCharactersFit", ui::FieldKind::Amount, 7, "0.00", true, Edit::Pasted, "1234.56", "1234.56",
+        TypingCase{"SevenCharactersFit", ui::FieldKind::Amount, 7, "0.00", 0, Edit::Pasted, "1234.56", "1234.56",
                    ""},
-        TypingCase{"ABillionInAWideAmountField", ui::FieldKind::Amount, 11, "", true, Edit::Pasted, "12345678901", "",
+        TypingCase{"ABillionInAWideAmountField", ui::FieldKind::Amount, 11, "", 0, Edit::Pasted, "12345678901", "",
                    "'PAID-OUT': THE AMOUNT IS TOO LARGE.\n\rTHE LARGEST AMOUNT IT TAKES IS 999999999.9."},
-        TypingCase{"NineDigitsAndCentsInAWideAmountField", ui::FieldKind::Amount, 12, "", true, Edit::Pasted,
+        TypingCase{"NineDigitsAndCentsInAWideAmountField", ui::FieldKind::Amount, 12, "", 0, Edit::Pasted,
                    "999,999,999.99", "", "TAKES AT MOST 12 CHARACTERS"},
-        TypingCase{"NineDigitsAndCentsFit", ui::FieldKind::Amount, 15, "", true, Edit::Pasted, "-999,999,999.99",
+        TypingCase{"NineDigitsAndCentsFit", ui::FieldKind::Amount, 15, "", 0, Edit::Pasted, "-999,999,999.99",
                    "-999,999,999.99", ""},
-        TypingCase{"AStoredAmountShowsWholeAndIsChangedWithinItsLength", ui::FieldKind::Amount, 7, "12345.67", false,
+        TypingCase{"AStoredAmountShowsWholeAndIsChangedWithinItsLength", ui::FieldKind::Amount, 7, "12345.67", -1,
                    Edit::Typed, "8", "12345.67", "THE LARGEST AMOUNT IT TAKES IS 9999999."},
-        TypingCase{"ACountTakesItsWidth", ui::FieldKind::Count, 5, "0", true, Edit::Pasted, "123456", "0",
+        TypingCase{"AStoredAmountChangedWithinItsLength", ui::FieldKind::Amount, 7, "12345.67", 1, Edit::Typed, "8",
+                   "12345.68", ""},
+        TypingCase{"AnAmountOfNoWidthRefusesABillion", ui::FieldKind::Amount, 0, "", 0, Edit::Pasted, "1,234,567,890",
+                   "", "THE AMOUNT IS TOO LARGE.\n\rTHE LARGEST AMOUNT IT TAKES IS 999999999.99."},
+        TypingCase{"ACapitalsFieldOfNoWidthTakesAnyLength", ui::FieldKind::Text, 0, "", 0, Edit::Typed,
+                   "abcdefghijklmnopqrstuvwxyz0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", ""},
+        TypingCase{"ACountTakesItsWidth", ui::FieldKind::Count, 5, "0", 0, Edit::Pasted, "123456", "0",
                    "THE LARGEST NUMBER IT TAKES IS 99999."},
-        TypingCase{"AFourDigitYearIsTakenWhole", ui::FieldKind::Date, 0, "11/01/26", true, Edit::Typed, "11/15/2026",
+        TypingCase{"AFourDigitYearIsTakenWhole", ui::FieldKind::Date, 0, "11/01/26", 0, Edit::Typed, "11/15/2026",
                    "11/15/2026", ""},
-        TypingCase{"ADateLongerThanAFullDateIsRefused", ui::FieldKind::Date, 0, "11/01/2026", true, Edit::Pasted,
+        TypingCase{"ADateLongerThanAFullDateIsRefused", ui::FieldKind::Date, 0, "11/01/2026", 0, Edit::Pasted,
                    "11/15/20261", "11/01/2026", "TYPE THE DATE AS M/D/YY OR M/D/YYYY."},
-        TypingCase{"TextIsRefusedNotCutAndTakesCapitals", ui::FieldKind::Text, 5, "", true, Edit::Pasted, "abcdef", "",
+        TypingCase{"TextIsRefusedNotCutAndTakesCapitals", ui::FieldKind::Text, 5, "", 0, Edit::Pasted, "abcdef", "",
                    "'PAID-OUT' TAKES AT MOST 5 CHARACTERS."},
-        TypingCase{"TextTypedPastItsWidthKeepsWhatFits", ui::FieldKind::Text, 5, "", true, Edit::Typed, "abcdefg",
+        TypingCase{"TextTypedPastItsWidthKeepsWhatFits", ui::FieldKind::Text, 5, "", 0, Edit::Typed, "abcdefg",
                    "ABCDE", "'PAID-OUT' TAKES AT MOST 5 CHARACTERS.\n\rWHAT WOULD GO PAST THAT IS NOT TAKEN."},
-        TypingCase{"TextThatFitsTakesCapitals", ui::FieldKind::Text, 5, "", true, Edit::Typed, "abc", "ABC", ""}),
+        TypingCase{"TextThatFitsTakesCapitals", ui::FieldKind::Text, 5, "", 0, Edit::Typed, "abc", "ABC", ""}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST(TypedFields, AWindowsLongTextIsNoRefusal) {
@@ -170,18 +188,6 @@ INSTANTIATE_TEST_SUITE_P(Years, PickerYear,
                                            PickerCase{"123179", QDate(2079, 12, 31)},
                                            PickerCase{"11152026", QDate(2026, 11, 15)}));
 
-// A picker of the dates from 1980 to 2080 refuses a year beginning "26" by itself; the kit takes it.
-TEST(TypedFields, APickerOfARangeTakesATwoDigitYearItsOwnTypingRefuses) {
-    test::ScriptedHost host;
-    TTypedProbeFrm w(host);
-    w.Picker->setDateRange(QDate(1980, 1, 1), QDate(2080, 12, 31));
-    ui::installDateStepKeys(w.Picker);
-    w.Picker->setDate(QDate(2025, 1, 1));
-    typeIntoPicker(w.Picker, "111526");
-    EXPECT_EQ(w.Picker->date(), QDate(2026, 11, 15));
-    EXPECT_EQ(w.Picker->findChild<QLineEdit*>()->text().toStdString(), "11/15/2026");
-}
-
 TEST(TypedFields, APickerLeftWithATwoDigitYearTakesIt) {
     test::ScriptedHost host;
     TTypedProbeFrm w(host);
@@ -191,6 +197,161 @@ TEST(TypedFields, APickerLeftWithATwoDigitYearTakesIt) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w.Picker, &out);
     EXPECT_EQ(w.Picker->date(), QDate(2026, 11, 15));
+}
+
+
+struct TypedDateCase {
+    const char* typed;
+    std::optional<core::Date> read;
+};
+
+class ReadTypedDate : public ::testing::TestWithParam<TypedDateCase> {};
+
+TEST_P(ReadTypedDate, TwoAndFourDigitYearsReadAndNothingElse) {
+    EXPECT_EQ(ui::readTypedDate(GetParam().typed), GetParam().read) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadTypedDate,
+    ::testing::Values(TypedDateCase{"11/15/26", core::Date::fromYmd(2026, 11, 15)},
+                      TypedDateCase{"1/5/80", core::Date::fromYmd(1980, 1, 5)},
+                      TypedDateCase{"12/31/79", core::Date::fromYmd(2079, 12, 31)},
+                      TypedDateCase{" 2/29/2024 ", core::Date::fromYmd(2024, 2, 29)},
+                      TypedDateCase{"11/15/2026", core::Date::fromYmd(2026, 11, 15)},
+                      TypedDateCase{"2/29/2026", std::nullopt}, TypedDateCase{"13/01/26", std::nullopt},
+                      TypedDateCase{"11/15/202", std::nullopt}, TypedDateCase{"11/15/2", std::nullopt},
+                      TypedDateCase{"11-15-26", std::nullopt}, TypedDateCase{"111/5/26", std::nullopt},
+                      TypedDateCase{"", std::nullopt}));
+
+struct RangedPickerCase {
+    const char* typed;  // digits typed from the month on
+    bool leave;         // the person then leaves the picker
+    QDate taken;
+};
+
+class RangedPicker : public ::testing::TestWithParam<RangedPickerCase> {};
+
+// A picker of the dates from 1980 to 2080, as the financial records' calendar: a year the picker's own
+// typing cannot begin ("26", "30", "80") is taken at its second digit; one it can ("19", "20") waits
+// for more digits or is taken when the picker is left. The picker shows the date taken in full.
+TEST_P(RangedPicker, TakesTheTwoDigitYearsOfItsRange) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    w.Picker->setDateRange(QDate(1980, 1, 1), QDate(2080, 12, 31));
+    ui::installDateStepKeys(w.Picker);
+    w.Picker->setDate(QDate(2025, 1, 1));
+    typeIntoPicker(w.Picker, GetParam().typed);
+    if (GetParam().leave) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.Picker, &out);
+    }
+    EXPECT_EQ(w.Picker->date(), GetParam().taken) << GetParam().typed;
+    EXPECT_EQ(w.Picker->findChild<QLineEdit*>()->text(), GetParam().taken.toString("MM/dd/yyyy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, RangedPicker,
+                         ::testing::Values(RangedPickerCase{"111526", false, QDate(2026, 11, 15)},
+                                           RangedPickerCase{"111530", false, QDate(2030, 11, 15)},
+                                           RangedPickerCase{"111529", false, QDate(2029, 11, 15)},
+                                           RangedPickerCase{"123180", false, QDate(1980, 12, 31)},
+                                           RangedPickerCase{"111520", true, QDate(2020, 11, 15)},
+                                           RangedPickerCase{"111519", true, QDate(2019, 11, 15)},
+                                           RangedPickerCase{"11152026", false, QDate(2026, 11, 15)},
+                                           RangedPickerCase{"11151999", true, QDate(1999, 11, 15)}));
+
+// The kit's picker keys stop none of the window's own checks: entering and leaving the picker still
+// run them, and the exit check reads the year just typed, whichever of the two sees the leaving first.
+TEST(TypedFields, APickersEnterAndExitChecksRunAfterTheKitsKeys) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    int entered = 0;
+    QDate atExit;
+    ui::onFieldEnter(w.Picker, [&] { ++entered; });
+    ui::onFieldExit(w.Picker, [&] { atExit = ui::toQDate(ui::pickerDate(w.Picker)); }, nullptr);
+    ui::installDateStepKeys(w.Picker);
+    w.Picker->setDate(QDate(2025, 1, 1));
+    typeIntoPicker(w.Picker, "111526");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Picker, &out);
+    EXPECT_EQ(atExit.toString("MM/dd/yyyy").toStdString(), "11/15/2026");
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Picker, &in);
+    EXPECT_EQ(entered, 1);
+}
+
+// A number typed in an earlier visit of the field is what a refusal puts back, not the window's text.
+TEST(TypedFields, ARefusedNumberShowsAgainWhatTheFieldHeldWhenThePersonCameIn) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    ui::setupAmountEdit(w.Field, 7);
+    ui::setTextOf(w.Field, "0.00");
+    w.Field->selectAll();
+    w.Field->insert("12");
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Field, &in);
+    w.Field->end(false);
+    host.expectMessage("TAKES AT MOST 7 CHARACTERS.");
+    w.Field->insert("345678");
+    QApplication::processEvents();
+    EXPECT_EQ(ui::textOf(w.Field), "12");
+}
+
+struct LargestCase {
+    ui::FieldKind kind;
+    int width;
+    const char* largest;
+};
+
+class Largest : public ::testing::TestWithParam<LargestCase> {};
+
+// An amount has at most nine digits before the point and two after it, within the field's width.
+TEST_P(Largest, TheMessageSaysTheLargestTheFieldTakes) {
+    const LargestCase& c = GetParam();
+    const std::string text = ui::refusedTypingMessage("X", c.width, c.kind, false);
+    EXPECT_NE(text.find(std::string(" TAKES IS ") + c.largest + ".\n"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, Largest,
+    ::testing::Values(LargestCase{ui::FieldKind::Amount, 7, "9999999"}, LargestCase{ui::FieldKind::Amount, 9, "999999999"},
+                      LargestCase{ui::FieldKind::Amount, 10, "999999999"},
+                      LargestCase{ui::FieldKind::Amount, 11, "999999999.9"},
+                      LargestCase{ui::FieldKind::Amount, 12, "999999999.99"},
+                      LargestCase{ui::FieldKind::Amount, 15, "999999999.99"},
+                      LargestCase{ui::FieldKind::Amount, 0, "999999999.99"}, LargestCase{ui::FieldKind::Count, 5, "99999"},
+                      LargestCase{ui::FieldKind::Count, 1, "9"}));
+
+TEST(TypedFields, ACaptionIsFoundForACombosFieldAndInAFormLayoutAndNoneElsewhere) {
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    grid->addWidget(new QLabel("&Use/Line:", &window), 0, 0);
+    grid->addWidget(combo, 0, 1);
+    auto* afterButton = new QLineEdit(&window);
+    grid->addWidget(new QLabel("Site", &window), 1, 0);
+    grid->addWidget(new QPushButton("(!)", &window), 1, 1);
+    grid->addWidget(afterButton, 1, 2);
+    auto* form = new QFormLayout;
+    auto* inForm = new QLineEdit(&window);
+    form->addRow("Pay-To", inForm);
+    grid->addLayout(form, 2, 0, 1, 3);
+    QWidget bare;
+    auto* noLayout = new QLineEdit(&bare);
+    QLineEdit alone;
+    EXPECT_EQ(ui::fieldCaption(combo->lineEdit()), "USE/LINE");
+    EXPECT_EQ(ui::fieldCaption(inForm), "PAY-TO");
+    EXPECT_EQ(ui::fieldCaption(afterButton), "");
+    EXPECT_EQ(ui::fieldCaption(noLayout), "");
+    EXPECT_EQ(ui::fieldCaption(&alone), "");
+}
+
+// A field narrower for typing than for showing takes what is typed as it is, without capitals.
+TEST(TypedFields, ALimitForTypingKeepsTheCase) {
+    QLineEdit edit;
+    ui::limitTyping(&edit, 7);
+    QTest::keyClicks(&edit, "Ab1");
+    EXPECT_EQ(ui::textOf(&edit), "Ab1");
 }
 
 }  // namespace

@@ -13,21 +13,38 @@ namespace {
 
 constexpr const char* kDateStepProperty = "tavrinoDateStepKeys";
 
-// A picker whose dates lie between 1980 and 2080 refuses a second year digit that begins no year of
-// its range ("26" begins none): the kit takes the two digits as the year instead, and the key is
-// swallowed. A prefix that begins a year of the range ("20") waits for more digits, and is taken as a
-// two-digit year when the picker is left with it.
-bool secondYearDigit(QDateEdit* edit, const QString& digit) {
-    auto* inner = edit->findChild<QLineEdit*>();
-    if (!inner || edit->currentSection() != QDateTimeEdit::YearSection) return false;
+constexpr const char* kFirstYearDigitProperty = "tavrinoFirstYearDigit";
+
+// Whether some year of the picker's range is written beginning with `prefix` ("19" begins 1999).
+bool beginsAYearOfTheRange(const QDateEdit* edit, const QString& prefix) {
+    int low = prefix.toInt(), high = low;
+    for (qsizetype i = prefix.size(); i < 4; ++i) {
+        low *= 10;
+        high = high * 10 + 9;
+    }
+    return high >= edit->minimumDate().year() && low <= edit->maximumDate().year();
+}
+
+// A picker whose dates lie between 1980 and 2080 refuses a year digit that begins no year of its range
+// (a "3", or a "6" after a "2"): the kit takes it instead, and the key is swallowed. A first digit is
+// held until the second comes; the two are the year. Digits that begin a year of the range ("20") are
+// the picker's: they wait for more, and are taken as a two-digit year when the picker is left so.
+bool yearDigit(QDateEdit* edit, const QString& digit) {
+    auto* inner = edit->findChild<QLineEdit*>();  // a picker always has its line edit
+    const QString held = edit->property(kFirstYearDigitProperty).toString();
+    edit->setProperty(kFirstYearDigitProperty, QString());
+    if (edit->currentSection() != QDateTimeEdit::YearSection) return false;
     const QString text = inner->text();
     const int from = inner->hasSelectedText() ? inner->selectionStart() : inner->cursorPosition();
     const int to = inner->hasSelectedText() ? from + int(inner->selectedText().size()) : from;
-    const QString typed = text.left(from) + digit + text.mid(to);
+    QString typed = text.left(from) + digit + text.mid(to);
+    if (!held.isEmpty()) typed = typed.section(QLatin1Char('/'), 0, 1) + QLatin1Char('/') + held + digit;
     const QString year = typed.section(QLatin1Char('/'), 2);
-    if (year.size() != 2) return false;
-    const int century = year.toInt() * 100;
-    if (century + 99 >= edit->minimumDate().year() && century <= edit->maximumDate().year()) return false;
+    if (year.size() > 2 || beginsAYearOfTheRange(edit, year)) return false;
+    if (year.size() == 1) {
+        edit->setProperty(kFirstYearDigitProperty, year);
+        return true;
+    }
     const std::optional<core::Date> d = readTypedDate(typed.toStdString());
     if (!d || toQDate(*d) < edit->minimumDate() || toQDate(*d) > edit->maximumDate()) return false;
     edit->setDate(toQDate(*d));
@@ -52,7 +69,7 @@ protected:
         }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) return secondYearDigit(edit, key->text());
+        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) return yearDigit(edit, key->text());
         switch (key->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
@@ -107,7 +124,6 @@ std::optional<core::Date> readTypedDate(const std::string& text) {
 
 void takeTwoDigitYear(QDateEdit* edit) {
     auto* inner = edit->findChild<QLineEdit*>();
-    if (!inner) return;
     // A picker's text holds four year digits once the year is complete.
     const QString text = inner->text();
     if (text.section(QLatin1Char('/'), 2).trimmed().size() != 2) return;

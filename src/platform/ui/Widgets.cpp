@@ -70,7 +70,7 @@ public:
     State validate(QString& input, int&) const override {
         if (upper_) input = QString::fromStdString(core::upperCase(input.toStdString()));
         // The person's edits are on the field's undo history; a text the window sets clears it.
-        if (programmatic_ || !edit_->isUndoAvailable() || input.size() <= lastLength_) return Acceptable;
+        if (!edit_->isUndoAvailable() || input.size() <= lastLength_) return Acceptable;
         const bool tooLong = width_ > 0 && input.size() > width_;
         const bool tooLarge = kind_ == FieldKind::Amount && integerDigits(input) > kAmountIntegerDigits;
         if (!tooLong && !tooLarge) return Acceptable;
@@ -79,8 +79,6 @@ public:
     }
     int width() const { return width_; }
     FieldKind kind() const { return kind_; }
-    // Set while the window itself puts a text in.
-    bool programmatic_ = false;
 
 private:
     void refuse(bool tooLarge) const {
@@ -92,11 +90,7 @@ private:
     }
     void tell() {
         pending_ = false;
-        if (kind_ != FieldKind::Text) {
-            programmatic_ = true;
-            edit_->setText(before_);
-            programmatic_ = false;
-        }
+        if (kind_ != FieldKind::Text) edit_->setText(before_);
         if (auto* form = qobject_cast<Form*>(edit_->window()))
             form->msg(refusedTypingMessage(fieldCaption(edit_), width_, kind_, tooLarge_));
         edit_->selectAll();
@@ -125,32 +119,27 @@ std::string largestFor(int width, FieldKind kind) {
     return std::string(std::size_t(kAmountIntegerDigits), '9') + "." + std::string(std::size_t(decimals), '9');
 }
 
-// The label before `field` in its row: the nearest widget of a lower column of a grid, or a form
-// layout's label; searched from the innermost layout holding the field outwards.
+// The label before `field` in its row: the label in the cell left of it in a grid, or a form layout's
+// label; searched from the innermost layout holding the field outwards. `found` tells that the field
+// is in `layout`.
 const QLabel* labelBefore(QLayout* layout, const QWidget* field, bool& found) {
-    for (int i = 0; i < layout->count(); ++i) {
+    for (int i = 0; i < layout->count() && !found; ++i) {
         QLayoutItem* item = layout->itemAt(i);
-        bool here = item->widget() == field;
-        if (!here && item->layout()) {
-            if (const QLabel* inner = labelBefore(item->layout(), field, here)) return inner;
+        if (item->widget() == field) {
+            found = true;
+        } else if (item->layout()) {
+            if (const QLabel* inner = labelBefore(item->layout(), field, found)) return inner;
         }
-        if (!here) continue;
+        if (!found) continue;
         // The field, or the layout holding it, is this layout's item i.
-        found = true;
         if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            for (int c = column - 1; c >= 0; --c) {
-                QLayoutItem* before = grid->itemAtPosition(row, c);
-                if (!before || !before->widget()) continue;
-                if (auto* label = qobject_cast<QLabel*>(before->widget()); label && !label->text().trimmed().isEmpty())
-                    return label;
-                break;
-            }
-        } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
-            if (auto* label = qobject_cast<QLabel*>(form->labelForField(item->widget()))) return label;
+            QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+            return before ? qobject_cast<const QLabel*>(before->widget()) : nullptr;
         }
-        return nullptr;
+        if (auto* form = qobject_cast<QFormLayout*>(layout); form && item->widget())
+            return qobject_cast<const QLabel*>(form->labelForField(item->widget()));
     }
     return nullptr;
 }
@@ -266,17 +255,14 @@ void fitTitle(QWidget* window) {
 
 void setupEdit(QLineEdit* edit, int maxLength, bool upper, FieldKind kind) {
     if (maxLength > 0) fitChars(edit, std::min(maxLength, 32));
-    if (maxLength > 0 || upper || kind == FieldKind::Amount) edit->setValidator(new FieldLimit(edit, maxLength, kind, upper));
+    edit->setValidator(new FieldLimit(edit, maxLength, kind, upper));
 }
 
 void setupAmountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Amount); }
 
 void setupCountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Count); }
 
-void setupTypedDate(QLineEdit* edit) {
-    edit->setInputMask(QString());
-    setupEdit(edit, 10, false, FieldKind::Date);
-}
+void setupTypedDate(QLineEdit* edit) { setupEdit(edit, 10, false, FieldKind::Date); }
 
 void limitTyping(QLineEdit* edit, int typedWidth, FieldKind kind) {
     edit->setValidator(new FieldLimit(edit, typedWidth, kind, false));
@@ -354,12 +340,7 @@ QPushButton* makeButton(QWidget* parent, const std::string& text, const std::str
 
 std::string textOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-void setTextOf(QLineEdit* edit, const std::string& text) {
-    FieldLimit* v = limitOf(edit);
-    if (v) v->programmatic_ = true;
-    edit->setText(QString::fromStdString(text));
-    if (v) v->programmatic_ = false;
-}
+void setTextOf(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
 
 QString shownCaption(const QString& caption) {
     QString shown = caption;

@@ -8,6 +8,7 @@
 
 #include "backup/Restore.h"
 #include "core/Text.h"
+#include "platform/dbf/Journal.h"
 #include "platform/shell/Paths.h"
 
 namespace fs = std::filesystem;
@@ -101,7 +102,7 @@ std::vector<std::size_t> wholeRecordsToAdd(const RecordKey& key, const std::vect
 }  // namespace
 
 AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::string& fileName, dbf::Table& fromTo,
-                      dbf::Table& live, FileSystem& files, const std::string& stamp) {
+                      dbf::Table& live, FileSystem& files) {
     const std::string table = std::filesystem::path(live.tableName()).stem().string();
     if (live.state() == dbf::State::Edit || live.state() == dbf::State::Insert) live.cancel();
     live.setFiltered(false);
@@ -168,14 +169,8 @@ AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::st
         return result;
     }
 
-    std::optional<LiveTableCopy> copy;
-    try {
-        copy.emplace(live, freshWorkFolder(live.filePath(), "addback-work", stamp, files), files);
-    } catch (const std::exception& e) {
-        closeQuietly(file);
-        throw ArchiveError(live.filePath(), "YOUR TABLE " + table + " COULD NOT BE COPIED BEFORE THE RECORDS WERE "
-                                                "ADDED: " + describeError(e) + "\n\rNOTHING WAS ADDED.");
-    }
+    // The records are added as one unit of work: all of them, or the table as it was.
+    dbf::journal::Unit unit(fs::path(live.filePath()).parent_path().string(), licenceOf(live), "THE RECORDS ADDED BACK");
     try {
         struct OpsGuard {
             dbf::Table& t;
@@ -208,15 +203,17 @@ AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::st
         live.setIndexName(tag);
         live.close();
         file.close();
+        unit.commit();
     } catch (const std::exception& e) {
         closeQuietly(file);
-        const bool back = copy->restore();
+        closeQuietly(live);
+        const bool back = unit.rollBack();
         const std::string why = dynamic_cast<const ArchiveError*>(&e) ? std::string(e.what()) : describeError(e);
         std::string text = "ADDING THE RECORDS OF " + fileName + " TO " + table + " FAILED: " + why + "\n\r";
         if (back)
             text += "NOTHING WAS ADDED: YOUR TABLE " + table + " IS AS IT WAS.";
         else
-            text += "YOUR TABLE COULD NOT BE PUT BACK AS IT WAS; A COPY OF IT IS KEPT IN " + copy->keptCopy() + ".";
+            text += notPutBackYet(table);
         throw ArchiveError(live.filePath(), text);
     }
     result.added = static_cast<std::int64_t>(toAdd.size());

@@ -21,8 +21,9 @@
 // archived) is the one added. Each record is copied whole, every field of the live table that the
 // file has (a deal keeps its INITIAL).
 //
-// The live table's files are copied aside first; the records are added, the table flushed and its
-// count checked; any failure puts the copy back and throws ArchiveError, so the table is as it was.
+// The records are added as one unit of work of the rollback journal (platform/dbf/Journal.h): added,
+// the table flushed and its records read back; any failure rolls the table back as it was and throws
+// ArchiveError; a crash is rolled back when the organization is next opened.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +42,6 @@ struct AddBackResult {
 // Reads `fileName` in `folder` (found without regard to case) into `live`. `fromTo` is the spare
 // table attached to the folder. The live table is closed afterwards.
 AddBackResult addBack(AddBackKind kind, const std::string& folder, const std::string& fileName, dbf::Table& fromTo,
-                      dbf::Table& live, FileSystem& files, const std::string& stamp);
+                      dbf::Table& live, FileSystem& files);
 
 }  // namespace backup

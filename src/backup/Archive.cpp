@@ -10,6 +10,7 @@
 #include "backup/Restore.h"
 #include "core/Text.h"
 #include "data/Records.h"
+#include "platform/dbf/Journal.h"
 #include "platform/shell/Paths.h"
 
 namespace fs = std::filesystem;
@@ -202,8 +203,16 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
     const std::string stem = "A" + target.licence + std::string(1, target.letter);
     const std::string newPath = paths::join(target.folder, stem + ".new.dbf");
     const std::string keptPath = paths::join(target.folder, stem + ".old.dbf");
+    // Part of the archive run's unit of work (the window's, which the deletion joins): the files it
+    // makes are taken away when the run is rolled back, now or after a crash; so is an archive file
+    // the run made, which would otherwise hold records the table still holds.
+    const std::string dataFolder = folderOf(live.filePath());
+    dbf::journal::Unit unit(dataFolder, licenceOf(live), "THE ARCHIVE");
     bool renamed = false;
     try {
+        removeOnUndo(unit, dataFolder, newPath);
+        removeOnUndo(unit, dataFolder, keptPath);
+        if (!found) removeOnUndo(unit, dataFolder, finalPath);
         removeQuietly(files, newPath);
         files.createTable(newPath, dbf::TableDef{fields, {}});
         fromTo.close();
@@ -238,6 +247,7 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
         renamed = true;
         verifyFile(finalPath, fields, expected, expectedAt, shownName);
         if (found) removeQuietly(files, keptPath);
+        unit.commit();
     } catch (const std::exception& e) {
         closeQuietly(fromTo);
         removeQuietly(files, newPath);
@@ -263,19 +273,15 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
 
 ArchiveDeleted deleteArchived(dbf::Table& live, const Selection& chosen,
                               const std::function<bool(dbf::Table&)>& stillRemovable,
-                              const std::function<void(dbf::Table&)>& pack, FileSystem& files,
-                              const std::string& stamp) {
+                              const std::function<void(dbf::Table&)>& pack, FileSystem& files) {
     const std::string table = std::filesystem::path(live.tableName()).stem().string();
     if (live.state() == dbf::State::Edit || live.state() == dbf::State::Insert) live.cancel();
     live.setFiltered(false);
     live.close();
-    std::optional<LiveTableCopy> copy;
-    try {
-        copy.emplace(live, freshWorkFolder(live.filePath(), "archive-work", stamp, files), files);
-    } catch (const std::exception& e) {
-        throw ArchiveError(live.filePath(), "YOUR TABLE " + table + " COULD NOT BE COPIED BEFORE THE DELETION: " +
-                                                describeError(e) + "\n\rNO RECORD WAS DELETED.");
-    }
+    // The deletion and the pack are one unit of work: every chosen record deleted, or none. Within the
+    // archive run's unit (the window's), that unit rolls the table back.
+    const bool withinRun = dbf::journal::open();
+    dbf::journal::Unit unit(folderOf(live.filePath()), licenceOf(live), "THE ARCHIVE");
     ArchiveDeleted result;
     try {
         OpsGuard ops{live};
@@ -307,16 +313,16 @@ ArchiveDeleted deleteArchived(dbf::Table& live, const Selection& chosen,
                                                     std::to_string(before - result.deleted) + ".");
         live.flush();
         live.close();
+        unit.commit();
     } catch (const std::exception& e) {
-        const bool back = copy->restore();
+        closeQuietly(live);
+        const bool back = unit.rollBack() || withinRun;
         const std::string why = dynamic_cast<const ArchiveError*>(&e) ? std::string(e.what()) : describeError(e);
-        std::string text = "DELETING THE ARCHIVED RECORDS FROM " + table + " FAILED: " + why + "\n\r" +
-                           std::to_string(chosen.size()) + " RECORDS ARE IN THE ARCHIVE FILE; ";
+        std::string text = "DELETING THE ARCHIVED RECORDS FROM " + table + " FAILED: " + why + "\n\r";
         if (back)
             text += "NONE WAS DELETED: YOUR TABLE " + table + " IS AS IT WAS.";
         else
-            text += std::to_string(result.deleted) + " WERE DELETED BEFORE THE FAILURE AND YOUR TABLE COULD NOT BE "
-                    "PUT BACK.\n\rA COPY OF " + table + " AS IT WAS IS KEPT IN " + copy->keptCopy() + ".";
+            text += notPutBackYet(table);
         throw ArchiveError(live.filePath(), text);
     }
     return result;

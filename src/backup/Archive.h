@@ -18,10 +18,13 @@
 //     compared again. Any failure leaves the folder's archive file as it was (or absent) and throws
 //     ArchiveError; the live table is only read.
 //  3. The person is asked whether to delete.
-//  4. deleteArchived(): the live table's files are copied aside; each chosen record that is still
-//     what was archived (and still removable, for games: no deal uses it) is deleted; the table is
-//     packed (TdmForm.PackTable) and its record count checked. Any failure puts the copy back, so the
-//     table is whole as it was, and throws ArchiveError saying so.
+//  4. deleteArchived(), one unit of work of the rollback journal (platform/dbf/Journal.h): each
+//     chosen record that is still what was archived (and still removable, for games: no deal uses
+//     it) is deleted; the table is packed (TdmForm.PackTable) and its record count checked. Any
+//     failure rolls the table back whole as it was and throws ArchiveError saying so; a crash is
+//     rolled back when the organization is next opened.
+// The window runs steps 2 to 4 as one unit: an archive file the run makes is taken away when the
+// unit is rolled back.
 
 #include <cstdint>
 #include <functional>
@@ -99,11 +102,10 @@ struct ArchiveDeleted {
 
 // Deletes the chosen records from `live` (see the header) and packs it with `pack`. `stillRemovable`
 // is asked of each record just before it is deleted (empty: every record is). The table is closed
-// afterwards. `stamp` names the work folder of the copy ("archive-work <stamp>" beside the table).
+// afterwards.
 ArchiveDeleted deleteArchived(dbf::Table& live, const Selection& chosen,
                               const std::function<bool(dbf::Table&)>& stillRemovable,
-                              const std::function<void(dbf::Table&)>& pack, FileSystem& files,
-                              const std::string& stamp);
+                              const std::function<void(dbf::Table&)>& pack, FileSystem& files);
 
 // Throws ArchiveError when `folder` is the folder of the live table: an archive file is never
 // written among the organization's own tables.

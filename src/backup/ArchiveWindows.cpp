@@ -9,6 +9,7 @@
 #include "backup/WindowSupport.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/SettingsFolders.h"
 #include "data/dmForm.h"
 #include "platform/shell/Paths.h"
@@ -207,6 +208,9 @@ void ArchiveWindow::runArchive(dbf::Table& live, const std::function<Selection()
             }
         }
         CancelBtn->setEnabled(false);
+        // The archive file, the folder kept and the deletion: one save, whole or rolled back (an
+        // archive file the run made then taken away), before any message of its outcome.
+        data::SaveUnit save(d, "THE ARCHIVE");
         const ArchiveWritten written = writeArchive(target, live, chosen, d.FromTo, *files_);
         CancelBtn->setEnabled(true);
         ui::normalCursor();
@@ -222,13 +226,14 @@ void ArchiveWindow::runArchive(dbf::Table& live, const std::function<Selection()
             progressShown(true);
             CancelBtn->setEnabled(false);
             const ArchiveDeleted deleted = deleteArchived(
-                live, chosen, removable, [&d](dbf::Table& t) { d.PackTable(t); }, *files_, timeStamp());
+                live, chosen, removable, [&d](dbf::Table& t) { d.PackTable(t); }, *files_);
             CancelBtn->setEnabled(true);
             text = texts.complete;
             if (deleted.kept > 0)
                 figures += std::string(figures.empty() ? "" : "\n\r") + plural(deleted.kept, "RECORD", "RECORDS") +
                            " STAYED IN THE ACTIVE FILE: CHANGED OR IN USE SINCE IT WAS CHOSEN.";
         }
+        save.commit();
         progressShown(false);
         closeLive();
         attached->detach();
@@ -369,7 +374,7 @@ void ReadBackWindow::runReadBack(AddBackKind kind) {
                 return;
             }
         }
-        const AddBackResult r = addBack(kind, folder, fileName, d.FromTo, *k.live, *files_, timeStamp());
+        const AddBackResult r = addBack(kind, folder, fileName, d.FromTo, *k.live, *files_);
         ui::normalCursor();
         attached->detach();
         std::string figures = plural(r.added, "RECORD WAS", "RECORDS WERE") + " ADDED";

@@ -3,25 +3,32 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/shell/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace backup {
 
-void FileSystem::rename(const std::string& from, const std::string& to) { fs::rename(fs::path(from), fs::path(to)); }
+// The changes go through the program's file gates, so that a save's rollback journal sees the changes
+// made to the organization's tables; the copy is written by the program itself, so a full disk is told
+// as a full disk.
+void FileSystem::rename(const std::string& from, const std::string& to) { files::renameOver(from, to); }
 
 void FileSystem::copyFile(const std::string& from, const std::string& to) {
-    const fs::path tmp = fs::path(to + ".back");
-    fs::copy_file(fs::path(from), tmp, fs::copy_options::overwrite_existing);
+    const std::string tmp = to + ".back";
     try {
-        fs::rename(tmp, fs::path(to));
+        files::copyNew(from, tmp);
+        files::renameOver(tmp, to);
     } catch (...) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
+        try {
+            files::removeFile(tmp);
+        } catch (...) {
+        }
         throw;
     }
 }
 
-void FileSystem::remove(const std::string& path) { fs::remove(fs::path(path)); }
+void FileSystem::remove(const std::string& path) { files::removeFile(path); }
 
 void FileSystem::removeFolder(const std::string& path) noexcept {
     std::error_code ec;

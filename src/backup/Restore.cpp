@@ -11,9 +11,11 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "backup/TableRows.h"
 #include "data/Schemas.h"
 #include "data/SettingsFolders.h"
 #include "platform/dbf/Dbf.h"
+#include "platform/dbf/Journal.h"
 #include "platform/shell/Paths.h"
 
 namespace backup {
@@ -202,9 +204,22 @@ public:
         // keeps the folder it was backed up with.
         folderText_ = data::settingsFolderText(req_.setFolder, paths::driveRoot());
         prepareJobs();
-        copyAside();
-        buildAll();
-        swapAll();
+        // Every table of the set is replaced, or none: one unit of work, rolled back on a failure here
+        // and, after a crash, when the organization is next opened.
+        dbf::journal::Unit unit(dataFolder_, req_.licence, "THE RESTORE");
+        try {
+            copyAside(unit);
+            buildAll(unit);
+            swapAll();
+            files_.removeFolder(work_);
+            work_.clear();
+            unit.commit();
+        } catch (const RestoreError& e) {
+            throw RestoreError(e.file(), std::string(e.what()) + "\n\r" + afterRollBack(unit));
+        } catch (const std::exception& e) {
+            throw RestoreError(dataFolder_, "THE RESTORE COULD NOT BE COMPLETED: " + describe(e) + "\n\r" +
+                                                afterRollBack(unit));
+        }
         RestoreReport report;
         for (const Job& j : jobs_) report.tables.push_back(j.table);
         report.asideFolder = aside_;
@@ -212,6 +227,16 @@ public:
     }
 
 private:
+    // Rolls the restore back; what the person reads about their tables afterwards.
+    std::string afterRollBack(dbf::journal::Unit& unit) {
+        if (unit.rollBack()) return "NOTHING WAS CHANGED: EVERY TABLE IS AS IT WAS BEFORE THE RESTORE.";
+        std::string text = "YOUR TABLES COULD NOT BE PUT BACK AS THEY WERE YET: THE PROGRAM PUTS THEM BACK WHEN IT "
+                           "NEXT STARTS.";
+        if (!aside_.empty())
+            text += "\n\rCOPIES OF ALL YOUR TABLES AS THEY WERE BEFORE THE RESTORE ARE IN " + aside_ + ".";
+        return text;
+    }
+
     void step() {
         if (step_) step_();
     }
@@ -268,11 +293,12 @@ private:
         dataFolder_ = folderOf(jobs_.front().livePath);
     }
 
-    void copyAside() {
+    void copyAside(dbf::journal::Unit& unit) {
         std::string folder = paths::join(req_.asideRoot, "pre-restore " + req_.stamp);
         for (int n = 2; files_.exists(folder); ++n)
             folder = paths::join(req_.asideRoot, "pre-restore " + req_.stamp + " (" + std::to_string(n) + ")");
         try {
+            removeOnUndo(unit, dataFolder_, folder);
             files_.makeFolder(folder);
             for (Job& j : jobs_) {
                 j.asidePath = paths::join(folder, j.fileName);
@@ -292,19 +318,19 @@ private:
         } catch (const std::exception& e) {
             files_.removeFolder(folder);
             throw RestoreError(folder, "YOUR TABLES COULD NOT BE COPIED TO " + folder +
-                                           " BEFORE THE RESTORE: " + describe(e) + "\n\rNOTHING WAS CHANGED.");
+                                           " BEFORE THE RESTORE: " + describe(e));
         }
         aside_ = folder;
     }
 
-    void buildAll() {
+    void buildAll(dbf::journal::Unit& unit) {
         work_ = paths::join(dataFolder_, "restore-work " + req_.stamp);
         try {
+            unit.removeOnUndo(work_);
             files_.removeFolder(work_);
             files_.makeFolder(work_);
         } catch (const std::exception& e) {
-            throw RestoreError(work_, "THE WORK FOLDER " + work_ + " COULD NOT BE MADE: " + describe(e) +
-                                          "\n\rNOTHING WAS CHANGED.");
+            throw RestoreError(work_, "THE WORK FOLDER " + work_ + " COULD NOT BE MADE: " + describe(e));
         }
         // Two steps for each file read, one more before the distributor and financial files; the
         // settings table kept from the live record takes none.
@@ -369,11 +395,12 @@ private:
             closeQuietly(fromTo_);
             closeQuietly(*j.live);
             const std::string why = dynamic_cast<const RestoreError*>(&e) ? std::string(e.what()) : describe(e);
-            throw RestoreError(source, "READING " + source + " INTO " + j.table + " FAILED: " + why +
-                                           "\n\rNOTHING WAS CHANGED.");
+            throw RestoreError(source, "READING " + source + " INTO " + j.table + " FAILED: " + why);
         }
     }
 
+    // The new tables renamed over the live ones, table by table; a failure part-way is rolled back
+    // with the unit.
     void swapAll() {
         std::string current;
         try {
@@ -389,41 +416,7 @@ private:
                 if (!liveMdx.empty()) files_.rename(workMdx, liveMdx);
             }
         } catch (const std::exception& e) {
-            std::string failed;
-            for (Job& j : jobs_) {
-                try {
-                    putBack(j);
-                } catch (const std::exception& back) {
-                    failed += "\n\r" + j.table + ": " + describe(back);
-                }
-            }
-            std::string text = "REPLACING " + current + " FAILED: " + describe(e) + "\n\r";
-            if (failed.empty())
-                text += "EVERY TABLE WAS PUT BACK AS IT WAS BEFORE THE RESTORE.";
-            else
-                text += "THESE TABLES COULD NOT BE PUT BACK:" + failed + "\n\rCOPIES OF ALL YOUR TABLES AS THEY "
-                        "WERE BEFORE THE RESTORE ARE IN " + aside_ + ".";
-            throw RestoreError(current, text);
-        }
-    }
-
-    // The live table as it was before the restore: a sound table from its copy; a missing one missing
-    // again; a damaged one byte for byte; an index file found beside either put back or, when there was
-    // none, the new one taken away.
-    void putBack(const Job& j) {
-        if (j.state == LiveFile::Sound) {
-            dbf::copyTable(j.asidePath, j.livePath);
-            return;
-        }
-        if (j.state == LiveFile::Damaged)
-            files_.copyFile(j.asidePath, j.livePath);
-        else
-            files_.remove(j.livePath);
-        if (j.liveMdx) {
-            files_.copyFile(j.asideMdx, *j.liveMdx);
-        } else if (const std::optional<std::string> mdx =
-                       paths::findFile(folderOf(j.livePath), stemOf(j.fileName) + ".mdx")) {
-            files_.remove(*mdx);
+            throw RestoreError(current, "REPLACING " + current + " FAILED: " + describe(e));
         }
     }
 

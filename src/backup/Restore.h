@@ -18,12 +18,14 @@
 //     "pre-restore <date> <time>" under the backup folder; each table is built anew from its set file
 //     in a work folder beside the live tables (FLAGNOTE always: from file Z when read, else from the
 //     live record, then given the restore's folder and choice); only when every table is built are the
-//     new files renamed over the live ones. On any failure every table is put back from the copies and
-//     RestoreError says what failed. The copies stay in the backup folder in every case.
+//     new files renamed over the live ones. The whole restore is one unit of work of the rollback
+//     journal (platform/dbf/Journal.h): on any failure every table is as it was before the restore, the
+//     work folder and the copies aside are taken away, and RestoreError says what failed; after a
+//     crash the same is done when the organization is next opened. A completed restore keeps its copies
+//     in the backup folder.
 //     A live table whose data file is missing or not a table is built as it is declared (with its
 //     index tags) and swapped in like the others; its copy aside is the damaged file's bytes as they
-//     were (nothing for a missing file), and a failure puts those bytes back, or leaves the file
-//     missing again.
+//     were (nothing for a missing file).
 //
 // The spare table FromTo must be attached to the set's folder (LocationAlias) for both steps.
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/Text.h"
 #include "platform/shell/Paths.h"
@@ -103,62 +104,22 @@ std::string describeError(const std::exception& e) {
     return e.what();
 }
 
-namespace {
-
-std::string baseName(const std::string& path) { return fs::path(path).filename().string(); }
-std::string folderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
-std::string stemOf(const std::string& path) { return fs::path(path).stem().string(); }
-
-}  // namespace
-
-std::string freshWorkFolder(const std::string& livePath, const std::string& stem, const std::string& stamp,
-                            FileSystem& files) {
-    const std::string base = paths::join(folderOf(livePath), stem + " " + stamp);
-    std::string folder = base;
-    for (int n = 2; files.exists(folder); ++n) folder = base + " (" + std::to_string(n) + ")";
-    return folder;
+std::string licenceOf(const dbf::Table& live) {
+    return fs::path(live.filePath()).parent_path().filename().string();
 }
 
-LiveTableCopy::LiveTableCopy(dbf::Table& live, const std::string& workFolder, FileSystem& files)
-    : live_(live), files_(files), folder_(workFolder) {
-    live_.close();
-    dataPath_ = live_.filePath();
-    indexPath_ = paths::findFile(folderOf(dataPath_), stemOf(dataPath_) + ".mdx");
-    files_.makeFolder(folder_);
-    try {
-        dataCopy_ = paths::join(folder_, baseName(dataPath_));
-        files_.copyFile(dataPath_, dataCopy_);
-        if (indexPath_) {
-            indexCopy_ = paths::join(folder_, baseName(*indexPath_));
-            files_.copyFile(*indexPath_, indexCopy_);
-        }
-    } catch (...) {
-        files_.removeFolder(folder_);
-        throw;
-    }
+void removeOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path) {
+    std::error_code ec;
+    fs::path folder = fs::absolute(fs::path(dataFolder), ec).lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();
+    const fs::path rel = fs::absolute(fs::path(path), ec).lexically_normal().lexically_relative(folder.parent_path());
+    if (rel.empty() || *rel.begin() == "..") return;
+    unit.removeOnUndo(path);
 }
 
-LiveTableCopy::~LiveTableCopy() {
-    if (kept_.empty()) files_.removeFolder(folder_);
-}
-
-bool LiveTableCopy::restore() noexcept {
-    try {
-        live_.close();
-    } catch (...) {
-    }
-    try {
-        files_.copyFile(dataCopy_, dataPath_);
-        if (indexPath_) {
-            files_.copyFile(indexCopy_, *indexPath_);
-        } else if (const auto made = paths::findFile(folderOf(dataPath_), stemOf(dataPath_) + ".mdx")) {
-            files_.remove(*made);
-        }
-        return true;
-    } catch (...) {
-        kept_ = folder_;
-        return false;
-    }
+std::string notPutBackYet(const std::string& table) {
+    return "YOUR TABLE " + table + " COULD NOT BE PUT BACK AS IT WAS YET: THE PROGRAM PUTS IT BACK WHEN IT NEXT "
+           "STARTS.";
 }
 
 }  // namespace backup

@@ -1,7 +1,7 @@
 #pragma once
 // What the archive and the read-back of archived records share: records compared by their values,
-// record copies between tables of the same fields, and the copy of a live table kept aside while
-// records are deleted from it or added to it, so that a failure puts the table back as it was.
+// record copies between tables of the same fields, and what their units of work over a live table
+// need.
 //
 // A record's values are compared by meaning, field by field in the order of the live table's
 // fields: text as read (without trailing blanks), numbers in ten-thousandths (a blank number is 0),
@@ -10,12 +10,12 @@
 // fields are narrower, still compares equal to the live record it came from.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "backup/FileSystem.h"
 #include "platform/dbf/Dbf.h"
+#include "platform/dbf/Journal.h"
 
 namespace backup {
 
@@ -43,37 +43,16 @@ void copyRecord(dbf::Table& from, dbf::Table& to);
 // The text of an error for a message: the engine's and the file system's say what failed and where.
 std::string describeError(const std::exception& e);
 
-// A copy of one live table's files (data and index) in a work folder, taken while the table is
-// closed, for the length of a change made to the table in place. restore() puts the files back
-// byte for byte; the work folder is taken away when the guard ends, unless a failed put-back left
-// the copy as the only good one (keptCopy()).
-class LiveTableCopy {
-public:
-    // `live` must be closed; `workFolder` is made (it must not exist).
-    LiveTableCopy(dbf::Table& live, const std::string& workFolder, FileSystem& files);
-    ~LiveTableCopy();
-    LiveTableCopy(const LiveTableCopy&) = delete;
-    LiveTableCopy& operator=(const LiveTableCopy&) = delete;
+// The organization's licence: the name of the folder of its live table `live` (the journal's owner).
+std::string licenceOf(const dbf::Table& live);
 
-    // Closes the live table and puts its files back; false when that failed (the copy is then kept
-    // in the work folder, see keptCopy()).
-    bool restore() noexcept;
-    // The work folder holding the copy when a put-back failed; empty otherwise.
-    const std::string& keptCopy() const { return kept_; }
+// A file or folder a unit of work over the tables of `dataFolder` makes (`unit.removeOnUndo`), when it
+// lies in the organization's drive folder (the data folder's parent); one made elsewhere (another drive
+// chosen for an archive) is not the journal's to take away.
+void removeOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path);
 
-private:
-    dbf::Table& live_;
-    FileSystem& files_;
-    std::string folder_;
-    std::string dataPath_, dataCopy_;
-    std::optional<std::string> indexPath_;
-    std::string indexCopy_;
-    std::string kept_;
-};
-
-// A work folder beside `livePath`'s table that does not exist yet: "<stem> <stamp>", numbered when
-// taken.
-std::string freshWorkFolder(const std::string& livePath, const std::string& stem, const std::string& stamp,
-                            FileSystem& files);
+// What the person reads when a change to a live table failed and the table could not be put back at
+// once: the journal stays, and the next start puts the table back.
+std::string notPutBackYet(const std::string& table);
 
 }  // namespace backup

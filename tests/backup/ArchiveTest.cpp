@@ -66,7 +66,7 @@ public:
         deals.open();
         const backup::Selection chosen = oldDeals(deals);
         backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, fs);
-        return backup::deleteArchived(deals, chosen, {}, [](dbf::Table& t) { t.pack(); }, fs, "test");
+        return backup::deleteArchived(deals, chosen, {}, [](dbf::Table& t) { t.pack(); }, fs);
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(ArchiveTest, OldDealsGoToTheArchiveAndComeBackWhole) {
     EXPECT_FALSE(fs::exists(f.org.dataFolder + "archive-work test")) << "the work copy is taken away";
 
     const backup::AddBackResult back = backup::addBack(backup::AddBackKind::Deals, archives, "A12345R.dbf",
-                                                       f.org.FromTo, f.org.table("DEALINFO"), files, "test");
+                                                       f.org.FromTo, f.org.table("DEALINFO"), files);
     EXPECT_EQ(back.added, 4);
     EXPECT_EQ(back.skipped, 0);
     EXPECT_EQ(sorted(f.org.snapshot("DEALINFO")), sorted(before));
@@ -108,9 +108,9 @@ TEST_F(ArchiveTest, ADealIsFoundAmongEveryRowOfItsSerialNumber) {
     backup::Selection dd = chosen;
     dd.records.erase(dd.records.begin());
     dd.rows.erase(dd.rows.begin());
-    backup::deleteArchived(deals, dd, {}, [](dbf::Table& t) { t.pack(); }, files, "test");
+    backup::deleteArchived(deals, dd, {}, [](dbf::Table& t) { t.pack(); }, files);
     const backup::AddBackResult r = backup::addBack(backup::AddBackKind::Deals, archives, "A12345R.dbf",
-                                                    f.org.FromTo, deals, files, "test");
+                                                    f.org.FromTo, deals, files);
     EXPECT_EQ(r.added, 1);
     EXPECT_EQ(r.skipped, 1);
     EXPECT_EQ(f.org.snapshot("DEALINFO").size(), 4u);
@@ -127,9 +127,9 @@ TEST_F(ArchiveTest, ArchivingTheSameRecordsTwiceKeepsOneCopyOfEach) {
     EXPECT_EQ(again.alreadyThere, 3);
     EXPECT_EQ(f.fileSnapshot(archives + "A12345C.dbf").size(), 3u);
     // Both alike records are deleted, and both come back.
-    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files, "test");
+    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
     EXPECT_EQ(backup::addBack(backup::AddBackKind::FinancialRecords, archives, "A12345C.dbf", f.org.FromTo, checks,
-                              files, "test")
+                              files)
                   .added,
               3);
 }
@@ -149,7 +149,7 @@ TEST_F(ArchiveTest, AGameADealTookUpMeanwhileIsNotDeleted) {
     const backup::ArchiveDeleted done = backup::deleteArchived(
         games, unused,
         [&inUse](dbf::Table& g) { return inUse.count(core::upperCase(data::GAMEINFO::MANF_FORM.get(g))) == 0; },
-        [](dbf::Table& t) { t.pack(); }, files, "test");
+        [](dbf::Table& t) { t.pack(); }, files);
     EXPECT_EQ(done.deleted, 1);
     EXPECT_EQ(done.kept, 1);
     EXPECT_EQ(f.keys("GAMEINFO"), (std::vector<std::string>{"AB-1", "zz-7"}));
@@ -213,7 +213,7 @@ TEST_F(ArchiveTest, ADamagedArchiveIsRefusedAndNothingChanges) {
             EXPECT_NE(std::string(e.what()).find("A12345R.dbf"), std::string::npos) << e.what();
         }
         try {
-            backup::addBack(backup::AddBackKind::Deals, folder, "A12345R.dbf", g.org.FromTo, deals, files, "t");
+            backup::addBack(backup::AddBackKind::Deals, folder, "A12345R.dbf", g.org.FromTo, deals, files);
             ADD_FAILURE() << "read a damaged archive";
         } catch (const backup::ArchiveError& e) {
             EXPECT_NE(std::string(e.what()).find("NOTHING WAS ADDED"), std::string::npos) << e.what();
@@ -252,7 +252,7 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
         bool done = false;
         try {
             backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, failing);
-            backup::deleteArchived(deals, chosen, {}, [](dbf::Table& t) { t.pack(); }, failing, "test");
+            backup::deleteArchived(deals, chosen, {}, [](dbf::Table& t) { t.pack(); }, failing);
             done = true;
         } catch (const backup::ArchiveError& e) {
             EXPECT_TRUE(failing.failed()) << e.what();
@@ -281,14 +281,14 @@ TEST_F(ArchiveTest, AFailureWhileAddingBackLeavesTheTableAsItWas) {
     checks.open();
     const backup::Selection chosen = oldChecks(checks);
     backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
-    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files, "test");
+    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
     const Snapshot live = f.org.snapshot("CHECKINF");
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 3000);
         FailAt failing(n);
         try {
             backup::addBack(backup::AddBackKind::FinancialRecords, archives, "A12345C.dbf", f.org.FromTo, checks,
-                            failing, "t" + std::to_string(n));
+                            failing);
         } catch (const backup::ArchiveError&) {
             ASSERT_EQ(f.org.snapshot("CHECKINF"), live) << "failure at operation " << n;
             continue;

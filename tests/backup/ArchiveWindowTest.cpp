@@ -23,6 +23,7 @@
 #include "backup/RemoveFrm.h"
 #include "data/SettingsFolders.h"
 #include "data/dmForm.h"
+#include "platform/dbf/Journal.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/DatePicker.h"
 #include "support/ScriptedHost.h"
@@ -221,9 +222,10 @@ TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheDealsWhole) {
     });
     remove->setFileSystem(nullptr);
     EXPECT_EQ(table("DEALINFO"), deals);
-    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345R.dbf").size(), 4u) << "the archive is kept";
+    // The archive file the run made goes with the rolled-back run: it never holds deals the table holds.
+    EXPECT_FALSE(fs::exists(f.org.backFolder + "A12345R.dbf"));
+    EXPECT_FALSE(fs::exists(f.org.dataFolder + dbf::journal::kFileName));
     EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
-    EXPECT_NE(host.messages().back().text.find("4 RECORDS ARE IN THE ARCHIVE FILE"), std::string::npos);
 }
 
 TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {

@@ -127,7 +127,7 @@ TEST_F(BackupSetTest, OverwriteQuestionIsAskedOnceAtTheFirstExistingFile) {
     for (const Case& c : cases) {
         Organization o;
         for (char letter : c.existing)
-            o.drive.writeFile("BackUp12345/" + backup::setFileName(kLicence, letter), "old");
+            o.drive.writeFile("ZIRIVIRO/BackUp12345/" + backup::setFileName(kLicence, letter), "old");
         std::string asked;
         backup::BackupPrompts prompts;
         prompts.confirmOverwrite = [&](const backup::SetFile& f) {
@@ -159,7 +159,7 @@ TEST_F(BackupSetTest, CancelAtTheOverwriteQuestionWritesNothing) {
 }
 
 TEST_F(BackupSetTest, OnlyAnOlderInvoiceFileAndCancelLeavesTheFolderAsItWas) {
-    org.drive.writeFile("BackUp12345/" + backup::setFileName(kLicence, 'I'), "older");
+    org.drive.writeFile("ZIRIVIRO/BackUp12345/" + backup::setFileName(kLicence, 'I'), "older");
     backup::BackupPrompts prompts;
     prompts.confirmOverwrite = [](const backup::SetFile&) { return false; };
     write(org.backFolder, prompts);

@@ -15,7 +15,7 @@ namespace backuptest {
 
 Organization::Organization() : aliases(std::make_shared<dbf::Aliases>()) {
     dataFolder = folder("ZIRIVIRO/12345");
-    backFolder = folder("BackUp12345");
+    backFolder = folder("ZIRIVIRO/BackUp12345");
     data::writeBaseFiles(dataFolder);
     aliases->add("TAVRINO", dataFolder);
     for (const std::string& file : data::baseFileNames()) {

@@ -27,7 +27,7 @@ public:
 
     test::TempDrive drive;
     std::string dataFolder;  // ends with a separator
-    std::string backFolder;  // "BackUp12345/", ends with a separator
+    std::string backFolder;  // "ZIRIVIRO/BackUp12345/" (beside the data folder), ends with a separator
     std::shared_ptr<dbf::Aliases> aliases;
     dbf::Table FromTo;
 

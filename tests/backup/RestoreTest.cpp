@@ -176,7 +176,7 @@ TEST_F(RestoreTest, AFailedSwapPutsEveryTableBack) {
             restore(kAllLetters, failing);
             FAIL() << "no error at rename " << failAt;
         } catch (const backup::RestoreError& e) {
-            EXPECT_NE(std::string(e.what()).find("PUT BACK"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
         }
         EXPECT_EQ(org.snapshotAll(), changed) << "rename " << failAt;
     }
@@ -544,7 +544,8 @@ TEST_F(RestoreTest, AFailedSwapPutsDamagedAndMissingTablesBackExactly) {
             } catch (const backup::RestoreError& e) {
                 EXPECT_NE(std::string(e.what()).find(std::string("REPLACING ") + table + " FAILED"), std::string::npos)
                     << e.what();
-                EXPECT_NE(std::string(e.what()).find("EVERY TABLE WAS PUT BACK"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("EVERY TABLE IS AS IT WAS BEFORE THE RESTORE"), std::string::npos)
+                    << e.what();
             }
             EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
         }
@@ -553,8 +554,8 @@ TEST_F(RestoreTest, AFailedSwapPutsDamagedAndMissingTablesBackExactly) {
 }
 
 // The byte-for-byte copies of a damaged table and of index files go through the file system the
-// restore is given: a copy that fails while the tables are set aside changes nothing, and one that
-// fails while a failed swap puts the tables back is named with the folder of the copies.
+// restore is given: a copy that fails while the tables are set aside changes nothing and leaves no
+// copies behind, nor does a failed swap.
 class FailingCopy : public FailingRename {
 public:
     FailingCopy(int renameFailAt, int copyFailAt) : FailingRename(renameFailAt), copyFailAt_(copyFailAt) {}
@@ -595,19 +596,17 @@ TEST_F(RestoreTest, FailedRawCopiesAreReportedAndLeaveNothingHalfDone) {
         EXPECT_EQ(asideFolders(), 0);
     }
 
-    // Putting back after the last rename (the settings table) failed: the deal file's copy back fails.
-    FailingCopy failing(25, 3);
+    // The last rename (the settings table) failed: the tables are rolled back, and the copies made
+    // for the restore are taken away with it.
+    FailingCopy failing(25, 0);
     try {
         restore(kAllLetters, failing);
         ADD_FAILURE() << "no error";
     } catch (const backup::RestoreError& e) {
-        const std::string text = e.what();
-        EXPECT_NE(text.find("REPLACING FLAGNOTE FAILED"), std::string::npos) << text;
-        EXPECT_NE(text.find("THESE TABLES COULD NOT BE PUT BACK:\n\rDEALINFO: "), std::string::npos) << text;
-        EXPECT_NE(text.find("COPIES OF ALL YOUR TABLES AS THEY WERE BEFORE THE RESTORE ARE IN"), std::string::npos)
-            << text;
+        EXPECT_NE(std::string(e.what()).find("REPLACING FLAGNOTE FAILED"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(asideFolders(), 1);
+    EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+    EXPECT_EQ(asideFolders(), 0);
 }
 
 // The rebuild cures a file that is missing or is no table, nothing else: a set file that does not fit

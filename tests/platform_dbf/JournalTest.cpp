@@ -72,6 +72,28 @@ TEST_F(Journal, AWholeUnitLeavesNoJournalAndEveryChange) {
     EXPECT_EQ(deals.field("SITE").asString(), "003");
 }
 
+// The organization's folder named with its closing separator (as an alias may hold it) is the same
+// folder: its tables are kept and put back, and a work folder beside it is taken away.
+TEST_F(Journal, AFolderNamedWithItsClosingSeparatorIsRolledBack) {
+    deals.close();
+    const test::Snapshot before = test::snapshot(folder, true);
+    open(deals, "DEALS");
+    const std::string work = dir.path() + "/work of the save";
+    {
+        dbf::journal::Unit unit(folder + "/", kOwner, "THE DEAL MOVES");
+        unit.removeOnUndo(work);
+        fs::create_directories(work);
+        ASSERT_TRUE(deals.findKey("1005"));
+        deals.edit();
+        deals.field("SITE").setString("003");
+        deals.post();
+        deals.flush();
+    }
+    deals.close();
+    EXPECT_EQ(test::differences(test::snapshot(folder, true), before), "");
+    EXPECT_FALSE(fs::exists(work));
+}
+
 TEST_F(Journal, AUnitThatChangesNothingWritesNoJournal) {
     const test::Snapshot before = test::snapshot(folder);
     {

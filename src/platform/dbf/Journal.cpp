@@ -116,7 +116,10 @@ std::string normal(const std::string& path) {
     std::error_code ec;
     const fs::path native = io::nativePath(path);
     fs::path p = fs::absolute(native, ec);
-    return (ec ? native : p).lexically_normal().string();
+    fs::path n = (ec ? native : p).lexically_normal();
+    // A folder named with its closing separator ("/org/12345/") is the same folder.
+    if (!n.has_filename() && n.has_relative_path()) n = n.parent_path();
+    return n.string();
 }
 
 std::string join(const std::string& folder, const std::string& name) {

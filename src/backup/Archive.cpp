@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "data/Records.h"
 #include "platform/dbf/Journal.h"
+#include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
 
 namespace fs = std::filesystem;
@@ -211,6 +212,7 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
     bool renamed = false;
     try {
         removeOnUndo(unit, dataFolder, newPath);
+        removeOnUndo(unit, dataFolder, files::newFileFor(newPath));
         removeOnUndo(unit, dataFolder, keptPath);
         if (!found) removeOnUndo(unit, dataFolder, finalPath);
         removeQuietly(files, newPath);

@@ -93,8 +93,8 @@ public:
     std::string path(const char* table) { return f.org.table(table).filePath(); }
 
     backup::AddBackResult addBack(backup::AddBackKind kind, const std::string& folder, const std::string& file,
-                                  const char* table, const std::string& stamp) {
-        return backup::addBack(kind, folder, file, f.org.FromTo, f.org.table(table), files, stamp);
+                                  const char* table) {
+        return backup::addBack(kind, folder, file, f.org.FromTo, f.org.table(table), files);
     }
 };
 
@@ -116,17 +116,17 @@ TEST_F(RoundTrip, ArchivedDeletedAndAddedBackEveryRecordComesBackByteForByteOnce
         live.open();
         const backup::Selection all = backup::selectRecords(live);
         backup::writeArchive({archives, kLicence, c.letter}, live, all, f.org.FromTo, files);
-        backup::deleteArchived(live, all, {}, [](dbf::Table& t) { t.pack(); }, files, "test");
+        backup::deleteArchived(live, all, {}, [](dbf::Table& t) { t.pack(); }, files);
         ASSERT_TRUE(recordBytes(path(c.table)).empty());
         const std::string file = backup::archiveFileName(kLicence, c.letter);
         EXPECT_EQ(recordBytes(archives + file), before) << "the archive holds every record as it was";
 
-        const backup::AddBackResult back = addBack(c.kind, archives, file, c.table, "1");
+        const backup::AddBackResult back = addBack(c.kind, archives, file, c.table);
         EXPECT_EQ(back.added, static_cast<std::int64_t>(before.size()));
         EXPECT_EQ(back.skipped, 0);
         EXPECT_EQ(recordBytes(path(c.table)), before);
         // Read again: nothing more.
-        const backup::AddBackResult again = addBack(c.kind, archives, file, c.table, "2");
+        const backup::AddBackResult again = addBack(c.kind, archives, file, c.table);
         EXPECT_EQ(again.added, 0);
         EXPECT_EQ(again.skipped, static_cast<std::int64_t>(before.size()));
         EXPECT_EQ(recordBytes(path(c.table)), before);
@@ -194,7 +194,7 @@ TEST_F(RoundTrip, ABackupSetsDealFileGivesBackTheDealsLostSinceAndDoublesNone) {
 
     const std::string setFile = backup::setFileName(kLicence, 'R');
     const std::vector<std::string> inSet = recordBytes(f.org.backFolder + setFile, false);
-    const backup::AddBackResult back = addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO", "1");
+    const backup::AddBackResult back = addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO");
     EXPECT_EQ(back.added, 4);    // the three move records and 20002 at site 001
     EXPECT_EQ(back.skipped, 8);  // six as they were, and 10004's and 20002's states at the backup
     // Appended in the set's order.
@@ -210,7 +210,7 @@ TEST_F(RoundTrip, ABackupSetsDealFileGivesBackTheDealsLostSinceAndDoublesNone) {
     expected.insert(expected.end(), added.begin(), added.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(recordBytes(path("DEALINFO")), expected);
-    EXPECT_EQ(addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO", "2").added, 0);
+    EXPECT_EQ(addBack(backup::AddBackKind::Deals, f.org.backFolder, setFile, "DEALINFO").added, 0);
 }
 
 }  // namespace

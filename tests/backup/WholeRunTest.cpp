@@ -69,9 +69,11 @@ void putDrive(const std::string& root, const DriveState& s) {
     for (const auto& [name, bytes] : s.files) std::ofstream(fs::path(root) / name, std::ios::binary) << bytes;
 }
 
-// One run of the person's: its name, what it starts from, and the run itself.
+// One run of the person's: its name, the name the start-up tells of it when a crash cut it short, what
+// it starts from, and the run itself.
 struct Run {
     const char* name;
+    const char* told;
     std::function<void(ArchiveFixture&)> prepare;
     std::function<void(ArchiveFixture&, backup::FileSystem&)> run;
 };
@@ -97,8 +99,8 @@ void archiveOldDeals(ArchiveFixture& f, backup::FileSystem& files) {
 }
 
 const Run kRuns[] = {
-    {"archive", [](ArchiveFixture&) {}, archiveOldDeals},
-    {"add-back",
+    {"archive", "THE ARCHIVE", [](ArchiveFixture&) {}, archiveOldDeals},
+    {"add-back", "THE RECORDS ADDED BACK",
      [](ArchiveFixture& f) {
          backup::FileSystem files;
          archiveOldDeals(f, files);
@@ -108,7 +110,7 @@ const Run kRuns[] = {
          backup::addBack(backup::AddBackKind::Deals, f.org.backFolder, "A12345R.dbf", f.org.FromTo,
                          f.org.table("DEALINFO"), files);
      }},
-    {"restore",
+    {"restore", "THE RESTORE",
      [](ArchiveFixture& f) {
          f.org.attach(f.org.backFolder);
          backup::BackupRequest r{f.org.backFolder, kLicence, false, false, core::Date::fromYmd(2026, 12, 12)};
@@ -179,7 +181,9 @@ TEST_P(WholeRun, AFullDiskAtAnyChangeLeavesEverythingAsItWas) {
         }
         closeAll(f);
         if (!reached) {
+            // The run after all those rolled-back failures is a first run: its result is the whole run's.
             EXPECT_FALSE(failed) << "change " << n;
+            EXPECT_EQ(differences(stateOf(root, true), after), "");
             break;
         }
         ++tried;
@@ -211,6 +215,7 @@ TEST_P(WholeRun, AStopAtAnyChangeIsBeforeOrAfterAtTheNextStart) {
         const dbf::journal::Recovery r = dbf::journal::recover(f.org.dataFolder, kLicence);
         EXPECT_NE(r.outcome, dbf::journal::Recovery::Outcome::Kept) << r.problem;
         EXPECT_NE(r.outcome, dbf::journal::Recovery::Outcome::Failed) << r.problem;
+        if (r.outcome == dbf::journal::Recovery::Outcome::Undone) EXPECT_EQ(r.saveName, GetParam().told);
         const DriveState now = stateOf(root, true);
         if (now == beforeMarksCleared)
             ++asBefore;
@@ -234,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, WholeRun, ::testing::ValuesIn(kRuns),
                          });
 
 // Runs `fn` in a child process in a mount namespace of its own, with `folder` a file system of a few
-// pages filled to its last byte; what `fn` returns is handed back. nullopt when no such file system
-// can be made here (no right to mount).
+// pages, half of them taken: a copy fills it part-way. What `fn` returns is handed back; nullopt when no
+// such file system can be made here (no right to mount).
 std::optional<std::string> onAFullDisk(const std::string& folder, const std::function<std::string()>& fn) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return std::nullopt;
@@ -248,7 +253,7 @@ std::optional<std::string> onAFullDisk(const std::string& folder, const std::fun
         {
             std::ofstream filler(folder + "/filler", std::ios::binary);
             const std::string block(4096, 'x');
-            for (int i = 0; i < 64 && filler; ++i) filler << block;
+            for (int i = 0; i < 8 && filler; ++i) filler << block;
         }
         std::string out;
         try {
@@ -270,7 +275,8 @@ std::optional<std::string> onAFullDisk(const std::string& folder, const std::fun
     return got;
 }
 
-// A copy onto a full disk fails saying the disk is full, and leaves no part of the copy behind.
+// A copy that fills the disk fails saying the disk is full (not a bare input/output error), and leaves
+// no part of the copy behind.
 TEST(BackupFiles, ACopyOntoAFullDiskSaysSoAndLeavesNoPartialFile) {
     ArchiveFixture f;
     const std::string from = f.org.table("DEALINFO").filePath();

@@ -112,6 +112,15 @@ std::optional<EfileRefusal> checkGcbEfile(const EfileFacts& f, const std::functi
     return std::nullopt;
 }
 
+std::optional<std::string> lawfulPurposeDisagreement(const EfileFacts& f) {
+    if (f.itemsTotal == f.lg100fLine22) return std::nullopt;
+    return "THE LG100C ITEMS OF THIS MONTH TOTAL " + efileAmount(f.itemsTotal) +
+           ",\n\rBUT LINE 22 OF THE SAVED LG100F (LAWFUL PURPOSE EXPENDITURES,\n\rFORM-G1 LINE 22) IS " +
+           efileAmount(f.lg100fLine22) + ".\n\rTHE FILE'S 'C' RECORDS WOULD NOT AGREE WITH ITS 'F' RECORD.\n\r\r"
+           "YES: REVIEW THE LG100C NOW (NOTHING IS WRITTEN).\n\rNO: WRITE THE FILE AS IT IS.\n\rCANCEL: WRITE "
+           "NOTHING.";
+}
+
 std::optional<EfileRefusal> checkRevenueEfile(const EfileFacts& f, const std::function<bool(const std::string&)>& ask) {
     if (!f.folderExists) return EfileRefusal{kRevNoFolder, kNotWritten};
     if (!f.g1Found || f.g1Saved < kEfileG1Layout) return EfileRefusal{kRevNoG1, ""};
@@ -165,7 +174,10 @@ EfileFacts gatherEfileFacts(TdmForm& dm, const EfileMonth& m, const std::string&
     f.amended = amended;
     f.plainExists = std::filesystem::exists(folder + plainName, ec);
     f.amendedExists = std::filesystem::exists(folder + amendedName, ec);
-    for (const data::Report_CRecord& r : monthItems(dm, m)) f.itemCodes.push_back(r.STATE_CODE);
+    for (const data::Report_CRecord& r : monthItems(dm, m)) {
+        f.itemCodes.push_back(r.STATE_CODE);
+        f.itemsTotal += r.CHK_AMT.roundedToCents();
+    }
     dbf::Table& sp = dm.Spreader;
     sp.setFiltered(false);
     sp.setIndexName("MONTH");
@@ -176,7 +188,9 @@ EfileFacts gatherEfileFacts(TdmForm& dm, const EfileMonth& m, const std::string&
         f.g1Sites = static_cast<int>(data::SPREADER::SITES.get(sp));
     }
     f.activeSites = activeSiteCount(dm);
-    f.lg100fRow = savedLg100fRow(dm, m.end).has_value();
+    const std::optional<data::FandWorkRecord> row = savedLg100fRow(dm, m.end);
+    f.lg100fRow = row.has_value();
+    if (row) f.lg100fLine22 = row->F22.roundedToCents();
     return f;
 }
 

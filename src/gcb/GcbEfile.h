@@ -65,6 +65,8 @@ struct EfileFacts {
     bool plainExists = false, amendedExists = false;
     bool amended = false;  // the window's amended box
     bool lg100fRow = false;  // the month's saved LG100F row
+    core::Amount itemsTotal;  // the month's LG100C items, each to cents as its "C" record carries it
+    core::Amount lg100fLine22;  // line 22 of the saved LG100F row (lawful purpose expenditures), to cents
 };
 
 // The Form G1 records saved from this day on have the layout the e-files read.
@@ -72,6 +74,12 @@ inline const core::Date kEfileG1Layout = core::Date::fromYmd(2015, 7, 20);
 
 // The GCB checks; `ask` puts a Yes/No question and tells whether it was answered Yes.
 std::optional<EfileRefusal> checkGcbEfile(const EfileFacts& f, const std::function<bool(const std::string&)>& ask);
+// The month's lawful purpose expenditures as the GCB e-file would carry them twice: the "C" records
+// total (the LG100C items, which the LG100C review makes from the financial records) against line 22
+// of its "F" record (the saved LG100F row, from Form G1 line 22). When they differ, the question that
+// says so and offers the review (Yes: review now, No: write the file as it is, Cancel: write nothing);
+// nothing when they agree.
+std::optional<std::string> lawfulPurposeDisagreement(const EfileFacts& f);
 // The Revenue checks (the file names of the Revenue e-file are its own).
 std::optional<EfileRefusal> checkRevenueEfile(const EfileFacts& f, const std::function<bool(const std::string&)>& ask);
 

@@ -1,5 +1,7 @@
 #include "gcb/WriteExportFrm.h"
 
+#include "gcb/SchedCFrm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -331,6 +333,15 @@ void TWriteExportFrm::DoGCBcomma() {
     if (const std::optional<gcb::EfileRefusal> r = gcb::checkGcbEfile(facts, ask)) {
         refused(*r, GCBFinLab);
         return;
+    }
+    // A file whose records disagree is written only when the person says so, knowing it.
+    if (const std::optional<std::string> q = gcb::lawfulPurposeDisagreement(facts)) {
+        const Answer a = msg(*q, MsgKind::Confirmation, Buttons::YesNoCancel);
+        if (a != Answer::No) {
+            refused({"", gcb::kNotWritten}, GCBFinLab);
+            if (a == Answer::Yes && reg_.SchedCFrm) reg_.SchedCFrm->ShowModal();
+            return;
+        }
     }
     fRow_ = gcb::savedLg100fRow(dm_, mMonth.end);
 

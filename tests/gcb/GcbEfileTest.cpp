@@ -396,7 +396,8 @@ protected:
                                {{"FORW", "F"}, {"MONTHEND", "07/31/2015"}, {"CHAR_LIC", "12345"}, {"F01", "1000"},
                                 {"F02", "200"}, {"F04", "50"}, {"F15A", "10"}, {"F07", "20"}, {"F12", "5"},
                                 {"F15", "100"}, {"F13", "25.5"}, {"F21", "1059.5"}, {"F24", "1059.5"},
-                                {"F25", "300"}, {"F27", "1359.5"}, {"F28", "-300"}, {"FNOTE1", "Bank fee, reversed"}});
+                                {"F22", "125.5"}, {"F25", "300"}, {"F27", "1359.5"}, {"F28", "-300"},
+                                {"FNOTE1", "Bank fee, reversed"}});
         dm->FandWork.close();
         addItem("07/20/2015", "502", "25.50", "a( 8)t", "MN REVENUE", "Gambling tax", "07/20/2015", "07/20/2015");
         addItem("07/10/2015", "501", "100", "a(20)", "CITY PARK", "Benches caf\xc3\xa9", "07/08/2015", "07/01/2015");
@@ -519,6 +520,7 @@ TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteIt
         }
     dm->SiteInfo.close();
     window(7, 2015, [&](TWriteExportFrm& w) {
+        host.expectMessage("THE LG100C ITEMS OF THIS MONTH TOTAL 0.00,", ui::Answer::No);  // written all the same
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
     });
@@ -531,6 +533,36 @@ TEST_F(WriteExport, NoItemGivesTheNoExpendituresRecordAndASpecificExpensesSiteIt
     EXPECT_EQ(lines[1].substr(0, 16), "A,12345,003,07,2");
     EXPECT_EQ(fieldsOf(lines[1])[33], "0.00");  // line 21 (k): no share of the organization's " K"
     EXPECT_EQ(lines[3], "C,12345,07,2015,07/31/2015,07/31/2015,0,No Expenditures This Month ,,,,0.00\r");
+}
+
+// Lawful purpose checks of the month that the LG100C review has not made into items yet: the "F" record
+// and Form G1 line 22 carry them, the "C" records would not. The person is told and offered the review;
+// the file is written only when they choose to write it as it is.
+TEST_F(WriteExport, CRecordsThatWouldDisagreeWithLine22AreToldAndTheReviewOffered) {
+    referenceMonth();
+    dm->Report_C.open();
+    dm->Report_C.emptyTable();
+    dm->Report_C.close();
+    const struct {
+        ui::Answer answer;
+        const char* label;
+        bool reviewed;
+    } cases[] = {{ui::Answer::Yes, "Not Written", true},
+                 {ui::Answer::Cancel, "Not Written", false},
+                 {ui::Answer::No, "Complete", false}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(plain);
+        window(7, 2015, [&](TWriteExportFrm& w) {
+            host.expectMessage("THE LG100C ITEMS OF THIS MONTH TOTAL 0.00,\n\rBUT LINE 22 OF THE SAVED LG100F (LAWFUL "
+                               "PURPOSE EXPENDITURES,\n\rFORM-G1 LINE 22) IS 125.50.\n\rTHE FILE'S 'C' RECORDS WOULD "
+                               "NOT AGREE WITH ITS 'F' RECORD.",
+                               c.answer);
+            if (c.reviewed) host.expectModal("TSchedCFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+            w.BeginGCBBtnClick();
+            EXPECT_EQ(label(w.GCBFinLab), c.label);
+        });
+        EXPECT_EQ(std::filesystem::exists(plain), c.answer == ui::Answer::No) << c.label;
+    }
 }
 
 // The organization's bingo paper is shared by the sites with bingo, as each site's LG100A shows it: an
@@ -649,6 +681,7 @@ TEST_F(WriteExport, TheItemsFromTheFirstDayToTheLastAreTheMonthsCRecords) {
     addItem("07/31/2015", "492", "3", "a(26)", "LAST DAY", "July's", "07/31/2015", "07/31/2015");
     addItem("08/01/2015", "493", "4", "a(26)", "AUGUST", "Not July's", "08/01/2015", "08/01/2015");
     window(7, 2015, [&](TWriteExportFrm& w) {
+        host.expectMessage("THE LG100C ITEMS OF THIS MONTH TOTAL 130.50,", ui::Answer::No);  // July's alone
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
     });

@@ -565,6 +565,49 @@ TEST_F(WriteExport, CRecordsThatWouldDisagreeWithLine22AreToldAndTheReviewOffere
     }
 }
 
+// The two totals compared as the file carries them: each item to cents, line 22 to cents.
+TEST_F(WriteExport, ItemsAndLine22AreComparedAsTheFileWritesThem) {
+    referenceMonth();
+    const struct {
+        const char* first;
+        const char* second;
+        const char* line22;
+        bool told;
+    } cases[] = {
+        {"62.755", "62.745", "125.50", true},  // written 62.76 and 62.75: 125.51
+        {"62.76", "62.75", "125.505", false},  // line 22 written 125.51
+        {"100", "25.50", "125.50", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(plain);
+        dm->Report_C.open();
+        dm->Report_C.emptyTable();
+        dm->Report_C.close();
+        addItem("07/10/2015", "501", c.first, "a(20)", "CITY PARK", "Benches", "07/08/2015", "07/01/2015");
+        addItem("07/20/2015", "502", c.second, "a( 8)t", "MN REVENUE", "Gambling tax", "07/20/2015", "07/20/2015");
+        dm->FandWork.open();
+        dm->FandWork.first();
+        {
+            data::RecordEdit edit(dm->FandWork, data::RecordEdit::Edit);
+            data::FANDWORK::F22.set(dm->FandWork, *Amount::fromTyped(c.line22));
+            edit.post();
+        }
+        dm->FandWork.close();
+        window(7, 2015, [&](TWriteExportFrm& w) {
+            if (c.told) host.expectMessage("THE LG100C ITEMS OF THIS MONTH TOTAL 125.51,", ui::Answer::Cancel);
+            w.BeginGCBBtnClick();
+            EXPECT_EQ(label(w.GCBFinLab), c.told ? "Not Written" : "Complete") << c.first;
+        });
+    }
+    // An item without a purpose code of the form: refused before anything is compared.
+    addItem("07/21/2015", "503", "1", "x(20)", "SOMEONE", "Faulty", "07/21/2015", "07/21/2015");
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        host.expectMessage("IN YOUR LG100C FILE\n\rTHERE IS AT LEAST ONE MISSING OR\n\rFAULTY PURPOSE CODE.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "None Written");
+    });
+}
+
 // The organization's bingo paper is shared by the sites with bingo, as each site's LG100A shows it: an
 // invoice of 300.00 with two bingo sites puts 150.00 into each one's inventory at month end (line 28).
 TEST_F(WriteExport, TheOrganizationsBingoPaperIsSharedByTheBingoSites) {

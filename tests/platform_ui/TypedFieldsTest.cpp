@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,40 +223,49 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedDateCase{"", std::nullopt}));
 
 struct RangedPickerCase {
-    const char* typed;  // digits typed from the month on
-    bool leave;         // the person then leaves the picker
+    int firstYear, lastYear;  // the picker's range
+    const char* typed;        // digits typed from the month on
+    bool leave;               // the person then leaves the picker
     QDate taken;
+    const char* shown;        // the picker's text
 };
 
 class RangedPicker : public ::testing::TestWithParam<RangedPickerCase> {};
 
-// A picker of the dates from 1980 to 2080, as the financial records' calendar: a year the picker's own
-// typing cannot begin ("26", "30", "80") is taken at its second digit; one it can ("19", "20") waits
-// for more digits or is taken when the picker is left. The picker shows the date taken in full.
+// A picker of a range of years, as the financial records' calendar (1980 to 2080): a year the picker's
+// own typing cannot begin ("26", "30", "80") is taken at its second digit and shown in full; one it can
+// ("19", "20") waits for more digits, and is taken when the picker is left so. A year outside the range
+// is not taken: the picker keeps its date.
 TEST_P(RangedPicker, TakesTheTwoDigitYearsOfItsRange) {
+    const RangedPickerCase& c = GetParam();
     test::ScriptedHost host;
     TTypedProbeFrm w(host);
-    w.Picker->setDateRange(QDate(1980, 1, 1), QDate(2080, 12, 31));
+    w.Picker->setDateRange(QDate(c.firstYear, 1, 1), QDate(c.lastYear, 12, 31));
     ui::installDateStepKeys(w.Picker);
     w.Picker->setDate(QDate(2025, 1, 1));
-    typeIntoPicker(w.Picker, GetParam().typed);
-    if (GetParam().leave) {
+    typeIntoPicker(w.Picker, c.typed);
+    if (c.leave) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w.Picker, &out);
     }
-    EXPECT_EQ(w.Picker->date(), GetParam().taken) << GetParam().typed;
-    EXPECT_EQ(w.Picker->findChild<QLineEdit*>()->text(), GetParam().taken.toString("MM/dd/yyyy"));
+    EXPECT_EQ(w.Picker->date(), c.taken) << c.typed;
+    EXPECT_EQ(w.Picker->findChild<QLineEdit*>()->text().toStdString(), c.shown) << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, RangedPicker,
-                         ::testing::Values(RangedPickerCase{"111526", false, QDate(2026, 11, 15)},
-                                           RangedPickerCase{"111530", false, QDate(2030, 11, 15)},
-                                           RangedPickerCase{"111529", false, QDate(2029, 11, 15)},
-                                           RangedPickerCase{"123180", false, QDate(1980, 12, 31)},
-                                           RangedPickerCase{"111520", true, QDate(2020, 11, 15)},
-                                           RangedPickerCase{"111519", true, QDate(2019, 11, 15)},
-                                           RangedPickerCase{"11152026", false, QDate(2026, 11, 15)},
-                                           RangedPickerCase{"11151999", true, QDate(1999, 11, 15)}));
+INSTANTIATE_TEST_SUITE_P(
+    Years, RangedPicker,
+    ::testing::Values(RangedPickerCase{1980, 2080, "111526", false, QDate(2026, 11, 15), "11/15/2026"},
+                      RangedPickerCase{1980, 2080, "111530", false, QDate(2030, 11, 15), "11/15/2030"},
+                      RangedPickerCase{1980, 2080, "111529", false, QDate(2029, 11, 15), "11/15/2029"},
+                      RangedPickerCase{1980, 2080, "123180", false, QDate(1980, 12, 31), "12/31/1980"},
+                      RangedPickerCase{1980, 2080, "111520", false, QDate(2025, 11, 15), "11/15/20"},
+                      RangedPickerCase{1980, 2080, "111520", true, QDate(2020, 11, 15), "11/15/2020"},
+                      RangedPickerCase{1980, 2080, "111519", true, QDate(2019, 11, 15), "11/15/2019"},
+                      RangedPickerCase{1980, 2080, "11152026", false, QDate(2026, 11, 15), "11/15/2026"},
+                      RangedPickerCase{1980, 2080, "11151999", true, QDate(1999, 11, 15), "11/15/1999"},
+                      RangedPickerCase{1990, 2100, "010185", true, QDate(2025, 1, 1), "01/01/2025"},
+                      RangedPickerCase{1980, 2025, "010179", true, QDate(2025, 1, 1), "01/01/2025"},
+                      RangedPickerCase{1980, 2079, "123179", false, QDate(2079, 12, 31), "12/31/2079"}));
 
 // The kit's picker keys stop none of the window's own checks: entering and leaving the picker still
 // run them, and the exit check reads the year just typed, whichever of the two sees the leaving first.
@@ -319,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LargestCase{ui::FieldKind::Amount, 12, "999999999.99"},
                       LargestCase{ui::FieldKind::Amount, 15, "999999999.99"},
                       LargestCase{ui::FieldKind::Amount, 0, "999999999.99"}, LargestCase{ui::FieldKind::Count, 5, "99999"},
-                      LargestCase{ui::FieldKind::Count, 1, "9"}));
+                      LargestCase{ui::FieldKind::Count, 12, "999999999999"}));
 
-TEST(TypedFields, ACaptionIsFoundForACombosFieldAndInAFormLayoutAndNoneElsewhere) {
+TEST(TypedFields, ACaptionIsFoundForACombosFieldAndInAnInnerGridAndNoneElsewhere) {
     QWidget window;
     auto* grid = new QGridLayout(&window);
     auto* combo = new QComboBox(&window);
@@ -332,10 +340,11 @@ TEST(TypedFields, ACaptionIsFoundForACombosFieldAndInAFormLayoutAndNoneElsewhere
     grid->addWidget(new QLabel("Site", &window), 1, 0);
     grid->addWidget(new QPushButton("(!)", &window), 1, 1);
     grid->addWidget(afterButton, 1, 2);
-    auto* form = new QFormLayout;
+    auto* inner = new QGridLayout;
     auto* inForm = new QLineEdit(&window);
-    form->addRow("Pay-To", inForm);
-    grid->addLayout(form, 2, 0, 1, 3);
+    inner->addWidget(new QLabel("Pay-To", &window), 0, 0);
+    inner->addWidget(inForm, 0, 1);
+    grid->addLayout(inner, 2, 0, 1, 3);
     QWidget bare;
     auto* noLayout = new QLineEdit(&bare);
     QLineEdit alone;

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -113,15 +112,16 @@ FieldLimit* limitOf(const QLineEdit* edit) {
 // The largest amount or number a field of `width` characters takes, as the message writes it: an
 // amount has at most nine digits before the point and is written with at most two after it.
 std::string largestFor(int width, FieldKind kind) {
-    if (kind != FieldKind::Amount || (width > 0 && width <= kAmountIntegerDigits + 1))
-        return std::string(std::size_t(std::clamp(width, 1, kAmountIntegerDigits)), '9');
+    if (kind != FieldKind::Amount) return std::string(std::size_t(width), '9');
+    if (width > 0 && width <= kAmountIntegerDigits + 1)
+        return std::string(std::size_t(std::min(width, kAmountIntegerDigits)), '9');
     const int decimals = width <= 0 ? 2 : std::min(width - kAmountIntegerDigits - 1, 2);
     return std::string(std::size_t(kAmountIntegerDigits), '9') + "." + std::string(std::size_t(decimals), '9');
 }
 
-// The label before `field` in its row: the label in the cell left of it in a grid, or a form layout's
-// label; searched from the innermost layout holding the field outwards. `found` tells that the field
-// is in `layout`.
+// The label before `field` in its row: the label in the cell left of it in a grid, searched from the
+// innermost layout holding the field outwards (a form layout's labels are their fields' buddies).
+// `found` tells that the field is in `layout`.
 const QLabel* labelBefore(QLayout* layout, const QWidget* field, bool& found) {
     for (int i = 0; i < layout->count() && !found; ++i) {
         QLayoutItem* item = layout->itemAt(i);
@@ -138,8 +138,6 @@ const QLabel* labelBefore(QLayout* layout, const QWidget* field, bool& found) {
             QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
             return before ? qobject_cast<const QLabel*>(before->widget()) : nullptr;
         }
-        if (auto* form = qobject_cast<QFormLayout*>(layout); form && item->widget())
-            return qobject_cast<const QLabel*>(form->labelForField(item->widget()));
     }
     return nullptr;
 }

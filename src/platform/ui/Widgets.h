@@ -71,8 +71,8 @@ FieldKind fieldKindOf(const QLineEdit* edit);
 // The message that refuses more than a field holds ("'PAID-OUT' TAKES AT MOST 7 CHARACTERS: ...");
 // `tooLarge`: the amount was refused for its size, not for its characters.
 std::string refusedTypingMessage(const std::string& caption, int width, FieldKind kind, bool tooLarge);
-// The caption a field goes by in messages: its buddy label's, or the label before it in its row of a
-// grid or form layout, in capitals without the key marks ("Check\nNumber" is "CHECK NUMBER").
+// The caption a field goes by in messages: its buddy label's, or the label in the cell before it in its
+// row of a grid, in capitals without the key marks ("Check\nNumber" is "CHECK NUMBER").
 std::string fieldCaption(const QWidget* field);
 // Pixels a line edit needs to show `chars` characters of ordinary text (capitals and digits) whole.
 int editWidthFor(const QWidget* edit, int chars);

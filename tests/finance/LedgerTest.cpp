@@ -19,6 +19,7 @@ TEST(Ledger, PeriodsOfOneToTwelveMonths) {
     EXPECT_EQ(finance::ledgerPeriod(2024, 12, 1)->nextMon1st, Date::fromYmd(2025, 1, 1));
     EXPECT_EQ(finance::ledgerPeriod(2025, 1, 12)->thisMonEnd, Date::fromYmd(2025, 12, 31));
     for (int months : {0, 13, -1}) EXPECT_FALSE(finance::ledgerPeriod(2025, 1, months)) << months;
+    for (int month : {0, 13}) EXPECT_FALSE(finance::ledgerPeriod(2025, month, 1)) << month;
     EXPECT_EQ(finance::ledgerMonths(" 3"), 3);
     EXPECT_EQ(finance::ledgerMonths("10"), 10);
     EXPECT_EQ(finance::ledgerMonths("9"), 9);
@@ -76,6 +77,8 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
     }
     EXPECT_STREQ(finance::ledgerTitle(1), "Deposits, Credits and Transfers-in");
     EXPECT_STREQ(finance::ledgerTitle(12), "Distributor Purchases: Pulltab, etc.");
+    EXPECT_STREQ(finance::ledgerTitle(0), "");
+    EXPECT_STREQ(finance::ledgerTitle(13), "");
 }
 
 }  // namespace

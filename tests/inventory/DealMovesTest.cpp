@@ -13,9 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/NumFormat.h"
+#include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SerialNumber.h"
@@ -144,7 +146,9 @@ TEST_F(DealMoves, TypedMoveDatesAndTheMonthWarning) {
     const std::pair<const char*, const char*> dates[] = {
         {"03/15/24", "03/15/2024"}, {"3/5/24", "03/05/2024"}, {"03/15/85", "03/15/1985"},
         {"03/15/80", "03/15/1980"}, {"03/15/79", "03/15/2079"},  // only a year before 1980 is a century later
-        {"03/15/2024", "03/15/2024"}, {"02/30/24", ""}, {"13/01/24", ""}, {"03/15", ""}, {"", ""}};
+        {"03/15/2024", "03/15/2024"}, {"02/30/24", ""}, {"13/01/24", ""}, {"03/15", ""}, {"", ""},
+        {"03/15-2024", ""}, {"03/15/2024x", ""},  // a stray character is refused, not skipped
+        {"03/15/100", "03/15/0200"}};             // a year of three digits before 1980 is a century later too
     for (auto [typed, read] : dates) {
         const auto date = inventory::readMoveDate(typed);
         EXPECT_EQ(date ? date->toString() : std::string(), read) << typed;
@@ -156,6 +160,73 @@ TEST_F(DealMoves, TypedMoveDatesAndTheMonthWarning) {
         {"03/01/2027", "01/10/2027", false}};
     for (auto [move, today, warned] : months)
         EXPECT_EQ(inventory::beforeLastMonth(d(move), d(today)), warned) << move << " " << today;
+}
+
+// The deal a window holds is found by its place while that place still holds it (two deals may share
+// serial and game), else by serial and game in serial order, whatever order the file was left in. A deal
+// gone is refused by every action on it, which writes nothing and leaves the file where it stood.
+TEST_F(DealMoves, TheHeldDealIsFoundByItsPlaceThenByItsSerialAndADealGoneIsRefused) {
+    addDeal("100", "AB-1", "001");
+    addDeal("200", "AB-1", "001");
+    addDeal("200", "AB-1", "002");
+    const std::vector<data::DealInfoRecord> before = records();
+    dbf::Table& t = dm->DealInfo;
+    t.open();
+    inventory::useSerialOrder(t);
+    std::map<std::string, dbf::Table::Bookmark> at;  // serial and site -> place
+    for (t.first(); !t.eof(); t.next()) {
+        const auto r = data::DealInfoRecord::read(t);
+        at[core::trimmed(r.SERIAL_NUM) + "/" + r.SITE] = t.bookmark();
+    }
+    ASSERT_EQ(at.size(), 3u);
+    t.gotoBookmark(at["200/002"]);
+    const inventory::HeldDeal atSite2 = inventory::holdCurrentDeal(t);
+    t.gotoBookmark(at["200/001"]);  // the same serial and game at another place
+    EXPECT_TRUE(inventory::findHeldDeal(t, atSite2));
+    EXPECT_EQ(t.bookmark(), at["200/002"]);
+
+    t.gotoBookmark(at["100/001"]);
+    const inventory::HeldDeal byKey{-1, inventory::holdCurrentDeal(t).record};
+    t.setIndexName("");
+    t.gotoBookmark(at["200/001"]);
+    EXPECT_TRUE(inventory::findHeldDeal(t, byKey));
+    EXPECT_EQ(t.bookmark(), at["100/001"]);
+
+    inventory::HeldDeal gone = byKey;
+    gone.record.SERIAL_NUM = data::serialKey("150");
+    t.gotoBookmark(at["100/001"]);
+    EXPECT_FALSE(inventory::findHeldDeal(t, gone));
+    EXPECT_EQ(t.bookmark(), at["100/001"]);
+    EXPECT_FALSE(inventory::recordReturn(t, gone, d("04/01/2024"), d("04/02/2024"), 1000));
+    EXPECT_FALSE(inventory::undoReturn(t, gone));
+    EXPECT_FALSE(inventory::moveDeal(t, gone, "002", d("04/01/2024"), d("04/02/2024"), 1000));
+    EXPECT_FALSE(inventory::deleteDealRecord(t, gone, [](dbf::Table& x) { x.pack(); }));
+    t.close();
+    const std::vector<data::DealInfoRecord> after = records();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].SITE, before[i].SITE) << i;
+        EXPECT_EQ(after[i].GAME_TYPE, before[i].GAME_TYPE) << i;
+        EXPECT_EQ(after[i].DATE_CLOSE, before[i].DATE_CLOSE) << i;
+    }
+}
+
+// A return recorded through the rules tells that it was written; deleting the last deal in serial
+// order leaves the file on the first.
+TEST_F(DealMoves, AReturnSaysItWroteAndDeletingTheLastDealGoesToTheFirst) {
+    addDeal("100", "AB-1", "001");
+    addDeal("300", "AB-1", "001");
+    dbf::Table& t = dm->DealInfo;
+    t.open();
+    inventory::useSerialOrder(t);
+    t.first();
+    EXPECT_TRUE(inventory::recordReturn(t, inventory::holdCurrentDeal(t), d("04/01/2024"), d("04/02/2024"), 1000));
+    t.last();
+    ASSERT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("300"));
+    EXPECT_TRUE(inventory::deleteDealRecord(t, inventory::holdCurrentDeal(t), [](dbf::Table& x) { x.pack(); }));
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("100"));
+    t.close();
 }
 
 // A move date more than 60 days ahead of today or more than 360 days back is questioned on leaving

@@ -58,6 +58,8 @@ class Generator(unittest.TestCase):
             "std::int64_t roundDiv(std::int64_t n, std::int64_t d) {",  # the definition, not a call
             "out << a >> b;",
             "int64_t v;",
+            "return std::nullopt;",  # what {} would make of it
+            "return nullptr;",
         ]
         for line in cases:
             with self.subTest(line=line):

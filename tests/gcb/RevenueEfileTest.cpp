@@ -184,6 +184,27 @@ TEST_F(RevenueWindow, TheDealsAreGatheredFourProgressStepsForEachActiveSite) {
     EXPECT_EQ(steps, 2 * 4);
 }
 
+// Two sites written to the file out of their order, and the site records left open in the order they
+// were written, on the last of them: the deals still come site by site in site order, from the first.
+TEST_F(RevenueWindow, TheSitesComeInSiteOrderFromSiteRecordsLeftInTheOrderTheyWereWritten) {
+    aMonth();
+    dm->SiteInfo.open();
+    for (const char* site : {"005", "004"})
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", site}, {"NAME", "Site"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+    for (const char* site : {"005", "004"})
+        addDeal(std::string(site) + "000", {{"SITE", site}, {"GAME_TYPE", "41"}, {"MANF_FORM", "CD-2"},
+                                            {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "350"}, {"AMOUNT_DEP", "150"}});
+    dm->SiteInfo.setIndexName("");
+    dm->SiteInfo.last();
+    std::vector<std::string> messages;
+    const std::vector<gcb::RevenueDeal> deals = gcb::revenueDeals(*dm, gcb::efileMonth(3, 2024), messages);
+    dm->closeAll();
+    std::vector<std::string> got;
+    for (const gcb::RevenueDeal& d : deals) got.push_back(d.site + " " + core::trimmed(d.row.SERIAL_NUM));
+    EXPECT_EQ(got, (std::vector<std::string>{"001 AB12", "001 123456", "001 ab12", "003 300300", "004 004000",
+                                             "005 005000"}));
+}
+
 // Fields 14 and 15 come from the "6E" and "7E" of the previous month's last day, whichever site holds
 // them, and only from that day: the rest of February's save on the same day ("81", "84"), an
 // inventory ("89") and records of the day before or of March 1st are not read. The financial records

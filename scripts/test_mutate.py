@@ -87,10 +87,24 @@ class Table(unittest.TestCase):
             path = Path(tmp) / "runs.md"
             row = ["src/a/B.cpp", "10", "1", "7", "2", "0", "0", "1m 00s", "4", "3 on 8", "abc"]
             mutate.write_table(path, {"src/a/B.cpp": row}, "")
-            path.write_text(path.read_text() + "\n### src/a/B.cpp\n- `if (a <= b) x = 1;` ('<' -> '<='): a and b are never equal\n")
+            path.write_text(path.read_text() + "\n### src/a/B.cpp\n"
+                            "- `if (a < b) x = 1;` becomes `if (a <= b) x = 1;` ('<' -> '<='): a and b are never equal\n"
+                            "- `if (a) send(a);` becomes `if (true) send(a);` (condition removed (always true)): a is set\n")
             rows, settled, tail = mutate.read_table(path)
             self.assertEqual(rows, {"src/a/B.cpp": row})
-            self.assertEqual(settled, {"src/a/B.cpp": {("if (a <= b) x = 1;", "'<' -> '<='"): "a and b are never equal"}})
+            self.assertEqual(settled, {"src/a/B.cpp": {
+                ("if (a < b) x = 1;", 1, "if (a <= b) x = 1;", "'<' -> '<='"): "a and b are never equal",
+                ("if (a) send(a);", 1, "if (true) send(a);", "condition removed (always true)"): "a is set"}})
+            # The line a survivor of the table's form is printed in.
+            m = next(m for m in mutate.generate("if (a < b) x = 1;") if m[4] == "'<' -> '<='")
+            self.assertEqual(mutate.settled_line(["if (a < b) x = 1;"], m, "why"),
+                             "- `if (a < b) x = 1;` becomes `if (a <= b) x = 1;` ('<' -> '<='): why")
+            # A line whose text the file holds twice is told apart by its place among them.
+            text = "close();\nx = 1;\nclose();"
+            second = [m for m in mutate.generate(text) if m[0] == 3 and m[4] == "statement removed"][0]
+            self.assertEqual(mutate.settled_line(text.split("\n"), second, "why"),
+                             "- `close();` #2 becomes `;` (statement removed): why")
+            self.assertEqual(mutate.survivor_key(text.split("\n"), second), ("close();", 2, ";", "statement removed"))
             rows["src/a/B.cpp"] = row[:4] + ["1", "1"] + row[6:]
             rows["src/c/D.cpp"] = ["src/c/D.cpp"] + row[1:]
             mutate.write_table(path, rows, tail)

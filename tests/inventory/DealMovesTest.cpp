@@ -212,18 +212,25 @@ TEST_F(DealMoves, TheHeldDealIsFoundByItsPlaceThenByItsSerialAndADealGoneIsRefus
 }
 
 // A return recorded through the rules tells that it was written; deleting the last deal in serial
-// order leaves the file on the first.
+// order leaves the file on the first in serial order (not the first written).
 TEST_F(DealMoves, AReturnSaysItWroteAndDeletingTheLastDealGoesToTheFirst) {
-    addDeal("100", "AB-1", "001");
     addDeal("300", "AB-1", "001");
+    addDeal("100", "AB-1", "001");
+    addDeal("500", "AB-1", "001");
     dbf::Table& t = dm->DealInfo;
     t.open();
     inventory::useSerialOrder(t);
     t.first();
     EXPECT_TRUE(inventory::recordReturn(t, inventory::holdCurrentDeal(t), d("04/01/2024"), d("04/02/2024"), 1000));
     t.last();
-    ASSERT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("300"));
+    ASSERT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("500"));
     EXPECT_TRUE(inventory::deleteDealRecord(t, inventory::holdCurrentDeal(t), [](dbf::Table& x) { x.pack(); }));
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("100"));
+    // The same when the pack fails and only the index is made again, as the program then does.
+    t.last();
+    ASSERT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("300"));
+    EXPECT_TRUE(inventory::deleteDealRecord(t, inventory::holdCurrentDeal(t), [](dbf::Table& x) { x.regenerateIndexes(); }));
     ASSERT_FALSE(t.eof());
     EXPECT_EQ(data::DealInfoRecord::read(t).SERIAL_NUM, data::serialKey("100"));
     t.close();

@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/Amount.h"
 #include "core/Date.h"
@@ -117,5 +119,26 @@ struct FieldWriter {
         writeField(fieldAt(t, *position++, name), member);
     }
 };
+
+// An editor's record to store, with what the person did not change kept as it was read. An editor shows
+// a record's values as texts (an amount to the cent, a date in full, a text trimmed) and reads them back
+// when saving: `fromShown` is what the texts as first shown read back as, `fromTyped` what the texts read
+// back as now. Each field whose value the person left as shown takes its value from `asRead`, so that
+// 23.1250 shown as "23.13" and saved untouched stays 23.1250, and a blank date stays blank; the other
+// fields are `fromTyped`'s.
+template <class Record>
+Record keepUnedited(const Record& asRead, const Record& fromShown, const Record& fromTyped) {
+    std::vector<const void*> read, shown;
+    Record::forEachField(asRead, [&read](const char*, const auto& member) { read.push_back(&member); });
+    Record::forEachField(fromShown, [&shown](const char*, const auto& member) { shown.push_back(&member); });
+    Record out = fromTyped;
+    std::size_t i = 0;
+    Record::forEachField(out, [&](const char*, auto& member) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if (member == *static_cast<const T*>(shown[i])) member = *static_cast<const T*>(read[i]);
+        ++i;
+    });
+    return out;
+}
 
 }  // namespace data

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "data/DealGameType.h"
 #include "data/RecordEdit.h"
+#include "data/RecordIO.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEntry.h"
 #include "data/KeepTable.h"
@@ -309,6 +310,13 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
         if (f.stored.size() > f.width)
             return refuse(f.field, f.label, f.typed, "MORE THAN " + std::to_string(f.width) + " CHARACTERS");
     }
+    return c;
+}
+
+DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& asShown,
+                            const DealEntryTexts& texts) {
+    DealSaveCheck c = checkDealSave(shown, texts);
+    if (c.problem.empty()) c.record = data::keepUnedited(shown, checkDealSave(shown, asShown).record, c.record);
     return c;
 }
 

@@ -177,6 +177,12 @@ struct DealSaveCheck {
 // amounts as decimals, kept to the cent as the fields show them (a deposit may be negative, a loss);
 // no text wider than its field.
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& texts);
+// The check of a save in the editor, which showed the deal `shown` as the texts `asShown`: a value the
+// person left as shown is written back as it was read (an amount stored to four decimals and shown to
+// the cent, a blank date shown as the null date, a text shown trimmed); the rest as checkDealSave takes
+// it from `texts`.
+DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& asShown,
+                            const DealEntryTexts& texts);
 
 // The reminder after a save that changed the deposit.
 inline constexpr const char* kDepositReminder =

@@ -201,6 +201,7 @@ void TEditDealFrm::clearFields() {
     for (QDateEdit* d : {DateRecd, DateOpen, DateClosed, DateDepos}) setPickerDate(d, core::Date::nullDate());
     showing_ = false;
     shown_ = {};
+    shownTexts_ = {};
     game_.reset();
     shownMark_ = -1;
     gameType_ = 1;
@@ -323,6 +324,7 @@ void TEditDealFrm::DisplayDeal() {
         }
     }
     showLongShort(shown_.DATE_CLOSE > core::Date::nullDate());
+    shownTexts_ = enteredTexts();
 
     if (duplicateSerialFollows(deals)) {
         showIf(DupNote, true);
@@ -394,6 +396,7 @@ void TEditDealFrm::UnsoldExit() {
 
 std::optional<core::Amount> TEditDealFrm::readAmountField(QLineEdit* field, core::Amount& into) {
     std::string text = core::trimmed(textOf(field));
+    if (text == amountText(into)) return into;  // left as shown: the amount stays as stored
     if (text.empty()) text = "0.00";
     const auto value = parseAmountText(text);
     if (!value) {
@@ -461,7 +464,7 @@ void TEditDealFrm::DateClosedExit() {
         gameType_ = data::recodeNotClosed(gameType_, *family);
 }
 
-bool TEditDealFrm::SaveDeal() {
+DealEntryTexts TEditDealFrm::enteredTexts() const {
     DealEntryTexts texts;
     texts.site = textOf(Site);
     texts.initials = textOf(ID);
@@ -478,7 +481,12 @@ bool TEditDealFrm::SaveDeal() {
     texts.dateClosed = dateText(DateClosed);
     texts.dateDepos = dateText(DateDepos);
     texts.gameType = gameType_;
-    const DealSaveCheck check = checkDealSave(shown_, texts);
+    return texts;
+}
+
+bool TEditDealFrm::SaveDeal() {
+    const DealEntryTexts texts = enteredTexts();
+    const DealSaveCheck check = checkDealSave(shown_, shownTexts_, texts);
     if (!check.problem.empty()) {
         msg(check.problem, MsgKind::Error);
         QWidget* focus[] = {CancelBtn, Site,   DistLic,  Invoice,  ID,       Box,        Unsold,   Prizes,
@@ -491,6 +499,7 @@ bool TEditDealFrm::SaveDeal() {
     deals.gotoBookmark(shownMark_);
     data::postRecord(deals, check.record);
     shown_ = check.record;
+    shownTexts_ = texts;
     if (depositChanged_) msg(kDepositReminder);
     depositChanged_ = false;
     return true;

@@ -19,6 +19,7 @@
 
 #include "core/Amount.h"
 #include "data/Records.h"
+#include "inventory/DealEditor.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -122,6 +123,8 @@ protected:
 private:
     // Saves the shown deal when every field reads; false (nothing stored) otherwise.
     bool SaveDeal();
+    // The editable fields as they read now.
+    inventory::DealEntryTexts enteredTexts() const;
     void page(int step);
     void showFound();
     void showLongShort(bool shown);
@@ -136,6 +139,7 @@ private:
     data::DealInfoRecord shown_;                  // the deal as on file when shown
     std::optional<data::GameInfoRecord> game_;    // its game, when on file
     std::int64_t shownMark_ = -1;                 // its record
+    inventory::DealEntryTexts shownTexts_;        // its fields as shown (or as last saved)
     int gameType_ = 1;
     std::int64_t unsold_ = 0;
     core::Amount prizes_, deposit_, lastSale_, gameCost_;

@@ -207,6 +207,42 @@ TEST_F(DealEditorWindow, SavesEditedFieldsAndRemindsOfAChangedDepositOnce) {
     EXPECT_EQ(d.GAME_TYPE, 10);
 }
 
+// A deal posted from a distributor's file holds its amounts to four decimals and may have no deposit
+// date; the fields show them to the cent and the null date. Saving, storing it in a box and paging
+// on from it write back what nobody changed exactly as it was read; a changed field is stored as typed.
+TEST_F(DealEditorWindow, ValuesNobodyChangedAreWrittenBackAsRead) {
+    addDeal("     400", "AB-1", {{"GAME_COST", "23.1250"}, {"ADD_PRIZES", "0.1250"}, {"TAX_PRIZES", "700.0050"},
+                                 {"AMOUNT_DEP", "-5.3333"}, {"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/20/2024"}});
+    addDeal("     410", "AB-1", {{"GAME_COST", "23.1250"}, {"ADD_PRIZES", "9.9999"}, {"INITIAL", " JK"}});
+    const data::DealInfoRecord was400 = dealOf("     400", "AB-1");
+    const data::DealInfoRecord was410 = dealOf("     410", "AB-1");
+    ASSERT_EQ(was400.GAME_COST, core::Amount::fromRaw(231250));
+    ASSERT_TRUE(was400.DATE_DEPOS.isEmpty());
+    run([&] {
+        find("400");
+        EXPECT_EQ(shown(edit->GameCost), "23.13");
+        edit->GameCostExit();  // passing through a field changes nothing either
+        edit->SaveBtnClick();
+        EXPECT_EQ(dealOf("     400", "AB-1"), was400);
+        edit->DownBtnClick();  // paging saves the deal it leaves
+        EXPECT_EQ(shown(edit->SerialNum), "     410");
+        EXPECT_EQ(dealOf("     400", "AB-1"), was400);
+        edit->Box->setText("B9");  // stored in a box
+        edit->SaveBtnClick();
+        edit->UpBtnClick();
+        EXPECT_EQ(shown(edit->SerialNum), "     400");
+        edit->Prizes->setText("700.25");
+        edit->PrizesExit();
+        edit->SaveBtnClick();
+    });
+    data::DealInfoRecord want410 = was410;
+    want410.BOX = "B9";
+    EXPECT_EQ(dealOf("     410", "AB-1"), want410);
+    data::DealInfoRecord want400 = was400;
+    want400.TAX_PRIZES = core::Amount::fromRaw(7002500);
+    EXPECT_EQ(dealOf("     400", "AB-1"), want400);
+}
+
 TEST_F(DealEditorWindow, SaveRefusesAnInvalidFieldAndStoresNothing) {
     const data::DealInfoRecord before = dealOf("     200", "EF-3");
     run([&] {

@@ -12,6 +12,7 @@
 //     edit.post();
 
 #include <vector>
+#include "data/RecordIO.h"
 #include "platform/dbf/Dbf.h"
 
 namespace data {
@@ -66,11 +67,12 @@ void appendAllOrNone(dbf::Table& table, const std::vector<Record>& records) {
 }
 
 // Writes `record` over the current record of `table` and posts it; on an error the record stays as it
-// was in the file and the error passes on.
+// was in the file and the error passes on. A field whose value the record does not change keeps its
+// bytes as they were.
 template <class Record>
 void postRecord(dbf::Table& table, const Record& record) {
     RecordEdit edit(table, RecordEdit::Edit);
-    record.write(table);
+    writeChangedFields(table, record);
     edit.post();
 }
 

@@ -45,6 +45,20 @@ inline void writeField(dbf::Field f, bool v) { f.setBoolean(v); }
 inline void writeField(dbf::Field f, int v) { f.setInteger(v); }
 inline void writeField(dbf::Field f, std::int64_t v) { f.setInteger(v); }
 
+// Writes `v` unless the field already reads as `v`, so that a field a change leaves alone keeps its
+// bytes (see ChangedFieldWriter below).
+template <class T>
+void writeFieldIfChanged(dbf::Field f, const T& v) {
+    bool same = false;
+    try {
+        T held{};
+        readField(f, held);
+        same = held == v;
+    } catch (const dbf::Error&) {
+    }
+    if (!same) writeField(f, v);
+}
+
 // The field at `position` (found by `name` for this opening), or, when the position is unknown (-1:
 // the file lacks the field, or the table is closed), the field by name, which raises the engine's
 // error.
@@ -97,7 +111,12 @@ struct FieldKey {
         readField(fieldAt(t, position.of(t, name), name), v);
         return v;
     }
-    void set(dbf::Table& t, const T& v) const { writeField(fieldAt(t, position.of(t, name), name), v); }
+    // In a record being edited, a value the field already holds leaves its bytes as they were.
+    void set(dbf::Table& t, const T& v) const {
+        const dbf::Field f = fieldAt(t, position.of(t, name), name);
+        if (t.state() == dbf::State::Edit) writeFieldIfChanged(f, v);
+        else writeField(f, v);
+    }
     // Whether the table's file has the field (a file of an older layout may lack it).
     bool in(const dbf::Table& t) const { return position.of(t, name) >= 0; }
 };
@@ -119,6 +138,24 @@ struct FieldWriter {
         writeField(fieldAt(t, *position++, name), member);
     }
 };
+
+// Writes into the record buffer of a record in Edit state only the fields whose value differs from what
+// the buffer holds: a field left alone keeps its bytes as they were (a blank number, a blank logical, a
+// number another program wrote with other blanks or decimals around it). A field that does not read
+// (a number too large for an amount, a date that is none) is written.
+struct ChangedFieldWriter {
+    dbf::Table& t;
+    const int* position;
+    template <class T>
+    void operator()(const char* name, const T& member) {
+        writeFieldIfChanged(fieldAt(t, *position++, name), member);
+    }
+};
+template <class Record>
+void writeChangedFields(dbf::Table& t, const Record& r) {
+    thread_local FieldPositions<Record::kFieldNames.size()> positions;
+    Record::forEachField(r, ChangedFieldWriter{t, positions.of(t, Record::kFieldNames)});
+}
 
 // An editor's record to store, with what the person did not change kept as it was read. An editor shows
 // a record's values as texts (an amount to the cent, a date in full, a text trimmed) and reads them back

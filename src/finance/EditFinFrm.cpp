@@ -559,11 +559,13 @@ bool TEditFinFrm::SaveCheck() {
     FinEntry e;
     if (!readEntry(e)) return false;
     completeForSave(e);
+    std::optional<FinEntry> shownForSave = displayed_;
+    if (shownForSave) completeForSave(*shownForSave);
     dbf::Table& t = dm_.CheckInfo;
     const std::string orgLic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
     if (addMode_) {
         appendFinRecord(t, e, orgLic);
-    } else if (!saveFinRecord(t, mRecNo, e, orgLic)) {
+    } else if (!saveFinRecord(t, mRecNo, e, orgLic, shownForSave ? &*shownForSave : nullptr)) {
         msg(kMsgRecordGone);
         return false;
     }

@@ -37,11 +37,18 @@ void appendFinRecord(dbf::Table& checkInf, const FinEntry& entry, const std::str
     data::appendRecord(checkInf, finRecordFor(entry, orgLic, nullptr));
 }
 
-bool saveFinRecord(dbf::Table& checkInf, std::int64_t recNo, const FinEntry& entry, const std::string& orgLic) {
+bool saveFinRecord(dbf::Table& checkInf, std::int64_t recNo, const FinEntry& entry, const std::string& orgLic,
+                   const FinEntry* asShown) {
     if (!checkInf.bookmarkValid(recNo)) return false;
     checkInf.gotoBookmark(recNo);
     const data::CheckInfoRecord stored = data::CheckInfoRecord::read(checkInf);
-    data::postRecord(checkInf, finRecordFor(entry, orgLic, &stored));
+    data::CheckInfoRecord record = finRecordFor(entry, orgLic, &stored);
+    if (asShown) {
+        FinEntry shown = *asShown;
+        if (stored.CHK_DATE.isEmpty() || stored.CHK_DATE.isNull()) shown.date = stored.CHK_DATE;  // today proposed
+        record = data::keepUnedited(stored, finRecordFor(shown, orgLic, &stored), record);
+    }
+    data::postRecord(checkInf, record);
     return true;
 }
 

@@ -33,7 +33,11 @@ void appendFinRecord(dbf::Table& checkInf, const FinEntry& entry, const std::str
 
 // Writes the entry over the record numbered `recNo`, left current; false, with nothing written, when
 // that record is no longer in the table.
-bool saveFinRecord(dbf::Table& checkInf, std::int64_t recNo, const FinEntry& entry, const std::string& orgLic);
+// A value the fields show as `asShown` showed it (the stored record's entry as the fields read it back,
+// completed for a save) is written back as it was read: an amount stored to four decimals and shown to
+// the cent, a text the fields show trimmed. A record without a date shows today's, which a save stores.
+bool saveFinRecord(dbf::Table& checkInf, std::int64_t recNo, const FinEntry& entry, const std::string& orgLic,
+                   const FinEntry* asShown = nullptr);
 
 // The bar rent shortage pair: a " M" reimbursement and a " H" rent record of the shortage withheld,
 // check number 0, no mark, "SHORTAGE (withheld) report", the check's date, site and comment, and no

@@ -316,7 +316,7 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& asShown,
                             const DealEntryTexts& texts) {
     DealSaveCheck c = checkDealSave(shown, texts);
-    if (c.problem.empty()) c.record = data::keepUnedited(shown, checkDealSave(shown, asShown).record, c.record);
+    c.record = data::keepUnedited(shown, checkDealSave(shown, asShown).record, c.record);
     return c;
 }
 

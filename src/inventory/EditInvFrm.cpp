@@ -156,6 +156,7 @@ void TEditInvFrm::FormActivate() {
     setTextOf(Comment, r.COMMENT);
     bingo_ = r.BING_INV;
     BingoLab->setVisible(bingo_);
+    shownEdit_ = enteredEdit();
     CancelBtn->setFocus();
 }
 
@@ -254,11 +255,9 @@ void TEditInvFrm::TotalLabClick() {
 
 bool TEditInvFrm::store() {
     dbf::Table& t = dm_.Inv_Info;
-    const inventory::InvoiceEditCheck c = inventory::applyInvoiceEdit(
-        data::Inv_InfoRecord::read(t),
-        {pickerDate(mInvDate), textOf(Site), inventory::amountEntry(textOf(Product), product_),
-         inventory::amountEntry(textOf(SlsTax), slsTax_), inventory::amountEntry(textOf(Other), other_), textOf(Check),
-         textOf(Comment), bingo_});
+    const inventory::InvoiceEdit entered = enteredEdit();
+    const inventory::InvoiceEditCheck c =
+        inventory::applyInvoiceEdit(data::Inv_InfoRecord::read(t), shownEdit_, entered);
     if (!c.message.empty()) {
         msg(c.message, ui::MsgKind::Error);
         QLineEdit* field = c.focus == inventory::InvoiceField::Product  ? Product
@@ -270,7 +269,15 @@ bool TEditInvFrm::store() {
     }
     data::postRecord(t, c.record);
     setTextOf(Site, c.record.SITE);
+    shownEdit_ = entered;
+    shownEdit_.site = c.record.SITE;
     return true;
+}
+
+inventory::InvoiceEdit TEditInvFrm::enteredEdit() const {
+    return {pickerDate(mInvDate), textOf(Site), inventory::amountEntry(textOf(Product), product_),
+            inventory::amountEntry(textOf(SlsTax), slsTax_), inventory::amountEntry(textOf(Other), other_), textOf(Check),
+            textOf(Comment), bingo_};
 }
 
 void TEditInvFrm::ApplyBtnClick() {

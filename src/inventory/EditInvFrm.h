@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/Records.h"
+#include "inventory/InvoiceRules.h"
 #include "platform/ui/Form.h"
 
 class QDateEdit;
@@ -88,6 +89,9 @@ private:
     void showSaved(bool shown);
     // Writes the fields into the current record. False when a field's text is refused (told).
     bool store();
+    // The editor's values as the fields read now.
+    inventory::InvoiceEdit enteredEdit() const;
+    inventory::InvoiceEdit shownEdit_;  // as the invoice was shown (or last saved)
     void page(bool forward);
 
     std::unique_ptr<Ui::EditInvFrm> form_;

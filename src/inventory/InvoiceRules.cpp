@@ -1,5 +1,7 @@
 #include "inventory/InvoiceRules.h"
 
+#include "data/RecordIO.h"
+
 #include <cctype>
 
 #include "core/NumFormat.h"
@@ -205,6 +207,13 @@ InvoiceEditCheck applyInvoiceEdit(const data::Inv_InfoRecord& stored, const Invo
     r.record.CHK_NUM = v.check;
     r.record.BING_INV = edit.bingo;
     r.record.COMMENT = edit.comment;
+    return r;
+}
+
+InvoiceEditCheck applyInvoiceEdit(const data::Inv_InfoRecord& stored, const InvoiceEdit& asShown,
+                                  const InvoiceEdit& edit) {
+    InvoiceEditCheck r = applyInvoiceEdit(stored, edit);
+    r.record = data::keepUnedited(stored, applyInvoiceEdit(stored, asShown).record, r.record);
     return r;
 }
 

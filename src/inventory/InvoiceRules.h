@@ -112,5 +112,9 @@ struct InvoiceEditCheck {
 // The invoice `stored` with the editor's values: date, site, amounts, check number, bingo mark and
 // comment; the distributor, invoice number, organization licence, CUST_PO and GAME_TAX stay as stored.
 InvoiceEditCheck applyInvoiceEdit(const data::Inv_InfoRecord& stored, const InvoiceEdit& edit);
+// The same for the editor that showed `stored` as `asShown`: a value the person left as shown is written
+// back as it was read (a site stored without its leading zeros, an amount to four decimals).
+InvoiceEditCheck applyInvoiceEdit(const data::Inv_InfoRecord& stored, const InvoiceEdit& asShown,
+                                  const InvoiceEdit& edit);
 
 }  // namespace inventory

@@ -5,6 +5,7 @@
 
 #include "core/NumFormat.h"
 #include "data/RecordEdit.h"
+#include "data/RecordIO.h"
 #include "data/dmForm.h"
 #include "masterdata/DistRules.h"
 #include "masterdata/MasterForms.h"
@@ -98,6 +99,14 @@ void TEditDistFrm::fillFromRecord() {
     setTextOf(Comment, d.COMMENT);
     mPrice = d.GAME_PRICE;
     setTextOf(Price, core::formatFixed(mPrice, 4));
+    asRead_ = d;
+    fromShown_ = enteredRecord();
+}
+
+data::DistInfoRecord TEditDistFrm::enteredRecord() const {
+    return distributorRecord({padLicence(textOf(DistLic)), textOf(NAME), textOf(Address), textOf(City),
+                              textOf(State), textOf(Zip), textOf(Area), textOf(Phone), textOf(Contact),
+                              textOf(Alternate), textOf(Comment), mPrice});
 }
 
 void TEditDistFrm::FormClose() {
@@ -161,9 +170,12 @@ void TEditDistFrm::ApplyBtnClick() {
         backToField(DistLic);
         return;
     }
-    data::postRecord(t, distributorRecord({licence, textOf(NAME), textOf(Address), textOf(City), textOf(State),
-                                           textOf(Zip), textOf(Area), textOf(Phone), textOf(Contact),
-                                           textOf(Alternate), textOf(Comment), mPrice}));
+    // What the person left as shown is written back as it was read.
+    const data::DistInfoRecord entered = enteredRecord();
+    const data::DistInfoRecord stored = data::keepUnedited(asRead_, fromShown_, entered);
+    data::postRecord(t, stored);
+    asRead_ = stored;
+    fromShown_ = entered;
     CancelBtn->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/Amount.h"
+#include "data/Records.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -86,6 +87,10 @@ public:
 
 private:
     void fillFromRecord();
+    // The record the fields would store as they read now.
+    data::DistInfoRecord enteredRecord() const;
+    data::DistInfoRecord asRead_;     // the record shown, as read (or as last saved)
+    data::DistInfoRecord fromShown_;  // what its fields stored as first shown
     void rememberText(QLineEdit* field);
     void restoreIfEmptied(QLineEdit* field, bool trim);
 

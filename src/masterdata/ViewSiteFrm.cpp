@@ -261,6 +261,7 @@ void TViewSiteFrm::DisPlayOrg() {
     setTextOf(PrepFirm, settings.PREPFIRM);
     setTextOf(PrepPhone, settings.PREPPHONE);
     setTextOf(PrepTitle, settings.PREPTITLE);
+    fromShown_ = enteredRecord(org);
 }
 
 void TViewSiteFrm::DisPlaySite() {
@@ -302,6 +303,7 @@ void TViewSiteFrm::DisPlaySite() {
     setTextOf(DispenserPercent, percentText(mDispenserPct));
     setTextOf(EBingoPercent, percentText(mEBingoPct));
     setTextOf(RentBBingo, percentText(mBingoPct));
+    fromShown_ = enteredRecord(site);
     CancelBtn->setFocus();
 }
 
@@ -450,20 +452,7 @@ void TViewSiteFrm::countyWarning() {
     if (!warning.empty()) msg(warning);
 }
 
-void TViewSiteFrm::ApplyBtnClick() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (!t.active()) return;
-    if (t.isEmpty()) {
-        // No record to store into: say so rather than appear to save.
-        msg("THERE IS NO ORGANIZATION RECORD YET, SO NOTHING WAS SAVED.\n\rPLEASE USE 'ADD A NEW LICENSE/SITE' "
-            "FIRST.\n\r\rCLICK 'OK' TO CONTINUE.",
-            ui::MsgKind::Warning);
-        return;
-    }
-    if (!mOrgPage) countyWarning();
-    // An error leaves the page unsaved (nothing of it stored, "Saved" not shown) and the typed fields
-    // stay for another try; it is told at the program's edge.
-    auto r = data::SiteInfoRecord::read(t);
+data::SiteInfoRecord TViewSiteFrm::enteredRecord(data::SiteInfoRecord r) const {
     storeCommon(*this, r);
     if (mOrgPage) {
         r.FED_ID = textOf(mEmail);
@@ -490,6 +479,25 @@ void TViewSiteFrm::ApplyBtnClick() {
         r.CITYGAMTAX = mEBingoPct;
         r.RENTBBINGO = mBingoPct;
     }
+    return r;
+}
+
+void TViewSiteFrm::ApplyBtnClick() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (!t.active()) return;
+    if (t.isEmpty()) {
+        // No record to store into: say so rather than appear to save.
+        msg("THERE IS NO ORGANIZATION RECORD YET, SO NOTHING WAS SAVED.\n\rPLEASE USE 'ADD A NEW LICENSE/SITE' "
+            "FIRST.\n\r\rCLICK 'OK' TO CONTINUE.",
+            ui::MsgKind::Warning);
+        return;
+    }
+    if (!mOrgPage) countyWarning();
+    // An error leaves the page unsaved (nothing of it stored, "Saved" not shown) and the typed fields
+    // stay for another try; it is told at the program's edge.
+    // What the person left as shown is written back as it was read.
+    const auto read = data::SiteInfoRecord::read(t);
+    const auto r = data::keepUnedited(read, fromShown_, enteredRecord(read));
     data::postRecord(t, r);
     if (mOrgPage) {
         data::writePreparer(reg_.dmForm->FlagNote,

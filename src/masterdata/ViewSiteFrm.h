@@ -14,6 +14,7 @@
 
 #include "core/Amount.h"
 #include "data/RecordIO.h"
+#include "data/Records.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -86,6 +87,9 @@ public:
     void LeasedSiteBoxClick();
 
 private:
+    // `r` with the shown page's fields as they read now.
+    data::SiteInfoRecord enteredRecord(data::SiteInfoRecord r) const;
+    data::SiteInfoRecord fromShown_;  // what the page's fields stored as first shown
     void showPage(bool org);
     void showByRecord();
     void countyWarning();

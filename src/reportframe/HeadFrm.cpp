@@ -42,7 +42,8 @@ void THeadFrm::FormActivate() {
     if (!t.active()) dm_.SafeOpenTable(t);
     t.first();
     hasRecord_ = !t.isEmpty();
-    mHeading->setText(QString::fromStdString(hasRecord_ ? data::FLAGNOTE::HEADING.get(t) : std::string()));
+    storedHeading_ = hasRecord_ ? data::FLAGNOTE::HEADING.get(t) : std::string();
+    mHeading->setText(QString::fromStdString(storedHeading_));
     mHeading->setFocus();
 }
 
@@ -54,7 +55,9 @@ void THeadFrm::OkBtnClick() {
     }
     t.first();
     data::RecordEdit edit(t, data::RecordEdit::Edit);
-    data::FLAGNOTE::HEADING.set(t, core::trimmed(mHeading->text().toStdString()));
+    // A heading left as shown is written back as it was read (blanks before it kept).
+    const std::string typed = mHeading->text().toStdString();
+    data::FLAGNOTE::HEADING.set(t, typed == storedHeading_ ? storedHeading_ : core::trimmed(typed));
     edit.post();
     setModalResult(ui::mrOk);
 }

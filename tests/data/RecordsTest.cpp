@@ -133,6 +133,68 @@ TEST_F(Records, NoDateStaysApartFromTheNullDateAndBlankFieldsReadEmpty) {
     EXPECT_EQ(data::DEALINFO::GAME_TYPE.get(*t), 0);
 }
 
+// A record written back over itself, or one field of it set, leaves every field it does not change as
+// its bytes were: blanks another program left in numbers and logicals, a number written with other
+// decimals. A field the change does set is written.
+TEST_F(Records, WritingBackLeavesTheFieldsItDoesNotChangeAsTheyWere) {
+    auto t = open<data::DealInfoRecord>();
+    t->append();
+    t->field("SERIAL_NUM").setString("     777");
+    t->field("GAME_COST").setString("23.125");
+    t->post();
+    t->first();
+    // A field as the file holds it: blank, or its text.
+    const auto bytesOf = [&t](const char* name) {
+        return t->field(name).isNull() ? std::string("blank") : t->field(name).asString();
+    };
+    const std::vector<std::string> fields{"UNSOLD_TIC", "GAME_TYPE", "TAX_PRIZES", "DATE_CLOSE", "GAME_COST"};
+    std::vector<std::string> before;
+    for (const std::string& f : fields) before.push_back(bytesOf(f.c_str()));
+
+    data::DealInfoRecord r = data::DealInfoRecord::read(*t);
+    data::postRecord(*t, r);
+    {
+        data::RecordEdit edit(*t, data::RecordEdit::Edit);
+        data::DEALINFO::GAME_TYPE.set(*t, 0);  // reads 0 already
+        edit.post();
+    }
+    t->first();
+    for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(bytesOf(fields[i].c_str()), before[i]) << fields[i];
+    EXPECT_TRUE(t->field("UNSOLD_TIC").isNull());
+
+    r.UNSOLD_TIC = 0;
+    r.TAX_PRIZES = core::Amount::fromRaw(5);
+    data::postRecord(*t, r);
+    {
+        data::RecordEdit edit(*t, data::RecordEdit::Edit);
+        data::DEALINFO::GAME_TYPE.set(*t, 10);
+        edit.post();
+    }
+    t->first();
+    EXPECT_TRUE(t->field("UNSOLD_TIC").isNull()) << "0 over a blank count changes nothing";
+    EXPECT_EQ(data::DealInfoRecord::read(*t).TAX_PRIZES, core::Amount::fromRaw(5));
+    EXPECT_EQ(data::DEALINFO::GAME_TYPE.get(*t), 10);
+}
+
+// An editor's record: each field the person left as the texts first showed it keeps the value read.
+TEST(KeepUnedited, FieldsLeftAsShownKeepTheValueRead) {
+    data::DealInfoRecord read, shown, typed;
+    read.GAME_COST = core::Amount::fromRaw(231250);  // 23.1250, shown "23.13"
+    shown.GAME_COST = typed.GAME_COST = core::Amount::fromRaw(231300);
+    read.INITIAL = " jk";  // shown trimmed
+    shown.INITIAL = typed.INITIAL = "jk";
+    read.TAX_PRIZES = shown.TAX_PRIZES = core::Amount::fromRaw(10000);
+    typed.TAX_PRIZES = core::Amount::fromRaw(20000);  // changed
+    read.BOX = "A";
+    shown.BOX = "A";
+    typed.BOX = "B";  // changed
+    const data::DealInfoRecord out = data::keepUnedited(read, shown, typed);
+    EXPECT_EQ(out.GAME_COST, read.GAME_COST);
+    EXPECT_EQ(out.INITIAL, " jk");
+    EXPECT_EQ(out.TAX_PRIZES, typed.TAX_PRIZES);
+    EXPECT_EQ(out.BOX, "B");
+}
+
 TEST_F(Records, NumberTooWideForItsFieldIsRefusedAndNothingIsAdded) {
     data::GameInfoRecord game;
     game.MANF_FORM = "AB-1";

@@ -189,7 +189,7 @@ TEST_F(ViewSite, SavingASiteKeepsSpecificExpensesAndWarnsOnTheCountyMinimum) {
     EXPECT_EQ(text("001", "CHAR_LIC"), "12345");
     EXPECT_EQ(amount("002", "RENTPER"), amt("9"));
     EXPECT_TRUE(flag("002", "TEST3"));
-    EXPECT_EQ(text("002", "NEXTCHG"), "No");
+    EXPECT_EQ(text("002", "NEXTCHG"), "");  // no merchandise prizes, left blank as it was: nobody changed it
 }
 
 TEST_F(ViewSite, SalesTaxFieldAndTheWarningForZero) {

@@ -142,11 +142,14 @@ TEditDealFrm::~TEditDealFrm() = default;
 void TEditDealFrm::FormCreate() {
     applyBoldRule(this);
     for (auto [edit, chars, upper] : {std::tuple{SerialNum, 8, true}, {Site, 3, false}, {ID, 5, true},
-                                      {DistLic, 4, true}, {Invoice, 9, true}, {Unsold, 5, false},
-                                      {LastSale, 8, false}, {Box, 5, true}}) {
+                                      {DistLic, 4, true}, {Invoice, 9, true}, {Box, 5, true}}) {
         setupEdit(edit, chars, upper);
         sizeToChars(edit, chars + 1);
     }
+    setupCountEdit(Unsold, 5);
+    sizeToChars(Unsold, 6);
+    setupAmountEdit(LastSale, 8);
+    sizeToChars(LastSale, 9);
     setupEdit(MfgForm, 0, true);
     limitTyping(GameCost, 6, FieldKind::Amount);
     for (QLineEdit* e : {GameCost, Prizes, Deposit, Price, LSValue}) sizeToChars(e, 10);

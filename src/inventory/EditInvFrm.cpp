@@ -102,10 +102,15 @@ void TEditInvFrm::FormCreate() {
     installDateStepKeys(mInvDate);
     mInvDate->setDateRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
     // The short fields are as wide as what they hold.
-    for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}, {Check, 6}, {Product, 12},
-                               {SlsTax, 12}, {Other, 12}, {Total, 12}}) {
+    for (auto [edit, chars] : {std::pair{DistLic, 4}, {Invoice, 9}, {Site, 3}}) {
         setupEdit(edit, chars, edit == Invoice);
         ui::sizeToChars(edit, chars);
+    }
+    setupCountEdit(Check, 6);
+    ui::sizeToChars(Check, 6);
+    for (QLineEdit* e : {Product, SlsTax, Other, Total}) {
+        setupAmountEdit(e, 12);
+        ui::sizeToChars(e, 12);
     }
     setupEdit(Comment, 30);
     fitTexts(CancelBtn, {"&Cancel", "E&xit"});

@@ -65,14 +65,14 @@ TAddGameFrm::~TAddGameFrm() = default;
 void TAddGameFrm::FormCreate() {
     applyBoldRule(this);
     setupEdit(mGameName, 26, true);
-    for (auto [edit, width] : {std::pair{MfgID, 2},
-                               {MfgForm, 15},
-                               {mNickName, 8},
-                               {mPlays, 5},
-                               {mPrice, 5},
-                               {mStdNet, 7},
-                               {mStdPayout, 10}}) {
+    for (auto [edit, width] : {std::pair{MfgID, 2}, {MfgForm, 15}, {mNickName, 8}}) {
         setupEdit(edit, width, true);
+        sizeToChars(edit, width);
+    }
+    setupCountEdit(mPlays, 5);
+    sizeToChars(mPlays, 5);
+    for (auto [edit, width] : {std::pair{mPrice, 5}, {mStdNet, 7}, {mStdPayout, 10}}) {
+        setupAmountEdit(edit, width);
         sizeToChars(edit, width);
     }
     setupAmountEdit(mGross, 10);

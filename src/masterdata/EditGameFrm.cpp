@@ -70,8 +70,10 @@ void TEditGameFrm::FormCreate() {
     setupEdit(MANFFORM, 18, true);
     for (int item = 0; item < kFamilyCount; ++item)
         GameTypeBox->addItem(QString::fromStdString(gameEditorItem(*familyFromEditorBoxItem(item))));
-    for (auto [edit, width] : {std::pair{Plays, 6}, {Price, 6}, {StdPrizes, 9}, {StdNet, 9}, {mGross, 10}}) {
-        setupEdit(edit, width);
+    setupCountEdit(Plays, 6);
+    sizeToChars(Plays, 6);
+    for (auto [edit, width] : {std::pair{Price, 6}, {StdPrizes, 9}, {StdNet, 9}, {mGross, 10}}) {
+        setupAmountEdit(edit, width);
         sizeToChars(edit, width);
     }
     // The key and the ideal gross cannot be changed here: Tab passes over them (a click into either

@@ -55,7 +55,7 @@ void setUpGrid(const CellColumn& months, std::initializer_list<const CellColumn*
         }
         for (const CellColumn* col : typed) {
             QLineEdit* cell = (*col)[i];
-            ui::setupEdit(cell, chars);
+            ui::setupAmountEdit(cell, chars);
             ui::sizeToChars(cell, chars);
             if (previous) QWidget::setTabOrder(previous, cell);
             previous = cell;

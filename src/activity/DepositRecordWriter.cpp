@@ -150,6 +150,11 @@ std::optional<data::CheckInfoRecord> DepositRecordWriter::closing() {
     return r;
 }
 
+std::optional<data::CheckInfoRecord> DepositRecordWriter::pendingDay() const {
+    if (choices_.mode != DepositMode::DailyTotal) return std::nullopt;
+    return dailyRecord(true);
+}
+
 void DepositRecordWriter::startDay(core::Date date) {
     pendingDate_ = date;
     deposits_ = core::Amount();
@@ -158,7 +163,7 @@ void DepositRecordWriter::startDay(core::Date date) {
     summed_ = false;
 }
 
-std::optional<data::CheckInfoRecord> DepositRecordWriter::dailyRecord(bool atClosing) {
+std::optional<data::CheckInfoRecord> DepositRecordWriter::dailyRecord(bool atClosing) const {
     core::Amount amount = deposits_ + prizes_;
     if (!summed_ || amount.isZero()) return std::nullopt;
     data::CheckInfoRecord r = base(pendingDate_, depositUseLine(DepositVariant::ClosingDailyTotal,
@@ -204,6 +209,37 @@ data::CheckInfoRecord partialTotalRecord(const PartialTotal& t, const std::strin
 
 void appendDepositRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records) {
     for (const data::CheckInfoRecord& r : records) data::appendRecord(checkInf, r);
+}
+
+void DailyTotalInChecking::put(dbf::Table& checkInf, const std::optional<data::CheckInfoRecord>& r) {
+    checkInf.setFiltered(false);
+    if (written_) {
+        checkInf.gotoBookmark(*written_);
+        if (r) {
+            data::postRecord(checkInf, *r);
+            return;
+        }
+        checkInf.deleteRecord();
+        written_.reset();
+        return;
+    }
+    if (!r) return;
+    data::appendRecord(checkInf, *r);
+    written_ = checkInf.bookmark();
+}
+
+void DailyTotalInChecking::dealSaved(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& ended,
+                                     const std::optional<data::CheckInfoRecord>& pending) {
+    for (const data::CheckInfoRecord& r : ended) {
+        put(checkInf, r);
+        written_.reset();  // that day is done; the next record is the new day's
+    }
+    put(checkInf, pending);
+}
+
+void DailyTotalInChecking::closing(dbf::Table& checkInf, const std::optional<data::CheckInfoRecord>& last) {
+    put(checkInf, last);
+    written_.reset();
 }
 
 }  // namespace activity

@@ -76,6 +76,7 @@ class DepositRecordWriter {
 public:
     explicit DepositRecordWriter(ClosingChoices choices);
 
+    bool dailyTotal() const { return choices_.mode == DepositMode::DailyTotal; }
     // The merchandise choice may change while deals are saved (the results window's own box).
     void setMerchandise(bool merchandise) { choices_.merchandise = merchandise; }
 
@@ -86,6 +87,8 @@ public:
     bool recordsDeal(const SavedDeal& deal) const;
     // The pending daily total, when the closing window closes; the state starts afresh.
     std::optional<data::CheckInfoRecord> closing();
+    // The pending daily total as closing() would write it now, the state left as it is.
+    std::optional<data::CheckInfoRecord> pendingDay() const;
 
     // The daily total's state (for the window and the tests).
     core::Date pendingDate() const { return pendingDate_; }
@@ -102,7 +105,7 @@ public:
 private:
     // A deal summed into the day's deposits: a loss deal only with the loss choice.
     bool counted(const SavedDeal& deal) const { return !deal.deposit.isNegative() || choices_.subtractLoss; }
-    std::optional<data::CheckInfoRecord> dailyRecord(bool atClosing);
+    std::optional<data::CheckInfoRecord> dailyRecord(bool atClosing) const;
     data::CheckInfoRecord base(core::Date date, const std::string& useLine) const;
     void startDay(core::Date date);
 
@@ -144,5 +147,26 @@ data::CheckInfoRecord partialTotalRecord(const PartialTotal& total, const std::s
 
 // Appends each record to CHECKINF and posts it at once.
 void appendDepositRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records);
+
+// The daily total in CHECKINF kept in step with the deals saved, so that each save of a deal is whole
+// with its day's deposit: the pending day's record stands in CHECKINF as the closing would write it,
+// rewritten at each save, and a day that ends because a deal of another date comes is rewritten as
+// that day's final record. What CHECKINF holds when the window closes is what writing the days at
+// their ends and at the closing would have left.
+class DailyTotalInChecking {
+public:
+    // After a deal is saved: `ended` is what the writer's dealSaved returned (the day that ended),
+    // `pending` its pendingDay().
+    void dealSaved(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& ended,
+                   const std::optional<data::CheckInfoRecord>& pending);
+    // When the window closes: `last` is what the writer's closing() returned.
+    void closing(dbf::Table& checkInf, const std::optional<data::CheckInfoRecord>& last);
+
+private:
+    // Writes `r` over the pending day's record, or appends it; nothing (and the record deleted) when
+    // there is no day to write.
+    void put(dbf::Table& checkInf, const std::optional<data::CheckInfoRecord>& r);
+    std::optional<dbf::Table::Bookmark> written_;  // the pending day's record in CHECKINF
+};
 
 }  // namespace activity

@@ -14,6 +14,7 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
@@ -265,6 +266,7 @@ void TResultNowFrm::FormActivate() {
     c.site = mSITE();
     c.siteName = siteName_;
     writer_.emplace(c);
+    daily_ = {};
 
     getAll_ = setup.mGetAll;
     UseCalendarClick();
@@ -894,13 +896,30 @@ bool TResultNowFrm::SaveBtnClick() {
     r.BOX = boxText(textOf(Box));
     r.INITIAL = boxText(textOf(ID));
     r.GAME_TYPE = DealResultCalc::composedCode(code, place, family_);
-    data::postRecord(deals, r);
+    // The deal and its deposit (its own record, or its day's total) are one save, whole or not at all.
+    const activity::DepositRecordWriter writerBefore = *writer_;
+    const activity::DailyTotalInChecking dailyBefore = daily_;
+    try {
+        data::SaveUnit save(dm_, "THE CLOSING OF DEAL #" + core::trimmed(r.SERIAL_NUM));
+        data::postRecord(deals, r);
+        const std::vector<data::CheckInfoRecord> records =
+            writer_->dealSaved({r.SERIAL_NUM, static_cast<int>(r.GAME_TYPE), r.DATE_DEPOS, r.AMOUNT_DEP, r.TAX_PRIZES});
+        if (writer_->dailyTotal())
+            daily_.dealSaved(dm_.CheckInfo, records, writer_->pendingDay());
+        else
+            appendDepositRecords(dm_.CheckInfo, records);
+        save.commit();
+    } catch (const dbf::Error& e) {
+        *writer_ = writerBefore;
+        daily_ = dailyBefore;
+        unsaved_ = true;
+        msg(data::notSavedText("THE CLOSING OF DEAL #" + core::trimmed(r.SERIAL_NUM), e.what()), MsgKind::Error);
+        SaveBtn->setFocus();
+        return false;
+    }
     showIf(SaveLab, true);
     showIf(SaveSer, true);
     setTextOf(SaveSer, r.SERIAL_NUM);
-    const std::vector<data::CheckInfoRecord> records =
-        writer_->dealSaved({r.SERIAL_NUM, static_cast<int>(r.GAME_TYPE), r.DATE_DEPOS, r.AMOUNT_DEP, r.TAX_PRIZES});
-    appendDepositRecords(dm_.CheckInfo, records);
     held_.reset();
 
     if (getAll_) {
@@ -940,11 +959,15 @@ void TResultNowFrm::ExitBtnClick() {
 
 void TResultNowFrm::FormClose() {
     if (writer_) {
-        if (std::optional<data::CheckInfoRecord> r = writer_->closing()) {
-            if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
-            appendDepositRecords(dm_.CheckInfo, {*r});
-        }
+        // The day's total stands in CHECKINF since its last deal was saved; the closing writes it in
+        // its final form.
+        const bool daily = writer_->dailyTotal();
+        const std::optional<data::CheckInfoRecord> r = writer_->closing();
         writer_.reset();
+        if (daily) {
+            if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
+            daily_.closing(dm_.CheckInfo, r);
+        }
     }
     dm_.CheckInfo.setFiltered(false);
     dm_.CheckInfo.close();

@@ -160,6 +160,7 @@ private:
     activity::DealDates last_;
     std::string siteName_;
     std::optional<activity::DepositRecordWriter> writer_;
+    activity::DailyTotalInChecking daily_;  // the daily total kept in CHECKINF as deals are saved
     bool outstanding_ = false;
     bool subtractLoss_ = false;
 };

@@ -5,6 +5,10 @@
 namespace data {
 
 std::string notSavedText(const std::string& what, const std::string& cause) {
+    if (dbf::journal::undoFailed())
+        return what + " WAS NOT SAVED, AND WHAT WAS WRITTEN OF IT COULD NOT BE TAKEN BACK NOW. CLOSE THE PROGRAM "
+                      "AND START IT AGAIN: THE START TAKES IT BACK, AND EVERY TABLE WILL BE AS IT WAS BEFORE THE SAVE.\n\n" +
+               cause;
     return what + " WAS NOT SAVED, AND NOTHING WAS CHANGED: EVERY TABLE IS AS IT WAS BEFORE THE SAVE.\n\n" + cause;
 }
 

@@ -16,6 +16,10 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+
+#include <filesystem>
+#include <fstream>
 
 #include "activity/ResultClsFrm.h"
 #include "activity/ResultNowFrm.h"
@@ -24,7 +28,9 @@
 #include "data/Settings.h"
 #include "inventory/MovDealFrm.h"
 #include "ActivityFixture.h"
+#include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
+#include "support/DiskFaults.h"
 #include "session/Registry.h"
 
 using namespace activitytest;
@@ -416,7 +422,11 @@ TEST_F(Closing, TheDailyTotalIsWrittenWhenTheDateChangesAndWhenTheWindowCloses) 
             if (i == 3) host.expectMessage("All deals of this type are now CLOSED for this Site!");
             typeFigures(w, "10", "800.00", deposit[i]);
             EXPECT_TRUE(w.SaveBtnClick());
-            EXPECT_EQ(deposits().size(), i < 3 ? 0u : 1u) << i;
+            // Each deal is saved with its day's total: the day's record stands in checking as it is so far.
+            const auto sofar = deposits();
+            ASSERT_EQ(sofar.size(), i < 3 ? 1u : 2u) << i;
+            const char* running[] = {"100.00", "150.00", "175.00", "10.00"};
+            EXPECT_EQ(sofar.back().CHK_AMT, amt(running[i])) << i;
         }
         w.ExitBtnClick();
     });
@@ -844,6 +854,140 @@ TEST_F(Closing, ExitKeepsTheWindowWhenItsSaveDidNotComplete) {
     });
     EXPECT_EQ(deal("98").DATE_CLOSE, d("03/04/2026"));
     EXPECT_EQ(deposits().size(), 1u);
+}
+
+// ---- a save of deal results is whole or not at all ----
+
+// Deal 42 closed at site 004 with a deposit of its own (one record a deal) or into its day's total
+// (the day already holding deal 41's deposit): the deal and its deposit record go to the disk
+// together or not at all, when the disk fails at any one change of the save and when the program
+// stops at any one of them.
+class WholeClosing : public Closing {
+protected:
+    void SetUp() override {
+        Closing::SetUp();
+        addDeal("41", "PT-1", "004", 10);
+        addDeal("42", "PT-1", "004", 10);
+        dm->closeAll();
+        original = test::snapshot(folder);
+    }
+    // The folder as SetUp left it (the parent's tables are all closed).
+    void putBackOriginal() {
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    // In the results window: deal 41 saved first in the daily mode, then deal 42 entered and `save` run
+    // for it.
+    void closeDeal42(int mode, const std::function<void(TResultNowFrm&)>& save) {
+        closeDeals(kPulltabs, kBySerial, "004", mode, [&](TResultNowFrm& w) {
+            if (mode == kDaily) {
+                find(w, "41");
+                typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+                typeFigures(w, "10", "800.00", "100.00");
+                EXPECT_TRUE(w.SaveBtnClick());
+            }
+            find(w, "42");
+            typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+            typeFigures(w, "10", "800.00", "50.00");
+            save(w);
+        });
+    }
+    // Deal 42 closed and its deposit in checking, as one deal record or in the day's total.
+    bool savedWhole(int mode) {
+        const auto records = deposits();
+        if (deal("42").DATE_CLOSE != d("03/04/2026") || records.size() != 1u) return false;
+        return mode == kDaily ? records[0].CHK_AMT == amt("150.00") && records[0].PAY_TO == "For #41,42"
+                              : records[0].CHK_AMT == amt("50.00");
+    }
+    test::Snapshot original;
+};
+
+TEST_F(WholeClosing, AFullDiskAtAnyChangeOfTheSaveChangesNothingAndASecondSaveIsAFirst) {
+    for (const int mode : {kEach, kDaily}) {
+        int held = 0, lost = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((mode == kDaily ? "daily total, failing change " : "one record a deal, failing change ") +
+                         std::to_string(n));
+            putBackOriginal();
+            int result = 0;
+            {
+                closeDeal42(mode, [&](TResultNowFrm& w) {
+                    const test::Snapshot before = test::snapshot(folder);
+                    bool saved = false, reached = false;
+                    {
+                        test::FailingDisk disk(folder, n);
+                        host.expectMessage("THE CLOSING OF DEAL #42 WAS NOT SAVED, AND NOTHING WAS CHANGED");
+                        saved = w.SaveBtnClick();
+                        reached = disk.failed();
+                    }
+                    if (!reached || saved) {  // the message did not come: its expectation goes
+                        host.answerAnyMessage(true);
+                        host.answerAnyMessage(false);
+                    }
+                    if (!reached) {
+                        result = 10;  // the save made fewer changes
+                    } else if (saved) {
+                        result = savedWhole(mode) ? 11 : 1;  // the engine wrote the block again: whole
+                    } else if (test::differences(before, test::snapshot(folder)) != "") {
+                        result = 2;
+                    } else if (!w.SaveBtnClick() || !savedWhole(mode)) {
+                        result = 3;  // saving again, after room was made, is a first save
+                    }
+                    w.ExitBtnClick();
+                });
+            }
+            const int code = result;
+            if (code == 10) break;
+            (code == 0 || code == 11) ? ++held : ++lost;
+            EXPECT_TRUE(code == 0 || code == 11) << "child's code " << code;
+        }
+        EXPECT_GT(held, 5);
+        EXPECT_EQ(lost, 0);
+    }
+}
+
+TEST_F(WholeClosing, AStopAtAnyChangeOfTheSaveIsUndoneAtTheNextStart) {
+    for (const int mode : {kEach, kDaily}) {
+        std::vector<test::Snapshot> stops;
+        test::Snapshot before, after;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE("stopped before change " + std::to_string(n));
+            putBackOriginal();
+            bool crashed = false;
+            {
+                std::optional<test::CrashAt> crash;
+                try {
+                    closeDeal42(mode, [&](TResultNowFrm& w) {
+                        before = test::snapshot(folder, true);
+                        crash.emplace(folder, n);
+                        host.answerAnyMessage(true);  // what the program shows after the stop is seen by nobody
+                        w.SaveBtnClick();
+                        if (!crash->crashed()) after = test::snapshot(folder, true);
+                    });
+                } catch (const std::exception&) {
+                    // the closing of the window after the stop: its writes are refused too
+                }
+                crashed = crash && crash->crashed();
+                try {
+                    dm->closeAll();
+                } catch (const std::exception&) {
+                }
+                host.answerAnyMessage(false);
+            }
+            if (!crashed) break;
+            // the next start
+            const dbf::journal::Recovery r = dbf::journal::recover(folder, "data");
+            if (r.outcome != dbf::journal::Recovery::Outcome::None)
+                EXPECT_EQ(r.outcome, dbf::journal::Recovery::Outcome::Undone);
+            stops.push_back(test::snapshot(folder, true));
+        }
+        EXPECT_GT(stops.size(), 5u);
+        for (std::size_t i = 0; i < stops.size(); ++i)
+            EXPECT_TRUE(stops[i] == before || stops[i] == after)
+                << "stop " << i + 1 << ": " << test::differences(before, stops[i]) << " / "
+                << test::differences(after, stops[i]);
+        EXPECT_NE(before, after);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "support/DiskFaults.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <system_error>
 
@@ -54,6 +58,60 @@ void FailingDisk::before(const files::Change& c) {
     throw files::Error(c.path, "Writing " + c.path + " failed: No space left on device");
 }
 
+StopAt::StopAt(std::string folder, int n) : folder_(normal(folder)), n_(n) { files::addGate(this); }
+StopAt::~StopAt() { files::removeGate(this); }
+void StopAt::before(const files::Change& c) {
+    if (!within(folder_, c.path) && !(c.from && within(folder_, *c.from))) return;
+    if (++seen_ >= n_) _exit(kStopped);
+}
+
+CrashAt::CrashAt(std::string folder, int n) : folder_(normal(folder)), n_(n) { files::addGate(this); }
+CrashAt::~CrashAt() { files::removeGate(this); }
+void CrashAt::before(const files::Change& c) {
+    if (!within(folder_, c.path) && !(c.from && within(folder_, *c.from))) return;
+    if (seen_ < n_) ++seen_;
+    if (seen_ >= n_) throw files::Error(c.path, "The program stopped before writing " + c.path + ".");
+}
+
+int inChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return 95;
+    if (child == 0) {
+        alarm(300);  // a child that hangs (a window painted after the fork) ends, and is told as a signal
+        int code = 98;
+        try {
+            code = body();
+        } catch (...) {
+            code = 98;
+        }
+        if (code == 0 && ::testing::Test::HasFailure()) code = 97;
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 96;
+}
+
+void writeSnapshot(const Snapshot& s, const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const auto& [name, bytes] : s) out << name << '\n' << bytes.size() << '\n' << bytes;
+}
+
+Snapshot readSnapshot(const std::string& file) {
+    Snapshot s;
+    std::ifstream in(file, std::ios::binary);
+    std::string name, size;
+    while (std::getline(in, name) && std::getline(in, size)) {
+        std::string bytes(std::stoul(size), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        s.emplace(name, std::move(bytes));
+    }
+    return s;
+}
+
 int changesMadeBy(const std::string& folder, const std::function<void()>& save) {
     Counter counter(folder, [](int) {});
     save();
@@ -65,6 +123,7 @@ Stop stopAt(const std::string& folder, int n, const std::function<void()>& save)
     const pid_t child = fork();
     if (child < 0) return Stop::Crashed;
     if (child == 0) {
+        alarm(300);
         Counter counter(folder, [n](int k) {
             if (k >= n) _exit(kStopped);
         });

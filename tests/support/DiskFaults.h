@@ -41,6 +41,49 @@ private:
 // Counts the changes of the folder's files while `save` runs (in this process).
 int changesMadeBy(const std::string& folder, const std::function<void()>& save);
 
+// Ends this process at once (as a kill or a power cut ends the program: no clean-up, exit code
+// kStopped) just before the n-th change of a file in `folder`, from its making on.
+inline constexpr int kStopped = 71;
+class StopAt : public files::Gate {
+public:
+    StopAt(std::string folder, int n);
+    ~StopAt() override;
+    StopAt(const StopAt&) = delete;
+    StopAt& operator=(const StopAt&) = delete;
+    void before(const files::Change& c) override;
+
+private:
+    std::string folder_;
+    int n_;
+    int seen_ = 0;
+};
+
+// A stop of the program at the n-th change of a file in `folder`, in this process: that change and
+// every one after it are refused (throwing, as a dead disk would), so the disk stays exactly as the
+// stop left it whatever the program goes on doing; the test then ends what it ran, removes the gate
+// (the program starts again) and opens the organization as at start-up. For saves made through
+// windows: a child process (StopAt, inChild) must not paint a window, as Qt's painting threads do not
+// survive a fork.
+class CrashAt : public files::Gate {
+public:
+    CrashAt(std::string folder, int n);
+    ~CrashAt() override;
+    CrashAt(const CrashAt&) = delete;
+    CrashAt& operator=(const CrashAt&) = delete;
+    void before(const files::Change& c) override;
+    bool crashed() const { return seen_ >= n_; }
+
+private:
+    std::string folder_;
+    int n_;
+    int seen_ = 0;
+};
+
+// Runs `body` in a child process and gives its exit code: what `body` returned (0 to 70), kStopped
+// for a StopAt, 97 when a test assertion failed in the child, 98 when `body` threw, 96 when the child
+// died of a signal.
+int inChild(const std::function<int()>& body);
+
 enum class Stop { Stopped, Completed, Crashed };
 // Runs `save` in a child process that ends (without any clean-up) just before the n-th change of a
 // file in `folder`: Stopped; or the save ran to its end: Completed. Crashed when the child died of
@@ -51,6 +94,9 @@ Stop stopAt(const std::string& folder, int n, const std::function<void()>& save)
 // close mark of each .mdx is wiped (it records when the index was last closed, not what it holds).
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshot(const std::string& folder, bool clearIndexMarks = false);
+// A snapshot kept in a file (for a child process to hand to its parent) and read back.
+void writeSnapshot(const Snapshot& s, const std::string& file);
+Snapshot readSnapshot(const std::string& file);
 // The names whose bytes differ, or that only one side has, for a readable failure message.
 std::string differences(const Snapshot& a, const Snapshot& b);
 

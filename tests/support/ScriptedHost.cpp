@@ -134,6 +134,10 @@ ui::Answer ScriptedHost::message(const std::string& text, const std::string& tit
                                  ui::Buttons buttons) {
     Message m{text, title.empty() ? std::string(ui::kAppTitle) : title, kind, buttons, escapeAnswer(buttons)};
     const std::string prompt = "message box \"" + visible(text) + "\" titled \"" + m.title + "\"";
+    if (anyMessage_ && (script_.empty() || script_.front().kind != Kind::Message)) {
+        messages_.push_back(m);
+        return m.answer;
+    }
     if (!script_.empty() && script_.front().kind == Kind::Message) {
         const Expectation& e = script_.front();
         const bool matches = text.find(e.text) != std::string::npos ||

@@ -57,12 +57,20 @@ public:
 
     // --- what happened ---
     const std::vector<Message>& messages() const { return messages_; }
+
     const std::vector<std::string>& openedDocuments() const { return opened_; }
     // The options of every file and folder dialog, and of every print dialog, in order.
     const std::vector<ui::FileDialogOptions>& fileDialogs() const { return fileDialogs_; }
     const std::vector<ui::PrintOptions>& printJobs() const { return printJobs_; }
     // Class names of the modal windows run, in order.
     const std::vector<std::string>& modalWindows() const { return modals_; }
+    // Messages not in the script are answered as Esc would answer them instead of failing the test
+    // (what a program shows after a stop of the program that a test stands for is seen by nobody); the
+    // script is forgotten.
+    void answerAnyMessage(bool on) {
+        anyMessage_ = on;
+        if (on) script_.clear();
+    }
     // Fails the test for every expectation not yet used, and forgets them.
     void verifyAllConsumed();
     bool allConsumed() const { return script_.empty(); }
@@ -99,6 +107,7 @@ private:
     std::optional<std::string> fileDialog(Kind k, const char* what, const ui::FileDialogOptions& options);
 
     std::deque<Expectation> script_;
+    bool anyMessage_ = false;
     std::vector<Message> messages_;
     std::vector<std::string> opened_;
     std::vector<ui::FileDialogOptions> fileDialogs_;

@@ -352,6 +352,7 @@ private:
 
 Active* g_active = nullptr;
 int g_depth = 0;
+bool g_undoFailed = false;
 bool g_failed = false;  // a part of the unit failed: the outer unit rolls back whatever it says
 
 // A journal read back and checked.
@@ -553,6 +554,7 @@ Unit::Unit(const std::string& folder, const std::string& owner, const std::strin
     g_active = new Active(folder, owner, name);
     g_depth = 1;
     g_failed = false;
+    g_undoFailed = false;
     outer_ = true;
     files::addGate(g_active);
 }
@@ -626,6 +628,7 @@ bool Unit::rollBack() noexcept {
         whole = false;
     }
     delete a;
+    g_undoFailed = !whole;
     return whole;
 }
 
@@ -634,6 +637,7 @@ void Unit::removeOnUndo(const std::string& path) {
 }
 
 bool open() { return g_active != nullptr; }
+bool undoFailed() { return g_undoFailed; }
 
 Recovery recover(const std::string& folder, const std::string& owner) {
     Recovery r;

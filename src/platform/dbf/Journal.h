@@ -59,6 +59,9 @@ private:
 
 // True while a unit is open.
 bool open();
+// True when the last unit that was rolled back could not be rolled back whole: its journal stays in
+// the folder, to be rolled back when the organization is next opened.
+bool undoFailed();
 
 // What recover() found and did.
 struct Recovery {

@@ -18,6 +18,7 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
@@ -576,17 +577,28 @@ void TPartialFrm::SaveBtnClick() {
         if (r.refusedSpins) backToField(Spins);
         return;
     }
-    data::appendRecord(dm_.WayOut, r.logRow);
+    // The entry's log row, its deposit record and the deal's new totals are one save.
+    data::DealInfoRecord now = r.deal;
+    try {
+        data::SaveUnit save(dm_, "THE ENTRY FOR DEAL #" + core::trimmed(held_->record.SERIAL_NUM));
+        data::appendRecord(dm_.WayOut, r.logRow);
+        if (r.depositRecord) {
+            dm_.CheckInfo.setFiltered(false);
+            if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
+            appendDepositRecords(dm_.CheckInfo, {*r.depositRecord});
+        }
+        if (!inventory::findHeldDeal(deals, *held_))
+            throw dbf::Error(dbf::ErrorKind::NoRecord, deals.filePath(), inventory::kDealGone);
+        data::postRecord(deals, now);
+        save.commit();
+    } catch (const dbf::Error& e) {
+        msg(data::notSavedText("THE ENTRY FOR DEAL #" + core::trimmed(held_->record.SERIAL_NUM), e.what()),
+            MsgKind::Error);
+        SaveBtn->setFocus();
+        return;
+    }
     total_ += r.addedToTotal;
     setTextOf(TotalDeps, money(total_));
-    if (r.depositRecord) {
-        dm_.CheckInfo.setFiltered(false);
-        if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
-        appendDepositRecords(dm_.CheckInfo, {*r.depositRecord});
-    }
-    data::DealInfoRecord now = r.deal;
-    inventory::findHeldDeal(deals, *held_);
-    data::postRecord(deals, now);
     takeCurrent();
     remainingPlays_ = now.UNSOLD_TIC;  // the next entry of this board sells from what is left now
     setTextOf(AllOut, money(now.TAX_PRIZES));

@@ -3,6 +3,10 @@
 // with its total records and the chips in transit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -16,7 +20,9 @@
 #include "activity/PartialFrm.h"
 #include "activity/PartialOpenFrm.h"
 #include "activity/PartialResults.h"
+#include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
+#include "support/DiskFaults.h"
 
 using namespace activitytest;
 using core::Date;
@@ -404,6 +410,119 @@ TEST_F(Partial, ExitOffersTheClosedDate) {
         w.CancelClick();
     });
     EXPECT_EQ(deal("601").DATE_CLOSE, d("03/25/2026"));
+}
+
+// ---- an entry is saved whole or not at all ----
+
+// An entry for deal 101 writes its log row, its deposit record and the deal's new totals together or
+// not at all, when the disk fails at any one change of the save and when the program stops at any one.
+class WholePartial : public Partial {
+protected:
+    void SetUp() override {
+        Partial::SetUp();
+        addOpenDeal("101", "PT-1", "003", 10, {{"TAX_PRIZES", "5.00"}, {"AMOUNT_DEP", "2.00"}});
+        dm->closeAll();
+        original = test::snapshot(folder);
+    }
+    void putBackOriginal() {
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    // The entry typed, then `save` run for it.
+    void enter(const std::function<void(TPartialFrm&)>& save) {
+        if (!host.allConsumed()) host.verifyAllConsumed();
+        host.answerAnyMessage(true);  // the opening asks whether an earlier run's session goes on: as Esc answers
+        host.expectModal("TPartialFrm", [&](ui::Form& f) {
+            host.answerAnyMessage(false);
+            auto& w = static_cast<TPartialFrm&>(f);
+            choose(w.ModeBox, kPaidInMode);
+            choose(w.DepositBox, kEach);
+            get(w, "101");
+            amount(w, w.PaidIn, "100");
+            amount(w, w.PaidOut, "70");
+            save(w);
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuPartialClick();
+    }
+    // The entry logged once, its deposit recorded once and the deal's totals moved once.
+    bool savedWhole() {
+        return log().size() == 1u && deposits().size() == 1u && deposits()[0].CHK_AMT == amt("30.00") &&
+               deal("101").TAX_PRIZES == amt("75.00") && deal("101").AMOUNT_DEP == amt("32.00");
+    }
+    test::Snapshot original;
+};
+
+TEST_F(WholePartial, AFullDiskAtAnyChangeOfAnEntryChangesNothingAndASecondSaveLogsItOnce) {
+    int held = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        putBackOriginal();
+        bool reached = false, second = false;
+        enter([&](TPartialFrm& w) {
+            const test::Snapshot before = test::snapshot(folder);
+            {
+                test::FailingDisk disk(folder, n);
+                host.answerAnyMessage(true);
+                w.SaveBtnClick();
+                host.answerAnyMessage(false);
+                reached = disk.failed();
+            }
+            if (!reached) return;
+            if (w.TotalDeps->text().toStdString() == "30.00") {  // written again by the engine: whole
+                second = savedWhole();
+                return;
+            }
+            EXPECT_NE(host.messages().back().text.find("THE ENTRY FOR DEAL #101 WAS NOT SAVED, AND NOTHING WAS CHANGED"),
+                      std::string::npos);
+            EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+            EXPECT_EQ(w.TotalDeps->text().toStdString(), "0.00");
+            w.SaveBtnClick();  // after room was made
+            EXPECT_EQ(w.TotalDeps->text().toStdString(), "30.00");
+            second = savedWhole();
+        });
+        if (!reached) break;
+        EXPECT_TRUE(second);
+        ++held;
+    }
+    EXPECT_GT(held, 5);
+}
+
+TEST_F(WholePartial, AStopAtAnyChangeOfAnEntryIsUndoneAtTheNextStart) {
+    std::vector<test::Snapshot> stops;
+    test::Snapshot before, after;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("stopped before change " + std::to_string(n));
+        putBackOriginal();
+        std::optional<test::CrashAt> crash;
+        try {
+            enter([&](TPartialFrm& w) {
+                before = test::snapshot(folder, true);
+                crash.emplace(folder, n);
+                host.answerAnyMessage(true);  // what the program shows after the stop is seen by nobody
+                w.SaveBtnClick();
+                if (!crash->crashed()) after = test::snapshot(folder, true);
+            });
+        } catch (const std::exception&) {
+            // the window's closing after the stop: its writes are refused too
+        }
+        const bool crashed = crash && crash->crashed();
+        try {
+            dm->closeAll();
+        } catch (const std::exception&) {
+        }
+        crash.reset();
+        host.answerAnyMessage(false);
+        if (!crashed) break;
+        const dbf::journal::Recovery r = dbf::journal::recover(folder, "data");
+        if (r.outcome != dbf::journal::Recovery::Outcome::None) EXPECT_EQ(r.outcome, dbf::journal::Recovery::Outcome::Undone);
+        stops.push_back(test::snapshot(folder, true));
+    }
+    EXPECT_GT(stops.size(), 5u);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_TRUE(stops[i] == before || stops[i] == after)
+            << "stop " << i + 1 << ": " << test::differences(before, stops[i]) << " / " << test::differences(after, stops[i]);
+    EXPECT_NE(before, after);
 }
 
 }  // namespace

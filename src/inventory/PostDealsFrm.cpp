@@ -9,6 +9,7 @@
 
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "data/dmForm.h"
 #include "inventory/AddInvDskFrm.h"
@@ -249,29 +250,79 @@ bool TPostDealsFrm::nextRow() {
     return false;
 }
 
-void TPostDealsFrm::RecordBtnClick() {
-    if (!shown_ || ended_) return;
-    if (mayRecord_) {
-        const DiskPostRow& r = rows_[pos_];
-        const std::string key = r.gameKey();
-        if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
-        if (findDealGame(dm_.GameInfo, key).match != GameMatch::Found)
-            data::appendRecord(dm_.GameInfo, gameFromFile(r, masterdata::toGameInfoCode(family_), session_.invDate));
-        recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session_, key, serial_, lastSale_, cost_));
-        Count->setText(QString::number(++count_));
-        mayRecord_ = false;
-    } else {
-        RecordBtn->setEnabled(true);
-    }
+void TPostDealsFrm::writeShownDeal() {
+    const DiskPostRow& r = rows_[pos_];
+    const std::string key = r.gameKey();
+    if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
+    if (findDealGame(dm_.GameInfo, key).match != GameMatch::Found)
+        data::appendRecord(dm_.GameInfo, gameFromFile(r, masterdata::toGameInfoCode(family_), session_.invDate));
+    recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session_, key, serial_, lastSale_, cost_));
+    Count->setText(QString::number(++count_));
+    mayRecord_ = false;
+}
+
+void TPostDealsFrm::advance(bool tellEnd) {
     if (!nextRow()) {
-        if (passedOther_) msg(kNoMoreGamesOfTypeMessage);
-        msg(kEndOfInvoiceMessage);
         reg_.EnterDealsFrm->mReadComplete = true;
         ended_ = true;
         shown_ = false;
+        if (tellEnd) tellEndOfInvoice();
         return;
     }
     showRow();
+}
+
+void TPostDealsFrm::tellEndOfInvoice() {
+    if (passedOther_) msg(kNoMoreGamesOfTypeMessage);
+    msg(kEndOfInvoiceMessage);
+}
+
+TPostDealsFrm::Place TPostDealsFrm::place() const {
+    Place p{pos_, shown_, mayRecord_, passedOther_, ended_, reg_.EnterDealsFrm->mReadComplete, count_, serial_,
+            cost_, lastSale_, {}, NewGame->isVisibleTo(this), RecordBtn->isEnabled()};
+    for (const QLineEdit* e : {MfgID, MfgForm, GameName, SerialNum, LastSale, Cost}) p.texts.push_back(e->text());
+    p.texts.push_back(Count->text());
+    return p;
+}
+
+void TPostDealsFrm::putPlace(const Place& p) {
+    pos_ = p.pos;
+    shown_ = p.shown;
+    mayRecord_ = p.mayRecord;
+    passedOther_ = p.passedOther;
+    ended_ = p.ended;
+    reg_.EnterDealsFrm->mReadComplete = p.readComplete;
+    count_ = p.count;
+    serial_ = p.serial;
+    cost_ = p.cost;
+    lastSale_ = p.lastSale;
+    std::size_t i = 0;
+    for (QLineEdit* e : {MfgID, MfgForm, GameName, SerialNum, LastSale, Cost}) e->setText(p.texts[i++]);
+    Count->setText(p.texts[i]);
+    NewGame->setVisible(p.newGame);
+    RecordBtn->setEnabled(p.recordEnabled);
+}
+
+void TPostDealsFrm::RecordBtnClick() {
+    if (!shown_ || ended_) return;
+    if (mayRecord_) {
+        // The deal, its game when new and the game's last purchase: one save, whole or not at all.
+        const std::string what = "DEAL #" + core::trimmed(serial_);
+        const Place before = place();
+        try {
+            data::SaveUnit save(dm_, what);
+            writeShownDeal();
+            save.commit();
+        } catch (const std::exception& e) {
+            putPlace(before);
+            msg(data::notSavedText(what, e.what()), MsgKind::Error);
+            RecordBtn->setFocus();
+            return;
+        }
+    } else {
+        RecordBtn->setEnabled(true);
+    }
+    advance(true);
 }
 
 void TPostDealsFrm::SkipBtnClick() {
@@ -280,7 +331,27 @@ void TPostDealsFrm::SkipBtnClick() {
 }
 
 void TPostDealsFrm::RecordAllBtnClick() {
-    while (shown_ && !ended_) RecordBtnClick();
+    // Every deal of the invoice recorded here, with their games: one save, whole or not at all.
+    const std::string what = "THE POSTING OF INVOICE " + core::trimmed(session_.invoice);
+    const Place before = place();
+    try {
+        data::SaveUnit save(dm_, what);
+        while (shown_ && !ended_) {
+            if (mayRecord_)
+                writeShownDeal();
+            else
+                RecordBtn->setEnabled(true);
+            advance(false);
+        }
+        save.commit();
+    } catch (const std::exception& e) {
+        putPlace(before);
+        msg(data::notSavedText(what, e.what()), MsgKind::Error);
+        RecordAllBtn->setFocus();
+        return;
+    }
+    // The end of the invoice told once its deals are saved.
+    if (ended_) tellEndOfInvoice();
     setModalResult(mrOk);
 }
 

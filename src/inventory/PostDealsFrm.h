@@ -75,6 +75,25 @@ private:
     void showRow();
     // Moves past the shown row to the next row of the family; false at the end of the invoice.
     bool nextRow();
+    // Writes the shown row's deal (and its game when not on file); throws when the disk refuses.
+    void writeShownDeal();
+    // Past the shown row: the next row shown, or the end of the invoice reached (and told when
+    // `tellEnd`).
+    void advance(bool tellEnd);
+    void tellEndOfInvoice();
+    // The window's place in the invoice and its fields, kept before a save and put back after a
+    // failed one, so that the person can save again.
+    struct Place {
+        std::size_t pos = 0;
+        bool shown = false, mayRecord = false, passedOther = false, ended = false, readComplete = false;
+        int count = 0;
+        std::string serial;
+        core::Amount cost, lastSale;
+        std::vector<QString> texts;
+        bool newGame = false, recordEnabled = false;
+    };
+    Place place() const;
+    void putPlace(const Place& p);
     // The serial against DEALINFO: whether the row may be recorded (messages shown).
     bool checkSerial(bool typed);
     // Whether every row of the family from pos_ on is a deal already on file for its game.

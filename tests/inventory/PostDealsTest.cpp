@@ -9,9 +9,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "DiskPostFiles.h"
+#include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SerialNumber.h"
@@ -21,6 +26,7 @@
 #include "inventory/PostDealsFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "support/DiskFaults.h"
 
 using namespace sitetest;
 using namespace diskposttest;
@@ -407,6 +413,100 @@ TEST(NickName, ShortNameOrInitialAndWordOrFirstEight) {
              {"MEGABUCKS BONANZA", "M.BONANZ"}, {"JACKPOTS", "JACKPOTS"}, {"BIGJACKPOTS", "BIGJACKP"},
              {"  SHORT  ", "SHORT"}, {"LUCKY 7S", "LUCKY 7S"}})
         EXPECT_EQ(inventory::nickName(name), nick) << name;
+}
+
+// ---- Record All is one save ----
+
+// Invoice INV77 of four deals: two of a new game, one of another new game, one of a game on file
+// bought before (its last purchase moves to the invoice's date). Record All writes them, with their
+// games, as one save.
+class WholeInvoice : public PostDeals {
+protected:
+    void SetUp() override {
+        PostDeals::SetUp();
+        dm->GameInfo.open();
+        datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-PX-3"}, {"GAME_NAME", "ON FILE"}, {"GAME_TYPE", "1"},
+                                              {"PLAYS_DEAL", "2400"}, {"PRICE_PLAY", "1.00"}, {"LAST_BUY", "01/15/2024"}});
+        dm->GameInfo.close();
+        writeDiskPost(files(), "Diskpost.dbf",
+                      {deal("A1", "3", "px-1"), deal("A2", "3", "px-2"), deal("A3", "3", "px-1"), deal("A4", "3", "px-3")});
+        dm->closeAll();
+        original = test::snapshot(folder);
+    }
+    void putBackOriginal() {
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    // The four deals on file at site 001 and the three games, the one on file bought on the invoice's date.
+    bool invoiceWhole() {
+        std::vector<std::string> serials;
+        for (const auto& r : all<data::DealInfoRecord>(dm->DealInfo))
+            if (r.INVOICE == "INV77" && r.SITE == "001") serials.push_back(core::trimmed(r.SERIAL_NUM));
+        std::sort(serials.begin(), serials.end());
+        std::vector<std::string> games;
+        bool bought = false;
+        for (const auto& g : all<data::GameInfoRecord>(dm->GameInfo)) {
+            games.push_back(g.MANF_FORM);
+            if (g.MANF_FORM == "AB-PX-3") bought = g.LAST_BUY == kInvDate;
+        }
+        std::sort(games.begin(), games.end());
+        return serials == std::vector<std::string>{"A1", "A2", "A3", "A4"} &&
+               games == std::vector<std::string>{"AB-PX-1", "AB-PX-2", "AB-PX-3"} && bought;
+    }
+    test::Snapshot original;
+};
+
+TEST_F(WholeInvoice, AFullDiskAtAnyChangeOfRecordAllChangesNothingAndRecordingAgainIsWhole) {
+    int tried = 0, held = 0, lost = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        putBackOriginal();
+        bool reached = false;
+        int fault = 0;
+        bool afterSave = false;
+        runPoster([] {}, [&] {
+            const test::Snapshot before = test::snapshot(folder);
+            {
+                test::FailingDisk disk(folder, n);
+                host.expectMessage("");  // the end of the invoice, or what was not saved
+                try {
+                    post->RecordAllBtnClick();
+                } catch (const std::exception&) {
+                    // the closing of the window, past the whole save, failed to mark its index closed
+                    afterSave = invoiceWhole();
+                    EXPECT_TRUE(afterSave);
+                }
+                reached = disk.failed() && !afterSave;
+            }
+            if (!reached) return;
+            const std::string told = host.messages().back().text;
+            if (told.find("THE END OF THE INVOICE.") != std::string::npos) {
+                // the engine wrote the failed index block again: the save is whole
+                fault = invoiceWhole() && post->modalResult() == ui::mrOk ? 0 : 1;
+            } else if (told.find("THE POSTING OF INVOICE INV77 WAS NOT SAVED, AND NOTHING WAS CHANGED") ==
+                       std::string::npos) {
+                fault = 2;
+            } else if (const std::string diff = test::differences(before, test::snapshot(folder)); !diff.empty()) {
+                ADD_FAILURE() << "changed: " << diff;
+                fault = 3;
+            } else if (post->Count->text() != "0" || post->SerialNum->text().toStdString() != data::serialKey("A1") ||
+                       post->modalResult() == ui::mrOk) {
+                fault = 4;  // the window is not where it stood before the save
+            } else {
+                // room made: Record All again records the invoice whole
+                host.expectMessage("THE END OF THE INVOICE.");
+                post->RecordAllBtnClick();
+                fault = invoiceWhole() && post->Count->text() == "4" ? 0 : 5;
+            }
+        });
+        if (!reached) break;
+        ++tried;
+        fault == 0 ? ++held : ++lost;
+        EXPECT_EQ(fault, 0);
+    }
+    std::printf("Record All, full disk: %d failure points tried, %d held, %d lost\n", tried, held, lost);
+    EXPECT_GT(tried, 8);
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

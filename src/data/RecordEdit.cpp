@@ -1,5 +1,9 @@
 #include "data/RecordEdit.h"
 
+#include <filesystem>
+
+#include "platform/dbf/Journal.h"
+
 namespace data {
 
 RecordEdit::RecordEdit(dbf::Table& table, Mode mode) : table_(table) {
@@ -19,6 +23,13 @@ RecordEdit::~RecordEdit() {
 void RecordEdit::post() {
     table_.post();
     posted_ = true;
+}
+
+void inOneUnit(dbf::Table& table, const std::string& what, const std::function<void()>& write) {
+    std::filesystem::path folder = std::filesystem::path(table.filePath()).parent_path();
+    dbf::journal::Unit unit(folder.string(), folder.filename().string(), what);
+    write();
+    unit.commit();
 }
 
 void dropPendingEdit(dbf::Table& t) {

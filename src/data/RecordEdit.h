@@ -11,6 +11,8 @@
 //     game.write(dm.GameInfo);
 //     edit.post();
 
+#include <functional>
+#include <string>
 #include <vector>
 #include "data/RecordIO.h"
 #include "platform/dbf/Dbf.h"
@@ -43,27 +45,18 @@ void appendRecord(dbf::Table& table, const Record& record) {
     edit.post();
 }
 
-// Appends `records` in order, all or none: when a write fails, the records this call appended are
-// deleted again, newest first, and the error passes on. The table is left on the last record written.
+// Runs `write` as one unit of work over the tables of `table`'s folder (the organization's): whole
+// or not at all, after a failure and after a crash (platform/dbf/Journal.h); `what` names the save.
+void inOneUnit(dbf::Table& table, const std::string& what, const std::function<void()>& write);
+
+// Appends `records` in order, all or none, as one unit of work: when a write fails, or the program
+// stops in the middle, none of them is in the table. The table is left on the last record written.
 // For a group of records that readers take together (an import, a bingo session).
 template <class Record>
-void appendAllOrNone(dbf::Table& table, const std::vector<Record>& records) {
-    std::vector<dbf::Table::Bookmark> written;
-    try {
-        for (const Record& r : records) {
-            appendRecord(table, r);
-            written.push_back(table.bookmark());
-        }
-    } catch (...) {
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            try {
-                table.gotoBookmark(*it);
-                table.deleteRecord();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+void appendAllOrNone(dbf::Table& table, const std::vector<Record>& records, const std::string& what = "THE RECORDS") {
+    inOneUnit(table, what, [&] {
+        for (const Record& r : records) appendRecord(table, r);
+    });
 }
 
 // Writes `record` over the current record of `table` and posts it; on an error the record stays as it

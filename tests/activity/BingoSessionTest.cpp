@@ -3,8 +3,14 @@
 // in their stored form, all or none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "activity/BingoSessionCalc.h"
 #include "activity/BingoSessionRecords.h"
+#include "platform/dbf/Journal.h"
+#include "support/DiskFaults.h"
 #include "data/DataFixture.h"
 #include "data/FailingDisk.h"
 #include "data/RecordEdit.h"
@@ -321,6 +327,63 @@ TEST_F(BingoSave, ASaveIsWrittenWholeOrNotAtAll) {
     std::vector<std::string> codes;
     for (t.first(); !t.eof(); t.next()) codes.push_back(data::CheckInfoRecord::read(t).ACCT_NUM);
     EXPECT_EQ(codes, (std::vector<std::string>{"1A", "1B", "1C", "00"}));
+}
+
+// The session's records go to checking together or not at all when the disk fails at any one change
+// of the save, and when the program stops at any one of them (then the next start undoes it).
+TEST_F(BingoSave, AFullDiskOrAStopAtAnyChangeLeavesTheSessionWholeOrAbsent) {
+    const auto records = BingoSessionRecords::records(session(standard()));
+    dm->closeAll();
+    const test::Snapshot original = test::snapshot(folder);
+    const auto putBackOriginal = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    };
+    dbf::Table& t = dm->CheckInfo;
+    test::Snapshot after;
+    for (const bool crash : {false, true}) {
+        int tried = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((crash ? "stopped before change " : "failing change ") + std::to_string(n));
+            putBackOriginal();
+            t.open();
+            const test::Snapshot before = test::snapshot(folder, crash);
+            bool reached = false, failed = false;
+            {
+                std::optional<test::FailingDisk> disk;
+                std::optional<test::CrashAt> stop;
+                if (crash)
+                    stop.emplace(folder, n);
+                else
+                    disk.emplace(folder, n);
+                try {
+                    appendSessionRecords(t, records);
+                } catch (const dbf::Error&) {
+                    failed = true;
+                }
+                try {
+                    if (crash) t.close();
+                } catch (const dbf::Error&) {
+                }
+                reached = crash ? stop->crashed() : disk->failed();
+            }
+            if (!reached) {
+                t.close();
+                after = test::snapshot(folder, true);
+                break;
+            }
+            ++tried;
+            if (crash) {
+                EXPECT_NE(dbf::journal::recover(folder, "data").outcome, dbf::journal::Recovery::Outcome::Kept);
+                const test::Snapshot now = test::snapshot(folder, true);
+                EXPECT_TRUE(now == before || (!after.empty() && now == after)) << test::differences(before, now);
+            } else if (failed) {
+                EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+            }
+            t.close();
+        }
+        EXPECT_GT(tried, 5);
+    }
 }
 
 }  // namespace

@@ -656,6 +656,22 @@ TEST_F(EditFinWindows, ShowingAnUndatedRecordWritesNothingAndTheArrowsWriteOnlyA
     EXPECT_EQ(after[2].COMMENT, "checked");
 }
 
+// A record without a date (blank, or the null date) shows today's; saving it stores the date shown,
+// while the rest of the record, left as shown, stays as it was read.
+TEST_F(EditFinWindows, SavingAnUndatedRecordStoresTheDateShown) {
+    for (const Date stored : {Date::nullDate(), Date()}) {
+        data::CheckInfoRecord undated = rec("99", stored, "5", "OLD");
+        undated.CHK_AMT = core::Amount::fromRaw(51250);  // 5.1250, shown 5.13
+        const std::int64_t recNo = addRecord(undated);
+        runEdit(recNo, [&] {
+            w->SaveBtnClick();
+        });
+        const data::CheckInfoRecord after = records()[std::size_t(recNo - 1)];
+        EXPECT_EQ(after.CHK_DATE, Date::today()) << stored.isEmpty();
+        EXPECT_EQ(after.CHK_AMT, core::Amount::fromRaw(51250));
+    }
+}
+
 TEST_F(EditFinWindows, ARecordNoLongerOnFileIsRefused) {
     const std::int64_t recNo = addRecord(rec("99", day(2, 1, 2025), "6", "GONE"));
     dbf::Table& t = dm->CheckInfo;

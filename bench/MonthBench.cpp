@@ -404,7 +404,7 @@ void ArchiveOldDeals(benchmark::State& state) {
         const backup::Selection chosen = backup::selectRecords(live, closedBefore(o.org.thisMon1st));
         const backup::ArchiveWritten written = backup::writeArchive(target, live, chosen, fromTo, files);
         const backup::ArchiveDeleted deleted = backup::deleteArchived(
-            live, chosen, {}, [](dbf::Table& t) { t.pack(); }, files, "bench");
+            live, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
         archived = written.inFile;
         benchmark::DoNotOptimize(deleted.deleted);
     }

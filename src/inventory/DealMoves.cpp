@@ -129,29 +129,13 @@ bool moveDeal(dbf::Table& dealInfo, const HeldDeal& held, const std::string& toS
     if (!findHeldDeal(dealInfo, held)) return false;
     data::DealInfoRecord deal = data::DealInfoRecord::read(dealInfo);
     const dbf::Table::Bookmark dealMark = dealInfo.bookmark();
-    dbf::Table::Bookmark moveMark = -1;
     if (deal.SITE != "000") {
         data::appendRecord(dealInfo, moveRecordOf(deal, toSite, moveDate, recorded, playsPerDeal));
-        moveMark = dealInfo.bookmark();
         dealInfo.gotoBookmark(dealMark);
     }
     deal.SITE = toSite;
     deal.DATE_SITE = moveDate;
-    try {
-        data::postRecord(dealInfo, deal);
-    } catch (...) {
-        // The deal stays where it was: its move record goes too.
-        if (moveMark >= 0) {
-            try {
-                dealInfo.gotoBookmark(moveMark);
-                dealInfo.deleteRecord();
-                dealInfo.pack();
-            } catch (...) {
-                // The error of the deal's write is the one to tell.
-            }
-        }
-        throw;
-    }
+    data::postRecord(dealInfo, deal);
     return true;
 }
 

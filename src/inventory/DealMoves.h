@@ -82,9 +82,8 @@ bool beforeLastMonth(core::Date moveDate, core::Date today);
 bool unlikelyMoveDate(core::Date moveDate, core::Date today);
 
 // Moves the held deal to `toSite` on `moveDate`. When it leaves a site other than "000" the move
-// record is written first; should the deal then not be written, the move record is taken out again
-// and the error passes on, so either both records are written or neither. `playsPerDeal` (the
-// game's) goes into the move record. False when the deal is no longer on file (nothing written).
+// record is written first, then the deal; the caller runs the two as one save (data::SaveUnit), so
+// that a failure between them leaves neither. `playsPerDeal` (the game's) goes into the move record. False when the deal is no longer on file (nothing written).
 bool moveDeal(dbf::Table& dealInfo, const HeldDeal& held, const std::string& toSite, core::Date moveDate,
               core::Date recorded, std::int64_t playsPerDeal);
 

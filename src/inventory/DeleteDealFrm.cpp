@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "core/Text.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealWindows.h"
@@ -177,13 +178,20 @@ void TDeleteDealFrm::DeleteBtnClick() {
     if (msg("WE SHOULD DELETE THIS RECORD?", MsgKind::Confirmation, Buttons::OkCancel, " Please Confirm...") ==
         Answer::Ok) {
         bool deleted = false;
-        {
+        // The deletion and the pack that takes the record out: one save, whole or not at all.
+        const std::string what = "THE DELETION OF DEAL #" + core::trimmed(shown_->record.SERIAL_NUM);
+        try {
             // The hourglass while the table is packed, however the pack ends.
             struct Hourglass {
                 Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
                 ~Hourglass() { QApplication::restoreOverrideCursor(); }
             } hourglass;
+            data::SaveUnit save(dm_, what);
             deleted = deleteDealRecord(deals, *shown_, [this](dbf::Table& t) { dm_.PackTable(t); });
+            save.commit();
+        } catch (const std::exception& e) {
+            msg(data::notSavedText(what, e.what()), MsgKind::Error);
+            return;
         }
         if (!deleted) {
             shown_.reset();

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "core/Text.h"
+#include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
@@ -322,7 +323,19 @@ void TMovDealFrm::DoMoveBtnClick() {
             MsgKind::Error);
         return;
     }
-    if (!moveDeal(dm_.DealInfo, *held_, to, *date, today, playsPerDeal_.value_or(0))) {
+    // The move record and the deal at its new site: one save, whole or not at all.
+    const std::string what = "THE MOVE OF DEAL #" + core::trimmed(deal.SERIAL_NUM);
+    bool moved = false;
+    try {
+        data::SaveUnit save(dm_, what);
+        moved = moveDeal(dm_.DealInfo, *held_, to, *date, today, playsPerDeal_.value_or(0));
+        save.commit();
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(what, e.what()), MsgKind::Error);
+        DoMoveBtn->setFocus();
+        return;
+    }
+    if (!moved) {
         release();
         msg(kDealGone, MsgKind::Error);
         backToField(SerialNum);

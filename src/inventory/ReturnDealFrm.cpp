@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/Text.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealWindows.h"
@@ -211,7 +212,16 @@ void TReturnDealFrm::RecRtnBtnClick() {
         msg(kPlayedNotReturned, MsgKind::Warning);
         return;
     }
-    recordReturn(dm_.DealInfo, *held_, pickerDate(DateRtn), core::Date::today(), *playsPerDeal_);
+    // The deal's record and its index entries: one save, whole or not at all.
+    const std::string what = "THE RETURN OF DEAL #" + core::trimmed(held_->record.SERIAL_NUM);
+    try {
+        data::SaveUnit save(dm_, what);
+        recordReturn(dm_.DealInfo, *held_, pickerDate(DateRtn), core::Date::today(), *playsPerDeal_);
+        save.commit();
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(what, e.what()), MsgKind::Error);
+        return;
+    }
     msg("The return has been RECORDED.");
     reset();
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealMoves.h"
@@ -30,6 +32,7 @@
 #include "inventory/FindMov2Frm.h"
 #include "inventory/FindMovedFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "support/DiskFaults.h"
 #include "platform/ui/DatePicker.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -546,7 +549,14 @@ TEST_F(DealMoves, AFailedWriteDuringAMoveLeavesBothRecordsAsTheyWere) {
     failing->from = header + (t.recNo() - 1) * recordLength;
     failing->to = failing->from + recordLength;
     t.setFileOps(failing);
-    EXPECT_THROW(inventory::moveDeal(t, held, "003", d("03/15/2024"), d("03/16/2024"), 1000), dbf::Error);
+    // The move runs as one save, as the move window runs it: the unit takes the move record out again.
+    EXPECT_THROW(
+        {
+            data::SaveUnit save(*dm, "THE MOVE");
+            inventory::moveDeal(t, held, "003", d("03/15/2024"), d("03/16/2024"), 1000);
+            save.commit();
+        },
+        dbf::Error);
     t.setFileOps(nullptr);
     t.close();
     EXPECT_TRUE(moveRecords().empty());
@@ -554,6 +564,54 @@ TEST_F(DealMoves, AFailedWriteDuringAMoveLeavesBothRecordsAsTheyWere) {
     EXPECT_EQ(deal("10", "AB-1").DATE_SITE, d("03/01/2024"));
     t.open();
     EXPECT_EQ(t.physicalCount(), count);
+}
+
+// A move from site 001 to 003 writes the move record and the deal as one save: the disk failing at
+// any one of its changes leaves DEALINFO as it was (no move record while the deal is still at 001),
+// tells that nothing was saved, and moving again once there is room moves the deal whole.
+TEST_F(DealMoves, AFullDiskAtAnyChangeOfAMoveChangesNothingAndMovingAgainIsWhole) {
+    addDeal("10", "AB-1", "001");
+    dm->closeAll();
+    const test::Snapshot original = test::snapshot(folder);
+    int tried = 0, held = 0, lost = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        bool reached = false;
+        int fault = 0;
+        runMove([&](TMovDealFrm& w) {
+            getDeal(w, "10");
+            const test::Snapshot before = test::snapshot(folder);
+            {
+                test::FailingDisk disk(folder, n);
+                host.expectMessage("");  // the move recorded, or what was not saved
+                moveTo(w, "003", "03/15/24");
+                reached = disk.failed();
+            }
+            if (!reached) return;
+            const std::string told = host.messages().back().text;
+            if (told.find("THE MOVE HAS BEEN RECORDED.") != std::string::npos) return;  // written again: whole
+            if (told.find("THE MOVE OF DEAL #10 WAS NOT SAVED, AND NOTHING WAS CHANGED") == std::string::npos)
+                fault = 1;
+            else if (const std::string diff = test::differences(before, test::snapshot(folder)); !diff.empty())
+                fault = 2;
+            else if (!w.dealHeld())
+                fault = 3;
+            else {
+                expectMoved();
+                moveTo(w, "003", "03/15/24");
+            }
+        });
+        if (!reached) break;
+        if (fault == 0 && (deal("10", "AB-1").SITE != "003" || moveRecords().size() != 1u)) fault = 4;
+        ++tried;
+        fault == 0 ? ++held : ++lost;
+        EXPECT_EQ(fault, 0);
+    }
+    std::printf("deal move, full disk: %d failure points tried, %d held, %d lost\n", tried, held, lost);
+    EXPECT_GT(tried, 4);
+    EXPECT_EQ(lost, 0);
 }
 
 // Deal closing hands its deal and site over; the menu command starts empty.

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Prints the ratios of a benchmark run from the JSON files Google Benchmark wrote
-(--benchmark_out=FILE --benchmark_out_format=json): each work at 10 years of history over 1 year,
-the LG100A of every site and the site performance against full scans of DEALINFO, the pack of
-1,000,000 records over 100,000, and the memory after opening 1,000,000 records."""
+"""Prints every performance goal of a benchmark run, with its figure and "met" or "OVER", from the
+JSON files Google Benchmark wrote (--benchmark_out=FILE --benchmark_out_format=json): each month work
+at 10 years of history over 1 year (warm, and as the first work of a session: the names ending in
+"First"), the LG100A of every site and the site performance against full scans of DEALINFO, and the
+table engine's: a full scan against shapelib's reader of the same table, the open and the close after
+one append of 1,000,000 records over 10,000, the pack of 1,000,000 records over 100,000, and the
+memory after opening 1,000,000 records. A goal whose figures the run lacks is said to be missing."""
 import json
 import sys
 
@@ -33,7 +36,14 @@ def main(paths):
     rows = []
 
     def row(label, value, goal, ok):
-        rows.append((label, value, goal, "ok" if ok else "OVER"))
+        rows.append((label, value, goal, "met" if ok else "OVER"))
+
+    def ratio(label, over, under, goal, limit):
+        if over not in times or under not in times:
+            rows.append((label, "-", goal, "missing"))
+            return
+        r = times[over] / times[under] if times[under] > 0 else float("inf")
+        row(f"{label}: {times[over]:.1f} ms / {times[under]:.1f} ms", f"{r:.2f}", goal, r <= limit)
 
     works = sorted({n.rsplit("/", 1)[0] for n in times if n.endswith("/1") and n.rsplit("/", 1)[0] + "/10" in times})
     for w in works:
@@ -49,13 +59,19 @@ def main(paths):
         if "SitePerformance12MonthsAllSites/10" in times:
             r = times["SitePerformance12MonthsAllSites/10"] / scan
             row(f"SitePerformance12MonthsAllSites/10 / FullScanDeals/10", f"{r:.2f}", "<= 3", r <= 3)
-    if "Pack/100000" in times and "Pack/1000000" in times:
-        r = times["Pack/1000000"] / times["Pack/100000"]
-        row(f"Pack/1000000 {times['Pack/1000000']:.0f} ms / Pack/100000 {times['Pack/100000']:.0f} ms", f"{r:.2f}",
-            "<= 12", r <= 12)
-    mem = counters.get("ResidentAfterOpen/1000000", {})
-    if "rss_MB" in mem:
-        row("memory after opening 1,000,000 records (MB, resident)", f"{mem['rss_MB']:.1f}", "< 64", mem["rss_MB"] < 64)
+    if any(n.startswith(("ScanEveryField", "Open/", "CloseAfterAppend/", "Pack/", "ResidentAfterOpen/")) for n in times):
+        for n in (10000, 100000, 1000000):
+            ratio(f"full scan of {n:,} records / shapelib's", f"ScanEveryField/{n}", f"ScanEveryFieldShapelib/{n}",
+                  "<= 0.3", 0.3)
+        ratio("Open 1,000,000 / 10,000", "Open/1000000", "Open/10000", "<= 3", 3)
+        ratio("CloseAfterAppend 1,000,000 / 10,000", "CloseAfterAppend/1000000", "CloseAfterAppend/10000", "<= 3", 3)
+        ratio("Pack 1,000,000 / 100,000", "Pack/1000000", "Pack/100000", "<= 12", 12)
+        mem = counters.get("ResidentAfterOpen/1000000", {})
+        if "rss_MB" in mem:
+            row("memory after opening 1,000,000 records (MB, resident)", f"{mem['rss_MB']:.1f}", "< 64",
+                mem["rss_MB"] < 64)
+        else:
+            rows.append(("memory after opening 1,000,000 records (MB, resident)", "-", "< 64", "missing"))
     if not rows:
         print("no ratios: the run holds none of the figures")
         return 0

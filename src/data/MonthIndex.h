@@ -1,16 +1,27 @@
 #pragma once
-// Indexes the program keeps for itself, in memory, so that a month's work reaches its records without
-// walking the whole history: DEALINFO by close date and by deposit date (each deal with its site),
-// INV_INFO by the check that paid each invoice. The production .mdx files are not touched; nothing here is stored.
+// Indexes the program keeps for itself, so that a month's work reaches its records without walking the
+// whole history: DEALINFO by close date and by deposit date (each deal with its site), INV_INFO by the
+// check that paid each invoice. The production .mdx files are not touched.
 //
 // Life of an index: built from its table at the first question after the table is opened, then kept
 // in step by the table engine's change notices (Table::setOnChange): a post (append or edit) reads
 // that record again, a delete drops it, a pack, an empty or a batch append drops the whole index,
-// which the next question builds again. A close keeps the index together with the data file's size
-// and time of change as the close left them; the next open keeps it only when the file is still so
-// (nothing wrote it meanwhile: the test the engine makes of its own .mdx), and drops it otherwise. An
-// open table is ours alone (opened exclusively); a table opened shared is read afresh at every
-// question.
+// which the next question builds again. A close keeps the index together with the data file's
+// identity as the close left it (the file itself, its size and its times of change: what the engine
+// checks of its own .mdx); the next open keeps it only when the file is still so (nothing wrote it
+// meanwhile), and drops it otherwise. An open table is ours alone (opened exclusively); a table opened
+// shared is read afresh at every question.
+//
+// A kept copy: the close of a table opened exclusively also writes the index into a file of its own
+// beside the table (keptPath: the data file's name with ".kix"), naming the data file's identity as
+// the close left it, so that the next session's first question reads only the records' keys it asks
+// for instead of every record of the table. The copy is taken only while the table is still as it
+// names it (checked as above), the records it names are in the table, and its parts are in order;
+// anything else (another program wrote the table, a copy cut short or damaged, another table's copy)
+// and the index is built from the table as if there were no copy. A copy that cannot be written is no
+// error: the index is built at the next session's first question. On a file system that keeps no
+// fraction of a second in its times, a copy is written only for a data file unchanged for two seconds
+// (a later write within the same tick of its clock could leave the file's times as they are).
 //
 // The questions give candidates: every record that can match, maybe a few more. The selection
 // functions below (dealsAccepted, invoicesAccepted) then let the table's own record filter decide on
@@ -20,8 +31,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Date.h"
@@ -38,6 +51,10 @@ using Bookmarks = std::vector<dbf::Table::Bookmark>;
 // head comment says. One object serves every key of a table: the table has one change listener.
 // Answers are bookmarks in record order. Errors are the engine's (a field the file lacks, a record that
 // cannot be read).
+//
+// Held as one sorted list of (key, record, group) for each key, in memory or in the kept copy (read a
+// part at a time), and beside it the records written or deleted since that list was made, which
+// every answer takes in their place; a close (or a long list of them) folds them into the list.
 class KeyIndex {
 public:
     enum class KeyKind { Date, Integer };
@@ -54,34 +71,62 @@ public:
     // The records whose text field is `group`.
     Bookmarks inGroup(const std::string& group);
 
-    // Whether the index is in memory now (for the tests of its life).
+    // Whether the index answers now without reading the table (for the tests of its life).
     bool built() const { return built_; }
+    // Whether it answers from the kept copy (for the same tests).
+    bool fromKeptCopy() const { return kept_ != nullptr; }
+
+    // The kept copy of the indexes of the table whose data file is `dataFile`.
+    static std::string keptPath(const std::string& dataFile);
 
 private:
     using Keys = std::array<std::int64_t, kMaxKeys>;
-    using Sorted = std::vector<std::pair<std::int64_t, std::uint32_t>>;  // (key, record number)
-    struct Entry {
-        Keys keys{};
-        std::string group;
-        bool live = false;
+    struct Item {
+        std::int64_t key = 0;
+        std::uint32_t rec = 0;    // record number
+        std::uint32_t group = 0;  // in groups_
+        bool operator<(const Item& o) const { return key != o.key ? key < o.key : rec < o.rec; }
     };
+    // A record written or deleted since the lists were made.
+    struct Written {
+        bool live = false;
+        Keys keys{};
+        std::uint32_t group = 0;
+    };
+    class KeptCopy;
+    struct BadCopy {};
+
     void onChange(dbf::Table::Change c, dbf::Table::Bookmark b);
     void ready();
+    void build();
     void drop();
     void put(dbf::Table::Bookmark b);
-    void remove(dbf::Table::Bookmark b);
+    void fold();
+    void keep();
+    std::uint32_t groupId(const std::string& text);
     std::int64_t keyOfCurrent(int field) const;
     // The key fields' positions and the group's (-1: none).
     std::pair<std::vector<int>, int> positions() const;
+    // The listed items of key `key` in [from, to) (from the kept copy or memory), those written since
+    // left out.
+    std::vector<Item> listed(std::size_t key, std::int64_t from, std::int64_t to);
+    template <class Answer>
+    Bookmarks answer(const Answer& a);
 
     dbf::Table& table_;
     std::vector<std::string> keyFields_;
     std::string groupField_;
     KeyKind kind_;
     bool built_ = false;
+    bool builtExclusive_ = false;                // made while the table was ours alone
+    bool unwritable_ = false;                     // a kept copy failed to be written: not tried again
     std::optional<dbf::FileIdentity> closedAs_;  // the file as the last close left it
-    std::vector<Entry> records_;                 // by record number - 1
-    std::vector<Sorted> sorted_;                 // one order for each key
+    std::optional<dbf::FileIdentity> keptAs_;    // the file as the kept copy on disk names it
+    std::vector<std::string> groups_;            // the group texts met, by number
+    std::unordered_map<std::string, std::uint32_t> groupIds_;
+    std::array<std::vector<Item>, kMaxKeys> lists_;      // in memory, sorted
+    std::unique_ptr<KeptCopy> kept_;                     // or read from the kept copy
+    std::unordered_map<std::uint32_t, Written> written_;  // by record number
 };
 
 // The indexes of the data module (TdmForm::monthIndex).

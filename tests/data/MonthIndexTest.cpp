@@ -4,7 +4,9 @@
 // the table was closed.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "DataFixture.h"
@@ -110,6 +112,27 @@ protected:
         t.post();
     }
     const data::KeyIndex& dealIndex() { return dm->monthIndex.deals.index(); }
+    // The program started again on the same folder: the module's tables closed, a new module.
+    void newSession() {
+        dm->closeAll();
+        auto next = std::make_unique<TdmForm>(host);
+        next->aliases->add("TAVRINO", folder);
+        dm = next.get();
+        session_ = std::move(next);  // the one before (its tables closed) goes
+    }
+    std::string keptCopy() const { return data::KeyIndex::keptPath(dataFile("DEALINFO.dbf")); }
+    // Whether a month's question (March's closed deals) is answered from the kept copy. (A question of
+    // every deal of a site reads the copy whole into memory.)
+    bool monthFromKeptCopy() {
+        dm->mTestType = 6;
+        dm->mBegDate = d("03/01/2024");
+        dm->mEndDate = d("04/01/2024");
+        data::dealsAccepted(*dm);
+        return dealIndex().fromKeptCopy();
+    }
+
+private:
+    std::unique_ptr<TdmForm> session_;
 };
 
 TEST_F(MonthIndexTest, ASelectionVisitsWhatTheFilteredWalkVisitsInItsOrder) {
@@ -264,6 +287,116 @@ TEST_F(MonthIndexTest, AFileChangedWhileClosedIsReadAgain) {
     dm->closeAll();
     dbf::moveTable(copy, dataFile("DEALINFO.dbf"));
     expectSameAsTheWalk("restored");
+}
+
+// The next session's first question reads the index kept beside the table at the last close, and
+// answers as the walk does; changes made in that session are followed and kept at its close.
+TEST_F(MonthIndexTest, TheNextSessionAnswersFromTheKeptCopy) {
+    dm->DealInfo.setIndexName("");
+    expectSameAsTheWalk("built");
+    newSession();
+    dm->DealInfo.setIndexName("");
+    EXPECT_TRUE(monthFromKeptCopy());
+    dbf::Table& deals = dm->DealInfo;
+    datatest::appendRecord(deals, deal("     140", "003", "03/02/2024", "03/09/2024", "1", "03/09/2024"));
+    editDeal(1, "DATE_CLOSE", "03/03/2024");
+    editDeal(4, "SITE", "003");
+    deals.gotoBookmark(2);
+    deals.deleteRecord();
+    EXPECT_TRUE(monthFromKeptCopy());
+    expectSameAsTheWalk("changed in the session");
+
+    newSession();
+    dm->DealInfo.setIndexName("");
+    EXPECT_TRUE(monthFromKeptCopy());
+    expectSameAsTheWalk("second session's copy");
+    dm->mTestType = 1;
+    dm->mCheckNum = 1001;
+    data::invoicesAccepted(*dm);
+    EXPECT_TRUE(dm->monthIndex.invoices.index().fromKeptCopy());
+}
+
+// A copy that does not hold the table as it is is never taken: the index is built from the table.
+TEST_F(MonthIndexTest, AKeptCopyIsTakenOnlyForTheTableAsItNamesIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // between the sessions, both tables closed
+    };
+    const auto otherProgram = [this](const std::function<void(dbf::Table&)>& change) {
+        dbf::Table other;
+        other.setDatabaseName(folder);
+        other.setTableName("DEALINFO.dbf");
+        other.open();
+        change(other);
+        other.close();
+    };
+    const auto rewrite = [this](const std::function<void(std::string&)>& change) {
+        std::string bytes;
+        {
+            std::ifstream in(keptCopy(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        change(bytes);
+        std::ofstream(keptCopy(), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    std::string earlier;  // the copy of the session before, for the last case
+    const Case cases[] = {
+        {"another program closed a deal",
+         [&] {
+             otherProgram([](dbf::Table& t) {
+                 t.gotoBookmark(4);
+                 t.edit();
+                 t.field("DATE_CLOSE").setDate(d("03/04/2024"));
+                 t.post();
+             });
+         }},
+        {"another program appended a deal",
+         [&] { otherProgram([](dbf::Table& t) { datatest::appendRecord(t, deal("     150", "001", "03/01/2024", "03/06/2024")); }); }},
+        {"the copy cut short", [&] { rewrite([](std::string& b) { b.resize(b.size() - 5); }); }},
+        {"a record number in the copy damaged",  // the first of the close dates' items
+         [&] {
+             rewrite([](std::string& b) {
+                 const std::size_t items = static_cast<unsigned char>(b[32]) | static_cast<unsigned char>(b[33]) << 8;
+                 b[items + 8] ^= 0x40;
+             });
+         }},
+        {"the copy's head damaged", [&] { rewrite([](std::string& b) { b[3] = 'x'; }); }},
+        {"the invoices' copy in its place",
+         [&] { std::filesystem::copy_file(data::KeyIndex::keptPath(dataFile("INV_INFO.dbf")), keptCopy(),
+                                          std::filesystem::copy_options::overwrite_existing); }},
+        {"a copy of an earlier state of the table put back",
+         [&] {
+             std::ifstream in(keptCopy(), std::ios::binary);
+             earlier.assign(std::istreambuf_iterator<char>(in), {});
+             in.close();
+             dm->DealInfo.open();
+             editDeal(5, "DATE_CLOSE", "03/05/2024");
+             dm->closeAll();
+             std::ofstream(keptCopy(), std::ios::binary | std::ios::trunc) << earlier;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameAsTheWalk("before");
+        newSession();
+        ASSERT_TRUE(std::filesystem::exists(keptCopy()));
+        c.change();
+        EXPECT_FALSE(monthFromKeptCopy());
+        EXPECT_TRUE(dealIndex().built());
+        expectSameAsTheWalk("after");
+    }
+}
+
+// A copy that cannot be written (here a folder stands in its place) is no error: the close goes through
+// and the next session builds the index from the table.
+TEST_F(MonthIndexTest, ACopyThatCannotBeWrittenIsNoError) {
+    std::filesystem::create_directories(keptCopy());
+    std::filesystem::create_directories(keptCopy() + "/inside");
+    expectSameAsTheWalk("built");
+    EXPECT_NO_THROW(dm->closeAll());
+    newSession();
+    EXPECT_FALSE(monthFromKeptCopy());
+    expectSameAsTheWalk("next session");
 }
 
 }  // namespace

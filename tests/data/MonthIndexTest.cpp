@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "DataFixture.h"
@@ -76,9 +77,11 @@ protected:
     }
     // Every mode the deal index serves, at every site and for months around the records, and the
     // invoices of every check: through the index as by the walk.
-    void expectSameAsTheWalk(const std::string& when) {
+    void expectSameAsTheWalk(const std::string& when,
+                             const std::vector<core::Date>& months = {d("12/01/2023"), d("02/01/2024"), d("03/01/2024"),
+                                                                      d("04/01/2024")},
+                             const std::vector<int>& checks = {0, 1001, 1002, 1003}) {
         SCOPED_TRACE(when);
-        const core::Date months[] = {d("12/01/2023"), d("02/01/2024"), d("03/01/2024"), d("04/01/2024")};
         for (const int mode : {1, 2, 3, 5, 6, 7, 9, 10, 15})
             for (const char* site : {"000", "001", "002", "003"})
                 for (const core::Date m : months)
@@ -97,7 +100,7 @@ protected:
                              << m.toString();
                         EXPECT_EQ(selectDeals(true), selectDeals(false)) << what.str();
                     }
-        for (const int check : {0, 1001, 1002, 1003}) {
+        for (const int check : checks) {
             dm->mTestType = 1;
             dm->mCheckNum = check;
             EXPECT_EQ(selectInvoices(true), selectInvoices(false)) << "check " << check;
@@ -397,6 +400,46 @@ TEST_F(MonthIndexTest, ACopyThatCannotBeWrittenIsNoError) {
     newSession();
     EXPECT_FALSE(monthFromKeptCopy());
     expectSameAsTheWalk("next session");
+}
+
+// A long history (more records than a block of the copy holds, record numbers past 255, close dates
+// over ten years and deposits on both sides of them, blank and null dates; check numbers spread wide):
+// the next session's answers from the kept copy are the walk's, before and after changes.
+TEST_F(MonthIndexTest, ALongHistoryAnswersFromTheKeptCopyAsTheWalkDoes) {
+    std::mt19937 rng(89);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const core::Date start = d("01/01/2015");
+    const char* const sites[] = {"000", "001", "002", "003"};
+    dbf::Table& deals = dm->DealInfo;
+    for (int i = 0; i < 700; ++i) {
+        const core::Date received = start.addDays(pick(3400));
+        const int shape = pick(10);
+        const std::string closed = shape == 0 ? kNull : shape == 1 ? "" : received.addDays(pick(120)).toString();
+        const std::string deposited = shape < 3 ? "" : received.addDays(pick(150) - 20).toString();
+        datatest::appendRecord(deals, deal(std::to_string(10000 + i).c_str(), sites[pick(4)], received.toString().c_str(),
+                                           closed.c_str(), "1", deposited.c_str()));
+    }
+    std::vector<int> checks{0};
+    for (int i = 0; i < 300; ++i) {
+        const int check = pick(3) == 0 ? 0 : 1 + pick(999999);
+        if (i % 50 == 0) checks.push_back(check);
+        datatest::appendRecord(dm->Inv_Info, {{"INV_DATE", "02/01/2024"}, {"INVOICE", "L" + std::to_string(i)},
+                                              {"CHK_NUM", std::to_string(check)}, {"SITE", sites[pick(4)]}});
+    }
+    const std::vector<core::Date> months{d("01/01/2015"), d("06/01/2019"), d("02/01/2024"), d("05/01/2024")};
+    expectSameAsTheWalk("built", months, checks);
+    newSession();
+    EXPECT_TRUE(monthFromKeptCopy());
+    dm->mTestType = 1;
+    dm->mCheckNum = checks[1];
+    data::invoicesAccepted(*dm);
+    EXPECT_TRUE(dm->monthIndex.invoices.index().fromKeptCopy());
+    for (dbf::Table::Bookmark b : {300, 301, 650}) editDeal(b, "DATE_CLOSE", "06/15/2019");
+    editDeal(402, "SITE", "002");
+    expectSameAsTheWalk("next session, changed", months, checks);
+    newSession();
+    EXPECT_TRUE(monthFromKeptCopy());
+    expectSameAsTheWalk("changed, and the session after", months, checks);
 }
 
 }  // namespace

@@ -2584,7 +2584,18 @@ std::string Field::asString() const {
             if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return "False";
             return "";
         }
-        default: return d.text(trimRight(raw));
+        default: {
+            // Text without trailing blanks; ASCII throughout (the usual text) is taken as it is.
+            std::size_t end = 0;
+            bool ascii = true;
+            for (std::size_t k = 0; k < raw.size(); ++k) {
+                const auto c = static_cast<unsigned char>(raw[k]);
+                if (c != ' ' && c != '\0') end = k + 1;
+                ascii = ascii && c < 0x80;
+            }
+            if (ascii) return std::string(raw.data(), end);
+            return d.text(raw.substr(0, end));
+        }
     }
 }
 
@@ -2627,12 +2638,13 @@ core::Date Field::asDate() const {
     const Table::Impl& d = *t_->d_;
     refuseMemo(d, i_);
     const std::string_view raw = rawOf(d, i_, d.row());
-    if (isBlank(raw)) return core::Date();
-    if (def().type == FieldType::Date) {
+    if (def().type == FieldType::Date) {  // a blank field reads as the empty date
         const auto date = keys::dateOf(raw);
-        if (!date) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
+        if (!date) [[unlikely]]
+            badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
         return *date;
     }
+    if (isBlank(raw)) return core::Date();
     if (def().type == FieldType::Character) {
         const auto date = core::Date::parse(d.text(trimBoth(raw)));
         if (!date) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");

@@ -152,25 +152,23 @@ std::optional<double> parseNumber(std::string_view text) {
         std::size_t k = b;
         const bool negative = text[k] == '-';
         if (text[k] == '-' || text[k] == '+') ++k;
-        std::uint64_t mantissa = 0;
-        int digits = 0;
-        int decimals = -1;  // -1 until the decimal point
-        bool plain = k < e;
-        for (; k < e && plain; ++k) {
-            const char c = text[k];
-            if (c >= '0' && c <= '9') {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-                if (++digits > 15) plain = false;
-                if (decimals >= 0) ++decimals;
-            } else if (c == '.' && decimals < 0) {
-                decimals = 0;
+        std::uint64_t mantissa = 0;  // wraps past 19 digits, which are not taken here
+        std::size_t digits = 0;
+        std::size_t point = e;  // where the decimal point is; e when there is none
+        for (; k < e; ++k) {
+            const unsigned digit = static_cast<unsigned char>(text[k]) - static_cast<unsigned>('0');
+            if (digit < 10) {
+                mantissa = mantissa * 10 + digit;
+                ++digits;
+            } else if (text[k] == '.' && point == e) {
+                point = k;
             } else {
-                plain = false;
+                break;
             }
         }
-        if (plain && digits > 0) {
+        if (k == e && digits > 0 && digits <= 15) {
             double v = static_cast<double>(mantissa);
-            if (decimals > 0) v /= kPow10[decimals];
+            if (point != e && e - point > 1) v /= kPow10[e - point - 1];
             return negative ? -v : v;
         }
     }
@@ -194,18 +192,17 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::optional<core::Date> dateOf(std::string_view t) {
-    // The usual field, eight digits, read in one pass; anything else is blank or no date.
+    // The usual field, eight digits, read as one word; anything else is blank or no date.
     if (t.size() == 8) {
-        int v[8];
-        bool digits = true;
-        for (std::size_t k = 0; k < 8; ++k) {
-            v[k] = t[k] - '0';
-            digits = digits && v[k] >= 0 && v[k] <= 9;
-        }
-        if (digits) {
-            const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
-            const int m = v[4] * 10 + v[5];
-            const int d = v[6] * 10 + v[7];
+        std::uint64_t w = 0;  // the first character in the low byte
+        for (int k = 7; k >= 0; --k) w = w << 8 | static_cast<unsigned char>(t[static_cast<std::size_t>(k)]);
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kZeros = 0x3030303030303030ull;
+        // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added.
+        if ((w & kHigh) == kZeros && ((w + 0x0606060606060606ull) & kHigh) == kZeros) {
+            const auto at = [w](int k) { return static_cast<int>((w >> (8 * k)) & 0x0F); };
+            const int y = at(0) * 1000 + at(1) * 100 + at(2) * 10 + at(3);
+            const int m = at(4) * 10 + at(5);
+            const int d = at(6) * 10 + at(7);
             if (y == 0 && m == 0 && d == 0) return core::Date();  // "00000000"
             const core::Date date = core::Date::fromYmd(y, m, d);  // empty for an impossible day
             if (date.isEmpty()) return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "data/KeepTable.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
+#include "data/dmForm.h"
 #include "data/BingoInventory.h"
 #include "finance/MonthEnd.h"
 
@@ -301,6 +303,15 @@ MonthEndUpdateResult monthEndUpdate(const MonthEndTables& t, const MonthPeriod& 
         out.chipsCarried = true;
     }
     return out;
+}
+
+MonthEndUpdateResult saveMonthEnd(TdmForm& dm, const MonthPeriod& period, const std::string& orgLic,
+                                  const MonthEndObserver& observer) {
+    data::SaveUnit unit(dm, kMonthEndSaveName);
+    MonthEndUpdateResult r =
+        monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, period, orgLic, observer);
+    unit.commit();
+    return r;
 }
 
 }  // namespace finance

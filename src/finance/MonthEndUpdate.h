@@ -9,8 +9,8 @@
 // and the chips-in-transit "85" carried from the previous month end. Each result goes through the
 // month-end upsert (finance/MonthEnd.h): a rerun replaces amounts and makes no second record. Each
 // beginning value is the previous month end's record of the kind, 0 when there is none; months are
-// therefore updated in calendar order. There is no transaction: an engine error ends the run with the
-// records of the earlier steps written, and passes on.
+// therefore updated in calendar order. saveMonthEnd runs the update as one unit of work: an engine
+// error ends the run with every record as it was before it (data::SaveUnit), and passes on.
 //
 // Organization-level bingo amounts (site "000" goods used and paper invoices) are divided among the
 // sites that receive a share: the bingo sites after the organization record. Each share is the amount
@@ -31,6 +31,8 @@
 #include "data/MonthIndex.h"
 #include "finance/CheckingTotals.h"
 #include "platform/dbf/Dbf.h"
+
+class TdmForm;
 
 namespace finance {
 
@@ -148,5 +150,13 @@ int monthEndSteps(dbf::Table& siteInfo);
 
 MonthEndUpdateResult monthEndUpdate(const MonthEndTables& tables, const MonthPeriod& period,
                                     const std::string& orgLic, const MonthEndObserver& observer);
+
+// The save as the person knows it, in what a failure or a crash tells.
+inline constexpr const char* kMonthEndSaveName = "THE MONTH-END UPDATE";
+
+// The update over the data module's tables, whole or not at all: when a record cannot be written every
+// record is rolled back as it was and the engine's error thrown.
+MonthEndUpdateResult saveMonthEnd(TdmForm& dm, const MonthPeriod& period, const std::string& orgLic,
+                                  const MonthEndObserver& observer);
 
 }  // namespace finance

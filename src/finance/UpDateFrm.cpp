@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "finance/MonthEndUpdate.h"
 #include "platform/ui/Widgets.h"
@@ -184,9 +185,15 @@ void TUpDateFrm::BeginBtnClick() {
     finance::MonthEndObserver observer;
     observer.step = [this] { ProgressBar->setValue(ProgressBar->value() + 1); };
     observer.tell = [this](const std::string& text) { msg(text); };
-    const finance::MonthEndUpdateResult r =
-        finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, period(),
-                                reg_.MainFrm->mOrgLic, observer);
+    finance::MonthEndUpdateResult r;
+    try {
+        r = finance::saveMonthEnd(dm, period(), reg_.MainFrm->mOrgLic, observer);
+    } catch (const std::exception& e) {
+        ProgressBar->hide();
+        ui::normalCursor();
+        msg(data::notSavedText(finance::kMonthEndSaveName, e.what()), ui::MsgKind::Error);
+        return;
+    }
 
     // The public fields as the run's calculations leave them, the last one's shared results standing.
     takeChecking(r.checking);

@@ -65,7 +65,9 @@ void setItemFields(dbf::Table& t, const ItemEdits& edits);
 
 // Asks `confirm` (OK/Cancel, question icon, titled " Dudarore Vadadod"); on OK deletes the current
 // record of `t`, packs the table, tells `done` and returns the deleted record's CHK_AMT. Cancel, or no
-// current record, changes nothing and returns nullopt.
+// current record, changes nothing and returns nullopt. The deletion and the pack are one save: when
+// either fails the table is as it was, the failure is told and nullopt returned.
+inline constexpr const char* kItemDeletionName = "THE DELETION OF THE ITEM";
 std::optional<core::Amount> deleteCurrentItem(ui::Form& form, TdmForm& dm, dbf::Table& t, const char* confirm,
                                               const char* done);
 

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "gcb/PurposeCodes.h"
 
@@ -64,6 +65,7 @@ ReviewResult reviewMonth(TdmForm& dm, core::Date first, core::Date next, const s
     items.setIndexName("CHK_NUM");
     fin.setIndexName("CHK_DATE");
 
+    data::SaveUnit unit(dm, kReviewSaveName);
     ReviewResult result;
     for (fin.findNearest(first); !fin.eof(); fin.next()) {
         const data::CheckInfoRecord r = data::CheckInfoRecord::read(fin);
@@ -94,6 +96,7 @@ ReviewResult reviewMonth(TdmForm& dm, core::Date first, core::Date next, const s
         ++result.added;
         if (r.ACCT_NUM == "SC") ++result.newLawful;
     }
+    unit.commit();
     return result;
 }
 

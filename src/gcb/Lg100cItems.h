@@ -44,7 +44,9 @@ struct ReviewResult {
 // when closed, switches their filters off, and leaves CHECKINF in CHK_DATE order and REPORT_C in
 // CHK_NUM order. The new items: the licence `orgLic`, the record's site, date, number, amount and
 // comment, the mark with "*" (outstanding) dropped, the payee without commas, "a( 8)t" for "TX",
-// OK_DATE and STATE_DATE the payment date. Each item is posted on its own.
+// OK_DATE and STATE_DATE the payment date. The new items are one save: every one or none (the table
+// rolled back and the engine's error thrown).
+inline constexpr const char* kReviewSaveName = "THE MONTH'S NEW LG100C ITEMS";
 ReviewResult reviewMonth(TdmForm& dm, core::Date first, core::Date next, const std::string& orgLic);
 
 // A payee or purpose text as an item holds it: without commas.

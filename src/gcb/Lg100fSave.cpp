@@ -4,6 +4,7 @@
 #include "data/MonthEnd.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
 
@@ -28,9 +29,9 @@ std::string storedLine18Note(const std::string& note, bool line18, bool line26, 
     return joined;
 }
 
-Lg100fSaved saveLg100f(TdmForm& dm, const Lg100fLines& lines, const Lg100fSaveInput& in) {
-    if (!in.foundG) return Lg100fSaved::Nothing;
+namespace {
 
+bool writeLg100f(TdmForm& dm, const Lg100fLines& lines, const Lg100fSaveInput& in) {
     // The profit carry-over record of the month end: the first "29" of the day, else a new one.
     dbf::Table& ci = dm.CheckInfo;
     ci.setFiltered(false);
@@ -86,7 +87,17 @@ Lg100fSaved saveLg100f(TdmForm& dm, const Lg100fLines& lines, const Lg100fSaveIn
         data::FLAGNOTE::RONBANKS.set(fl, lines.mLn1);
         edit.post();
     }
-    return found ? Lg100fSaved::Edited : Lg100fSaved::Appended;
+    return found;
+}
+
+}  // namespace
+
+Lg100fSaved saveLg100f(TdmForm& dm, const Lg100fLines& lines, const Lg100fSaveInput& in) {
+    if (!in.foundG) return Lg100fSaved::Nothing;
+    data::SaveUnit unit(dm, kLg100fSaveName);
+    const bool edited = writeLg100f(dm, lines, in);
+    unit.commit();
+    return edited ? Lg100fSaved::Edited : Lg100fSaved::Appended;
 }
 
 }  // namespace gcb

@@ -41,6 +41,11 @@ enum class Lg100fSaved { Nothing, Appended, Edited };
 std::string storedLine18Note(const std::string& note, bool line18, bool line26, const std::string& ln26Date,
                              bool rowEdited);
 
+// The save as the person knows it, in what a failure or a crash tells.
+inline constexpr const char* kLg100fSaveName = "THE LG100F";
+
+// Writes the month's profit carry-over ("29"), its LG100F row and line 1 as the last statement total,
+// all or none: when one cannot be written every table is rolled back and the engine's error thrown.
 Lg100fSaved saveLg100f(TdmForm& dm, const Lg100fLines& lines, const Lg100fSaveInput& in);
 
 }  // namespace gcb

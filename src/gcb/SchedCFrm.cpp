@@ -10,6 +10,7 @@
 #include "core/NumFormat.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "gcb/EditFin41Frm.h"
 #include "gcb/ItemEditing.h"
@@ -174,7 +175,13 @@ void TSchedCFrm::BeginBtnClick() {
     if (!mFrom41) menuReview_ = true;
     MakeDates();
     const std::string orgLic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
-    const gcb::ReviewResult review = gcb::reviewMonth(dm_, mThisMon1st, mNextMon1st, orgLic);
+    gcb::ReviewResult review;
+    try {
+        review = gcb::reviewMonth(dm_, mThisMon1st, mNextMon1st, orgLic);
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(gcb::kReviewSaveName, e.what()), MsgKind::Error);
+        return;
+    }
     reviewed_ = true;
     openMonthItems();
     if (dm_.Report_C.isEmpty()) {

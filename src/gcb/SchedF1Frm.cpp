@@ -8,6 +8,7 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "gcb/Lg100fSave.h"
 #include "gcb/SchedFFrm.h"
@@ -267,9 +268,9 @@ void TSchedF1Frm::DoOverUnder() {
     SaveBtn->setFocus();
 }
 
-void TSchedF1Frm::DoSave() {
+bool TSchedF1Frm::DoSave() {
     TSchedFFrm* d = reg_.SchedFFrm;
-    if (!d) return;
+    if (!d) return true;
     gcb::Lg100fSaveInput in;
     in.monthEnd = monthEnd_;
     in.ln26Date = d->mLn26Date;
@@ -277,10 +278,16 @@ void TSchedF1Frm::DoSave() {
     in.orgLic = reg_.MainFrm ? reg_.MainFrm->mOrgLic : d->mOrgLic;
     in.today = core::Date::today();
     computeTotals();
-    if (gcb::saveLg100f(dm_, lines(), in) == gcb::Lg100fSaved::Nothing) return;
+    try {
+        if (gcb::saveLg100f(dm_, lines(), in) == gcb::Lg100fSaved::Nothing) return true;
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(gcb::kLg100fSaveName, e.what()), MsgKind::Error);
+        return false;
+    }
     saved_ = true;
     savedLines_ = lines();
     d->mSavedThisRun = true;
+    return true;
 }
 
 void TSchedF1Frm::SaveBtnClick() {
@@ -289,7 +296,7 @@ void TSchedF1Frm::SaveBtnClick() {
 }
 
 void TSchedF1Frm::PrintBtnClick() {
-    DoSave();
+    if (!DoSave()) return;
     if (reg_.SchedFFrm) reg_.SchedFFrm->mPrint = true;
     setModalResult(mrOk);
 }

@@ -77,7 +77,8 @@ public:
     void Note2NoteExit();
     void AdvBtnClick(int n);
     void DoOverUnder();
-    void DoSave();
+    // False (the failure told, nothing changed) when the month could not be saved.
+    bool DoSave();
     void SaveBtnClick();
     void PrintBtnClick();
     void ExitBtnClick();

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "finance/MonthEnd.h"
@@ -69,100 +69,31 @@ std::string monthFolderName(const std::string& orgLic, Date monthEnd) {
 }
 
 namespace {
-
-// A record as it stood: every field's text, a blank field kept blank.
-struct KeptRecord {
-    dbf::Table::Bookmark mark = 0;
-    std::vector<std::optional<std::string>> fields;
-};
-
-KeptRecord keep(dbf::Table& t) {
-    KeptRecord k{t.bookmark(), {}};
-    for (int i = 0; i < static_cast<int>(t.fieldDefs().size()); ++i) {
-        const dbf::Field f = t.field(i);
-        k.fields.push_back(f.isNull() ? std::nullopt : std::optional<std::string>(f.asString()));
-    }
-    return k;
-}
-
-// The records a save may write or change, as they were before it: the CHECKINF records of the
-// month's last day and of next month's first day (the carry-overs and the month-end inventories), the
-// month's SPREADER record, and how many records each file held (a record past them was appended).
-struct MonthRecords {
-    std::int64_t checkInfCount = 0, spreaderCount = 0;
-    std::vector<KeptRecord> checkInf, spreader;
-};
-
-MonthRecords remember(TdmForm& dm, const FormG1SaveInput& in) {
-    MonthRecords m;
-    dbf::Table& ci = dm.CheckInfo;
-    ci.setFiltered(false);
-    ci.setIndexName("CHK_DATE");
-    if (!ci.active()) ci.open();
-    m.checkInfCount = ci.physicalCount();
-    for (const Date day : {in.thisMonEnd, in.nextMon1st})
-        for (ci.findNearest(day); !ci.eof() && CHECKINF::CHK_DATE.get(ci) == day; ci.next()) m.checkInf.push_back(keep(ci));
-    dbf::Table& sp = dm.Spreader;
-    sp.setFiltered(false);
-    sp.setIndexName("MONTH");
-    if (!sp.active()) sp.open();
-    m.spreaderCount = sp.physicalCount();
-    if (sp.findKey(in.thisMonEnd)) m.spreader.push_back(keep(sp));
-    return m;
-}
-
-// Takes back a save that failed part way: the records it appended are deleted again, newest first,
-// and the records it may have changed are written back as they were.
-void putBack(dbf::Table& t, std::int64_t countBefore, const std::vector<KeptRecord>& kept) {
-    data::dropPendingEdit(t);
-    t.setFiltered(false);
-    for (std::int64_t r = t.physicalCount(); r > countBefore; --r)
-        if (t.bookmarkValid(r)) {
-            t.gotoBookmark(r);
-            t.deleteRecord();
-        }
-    for (const KeptRecord& k : kept) {
-        t.gotoBookmark(k.mark);
-        data::RecordEdit edit(t, data::RecordEdit::Edit);
-        for (std::size_t i = 0; i < k.fields.size(); ++i) {
-            dbf::Field f = t.field(static_cast<int>(i));
-            if (k.fields[i]) f.setString(*k.fields[i]);
-            else f.clear();
-        }
-        edit.post();
-    }
-}
-
-void putBack(TdmForm& dm, const MonthRecords& m) {
-    putBack(dm.CheckInfo, m.checkInfCount, m.checkInf);
-    putBack(dm.Spreader, m.spreaderCount, m.spreader);
-}
-
 FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in);
-
 }  // namespace
 
-// The save is all or nothing: the records are posted one by one as they are written, and when one
-// cannot be written those already written are put back as they were.
+// The save is one unit of work: a record that cannot be written rolls back every record written before
+// it, and the outcome says nothing was saved. The e-file month folders are made once the month is saved.
 FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in) {
     if (in.forMonths != 1) return writeMonth(dm, g, in);  // refused, nothing written
-    const MonthRecords before = remember(dm, in);
+    FormG1SaveOutcome out;
     try {
-        return writeMonth(dm, g, in);
+        data::SaveUnit unit(dm, kFormG1SaveName);
+        out = writeMonth(dm, g, in);
+        unit.commit();
     } catch (const std::exception& e) {
-        FormG1SaveOutcome out;
-        out.failed = true;
-        std::string text = std::string("FORM G1 COULD NOT BE SAVED:\n\r") + e.what();
-        try {
-            putBack(dm, before);
-            text += "\n\r\rNOTHING WAS SAVED: THE MONTH'S RECORDS ARE AS THEY WERE.";
-        } catch (const std::exception& again) {
-            text += std::string("\n\r\rTHE RECORDS WRITTEN BEFORE IT COULD NOT ALL BE PUT BACK:\n\r") + again.what() +
-                    "\n\rPLEASE SAVE THE MONTH AGAIN.";
-        }
-        out.messages.push_back(text + "\n\r\rCLICK 'OK' TO CONTINUE.");
-        return out;
+        FormG1SaveOutcome failed;
+        failed.failed = true;
+        failed.messages.push_back(data::notSavedText(kFormG1SaveName, e.what()));
+        return failed;
     }
+    const std::string name = monthFolderName(in.orgLic, in.thisMonEnd);
+    for (const std::string& root : {in.gcbPath, in.dorPath}) {
+        if (root.empty()) continue;
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(root) / name, ec);
+    }
+    return out;
 }
 
 namespace {
@@ -267,14 +198,6 @@ FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1Sav
                                            if (!m.empty()) out.messages.push_back(m);
                                        }};
     finance::siteBingo(ci, dm.SiteInfo, dm.Inv_Info, period, in.orgLic, observer);
-
-    // The e-file month folders.
-    const std::string name = monthFolderName(in.orgLic, in.thisMonEnd);
-    for (const std::string& root : {in.gcbPath, in.dorPath}) {
-        if (root.empty()) continue;
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(root) / name, ec);
-    }
     out.saved = true;
     return out;
 }

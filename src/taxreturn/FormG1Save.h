@@ -15,9 +15,10 @@
 // is set to 0, so a credit removed by a correction is not claimed again next month, while a record a
 // person typed is left alone.
 //
-// Errors: the save is all or nothing. When a record cannot be written, the records written before it
-// are put back as they were (those appended deleted again) and the outcome says nothing was saved. A
-// folder that cannot be made is left missing.
+// Errors: the save is one unit of work (data::SaveUnit), whole or not at all. When a record cannot be
+// written, every table is rolled back as it was and the outcome says "FORM G1" was not saved, with the
+// cause; a crash in the middle is rolled back at the next start. The folders are made once the month is
+// saved; a folder that cannot be made is left missing.
 
 #include <functional>
 #include <string>
@@ -33,6 +34,9 @@ class Table;
 }
 
 namespace taxreturn {
+
+// The save as the person knows it, in what a failure or a crash tells.
+inline constexpr const char* kFormG1SaveName = "FORM G1";
 
 // A carry-over record kind: its Use/Line code, the PAY_TO of a new record, the amount to hold.
 struct CarryOver {

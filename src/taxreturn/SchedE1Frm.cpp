@@ -70,7 +70,7 @@ void TSchedE1Frm::PrintThisBtnClick() {
 
 void TSchedE1Frm::SaveBtnClick() {
     if (!reg_.SchedEFrm) return;
-    reg_.SchedEFrm->DoSave6E();
+    if (!reg_.SchedEFrm->DoSave6E()) return;
     SavedLab->setText(kSaved);
 }
 

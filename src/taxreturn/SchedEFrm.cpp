@@ -159,7 +159,12 @@ void TSchedEFrm::DoSched() {
     for (const std::string& m : r.messages) msg(m);
 }
 
-void TSchedEFrm::DoSave6E() { taxreturn::saveWorksheetE(dm_, lines(), period(), licence()); }
+bool TSchedEFrm::DoSave6E() {
+    const std::string failure = taxreturn::saveWorksheetE(dm_, lines(), period(), licence());
+    if (failure.empty()) return true;
+    msg(failure, MsgKind::Error);
+    return false;
+}
 
 void TSchedEFrm::DoPrintE() {
     taxreturn::WorksheetEPage page;
@@ -193,16 +198,12 @@ void TSchedEFrm::BeginBtnClick() {
     withWaitCursor([this] { DoSched(); });
 
     if (mPrint) {
-        DoSave6E();
-        DoPrintE();
+        if (DoSave6E()) DoPrintE();
         return;
     }
     if (!reg_.SchedE1Frm) return;
     reg_.SchedE1Frm->ShowModal();
-    if (mPrint) {
-        DoSave6E();
-        DoPrintE();
-    }
+    if (mPrint && DoSave6E()) DoPrintE();
     MonthBox->setFocus();
 }
 

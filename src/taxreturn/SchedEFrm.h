@@ -88,7 +88,8 @@ public:
     // The calculation of the report period; tells last month's missing records and missing games.
     void DoSched();
     // Stores lines 8 and 9 as the "6E"/"7E" records of the period's last day.
-    void DoSave6E();
+    // Saves "6E" and "7E"; false (the failure told) when nothing was saved.
+    bool DoSave6E();
     // The printed worksheet (the print dialog first; cancelled, nothing is printed).
     void DoPrintE();
 

@@ -6,6 +6,7 @@
 #include "data/Records.h"
 #include "data/dmForm.h"
 #include "taxreturn/FormG1Calculator.h"
+#include "data/WholeSave.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/SchedB2Deals.h"
 
@@ -123,12 +124,14 @@ WorksheetEResult computeWorksheetE(TdmForm& dm, const WorksheetEInput& in) {
     return r;
 }
 
-void saveWorksheetE(TdmForm& dm, const WorksheetEResult& r, const WorksheetEInput& in, const std::string& orgLic) {
+std::string saveWorksheetE(TdmForm& dm, const WorksheetEResult& r, const WorksheetEInput& in, const std::string& orgLic) {
     const bool june = in.thisMonEnd.month() == 6;
-    writeCarryOvers(dm.CheckInfo, in.thisMonEnd,
-                    {{"6E", kWorksheetPayTo6E, june ? Amount() : r.m6E},
-                     {"7E", kWorksheetPayTo7E, june ? Amount() : r.m7E}},
-                    orgLic);
+    return data::saveWhole(dm, kWorksheetESaveName, [&] {
+        writeCarryOvers(dm.CheckInfo, in.thisMonEnd,
+                        {{"6E", kWorksheetPayTo6E, june ? Amount() : r.m6E},
+                         {"7E", kWorksheetPayTo7E, june ? Amount() : r.m7E}},
+                        orgLic);
+    });
 }
 
 }  // namespace taxreturn

@@ -61,7 +61,9 @@ inline constexpr const char* kWorksheetPayTo7E = "COMBINED Taxes YTD  (9E)";
 // Computes the worksheet of the period; writes nothing (DEALINFO's filter is left off).
 WorksheetEResult computeWorksheetE(TdmForm& dm, const WorksheetEInput& in);
 
-// Stores lines 8 and 9 as the "6E" and "7E" records of the period's last day.
-void saveWorksheetE(TdmForm& dm, const WorksheetEResult& r, const WorksheetEInput& in, const std::string& orgLic);
+// Stores lines 8 and 9 as the "6E" and "7E" records of the period's last day, both or neither: "" when
+// saved, else what the person reads (nothing was changed).
+inline constexpr const char* kWorksheetESaveName = "WORKSHEET E";
+std::string saveWorksheetE(TdmForm& dm, const WorksheetEResult& r, const WorksheetEInput& in, const std::string& orgLic);
 
 }  // namespace taxreturn

@@ -4,6 +4,7 @@
 
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "gcb/Lg100aCalculator.h"
 
@@ -94,6 +95,7 @@ int saveCashShortageRows(TdmForm& dm, const std::string& site, const std::string
                          const std::array<CashShortageSaveRow, kMonths>& rows) {
     std::array<Date, kMonths> monthEnds;
     for (int n = 0; n < kMonths; ++n) monthEnds[n] = rows[n].monthEnd;
+    data::SaveUnit unit(dm, kCashShortageSaveName);
     const MonthRows found = firstRowOfEachMonth(dm, kKind, site, monthEnds);
     dbf::Table& t = dm.FandWork;
     int written = 0;
@@ -122,6 +124,7 @@ int saveCashShortageRows(TdmForm& dm, const std::string& site, const std::string
         ++written;
     }
     t.setFiltered(false);
+    unit.commit();
     return written;
 }
 

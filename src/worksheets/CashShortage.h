@@ -82,9 +82,12 @@ struct CashShortageSaveRow {
     CashShortageLine line;
     bool changed = false;  // edited or fetched since the worksheet opened
 };
+// The save as the person knows it, in what a failure or a crash tells.
+inline constexpr const char* kCashShortageSaveName = "THE CASH SHORTAGE ROWS";
 // Writes the months: a month that has a row gets its amounts and balances (zeros too), so a correction
 // to zero and a balance moved by an earlier month are stored; a month without one gets a new row when
-// it was changed and its gross is not 0. Returns the number of rows written.
+// it was changed and its gross is not 0. Returns the number of rows written. Every row or none: when one
+// cannot be written the table is rolled back and the engine's error thrown.
 int saveCashShortageRows(TdmForm& dm, const std::string& site, const std::string& licence,
                          const std::array<CashShortageSaveRow, kMonths>& rows);
 

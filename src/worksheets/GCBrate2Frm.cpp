@@ -9,6 +9,7 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
@@ -215,9 +216,12 @@ void TGCBrate2Frm::SaveBtnClick() {
         recompute();
     }
     const std::string licence = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
-    {
+    try {
         worksheets::WaitCursor wait;
         worksheets::saveStarRatingRows(dm_, licence, monthEnds_, lines_, marks_);
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(worksheets::kStarRatingSaveName, e.what()), MsgKind::Error);
+        return;
     }
     SaveBtn->setText("Saved");
 }

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "gcb/Lg100cItems.h"
 
@@ -104,6 +105,7 @@ std::array<std::optional<StarRatingLine>, kStarMonths> loadStarRatingRows(TdmFor
 void saveStarRatingRows(TdmForm& dm, const std::string& licence, const std::array<Date, kStarMonths>& monthEnds,
                         const std::array<StarRatingLine, kStarMonths>& lines,
                         const std::array<bool, kStarMonths>& marked) {
+    data::SaveUnit unit(dm, kStarRatingSaveName);
     const MonthRows found = firstRowOfEachMonth(dm, kKind, "", monthEnds);
     dbf::Table& t = dm.FandWork;
     for (int n = 0; n < kStarMonths; ++n) {
@@ -133,6 +135,7 @@ void saveStarRatingRows(TdmForm& dm, const std::string& licence, const std::arra
             data::appendRecord(t, r);
     }
     t.setFiltered(false);
+    unit.commit();
 }
 
 StarRatingFetch fetchStarRatingMonth(TdmForm& dm, Date monthEnd, Date first, Date nextFirst) {

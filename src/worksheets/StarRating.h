@@ -61,7 +61,10 @@ std::array<core::Date, kStarMonths> starRatingMonthEnds(int year);
 // The stored row of each month end, none where the month has no row.
 std::array<std::optional<StarRatingLine>, kStarMonths> loadStarRatingRows(
     TdmForm& dm, const std::array<core::Date, kStarMonths>& monthEnds);
+// The save as the person knows it, in what a failure or a crash tells.
+inline constexpr const char* kStarRatingSaveName = "THE STAR RATING ROWS";
 // Writes each marked month: its row is edited, or one appended (licence, "R", "000", the month end).
+// Every row or none: when one cannot be written the table is rolled back and the engine's error thrown.
 void saveStarRatingRows(TdmForm& dm, const std::string& licence, const std::array<core::Date, kStarMonths>& monthEnds,
                         const std::array<StarRatingLine, kStarMonths>& lines,
                         const std::array<bool, kStarMonths>& marked);

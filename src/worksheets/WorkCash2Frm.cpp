@@ -12,6 +12,7 @@
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "data/Records.h"
+#include "data/SaveUnit.h"
 #include "core/Text.h"
 #include "data/dmForm.h"
 #include "gcb/SchedAFrm.h"
@@ -232,9 +233,12 @@ void TWorkCash2Frm::SaveBtnClick() {
     std::array<worksheets::CashShortageSaveRow, kMonths> rows;
     for (int n = 0; n < kMonths; ++n) rows[n] = {monthEnds_[n], all[n], changed_[n]};
     const std::string licence = reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string();
-    {
+    try {
         worksheets::WaitCursor wait;
         worksheets::saveCashShortageRows(dm_, site_, licence, rows);
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(worksheets::kCashShortageSaveName, e.what()), MsgKind::Error);
+        return;
     }
     SavLab->setVisible(true);
 }

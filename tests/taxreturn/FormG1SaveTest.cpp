@@ -13,13 +13,15 @@
 #include <tuple>
 #include <vector>
 
-#include "data/FailingDisk.h"
+#include "data/SaveUnit.h"
 #include "data/Records.h"
 #include "data/Schemas.h"
 #include "finance/MonthEndUpdate.h"
 #include "taxreturn/FormG1Save.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedGFrm.h"
+#include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 
 using namespace taxreturn;
 using core::Amount;
@@ -500,64 +502,33 @@ TEST(G1SaveMarks, EveryMarkFitsThePayee) {
         EXPECT_LE(std::string(mark).size(), static_cast<std::size_t>(width)) << mark;
 }
 
-// Every record of a table as text, field by field, in record order.
-std::vector<std::string> everyRecord(dbf::Table& t) {
-    std::vector<std::string> out;
-    t.setFiltered(false);
-    t.setIndexName("");
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        std::string line = std::to_string(t.recNo());
-        for (int i = 0; i < static_cast<int>(t.fieldDefs().size()); ++i) line += "|" + t.field(i).asString();
-        out.push_back(line);
-    }
-    t.close();
-    return out;
+// The save of `r` as the person makes it, over tables left as another window may leave them: the
+// financial records in check-number order behind a filter, the saved months unordered behind a filter
+// that hides them.
+test::SaveUnderTest g1SaveUnderTest(TdmForm& dm, const std::string& folder, const FormG1Result& r,
+                                    const FormG1SaveInput& in) {
+    return {folder,
+            [&dm, r, in] {
+                dm.CheckInfo.setIndexName("CHK_NUM");
+                dm.CheckInfo.setFilter("SITE = '003'");
+                dm.CheckInfo.setFiltered(true);
+                dm.Spreader.setIndexName("");
+                dm.Spreader.setFilter("CHAR_LIC = '99999'");
+                dm.Spreader.setFiltered(true);
+                const FormG1SaveOutcome o = saveFormG1(dm, r, in);
+                dm.Spreader.setFiltered(false);
+                dm.CheckInfo.setFiltered(false);
+                if (o.saved) return std::string();
+                EXPECT_TRUE(o.failed);
+                EXPECT_EQ(o.messages.size(), 1u);
+                return o.messages.empty() ? std::string("(no message)") : o.messages.front();
+            },
+            [&dm] { dm.closeAll(); }, data::notSavedText(kFormG1SaveName, "")};
 }
 
-// Saves `r` on a disk that fails at its first write, then at its second, and so on until a save goes
-// through: each failed save must leave every record as it was before (the carry-overs of both days,
-// the saved record, the month-end inventories) and say nothing was saved. The tables are left as
-// another window may leave them: the financial records in check-number order behind a filter, the
-// saved months unordered behind a filter that hides them. `failures` is how many saves failed.
-void saveFailingAtEachWrite(TdmForm& dm, const FormG1Result& r, const FormG1SaveInput& in, int& failures) {
-    const std::vector<std::string> checks = everyRecord(dm.CheckInfo), spreader = everyRecord(dm.Spreader);
-    failures = 0;
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE("the write that fails: " + std::to_string(n));
-        auto disk = std::make_shared<datatest::FailingDisk>(n);
-        dm.CheckInfo.setFileOps(disk);
-        dm.Spreader.setFileOps(disk);
-        dm.CheckInfo.setIndexName("CHK_NUM");
-        dm.CheckInfo.setFilter("SITE = '003'");
-        dm.CheckInfo.setFiltered(true);
-        dm.Spreader.setIndexName("");
-        dm.Spreader.setFilter("CHAR_LIC = '99999'");
-        dm.Spreader.setFiltered(true);
-        const FormG1SaveOutcome o = saveFormG1(dm, r, in);
-        dm.closeAll();
-        dm.CheckInfo.setFileOps(nullptr);
-        dm.Spreader.setFileOps(nullptr);
-        if (disk->failing > 0) {  // every write went through
-            EXPECT_TRUE(o.saved);
-            dm.Spreader.setFiltered(false);
-            return;
-        }
-        ++failures;
-        EXPECT_FALSE(o.saved);
-        EXPECT_TRUE(o.failed);
-        ASSERT_EQ(o.messages.size(), 1u);
-        EXPECT_NE(o.messages[0].find("write error"), std::string::npos) << o.messages[0];
-        EXPECT_NE(o.messages[0].find("NOTHING WAS SAVED"), std::string::npos) << o.messages[0];
-        EXPECT_EQ(everyRecord(dm.CheckInfo), checks);
-        EXPECT_EQ(everyRecord(dm.Spreader), spreader);
-        ASSERT_LT(n, 200);
-    }
-}
-
-// A correction saved over a saved month: the save edits the records the first save made, and a disk
-// that fails at any one write leaves them as they were.
-TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSaved) {
+// A correction saved over a saved month edits the records the first save made, adds the raffle
+// inventory and a saved record's new figures: whole or not at all on a full disk and after a crash.
+TEST_F(G1Save, ACorrectionIsWholeOrNotAtAll) {
     addDeal("1", {{"GAME_COST", "100"}});
     addCheck("2A", "03/12/2024", "400");
     addCheck("2B", "03/12/2024", "100");
@@ -572,17 +543,15 @@ TEST_F(G1Save, ASaveThatCannotWriteARecordPutsBackEveryRecordAndSaysNothingWasSa
     addCheck("22", "03/20/2024", "15", {{"SITE", "R01"}});  // and raffle tickets used: written after the saved record
     const FormG1Result corrected = compute(march);
 
-    int failures = 0;
-    saveFailingAtEachWrite(*dm, corrected, saveInput(march), failures);
-    EXPECT_GE(failures, 7);  // the month-end's four, next month's tax, the saved record, an inventory
+    test::expectWholeOrNothing(g1SaveUnderTest(*dm, folder, corrected, saveInput(march)), "Form G1 correction");
     EXPECT_EQ(amountOf("81", "03/31/2024"), corrected.m12);
     EXPECT_EQ(saved().front().M6A, usd("1000"));
 }
 
 // The month's first save appends its records (the carry-overs of both days, the saved record, the
-// raffle inventory): a disk that fails at any one write takes back every record appended before it,
-// so no carry-over is left that the next month would read.
-TEST_F(G1Save, AFirstSaveThatCannotWriteARecordTakesBackEveryRecordItAppended) {
+// raffle inventory): none is left behind by a full disk or a crash, so no carry-over is left that the
+// next month would read.
+TEST_F(G1Save, AFirstSaveIsWholeOrNotAtAll) {
     addDeal("1", {{"GAME_COST", "100"}});
     addCheck("6A", "03/13/2024", "1000");
     addCheck("6B", "03/13/2024", "700");
@@ -593,15 +562,42 @@ TEST_F(G1Save, AFirstSaveThatCannotWriteARecordTakesBackEveryRecordItAppended) {
     const FormG1Result r = compute(march);
     const auto count = checkInfCount();
 
-    int failures = 0;
-    saveFailingAtEachWrite(*dm, r, saveInput(march), failures);
-    EXPECT_GE(failures, 7);  // the month-end's four, next month's tax, the saved record, an inventory
+    test::expectWholeOrNothing(g1SaveUnderTest(*dm, folder, r, saveInput(march)), "Form G1 first save");
     EXPECT_EQ(checkInfCount(), count + 6);
     EXPECT_EQ(amountOf("81", "03/31/2024"), r.m12);
     EXPECT_EQ(amountOf("83", "04/01/2024"), r.m20);
     EXPECT_EQ(amountOf("89", "03/31/2024"), usd("45"));
     ASSERT_EQ(saved().size(), 1u);
     EXPECT_EQ(saved().front().M6A, usd("1000"));
+}
+
+// The window tells a failed save as an error naming Form G1, with nothing changed, and a save once the
+// disk has room goes through.
+TEST_F(G1Save, TheWindowTellsAFailedSaveAndSavesAgain) {
+    addCheck("6A", "03/13/2024", "1000");
+    addCheck("6B", "03/13/2024", "700");
+    addCheck("6C", "03/13/2024", "300");
+    TSchedGFrm& g = *reg.SchedGFrm;
+    g.MonthBox->setCurrentIndex(2);
+    g.YearBox->setValue(2024);
+    g.Months->setText("1");
+    g.MakeDates();
+    g.DoTaxReturn();
+    g.mSiteCount = 2;
+    dm->closeAll();
+    const auto count = checkInfCount();
+    {
+        test::FailingDisk disk(folder, 3);
+        host.expectMessage(data::notSavedText(kFormG1SaveName, ""));
+        g.SaveG1();
+        dm->closeAll();
+    }
+    EXPECT_EQ(checkInfCount(), count);
+    EXPECT_TRUE(saved().empty());
+    g.SaveG1();
+    dm->closeAll();
+    EXPECT_EQ(saved().size(), 1u);
+    EXPECT_EQ(amountOf("81", "03/31/2024"), g.m12);
 }
 
 TEST_F(G1Save, SeveralMonthsAreRefusedWithNothingWritten) {

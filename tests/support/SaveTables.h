@@ -1,0 +1,41 @@
+#pragma once
+// The two tables every save that must be whole or not at all is tried against, over the organization's
+// data folder:
+//   - the full disk: the disk fails at each change of the save in turn; after each failure every file
+//     is byte for byte as before the save, and the person is told that nothing was saved; the same save
+//     made again on a sound disk then gives what a first save gives;
+//   - the crash: the program stops just before each change of the save in turn, the organization is
+//     then opened as at start-up (the journal rolled back); every file is as before the save or as after
+//     the whole save, never between, and nothing of the save is left in the folder.
+// Each table counts the failure points it tried, those that held and those that lost (left the folder
+// between before and after, or said nothing of the failure).
+
+#include <functional>
+#include <string>
+
+namespace test {
+
+struct FailurePoints {
+    int tried = 0, held = 0, lost = 0;
+};
+
+struct SaveUnderTest {
+    std::string folder;  // the organization's data folder (its name is the licence the journal is for)
+    // Runs the save once, as the person's one action; returns what the person read when it failed ("" when
+    // the save went through).
+    std::function<std::string()> save;
+    // Closes every table the save may have opened (before the folder is read or put back).
+    std::function<void()> closeAll;
+    // What the person must read after a failure (data::notSavedText of the save, without the cause).
+    std::string notSaved;
+};
+
+// The full-disk table. The folder is put back as it was before each try; left as after the whole save.
+FailurePoints fullDiskTable(const SaveUnderTest& s);
+// The crash table. The folder is put back as it was before each try; left as after the whole save.
+FailurePoints crashTable(const SaveUnderTest& s);
+
+// Both tables, checked (no failure point lost, some tried) and their figures printed for the record.
+void expectWholeOrNothing(const SaveUnderTest& s, const std::string& name);
+
+}  // namespace test

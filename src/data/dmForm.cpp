@@ -5,6 +5,7 @@
 #include "data/Records.h"
 #include "data/Schemas.h"
 #include "data/TableCheck.h"
+#include "platform/dbf/Journal.h"
 #include "platform/ui/Host.h"
 
 namespace {
@@ -75,6 +76,9 @@ void TdmForm::PackTable(dbf::Table& mTable) {
     try {
         mTable.pack();
     } catch (const dbf::Error&) {
+        // Inside a save the pack is one of its changes: when it fails the save fails and is rolled back
+        // whole, rather than kept with the deleted records still in the table.
+        if (dbf::journal::open()) throw;
         mTable.regenerateIndexes();
     }
 }

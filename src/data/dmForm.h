@@ -53,6 +53,7 @@ public:
 
     // Removes the records marked deleted and rebuilds every index of the table (open, exclusive).
     // When the pack fails with an engine error, only the indexes are rebuilt; other errors pass on.
+    // Inside a save (a unit of work, data::SaveUnit) every error passes on, and the save is rolled back.
     void PackTable(dbf::Table& mTable);
 
     // Opens the table (closed; an open one is left as it is) through the one repair path

@@ -68,18 +68,14 @@ std::string monthFolderName(const std::string& orgLic, Date monthEnd) {
     return "For-" + orgLic + "-" + mm + "-" + std::to_string(monthEnd.year());
 }
 
-namespace {
-FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in);
-}  // namespace
-
 // The save is one unit of work: a record that cannot be written rolls back every record written before
 // it, and the outcome says nothing was saved. The e-file month folders are made once the month is saved.
 FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in) {
-    if (in.forMonths != 1) return writeMonth(dm, g, in);  // refused, nothing written
+    if (in.forMonths != 1) return writeFormG1Records(dm, g, in);  // refused, nothing written
     FormG1SaveOutcome out;
     try {
         data::SaveUnit unit(dm, kFormG1SaveName);
-        out = writeMonth(dm, g, in);
+        out = writeFormG1Records(dm, g, in);
         unit.commit();
     } catch (const std::exception& e) {
         FormG1SaveOutcome failed;
@@ -96,9 +92,7 @@ FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g, const FormG1Sav
     return out;
 }
 
-namespace {
-
-FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in) {
+FormG1SaveOutcome writeFormG1Records(TdmForm& dm, const FormG1Result& g, const FormG1SaveInput& in) {
     FormG1SaveOutcome out;
     if (in.forMonths != 1) {
         out.messages.push_back(kSaveOneMonthOnly);
@@ -201,7 +195,5 @@ FormG1SaveOutcome writeMonth(TdmForm& dm, const FormG1Result& g, const FormG1Sav
     out.saved = true;
     return out;
 }
-
-}  // namespace
 
 }  // namespace taxreturn

@@ -90,4 +90,8 @@ std::string monthFolderName(const std::string& orgLic, core::Date monthEnd);
 
 FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g1, const FormG1SaveInput& in);
 
+// The save's records written with no unit of work of its own and no folders made: only inside a unit
+// the caller holds, or to measure what the unit costs (the benchmarks). Throws the engine's error.
+FormG1SaveOutcome writeFormG1Records(TdmForm& dm, const FormG1Result& g1, const FormG1SaveInput& in);
+
 }  // namespace taxreturn

@@ -8,6 +8,7 @@
 #include "data/RecordEdit.h"
 #include "finance/MonthEnd.h"
 #include "finance/MonthEndUpdate.h"
+#include "support/SaveTables.h"
 
 using core::Amount;
 using core::Date;
@@ -646,6 +647,31 @@ TEST_F(MonthEndRun, TheBingoSummaryReadsPlainShares) {
     EXPECT_EQ(r.goodsAdded, amt("33.33"));
     EXPECT_TRUE(r.activity);
     EXPECT_TRUE(all().empty()) << "a calculation writes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The update of a month (the eleven records appended) and its rerun after a new deposit (the records
+// edited): whole or not at all on a full disk and after a crash, through the data module's tables.
+TEST_F(MonthEndRun, TheUpdateIsWholeOrNotAtAll) {
+    organization();
+    for (const bool rerun : {false, true}) {
+        SCOPED_TRACE(rerun ? "rerun" : "first run");
+        if (rerun) {
+            for (dbf::Table* t : {&dm->CheckInfo, &dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info}) t->open();
+            fin("00", "001", day(1, 20), "300.00");
+        }
+        test::expectWholeOrNothing(
+            {folder, test::throwing([&] { saveMonthEnd(*dm, MonthPeriod::of(2024, 1), "12345", {}); }),
+             [&] { dm->closeAll(); }, ""},
+            rerun ? "month-end update, rerun" : "month-end update, first run");
+        dm->CheckInfo.open();
+        dm->CheckInfo.setIndexName("CHK_DATE");
+        EXPECT_EQ(on(day(1, 31)).size(), 12u);
+        dm->closeAll();
+    }
 }
 
 }  // namespace

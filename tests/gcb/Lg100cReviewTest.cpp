@@ -5,6 +5,11 @@
 #include "GcbFixture.h"
 #include "data/dmForm.h"
 #include "gcb/Lg100cItems.h"
+#include "data/SaveUnit.h"
+#include "gcb/EditRptCFrm.h"
+#include "gcb/ItemEditing.h"
+#include "session/Registry.h"
+#include "support/SaveTables.h"
 
 using namespace gcbtest;
 
@@ -141,6 +146,41 @@ TEST_F(Lg100cReview, TheLastItemWithoutACodeIsTheLatestByDate) {
     EXPECT_TRUE(s.incomplete);
     EXPECT_EQ(s.lastIncomplete, day(3, 25));
     EXPECT_EQ(s.charitable, amt("9.00"));
+}
+
+}  // namespace
+
+namespace {
+
+// The month's new items are one save, and so is an item's deletion with the pack that follows it:
+// whole or not at all on a full disk and after a crash.
+TEST_F(Lg100cReview, TheNewItemsAndADeletionAreWholeOrNotAtAll) {
+    for (int n = 0; n < 4; ++n)
+        addFin(day(3, 9 + n), n % 2 ? "TX" : "SC", 1000 + n, "100.00", "PAYEE " + std::to_string(n));
+    test::expectWholeOrNothing(
+        {folder,
+         test::throwing([&] { gcb::reviewMonth(*dm, gcb::monthFirst(3, 2024), gcb::nextMonthFirst(3, 2024), "12345"); }),
+         [&] { dm->closeAll(); }, ""},
+        "LG100C new items");
+    ASSERT_EQ(items().size(), 4u);
+
+    test::expectWholeOrNothing(
+        {folder,
+         [&] {
+             dbf::Table& t = dm->Report_C;
+             t.setFiltered(false);
+             t.setIndexName("CHK_NUM");
+             t.open();
+             t.first();
+             t.next();
+             host.expectMessage("DELETE?");
+             host.expectMessage("");
+             const auto amount = gcb::deleteCurrentItem(*reg.EditRptCFrm, *dm, t, "DELETE?", "DELETED.");
+             return amount ? std::string() : host.messages().back().text;
+         },
+         [&] { dm->closeAll(); }, data::notSavedText(gcb::kItemDeletionName, ""), false},
+        "LG100C item deletion");
+    EXPECT_EQ(items().size(), 3u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Lg100fFixture.h"
 #include "data/Settings.h"
 #include "gcb/GcbEfile.h"
+#include "support/SaveTables.h"
 
 using core::Amount;
 using gcb::Lg100fFill;
@@ -324,6 +325,28 @@ TEST_F(Lg100fSave, NothingIsSavedWithoutTheMonthsFormG1) {
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(records("29", "05/31/2024").empty());
     EXPECT_EQ(settings().RONBANKS, m("77"));
+}
+
+}  // namespace
+
+namespace {
+
+// The first save of the month (the "29" carry-over, the row and the statement total appended or set)
+// and a second save editing them: whole or not at all on a full disk and after a crash.
+TEST_F(Lg100fSave, TheSaveIsWholeOrNotAtAll) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second save" : "first save");
+        if (second) save(march(), "03/31/2024");
+        const Lg100fResult r = march([&](Lg100fResult& l) { l.mLn1 = usd(second ? "2000" : "1234.56"); });
+        gcb::Lg100fSaveInput in;
+        in.monthEnd = date("03/31/2024"), in.foundG = true, in.orgLic = "12345", in.today = date("04/22/2024");
+        test::expectWholeOrNothing(
+            {folder, test::throwing([&] { gcb::saveLg100f(*dm, r, in); }), [&] { dm->closeAll(); }, ""},
+            second ? "LG100F second save" : "LG100F first save");
+        EXPECT_EQ(records("29", "03/31/2024").size(), 1u);
+        EXPECT_EQ(rows().size(), 1u);
+        EXPECT_EQ(settings().RONBANKS, usd(second ? "2000" : "1234.56"));
+    }
 }
 
 }  // namespace

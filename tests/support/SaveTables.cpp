@@ -32,6 +32,17 @@ void putBack(const std::string& folder, const Snapshot& keep) {
 
 }  // namespace
 
+std::function<std::string()> throwing(std::function<void()> save) {
+    return [save = std::move(save)] {
+        try {
+            save();
+            return std::string();
+        } catch (const std::exception& e) {
+            return std::string(e.what()) + " (thrown)";
+        }
+    };
+}
+
 FailurePoints fullDiskTable(const SaveUnderTest& s) {
     s.closeAll();
     const Snapshot before = snapshot(s.folder);
@@ -69,6 +80,7 @@ FailurePoints fullDiskTable(const SaveUnderTest& s) {
             held = d.empty() && text.find(s.notSaved) != std::string::npos;
         }
         ++(held ? f.held : f.lost);
+        if (!s.savedAgain) continue;
         // Saved again once the disk has room: the same as a first save.
         EXPECT_EQ(s.save(), "");
         s.closeAll();

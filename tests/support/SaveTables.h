@@ -28,7 +28,12 @@ struct SaveUnderTest {
     std::function<void()> closeAll;
     // What the person must read after a failure (data::notSavedText of the save, without the cause).
     std::string notSaved;
+    // Whether the full-disk table saves again after each failure (with a sound disk) and compares.
+    bool savedAgain = true;
 };
+
+// A save that tells its failure by throwing (its window shows the error): returns the error's text.
+std::function<std::string()> throwing(std::function<void()> save);
 
 // The full-disk table. The folder is put back as it was before each try; left as after the whole save.
 FailurePoints fullDiskTable(const SaveUnderTest& s);

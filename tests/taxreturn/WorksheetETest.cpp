@@ -13,6 +13,8 @@
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedB2Deals.h"
 #include "taxreturn/WorksheetE.h"
+#include "data/SaveUnit.h"
+#include "support/SaveTables.h"
 
 using namespace taxreturn;
 using core::Amount;
@@ -377,6 +379,22 @@ TEST_F(WorksheetE, TheFormG1AndTheWorksheetShareTheYearToDateRecords) {
         EXPECT_EQ(april.m5E, usd(o.aprilLine7));
         EXPECT_EQ(compute(month(2024, 4)).m6E, usd(o.aprilLine7));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "6E" and "7E" are one save: a full disk or a crash never leaves the year to date without its tax.
+TEST_F(WorksheetE, TheSaveIsWholeOrNotAtAll) {
+    addDeal("1");
+    lastMonth("02/29/2024", "5000", "400");
+    const WorksheetEResult r = sched(3, 2024);
+    test::expectWholeOrNothing({folder, [&] { return saveWorksheetE(*dm, r, worksheetEMonth(3, 2024), "12345"); },
+                                [&] { dm->closeAll(); }, data::notSavedText(kWorksheetESaveName, "")},
+                               "Worksheet E");
+    EXPECT_EQ(amountOf("6E", "03/31/2024"), r.m6E);
+    EXPECT_EQ(amountOf("7E", "03/31/2024"), r.m7E);
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ Snapshot snapshot(const std::string& folder, bool clearIndexMarks) {
          it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         const std::string name = it->path().lexically_relative(fs::path(folder)).string();
+        // The month index's kept copy (.kix) is a cache that names the data file's identity as a close
+        // left it; it is used only while that identity holds, so it is no part of what a save wrote.
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kix") == 0) continue;
         std::string bytes = files::readWhole(it->path().string()).value_or("<unreadable>");
         if (clearIndexMarks && name.size() > 4) {
             std::string ext = name.substr(name.size() - 4);

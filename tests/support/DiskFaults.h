@@ -90,7 +90,8 @@ enum class Stop { Stopped, Completed, Crashed };
 // anything else.
 Stop stopAt(const std::string& folder, int n, const std::function<void()>& save);
 
-// The folder's files (and those of its sub-folders), name -> bytes. With `clearIndexMarks` the clean-
+// The folder's files (and those of its sub-folders), name -> bytes, but for the month index's kept
+// copies (.kix), caches checked against their tables before use. With `clearIndexMarks` the clean-
 // close mark of each .mdx is wiped (it records when the index was last closed, not what it holds).
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshot(const std::string& folder, bool clearIndexMarks = false);

@@ -24,6 +24,7 @@
 #include "core/Date.h"
 #include "data/Records.h"
 #include "gcb/GcbEfile.h"
+#include "taxreturn/FormG1Calculator.h"
 #include "platform/zip/Workbook.h"
 
 class TdmForm;
@@ -49,9 +50,10 @@ struct CarriedYearToDate {
     bool complete() const { return found6 && found7; }
 };
 CarriedYearToDate carriedYearToDate(TdmForm& dm, const EfileMonth& m);
-inline constexpr const char* kNoYearToDate =
-    "DID NOT FIND ONE OR BOTH OF 6E && 7E\n\r(WHICH ARE YTD COMBINED RECEIPT TAX)\n\rSO ZERO WILL BE USED FOR "
-    "NOW.\n\r\rCALL ZIRIVIRO or ENTER THEM TO CORRECT THIS.\n\r\rCLICK 'OK' TO CONTINUE.";
+inline const std::string kNoYearToDate =
+    std::string("DID NOT FIND ONE OR BOTH OF 6E && 7E\n\r(WHICH ARE YTD COMBINED RECEIPT TAX)\n\rSO ZERO WILL BE USED FOR "
+                "NOW.\n\r\rCALL ZIRIVIRO or ENTER THEM TO CORRECT THIS.\n\r\r") +
+    taxreturn::kYearToDateEntryHelp + "\n\r\rCLICK 'OK' TO CONTINUE.";
 
 // One deal of the Schedule B2 selection of an active site.
 struct RevenueDeal {

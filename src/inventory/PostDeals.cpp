@@ -91,6 +91,11 @@ std::string posterOtherDistributorMessage(const std::string& invoice, const std:
            ").\n\rDELETE/REENTER THE INVOICE AND TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.";
 }
 
+std::string dealsOnFileSkippedMessage(std::size_t count) {
+    return std::to_string(count) + " DEAL(s) OF THE INVOICE ARE ALREADY IN THE DATAFILE.\n\rTHEY WERE SKIPPED, " +
+           "NOT RECORDED AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.";
+}
+
 std::string posterOtherOrganizationMessage(const std::string& licence) {
     return "THE FILE IS FOR A DIFFERENT ORGANIZATION (" + licence +
            ").\n\rCHANGE AND TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.";

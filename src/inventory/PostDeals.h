@@ -49,6 +49,9 @@ inline constexpr const char* kEveryDealOnFileMessage =
     "TO CONTINUE.";
 inline constexpr const char* kDealOnFileMessage =
     "THIS DEAL IS ALREADY IN THE DATAFILE.\n\rPLEASE CLICK 'OK' AND SKIP THIS OR EXIT.";
+// Record All's one word, at the end of the invoice, for the deals it passed over as already on file
+// ("3 DEAL(s) OF THE INVOICE ...").
+std::string dealsOnFileSkippedMessage(std::size_t count);
 inline constexpr const char* kSerialOnOtherGameMessage =
     "MAKE A NOTE, THE SERIAL # IS ALSO ON A DIFFERENT GAME.\n\rCLICK 'OK' TO CONTINUE.";
 inline constexpr const char* kDuplicateSerialMessage =

@@ -226,6 +226,8 @@ bool TPostDealsFrm::checkSerial(bool typed) {
     if (typed) {
         QApplication::beep();
         msg(kDuplicateSerialMessage, MsgKind::Error);
+    } else if (recordingAll_) {
+        ++onFileSkipped_;
     } else {
         msg(kDealOnFileMessage, MsgKind::Warning);
     }
@@ -273,6 +275,8 @@ void TPostDealsFrm::advance(bool tellEnd) {
 }
 
 void TPostDealsFrm::tellEndOfInvoice() {
+    if (onFileSkipped_ > 0) msg(dealsOnFileSkippedMessage(onFileSkipped_), MsgKind::Warning);
+    onFileSkipped_ = 0;
     if (passedOther_) msg(kNoMoreGamesOfTypeMessage);
     msg(kEndOfInvoiceMessage);
 }
@@ -334,8 +338,10 @@ void TPostDealsFrm::RecordAllBtnClick() {
     // Every deal of the invoice recorded here, with their games: one save, whole or not at all.
     const std::string what = "THE POSTING OF INVOICE " + core::trimmed(session_.invoice);
     const Place before = place();
+    onFileSkipped_ = 0;
     try {
         data::SaveUnit save(dm_, what);
+        const ui::FlagGuard all(recordingAll_);
         while (shown_ && !ended_) {
             if (mayRecord_)
                 writeShownDeal();
@@ -346,6 +352,7 @@ void TPostDealsFrm::RecordAllBtnClick() {
         save.commit();
     } catch (const std::exception& e) {
         putPlace(before);
+        onFileSkipped_ = 0;
         msg(data::notSavedText(what, e.what()), MsgKind::Error);
         RecordAllBtn->setFocus();
         return;

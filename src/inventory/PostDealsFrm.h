@@ -114,6 +114,9 @@ private:
     bool passedOther_ = false;
     bool ended_ = false;
     int count_ = 0;
+    // Record All tells the deals already on file once, at the end of the invoice, with their count.
+    bool recordingAll_ = false;
+    std::size_t onFileSkipped_ = 0;
     std::string serial_;
     core::Amount cost_, lastSale_;
 };

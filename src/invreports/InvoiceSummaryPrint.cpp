@@ -182,9 +182,15 @@ private:
         for (std::size_t i = 0; i < all.size(); ++i) {
             const SiteSummary& s = all[i];
             const bool organization = s.site == "000";
+            if (s.sums.total.isZero() && organization) {
+                f_.lines(1);
+                continue;
+            }
+            // Every site printed, with or without paid invoices and the first after long lists as well,
+            // starts on the next page once the line has reached six lines above the bottom limit.
+            breakIfDue(true);
             f_.lines(1);
             if (s.sums.total.isZero()) {
-                if (organization) continue;
                 f_.text(0, s.name);
                 f_.text(32, "(" + s.site + ") No paid for invoices for this site.");
                 f_.lines(1);
@@ -201,7 +207,6 @@ private:
             f_.textRight(53, money(s.sums.productTaxOther()));
             bold(false);
             f_.lines(1);
-            breakIfDue(i + 1 < all.size());
         }
     }
 

@@ -103,9 +103,10 @@ constexpr const char* kRaffleNoPrizes =
 constexpr const char* kRafflePrizesOver =
     "THE RAFFLE GROSS IS LESS THAN THE PRIZES?\n\r\rIF THIS IS NOT CORRECT\n\rSEE THE USER's GUIDE or CALL "
     "ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
-constexpr const char* kNoPreviousYTD =
-    "WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS (FOR COMBINED RECEIPTS).\n\r\rSINCE THIS IS NOT FOR JULY ... "
-    "Call Ziriviro.\n\rCLICK 'OK' TO CONTINUE.";
+const std::string kNoPreviousYTD =
+    std::string("WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS (FOR COMBINED RECEIPTS).\n\r\rSINCE THIS IS NOT FOR "
+                "JULY ... Call Ziriviro.\n\r\r") +
+    kYearToDateEntryHelp + "\n\r\rCLICK 'OK' TO CONTINUE.";
 
 // Deal types that hold gambling product in inventory.
 bool inventoryType(int t) {

@@ -94,5 +94,17 @@ private:
 
 // Texts shared with the other forms.
 std::string missingCombinedTaxMessage(core::Date monthEnd);
+// Where last month's year-to-date combined receipts ("6E") and their tax ("7E") are entered when they
+// were not found, and what an organization's first month does: the close of the messages that tell so.
+inline constexpr const char* kYearToDateEntryHelp =
+    "TO ENTER THEM: FINANCIAL > 'ADD/CREATE New Records'\n\r"
+    "(window 'Add to Financial Records'), Item Date the LAST\n\r"
+    "DAY OF LAST MONTH, ONE RECORD FOR EACH:\n\r"
+    "   Use/Line 6E: LAST MONTH'S WORKSHEET-E LINE 8\n\r"
+    "   Use/Line 7E: LAST MONTH'S WORKSHEET-E LINE 9\n\r"
+    "IN YOUR FIRST MONTH WITH THIS PROGRAM TAKE THEM FROM\n\r"
+    "LAST MONTH'S RETURN; AFTER THAT, SAVING EACH MONTH'S\n\r"
+    "FORM-G1 WRITES THEM FOR THE NEXT MONTH.\n\r"
+    "(A FIRST MONTH OF JULY NEEDS NONE: THE YEAR STARTS IN JULY.)";
 
 }  // namespace taxreturn

@@ -13,6 +13,7 @@
 #include "taxreturn/SchedBFrm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
+#include "taxreturn/FormG1Calculator.h"
 #include "gcb/SchedAFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "gcb/WriteExportFrm.h"
@@ -286,6 +287,34 @@ TEST_F(MenuTest, EveryEnabledCommandOpensItsWindowWithItsFieldsSet) {
             EXPECT_TRUE(covered.count(e.name)) << e.name;
         }
     }
+}
+
+// The messages that miss last month's year-to-date records say where they are entered: the menu and
+// command, the window's caption and its fields, each as the program shows it.
+TEST_F(MenuTest, TheYearToDateHelpNamesTheCommandTheWindowAndItsFieldsAsShown) {
+    start("12345");
+    const std::string help = ui::normalizeLineBreaks(taxreturn::kYearToDateEntryHelp);
+    const auto shown = [](QString text) { return text.remove('&').trimmed().toStdString(); };
+    QAction* financial = mainFrm().menuBar()->actions()[3];
+    QAction* add = mainFrm().menuItem("MenuAddFin");
+    ASSERT_TRUE(financial && add);
+    const std::string command = shown(financial->text()) + " > '" + shown(add->text()) + "'";
+    EXPECT_NE(help.find(command), std::string::npos) << command << "\n" << help;
+    host.expectModal("TEditFinFrm", [&](ui::Form& f) {
+        EXPECT_NE(help.find("(window '" + shown(f.windowTitle()) + "')"), std::string::npos) << help;
+        for (const char* label : {"DateLab", "UseLineLab"}) {
+            auto* l = f.findChild<QLabel*>(label);
+            if (!l) {
+                ADD_FAILURE() << "no " << label;
+                continue;
+            }
+            EXPECT_NE(help.find(shown(l->text())), std::string::npos) << shown(l->text());
+        }
+        return ui::mrCancel;
+    });
+    add->trigger();
+    EXPECT_NE(help.find("Use/Line 6E"), std::string::npos);
+    EXPECT_NE(help.find("Use/Line 7E"), std::string::npos);
 }
 
 // Only the storage-box command has the deal editor send the focus to the box, and only while open.

@@ -329,6 +329,11 @@ TEST_F(RevenueWindow, MissingYearToDateIsToldAndZeroWrittenAndJulyReadsJunesZero
     window(3, 2024, [&](TWriteExportFrm& w) {
         host.expectMessage("DID NOT FIND ONE OR BOTH OF 6E && 7E");
         w.BeginRevBtnClick();
+        // It says where the two are entered and what a first month does.
+        EXPECT_NE(host.messages().back().text.find("ENTER THEM TO CORRECT THIS.\n\r\r" +
+                                                   std::string(taxreturn::kYearToDateEntryHelp) +
+                                                   "\n\r\rCLICK 'OK' TO CONTINUE."),
+                  std::string::npos);
         EXPECT_EQ(label(w.RevFinLab), "Complete");
     });
     const std::string g1 = readBytes(text).substr(0, readBytes(text).find("\r\n"));

@@ -154,12 +154,37 @@ TEST_F(PostDeals, AnInvoicePostedTwiceIsToldOnceAndOnlyItsNewDealsAreRecorded) {
     writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A3", "3"), deal("A2", "3")});
     runPoster([&] { host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE."); }, [&] {
         EXPECT_FALSE(post->RecordBtn->isEnabled());
-        host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+        host.expectMessage("1 DEAL(s) OF THE INVOICE ARE ALREADY IN THE DATAFILE.");
         host.expectMessage("THE END OF THE INVOICE.");
         post->RecordAllBtnClick();
         EXPECT_EQ(post->Count->text().toStdString(), "1");
     });
     EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 3u);
+}
+
+// A file holding one deal many times over: Record All posts it once and tells the repeats once, with
+// their count, instead of a box for each; the first repeat shown before Record All was told on its own.
+TEST_F(PostDeals, RecordAllTellsTheRepeatsOfADealOnceWithTheirCount) {
+    writeDiskPost(files(), "Diskpost.dbf", std::vector<Row>(6, deal("A1", "3")));
+    runPoster([] {}, [&] {
+        host.expectMessage("5 DEAL(s) OF THE INVOICE ARE ALREADY IN THE DATAFILE.\n\rTHEY WERE SKIPPED");
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordAllBtnClick();
+        EXPECT_EQ(post->Count->text().toStdString(), "1");
+    });
+    EXPECT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 1u);
+
+    // Posted by hand after a Record All: each repeat is told as it is shown.
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A4", "3"), deal("A1", "3")});
+    runPoster([&] { host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE."); }, [&] {
+        post->SkipBtnClick();
+        host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+        post->RecordBtnClick();
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->SkipBtnClick();
+    });
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);
 }
 
 TEST_F(PostDeals, ASkippedRowAddsNeitherDealNorGame) {

@@ -45,6 +45,22 @@ print::RecordingPrinter printOctober(const std::vector<data::Inv_InfoRecord>& in
     return p;
 }
 
+// `n` invoices of 10.00 for site 001 from distributor 0012, "<prefix>1" dated the first of `month` 2024
+// and so on a day apart, none paid.
+std::vector<data::Inv_InfoRecord> invoicesOf(int month, int n, const std::string& prefix) {
+    std::vector<data::Inv_InfoRecord> invoices;
+    for (int i = 1; i <= n; ++i) {
+        data::Inv_InfoRecord inv;
+        inv.DIST_LIC = "0012";
+        inv.INVOICE = prefix + std::to_string(i);
+        inv.INV_DATE = d(month, i, 2024);
+        inv.GAME_DUE = amt("10.00");
+        inv.SITE = "001";
+        invoices.push_back(inv);
+    }
+    return invoices;
+}
+
 const print::TextRun* run(const print::RecordingPrinter& p, int page, const std::string& text) {
     for (const print::TextRun& t : p.pages()[page].texts)
         if (t.text == text) return &t;
@@ -71,17 +87,7 @@ void expectPageTwo(const print::RecordingPrinter& p) {
 TEST(InvoiceSummaryPages, AListBreaksThePageOnceItReachesSixLinesAboveTheBottom) {
     for (int n : {18, 19}) {
         SCOPED_TRACE(n);
-        std::vector<data::Inv_InfoRecord> invoices;
-        for (int i = 1; i <= n; ++i) {
-            data::Inv_InfoRecord inv;
-            inv.DIST_LIC = "0012";
-            inv.INVOICE = "U" + std::to_string(i);
-            inv.INV_DATE = d(9, i, 2024);
-            inv.GAME_DUE = amt("10.00");
-            inv.SITE = "001";
-            invoices.push_back(inv);
-        }
-        const print::RecordingPrinter p = printOctober(invoices);
+        const print::RecordingPrinter p = printOctober(invoicesOf(9, n, "U"), {{"000", "Lakeside Lions"}});
         ASSERT_EQ(p.pageCount(), n == 18 ? 1 : 2);
         testsupport::expectPlaced(p.pages()[0], {{"There were no invoices to report.", 400, 1200, "T11"},
                                                  {"UNPAID at month-end:", 250, 1500, "T11"},
@@ -198,17 +204,7 @@ TEST(InvoiceSummaryPages, TheSiteSubTotalsBreakThePageBetweenTwoSites) {
 // Received invoices from 900, two lines each: the twenty-second ends on 5300, short of six lines above the
 // bottom limit, the twenty-third on 5500, after which the page breaks. One portrait copy.
 TEST(InvoiceSummaryPages, TheReceivedListBreaksAfterTheInvoiceThatPassesTheLimit) {
-    std::vector<data::Inv_InfoRecord> invoices;
-    for (int i = 1; i <= 24; ++i) {
-        data::Inv_InfoRecord inv;
-        inv.DIST_LIC = "0012";
-        inv.INVOICE = "R" + std::to_string(i);
-        inv.INV_DATE = d(10, i, 2024);
-        inv.GAME_DUE = amt("10.00");
-        inv.SITE = "001";
-        invoices.push_back(inv);
-    }
-    const print::RecordingPrinter p = printOctober(invoices);
+    const print::RecordingPrinter p = printOctober(invoicesOf(10, 24, "R"));
     EXPECT_EQ(p.copies(), 1);
     EXPECT_EQ(p.orientation(), print::Orientation::Portrait);
     ASSERT_GE(p.pageCount(), 2);
@@ -217,6 +213,43 @@ TEST(InvoiceSummaryPages, TheReceivedListBreaksAfterTheInvoiceThatPassesTheLimit
                                              {"Qvd  01/13", 250, 5950, "T11"}});
     EXPECT_FALSE(printed(p, 0, "0012-R24"));
     testsupport::expectPlaced(p.pages()[1], {{"Dist.-Invoice #", 250, 650, "T11"}, {"0012-R24", 250, 800, "T11"}});
+}
+
+// Sites without a paid invoice take two lines each and break the page like the others once the line
+// has reached six lines above the bottom limit: a long run of them (a list limited to one site) goes
+// on to the next pages under their column heads, every line above the revision line at the foot.
+TEST(InvoiceSummaryPages, SitesWithoutPaidInvoicesBreakThePage) {
+    std::vector<std::pair<std::string, std::string>> sites = {{"000", "Lakeside Lions"}};
+    for (int i = 1; i <= 40; ++i) {
+        const std::string number = (i < 10 ? "00" : "0") + std::to_string(i);
+        sites.emplace_back(number, "Site " + number);
+    }
+    const print::RecordingPrinter p = printOctober({}, sites);
+    ASSERT_GE(p.pageCount(), 2);
+    int shown = 0;
+    for (int page = 0; page < p.pageCount(); ++page) {
+        for (const print::TextRun& t : p.pages()[page].texts) {
+            if (t.text.rfind("Site 0", 0) != 0) continue;
+            ++shown;
+            EXPECT_LT(t.y, 5950) << t.text << " on page " << page + 1;
+        }
+    }
+    EXPECT_EQ(shown, 40);
+    testsupport::expectPlaced(p.pages()[1], {{"Dist.-Invoice #", 250, 650, "T11"}, {"Qvd  01/13", 250, 5950, "T11"}});
+    expectPageTwo(p);
+}
+
+// Eighteen unpaid invoices end six lines above the bottom limit and the lists after them run on to
+// the foot: the first site then starts page 2 under the column heads, instead of past the foot.
+TEST(InvoiceSummaryPages, TheFirstSiteAfterLongListsStartsTheNextPage) {
+    const print::RecordingPrinter p = printOctober(invoicesOf(9, 18, "U"));
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_FALSE(printed(p, 0, "Corner Bar"));
+    testsupport::expectPlaced(p.pages()[1], {{"Dist.-Invoice #", 250, 650, "T11"},
+                                             {"Corner Bar", 250, 900, "T11"},
+                                             {"(001) No paid for invoices for this site.", 1850, 900, "T11"},
+                                             {"Qvd  01/13", 250, 5950, "T11"}});
+    expectPageTwo(p);
 }
 
 }  // namespace

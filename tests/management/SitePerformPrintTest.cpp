@@ -402,13 +402,13 @@ TEST_F(PerformancePrint, TheSitesPageEveryTextAtItsPlaceAndBothRules) {
     EXPECT_EQ(page.rules[0].y1, 450);
     EXPECT_EQ(page.rules[1].y1, 650);
 
-    // Four quarter lines down and two half cells left move every text and rule a line down and a
-    // cell left.
-    const print::RecordedPage& moved = draw(elmStreet(), 4, -2);
-    expectTexts(moved, kElmStreetPage, 150, 100);
+    // Four quarter lines up and two half cells left move every text and rule a line up and a cell
+    // left (a line down would put the revision tag at the page's foot past the sheet).
+    const print::RecordedPage& moved = draw(elmStreet(), -4, -2);
+    expectTexts(moved, kElmStreetPage, 150, -100);
     ASSERT_EQ(moved.rules.size(), 2u);
-    EXPECT_EQ((std::array{moved.rules[0].x1, moved.rules[0].x2, moved.rules[0].y1}), (std::array{150, 4650, 550}));
-    EXPECT_EQ((std::array{moved.rules[1].x1, moved.rules[1].x2, moved.rules[1].y1}), (std::array{150, 4650, 750}));
+    EXPECT_EQ((std::array{moved.rules[0].x1, moved.rules[0].x2, moved.rules[0].y1}), (std::array{150, 4650, 350}));
+    EXPECT_EQ((std::array{moved.rules[1].x1, moved.rules[1].x2, moved.rules[1].y1}), (std::array{150, 4650, 550}));
 }
 
 // The organization's page: its own names in the heading and on five rows; the tax row bold with the

@@ -163,6 +163,28 @@ TEST(RecordingPrinter, DrawingOutsideADocumentIsAFault) {
     EXPECT_THROW(p.pageText(5), print::Error);
 }
 
+// A text running off the foot of the printable page is named, with its page; a line whose descent
+// alone reaches past the foot stands on the sheet. Every ended document goes through the program-wide check
+// (the test programs' own fails the test), so the check here is swapped in and put back.
+TEST(RecordingPrinter, TextsRunningOffTheFootOfThePageAreFound) {
+    print::RecordingPrinter p(600, 600);
+    const int foot = p.pageHeight();
+    std::vector<std::string> checked;
+    const auto before = print::RecordingPrinter::setDocumentCheck(
+        [&](const print::RecordingPrinter& ended) { checked = ended.textsBelowPage(); });
+    p.beginDoc();
+    p.textOut(250, 100, "Top");
+    const int line = p.textHeight("Fits");
+    p.textOut(250, foot - line + 5, "Fits");  // only its descent reaches 5 dots past the foot
+    p.newPage();
+    p.textOut(250, foot - line / 3, "Off");  // its baseline past the foot
+    p.endDoc();
+    print::RecordingPrinter::setDocumentCheck(before);
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_NE(checked[0].find("page 2: \"Off\""), std::string::npos) << checked[0];
+    EXPECT_EQ(p.textsBelowPage(), checked);
+}
+
 TEST(RecordingPrinter, PageSizeFollowsResolutionAndOrientation) {
     print::RecordingPrinter p(600, 300);
     EXPECT_EQ(p.pageWidth(), 4800);

@@ -1134,9 +1134,15 @@ TEST_F(G1Calculator, TheRaffleAndYearToDateAdvisoriesOfTheWindow) {
     const std::string prizesOver =
         "THE RAFFLE GROSS IS LESS THAN THE PRIZES?\n\r\rIF THIS IS NOT CORRECT\n\rSEE THE USER's GUIDE or CALL "
         "ZIRIVIRO.\n\r\rCLICK 'OK' TO CONTINUE.";
+    // It closes with where the two records are entered and what a first month does.
     const std::string noYtd =
         "WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS (FOR COMBINED RECEIPTS).\n\r\rSINCE THIS IS NOT FOR "
-        "JULY ... Call Ziriviro.\n\rCLICK 'OK' TO CONTINUE.";
+        "JULY ... Call Ziriviro.\n\r\rTO ENTER THEM: FINANCIAL > 'ADD/CREATE New Records'\n\r(window 'Add to "
+        "Financial Records'), Item Date the LAST\n\rDAY OF LAST MONTH, ONE RECORD FOR EACH:\n\r   Use/Line 6E: LAST "
+        "MONTH'S WORKSHEET-E LINE 8\n\r   Use/Line 7E: LAST MONTH'S WORKSHEET-E LINE 9\n\rIN YOUR FIRST MONTH WITH "
+        "THIS PROGRAM TAKE THEM FROM\n\rLAST MONTH'S RETURN; AFTER THAT, SAVING EACH MONTH'S\n\rFORM-G1 WRITES THEM "
+        "FOR THE NEXT MONTH.\n\r(A FIRST MONTH OF JULY NEEDS NONE: THE YEAR STARTS IN JULY.)\n\r\rCLICK 'OK' TO "
+        "CONTINUE.";
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> records;  // code, amount

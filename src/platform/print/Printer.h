@@ -24,6 +24,7 @@
 // draw outside a begun document throw print::Error as well (a report fault, never ignored).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -171,6 +172,7 @@ struct TextRun {
     std::string text;
     Font font;
     int width = 0;  // textWidth(text) in that font
+    int ascent = 0; // the font's ascent: the text's baseline is at y + ascent
 };
 
 struct Rule {
@@ -225,7 +227,23 @@ public:
     // The first run (on page `index`, or on any page with -1) whose text contains `part`; null if none.
     const TextRun* findText(const std::string& part, int index = -1) const;
 
+    // Every text that runs off the foot of the printable page, one description each ("page 2: \"Corner
+    // Bar\" at y 6250, its baseline 6331 below the page's foot 6300"); empty when every text stands on
+    // the sheet. A text stands on it when its baseline (the foot of its capitals and digits) does: a
+    // descender reaching a few dots into the margin of the sheet still prints.
+    std::vector<std::string> textsBelowPage() const;
+
+    // A check run on every document of every recording printer when it ends (endDoc). A test program
+    // sets it once, before its tests run, to fail the test that printed a page running off the sheet.
+    // Returns the check it replaces.
+    using DocumentCheck = std::function<void(const RecordingPrinter&)>;
+    static DocumentCheck setDocumentCheck(DocumentCheck check);
+
 private:
+    static DocumentCheck& documentCheck();
+    // The current font's ascent in device pixels.
+    int ascent() const;
+
     int dpiX_, dpiY_, pageW_, pageH_;
     int begun_ = 0, ended_ = 0;
     std::vector<RecordedPage> pages_;

@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <utility>
 #include <QImage>
 #include <QString>
 
@@ -81,16 +82,45 @@ void RecordingPrinter::endDoc() {
     requirePrinting("the end of the document");
     printing_ = false;
     ++ended_;
+    if (documentCheck()) documentCheck()(*this);
+}
+
+RecordingPrinter::DocumentCheck& RecordingPrinter::documentCheck() {
+    static DocumentCheck check;
+    return check;
+}
+
+RecordingPrinter::DocumentCheck RecordingPrinter::setDocumentCheck(DocumentCheck check) {
+    return std::exchange(documentCheck(), std::move(check));
+}
+
+std::vector<std::string> RecordingPrinter::textsBelowPage() const {
+    std::vector<std::string> below;
+    const int foot = pageHeight();
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        for (const TextRun& t : pages_[page].texts) {
+            if (t.y + t.ascent <= foot) continue;
+            below.push_back("page " + std::to_string(page + 1) + ": \"" + t.text + "\" at y " + std::to_string(t.y) +
+                            ", its baseline " + std::to_string(t.y + t.ascent) + " below the page's foot " +
+                            std::to_string(foot));
+        }
+    }
+    return below;
 }
 
 void RecordingPrinter::textOut(int x, int y, const std::string& text) {
     requirePrinting("text");
-    pages_.back().texts.push_back(TextRun{x, y, text, font(), textWidth(text)});
+    pages_.back().texts.push_back(TextRun{x, y, text, font(), textWidth(text), ascent()});
 }
 
 int RecordingPrinter::textWidth(const std::string& text) const {
     const QImage device = measuringDevice(dpiX_, dpiY_);
     return QFontMetrics(toQFont(font()), &device).horizontalAdvance(QString::fromStdString(text));
+}
+
+int RecordingPrinter::ascent() const {
+    const QImage device = measuringDevice(dpiX_, dpiY_);
+    return QFontMetrics(toQFont(font()), &device).ascent();
 }
 
 int RecordingPrinter::textHeight(const std::string&) const {

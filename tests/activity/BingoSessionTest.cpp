@@ -335,10 +335,7 @@ TEST_F(BingoSave, AFullDiskOrAStopAtAnyChangeLeavesTheSessionWholeOrAbsent) {
     const auto records = BingoSessionRecords::records(session(standard()));
     dm->closeAll();
     const test::Snapshot original = test::snapshot(folder);
-    const auto putBackOriginal = [&] {
-        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
-        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    };
+    const auto putBackOriginal = [&] { test::putBack(folder, original); };
     dbf::Table& t = dm->CheckInfo;
     test::Snapshot after;
     for (const bool crash : {false, true}) {

@@ -872,10 +872,7 @@ protected:
         original = test::snapshot(folder);
     }
     // The folder as SetUp left it (the parent's tables are all closed).
-    void putBackOriginal() {
-        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
-        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    }
+    void putBackOriginal() { test::putBack(folder, original); }
     // In the results window: deal 41 saved first in the daily mode, then deal 42 entered and `save` run
     // for it.
     void closeDeal42(int mode, const std::function<void(TResultNowFrm&)>& save) {

@@ -424,10 +424,7 @@ protected:
         dm->closeAll();
         original = test::snapshot(folder);
     }
-    void putBackOriginal() {
-        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
-        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    }
+    void putBackOriginal() { test::putBack(folder, original); }
     // The entry typed, then `save` run for it.
     void enter(const std::function<void(TPartialFrm&)>& save) {
         if (!host.allConsumed()) host.verifyAllConsumed();

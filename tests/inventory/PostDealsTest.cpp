@@ -458,10 +458,7 @@ protected:
         dm->closeAll();
         original = test::snapshot(folder);
     }
-    void putBackOriginal() {
-        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
-        for (const auto& [name, bytes] : original) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    }
+    void putBackOriginal() { test::putBack(folder, original); }
     // The four deals on file at site 001 and the three games, the one on file bought on the invoice's date.
     bool invoiceWhole() {
         std::vector<std::string> serials;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,14 @@ int inChild(const std::function<int()>& body) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 96;
+}
+
+void putBack(const std::string& folder, const Snapshot& keep) {
+    std::vector<fs::path> extra;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && !keep.count(e.path().lexically_relative(folder).string())) extra.push_back(e.path());
+    for (const fs::path& p : extra) fs::remove(p);
+    for (const auto& [name, bytes] : keep) std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 void writeSnapshot(const Snapshot& s, const std::string& file) {

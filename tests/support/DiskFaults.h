@@ -95,6 +95,9 @@ Stop stopAt(const std::string& folder, int n, const std::function<void()>& save)
 // close mark of each .mdx is wiped (it records when the index was last closed, not what it holds).
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshot(const std::string& folder, bool clearIndexMarks = false);
+// Every file of the folder as in `keep` (its tables closed meanwhile): the others (a journal, a table a save
+// made) removed.
+void putBack(const std::string& folder, const Snapshot& keep);
 // A snapshot kept in a file (for a child process to hand to its parent) and read back.
 void writeSnapshot(const Snapshot& s, const std::string& file);
 Snapshot readSnapshot(const std::string& file);

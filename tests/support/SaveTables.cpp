@@ -21,15 +21,6 @@ std::string licenceOf(const std::string& folder) {
     return p.filename().string();
 }
 
-// Every file of the folder as in `keep`: the others (a journal, a table the save made) removed.
-void putBack(const std::string& folder, const Snapshot& keep) {
-    std::vector<fs::path> extra;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file() && !keep.count(e.path().lexically_relative(folder).string())) extra.push_back(e.path());
-    for (const fs::path& p : extra) fs::remove(p);
-    for (const auto& [name, bytes] : keep) std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 }  // namespace
 
 std::function<std::string()> throwing(std::function<void()> save) {

@@ -15,20 +15,11 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/QtHost.h"
+#include "WhenModal.h"
 
 namespace {
 
-// Calls `act` with the active modal widget once the next modal loop runs (gives up after a while;
-// then the test fails instead of hanging only if a dialog never appeared, which exec() would not).
-void whenModal(std::function<void(QWidget*)> act, int tries = 200) {
-    QTimer::singleShot(5, [act = std::move(act), tries]() mutable {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            act(w);
-        } else if (tries > 0) {
-            whenModal(std::move(act), tries - 1);
-        }
-    });
-}
+using uitest::whenModal;
 
 struct BoxSeen {
     QString title, text;

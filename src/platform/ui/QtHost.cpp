@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QUrl>
 
@@ -71,9 +72,53 @@ QString startPath(const FileDialogOptions& o) {
     return QDir(qs(o.folder)).filePath(qs(o.fileName));
 }
 
+// The window a message or a window was opened over, and its field that had the keyboard. When the
+// message is answered or the window closes, that window is made active again with the focus in that
+// field: a window manager does not always give the activation back by itself (it may leave no window
+// active, and Alt+F then opens no menu until the person clicks the window).
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* opener)
+        : window_(opener ? opener->window() : nullptr), field_(window_ ? window_->focusWidget() : nullptr) {}
+
+    void giveBack() const {
+        if (!window_ || !window_->isVisible()) return;
+        window_->activateWindow();
+        // The field is put back only where the focus moved away from it; the window getting the
+        // activation back keeps what it shows (a selection, a field's exit check not run again).
+        if (field_ && field_->window() == window_ && field_->isVisible() && field_->isEnabled() &&
+            window_->focusWidget() != field_)
+            field_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> field_;
+};
+
+// Gives the focus back once, when a window closes (as it closes, whether it was run or closed itself
+// while opening). One per window, made at each opening.
+class FocusReturnOnClose : public QObject {
+public:
+    FocusReturnOnClose(Form& form, QWidget* opener) : QObject(&form), back_(opener) {
+        connect(&form, &QDialog::finished, this, [this] {
+            back_.giveBack();
+            deleteLater();
+        });
+    }
+
+private:
+    FocusReturn back_;
+};
+
 }  // namespace
 
-QWidget* QtHost::parentWindow() const { return parent_ ? parent_ : QApplication::activeWindow(); }
+// The window on top: a modal window open over the main window is the one a message or a dialog is
+// asked from, and the one that gets the focus back.
+QWidget* QtHost::parentWindow() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return parent_ ? parent_ : QApplication::activeWindow();
+}
 
 Answer QtHost::message(const std::string& text, const std::string& title, MsgKind kind, Buttons buttons) {
     QMessageBox box(parentWindow());
@@ -86,13 +131,17 @@ Answer QtHost::message(const std::string& text, const std::string& title, MsgKin
     for (auto b : set.buttons) box.addButton(b);
     box.setDefaultButton(set.buttons.front());
     box.setEscapeButton(set.escape);
+    const FocusReturn back(box.parentWidget());
     box.exec();
+    back.giveBack();
     auto* clicked = box.clickedButton();
     if (!clicked) return answerOf(set.escape);
     return answerOf(box.standardButton(clicked));
 }
 
 void QtHost::showForActivation(Form& form) {
+    delete form.findChild<FocusReturnOnClose*>(QString(), Qt::FindDirectChildrenOnly);
+    new FocusReturnOnClose(form, parentWindow());
     form.setWindowModality(Qt::ApplicationModal);
     form.show();
     // The keys go to the window just opened (Esc closes it), also when a key of the window under it
@@ -107,8 +156,10 @@ int QtHost::runModal(Form& form) {
 }
 
 std::optional<std::string> QtHost::openFileName(const FileDialogOptions& options) {
+    const FocusReturn back(parentWindow());
     const QString name =
         QFileDialog::getOpenFileName(parentWindow(), qs(options.title), startPath(options), qs(options.filter));
+    back.giveBack();
     if (name.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(name).toStdString();
 }
@@ -120,12 +171,17 @@ std::optional<std::string> QtHost::saveFileName(const FileDialogOptions& options
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (!options.defaultSuffix.empty()) dialog.setDefaultSuffix(qs(options.defaultSuffix));
     if (!options.fileName.empty()) dialog.selectFile(startPath(options));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const FocusReturn back(dialog.parentWidget());
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    back.giveBack();
+    if (!chosen || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
 std::optional<std::string> QtHost::folderName(const FileDialogOptions& options) {
+    const FocusReturn back(parentWindow());
     const QString name = QFileDialog::getExistingDirectory(parentWindow(), qs(options.title), qs(options.folder));
+    back.giveBack();
     if (name.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(name).toStdString();
 }
@@ -163,7 +219,10 @@ bool QtHost::printDialog(PrintOptions& options) {
     if (!options.title.empty()) dialog.setWindowTitle(qs(options.title));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    const FocusReturn back(dialog.parentWidget());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    back.giveBack();
+    if (!accepted) return false;
 
     options.copies = printer.copyCount();
     if (printer.printRange() == QPrinter::PageRange) {
@@ -205,8 +264,10 @@ bool QtHost::openDocument(const std::string& path) {
 std::optional<std::string> QtHost::inputText(const std::string& title, const std::string& prompt,
                                              const std::string& initial) {
     bool ok = false;
+    const FocusReturn back(parentWindow());
     const QString text =
         QInputDialog::getText(parentWindow(), qs(title), qs(prompt), QLineEdit::Normal, qs(initial), &ok);
+    back.giveBack();
     if (!ok) return std::nullopt;
     return text.toStdString();
 }

@@ -6,6 +6,9 @@
 // none) and the buttons asked for; the first button is the default, and Escape or the close box
 // answers Cancel (No for Yes/No, OK for a box with OK alone). Modal windows run with QDialog::exec.
 // The print dialog fills PrintOptions, with the PDF file when the person chose to print to a file.
+// Every message box and dialog belongs to the window it was opened over (the modal window on top, else
+// the main window), and every message, dialog and window gives the focus back as it closes: the window
+// it was opened over becomes active again, with the keyboard in the field that had it.
 
 #include "platform/ui/Host.h"
 
@@ -26,7 +29,8 @@ std::string proposedFile(const PrintOptions& options);
 
 class QtHost : public Host {
 public:
-    // `parent`: the window the dialogs belong to; nullptr uses the active window at the time.
+    // `parent`: the window the dialogs belong to while no modal window is open; nullptr uses the active
+    // window at the time.
     explicit QtHost(QWidget* parent = nullptr) : parent_(parent) {}
 
     void setParentWindow(QWidget* parent) { parent_ = parent; }

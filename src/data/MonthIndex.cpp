@@ -59,16 +59,18 @@ void sortByKey(std::vector<Item>& items) {
 }
 
 // The kept copy's file, little-endian throughout:
-//   0  "TVRKEYS1"
+//   0  "TVRKEYS3"
 //   8  u32 key count, u32 key kind (0 dates, 1 integers), u32 group count, u32 name count (keys + 1)
 //  24  u64 items of each key, u64 bytes before the items
 //  40  the data file's identity: u64 device, u64 number, u64 size, i64 time of change, i64 time touched
 //  80  the key fields' names and the group field's, then the group texts: each u32 length and bytes
 //      then for each key, the sum (blockSum) of each block of its items, u64 each
+//      then the sum (headSum) of every byte before it
 //  then for each key its items sorted by (key, record): i64 key, u32 record, u32 group number, in
 //  blocks of kBlockItems (the last one shorter).
-// A block is taken only when its sum holds, so a question never rests on a damaged part of the copy.
-constexpr char kMagic[8] = {'T', 'V', 'R', 'K', 'E', 'Y', 'S', '2'};
+// The head is taken only when its sum holds, a block only when its own does, so a question never
+// rests on a damaged part of the copy.
+constexpr char kMagic[8] = {'T', 'V', 'R', 'K', 'E', 'Y', 'S', '3'};
 constexpr std::size_t kFixedBytes = 80;
 constexpr std::size_t kItemBytes = 16;
 constexpr std::uint64_t kBlockItems = 256;
@@ -105,6 +107,14 @@ std::uint64_t blockSum(const char* p, std::size_t size, std::uint64_t key, std::
         h ^= h >> 31;
     }
     return h;
+}
+
+// The sum of the copy's head (any length: the bytes past the last whole word count as a word padded
+// with zeros).
+std::uint64_t headSum(std::string head) {
+    const std::size_t size = head.size();
+    head.resize((size + 7) / 8 * 8, '\0');
+    return blockSum(head.data(), head.size(), std::numeric_limits<std::uint32_t>::max(), size);
 }
 
 // Whether a data file as `id` names it can be told from any later state of it: its file system keeps
@@ -144,8 +154,13 @@ public:
             names.size = getU64(fixed + 56);
             names.time = static_cast<std::int64_t>(getU64(fixed + 64));
             names.touched = static_cast<std::int64_t>(getU64(fixed + 72));
-            std::string head(static_cast<std::size_t>(itemsAt_ - kFixedBytes), '\0');
-            file_.readAt(kFixedBytes, head.data(), head.size());
+            std::string whole(fixed, sizeof fixed);
+            whole.resize(static_cast<std::size_t>(itemsAt_));
+            file_.readAt(kFixedBytes, whole.data() + kFixedBytes, whole.size() - kFixedBytes);
+            if (whole.size() < kFixedBytes + 8 || getU64(whole.data() + whole.size() - 8) != headSum(whole.substr(0, whole.size() - 8)))
+                return false;
+            const std::string head = whole.substr(kFixedBytes, whole.size() - kFixedBytes - 8);
+            if (groupCount > head.size() / 4) return false;  // each text takes 4 bytes at least
             std::size_t at = 0;
             const auto text = [&](std::string& out) {
                 if (head.size() - at < 4) return false;
@@ -392,13 +407,14 @@ void KeyIndex::keep() {
             for (std::size_t i = first; i < std::min<std::size_t>(first + kBlockItems, count); ++i) itemBytes(lists_[k][i], block);
             putU64(names, blockSum(block.data(), block.size(), k, b));
         }
-    putU64(head, kFixedBytes + names.size());
+    putU64(head, kFixedBytes + names.size() + 8);
     putU64(head, closedAs_->device);
     putU64(head, closedAs_->number);
     putU64(head, closedAs_->size);
     putU64(head, static_cast<std::uint64_t>(closedAs_->time));
     putU64(head, static_cast<std::uint64_t>(closedAs_->touched));
     head += names;
+    putU64(head, headSum(head));
     const std::string path = keptPath(closedAs_->path);
     try {
         files::replaceWhole(path, [&](const files::Sink& put) {

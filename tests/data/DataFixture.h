@@ -82,6 +82,16 @@ protected:
     // at another's (the program's of a window test) before SetUp.
     TdmForm* dm = nullptr;
 
+    // The program started again on the same folder: the module's tables closed, a new module in its
+    // place (the one before goes when the fixture owned it).
+    void newSession() {
+        dm->closeAll();
+        auto next = std::make_unique<TdmForm>(host);
+        next->aliases->add("TAVRINO", folder);
+        dm = next.get();
+        ownDm_ = std::move(next);
+    }
+
 private:
     std::unique_ptr<TdmForm> ownDm_;
 };

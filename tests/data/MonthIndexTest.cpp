@@ -115,14 +115,6 @@ protected:
         t.post();
     }
     const data::KeyIndex& dealIndex() { return dm->monthIndex.deals.index(); }
-    // The program started again on the same folder: the module's tables closed, a new module.
-    void newSession() {
-        dm->closeAll();
-        auto next = std::make_unique<TdmForm>(host);
-        next->aliases->add("TAVRINO", folder);
-        dm = next.get();
-        session_ = std::move(next);  // the one before (its tables closed) goes
-    }
     std::string keptCopy() const { return data::KeyIndex::keptPath(dataFile("DEALINFO.dbf")); }
     // Whether a month's question (March's closed deals) is answered from the kept copy. (A question of
     // every deal of a site reads the copy whole into memory.)
@@ -133,9 +125,6 @@ protected:
         data::dealsAccepted(*dm);
         return dealIndex().fromKeptCopy();
     }
-
-private:
-    std::unique_ptr<TdmForm> session_;
 };
 
 TEST_F(MonthIndexTest, ASelectionVisitsWhatTheFilteredWalkVisitsInItsOrder) {

@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "data/SerialNumber.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "inventory/DealEntry.h"
 #include "inventory/EnterDealsFrm.h"
@@ -285,8 +286,17 @@ void TEachDealFrm::RecordBtnClick() {
     const std::string key = masterdata::buildGameKey(textOf(MfgID), textOf(MfgForm));
     if (checked_ != serial + "|" + key && checkSerial(serial, key) == SerialCheck::Refused) return;
 
-    KeyedSession session{distLic_, invoice_, site_, orgLic_, invDate_, mGameType};
-    recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, *cost));
+    // The deal and its game's last purchase: one save, whole or not at all. A deal not saved stays in
+    // the fields, to be recorded again.
+    const KeyedSession session{distLic_, invoice_, site_, orgLic_, invDate_, mGameType};
+    const std::string failed = data::saveWhole(dm_, "DEAL #" + core::trimmed(serial), [&] {
+        recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, *cost));
+    });
+    if (!failed.empty()) {
+        msg(failed, MsgKind::Error);
+        RecordBtn->setFocus();
+        return;
+    }
     ++count_;
     Count->setText(QString::number(count_));
     showIf(LastLab, true);

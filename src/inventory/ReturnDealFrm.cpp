@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "core/Text.h"
-#include "data/SaveUnit.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealWindows.h"
@@ -214,12 +214,11 @@ void TReturnDealFrm::RecRtnBtnClick() {
     }
     // The deal's record and its index entries: one save, whole or not at all.
     const std::string what = "THE RETURN OF DEAL #" + core::trimmed(held_->record.SERIAL_NUM);
-    try {
-        data::SaveUnit save(dm_, what);
-        recordReturn(dm_.DealInfo, *held_, pickerDate(DateRtn), core::Date::today(), *playsPerDeal_);
-        save.commit();
-    } catch (const std::exception& e) {
-        msg(data::notSavedText(what, e.what()), MsgKind::Error);
+    if (const std::string failed = data::saveWhole(dm_, what, [&] {
+            recordReturn(dm_.DealInfo, *held_, pickerDate(DateRtn), core::Date::today(), *playsPerDeal_);
+        });
+        !failed.empty()) {
+        msg(failed, MsgKind::Error);
         return;
     }
     msg("The return has been RECORDED.");
@@ -227,7 +226,20 @@ void TReturnDealFrm::RecRtnBtnClick() {
 }
 
 void TReturnDealFrm::UnDoRtnBtnClick() {
-    if (!held_ || !undoReturn(dm_.DealInfo, *held_)) {
+    if (!held_) {
+        reset();
+        msg(kDealGone, MsgKind::Error);
+        return;
+    }
+    // The deal's record and its index entries: one save, whole or not at all.
+    const std::string what = "THE UNDOING OF THE RETURN OF DEAL #" + core::trimmed(held_->record.SERIAL_NUM);
+    bool undone = false;
+    if (const std::string failed = data::saveWhole(dm_, what, [&] { undone = undoReturn(dm_.DealInfo, *held_); });
+        !failed.empty()) {
+        msg(failed, MsgKind::Error);
+        return;
+    }
+    if (!undone) {
         reset();
         msg(kDealGone, MsgKind::Error);
         return;

@@ -20,6 +20,8 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using core::Date;
@@ -830,6 +832,77 @@ TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
         EXPECT_EQ(data::GAMEINFO::GAME_TYPE.get(dm->GameInfo), 2) << key;  // stored as tip boards
     }
     dm->GameInfo.close();
+}
+
+}  // namespace
+
+namespace {
+
+// The keyed entry opened on invoice A100 of distributor 0012 at site 001, dated 03/05/2024, as the
+// set-up hands it over; `drive` runs inside it.
+class KeyedDealSave : public DealEntryWindows {
+protected:
+    void openKeyedEntry(const std::function<void()>& drive) {
+        setup->mDistLic = "0012";
+        setup->mInvoice = "A100";
+        setup->mInvDate = kMarch5;
+        setup->GetSite->setText("001");
+        TEnterDealsFrm::setItem(setup->GameTypeGroup, 0);  // pull-tabs
+        host.expectModal("TEachDealFrm", [&](ui::Form&) {
+            drive();
+            return static_cast<int>(ui::mrCancel);
+        });
+        each->ShowModal();
+    }
+    data::GameInfoRecord game(const char* key) {
+        dm->GameInfo.open();
+        EXPECT_TRUE(dm->GameInfo.locate("MANF_FORM", key)) << key;
+        const auto g = data::GameInfoRecord::read(dm->GameInfo);
+        dm->GameInfo.close();
+        return g;
+    }
+};
+
+// A keyed deal is written with its game's last purchase (01/15/2024 brought up to the invoice's date)
+// as one save: a full disk at any of its changes writes neither and says so, a stop of the program at
+// any of them is undone at the next start.
+TEST_F(KeyedDealSave, TheDealAndItsGamesLastPurchaseAreWholeOrNotAtAll) {
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    openKeyedEntry([&] {
+                                        const test::Saving saving;
+                                        keyDeal("AB", "1234", "77", "0", "41.50");
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "DEAL #77 WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "keyed deal with its game's last purchase");
+    ASSERT_EQ(deals().size(), 1u);
+    EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
+}
+
+// A deal the disk refused is told, not counted, and stays in the fields: recording again once there
+// is room records it.
+TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
+    openKeyedEntry([&] {
+        {
+            test::FailingDisk disk(folder, 2);
+            host.expectMessage("DEAL #77 WAS NOT SAVED, AND NOTHING WAS CHANGED");
+            keyDeal("AB", "1234", "77", "0", "41.50");
+            EXPECT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+        EXPECT_EQ(each->Count->text().toStdString(), "0");
+        EXPECT_EQ(shown(each->SerialNum), "      77");
+        EXPECT_EQ(shown(each->Cost), "41.50");
+        each->RecordBtnClick();
+        EXPECT_EQ(each->Count->text().toStdString(), "1");
+        EXPECT_EQ(shown(each->SerialNum), "");
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].SERIAL_NUM, "      77");
+    EXPECT_EQ(stored[0].GAME_COST, amt("41.50"));
+    EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
 }
 
 }  // namespace

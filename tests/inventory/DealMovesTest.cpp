@@ -33,6 +33,7 @@
 #include "inventory/FindMovedFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 #include "platform/ui/DatePicker.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -612,6 +613,25 @@ TEST_F(DealMoves, AFullDiskAtAnyChangeOfAMoveChangesNothingAndMovingAgainIsWhole
     std::printf("deal move, full disk: %d failure points tried, %d held, %d lost\n", tried, held, lost);
     EXPECT_GT(tried, 4);
     EXPECT_EQ(lost, 0);
+}
+
+// The move window's save under both tables: the move record and the deal at its new site, on file
+// together or not at all, on a full disk at any change and after a stop of the program at any change.
+TEST_F(DealMoves, AMoveIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
+    addDeal("10", "AB-1", "001");
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runMove([&](TMovDealFrm& w) {
+                                        getDeal(w, "10");
+                                        const test::Saving saving;
+                                        moveTo(w, "003", "03/15/24");
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE MOVE OF DEAL #10 WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "deal move (move record and deal)");
+    EXPECT_EQ(deal("10", "AB-1").SITE, "003");
+    EXPECT_EQ(moveRecords().size(), 1u);
 }
 
 // Deal closing hands its deal and site over; the menu command starts empty.
@@ -1366,6 +1386,61 @@ TEST_F(DealFinder, TheSerialOfAMoveRecordOpensTheMovedDealInTheEditor) {
     main->FindMovedDealsbasedonCost1Click();
     host.verifyAllConsumed();
     EXPECT_TRUE(reg.dealDrillDowns.pending().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Recording a return, and undoing one, under both tables: the deal's record with its index entries is
+// one save, whole or not at all, on a full disk at any change and after a stop at any change.
+TEST_F(DealReturns, AReturnAndItsUndoingAreWholeOrNotAtAll) {
+    addDeal("1", "AB-1", "001", {{"BOX", "B1"}});
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runReturn([&](TReturnDealFrm& w) {
+                                        find(w, "1");
+                                        w.DoRtnBtnClick();
+                                        ui::setPickerDate(w.DateRtn, d("05/10/2024"));
+                                        const test::Saving saving;
+                                        w.RecRtnBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE RETURN OF DEAL #1 WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "deal return");
+    EXPECT_EQ(deal("1", "AB-1").GAME_TYPE, 7);
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runReturn([&](TReturnDealFrm& w) {
+                                        expectReturnedViewer();
+                                        find(w, "1");
+                                        const test::Saving saving;
+                                        w.UnDoRtnBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE UNDOING OF THE RETURN OF DEAL #1 WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "undoing a deal's return");
+    EXPECT_EQ(deal("1", "AB-1").GAME_TYPE, 1);
+}
+
+// A deletion and the pack that takes the record out of the file under both tables: the table with
+// the deal or without it, never between, on a full disk at any change and after a stop at any change.
+TEST_F(DealDeletes, ADeletionIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runDelete([&](TDeleteDealFrm& w) {
+                                        find(w, "20");
+                                        const test::Saving saving;
+                                        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                                        w.DeleteBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF DEAL #20 WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "deal deletion (delete and pack)");
+    EXPECT_EQ(recordsInFile(), 5);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using namespace diskposttest;
@@ -529,6 +530,22 @@ TEST_F(WholeInvoice, AFullDiskAtAnyChangeOfRecordAllChangesNothingAndRecordingAg
     std::printf("Record All, full disk: %d failure points tried, %d held, %d lost\n", tried, held, lost);
     EXPECT_GT(tried, 8);
     EXPECT_EQ(lost, 0);
+}
+
+
+// Record All under both tables: a full disk at any change of the save, and a stop of the program at
+// any change (undone at the next start), leave the four deals and their games all on file or none.
+TEST_F(WholeInvoice, RecordAllIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runPoster([] {}, [&] {
+                                        const test::Saving saving;
+                                        post->RecordAllBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE POSTING OF INVOICE INV77 WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "Record All of an invoice (4 deals, 2 new games)");
+    EXPECT_TRUE(invoiceWhole());
 }
 
 }  // namespace

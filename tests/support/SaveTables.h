@@ -15,6 +15,8 @@
 
 namespace test {
 
+class ScriptedHost;
+
 struct FailurePoints {
     int tried = 0, held = 0, lost = 0;
 };
@@ -30,10 +32,35 @@ struct SaveUnderTest {
     std::string notSaved;
     // Whether the full-disk table saves again after each failure (with a sound disk) and compares.
     bool savedAgain = true;
+    // A save made through a window: `save` runs the window, and makes a test::Saving around the press
+    // of its save button. The tables then look at the folder just before and just after that press
+    // (the window still open), and the disk fails, or the program stops, only from the press on: what
+    // the window writes as it opens, or as it closes after the press, is no part of the save. A full
+    // disk ends with the press; a stop lasts to the end, the window's closing refused at the disk too.
+    // The stop is made in this process (CrashAt) instead of in a child process, which must not paint a
+    // window; what the program does after the stop is seen by nobody (throughWindow answers every
+    // message no script expects).
+    bool window = false;
 };
 
 // A save that tells its failure by throwing (its window shows the error): returns the error's text.
 std::function<std::string()> throwing(std::function<void()> save);
+
+// A save made through a window, as `save`: runs `run` (which opens the window, fills it and presses
+// its button, scripting the host's prompts) and gives the errors the person read meanwhile, each
+// message of kind Error, one after another ("" when none came). Every message no script expects is
+// answered as Esc would answer it. An error thrown out of the window is given as thrown.
+std::function<std::string()> throughWindow(ScriptedHost& host, std::function<void()> run);
+
+// Made by a window's `save` around the press of its save button (see SaveUnderTest::window); nothing
+// outside the tables.
+class Saving {
+public:
+    Saving();
+    ~Saving();
+    Saving(const Saving&) = delete;
+    Saving& operator=(const Saving&) = delete;
+};
 
 // The full-disk table. The folder is put back as it was before each try; left as after the whole save.
 FailurePoints fullDiskTable(const SaveUnderTest& s);

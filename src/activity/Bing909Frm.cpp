@@ -16,6 +16,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Settings.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
@@ -669,16 +670,16 @@ void TBing909Frm::FinishedBtnClick() {
     if (mQuit) return;
 
     const activity::BingoSession s = currentSession();
+    // Everything this press writes is one save, whole or not at all; the entries stay for another try.
     dbf::Table& t = dm_.CheckInfo;
-    try {
+    const std::string failed = data::saveWhole(dm_, activity::kBingoSessionSaveName, [&] {
         if (!t.active()) dm_.SafeOpenTable(t);
         t.setFiltered(false);
         activity::appendSessionRecords(t, activity::BingoSessionRecords::records(s));
-    } catch (const std::exception& e) {
+    });
+    if (!failed.empty()) {
         mQuit = true;
-        msg(std::string("THE SESSION WAS NOT SAVED; NOTHING OF IT WAS WRITTEN.\n\r") + e.what() +
-                "\n\r\rCLICK 'OK' TO CONTINUE.",
-            MsgKind::Error);
+        msg(failed, MsgKind::Error);
         return;
     }
     if (eBingo || !entries_.deposit.isNegative()) {

@@ -10,6 +10,7 @@
 #include "activity/DealResultCalc.h"
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Widgets.h"
@@ -23,6 +24,7 @@ using core::Amount;
 namespace {
 
 constexpr const char* kTitle = "Dudarore Vadadod";
+constexpr const char* kGoodsSaveName = "THE BINGO GOODS COUNT";
 constexpr const char* kNoBingoSite = "EXIT AND CHECK FOR A SITE MARKED AS A BINGO SITE.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNotBingoSite = "THIS SITE IS NOT MARKED AS A BINGO SITE.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kNoBeginning =
@@ -265,9 +267,16 @@ void TBingGoodsFrm::SaveBtnClick() {
     }
     if (goodsUsed_.isNegative() && msg(kNegativeUse, MsgKind::Confirmation, Buttons::YesNo, kTitle) == Answer::No)
         return;
+    // The goods used and the month-end inventory: one save, whole or not at all.
     dbf::Table& checkInf = dm_.CheckInfo;
-    if (!checkInf.active()) dm_.SafeOpenTable(checkInf);
-    activity::BingoGoodsCalc::record(checkInf, activity::BingoGoodsCalc::records(in, ending_, goodsUsed_));
+    const std::string failed = data::saveWhole(dm_, kGoodsSaveName, [&] {
+        if (!checkInf.active()) dm_.SafeOpenTable(checkInf);
+        activity::BingoGoodsCalc::record(checkInf, activity::BingoGoodsCalc::records(in, ending_, goodsUsed_));
+    });
+    if (!failed.empty()) {
+        msg(failed, MsgKind::Error);
+        return;
+    }
     if (!goodsUsed_.isZero()) {
         SavedLab->show();
         SaveBtn->setEnabled(false);

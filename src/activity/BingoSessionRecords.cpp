@@ -143,7 +143,7 @@ std::vector<data::CheckInfoRecord> BingoSessionRecords::records(const BingoSessi
 }
 
 void appendSessionRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records) {
-    data::appendAllOrNone(checkInf, records, "THE BINGO SESSION");
+    data::appendAllOrNone(checkInf, records, kBingoSessionSaveName);
 }
 
 }  // namespace activity

@@ -66,6 +66,9 @@ public:
                                     core::Amount merchandise);
 };
 
+// The save as the person knows it (what a failure or an undone save names).
+inline constexpr const char* kBingoSessionSaveName = "THE BINGO SESSION";
+
 // Appends a save's records all or none: a failure takes back the records this save appended and
 // passes the error on, so no gross record is ever left without its net.
 void appendSessionRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records);

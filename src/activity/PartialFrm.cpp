@@ -19,6 +19,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/SaveUnit.h"
+#include "data/WholeSave.h"
 #include "data/SerialNumber.h"
 #include "data/Settings.h"
 #include "data/dmForm.h"
@@ -27,6 +28,7 @@
 #include "inventory/DealWindows.h"
 #include "inventory/EditDealFrm.h"
 #include "masterdata/EditGameFrm.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
@@ -46,6 +48,7 @@ namespace DEALINFO = data::DEALINFO;
 
 constexpr int kModePaidIn = 0, kModePrizes = 1;
 constexpr const char* kTitle = " Open Deal Results";
+constexpr const char* kSummarySaveName = "THE RECORDING OF THE SUMMARY'S DEPOSITS";
 constexpr const char* kRecordTitle = "Dudarore Vadadod";
 
 std::string money(Amount a) { return core::formatNumber(a, "0.00"); }
@@ -702,12 +705,20 @@ void TPartialFrm::PrintBtnClick() {
         // The records go with the totals, once the page is being printed.
         Amount citTotal;
         if (!s.totalRecords.empty() || !s.chipsChange.isZero()) {
-            dm_.CheckInfo.setFiltered(false);
-            if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
-            appendDepositRecords(dm_.CheckInfo, s.totalRecords);
-            if (!s.chipsChange.isZero())
-                citTotal = recordChipsInTransit(dm_.CheckInfo, in.summaryDate, s.chipsChange, in.orgLic);
-            markLogRecorded(dm_.WayOut);
+            // The deposits, the chips in transit and the log's mark that they are recorded: one save,
+            // whole or not at all. A summary whose records were not saved is not printed.
+            const std::string failed = data::saveWhole(dm_, kSummarySaveName, [&] {
+                dm_.CheckInfo.setFiltered(false);
+                if (!dm_.CheckInfo.active()) dm_.SafeOpenTable(dm_.CheckInfo);
+                appendDepositRecords(dm_.CheckInfo, s.totalRecords);
+                if (!s.chipsChange.isZero())
+                    citTotal = recordChipsInTransit(dm_.CheckInfo, in.summaryDate, s.chipsChange, in.orgLic);
+                markLogRecorded(dm_.WayOut);
+            });
+            if (!failed.empty()) {
+                msg(failed, MsgKind::Error);
+                throw print::Error("THE SUMMARY'S DEPOSITS WERE NOT RECORDED.");
+            }
         }
         PrintSum(f, s, citTotal, triWheel);
         setTextOf(Chips, "0");

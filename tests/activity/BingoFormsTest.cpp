@@ -950,8 +950,9 @@ TEST_F(BingoForms, ASessionWhoseFiguresNoGrossRecordHoldsIsNotSaved) {
         amount(w, w.Coupon, "-999999999");
         amount(w, w.FloorSales, "-999999999");
         deposit(w, "100");
-        host.expectMessage("THE SESSION WAS NOT SAVED; NOTHING OF IT WAS WRITTEN.\n\rTHE COUPONS AND FLOOR SALES DO NOT "
-                           "FIT WHOLE IN THE GROSS RECORD ('1A'), WHICH HOLDS 30 CHARACTERS");
+        host.expectMessage("THE BINGO SESSION WAS NOT SAVED, AND NOTHING WAS CHANGED: EVERY TABLE IS AS IT WAS BEFORE THE "
+                           "SAVE.\n\nTHE COUPONS AND FLOOR SALES DO NOT FIT WHOLE IN THE GROSS RECORD ('1A'), WHICH "
+                           "HOLDS 30 CHARACTERS");
         w.FinishedBtnClick();
         EXPECT_TRUE(w.mQuit);
     });

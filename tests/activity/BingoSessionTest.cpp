@@ -11,6 +11,7 @@
 #include "activity/BingoSessionRecords.h"
 #include "platform/dbf/Journal.h"
 #include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 #include "data/DataFixture.h"
 #include "data/FailingDisk.h"
 #include "data/RecordEdit.h"
@@ -334,53 +335,13 @@ TEST_F(BingoSave, ASaveIsWrittenWholeOrNotAtAll) {
 TEST_F(BingoSave, AFullDiskOrAStopAtAnyChangeLeavesTheSessionWholeOrAbsent) {
     const auto records = BingoSessionRecords::records(session(standard()));
     dm->closeAll();
-    const test::Snapshot original = test::snapshot(folder);
-    const auto putBackOriginal = [&] { test::putBack(folder, original); };
     dbf::Table& t = dm->CheckInfo;
-    test::Snapshot after;
-    for (const bool crash : {false, true}) {
-        int tried = 0;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE((crash ? "stopped before change " : "failing change ") + std::to_string(n));
-            putBackOriginal();
-            t.open();
-            const test::Snapshot before = test::snapshot(folder, crash);
-            bool reached = false, failed = false;
-            {
-                std::optional<test::FailingDisk> disk;
-                std::optional<test::CrashAt> stop;
-                if (crash)
-                    stop.emplace(folder, n);
-                else
-                    disk.emplace(folder, n);
-                try {
-                    appendSessionRecords(t, records);
-                } catch (const dbf::Error&) {
-                    failed = true;
-                }
-                try {
-                    if (crash) t.close();
-                } catch (const dbf::Error&) {
-                }
-                reached = crash ? stop->crashed() : disk->failed();
-            }
-            if (!reached) {
-                t.close();
-                after = test::snapshot(folder, true);
-                break;
-            }
-            ++tried;
-            if (crash) {
-                EXPECT_NE(dbf::journal::recover(folder, "data").outcome, dbf::journal::Recovery::Outcome::Kept);
-                const test::Snapshot now = test::snapshot(folder, true);
-                EXPECT_TRUE(now == before || (!after.empty() && now == after)) << test::differences(before, now);
-            } else if (failed) {
-                EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
-            }
-            t.close();
-        }
-        EXPECT_GT(tried, 5);
-    }
+    test::expectWholeOrNothing({folder, test::throwing([&] {
+                                    if (!t.active()) t.open();
+                                    appendSessionRecords(t, records);
+                                }),
+                                [&] { dm->closeAll(); }, ""},
+                               "bingo session records");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "finance/EditFinFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Widgets.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using core::Date;
@@ -277,13 +278,38 @@ TEST_F(BingoWindow, AFailedSaveWritesNothingAndSaysSo) {
         w.TheDepositExit();
         if (!dm->CheckInfo.active()) dm->CheckInfo.open();
         dm->CheckInfo.setFileOps(std::make_shared<datatest::FailingDisk>(4));
-        host.expectMessage("THE SESSION WAS NOT SAVED; NOTHING OF IT WAS WRITTEN.");
+        host.expectMessage("THE BINGO SESSION WAS NOT SAVED, AND NOTHING WAS CHANGED");
         w.FinishedBtnClick();
         dm->CheckInfo.setFileOps(nullptr);
         EXPECT_TRUE(w.mQuit);
         EXPECT_EQ(ui::textOf(w.Admission), "100.00");  // the entries stay for another try
     });
     EXPECT_TRUE(records().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// One press of "&Finished" writes the session's records and nothing else, as one save: on a full disk
+// at any of its changes nothing is written and the person is told so, and a stop of the program at any
+// of them is undone at the next start.
+TEST_F(BingoWindow, OnePressOfFinishedIsWholeOrNotAtAll) {
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    session([&](TBing909Frm& w) {
+                                        amount(w, w.Admission, "100");
+                                        amount(w, w.InCash, "40");
+                                        type(w.TheDeposit, "60");
+                                        w.TheDepositExit();
+                                        const test::Saving saving;
+                                        w.FinishedBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE BINGO SESSION WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "bingo session (the window's Finished)");
+    EXPECT_EQ(records().size(), 4u);
 }
 
 }  // namespace

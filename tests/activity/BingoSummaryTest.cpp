@@ -24,6 +24,7 @@
 #include "data/Records.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Widgets.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using activity::BingoOccasionWalker;
@@ -346,6 +347,30 @@ TEST_F(BingoGoods, TheGoodsUsedAreRecordedOnceWithTheMonthEndInventory) {
     EXPECT_EQ(inventory[1].CHK_AMT, money("600"));
     EXPECT_EQ(inventory[1].CHK_DATE, day("03/31/2025"));
     EXPECT_EQ(inventory[1].PAY_TO, "Site BINGO INVENTORY");
+}
+
+// The goods used ("22") and the month-end inventory ("89") are one save: on a full disk at any of its
+// changes neither is written and the person is told so, and a stop of the program at any of them is
+// undone at the next start.
+TEST_F(BingoGoods, TheGoodsUsedAndTheInventoryAreWholeOrNotAtAll) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY")});
+    addPaperInvoice("003", "03/05/2025", "300.00");
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    goodsWindow([&](TBingGoodsFrm& w) {
+                                        month(w, 3, 2025);
+                                        w.BeginBtnClick();
+                                        ending(w, "600");
+                                        const test::Saving saving;
+                                        w.SaveBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE BINGO GOODS COUNT WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "bingo goods used with the month-end inventory");
+    ASSERT_EQ(checkRecords("22").size(), 1u);
+    EXPECT_EQ(checkRecords("22")[0].CHK_AMT, money("200"));
+    EXPECT_EQ(checkRecords("89").size(), 2u);
 }
 
 TEST(BingoGoodsCalc, TheRecordsAreDatedTheMonthEndAndTheDayBefore) {

@@ -31,6 +31,7 @@
 #include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
 #include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 #include "session/Registry.h"
 
 using namespace activitytest;
@@ -943,47 +944,22 @@ TEST_F(WholeClosing, AFullDiskAtAnyChangeOfTheSaveChangesNothingAndASecondSaveIs
     }
 }
 
-TEST_F(WholeClosing, AStopAtAnyChangeOfTheSaveIsUndoneAtTheNextStart) {
+// Both tables over the save, in either deposit mode: the full disk, and a stop of the program at any
+// change of the save, undone at the next start.
+TEST_F(WholeClosing, TheSaveIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
     for (const int mode : {kEach, kDaily}) {
-        std::vector<test::Snapshot> stops;
-        test::Snapshot before, after;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE("stopped before change " + std::to_string(n));
-            putBackOriginal();
-            bool crashed = false;
-            {
-                std::optional<test::CrashAt> crash;
-                try {
-                    closeDeal42(mode, [&](TResultNowFrm& w) {
-                        before = test::snapshot(folder, true);
-                        crash.emplace(folder, n);
-                        host.answerAnyMessage(true);  // what the program shows after the stop is seen by nobody
-                        w.SaveBtnClick();
-                        if (!crash->crashed()) after = test::snapshot(folder, true);
-                    });
-                } catch (const std::exception&) {
-                    // the closing of the window after the stop: its writes are refused too
-                }
-                crashed = crash && crash->crashed();
-                try {
-                    dm->closeAll();
-                } catch (const std::exception&) {
-                }
-                host.answerAnyMessage(false);
-            }
-            if (!crashed) break;
-            // the next start
-            const dbf::journal::Recovery r = dbf::journal::recover(folder, "data");
-            if (r.outcome != dbf::journal::Recovery::Outcome::None)
-                EXPECT_EQ(r.outcome, dbf::journal::Recovery::Outcome::Undone);
-            stops.push_back(test::snapshot(folder, true));
-        }
-        EXPECT_GT(stops.size(), 5u);
-        for (std::size_t i = 0; i < stops.size(); ++i)
-            EXPECT_TRUE(stops[i] == before || stops[i] == after)
-                << "stop " << i + 1 << ": " << test::differences(before, stops[i]) << " / "
-                << test::differences(after, stops[i]);
-        EXPECT_NE(before, after);
+        putBackOriginal();
+        test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                        closeDeal42(mode, [&](TResultNowFrm& w) {
+                                            const test::Saving saving;
+                                            w.SaveBtnClick();
+                                        });
+                                    }),
+                                    [&] { dm->closeAll(); },
+                                    "THE CLOSING OF DEAL #42 WAS NOT SAVED, AND NOTHING WAS CHANGED", false, true},
+                                   mode == kDaily ? "deal results, the day's total deposit"
+                                                  : "deal results, one deposit record a deal");
+        EXPECT_TRUE(savedWhole(mode));
     }
 }
 

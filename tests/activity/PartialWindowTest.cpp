@@ -23,6 +23,7 @@
 #include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
 #include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 
 using namespace activitytest;
 using core::Date;
@@ -485,41 +486,56 @@ TEST_F(WholePartial, AFullDiskAtAnyChangeOfAnEntryChangesNothingAndASecondSaveLo
     EXPECT_GT(held, 5);
 }
 
-TEST_F(WholePartial, AStopAtAnyChangeOfAnEntryIsUndoneAtTheNextStart) {
-    std::vector<test::Snapshot> stops;
-    test::Snapshot before, after;
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE("stopped before change " + std::to_string(n));
-        putBackOriginal();
-        std::optional<test::CrashAt> crash;
-        try {
-            enter([&](TPartialFrm& w) {
-                before = test::snapshot(folder, true);
-                crash.emplace(folder, n);
-                host.answerAnyMessage(true);  // what the program shows after the stop is seen by nobody
-                w.SaveBtnClick();
-                if (!crash->crashed()) after = test::snapshot(folder, true);
-            });
-        } catch (const std::exception&) {
-            // the window's closing after the stop: its writes are refused too
+// Both tables over the entry: the full disk, and a stop of the program at any change of the save,
+// undone at the next start.
+TEST_F(WholePartial, AnEntryIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    enter([&](TPartialFrm& w) {
+                                        host.answerAnyMessage(true);
+                                        const test::Saving saving;
+                                        w.SaveBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE ENTRY FOR DEAL #101 WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "partial results, an entry with its deposit record");
+    EXPECT_TRUE(savedWhole());
+}
+
+// The printed summary's records (a deposit total per site and family, and the log marked recorded) are
+// one save: on a full disk at any of its changes none is written, the person is told so and nothing is
+// printed; a stop of the program at any of them is undone at the next start.
+TEST_F(Partial, TheSummarysRecordsAreWholeOrNotAtAll) {
+    addOpenDeal("402", "PT-1", "001", 10);
+    addOpenDeal("403", "PT-1", "003", 10);
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        choose(w.DepositBox, kDealOnly);
+        for (const char* serial : {"402", "403"}) {
+            get(w, serial);
+            amount(w, w.Deposit, "25.00");
+            w.SaveBtnClick();
         }
-        const bool crashed = crash && crash->crashed();
-        try {
-            dm->closeAll();
-        } catch (const std::exception&) {
-        }
-        crash.reset();
-        host.answerAnyMessage(false);
-        if (!crashed) break;
-        const dbf::journal::Recovery r = dbf::journal::recover(folder, "data");
-        if (r.outcome != dbf::journal::Recovery::Outcome::None) EXPECT_EQ(r.outcome, dbf::journal::Recovery::Outcome::Undone);
-        stops.push_back(test::snapshot(folder, true));
-    }
-    EXPECT_GT(stops.size(), 5u);
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        EXPECT_TRUE(stops[i] == before || stops[i] == after)
-            << "stop " << i + 1 << ": " << test::differences(before, stops[i]) << " / " << test::differences(after, stops[i]);
-    EXPECT_NE(before, after);
+        choose(w.DepositBox, kTotal);  // kept as the window closes, as each run of it keeps it
+    });
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    host.expectMessage("IS THIS A CONTINUATION SESSION?", Answer::Yes);
+                                    run([&](TPartialFrm& w) {
+                                        choose(w.DepositBox, kTotal);
+                                        ui::setPickerDate(w.SumDate, d("03/31/2026"));
+                                        host.expectPrint(std::string("summary.pdf"));
+                                        const test::Saving saving;
+                                        w.PrintBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE RECORDING OF THE SUMMARY'S DEPOSITS WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "partial results, the printed summary's deposit totals and the log's mark");
+    const auto records = deposits();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].CHK_AMT, amt("25.00"));
+    EXPECT_EQ(records[0].CHK_DATE, d("03/31/2026"));
 }
 
 }  // namespace

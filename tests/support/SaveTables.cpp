@@ -133,14 +133,15 @@ FailurePoints windowCrashTable(const SaveUnderTest& s) {
         putBack(s.folder, start);
         // The stop lasts to the end: the window's closing after it is refused at the disk too.
         std::optional<CrashAt> crash;
+        bool stopped = false;  // within the press: a stop only while the window closes is past the save
         Press p;
         p.begin = [&] { crash.emplace(s.folder, n); };
+        p.end = [&] { stopped = crash && crash->crashed(); };
         pressOnce(s, p);
         try {
             s.closeAll();
         } catch (const std::exception&) {
         }
-        const bool stopped = crash && crash->crashed();
         crash.reset();
         if (!stopped) {
             EXPECT_EQ(differences(sound.after, p.after), "");

@@ -15,6 +15,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/Settings.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "finance/Allocation.h"
 #include "finance/EditFinShortFrm.h"
@@ -41,6 +42,8 @@ constexpr const char* kAddCaption = " Add to Financial Records";
 constexpr const char* kEditCaption = " Edit Financial Records";
 constexpr const char* kEftTitle = "Please Choose ...";
 constexpr const char* kConfirmTitle = " Please Confirm...";
+constexpr const char* kEntrySaveName = "THE FINANCIAL ENTRY";
+constexpr const char* kDeletionName = "THE DELETION OF THE RECORD";
 constexpr const char* kMsgDelete = "WE SHOULD DELETE THIS RECORD?";
 constexpr const char* kMsgRecordGone =
     "THIS FINANCIAL RECORD IS NO LONGER ON FILE.\n\rIT MAY HAVE BEEN DELETED OR CHANGED ELSEWHERE.\n\r\r"
@@ -617,7 +620,6 @@ void TEditFinFrm::SaveShort() {
     for (const data::CheckInfoRecord& r :
          shortageRecords(e, mBarShort, reg_.MainFrm ? reg_.MainFrm->mOrgLic : std::string()))
         data::appendRecord(dm_.CheckInfo, r);
-    msg(kMsgShortageRecorded);
 }
 
 void TEditFinFrm::SaveBtnClick() {
@@ -645,9 +647,22 @@ void TEditFinFrm::SaveBtnClick() {
             }
         }
     }
-    if (!SaveCheck()) return;
-    if (offerReview_) offerLg100cReview(e.date);
-    if (shortageShown_ && mBarShort > core::Amount()) SaveShort();
+    // The check, its payee remembered and a bar rent's shortage pair: one save, whole or not at all
+    // (an LG100C review offered meanwhile and saved goes with it). The entry stays for another try.
+    bool saved = false, shortage = false;
+    const std::string failed = data::saveWhole(dm_, kEntrySaveName, [&] {
+        if (!SaveCheck()) return;
+        if (offerReview_) offerLg100cReview(e.date);
+        shortage = shortageShown_ && mBarShort > core::Amount();
+        if (shortage) SaveShort();
+        saved = true;
+    });
+    if (!failed.empty()) {
+        msg(failed, MsgKind::Error);
+        return;
+    }
+    if (!saved) return;
+    if (shortage) msg(kMsgShortageRecorded);
     mBarShort = core::Amount();
     shortageShown_ = false;
     if (dateLooksOld(e.date, core::Date::today())) msg(kMsgOldYear);
@@ -773,15 +788,17 @@ void TEditFinFrm::DeleteBtnClick() {
         return;
     }
     t.gotoBookmark(mRecNo);
-    t.deleteRecord();
+    // The deletion and the pack that takes the record out: one save, whole or not at all.
     QApplication::setOverrideCursor(Qt::WaitCursor);  // the hourglass while the table is packed
-    try {
+    const std::string failed = data::saveWhole(dm_, kDeletionName, [&] {
+        t.deleteRecord();
         dm_.PackTable(t);
-    } catch (...) {
-        normalCursor();
-        throw;
-    }
+    });
     normalCursor();
+    if (!failed.empty()) {
+        msg(failed, MsgKind::Error);
+        return;
+    }
     mDeleted = true;
     setModalResult(mrOk);
 }

@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "data/Records.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "finance/EntryFields.h"
 #include "finance/UseLine.h"
@@ -106,8 +107,15 @@ void TGetPrevFrm::DeleteBtnClick() {
     if (!t.active() || t.isEmpty() || t.eof()) return;
     if (msg(kMsgConfirmDelete, MsgKind::Confirmation, Buttons::OkCancel) != Answer::Ok) return;
     const std::string first = core::leadingChars(data::PREV_PAY::PAY_TO.get(t), 1);
-    t.deleteRecord();
-    dm_.PackTable(t);
+    // The deletion and the pack that takes the record out: one save, whole or not at all.
+    if (const std::string failed = data::saveWhole(dm_, "THE DELETION OF THE PAYEE", [&] {
+            t.deleteRecord();
+            dm_.PackTable(t);
+        });
+        !failed.empty()) {
+        msg(failed, MsgKind::Error);
+        return;
+    }
     t.findNearest(first);
     if (t.eof()) t.last();
     ds_->refresh();

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "finance/TranslationTable.h"
 #include "platform/ui/Widgets.h"
@@ -231,16 +232,15 @@ void TQuickTFrm::DeleteBtnClick() {
     if (msg("WE SHOULD DELETE THIS RECORD?", MsgKind::Confirmation, Buttons::OkCancel, " Please Confirm...") ==
             Answer::Ok &&
         mark >= 0 && dm_.QuickCat.bookmarkValid(mark)) {
+        // The deletion and the pack that takes the record out: one save, whole or not at all.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
+        const std::string failed = data::saveWhole(dm_, "THE DELETION OF THE RECORD", [&] {
             dm_.QuickCat.gotoBookmark(mark);
             dm_.QuickCat.deleteRecord();
             dm_.PackTable(dm_.QuickCat);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
+        });
         QApplication::restoreOverrideCursor();
+        if (!failed.empty()) msg(failed, MsgKind::Error);
     }
     refresh(0);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "data/dmForm.h"
+#include "data/WholeSave.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
@@ -77,9 +78,16 @@ bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
     if (!t.active() || t.isEmpty()) return false;
     if (!ui::askOkCancel(form.host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation))
         return false;
+    // The deletion and the pack that takes the record out: one save, whole or not at all.
+    if (const std::string failed = data::saveWhole(dm, "THE DELETION OF THE RECORD", [&] {
+            t.deleteRecord();
+            dm.PackTable(t);
+        });
+        !failed.empty()) {
+        form.msg(failed, ui::MsgKind::Error);
+        return false;
+    }
     try {
-        t.deleteRecord();
-        dm.PackTable(t);
         t.first();
     } catch (const dbf::Error& e) {
         // The editor shows the table as it now stands.

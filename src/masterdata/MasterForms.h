@@ -81,8 +81,9 @@ void openSitesAtFirst(TdmForm& dm);
 void closeSites(ui::Form& form, TdmForm& dm);
 
 // "Delete" of a master-data editor: asks "WE SHOULD DELETE THIS RECORD?" (" Please Confirm...", OK and
-// Cancel); on OK deletes the current record, packs the table and goes to its first record. Engine
-// errors are told. True when the record was deleted.
+// Cancel); on OK deletes the current record, packs the table and goes to its first record. The
+// deletion and the pack are one save: when either fails the table is as it was, the person is told
+// what was not saved, and false is returned. True when the record was deleted.
 bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& table);
 
 // The fields of a distributor, as the add window and the editor both lay them out.

@@ -22,6 +22,7 @@
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
@@ -37,6 +38,9 @@ namespace {
 namespace WAYOUT = data::WAYOUT;
 namespace SITEINFO = data::SITEINFO;
 namespace DEALINFO = data::DEALINFO;
+
+constexpr const char* kMarkFundLossName = "THE MARKING OF THE PRINTED DEALS AS FUND LOSS";
+constexpr const char* kMarkDestroyedName = "THE MARKING OF THE PRINTED DEALS AS DESTROYED";
 
 constexpr int kLinesPerPage = 15;
 constexpr const char* kAllSitesComplete = "PRINTER INFORMATION, ALL SITES, COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.";
@@ -360,16 +364,20 @@ void TSchedB2Frm::markPrinted(const std::vector<std::pair<std::string, std::stri
     if (SaveAsFundLoss->isChecked()) type = 18;
     else if (SaveAsDestroyed->isChecked()) type = 19;
     if (type == 0) return;
+    // Every printed deal takes the type, or none does: one save.
     dbf::Table& deals = dm_.DealInfo;
-    deals.setFiltered(false);
-    dm_.SafeOpenTable(deals);
-    for (const auto& [serial, form] : printed) {
-        if (!deals.locate(std::vector<std::string>{"SERIAL_NUM", "MANF_FORM"}, {serial, form})) continue;
-        data::RecordEdit edit(deals, data::RecordEdit::Edit);
-        DEALINFO::GAME_TYPE.set(deals, type);
-        edit.post();
-    }
-    deals.close();
+    const std::string failed = data::saveWhole(dm_, type == 18 ? kMarkFundLossName : kMarkDestroyedName, [&] {
+        deals.setFiltered(false);
+        dm_.SafeOpenTable(deals);
+        for (const auto& [serial, form] : printed) {
+            if (!deals.locate(std::vector<std::string>{"SERIAL_NUM", "MANF_FORM"}, {serial, form})) continue;
+            data::RecordEdit edit(deals, data::RecordEdit::Edit);
+            DEALINFO::GAME_TYPE.set(deals, type);
+            edit.post();
+        }
+        deals.close();
+    });
+    if (!failed.empty()) msg(failed, ui::MsgKind::Error);
 }
 
 void TSchedB2Frm::PrintThisBtnClick() {

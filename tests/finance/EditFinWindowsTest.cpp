@@ -24,6 +24,8 @@
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using core::Date;
@@ -476,6 +478,40 @@ TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
     ASSERT_EQ(records().size(), 1u);
 }
 
+// A bar's rent check with a shortage writes the check, its payee remembered and the shortage pair as
+// one save: on a full disk at any of its changes nothing is written and the person is told so, and a
+// stop of the program at any of them is undone at the next start.
+TEST_F(EditFinWindows, ARentCheckWithItsShortagePairIsWholeOrNotAtAll) {
+    {
+        dbf::Table& t = siteRecord("001");
+        t.edit();
+        t.field("BAROP").setBoolean(true);
+        t.post();
+        dm->SiteInfo.close();
+    }
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runAdd(recent(1), [&] {
+                                        typeRecord("2002", "Corner Bar", "500", "H", "001");
+                                        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+                                            ui::setTextOf(reg.EditFinShortFrm->ShortAmt, "40");
+                                            reg.EditFinShortFrm->SaveBtnClick();
+                                            return ui::mrOk;
+                                        });
+                                        const test::Saving saving;
+                                        w->SaveBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE FINANCIAL ENTRY WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "financial entry, a bar's rent check with its shortage pair");
+    const auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].ACCT_NUM, " M");
+    EXPECT_EQ(r[2].ACCT_NUM, " H");
+    EXPECT_EQ(r[2].CHK_AMT, amt("40"));
+}
+
 TEST_F(EditFinWindows, APrizeCheckOfABingoSessionIsNotRememberedAndTheNextStartsAsOne) {
     // The bingo session window's "&Finished", as it will call the entry window.
     w->PrizeCheckHandOff = {true, true, "003"};
@@ -606,6 +642,49 @@ TEST_F(EditFinWindows, OfTwoDepositsOfOneDateTheOneChosenIsEdited) {
     const auto left = records();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].PAY_TO, "PT 1002");
+}
+
+// A record's deletion and the pack that takes it out of the file are one save, and so is a payee's
+// in the payee list: on a full disk at any of their changes the table keeps the record and the person
+// is told so, and a stop of the program at any of them is undone at the next start.
+TEST_F(EditFinWindows, ADeletionWithItsPackIsWholeOrNotAtAll) {
+    const std::int64_t first = addRecord(rec("00", day(3, 12, 2025), "100", "PT 1001", 0, "001"));
+    addRecord(rec("00", day(3, 12, 2025), "200", "PT 1002", 0, "001"));
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runEdit(first, [&] {
+                                        const test::Saving saving;
+                                        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                                        w->DeleteBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF THE RECORD WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "financial record deletion (delete and pack)");
+    ASSERT_EQ(records().size(), 1u);
+
+    dbf::Table& t = dm->Prev_Pay;
+    t.open();
+    for (const char* name : {"ACME SUPPLY CO", "BINGO KING", "CITY OF X"})
+        data::appendRecord(t, data::Prev_PayRecord{name, "12345", " K", "000"});
+    dm->closeAll();
+    TGetPrevFrm* p = reg.GetPrevFrm;
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    p->mPayTo = "BINGO";
+                                    host.expectModal("TGetPrevFrm", [&](ui::Form&) {
+                                        const test::Saving saving;
+                                        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+                                        p->DeleteBtnClick();
+                                        return ui::mrCancel;
+                                    });
+                                    p->ShowModal();
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF THE PAYEE WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "payee deletion (delete and pack)");
+    t.open();
+    EXPECT_FALSE(t.locate("PAY_TO", "BINGO KING"));
+    t.close();
 }
 
 TEST_F(EditFinWindows, AClearedRecordKeepsItsClearingDateUnlessMarkedOutstandingAgain) {

@@ -32,6 +32,7 @@
 #include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
 #include "support/TempDrive.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using core::Date;
@@ -1111,6 +1112,28 @@ TEST_F(QuickWindows, AFileThatCannotBeReadWholeIsRefusedByName) {
     const auto bytes = finance::readImportFile(tooLarge, error);
     ASSERT_TRUE(bytes) << error;
     EXPECT_EQ(bytes->size(), core::kLargestImportFile);
+}
+
+// A translation's deletion and the pack that takes it out of the file are one save: on a full disk at
+// any of their changes the translation stays and the person is told so, and a stop of the program at
+// any of them is undone at the next start.
+TEST_F(QuickWindows, DeletingATranslationIsWholeOrNotAtAll) {
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    host.expectModal("TQuickTFrm", [&](ui::Form&) {
+                                        TQuickTFrm& t = *reg.QuickTFrm;
+                                        t.moveTo(0);
+                                        const test::Saving saving;
+                                        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                                        t.DeleteBtnClick();
+                                        return ui::mrCancel;
+                                    });
+                                    main->MenuQtableClick();
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF THE RECORD WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "translation table deletion (delete and pack)");
+    EXPECT_EQ(translation("Corner"), "(none)");
 }
 
 TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {

@@ -21,6 +21,7 @@
 #include "gcb/SchedC2Frm.h"
 #include "platform/ui/DatePicker.h"
 #include "support/PrintedPlaces.h"
+#include "support/SaveTables.h"
 
 using namespace gcbtest;
 
@@ -491,6 +492,26 @@ TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {
     dm->Report_D.open();
     EXPECT_TRUE(dm->Report_D.isEmpty());
     dm->Report_D.close();
+}
+
+// A Schedule D item's deletion and the pack that takes it out of the file are one save (Apply writes
+// the one item): on a full disk at any of their changes the item stays and the person is told so, and
+// a stop of the program at any of them is undone at the next start.
+TEST_F(EditRptD, DeletingAnItemIsWholeOrNotAtAll) {
+    addD("b5", "");
+    addD("b3(i)", "");
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    edit([&] {
+                                        const test::Saving saving;
+                                        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+                                        ed->DeleteBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF THE ITEM WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "Schedule D item deletion (delete and pack)");
+    EXPECT_EQ(stored().STATE_CODE, "b3(i)");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using datatest::Record;
@@ -507,6 +508,29 @@ TEST_F(GameWindows, EditorDeleteShowsTheFirstGame) {
     });
     edit->ShowModal();
     dm->GameInfo.close();
+    EXPECT_EQ(gameCount(), 1);
+}
+
+// The editor's deletion and the pack that takes the game out of the file are one save: on a full disk
+// at any of their changes the game stays and the person is told so, and a stop of the program at any of
+// them is undone at the next start.
+TEST_F(GameWindows, EditorDeleteIsWholeOrNotAtAll) {
+    addGames({game("AA-1", "FIRST", 1, "1.00", "100", "80", "20"), game("ZZ-9", "LAST", 1, "1.00", "100", "80", "20")});
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    dm->GameInfo.open();
+                                    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "ZZ-9"));
+                                    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+                                        const test::Saving saving;
+                                        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                                        edit->DeleteBtnClick();
+                                        return ui::mrCancel;
+                                    });
+                                    edit->ShowModal();
+                                }),
+                                [&] { dm->closeAll(); }, "THE DELETION OF THE RECORD WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "master data deletion, a game (delete and pack)");
     EXPECT_EQ(gameCount(), 1);
 }
 

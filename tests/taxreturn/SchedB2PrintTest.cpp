@@ -21,6 +21,7 @@
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/SchedB2Frm.h"
 #include "taxreturn/SchedBFrm.h"
+#include "support/SaveTables.h"
 
 using b2test::B2Fixture;
 
@@ -208,6 +209,28 @@ TEST_F(B2Print, SaveAsFundLossMarksDealsOfEveryGameAfterAGameHistory) {
     });
     for (const char* s : {"101", "102"}) EXPECT_EQ(gameTypeOf(s), 18) << s;
     EXPECT_NE(rowWith(0, "CD-2"), "");
+}
+
+// Marking the printed deals as fund loss is one save: on a full disk at any of its changes no deal is
+// marked and the person is told so, and a stop of the program at any of them is undone at the next
+// start.
+TEST_F(B2Print, MarkingThePrintedDealsIsWholeOrNotAtAll) {
+    addDeals(3, {{"INITIAL", "AB"}});
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    openSite(false, 3, 2024, byInitials, [&](TSchedB2Frm& w) {
+                                        w.SaveAsFundLoss->setChecked(true);
+                                        w.SaveAsFundLossClick();
+                                        host.expectPrint(std::string());
+                                        const test::Saving saving;
+                                        w.PrintThisBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE MARKING OF THE PRINTED DEALS AS FUND LOSS WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "Schedule B2 list, printed deals marked as fund loss (3 deals)");
+    for (const char* s : {"101", "102", "103"}) EXPECT_EQ(gameTypeOf(s), 18) << s;
 }
 
 TEST_F(B2Print, AListWithoutInitialsNeverChangesADeal) {

@@ -265,6 +265,41 @@ TEST_F(MonthIndexScanTest, TheNextSessionsAnswerFromTheKeptCopyAsTheScan) {
     expectAnswersAsTheScan("the third session");
 }
 
+// Tables of a few records, their days in every order, all blank or far apart: the index sorts them as
+// the scan finds them, in memory and in the copy the next session takes.
+TEST_F(MonthIndexScanTest, FewRecordsInAnyOrder) {
+    const struct {
+        const char* name;
+        std::vector<Record> deals;
+        std::vector<std::string> checks;
+    } tables[] = {
+        {"none", {}, {}},
+        {"one", {deal("201", "001", "03/02/2024", "")}, {"5"}},
+        {"two, the later first",
+         {deal("201", "001", "03/02/2024", "03/05/2024"), deal("202", "002", "03/01/2024", "03/04/2024")},
+         {"1002", "1001"}},
+        {"two, a blank and a null date", {deal("201", "001", "", ""), deal("202", "001", "03/01/2024", kNull)}, {"0", "0"}},
+        {"all blank", {deal("201", "001", "", ""), deal("202", "002", "", ""), deal("203", "002", "", "")}, {}},
+        {"three, the middle first",
+         {deal("201", "001", "03/03/2024", "03/03/2024"), deal("202", "002", "03/01/2024", ""),
+          deal("203", "001", "03/02/2024", "01/01/1990")},
+         {"999999", "1", "500000"}},
+        {"a century apart", {deal("201", "001", "12/31/2099", "01/01/1901"), deal("202", "001", "01/01/1901", "12/31/2099")}, {"7", "7"}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        dm->DealInfo.emptyTable();
+        dm->Inv_Info.emptyTable();
+        fill(dm->DealInfo, t.deals);
+        for (const std::string& c : t.checks) datatest::appendRecord(dm->Inv_Info, invoice("I" + c, c));
+        expectAnswersAsTheScan("in memory");
+        newSession();
+        askSites_ = false;  // the copy read a part at a time
+        expectAnswersAsTheScan("the next session");
+        askSites_ = true;
+    }
+}
+
 // A kept copy is taken only when whole and made for this table: any bit of it damaged (its head, the
 // site texts, the sums, the items), the other table's copy, a copy cut short or grown, and the answers
 // are still the scan's, without an error or a wait.

@@ -284,6 +284,11 @@ TEST_F(MonthIndexScanTest, FewRecordsInAnyOrder) {
          {deal("201", "001", "03/03/2024", "03/03/2024"), deal("202", "002", "03/01/2024", ""),
           deal("203", "001", "03/02/2024", "01/01/1990")},
          {"999999", "1", "500000"}},
+        {"the lowest day before a blank one",
+         {deal("201", "001", "03/01/2024", ""), deal("202", "001", "", "03/01/2024"), deal("203", "002", "03/02/2024", "03/02/2024")},
+         {}},
+        {"on both sides of the first day counted", {deal("201", "001", "01/19/1900", "12/20/1899"), deal("202", "001", "12/20/1899", "01/19/1900")},
+         {}},
         {"a century apart", {deal("201", "001", "12/31/2099", "01/01/1901"), deal("202", "001", "01/01/1901", "12/31/2099")}, {"7", "7"}},
     };
     for (const auto& t : tables) {
@@ -328,6 +333,43 @@ TEST_F(MonthIndexScanTest, ADamagedOrForeignCopyIsNeverTrusted) {
     expectTheScanWith(copy + std::string(16, '\0'), "an item's room added");
     expectTheScanWith(invoices, "the invoices' copy");
     expectTheScanWith("", "an empty file");
+}
+
+}  // namespace
+
+namespace {
+
+// A table lacking a key field or the text field kept beside the keys: every question is the engine's
+// error for that field, never an answer without it.
+TEST(MonthIndexFields, AFieldTheTableLacksIsAnError) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    const struct {
+        const char* name;
+        std::vector<dbf::FieldDef> fields;
+    } cases[] = {
+        {"no site", {{"DATE_CLOSE", dbf::FieldType::Date, 8}, {"DATE_DEPOS", dbf::FieldType::Date, 8}}},
+        {"no deposit date", {{"DATE_CLOSE", dbf::FieldType::Date, 8}, {"SITE", dbf::FieldType::Character, 3}}},
+        {"no close date", {{"DATE_DEPOS", dbf::FieldType::Date, 8}, {"SITE", dbf::FieldType::Character, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbf::createTable(folder + "/DEALS.dbf", {c.fields, {}});
+        dbf::Table t;
+        t.setDatabaseName(folder);
+        t.setTableName("DEALS.dbf");
+        t.open();
+        datatest::appendRecord(t, {});
+        data::MonthIndex::Deals deals(t);
+        try {
+            deals.closedIn(d("03/01/2024"), d("04/01/2024"));
+            ADD_FAILURE() << "answered";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), dbf::ErrorKind::UnknownField);
+        }
+        t.close();
+    }
 }
 
 }  // namespace

@@ -235,6 +235,108 @@ TEST(FormModal, UnexpectedWindowFailsTheTestAndCancels) {
     EXPECT_NONFATAL_FAILURE(host.verifyAllConsumed(), "never shown");
 }
 
+// A window holding an entry: its one field changed from what it was shown with is unsaved work, and
+// its Exit button closes it.
+class TEntryFrm : public TProbeFrm {
+public:
+    explicit TEntryFrm(ui::Host& host) : TProbeFrm(host) {
+        ExitBtn = new QPushButton("&Exit", this);
+        layout()->addWidget(ExitBtn);
+        connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
+    }
+    std::optional<UnsavedQuestion> unsavedWork() override {
+        if (First->text().toStdString() == mStart) return std::nullopt;
+        return UnsavedQuestion{"THIS ENTRY IS NOT SAVED.\n\rSAVE IT NOW?", " Entry"};
+    }
+    bool saveUnsavedWork() override {
+        log += "save;";
+        if (!mSaveCompletes) return false;
+        mStart = First->text().toStdString();
+        return true;
+    }
+    QPushButton* ExitBtn;
+    bool mSaveCompletes = true;
+};
+
+// Every way of closing asks the window's question while it holds unsaved work: Yes saves and closes
+// (or stays open when the save did not complete), No closes without saving, Cancel keeps the window
+// open with the entry; with nothing changed nothing is asked.
+TEST(UnsavedWork, EveryWayOfClosingAsksTheWindowsQuestion) {
+    struct Case {
+        const char* what;
+        const char* typed;  // "" leaves the field as shown
+        std::optional<ui::Answer> answer;  // nullopt: no question
+        bool saveCompletes;
+        bool closes;
+        const char* log;  // after "show;activate;"
+    };
+    const Case cases[] = {
+        {"nothing changed", "", std::nullopt, true, true, "query;close;"},
+        {"Yes, saved", "00999", ui::Answer::Yes, true, true, "save;query;close;"},
+        {"Yes, the save did not complete", "00999", ui::Answer::Yes, false, false, "save;"},
+        {"No", "00999", ui::Answer::No, true, true, "query;close;"},
+        {"Cancel", "00999", ui::Answer::Cancel, true, false, ""},
+    };
+    for (const test::ClosePath path : test::kClosePaths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", " + c.what);
+            test::ScriptedHost host;
+            TEntryFrm form(host);
+            form.mStart = "00123";
+            form.mSaveCompletes = c.saveCompletes;
+            host.expectModal("TEntryFrm", [&](ui::Form& f) {
+                auto& w = dynamic_cast<TEntryFrm&>(f);
+                w.First->setFocus();
+                if (*c.typed) w.First->setText(c.typed);
+                w.log.clear();
+                if (c.answer) host.expectMessage("THIS ENTRY IS NOT SAVED.", *c.answer);
+                test::closeBy(w, path, w.ExitBtn);
+                EXPECT_TRUE(host.allConsumed());
+                EXPECT_EQ(w.log, c.log);
+                EXPECT_EQ(w.isVisible(), !c.closes);
+                EXPECT_EQ(w.modalResult(), c.closes ? ui::mrCancel : ui::mrNone);
+                if (!c.closes) {
+                    EXPECT_EQ(w.First->text().toStdString(), c.typed);  // the entry as it was
+                    EXPECT_EQ(w.focusWidget(), w.First);
+                    // Left open, it closes on No.
+                    host.expectMessage("THIS ENTRY IS NOT SAVED.", ui::Answer::No);
+                }
+                return ui::mrCancel;
+            });
+            EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+            host.verifyAllConsumed();
+            if (c.answer) {
+                ASSERT_FALSE(host.messages().empty());
+                const auto& asked = host.messages().front();
+                EXPECT_EQ(asked.title, " Entry");
+                EXPECT_EQ(asked.kind, ui::MsgKind::Confirmation);
+                EXPECT_EQ(asked.buttons, ui::Buttons::YesNoCancel);
+            } else {
+                EXPECT_TRUE(host.messages().empty());
+            }
+        }
+    }
+}
+
+// A handler's result and the test host's closing at the end of a script ask as well.
+TEST(UnsavedWork, AResultSetByAHandlerAndTheHostsClosingAsk) {
+    test::ScriptedHost host;
+    TEntryFrm form(host);
+    form.mStart = "00123";
+    host.expectModal("TEntryFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TEntryFrm&>(f);
+        w.First->setText("00999");
+        host.expectMessage("THIS ENTRY IS NOT SAVED.", ui::Answer::Cancel);
+        w.setModalResult(ui::mrOk);
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        host.expectMessage("THIS ENTRY IS NOT SAVED.", ui::Answer::Yes);
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(form.mStart, "00999");  // saved on Yes
+    host.verifyAllConsumed();
+}
+
 TEST(FormMessages, TitleIsTheProgramsUnlessGiven) {
     test::ScriptedHost host;
     TProbeFrm form(host);

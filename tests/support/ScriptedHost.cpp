@@ -1,6 +1,9 @@
 #include "support/ScriptedHost.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -240,6 +243,32 @@ std::optional<std::string> ScriptedHost::inputText(const std::string& title, con
     auto e = take(Kind::Input, "input box \"" + title + "\" asking \"" + prompt + "\"");
     if (!e) return std::nullopt;
     return e->value;
+}
+
+const char* closePathName(ClosePath path) {
+    switch (path) {
+    case ClosePath::ExitButton: return "the Exit button";
+    case ClosePath::Escape: return "Esc";
+    case ClosePath::CloseBox: return "the close box";
+    }
+    return "?";
+}
+
+void closeBy(ui::Form& form, ClosePath path, QAbstractButton* exitButton) {
+    switch (path) {
+    case ClosePath::ExitButton:
+        exitButton->click();
+        break;
+    case ClosePath::Escape: {
+        // As typed: to the field with the focus, passed up to the window when the field leaves it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.focusWidget() ? form.focusWidget() : static_cast<QWidget*>(&form), &press);
+        break;
+    }
+    case ClosePath::CloseBox:
+        form.close();
+        break;
+    }
 }
 
 }  // namespace test

@@ -24,6 +24,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
 
+class QAbstractButton;
+
 namespace test {
 
 class ScriptedHost : public ui::Host {
@@ -114,6 +116,14 @@ private:
     std::vector<ui::PrintOptions> printJobs_;
     std::vector<std::string> modals_;
 };
+
+// The ways a person closes a window, each reaching the window's close hooks as on a screen: its Exit
+// button, Esc (wherever the focus is), and the window manager's close box.
+enum class ClosePath { ExitButton, Escape, CloseBox };
+inline constexpr ClosePath kClosePaths[] = {ClosePath::ExitButton, ClosePath::Escape, ClosePath::CloseBox};
+const char* closePathName(ClosePath path);
+// Closes `form` by `path`; `exitButton` is the window's Exit button.
+void closeBy(ui::Form& form, ClosePath path, QAbstractButton* exitButton);
 
 // The scripted host whose print jobs go to recording printers (host.lastJob()), for the tests of
 // printed pages.

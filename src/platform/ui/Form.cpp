@@ -233,13 +233,25 @@ bool Form::tryClose(int result) {
     // Reset however the hooks end: a close hook that throws must not leave the window unable to close
     // for the rest of the run.
     const FlagGuard closing(closing_);
-    const bool agreed = FormCloseQuery();
+    const bool agreed = settleUnsavedWork() && FormCloseQuery();
     if (agreed) {
         FormClose();
         modalResult_ = result;
         if (isVisible()) QDialog::done(result);
     }
     return agreed;
+}
+
+bool Form::settleUnsavedWork() {
+    // A window driven without being shown (batch printing) is no one's entry.
+    if (!showing_) return true;
+    const std::optional<UnsavedQuestion> question = unsavedWork();
+    if (!question) return true;
+    switch (msg(question->text, MsgKind::Confirmation, Buttons::YesNoCancel, question->title)) {
+    case Answer::Yes: return saveUnsavedWork();
+    case Answer::No: return true;
+    default: return false;
+    }
 }
 
 void Form::setCaption(const std::string& text) { setWindowTitle(shownCaption(QString::fromStdString(text))); }

@@ -15,6 +15,13 @@
 // from a child window, picker or message does not run FormActivate again. Closing asks
 // FormCloseQuery() (false keeps the window open) and then runs FormClose().
 //
+// Closing: every way a window closes goes through tryClose - its Exit button (Close), Esc and
+// QDialog's reject/accept (done), the window manager's close box (closeEvent), a result set by a
+// handler (setModalResult), another window closing it, and the host ending the modal run. There,
+// before FormCloseQuery, a window holding unsaved work asks its question (unsavedWork): Yes saves
+// (saveUnsavedWork) and closes when the save completed, No closes and the entry is given up, Cancel
+// keeps the window open with the entry as it was.
+//
 // Fonts: bold when the screen is wider than 800 pixels or has fewer than 120 pixels per inch.
 // Keys: in edit fields (QLineEdit, QSpinBox-like editors) Enter and "+" move to the next field and the
 // key is swallowed; date pickers (every QDateEdit of the window) step a day with "+" / "=" and "-".
@@ -22,6 +29,7 @@
 #include <QDialog>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Host.h"
@@ -104,6 +112,17 @@ public:
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
 
+    // The question a closing asks while the window holds an entry not yet saved; nullopt when it holds
+    // none. It is shown as a confirmation with Yes, No and Cancel.
+    struct UnsavedQuestion {
+        std::string text;
+        std::string title = kAppTitle;
+    };
+    virtual std::optional<UnsavedQuestion> unsavedWork() { return std::nullopt; }
+    // Yes to that question: saves the entry; false when the save did not complete (it told why), and
+    // the window stays open with the entry.
+    virtual bool saveUnsavedWork() { return true; }
+
     // Used by the hosts: finish the modal run (runs the close hooks).
     bool tryClose(int result);
 
@@ -113,6 +132,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The unsaved-work question of a closing: true when the closing goes on.
+    bool settleUnsavedWork();
+
     Host* host_;
     int modalResult_ = mrNone;
     bool showing_ = false;

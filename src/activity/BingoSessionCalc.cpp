@@ -89,8 +89,11 @@ std::string BingoSessionCalc::normalizedHour(const std::string& typed) {
 
 std::string BingoSessionCalc::sessionTimeText(const std::string& amPm, const std::string& hour,
                                               const std::string& previous) {
+    // The time takes the first seven characters ("PM 7:00"); what the record held after it stays where
+    // it was, however often the time is written.
+    constexpr std::size_t kTimeChars = 7;
     std::string s = amPm + hour;
-    if (!core::trimmed(previous).empty() && previous.size() > 9) s += previous.substr(9, 32);
+    if (!core::trimmed(previous).empty() && previous.size() > kTimeChars) s += previous.substr(kTimeChars);
     return s;
 }
 

@@ -81,8 +81,8 @@ public:
     // The time typed into "Hour", normalized to five characters: "" gives " 7:00", "7" " 7:00",
     // "10" "10:00", "730" " 7:30", "1030" "10:30"; a time with ":" is kept ("7:30" gives " 7:30").
     static std::string normalizedHour(const std::string& typed);
-    // The site's FED_ID after a session time: AM/PM + time, then characters 10 to 41 of the previous
-    // value when that is not blank.
+    // The site's FED_ID after a session time: AM/PM + time (seven characters), then what the previous
+    // value held after its time, when that value is not blank.
     static std::string sessionTimeText(const std::string& amPm, const std::string& hour, const std::string& previous);
     // The AM/PM and time held in a bingo site's FED_ID; nullopt when it is empty.
     struct SessionTime {

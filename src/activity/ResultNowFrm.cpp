@@ -888,14 +888,19 @@ bool TResultNowFrm::SaveBtnClick() {
                                          MsgKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
     r.UNSOLD_TIC = f.unsold;
-    r.TAX_PRIZES = f.prizes;
-    r.AMOUNT_DEP = f.deposit;
+    // A figure left as shown keeps the deal's stored amount, to its last decimal.
+    if (money(f.prizes) != money(r.TAX_PRIZES)) r.TAX_PRIZES = f.prizes;
+    if (money(f.deposit) != money(r.AMOUNT_DEP)) r.AMOUNT_DEP = f.deposit;
     r.DATE_OPEN = d.open;
     r.DATE_CLOSE = d.close;
     r.DATE_DEPOS = d.deposit;
-    r.BOX = boxText(textOf(Box));
-    r.INITIAL = boxText(textOf(ID));
-    r.GAME_TYPE = DealResultCalc::composedCode(code, place, family_);
+    // A storage box or initials left blank keep what the deal holds; "You Pick It" left as the window
+    // opened says nothing of where the deal was played, so a deal closed before keeps its place.
+    if (const std::string box = boxText(textOf(Box)); !box.empty()) r.BOX = box;
+    if (const std::string id = boxText(textOf(ID)); !id.empty()) r.INITIAL = id;
+    const int composed = DealResultCalc::composedCode(code, place, family_);
+    const bool placeUnsaid = !playedChosen_ && place == PlayedThru::YouPickIt;
+    r.GAME_TYPE = placeUnsaid && DealResultCalc::dealFamily(code) == composed ? code : composed;
     // The deal and its deposit (its own record, or its day's total) are one save, whole or not at all.
     const activity::DepositRecordWriter writerBefore = *writer_;
     const activity::DailyTotalInChecking dailyBefore = daily_;

@@ -61,6 +61,11 @@ void TWriteXRaffleFrm::FormActivate() {
 bool TWriteXRaffleFrm::readBox(QLineEdit* box, Amount before, Amount& out) {
     bool blank = false;
     const std::string typed = textOf(box);
+    // Left as shown: the amount stays as it was, to its last decimal.
+    if (typed == fixed(before)) {
+        out = before;
+        return true;
+    }
     const std::optional<Amount> read = taxreturn::typedAmount(typed, blank);
     if (!blank && !read) {
         msg(taxreturn::notAnAmountMessage(typed));

@@ -130,7 +130,8 @@ TEST(BingoSessionCalc, DatesAndTime) {
     for (const auto& h : hours) EXPECT_EQ(BingoSessionCalc::normalizedHour(h.typed), h.hour) << h.typed;
 
     EXPECT_EQ(BingoSessionCalc::sessionTimeText("PM", " 7:00", ""), "PM 7:00");
-    EXPECT_EQ(BingoSessionCalc::sessionTimeText("AM", "10:30", "PM 7:00  note kept"), "AM10:30note kept");
+    EXPECT_EQ(BingoSessionCalc::sessionTimeText("AM", "10:30", "PM 7:00  note kept"), "AM10:30  note kept");
+    EXPECT_EQ(BingoSessionCalc::sessionTimeText("PM", " 7:00", "AM10:30  note kept"), "PM 7:00  note kept");
     const auto t = BingoSessionCalc::lastSessionTime("AM10:30");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->amPm, "AM");

@@ -3,8 +3,13 @@
 // and saved without a change: every record of the table stays byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -12,18 +17,39 @@
 #include <iterator>
 #include <sstream>
 
+#include "activity/Bing909Frm.h"
+#include "activity/ResultClsFrm.h"
+#include "activity/ResultNowFrm.h"
+#include "app/MainFrm.h"
+#include "core/NumFormat.h"
+#include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "finance/AllocatePerFrm.h"
 #include "finance/EditFinFrm.h"
+#include "finance/QuickTFrm.h"
 #include "gcb/EditRptCFrm.h"
 #include "gcb/EditRptDFrm.h"
+#include "gcb/Lg100fCalculator.h"
+#include "gcb/SchedF1Frm.h"
+#include "gcb/SchedFFrm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/EditInvFrm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "masterdata/ViewSiteFrm.h"
+#include "platform/ui/Grid.h"
 #include "reportframe/HeadFrm.h"
 #include "reportframe/PrtSpaceFrm.h"
+#include "taxreturn/SchedE1Frm.h"
+#include "taxreturn/SchedEFrm.h"
+#include "taxreturn/SchedGFrm.h"
+#include "taxreturn/WriteXRaffleFrm.h"
+#include "worksheets/CashShortage.h"
+#include "worksheets/GCBRatingFrm.h"
+#include "worksheets/GCBrate2Frm.h"
+#include "worksheets/WorkCash2Frm.h"
+#include "worksheets/WorkCashFrm.h"
 
 using datatest::Record;
 
@@ -206,6 +232,294 @@ public:
         TPrtSpaceFrm w(reg);
         inWindow("TPrtSpaceFrm", [&] { w.ShowModal(); }, [&] { w.SaveBtnClick(); });
     }
+
+    // ---- worksheets ----
+
+    static std::string full(core::Amount a) { return core::formatFixed(a, 4); }
+
+    // Cash shortage rows of site 001 for July and September 2024 as the worksheet saves them (the
+    // balance columns following from the entries), amounts to their last decimal; a row of another
+    // site, and a month without a row, in between.
+    void cashShortageFixture() {
+        addStandardSites();
+        std::array<worksheets::CashShortageEntry, worksheets::kMonths> entries{};
+        entries[0] = {sitetest::amt("1234.5678"), sitetest::amt("12.3456"), sitetest::amt("-3.4567")};
+        entries[2] = {sitetest::amt("2000.0001"), sitetest::amt("-0.0050"), sitetest::amt("0")};
+        const auto chain = worksheets::cashShortageChain(entries);
+        add(dm->FandWork, {{"CHAR_LIC", "12345"}, {"FORW", "C"}, {"SITE", "003"}, {"MONTHEND", "20240731"},
+                           {"FNOTE1", " another site"}});
+        for (int n : {0, 2}) {
+            const auto& l = chain[n];
+            add(dm->FandWork, {{"CHAR_LIC", "12345"}, {"FORW", "C"}, {"SITE", "001"},
+                               {"MONTHEND", n == 0 ? "20240731" : "20240930"}, {"F01", full(l.A)},
+                               {"F02", full(l.C)}, {"F08", full(l.D)}, {"F04", full(l.G)},
+                               {"F06", full(l.H)}, {"FNOTE2", n == 0 ? "" : " kept"}, {"RECDATE", "20000101"}});
+        }
+    }
+    void cashShortageSave() {
+        TWorkCashFrm launcher(reg, main);
+        launcher.clock = [] { return core::Date::fromYmd(2024, 9, 1); };
+        inWindow("TWorkCashFrm", [&] { launcher.ShowModal(); }, [&] {
+            launcher.YearBox->setValue(2024);
+            launcher.Site->setText("001");
+            host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+                dynamic_cast<TWorkCash2Frm&>(f).SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            launcher.BeginBtnClick();
+        });
+    }
+    // Star rating rows of July and October 2024, every column to its last decimal (an older row's
+    // percentage with four decimals too).
+    void starRatingFixture() {
+        addStandardSites();
+        for (const char* month : {"20240731", "20241031"})
+            add(dm->FandWork, {{"CHAR_LIC", "12345"}, {"FORW", "R"}, {"SITE", "000"}, {"MONTHEND", month},
+                               {"F01", "1000.1234"}, {"F02", "1000.1234"}, {"F04", "12.3456"}, {"F06", "0.0001"},
+                               {"F06A", "-4.5678"}, {"F08", "7.7779"}, {"F09", "7.7779"}, {"F10", "5.4545"}});
+    }
+    void starRatingSave() {
+        TGCBRatingFrm& launcher = *reg.GCBRatingFrm;
+        launcher.clock = [] { return core::Date::fromYmd(2024, 9, 1); };
+        inWindow("TGCBRatingFrm", [&] { main->GCBRatingClick(); }, [&] {
+            launcher.Year->setText("2024");
+            host.expectModal("TGCBrate2Frm", [&](ui::Form&) {
+                reg.GCBrate2Frm->SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            launcher.BeginBtnClick();
+        });
+    }
+
+    // ---- tax return ----
+
+    void addCheck(const char* code, const char* date, const char* amount, const char* site = "001",
+                  const char* payTo = "") {
+        add(dm->CheckInfo, {{"ACCT_NUM", code}, {"CHK_DATE", date}, {"CHK_AMT", amount}, {"SITE", site},
+                            {"CHAR_LIC", "12345"}, {"PAY_TO", payTo}});
+    }
+    // March 2024 with its Worksheet E saved once: the year to date carried into April.
+    void worksheetEFixture() {
+        addStandardSites();
+        addCheck("5A", "20240305", "10.6050");
+        addCheck("6A", "20240313", "1000.4049");
+        addCheck("6B", "20240313", "700.0001");
+        addCheck("6E", "20240229", "5000.1234", "000");
+        addCheck("7E", "20240229", "400.5678", "000");
+        worksheetESave();
+    }
+    void worksheetESave() {
+        TSchedEFrm& d = *reg.SchedEFrm;
+        inWindow("TSchedEFrm", [&] { main->MenuSchedEClick(); }, [&] {
+            d.MonthBox->setCurrentIndex(2);
+            d.YearBox->setText("2024");
+            d.setDisplayItem(0);
+            host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+                reg.SchedE1Frm->SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            d.BeginBtnClick();
+        });
+    }
+    // March 2024 with an exempt raffle, its Form G1 saved with the raffle's gross and prizes to the
+    // last decimal.
+    void exemptRaffleFixture() {
+        addStandardSites();
+        main->mOrgLic = "12345";
+        main->mAUDITPath = folder + "/AUDIT/";
+        main->mGCBPath = folder + "/GCB/";
+        main->mDORPath = folder + "/DOR/";
+        addCheck("6E", "20240229", "0", "000");
+        addCheck("7E", "20240229", "0", "000");
+        addCheck("2X", "20240309", "2500");
+        addCheck("2B", "20240309", "1000");
+        addCheck("15", "20240309", "102");
+        saveG1([&](TWriteXRaffleFrm& w) {
+            w.EXGross->setText("2000");
+            w.EXGrossExit();
+            w.EXPrizes->setText("800");
+            w.EXPrizesExit();
+            w.SaveBtnClick();
+        });
+        dbf::Table& t = dm->Spreader;
+        t.setIndexName("");
+        t.open();
+        t.first();
+        {
+            data::RecordEdit edit(t, data::RecordEdit::Edit);
+            t.field("M45").setString("2000.1234");
+            t.field("M46").setString("800.5678");
+            edit.post();
+        }
+        t.close();
+    }
+    void saveG1(const std::function<void(TWriteXRaffleFrm&)>& entry) {
+        main->mFromMain = false;
+        TSchedGFrm& g = *reg.SchedGFrm;
+        g.MonthBox->setCurrentIndex(2);
+        g.YearBox->setValue(2024);
+        g.Months->setText("1");
+        g.MakeDates();
+        g.DoTaxReturn();
+        g.mSiteCount = 2;
+        inWindow("TWriteXRaffleFrm", [&] { g.SaveG1(); }, [&] { entry(*reg.WriteXRaffleFrm); });
+        dm->closeAll();
+    }
+    void exemptRaffleSave() {
+        saveG1([](TWriteXRaffleFrm& w) { w.SaveBtnClick(); });
+    }
+
+    // ---- GCB reports ----
+
+    // March 2024's LG100F row as saved before, every line to its last decimal (the totals following
+    // from them), both notes, and an approved adjustment on line 26.
+    void lg100fFixture() {
+        addStandardSites();
+        add(dm->Spreader, {{"MONTH", "20240331"}, {"RECDATE", "20240405"}, {"CHAR_LIC", "12345"},
+                           {"M34", "1000.1234"}, {"M47", "200.0001"}, {"M24", "300.4999"}, {"M23", "150.5555"},
+                           {"M23B", "0.5555"}});
+        addCheck("28", "20240315", "25.0050", "000");
+        gcb::Lg100fLines l;
+        const char* typed[] = {"650.1234", "1.0001", "2.0002", "", "", "3.0003", "4.0004", "5.0005", "6.0006",
+                               "7.0007", "8.0008", "", "9.0009", "10.0010", "11.0011", "12.0012", "13.0013",
+                               "14.0014"};
+        for (int n = 1; n <= 18; ++n)
+            if (*typed[n - 1]) l.line(n) = sitetest::amt(typed[n - 1]);
+        l.mLn5 = sitetest::amt("150.0000");  // the start banks less those reimbursed
+        l.mLn21 = sitetest::amt("1000.1234");
+        l.mLn22 = sitetest::amt("200.0001");
+        l.mLn23 = sitetest::amt("300.4999");
+        l.mLn25 = sitetest::amt("0.0100");
+        l.mLn26 = sitetest::amt("25.0050");
+        l.computeTotals();
+        Record row{{"CHAR_LIC", "12345"}, {"FORW", "F"}, {"MONTHEND", "20240331"},
+                   {"RECDATE", core::Date::today().toString()}, {"FNOTE1", "e-bingo owes us"},
+                   {"FNOTE2", "roof Line 26 Approved: 03/15/2024"}, {"F29", "0.0100"}};
+        for (const gcb::Lg100fField& f : gcb::kLg100fFields) row.push_back({f.name, full(l.line(f.line))});
+        add(dm->FandWork, row);
+        dbf::Table& flag = dm->FlagNote;
+        flag.open();
+        flag.first();
+        {
+            data::RecordEdit edit(flag, data::RecordEdit::Edit);
+            flag.field("RONBANKS").setString("650.1234");
+            edit.post();
+        }
+        flag.close();
+    }
+    void lg100fSave() {
+        main->mFromMain = false;
+        TSchedFFrm& d = *reg.SchedFFrm;
+        inWindow("TSchedFFrm", [&] { main->MenuSchedFClick(); }, [&] {
+            d.MonthBox->setCurrentIndex(2);
+            d.YearBox->setValue(2024);
+            d.setDisplayItem(0);
+            host.expectModal("TSchedF1Frm", [&](ui::Form&) {
+                reg.SchedF1Frm->SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            d.BeginBtnClick();
+        });
+    }
+
+    // ---- activity ----
+
+    // Bingo sites whose last sessions' times are kept in their records, one with more after the time.
+    void bingoFixture() {
+        add(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                           {"FED_ID", "lions@example.org"}});
+        add(dm->SiteInfo, {{"SITE", "003"}, {"NAME", "Bingo Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                           {"SITE_BINGO", "T"}, {"CITYSLSTAX", "7.1234"}, {"FED_ID", "AM10:30  kept after the time"}});
+        add(dm->SiteInfo, {{"SITE", "004"}, {"NAME", "Lakeside Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                           {"SITE_BINGO", "T"}, {"FED_ID", "PM 7:00"}});
+    }
+    // The time of the session left as the window shows it.
+    void bingoSave() {
+        inWindow("TBing909Frm", [&] { main->MenuBingoSessionClick(); }, [&] {
+            TBing909Frm& w = *reg.Bing909Frm;
+            w.HourExit();
+            w.AmPmExit();
+        });
+    }
+    // A pull-tab deal closed before (played at a booth, stored in a box, with the closer's initials), its
+    // figures to the last decimal; closed again at a site that says nothing of where deals are played,
+    // with the storage box and initials left blank.
+    void dealResultsFixture() {
+        addStandardSites();
+        addGame();
+        add(dm->DealInfo, {{"MANF_FORM", "AB-1"}, {"SERIAL_NUM", "     778"}, {"DIST_LIC", "0012"},
+                           {"INVOICE", "A100"}, {"CHAR_LIC", "12345"}, {"SITE", "001"}, {"DATE_SITE", "20240301"},
+                           {"DATE_OPEN", "20240302"}, {"DATE_CLOSE", "20240310"}, {"DATE_DEPOS", "20240311"},
+                           {"UNSOLD_TIC", "12"}, {"TAX_PRIZES", "456.1234"}, {"AMOUNT_DEP", "108.8766"},
+                           {"ADD_PRIZES", "0.1250"}, {"GAME_COST", "23.1250"}, {"GAME_TYPE", "10"}, {"BOX", "ABCDE"},
+                           {"INITIAL", " jk"}});
+    }
+    void dealResultsSave() {
+        inWindow("TResultClsFrm", [&] { main->MenuClosedClick(); }, [&] {
+            TResultClsFrm& s = *reg.ResultClsFrm;
+            choose(s.GameTypeBox, 0);
+            choose(s.FindByBox, 1);
+            choose(s.DepositBox, 1);
+            s.Site->setText("001");
+            s.SiteExit();
+            host.expectModal("TResultNowFrm", [&](ui::Form& f) {
+                TResultNowFrm& w = dynamic_cast<TResultNowFrm&>(f);
+                host.expectMessage("this deal is already");
+                w.SerialNumEnter();
+                w.SerialNum->setText("778");
+                w.SerialNumExit();
+                host.expectMessage("THIS DEAL WAS CLOSED BEFORE", ui::Answer::Yes);
+                w.SaveBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            s.BeginBtnClick();
+        });
+    }
+    static void choose(QGroupBox* group, int item) {
+        const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        ASSERT_LT(item, items.size());
+        items[item]->click();
+    }
+
+    // ---- finance ----
+
+    // The sites' shares of multi-site expenses: a site whose share was never set (a blank), others set.
+    void allocationFixture() {
+        add(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        add(dm->SiteInfo, {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        add(dm->SiteInfo, {{"SITE", "003"}, {"NAME", "Bingo Hall"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                           {"SITE_TYPE", "35"}});
+    }
+    // The share being edited as the window opens, and the next one, each left as it shows.
+    void allocationSave() {
+        inWindow("TAllocatePerFrm", [&] { main->AllocationClick(); }, [&] {
+            TAllocatePerFrm& w = *reg.AllocatePerFrm;
+            w.SaveBtnClick();
+            auto* sites = dynamic_cast<ui::DataSource*>(w.PerGrid->model());
+            ASSERT_TRUE(sites && sites->moveToRow(sites->currentRow() + 1));
+            w.PerGrid->editCurrentRow();
+            w.SaveBtnClick();
+        });
+    }
+
+    // Translations of names in an imported bank file, each cell left as it shows.
+    void translationFixture() {
+        addStandardSites();
+        add(dm->QuickCat, {{"ACCT_SUB", " Pull Tabs"}, {"LINE_SITE", "2A"}, {"CHAR_LIC", "12345"}});
+        add(dm->QuickCat, {{"ACCT_SUB", "Corner"}, {"LINE_SITE", "001"}, {"CHAR_LIC", "12345"}});
+    }
+    void translationSave() {
+        host.expectMessage("ALL 'USE/LINES' MUST BE TWO-CHARATERS");  // as it opens
+        inWindow("TQuickTFrm", [&] { main->MenuQtableClick(); }, [&] {
+            TQuickTFrm& t = *reg.QuickTFrm;
+            const auto rows = t.rows();
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+                t.setCell(r, 0, rows[r].first);
+                t.setCell(r, 1, rows[r].second);
+            }
+            t.SaveBtnClick();
+        });
+    }
 };
 
 struct Editor {
@@ -227,6 +541,15 @@ const Editor kEditors[] = {
     {"Schedule D item", "REPORT_D.dbf", &NoopSave::schedDFixture, &NoopSave::schedDSave},
     {"report heading", "FLAGNOTE.dbf", &NoopSave::settingsFixture, &NoopSave::headingSave},
     {"printer offsets", "FLAGNOTE.dbf", &NoopSave::settingsFixture, &NoopSave::offsetsSave},
+    {"cash shortage rows", "FANDWORK.dbf", &NoopSave::cashShortageFixture, &NoopSave::cashShortageSave},
+    {"star rating rows", "FANDWORK.dbf", &NoopSave::starRatingFixture, &NoopSave::starRatingSave},
+    {"Worksheet E year to date", "CHECKINF.dbf", &NoopSave::worksheetEFixture, &NoopSave::worksheetESave},
+    {"exempt raffle", "SPREADER.dbf", &NoopSave::exemptRaffleFixture, &NoopSave::exemptRaffleSave},
+    {"LG100F row", "FANDWORK.dbf", &NoopSave::lg100fFixture, &NoopSave::lg100fSave},
+    {"bingo session time", "SITEINFO.dbf", &NoopSave::bingoFixture, &NoopSave::bingoSave},
+    {"deal results", "DEALINFO.dbf", &NoopSave::dealResultsFixture, &NoopSave::dealResultsSave},
+    {"site shares", "SITEINFO.dbf", &NoopSave::allocationFixture, &NoopSave::allocationSave},
+    {"bank file translations", "QUICKCAT.dbf", &NoopSave::translationFixture, &NoopSave::translationSave},
 };
 
 

@@ -343,7 +343,8 @@ QVariant DataSource::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const auto r = static_cast<std::size_t>(index.row());
     const auto c = static_cast<std::size_t>(index.column());
-    if (role == Qt::DisplayRole) return cells_[r][c];
+    // An editor starts from the text the cell shows.
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return cells_[r][c];
     if (role == Qt::TextAlignmentRole && c < align_.size()) return QVariant::fromValue(align_[c]);
     return {};
 }
@@ -373,6 +374,8 @@ bool DataSource::setData(const QModelIndex& index, const QVariant& value, int ro
 
 bool DataSource::editCell(int row, int column, const std::string& typed) {
     if (!isEditable(column) || row < 0 || row >= rowCount()) return false;
+    // A cell left as it shows changes nothing: the record keeps its value as it was read.
+    if (typed == text(row, column)) return true;
     const ColumnInfo& c = shown_[static_cast<std::size_t>(column)];
     const std::optional<std::string> value = c.accept(typed);
     if (!value) {

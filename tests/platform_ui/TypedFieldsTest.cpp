@@ -228,6 +228,7 @@ struct RangedPickerCase {
     bool leave;               // the person then leaves the picker
     QDate taken;
     const char* shown;        // the picker's text
+    QDate from{}, to{};       // when given, the range's first and last days in place of whole years
 };
 
 class RangedPicker : public ::testing::TestWithParam<RangedPickerCase> {};
@@ -240,7 +241,8 @@ TEST_P(RangedPicker, TakesTheTwoDigitYearsOfItsRange) {
     const RangedPickerCase& c = GetParam();
     test::ScriptedHost host;
     TTypedProbeFrm w(host);
-    w.Picker->setDateRange(QDate(c.firstYear, 1, 1), QDate(c.lastYear, 12, 31));
+    w.Picker->setDateRange(c.from.isValid() ? c.from : QDate(c.firstYear, 1, 1),
+                           c.to.isValid() ? c.to : QDate(c.lastYear, 12, 31));
     ui::installDateStepKeys(w.Picker);
     w.Picker->setDate(QDate(2025, 1, 1));
     typeIntoPicker(w.Picker, c.typed);
@@ -260,12 +262,57 @@ INSTANTIATE_TEST_SUITE_P(
                       RangedPickerCase{1980, 2080, "123180", false, QDate(1980, 12, 31), "12/31/1980"},
                       RangedPickerCase{1980, 2080, "111520", false, QDate(2025, 11, 15), "11/15/20"},
                       RangedPickerCase{1980, 2080, "111520", true, QDate(2020, 11, 15), "11/15/2020"},
+                      RangedPickerCase{1980, 2080, "11152", true, QDate(2025, 11, 15), "11/15/2025"},
                       RangedPickerCase{1980, 2080, "111519", true, QDate(2019, 11, 15), "11/15/2019"},
                       RangedPickerCase{1980, 2080, "11152026", false, QDate(2026, 11, 15), "11/15/2026"},
                       RangedPickerCase{1980, 2080, "11151999", true, QDate(1999, 11, 15), "11/15/1999"},
                       RangedPickerCase{1990, 2100, "010185", true, QDate(2025, 1, 1), "01/01/2025"},
                       RangedPickerCase{1980, 2025, "010179", true, QDate(2025, 1, 1), "01/01/2025"},
-                      RangedPickerCase{1980, 2079, "123179", false, QDate(2079, 12, 31), "12/31/2079"}));
+                      RangedPickerCase{1980, 2079, "123179", false, QDate(2079, 12, 31), "12/31/2079"},
+                      // The years a first digit or two begin, against the range's ends: "19" begins 1999,
+                      // the first year of a range from 1999, but no year of one from 2000 (it is 2019);
+                      // "2" begins 2000, the last year of a range to 2000.
+                      RangedPickerCase{1999, 2100, "111519", false, QDate(2025, 11, 15), "11/15/19"},
+                      RangedPickerCase{1999, 2100, "11151999", false, QDate(1999, 11, 15), "11/15/1999"},
+                      RangedPickerCase{2000, 2100, "111519", false, QDate(2019, 11, 15), "11/15/2019"},
+                      RangedPickerCase{1980, 2000, "11152000", false, QDate(2000, 11, 15), "11/15/2000"},
+                      // A two-digit year on the range's first or last day is taken; a day past it is not.
+                      RangedPickerCase{0, 0, "111526", false, QDate(2026, 11, 15), "11/15/2026", QDate(1980, 1, 1),
+                                       QDate(2026, 11, 15)},
+                      RangedPickerCase{0, 0, "111626", false, QDate(2025, 11, 16), "11/16/2", QDate(1980, 1, 1),
+                                       QDate(2026, 11, 15)},
+                      RangedPickerCase{0, 0, "111526", false, QDate(2026, 11, 15), "11/15/2026", QDate(2026, 11, 15),
+                                       QDate(2100, 12, 31)},
+                      RangedPickerCase{0, 0, "111520", true, QDate(2020, 11, 15), "11/15/2020", QDate(1980, 1, 1),
+                                       QDate(2020, 11, 15)},
+                      RangedPickerCase{0, 0, "111520", true, QDate(2020, 11, 15), "11/15/2020", QDate(2020, 11, 15),
+                                       QDate(2100, 12, 31)}));
+
+// A picker of 1980 to 2080 on a year typed digit by digit: a first digit that begins no year of the range
+// is held out of sight (the year shows as it was) until its second; once taken, the year is selected for
+// the next digits; and a digit held is forgotten when the person types into another part of the date.
+TEST(TypedFields, AHeldYearDigitIsUnseenTheYearTakenIsSelectedAndOtherPartsForgetTheDigit) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    w.Picker->setDateRange(QDate(1980, 1, 1), QDate(2080, 12, 31));
+    ui::installDateStepKeys(w.Picker);
+    w.Picker->setDate(QDate(2025, 1, 1));
+    QLineEdit* inner = w.Picker->findChild<QLineEdit*>();
+    typeIntoPicker(w.Picker, "11153");
+    EXPECT_EQ(inner->text().toStdString(), "11/15/2025");
+    QTest::keyClicks(w.Picker, "0");
+    EXPECT_EQ(w.Picker->date(), QDate(2030, 11, 15));
+    EXPECT_EQ(inner->selectedText().toStdString(), "2030");
+
+    // "3" held, then a month typed: the "05" typed next is the year 2005, not 2030 and then 2035.
+    w.Picker->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w.Picker, "3");
+    w.Picker->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(w.Picker, "12");
+    w.Picker->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w.Picker, "05");
+    EXPECT_EQ(w.Picker->date(), QDate(2005, 12, 15));
+}
 
 // The kit's picker keys stop none of the window's own checks: entering and leaving the picker still
 // run them, and the exit check reads the year just typed, whichever of the two sees the leaving first.
@@ -285,6 +332,29 @@ TEST(TypedFields, APickersEnterAndExitChecksRunAfterTheKitsKeys) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w.Picker, &in);
     EXPECT_EQ(entered, 1);
+}
+
+// A picker given the day keys after the window's own checks: those checks still see the person come in
+// and leave, and the keys, given twice, still step one day at a time.
+TEST(TypedFields, DayKeysGivenAfterTheWindowsChecksLetThemSeeEveryFocusChange) {
+    QDateEdit picker;
+    picker.setDate(QDate(2025, 1, 1));
+    int entered = 0, left = 0;
+    ui::onFieldEnter(&picker, [&] { ++entered; });
+    ui::onFieldExit(&picker, [&] { ++left; }, nullptr);
+    ui::installDateStepKeys(&picker);
+    ui::installDateStepKeys(&picker);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&picker, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&picker, &out);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
+    QTest::keyClick(&picker, Qt::Key_Plus);
+    EXPECT_EQ(picker.date(), QDate(2025, 1, 2));
+    // A key that reaches the picker's own line edit steps the day too.
+    QTest::keyClick(picker.findChild<QLineEdit*>(), Qt::Key_Minus);
+    EXPECT_EQ(picker.date(), QDate(2025, 1, 1));
 }
 
 // A number typed in an earlier visit of the field is what a refusal puts back, not the window's text.

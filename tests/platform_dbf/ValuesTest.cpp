@@ -1,8 +1,12 @@
 // Field values: what is stored for each type at its edges, and what reads back.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <random>
+#include <string_view>
 
 #include "DbfTestSupport.h"
 
@@ -287,6 +291,220 @@ TEST(ForeignValues, NumberAndDateTextsReadExactly) {
     EXPECT_EQ(t.field("NUM").asAmount(), core::Amount::fromRaw(1000));
     t.moveBy(7);
     EXPECT_EQ(t.field("NUM").asAmount(), core::Amount::fromCents(-29));
+}
+
+// Field texts as any program may leave them, read through the table and checked against what the
+// field's rules say: text without trailing blanks and NULs, from Windows-1252; numbers as strtod
+// reads the text (blanks and NULs around it); amounts exactly from a decimal text of at most four
+// decimals (commas and parentheses aside), else from that number; dates from eight digits that make
+// a day, blank or all zeros the empty date. Fixed edges first, then texts made at random.
+namespace readback {
+
+std::string trimmed(std::string_view raw, bool leading) {
+    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    std::size_t b = 0, e = raw.size();
+    while (leading && b < e && blank(raw[b])) ++b;
+    while (e > b && blank(raw[e - 1])) --e;
+    return std::string(raw.substr(b, e - b));
+}
+
+std::string utf8(const std::string& bytes) {  // the two non-ASCII bytes the texts use
+    std::string out;
+    for (char c : bytes) {
+        if (c == '\xE9')
+            out += "\xC3\xA9";  // é
+        else if (c == '\x80')
+            out += "\xE2\x82\xAC";  // €
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<double> number(std::string_view raw) {
+    const std::string t = trimmed(raw, true);
+    if (t.empty()) return 0.0;
+    if (t.find_first_not_of("0123456789+-.eE") != std::string::npos || t.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<core::Amount> amount(std::string_view raw) {
+    const std::string t = trimmed(raw, true);
+    if (t.empty()) return core::Amount();
+    core::Amount a;
+    if (t.find_first_of(",()") == std::string::npos && core::Amount::parse(t, a)) return a;
+    const auto v = number(raw);
+    if (!v || !(std::fabs(*v) < 9.2e14)) return std::nullopt;
+    return core::Amount::fromDouble(*v);
+}
+
+std::optional<core::Date> date(std::string_view raw) {
+    if (trimmed(raw, true).empty()) return core::Date();
+    if (raw.size() != 8 || raw.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const std::string s(raw);
+    const int y = std::stoi(s.substr(0, 4)), m = std::stoi(s.substr(4, 2)), d = std::stoi(s.substr(6, 2));
+    if (y == 0 && m == 0 && d == 0) return core::Date();
+    if (!core::Date::isValidYmd(y, m, d)) return std::nullopt;
+    return core::Date::fromYmd(y, m, d);
+}
+
+struct Maker {
+    std::mt19937 rng{89};
+    int below(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+    char pick(const char* from) { return from[below(static_cast<int>(std::strlen(from)))]; }
+    std::string digits(int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += static_cast<char>('0' + below(10));
+        return s;
+    }
+    std::string text(int width) {
+        std::string s;
+        const int length = below(width + 1);
+        for (int k = 0; k < length; ++k) {
+            const int r = below(40);
+            s += r == 0 ? '\xE9' : r == 1 ? '\x80' : r == 2 ? '\0' : r < 8 ? ' ' : pick("ABCXYZabcxyz0189-/#");
+        }
+        while (static_cast<int>(s.size()) < width) s += below(6) == 0 ? '\0' : ' ';
+        return s;
+    }
+    std::string number(int width) {
+        for (;;) {
+            std::string s;
+            const int r = below(20);
+            if (r == 0) s = pick("-+.");
+            if (r == 1) s = digits(1 + below(20));  // many digits, leading zeros among them
+            if (r == 2) s = digits(1 + below(3)) + pick("eE,( \t.x") + digits(below(3));
+            if (r == 3) s = std::string(1, "\t\0("[below(3)]) + digits(1 + below(4)) + (below(2) ? ")" : "");
+            if (r >= 4) {
+                if (below(3) == 0) s += below(6) ? '-' : '+';
+                s += digits(below(4) ? below(8) : below(16));
+                if (below(4)) s += '.' + digits(below(6));
+            }
+            std::string trail(below(4) == 0 ? below(3) : 0, below(2) ? ' ' : '\0');
+            s += trail;
+            if (static_cast<int>(s.size()) > width) continue;
+            return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+        }
+    }
+    std::string date() {
+        const int r = below(12);
+        if (r == 0) return std::string(8, below(2) ? ' ' : '\0');
+        if (r == 1) return "00000000";
+        char b[16];
+        const int y = r == 2 ? below(10000) : 1890 + below(220);
+        std::snprintf(b, sizeof b, "%04d%02d%02d", y, r == 3 ? below(14) : 1 + below(12), r == 4 ? below(33) : 1 + below(31));
+        std::string s(b, 8);
+        if (r == 5) s[static_cast<std::size_t>(below(8))] = pick(" x/\xE9");
+        return s;
+    }
+};
+
+}  // namespace readback
+
+TEST(ForeignValues, EveryTextReadsAsTheFieldRulesSay) {
+    using namespace readback;
+    TempFolder dir;
+    dbf::TableDef def;
+    def.fields = {{"T3", FieldType::Character, 3, 0},   {"T8", FieldType::Character, 8, 0},
+                  {"T18", FieldType::Character, 18, 0}, {"T20", FieldType::Character, 20, 0},
+                  {"N6", FieldType::Numeric, 6, 0},     {"N10", FieldType::Numeric, 10, 2},
+                  {"N20", FieldType::Numeric, 20, 4},   {"F12", FieldType::Float, 12, 4},
+                  {"D", FieldType::Date, 8, 0}};
+    std::vector<std::vector<std::string>> rows = {
+        // text: a last character at each place a word of eight bytes begins or ends; non-ASCII at
+        // either end and in a middle word; blanks and NULs inside and after
+        {"A  ", "ABCDEFGH", "ABCDEFGHIJKLMNOPQR", "\xE9" "BCDEFGH" "IJKLMNOP" "QRST", "     0", "      0.00",
+         "                   0", "           0", "19991231"},
+        {"   ", "        ", "ABCDEFGH          ", "ABCDEFGHIJKLMNOPQRS\xE9", "    -0", "     -0.00",
+         std::string(20, ' '), std::string(12, '\0'), "        "},
+        {std::string("\0\0\0", 3), std::string("A\0B\0\0\0\0\0", 8), "ABCDEFGHI         ", "ABCDEFGHIJ\x80" "LMNOP    ",
+         "   -.5", "        5.", "  922337203685476.00", "    -1.23456", "00000000"},
+        {"\xE9  ", "       A", "A                 ", "A B C D E F G H I J ", "999999", "9999999.99",
+         "  922337203685477.00", "  1.234567e2", "20240229"},
+        {"A\xE9" "B", std::string("\0\0\0\0\0\0\0A", 8), "ABCDEFGHIJKLMNOP  ", std::string("ABCDEFGHIJKLMNOP\0\0\0\0", 20), "    +7", "  12.3456 ",
+         "  12345678901234567 ", std::string("     12.5\0\0\0", 12), "20230229"},
+        {"AB ", "ABCDEFG ", "ABCDEFGHIJKLMNOPQ ", "ABCDEFGH            ", "  1 2 ", "   1,234.5", "  -0.000000000000001",
+         "\t12.50      ", "2024 1 1"},
+        {"ABC", " \xE9      ", "\x80" "                 ", "                   \x80", "   12.", "   (12.50)",
+         "   00000000000000099", "           .", "00010101"},
+        {"A B", "ABCDEFG\xE9", "ABCDEFG\xE9" "          ", std::string(20, '\0'), "     -", "   12.34.5",
+         " 99999999999999.9999", "      1.2345", "99991231"},
+    };
+    Maker make;
+    const int widths[] = {3, 8, 18, 20};
+    for (int r = 0; r < 3000; ++r) {
+        std::vector<std::string> row;
+        for (int w : widths) row.push_back(make.text(w));
+        for (int w : {6, 10, 20, 12}) row.push_back(make.number(w));
+        row.push_back(make.date());
+        rows.push_back(row);
+    }
+    const std::string path = dir.file("FOREIGN.dbf");
+    dbf::createTable(path, def);
+    {
+        dbf::Table t;
+        t.setDatabaseName(dir.path());
+        t.setTableName("FOREIGN");
+        t.open();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            t.append();
+            t.post();
+        }
+    }
+    auto bytes = dbftest::readBytes(path);
+    const std::size_t header = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+    const std::size_t length = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t at = header + i * length + 1;
+        for (std::size_t f = 0; f < def.fields.size(); ++f) {
+            ASSERT_EQ(rows[i][f].size(), static_cast<std::size_t>(def.fields[f].width)) << i << " " << f;
+            std::memcpy(bytes.data() + at, rows[i][f].data(), rows[i][f].size());
+            at += rows[i][f].size();
+        }
+    }
+    dbftest::writeBytes(path, bytes);
+
+    dbf::Table t;
+    t.setDatabaseName(dir.path());
+    t.setTableName("FOREIGN");
+    t.open();
+    std::size_t i = 0;
+    const auto refused = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const dbf::Error& e) {
+            return e.kind() == ErrorKind::ValueDoesNotFit;
+        }
+        return false;
+    };
+    for (t.first(); !t.eof(); t.next(), ++i) {
+        const auto& row = rows[i];
+        for (int f = 0; f < 4; ++f) {
+            SCOPED_TRACE("record " + std::to_string(i) + " text " + std::to_string(f) + " [" + row[f] + "]");
+            EXPECT_EQ(t.field(f).asString(), utf8(trimmed(row[f], false)));
+        }
+        for (int f = 4; f < 8; ++f) {
+            SCOPED_TRACE("record " + std::to_string(i) + " number [" + row[f] + "]");
+            if (const auto v = number(row[f]))
+                EXPECT_EQ(t.field(f).asFloat(), *v);
+            else
+                EXPECT_TRUE(refused([&] { t.field(f).asFloat(); }));
+            if (const auto a = amount(row[f]))
+                EXPECT_EQ(t.field(f).asAmount(), *a);
+            else
+                EXPECT_TRUE(refused([&] { t.field(f).asAmount(); }));
+        }
+        SCOPED_TRACE("record " + std::to_string(i) + " date [" + row[8] + "]");
+        if (const auto d = date(row[8]))
+            EXPECT_EQ(t.field(8).asDate(), *d);
+        else
+            EXPECT_TRUE(refused([&] { t.field(8).asDate(); }));
+    }
+    EXPECT_EQ(i, rows.size());
 }
 
 TEST_F(Values, AmountsReadExactly) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -705,6 +706,9 @@ struct Table::Impl {
         if (io::nativePath(name).extension().empty()) name += ".dbf";
         return resolveFile(folder, name);
     }
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     const char* record(std::int64_t rec) const { return records.get(rec, count); }
     bool isDeleted(std::int64_t rec) const { return *record(rec) == '*'; }
     std::int64_t deletedCount() const {
@@ -2490,8 +2494,63 @@ std::string_view rawOf(const Table::Impl& d, int i, const char* row) {
     return std::string_view(row + d.layout.offsets[fi], static_cast<std::size_t>(d.layout.fields[fi].width));
 }
 
-[[noreturn]] void badValue(const Table::Impl& d, const FieldDef& f, const std::string& what) {
+[[noreturn]] TAVRINO_DBF_COLD void badValue(const Table::Impl& d, const FieldDef& f, const std::string& what) {
     d.fail(ErrorKind::ValueDoesNotFit, what + " (field " + f.name + " of " + d.path + ").");
+}
+
+// A field of the current record to read: its definition and its bytes (a memo field refused).
+struct Readable {
+    const FieldDef& def;
+    std::string_view raw;
+};
+inline Readable readable(const Table::Impl& d, int i) {
+    const auto fi = static_cast<std::size_t>(i);
+    const FieldDef& f = d.layout.fields[fi];
+    if (f.type == FieldType::Memo) [[unlikely]]
+        memoRefused(d, fi);
+    return {f, std::string_view(d.row() + d.layout.offsets[fi], static_cast<std::size_t>(f.width))};
+}
+
+// A text field's bytes without trailing blanks and NULs, as UTF-8. Eight bytes are looked at a time:
+// the blanks that fill the field, and whether any byte is past ASCII (the usual text is not, and
+// is taken as it is).
+inline std::string textOf(const Table::Impl& d, std::string_view raw) {
+    const char* const p = raw.data();
+    const auto word = [p](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, sizeof w);
+        return w;
+    };
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull, kLowBits = 0x7F7F7F7F7F7F7F7Full;
+    std::size_t end = raw.size();
+    std::uint64_t seen = 0;  // the bytes of the text or'ed together
+    bool found = false;      // the last byte of the text
+    while (!found && end >= 8) {
+        const std::size_t at = end - 8;
+        const std::uint64_t w = word(at);
+        // The bytes that are neither blank nor NUL: nonzero once the blank's bit is cleared; the
+        // high bit of each set here.
+        const std::uint64_t x = w & ~0x2020202020202020ull;
+        const std::uint64_t kept = (((x & kLowBits) + kLowBits) | x) & kHighBits;
+        if (kept == 0) {
+            end = at;
+            continue;
+        }
+        found = true;
+        if constexpr (std::endian::native == std::endian::little)
+            end -= static_cast<std::size_t>(std::countl_zero(kept)) / 8;
+        else
+            end -= static_cast<std::size_t>(std::countr_zero(kept)) / 8;
+        seen = w;  // its bytes past the text are blanks and NULs, ASCII
+        for (std::size_t k = 0; k < at; k += 8) seen |= word(k);
+    }
+    if (!found) {
+        while (end > 0 && (p[end - 1] == ' ' || p[end - 1] == '\0')) --end;
+        for (std::size_t k = 0; k < end; ++k) seen |= static_cast<unsigned char>(p[k]);
+    }
+    if ((seen & kHighBits) == 0) [[likely]]
+        return std::string(p, end);
+    return d.text(raw.substr(0, end));
 }
 
 // A decimal text ([+-]digits[.digits]) rounded to `decimals` places by its digits, half away from
@@ -2568,9 +2627,10 @@ const FieldDef& Field::def() const { return t_->d_->layout.fields[static_cast<st
 
 std::string Field::asString() const {
     const Table::Impl& d = *t_->d_;
-    refuseMemo(d, i_);
-    const std::string_view raw = rawOf(d, i_, d.row());
-    switch (def().type) {
+    const auto [f, raw] = readable(d, i_);
+    if (f.type == FieldType::Character) [[likely]]
+        return textOf(d, raw);
+    switch (f.type) {
         case FieldType::Numeric:
         case FieldType::Float: return trimBoth(raw);
         case FieldType::Date: {
@@ -2584,32 +2644,21 @@ std::string Field::asString() const {
             if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return "False";
             return "";
         }
-        default: {
-            // Text without trailing blanks; ASCII throughout (the usual text) is taken as it is.
-            std::size_t end = 0;
-            bool ascii = true;
-            for (std::size_t k = 0; k < raw.size(); ++k) {
-                const auto c = static_cast<unsigned char>(raw[k]);
-                if (c != ' ' && c != '\0') end = k + 1;
-                ascii = ascii && c < 0x80;
-            }
-            if (ascii) return std::string(raw.data(), end);
-            return d.text(raw.substr(0, end));
-        }
+        default: return textOf(d, raw);
     }
 }
 
 double Field::asFloat() const {
     const Table::Impl& d = *t_->d_;
-    refuseMemo(d, i_);
-    const std::string_view raw = rawOf(d, i_, d.row());
-    switch (def().type) {
+    const auto [f, raw] = readable(d, i_);
+    switch (f.type) {
         case FieldType::Logical: return asBoolean() ? 1.0 : 0.0;
-        case FieldType::Date: badValue(d, def(), "A date is not a number");
+        case FieldType::Date: badValue(d, f, "A date is not a number");
         default: break;
     }
     const auto v = keys::parseNumber(raw);
-    if (!v) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a number");
+    if (!v) [[unlikely]]
+        badValue(d, f, "\"" + d.text(trimBoth(raw)) + "\" is not a number");
     return *v;
 }
 
@@ -2621,36 +2670,37 @@ std::int64_t Field::asInteger() const {
 
 core::Amount Field::asAmount() const {
     const Table::Impl& d = *t_->d_;
-    refuseMemo(d, i_);
-    const std::string_view raw = rawOf(d, i_, d.row());
-    if (def().type != FieldType::Logical && def().type != FieldType::Date) {
+    const auto [f, raw] = readable(d, i_);
+    if (f.type != FieldType::Logical && f.type != FieldType::Date) {
+        if (const auto plain = keys::plainAmount(raw)) [[likely]]
+            return *plain;
+        // Other texts as the amount parser reads them (commas and parentheses aside), else as a
+        // number rounded once to an amount.
         const std::string t = trimBoth(raw);
-        if (t.empty()) return core::Amount();
         core::Amount a;
         if (t.find_first_of(",()") == std::string::npos && core::Amount::parse(t, a)) return a;
     }
     const double v = asFloat();
-    if (!(std::fabs(v) < 9.2e14)) badValue(d, def(), "The number is too large for an amount");
+    if (!(std::fabs(v) < 9.2e14)) badValue(d, f, "The number is too large for an amount");
     return core::Amount::fromDouble(v);
 }
 
 core::Date Field::asDate() const {
     const Table::Impl& d = *t_->d_;
-    refuseMemo(d, i_);
-    const std::string_view raw = rawOf(d, i_, d.row());
-    if (def().type == FieldType::Date) {  // a blank field reads as the empty date
+    const auto [f, raw] = readable(d, i_);
+    if (f.type == FieldType::Date) [[likely]] {  // a blank field reads as the empty date
         const auto date = keys::dateOf(raw);
         if (!date) [[unlikely]]
-            badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
+            badValue(d, f, "\"" + d.text(trimBoth(raw)) + "\" is not a date");
         return *date;
     }
     if (isBlank(raw)) return core::Date();
-    if (def().type == FieldType::Character) {
+    if (f.type == FieldType::Character) {
         const auto date = core::Date::parse(d.text(trimBoth(raw)));
-        if (!date) badValue(d, def(), "\"" + d.text(trimBoth(raw)) + "\" is not a date");
+        if (!date) badValue(d, f, "\"" + d.text(trimBoth(raw)) + "\" is not a date");
         return *date;
     }
-    badValue(d, def(), "The field is not a date");
+    badValue(d, f, "The field is not a date");
 }
 
 bool Field::asBoolean() const {

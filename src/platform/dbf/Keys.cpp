@@ -9,6 +9,13 @@
 
 #include "platform/dbf/Cp1252.h"
 
+// The steps of reading a field's number, taken into their callers.
+#if defined(__GNUC__)
+#define TAVRINO_DBF_INLINE [[gnu::always_inline]] inline
+#else
+#define TAVRINO_DBF_INLINE inline
+#endif
+
 namespace dbf::keys {
 namespace {
 
@@ -138,40 +145,108 @@ double decodeDouble(const char* in8) {
     return std::bit_cast<double>(b);
 }
 
+namespace {
+
+// A number field's usual text: blanks, an optional sign, 1 to 19 digits with at most one decimal
+// point among them, and blanks or NULs to the end of the field. `empty` says the field holds blanks
+// and NULs only. Read by plainNumber, which says whether the text is one.
+struct PlainNumber {
+    bool empty = false;
+    bool negative = false;
+    std::uint64_t mantissa = 0;  // the digits without the point
+    int digits = 0;
+    int decimals = 0;  // digits after the point
+};
+
+// The blanks before a number: eight bytes at a time while the field is that long.
+TAVRINO_DBF_INLINE const char* pastBlanks(const char* p, const char* end) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        w ^= kBlanks;  // zero bytes where the blanks are
+        if (w == 0) {
+            p += 8;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little)
+            return p + std::countr_zero(w) / 8;
+        else
+            return p + std::countl_zero(w) / 8;
+    }
+    while (p != end && *p == ' ') ++p;
+    return p;
+}
+
+// Adds the digits from p on to `mantissa`; returns where they end.
+TAVRINO_DBF_INLINE const char* addDigits(const char* p, const char* end, std::uint64_t& mantissa) {
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit >= 10) break;
+        mantissa = mantissa * 10 + digit;  // wraps past 19 digits, which are not taken
+    }
+    return p;
+}
+
+TAVRINO_DBF_INLINE bool plainNumber(std::string_view text, PlainNumber& n) {
+    const char* const end = text.data() + text.size();
+    const char* p = pastBlanks(text.data(), end);
+    const char* const sign = p;
+    if (p != end && (*p == '-' || *p == '+')) n.negative = *p++ == '-';
+    const char* const whole = p;
+    p = addDigits(p, end, n.mantissa);
+    n.digits = static_cast<int>(p - whole);
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        p = addDigits(p, end, n.mantissa);
+        n.decimals = static_cast<int>(p - fraction);
+        n.digits += n.decimals;
+    }
+    const char* const last = p;  // one past the number's text
+    for (; p != end; ++p)
+        if (*p != ' ' && *p != '\0') return false;
+    if (last == sign) {
+        n.empty = true;
+        return true;
+    }
+    return n.digits > 0 && n.digits <= 19;
+}
+
+constexpr std::uint64_t kPow10[] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull};
+
+}  // namespace
+
 std::optional<double> parseNumber(std::string_view text) {
+    // The usual field text with at most 15 digits, without strtod: the digits and the power of ten
+    // are both exact doubles, so one division gives the correctly rounded value, the same that
+    // strtod gives.
+    if (PlainNumber n; plainNumber(text, n)) {
+        if (n.empty) return 0.0;
+        if (n.digits <= 15) {
+            double v = static_cast<double>(n.mantissa);
+            if (n.decimals > 0) v /= static_cast<double>(kPow10[n.decimals]);
+            return n.negative ? -v : v;
+        }
+    }
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\0')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\0')) --e;
     if (b == e) return 0.0;
-    // The usual field text, [-]digits[.digits] with at most 15 digits, without strtod: the digits
-    // and the power of ten are both exact doubles, so one division gives the correctly rounded
-    // value, the same that strtod gives.
-    {
-        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::size_t k = b;
-        const bool negative = text[k] == '-';
-        if (text[k] == '-' || text[k] == '+') ++k;
-        std::uint64_t mantissa = 0;  // wraps past 19 digits, which are not taken here
-        std::size_t digits = 0;
-        std::size_t point = e;  // where the decimal point is; e when there is none
-        for (; k < e; ++k) {
-            const unsigned digit = static_cast<unsigned char>(text[k]) - static_cast<unsigned>('0');
-            if (digit < 10) {
-                mantissa = mantissa * 10 + digit;
-                ++digits;
-            } else if (text[k] == '.' && point == e) {
-                point = k;
-            } else {
-                break;
-            }
-        }
-        if (k == e && digits > 0 && digits <= 15) {
-            double v = static_cast<double>(mantissa);
-            if (point != e && e - point > 1) v /= kPow10[e - point - 1];
-            return negative ? -v : v;
-        }
-    }
     char buf[64];
     if (e - b >= sizeof buf) return std::nullopt;
     bool digit = false;
@@ -191,18 +266,36 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
+std::optional<core::Amount> plainAmount(std::string_view text) {
+    PlainNumber n;
+    if (!plainNumber(text, n)) return std::nullopt;
+    if (n.empty) return core::Amount();
+    if (n.decimals > 4) return std::nullopt;
+    // Whole dollars up to what a count of ten-thousandths holds.
+    if (n.mantissa / kPow10[n.decimals] > 922337203685476ull) return std::nullopt;
+    const auto v = static_cast<std::int64_t>(n.mantissa * kPow10[4 - n.decimals]);
+    return core::Amount::fromRaw(n.negative ? -v : v);
+}
+
 std::optional<core::Date> dateOf(std::string_view t) {
     // The usual field, eight digits, read as one word; anything else is blank or no date.
     if (t.size() == 8) {
         std::uint64_t w = 0;  // the first character in the low byte
-        for (int k = 7; k >= 0; --k) w = w << 8 | static_cast<unsigned char>(t[static_cast<std::size_t>(k)]);
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&w, t.data(), 8);
+        else
+            for (int k = 7; k >= 0; --k) w = w << 8 | static_cast<unsigned char>(t[static_cast<std::size_t>(k)]);
         constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kZeros = 0x3030303030303030ull;
         // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added.
         if ((w & kHigh) == kZeros && ((w + 0x0606060606060606ull) & kHigh) == kZeros) {
-            const auto at = [w](int k) { return static_cast<int>((w >> (8 * k)) & 0x0F); };
-            const int y = at(0) * 1000 + at(1) * 100 + at(2) * 10 + at(3);
-            const int m = at(4) * 10 + at(5);
-            const int d = at(6) * 10 + at(7);
+            // Each digit's value in its byte, then each pair as one number (ten times the first plus
+            // the second, below 100: no byte carries into the next) in the first byte of the pair.
+            const std::uint64_t digits = w - kZeros;
+            const std::uint64_t pairs = digits * 10 + (digits >> 8);
+            const auto pair = [pairs](int k) { return static_cast<int>((pairs >> (16 * k)) & 0xFF); };
+            const int y = pair(0) * 100 + pair(1);
+            const int m = pair(2);
+            const int d = pair(3);
             if (y == 0 && m == 0 && d == 0) return core::Date();  // "00000000"
             const core::Date date = core::Date::fromYmd(y, m, d);  // empty for an impossible day
             if (date.isEmpty()) return std::nullopt;

@@ -45,6 +45,10 @@ double decodeDouble(const char* in8);
 
 // The number of a numeric field's text (blank -> 0); nullopt for text that is no number.
 std::optional<double> parseNumber(std::string_view text);
+// The exact amount of a number field's usual text (blanks, an optional sign, digits with at most one
+// decimal point and at most four decimals, blanks): as core::Amount::parse reads it, blank as zero.
+// nullopt for any other text, which is read the long way.
+std::optional<core::Amount> plainAmount(std::string_view text);
 // The date of a "yyyymmdd" date field: the empty date when blank (or all zeros), nullopt when the
 // text is no date.
 std::optional<core::Date> dateOf(std::string_view yyyymmdd);

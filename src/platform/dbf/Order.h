@@ -91,9 +91,13 @@ public:
     }
     // Record `rec` (0-based) of a table of `count` records; valid until the cache has read a
     // thousand other runs.
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     const char* get(std::int64_t rec, std::int64_t count) {
         // The run of the record before (the fields of one record, a walk): no look-up.
-        if (rec >= lastFirst_ && rec < lastEnd_) return lastBase_ + static_cast<std::size_t>(rec - lastFirst_) * recLen_;
+        if (rec >= lastFirst_ && rec < lastEnd_) [[likely]]
+            return lastBase_ + static_cast<std::size_t>(rec - lastFirst_) * recLen_;
         return find(rec, count);
     }
     // The file now holds `bytes` as record `rec`.
@@ -118,6 +122,9 @@ private:
 
     std::size_t slotBytes() const { return perRun_ * recLen_; }
     char* slot(std::size_t i) { return arena_.get() + i * slotBytes(); }
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
     const char* find(std::int64_t rec, std::int64_t count) {
         const auto per = static_cast<std::int64_t>(perRun_);
         const std::int64_t run = rec / per;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "DbfTestSupport.h"
+#include "platform/dbf/Keys.h"
 
 using dbf::ErrorKind;
 using dbf::FieldType;
@@ -377,7 +378,7 @@ struct Maker {
             const int r = below(20);
             if (r == 0) s = pick("-+.");
             if (r == 1) s = digits(1 + below(20));  // many digits, leading zeros among them
-            if (r == 2) s = digits(1 + below(3)) + pick("eE,( \t.x") + digits(below(3));
+            if (r == 2) s = digits(1 + below(3)) + pick("eE,( \t.x:/") + digits(below(3));
             if (r == 3) s = std::string(1, "\t\0("[below(3)]) + digits(1 + below(4)) + (below(2) ? ")" : "");
             if (r >= 4) {
                 if (below(3) == 0) s += below(6) ? '-' : '+';
@@ -433,6 +434,9 @@ TEST(ForeignValues, EveryTextReadsAsTheFieldRulesSay) {
          "   00000000000000099", "           .", "00010101"},
         {"A B", "ABCDEFG\xE9", "ABCDEFG\xE9" "          ", std::string(20, '\0'), "     -", "   12.34.5",
          " 99999999999999.9999", "      1.2345", "99991231"},
+        // numbers that fill their field, each followed by a field that begins with a point
+        {"ABC", "ABCDEFGH", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQRST", "123456", ".123456789",
+         ".0000000000000000001", ".12345678901", "20240101"},
     };
     Maker make;
     const int widths[] = {3, 8, 18, 20};
@@ -505,6 +509,55 @@ TEST(ForeignValues, EveryTextReadsAsTheFieldRulesSay) {
             EXPECT_TRUE(refused([&] { t.field(8).asDate(); }));
     }
     EXPECT_EQ(i, rows.size());
+}
+
+// The usual texts of a number field are read exactly on the short way, without a double; any other
+// text is left to the long way (nullopt), never read as some other amount.
+TEST(PlainAmounts, UsualTextsReadExactlyAndTheRestLeftToTheLongWay) {
+    using core::Amount;
+    struct Case {
+        std::string text;
+        std::optional<std::int64_t> raw;  // ten-thousandths; nullopt: not a usual text
+    } cases[] = {
+        {"     12.34", 123400},
+        {"12345678", 123456780000},          // eight digits, no blank
+        {"        12", 120000},              // a word of blanks, then the number
+        {"                1", 10000},        // two words of blanks
+        {"  -.5", -5000},
+        {"+7", 70000},
+        {"5.", 50000},
+        {"-0.00", 0},
+        {"   1.2345", 12345},
+        {"12  ", 120000},                    // blanks and NULs after it
+        {std::string("12\0\0", 4), 120000},
+        {"     ", 0},                        // blank
+        {std::string("\0\0\0", 3), 0},
+        {"", 0},
+        {"0000000000000000012", 120000},     // nineteen digits
+        {"922337203685476.9999", 9223372036854769999},
+        {"   12.34567", std::nullopt},       // a fifth decimal: rounded the long way
+        {"922337203685477", std::nullopt},   // more dollars than the count holds
+        {"00000000000000000012", std::nullopt},  // twenty digits
+        {"1,234.50", std::nullopt},
+        {"(12.50)", std::nullopt},
+        {"1e3", std::nullopt},
+        {"\t12", std::nullopt},
+        {std::string("\0" "12", 3), std::nullopt},
+        {"1:5", std::nullopt},
+        {"1/5", std::nullopt},
+        {"  1 2", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--1", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"12x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.text + "]");
+        const auto a = dbf::keys::plainAmount(c.text);
+        ASSERT_EQ(a.has_value(), c.raw.has_value());
+        if (a) EXPECT_EQ(*a, Amount::fromRaw(*c.raw));
+    }
 }
 
 TEST_F(Values, AmountsReadExactly) {

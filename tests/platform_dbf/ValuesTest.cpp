@@ -383,7 +383,7 @@ struct Maker {
             if (r >= 4) {
                 if (below(3) == 0) s += below(6) ? '-' : '+';
                 s += digits(below(4) ? below(8) : below(16));
-                if (below(4)) s += '.' + digits(below(6));
+                if (below(4)) s += '.' + digits(below(4) ? below(6) : below(16));  // up to fifteen decimals
             }
             std::string trail(below(4) == 0 ? below(3) : 0, below(2) ? ' ' : '\0');
             s += trail;

@@ -2516,11 +2516,7 @@ inline Readable readable(const Table::Impl& d, int i) {
 // is taken as it is).
 inline std::string textOf(const Table::Impl& d, std::string_view raw) {
     const char* const p = raw.data();
-    const auto word = [p](std::size_t at) {
-        std::uint64_t w;
-        std::memcpy(&w, p + at, sizeof w);
-        return w;
-    };
+    const auto word = [p](std::size_t at) { return le::get64(p + at); };  // the first byte low
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull, kLowBits = 0x7F7F7F7F7F7F7F7Full;
     std::size_t end = raw.size();
     std::uint64_t seen = 0;  // the bytes of the text or'ed together
@@ -2537,10 +2533,7 @@ inline std::string textOf(const Table::Impl& d, std::string_view raw) {
             continue;
         }
         found = true;
-        if constexpr (std::endian::native == std::endian::little)
-            end -= static_cast<std::size_t>(std::countl_zero(kept)) / 8;
-        else
-            end -= static_cast<std::size_t>(std::countr_zero(kept)) / 8;
+        end -= static_cast<std::size_t>(std::countl_zero(kept)) / 8;  // the blanks after the last kept byte
         seen = w;  // its bytes past the text are blanks and NULs, ASCII
         for (std::size_t k = 0; k < at; k += 8) seen |= word(k);
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/dbf/Cp1252.h"
+#include "platform/dbf/LittleEndian.h"
 
 // The steps of reading a field's number, taken into their callers.
 #if defined(__GNUC__)
@@ -148,10 +149,9 @@ double decodeDouble(const char* in8) {
 namespace {
 
 // A number field's usual text: blanks, an optional sign, 1 to 19 digits with at most one decimal
-// point among them, and blanks or NULs to the end of the field. `empty` says the field holds blanks
-// and NULs only. Read by plainNumber, which says whether the text is one.
+// point among them, and blanks or NULs to the end of the field; or blanks and NULs only, which read
+// as no digits: zero. Read by plainNumber, which says whether the text is one.
 struct PlainNumber {
-    bool empty = false;
     bool negative = false;
     std::uint64_t mantissa = 0;  // the digits without the point
     int digits = 0;
@@ -162,17 +162,9 @@ struct PlainNumber {
 TAVRINO_DBF_INLINE const char* pastBlanks(const char* p, const char* end) {
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
     while (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        w ^= kBlanks;  // zero bytes where the blanks are
-        if (w == 0) {
-            p += 8;
-            continue;
-        }
-        if constexpr (std::endian::native == std::endian::little)
-            return p + std::countr_zero(w) / 8;
-        else
-            return p + std::countl_zero(w) / 8;
+        const std::uint64_t w = le::get64(p) ^ kBlanks;  // zero bytes where the blanks are
+        if (w != 0) return p + std::countr_zero(w) / 8;
+        p += 8;
     }
     while (p != end && *p == ' ') ++p;
     return p;
@@ -205,10 +197,7 @@ TAVRINO_DBF_INLINE bool plainNumber(std::string_view text, PlainNumber& n) {
     const char* const last = p;  // one past the number's text
     for (; p != end; ++p)
         if (*p != ' ' && *p != '\0') return false;
-    if (last == sign) {
-        n.empty = true;
-        return true;
-    }
+    if (last == sign) return true;  // blank
     return n.digits > 0 && n.digits <= 19;
 }
 
@@ -236,19 +225,16 @@ std::optional<double> parseNumber(std::string_view text) {
     // are both exact doubles, so one division gives the correctly rounded value, the same that
     // strtod gives.
     if (PlainNumber n; plainNumber(text, n)) {
-        if (n.empty) return 0.0;
         if (n.digits <= 15) {
             double v = static_cast<double>(n.mantissa);
             if (n.decimals > 0) v /= static_cast<double>(kPow10[n.decimals]);
             return n.negative ? -v : v;
         }
     }
+    // Any other text as strtod reads it (a blank field was read above).
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\0')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\0')) --e;
-    if (b == e) return 0.0;
-    char buf[64];
-    if (e - b >= sizeof buf) return std::nullopt;
     bool digit = false;
     for (std::size_t k = b; k < e; ++k) {
         const char c = text[k];
@@ -258,18 +244,16 @@ std::optional<double> parseNumber(std::string_view text) {
             return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    std::memcpy(buf, text.data() + b, e - b);
-    buf[e - b] = '\0';
+    const std::string number(text.substr(b, e - b));
     char* end = nullptr;
-    const double v = std::strtod(buf, &end);
-    if (end != buf + (e - b) || !std::isfinite(v)) return std::nullopt;
+    const double v = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
 std::optional<core::Amount> plainAmount(std::string_view text) {
     PlainNumber n;
     if (!plainNumber(text, n)) return std::nullopt;
-    if (n.empty) return core::Amount();
     if (n.decimals > 4) return std::nullopt;
     // Whole dollars up to what a count of ten-thousandths holds.
     if (n.mantissa / kPow10[n.decimals] > 922337203685476ull) return std::nullopt;
@@ -280,11 +264,7 @@ std::optional<core::Amount> plainAmount(std::string_view text) {
 std::optional<core::Date> dateOf(std::string_view t) {
     // The usual field, eight digits, read as one word; anything else is blank or no date.
     if (t.size() == 8) {
-        std::uint64_t w = 0;  // the first character in the low byte
-        if constexpr (std::endian::native == std::endian::little)
-            std::memcpy(&w, t.data(), 8);
-        else
-            for (int k = 7; k >= 0; --k) w = w << 8 | static_cast<unsigned char>(t[static_cast<std::size_t>(k)]);
+        const std::uint64_t w = le::get64(t.data());  // the first character in the low byte
         constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kZeros = 0x3030303030303030ull;
         // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added.
         if ((w & kHigh) == kZeros && ((w + 0x0606060606060606ull) & kHigh) == kZeros) {

@@ -1,5 +1,7 @@
 #include "backup/EmailFrm.h"
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,6 +10,8 @@
 #include "backup/BackUpFrm.h"
 #include "backup/WindowSupport.h"
 #include "ui_EmailFrm.h"
+
+#include <algorithm>
 
 TEmailFrm::TEmailFrm(session::Registry& reg, QWidget* parent)
     : ui::Form(reg.host, parent), form_(std::make_unique<Ui::EmailFrm>()), reg_(reg) {
@@ -45,9 +49,25 @@ void TEmailFrm::FormActivate() {
     TheNote->setText(QString::fromStdString(ui::normalizeLineBreaks(noteText(backPath))));
     // A long backup folder wraps onto more lines: the note takes the height of all of them.
     TheNote->setMinimumHeight(TheNote->heightForWidth(TheNote->width()));
-    adjustSize();
-    BackupBtn->setText(QString::fromStdString("BACKUP TO " + ziriviroShown(backPath)));
+    setButtonText(QString::fromStdString(ziriviroShown(backPath)));
     BackupBtn->setToolTip(QString::fromStdString(" WILL WRITE TO " + backPath + " ..."));
+    adjustSize();
+}
+
+void TEmailFrm::setButtonText(const QString& folder) {
+    // The buttons' row is as wide as the note, so the window keeps the size it opened with and stays on
+    // the screen: a folder too long for the row keeps its two ends and loses its middle ("..."), the
+    // note above naming it whole. "BACKUP TO " is always shown.
+    const QString lead = QStringLiteral("BACKUP TO ");
+    const QFontMetrics metrics = BackupBtn->fontMetrics();
+    BackupBtn->setText(lead);
+    const int frame = BackupBtn->sizeHint().width() - metrics.horizontalAdvance(lead);
+    const int room = TheNote->minimumWidth() - form_->buttons->spacing() - CancelBtn->sizeHint().width() - frame -
+                     metrics.horizontalAdvance(lead);
+    QString shown = metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0));
+    // A "&" of the folder's name is shown as it is, not taken as the button's key.
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    BackupBtn->setText(lead + shown);
 }
 
 void TEmailFrm::BackupBtnClick() {

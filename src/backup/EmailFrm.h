@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 
 class QLabel;
+class QString;
 class QPushButton;
 
 namespace session {
@@ -36,6 +37,9 @@ public:
     static std::string noteText(const std::string& backPath);
 
 private:
+    // "BACKUP TO " and the folder, within the width of the note.
+    void setButtonText(const QString& folder);
+
     std::unique_ptr<Ui::EmailFrm> form_;
     session::Registry& reg_;
 };

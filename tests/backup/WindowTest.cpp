@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -532,8 +533,45 @@ TEST_F(BackupWindowTest, MailNoteNamesTheBackupFolder) {
     const std::string root = fs::path(org.backFolder).parent_path().parent_path().string();
 #endif
     EXPECT_EQ(text.find("AFTER A BACKUP TO " + root + " THE\n"), 0u);
-    EXPECT_EQ(note.BackupBtn->text().toStdString(), "BACKUP TO " + root);
+    // The button names the same folder (its middle left out where the path is longer than the note is
+    // wide; see the next test).
+    const QString button = note.BackupBtn->text();
+    ASSERT_TRUE(button.startsWith("BACKUP TO ")) << button.toStdString();
+    const QString shown = button.mid(10), full = QString::fromStdString(root);
+    if (shown != full) {
+        const QStringList ends = shown.split(QChar(0x2026));
+        ASSERT_EQ(ends.size(), 2) << button.toStdString();
+        EXPECT_TRUE(full.startsWith(ends[0]) && full.endsWith(ends[1])) << button.toStdString();
+    }
     EXPECT_EQ(note.BackupBtn->toolTip().toStdString(), " WILL WRITE TO " + org.backFolder + " ...");
+}
+
+// A backup folder deep in a long path: the button keeps "BACKUP TO " and both ends of the folder and
+// shows them whole within the note's width (the window does not grow past the note, off the screen);
+// the note and the hint name the whole folder.
+TEST_F(BackupWindowTest, MailNoteButtonKeepsItsTextWholeUnderALongFolder) {
+    const std::string root = "/home/bookkeeper/" + std::string(90, 'd') + "/charitable-gambling/ZIRIVIRO";
+    const std::string longFolder = root + "/BackUp12345/";
+    main.mBackPath = longFolder;
+    TEmailFrm& note = *reg.EmailFrm;
+    note.FormActivate();
+    note.show();
+    QApplication::processEvents();
+    const QString text = note.BackupBtn->text();
+    EXPECT_TRUE(text.startsWith("BACKUP TO /home/")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("/ZIRIVIRO")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_GE(note.BackupBtn->width(), note.BackupBtn->sizeHint().width()) << "the button is not squeezed";
+    const QMargins margins = note.layout()->contentsMargins();
+    EXPECT_LE(note.width(), note.TheNote->minimumWidth() + margins.left() + margins.right());
+    EXPECT_NE(note.TheNote->text().toStdString().find("FILES ARE IN " + longFolder + "."), std::string::npos);
+    EXPECT_EQ(note.BackupBtn->toolTip().toStdString(), " WILL WRITE TO " + longFolder + " ...");
+    note.hide();
+
+    // A folder whose name holds "&" shows it, not a key of the button.
+    main.mBackPath = "/home/R&D/ZIRIVIRO/BackUp12345/";
+    note.FormActivate();
+    EXPECT_EQ(note.BackupBtn->text().toStdString(), "BACKUP TO /home/R&&D/ZIRIVIRO");
 }
 
 }  // namespace

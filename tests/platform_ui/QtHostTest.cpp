@@ -15,6 +15,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/QtHost.h"
+#include "platform/ui/TitleBar.h"
 #include "WhenModal.h"
 
 namespace {
@@ -107,6 +108,21 @@ TEST(QtHostMessages, KindsAndButtonSets) {
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_EQ(seen.buttons.size(), c.buttonCount);
     }
+}
+
+// A box whose text is short ("Version 4.5.0.4", the About box) is still as wide as its title needs in
+// the window manager's title bar.
+TEST(QtHostMessages, AShortMessageKeepsItsTitleWhole) {
+    ui::QtHost host;
+    int width = 0, needs = 0;
+    whenModal([&](QWidget* w) {
+        width = w->width();
+        needs = ui::titleBarWidth(w);
+        answer(w, QMessageBox::Ok);
+    });
+    host.message("Version 4.5.0.4", " Dudarore Vadadod", ui::MsgKind::Information, ui::Buttons::Ok);
+    EXPECT_GT(needs, 100);
+    EXPECT_GE(width, needs);
 }
 
 class TSmallFrm : public ui::Form {

@@ -16,6 +16,7 @@
 
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TitleBar.h"
 
 namespace ui {
 
@@ -131,6 +132,8 @@ Answer QtHost::message(const std::string& text, const std::string& title, MsgKin
     for (auto b : set.buttons) box.addButton(b);
     box.setDefaultButton(set.buttons.front());
     box.setEscapeButton(set.escape);
+    // A short message ("Version 4.5.0.4") makes a box narrower than its title needs in the title bar.
+    widenThroughLayout(&box, titleBarWidth(&box));
     const FocusReturn back(box.parentWidget());
     box.exec();
     back.giveBack();

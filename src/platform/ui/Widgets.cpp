@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "core/Text.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
@@ -230,25 +231,34 @@ void fitChars(QLineEdit* edit, int chars) { edit->setMinimumWidth(editWidthFor(e
 
 void sizeToChars(QLineEdit* edit, int chars) { edit->setFixedWidth(editWidthFor(edit, chars)); }
 
-void fitTitle(QWidget* window) {
+int titleBarWidth(const QWidget* window) {
     QFont titleFont = window->font();
     titleFont.setBold(true);
-    // The icon at the left and the minimize, maximize and close buttons at the right of the bar.
-    const int barRoom = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + barRoom;
-    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
-    // A window of a fixed size takes the size of its layout and ignores its own minimum: the room for
-    // the title goes into the layout.
+    const QFontMetrics metrics(titleFont);
+    const int button = metrics.height() + 2 * 4;
+    return metrics.horizontalAdvance(window->windowTitle()) + 4 * button + 2 * 8;
+}
+
+void widenThroughLayout(QWidget* window, int width) {
     QLayout* layout = window->layout();
-    if (!layout || layout->sizeConstraint() != QLayout::SetFixedSize) return;
+    if (!layout) return;
     const QMargins margins = layout->contentsMargins();
-    const int inner = needed - margins.left() - margins.right();
+    const int inner = width - margins.left() - margins.right();
     if (auto* box = qobject_cast<QBoxLayout*>(layout);
         box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
         box->addStrut(inner);
     } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
     }
+}
+
+void fitTitle(QWidget* window) {
+    const int needed = titleBarWidth(window);
+    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+    // A window of a fixed size takes the size of its layout and ignores its own minimum: the room for
+    // the title goes into the layout.
+    QLayout* layout = window->layout();
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) widenThroughLayout(window, needed);
 }
 
 void setupEdit(QLineEdit* edit, int maxLength, bool upper, FieldKind kind) {

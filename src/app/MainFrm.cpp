@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -343,10 +344,16 @@ bool TMainFrm::readable(const std::string& table) const {
 void TMainFrm::RefreshCaption() {
     if (!reg_.dmForm) return;
     dbf::Table& site = reg_.dmForm->SiteInfo;
+    // A window that saved the organization record asks for the caption with the table open on the
+    // record it shows: it stays there.
+    const bool wasOpen = site.active();
+    const std::optional<dbf::Table::Bookmark> at =
+        wasOpen && !site.isEmpty() && !site.eof() ? std::optional(site.bookmark()) : std::nullopt;
     site.open();
     site.first();
     if (!site.isEmpty() && !site.eof())
         setWindowTitle(QString::fromStdString(app::organizationCaption(data::SITEINFO::NAME.get(site), mOrgLic)));
+    if (at && site.bookmarkValid(*at)) site.gotoBookmark(*at);
 }
 
 void TMainFrm::RefreshAllocationItem() {

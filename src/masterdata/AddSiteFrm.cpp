@@ -383,6 +383,8 @@ void TAddSiteFrm::SaveBtnClick() {
     t.first();
 
     if (mOrgMode) {
+        // The main window's caption names the organization from now on.
+        if (reg_.MainFrm) reg_.MainFrm->RefreshCaption();
         msg(kMsgOrgSaved);
         for (QLineEdit* e : {mOrgLic, mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone, mBusMgr,
                              mSiteMgr, MNtaxID})

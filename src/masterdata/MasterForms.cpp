@@ -33,20 +33,27 @@ std::optional<FieldExit> runFieldExit(ui::Form& form, bool& busy, QLineEdit* edi
     return r;
 }
 
-void leaveSalesTax(const SiteRateFields& page) {
-    runFieldExit(
+namespace {
+
+bool takenAsTyped(const std::optional<FieldExit>& r) { return r && r->messages.empty() && r->focus != Focus::Stay; }
+
+}  // namespace
+
+bool leaveSalesTax(const SiteRateFields& page) {
+    return takenAsTyped(runFieldExit(
         page.form, page.busy, page.salesTax, page.saveButton,
-        [&] { return page.salesTaxRule({ui::textOf(page.salesTax), page.salesTaxValue}); }, page.salesTaxValue);
+        [&] { return page.salesTaxRule({ui::textOf(page.salesTax), page.salesTaxValue}); }, page.salesTaxValue));
 }
 
-void leavePercent(const SiteRateFields& page, RentField field) {
+bool leavePercent(const SiteRateFields& page, RentField field) {
     const SiteRateFields::Percent& p = page.percents[static_cast<std::size_t>(field)];
     const SiteBoxes boxes{page.booth->isChecked(), page.bar->isChecked(), page.dispenser->isChecked(),
                           page.egames->isChecked(), page.bingo->isChecked()};
     const auto r = runFieldExit(
         page.form, page.busy, p.edit, page.saveButton,
         [&] { return page.percentRule({field, ui::textOf(p.edit), *p.value, boxes}); }, *p.value);
-    if (r && r->thenDispenserCheck) leavePercent(page, RentField::Dispenser);
+    if (r && r->thenDispenserCheck) return leavePercent(page, RentField::Dispenser) && takenAsTyped(r);
+    return takenAsTyped(r);
 }
 
 void fitSiteCaptions(const SiteCaption& name, std::initializer_list<SiteCaption> others,

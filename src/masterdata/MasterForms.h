@@ -54,11 +54,12 @@ struct SiteRateFields {
     std::array<Percent, 5> percents;  // in RentField's order: booth, bar-op, dispenser, games, bingo
     QCheckBox *booth, *bar, *dispenser, *egames, *bingo;
 };
-// The sales tax field left: its rule, and the result put into the page.
-void leaveSalesTax(const SiteRateFields& page);
+// The sales tax field left: its rule, and the result put into the page. True when the check took the
+// value as typed, without a message and without holding the focus.
+bool leaveSalesTax(const SiteRateFields& page);
 // A percentage field left: its rule with the boxes as they stand, the result put into the page; the
-// booth's check hands on to the dispenser's.
-void leavePercent(const SiteRateFields& page, RentField field);
+// booth's check hands on to the dispenser's. True as for leaveSalesTax (for every check it ran).
+bool leavePercent(const SiteRateFields& page, RentField field);
 
 // A caption of the site windows with its organization and site texts.
 struct SiteCaption {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "session/MainWindow.h"
 #include "session/Registry.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -262,6 +263,11 @@ void TViewSiteFrm::DisPlayOrg() {
     setTextOf(PrepPhone, settings.PREPPHONE);
     setTextOf(PrepTitle, settings.PREPTITLE);
     fromShown_ = enteredRecord(org);
+    shownPreparer_ = preparerTexts();
+}
+
+std::vector<std::string> TViewSiteFrm::preparerTexts() const {
+    return {textOf(PrepName), textOf(PrepFirm), textOf(PrepTitle), textOf(PrepPhone)};
 }
 
 void TViewSiteFrm::DisPlaySite() {
@@ -345,22 +351,30 @@ void TViewSiteFrm::PageUpBtnClick() {
 
 // ---------------------------------------------------------------- boxes that write at once
 
-void TViewSiteFrm::writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value) {
+// What a box writes at once is no unsaved change of the page.
+bool TViewSiteFrm::writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value) {
     dbf::Table& t = reg_.dmForm->SiteInfo;
-    if (!t.active() || t.isEmpty()) return;
+    if (!t.active() || t.isEmpty()) return false;
     data::RecordEdit edit(t, data::RecordEdit::Edit);
     field.set(t, value);
     edit.post();
+    return true;
 }
 
 void TViewSiteFrm::BarBoxBankClick() {
     mBankName = BarBoxBank->isChecked() ? "YES" : "NO";
-    writeAtOnce(data::SITEINFO::BANK_NAME, mBankName);
+    if (writeAtOnce(data::SITEINFO::BANK_NAME, mBankName)) fromShown_.BANK_NAME = mBankName;
 }
 
-void TViewSiteFrm::TBPrizeBoxClick() { writeAtOnce(data::SITEINFO::NEXTCHG, TBPrizeBox->isChecked() ? "Yes" : "No"); }
+void TViewSiteFrm::TBPrizeBoxClick() {
+    const std::string value = TBPrizeBox->isChecked() ? "Yes" : "No";
+    if (writeAtOnce(data::SITEINFO::NEXTCHG, value)) fromShown_.NEXTCHG = value;
+}
 
-void TViewSiteFrm::PadPrizeBoxClick() { writeAtOnce(data::SITEINFO::MINN_ID, PadPrizeBox->isChecked() ? "Yes" : "No"); }
+void TViewSiteFrm::PadPrizeBoxClick() {
+    const std::string value = PadPrizeBox->isChecked() ? "Yes" : "No";
+    if (writeAtOnce(data::SITEINFO::MINN_ID, value)) fromShown_.MINN_ID = value;
+}
 
 void TViewSiteFrm::BarBoxClick() {
     if (BarBox->isChecked()) {
@@ -371,7 +385,7 @@ void TViewSiteFrm::BarBoxClick() {
     }
     BarBoxBank->hide();
     mBankName = "NO";
-    writeAtOnce(data::SITEINFO::BANK_NAME, mBankName);
+    if (writeAtOnce(data::SITEINFO::BANK_NAME, mBankName)) fromShown_.BANK_NAME = mBankName;
     mBarOpPct = Amount();
     setTextOf(BarOpPercent, percentText(mBarOpPct));
 }
@@ -493,6 +507,11 @@ void TViewSiteFrm::ApplyBtnClick() {
         return;
     }
     if (!mOrgPage) countyWarning();
+    saveShownPage();
+}
+
+void TViewSiteFrm::saveShownPage() {
+    dbf::Table& t = reg_.dmForm->SiteInfo;
     // An error leaves the page unsaved (nothing of it stored, "Saved" not shown) and the typed fields
     // stay for another try; it is told at the program's edge.
     // What the person left as shown is written back as it was read.
@@ -503,6 +522,10 @@ void TViewSiteFrm::ApplyBtnClick() {
         data::writePreparer(reg_.dmForm->FlagNote,
                             {textOf(PrepName), textOf(PrepFirm), textOf(PrepTitle), textOf(PrepPhone)});
     }
+    // The page now shows the record as saved: a field changed back after this save is a change again.
+    fromShown_ = enteredRecord(r);
+    shownPreparer_ = preparerTexts();
+    if (mOrgPage && reg_.MainFrm) reg_.MainFrm->RefreshCaption();
     SavedLab->show();
     CancelBtn->setFocus();
 }
@@ -510,6 +533,57 @@ void TViewSiteFrm::ApplyBtnClick() {
 void TViewSiteFrm::CancelBtnClick() {
     if (!mOrgPage) countyWarning();
     Close();
+}
+
+namespace {
+
+// The rate fields of a site page, with the value each holds (set only by its exit check).
+struct RateField {
+    QLineEdit* W::*edit;
+    Amount W::*value;
+    std::string (*text)(Amount);
+    std::optional<RentField> percent;  // nullopt: the sales tax
+};
+const RateField kRates[] = {
+    {&W::SalesTax, &W::mSalesTax, salesTaxText, std::nullopt},
+    {&W::BoothPercent, &W::mBoothPct, percentText, RentField::Booth},
+    {&W::BarOpPercent, &W::mBarOpPct, percentText, RentField::BarOp},
+    {&W::DispenserPercent, &W::mDispenserPct, percentText, RentField::Dispenser},
+    {&W::EBingoPercent, &W::mEBingoPct, percentText, RentField::EGames},
+    {&W::RentBBingo, &W::mBingoPct, percentText, RentField::Bingo},
+};
+
+// Typed and not yet checked: Exit and the close box leave a field without its check.
+bool typedNotLeft(const W& w, const RateField& f) { return textOf(w.*f.edit) != f.text(w.*f.value); }
+
+}  // namespace
+
+bool TViewSiteFrm::pageChanged() {
+    const dbf::Table& t = reg_.dmForm->SiteInfo;
+    if (!t.active() || t.isEmpty()) return false;  // nothing to save into
+    if (enteredRecord(fromShown_) != fromShown_) return true;
+    if (mOrgPage) return preparerTexts() != shownPreparer_;
+    return std::any_of(std::begin(kRates), std::end(kRates), [this](const RateField& f) { return typedNotLeft(*this, f); });
+}
+
+std::optional<ui::Form::UnsavedQuestion> TViewSiteFrm::unsavedWork() {
+    if (!pageChanged()) return std::nullopt;
+    return UnsavedQuestion{"You have not SAVED the changes to this record.\n\rShould we SAVE them NOW?"};
+}
+
+bool TViewSiteFrm::saveUnsavedWork() {
+    if (!mOrgPage) {
+        // A rate typed and not left is checked first, as leaving it would; a check that corrects or
+        // refuses it keeps the window open to show it.
+        bool asTyped = true;
+        for (const RateField& f : kRates) {
+            if (!typedNotLeft(*this, f)) continue;
+            asTyped = (f.percent ? leavePercent(rateFields(), *f.percent) : leaveSalesTax(rateFields())) && asTyped;
+        }
+        if (!asTyped) return false;
+    }
+    saveShownPage();
+    return true;
 }
 
 void TViewSiteFrm::DeleteBtnClick() {

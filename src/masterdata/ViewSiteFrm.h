@@ -8,9 +8,15 @@
 // stay written after Exit. Percentage and sales-tax fields are checked as they are left and correct
 // themselves; the county sales-tax minimum only warns (Save and Exit). A deletion asks first, is
 // physical and is followed by a pack; no other table is touched.
+//
+// A page changed since it was shown or saved (its fields, the preparer block, a rate typed and not
+// yet left) is unsaved work: every way of closing asks before it is given up (ui::Form). Saving the
+// organization page shows its name in the main window's caption at once.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Amount.h"
 #include "data/RecordIO.h"
@@ -85,15 +91,23 @@ public:
     void TBPrizeBoxClick();
     void PadPrizeBoxClick();
     void LeasedSiteBoxClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
 private:
     // `r` with the shown page's fields as they read now.
     data::SiteInfoRecord enteredRecord(data::SiteInfoRecord r) const;
-    data::SiteInfoRecord fromShown_;  // what the page's fields stored as first shown
+    data::SiteInfoRecord fromShown_;  // what the page's fields stored as shown or last saved
+    std::vector<std::string> shownPreparer_;  // the preparer block as shown or last saved
+    std::vector<std::string> preparerTexts() const;
+    bool pageChanged();
+    // Stores the shown page (the record, and the preparer block on the organization page).
+    void saveShownPage();
     void showPage(bool org);
     void showByRecord();
     void countyWarning();
-    void writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value);
+    // False when there was no record to write into.
+    bool writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value);
     void setEGamesPlace(bool inBooth);
     // The page's rate fields with this window's rules, for their checks as they are left.
     masterdata::SiteRateFields rateFields();

@@ -55,7 +55,8 @@ struct SharedState {
 class MainWindow : public SharedState {
 public:
     // Caption from the organization record and the allocation item from the active sites; used by
-    // the start-up and again by the commands (and the restore window) that change them.
+    // the start-up and again by the commands (and the restore window) that change them, and by the
+    // windows that save the organization record, at once. SITEINFO stays on the record it was on.
     virtual void RefreshCaption() = 0;
     virtual void RefreshAllocationItem() = 0;
     // Prepares a printer for a report and sets the printer metrics above from it.

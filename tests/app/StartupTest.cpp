@@ -257,6 +257,8 @@ TEST_F(StartupTest, TheCaptionFollowsTheOrganizationRecordAsSoonAsItIsSaved) {
         w.mSiteMgr->setText("Morgan Manager");
         host.expectMessage("THANKS. NOW THE SITE (SCHEDULE-B2) INFORMATION.");
         w.SaveBtnClick();
+        // While the window goes on to the first site.
+        EXPECT_EQ(mainFrm().windowTitle().toStdString(), " GAMBLING RECORDS for LAKESIDE LIONS ( 12345 )");
         return ui::mrCancel;
     });
     mainFrm().MenuAddSiteClick();

@@ -8,8 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+#include <tuple>
+
 #include "masterdata/ViewSiteFrm.h"
 #include "SiteFixture.h"
+#include "support/ScriptedHost.h"
 
 using namespace sitetest;
 using core::Amount;
@@ -240,6 +244,8 @@ TEST_F(ViewSite, ExitWarnsOnTheSalesTaxTheFieldShows) {
             for (int i = 0; i < c.page; ++i) w->PageDnBtnClick();
             w->SalesTax->setText(c.typed);
             if (*c.warning) host.expectMessage(std::string("THE STATE AND COUNTY ") + c.warning);
+            // The tax typed and not left is a change not saved: Exit asks, and No gives it up.
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             w->CancelBtnClick();
             EXPECT_EQ(w->modalResult(), ui::mrCancel);
         });
@@ -277,6 +283,7 @@ TEST_F(ViewSite, BoxesThatWriteAtOnceKeepTheirChangeAfterExit) {
         w->PadPrizeBox->click();  // "No" at once
         w->mName->setText("Typed, not saved");
         host.expectMessage("(7.875)");
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
         w->CancelBtnClick();
     });
     EXPECT_EQ(text("001", "BANK_NAME"), "NO");
@@ -523,4 +530,127 @@ TEST_F(ViewSite, SaveWithNoRecordOnFileSaysNothingWasSaved) {
     t.open();
     EXPECT_TRUE(t.isEmpty());
     t.close();
+}
+
+// However the editor is closed (Exit, Esc, the close box), a page changed and not saved is asked about:
+// Yes saves it, No gives it up, Cancel keeps the window open with the change. A rate typed and not yet
+// left counts, and Yes checks it as leaving it would; a check that corrects it keeps the window open.
+TEST_F(ViewSite, ClosingWithUnsavedChangesAsksHoweverTheWindowIsClosed) {
+    struct Case {
+        const char* what;
+        bool sitePage;          // site 002, else the organization page
+        const char* typed;      // into the name (organization) or the booth percentage (site); "" nothing
+        std::optional<ui::Answer> answer;
+        const char* stored;     // the name or the booth percentage on file afterwards
+        bool closes;
+        const char* told = "";  // a message of the rate's check
+    };
+    const Case cases[] = {
+        {"organization, nothing changed", false, "", std::nullopt, "Lakeside Lions", true},
+        {"organization, Yes", false, "Lakeside Lions Club", ui::Answer::Yes, "Lakeside Lions Club", true},
+        {"organization, No", false, "Lakeside Lions Club", ui::Answer::No, "Lakeside Lions", true},
+        {"organization, Cancel", false, "Lakeside Lions Club", ui::Answer::Cancel, "Lakeside Lions", false},
+        {"site, nothing changed", true, "", std::nullopt, "8", true},
+        {"site, rate typed and not left, Yes", true, "9", ui::Answer::Yes, "9", true},
+        {"site, rate typed and not left, No", true, "9", ui::Answer::No, "8", true},
+        {"site, rate typed and not left, Cancel", true, "9", ui::Answer::Cancel, "8", false},
+        {"site, a rate its check corrects, Yes", true, "0.5", ui::Answer::Yes, "8", false,
+         "PLEASE ENTER AS THE PERCENTAGE"},
+    };
+    const char* question = "You have not SAVED the changes to this record.\n\rShould we SAVE them NOW?";
+    for (const test::ClosePath path : test::kClosePaths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", " + c.what);
+            // The name and the booth percentage as the fixture made them.
+            for (auto [site, field, value] : {std::tuple{"000", "NAME", "Lakeside Lions"}, {"002", "RENTPER", "8"}}) {
+                dbf::Table& t = siteRecord(site);
+                t.edit();
+                t.field(field).setString(value);
+                t.post();
+            }
+            const std::size_t asked = host.messages().size();
+            run([&] {
+                QLineEdit* field = c.sitePage ? w->BoothPercent : w->mName;
+                if (c.sitePage) {
+                    w->PageDnBtnClick();
+                    w->PageDnBtnClick();
+                }
+                field->setFocus();
+                if (*c.typed) field->setText(c.typed);
+                if (c.answer) host.expectMessage(question, *c.answer);
+                if (*c.told) host.expectMessage(c.told);
+                test::closeBy(*w, path, w->CancelBtn);
+                EXPECT_TRUE(host.allConsumed());
+                EXPECT_EQ(w->isVisible(), !c.closes);
+                if (!c.closes) {
+                    if (!*c.told) {
+                        EXPECT_EQ(shown(field), c.typed);  // the change as it was
+                    }
+                    host.expectMessage(question, ui::Answer::No);  // the script's end closes it
+                }
+            });
+            EXPECT_TRUE(host.allConsumed());
+            if (c.answer) {
+                ASSERT_LT(asked, host.messages().size());
+                EXPECT_EQ(host.messages()[asked].buttons, ui::Buttons::YesNoCancel);
+            } else {
+                EXPECT_EQ(host.messages().size(), asked);
+            }
+            if (c.sitePage) {
+                EXPECT_EQ(amount("002", "RENTPER"), amt(c.stored));
+            } else {
+                EXPECT_EQ(text("000", "NAME"), c.stored);
+            }
+        }
+    }
+}
+
+// The preparer block is part of the organization page: changed, it is asked about; a box that writes at
+// once is not an unsaved change.
+TEST_F(ViewSite, ThePreparerBlockIsAskedAboutAndBoxesThatWriteAtOnceAreNot) {
+    run([&] {
+        w->PrepFirm->setText("Other & Co");
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::Yes);
+        w->close();
+    });
+    EXPECT_EQ(data::readSettings(dm->FlagNote).PREPFIRM, "Other & Co");
+    run([&] {
+        w->PageDnBtnClick();  // 001
+        w->TBPrizeBox->click();
+        w->PadPrizeBox->click();
+        w->BarBoxBank->click();
+        w->close();
+    });
+    EXPECT_EQ(text("001", "NEXTCHG"), "Yes");
+    EXPECT_TRUE(host.allConsumed());
+}
+
+// A field changed, saved, and changed back to what the page first showed is saved back as well.
+TEST_F(ViewSite, AFieldChangedBackAfterASaveIsSavedAgain) {
+    run([&] {
+        w->mName->setText("Lakeside Lions Club");
+        w->ApplyBtnClick();
+        EXPECT_EQ(text("000", "NAME"), "Lakeside Lions Club");
+        w->mName->setText("Lakeside Lions");
+        w->ApplyBtnClick();
+    });
+    EXPECT_EQ(text("000", "NAME"), "Lakeside Lions");
+}
+
+// The main window's caption names the organization as soon as its record is saved, while the editor is
+// still open.
+TEST_F(ViewSite, SavingTheOrganizationShowsItsNameInTheCaptionAtOnce) {
+    host.expectModal("TViewSiteFrm", [&](ui::Form&) {
+        w->mName->setText("Lakeside Lions Club");
+        w->ApplyBtnClick();
+        EXPECT_NE(main->windowTitle().toStdString().find("LAKESIDE LIONS CLUB"), std::string::npos)
+            << main->windowTitle().toStdString();
+        // The editor stays on the organization's record: the next save writes it again.
+        w->mCity->setText("Ely");
+        w->ApplyBtnClick();
+        return ui::mrCancel;
+    });
+    main->MenuEditLicClick();
+    EXPECT_EQ(text("000", "NAME"), "Lakeside Lions Club");
+    EXPECT_EQ(text("000", "CITY"), "Ely");
 }

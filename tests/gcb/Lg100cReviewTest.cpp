@@ -1,5 +1,8 @@
 // The month's review: which financial records become LG100C items, with which values, and which are
 // taken for items already copied.
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "GcbFixture.h"
@@ -10,6 +13,7 @@
 #include "gcb/ItemEditing.h"
 #include "session/Registry.h"
 #include "support/SaveTables.h"
+#include "support/DiskFaults.h"
 
 using namespace gcbtest;
 
@@ -23,6 +27,19 @@ protected:
         dm->CheckInfo.close();
         dm->Report_C.close();
         return r;
+    }
+    // The second item by number deleted through the item editor, the person confirming; its amount,
+    // or nothing when the deletion was not saved.
+    std::optional<core::Amount> deleteSecondItem() {
+        dbf::Table& t = dm->Report_C;
+        t.setFiltered(false);
+        t.setIndexName("CHK_NUM");
+        t.open();
+        t.first();
+        t.next();
+        host.expectMessage("DELETE?");
+        host.expectMessage("");
+        return gcb::deleteCurrentItem(*reg.EditRptCFrm, *dm, t, "DELETE?", "DELETED.");
     }
 };
 
@@ -166,21 +183,84 @@ TEST_F(Lg100cReview, TheNewItemsAndADeletionAreWholeOrNotAtAll) {
 
     test::expectWholeOrNothing(
         {folder,
-         [&] {
-             dbf::Table& t = dm->Report_C;
-             t.setFiltered(false);
-             t.setIndexName("CHK_NUM");
-             t.open();
-             t.first();
-             t.next();
-             host.expectMessage("DELETE?");
-             host.expectMessage("");
-             const auto amount = gcb::deleteCurrentItem(*reg.EditRptCFrm, *dm, t, "DELETE?", "DELETED.");
-             return amount ? std::string() : host.messages().back().text;
-         },
+         [&] { return deleteSecondItem() ? std::string() : host.messages().back().text; },
          [&] { dm->closeAll(); }, data::notSavedText(gcb::kItemDeletionName, ""), false},
         "LG100C item deletion");
     EXPECT_EQ(items().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every item the open table shows in record order and through each of its tags (the walk's item
+// numbers, sorted), with the count it gives; the table is left in record order.
+std::vector<std::string> walksOf(dbf::Table& t) {
+    std::vector<std::string> out;
+    std::vector<std::string> orders{""};
+    for (const dbf::TagDef& tag : t.tags()) orders.push_back(tag.name);
+    for (const std::string& order : orders) {
+        t.setIndexName(order);
+        std::vector<std::int64_t> numbers;
+        for (t.first(); !t.eof(); t.next()) numbers.push_back(data::REPORT_C::CHK_NUM.get(t));
+        std::sort(numbers.begin(), numbers.end());
+        std::string walk = (order.empty() ? "record order" : order) + ": " + std::to_string(t.recordCount()) + " counted,";
+        for (const std::int64_t n : numbers) walk += " " + std::to_string(n);
+        out.push_back(walk);
+    }
+    t.setIndexName("");
+    return out;
+}
+
+// A deletion whose pack fails at any one of its writes is rolled back, and the item table the window
+// holds open reads every item again, in every order, as the table opened afresh reads them; so does
+// the same table closed and opened again. The organization's folder is named here with its closing
+// separator, as the settings hold folders.
+TEST_F(Lg100cReview, AFailedDeletionLeavesTheOpenItemsAsAFreshOpenReadsThem) {
+    for (int n = 0; n < 4; ++n) addItem(day(3, 9 + n), 1000 + n, "100.00", "a( 4)");
+    dm->closeAll();
+    dm->aliases->remove("TAVRINO");
+    dm->aliases->add("TAVRINO", folder + "/");
+    const test::Snapshot before = test::snapshot(folder);
+    dbf::Table& t = dm->Report_C;
+    t.setFiltered(false);
+    t.open();
+    const std::vector<std::string> fresh = walksOf(t);
+    ASSERT_EQ(fresh.size(), 1 + t.tags().size());
+    ASSERT_GT(t.tags().size(), 1u);
+    EXPECT_EQ(fresh.front(), "record order: 4 counted, 1000 1001 1002 1003");
+    dm->closeAll();
+    int failures = 0;
+    for (int n = 1; n < 200; ++n) {
+        SCOPED_TRACE("the disk fails at change " + std::to_string(n));
+        test::putBack(folder, before);
+        std::optional<core::Amount> deleted;
+        bool reached = false;
+        {
+            test::FailingDisk disk(folder, n);
+            deleted = deleteSecondItem();
+            reached = disk.failed();
+        }
+        if (!reached) {
+            EXPECT_TRUE(deleted);
+            EXPECT_EQ(items().size(), 3u);
+            break;
+        }
+        if (deleted) {  // the engine wrote the index again where the one write failed: whole
+            dm->closeAll();
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(walksOf(t), fresh) << "the table the window holds open";
+        EXPECT_EQ(gcb::countItems(t).count, 4);
+        t.close();
+        t.open();
+        EXPECT_EQ(walksOf(t), fresh) << "the same table opened again";
+        dm->closeAll();
+        EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+    }
+    EXPECT_GT(failures, 3);
+    dm->closeAll();
 }
 
 }  // namespace

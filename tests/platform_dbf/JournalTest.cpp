@@ -73,7 +73,8 @@ TEST_F(Journal, AWholeUnitLeavesNoJournalAndEveryChange) {
 }
 
 // The organization's folder named with its closing separator (as an alias may hold it) is the same
-// folder: its tables are kept and put back, and a work folder beside it is taken away.
+// folder: its tables are kept and put back, the table open on it reads them as they were again (and
+// its close writes nothing of the undone save), and a work folder beside it is taken away.
 TEST_F(Journal, AFolderNamedWithItsClosingSeparatorIsRolledBack) {
     deals.close();
     const test::Snapshot before = test::snapshot(folder, true);
@@ -89,6 +90,9 @@ TEST_F(Journal, AFolderNamedWithItsClosingSeparatorIsRolledBack) {
         deals.post();
         deals.flush();
     }
+    // the table open on the folder reads the deal as it was
+    ASSERT_TRUE(deals.findKey("1005"));
+    EXPECT_EQ(deals.field("SITE").asString(), "001");
     deals.close();
     EXPECT_EQ(test::differences(test::snapshot(folder, true), before), "");
     EXPECT_FALSE(fs::exists(work));

@@ -1715,19 +1715,30 @@ std::vector<std::pair<Table*, Table::Bookmark>>& droppedCursors() {
     static std::vector<std::pair<Table*, Table::Bookmark>> dropped;
     return dropped;
 }
-std::string sameFile(const std::string& path) {
+fs::path sameFile(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::absolute(io::nativePath(path), ec);
-    return (ec ? io::nativePath(path) : p).lexically_normal().string();
+    p = (ec ? io::nativePath(path) : p).lexically_normal();
+    // A folder named with its closing separator ("/org/12345/") is the same folder.
+    if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+    return p;
+}
+// Whether a table's file lies directly in `dir`, however either is spelled (a closing separator, a
+// link, "..").
+bool inFolder(const std::string& file, const fs::path& dir) {
+    const fs::path parent = sameFile(file).parent_path();
+    if (parent == dir) return true;
+    std::error_code ec;
+    return fs::equivalent(parent, dir, ec);
 }
 }  // namespace
 
 void dropOpenTables(const std::string& folder, const std::vector<std::string>& paths) {
     for (const std::string& p : paths) checkedIndexes().forget(p);
-    const fs::path dir(sameFile(folder));
+    const fs::path dir = sameFile(folder);
     const std::set<Table::Impl*> open = Table::Impl::openCursors();
     for (Table::Impl* d : open) {
-        if (fs::path(sameFile(d->path)).parent_path() != dir) continue;
+        if (!inFolder(d->path, dir)) continue;
         checkedIndexes().forget(d->path);
         droppedCursors().emplace_back(d->self, d->cur >= 0 ? d->cur + 1 : 0);
         d->abandon();

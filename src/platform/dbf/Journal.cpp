@@ -223,7 +223,10 @@ private:
         const std::string n = normal(path);
         if (n != pathNorm_) {
             const fs::path p(n);
-            if (p.parent_path() == fs::path(folderNorm_)) name = p.filename().string();
+            std::error_code ec;  // the folder spelled otherwise (through a link) is the same folder
+            if (p.parent_path() == fs::path(folderNorm_) || fs::equivalent(p.parent_path(), fs::path(folderNorm_), ec))
+                name = p.filename().string();
+            if (name && *name == kFileName) name.reset();  // the journal itself, spelled otherwise
         }
         names_.emplace(path, name);
         return name;

@@ -6,6 +6,7 @@
 // afresh (`FormG1MonthFirst`). scripts/bench prints the ratios of the figures.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -33,7 +34,9 @@
 #include "management/SitePerform.h"
 #include "management/SiteRent.h"
 #include "management/SixMonths.h"
+#include "platform/dbf/Journal.h"
 #include "taxreturn/FormG1Calculator.h"
+#include "taxreturn/FormG1Save.h"
 
 namespace {
 
@@ -413,6 +416,147 @@ void ArchiveOldDeals(benchmark::State& state) {
     fs::remove_all(work, ec);
 }
 BENCHMARK(ArchiveOldDeals)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// ---- What the journal costs: a save as one unit of work against the same records written without one.
+//
+// Each run is the month's first save: the tables the save writes are put back as they were before it
+// (the same bytes and times, forced to the disk, so that neither side pays for the put-back's writes)
+// and opened, as the save's window holds them, outside the timing. The unit forces what it keeps to
+// the disk before each change and the changed files at its end: the time is the time the person
+// waits (wall clock), on the disk the organization lives on (the temp folder; scripts/bench prints
+// the ratios, run it with TMPDIR on the disk to measure).
+
+// The organization of a year of history, copied for the saves, with the files the saves write kept
+// aside as they were before any save.
+struct SaveBench {
+    Organization o;
+    fs::path kept;
+    std::vector<std::string> written;  // the data and index files the saves write
+
+    explicit SaveBench(int years) {
+        o.org = bench::ownCopy(years, "saves");
+        o.ownFolder = true;
+        o.dm = std::make_unique<TdmForm>(o.host);
+        o.dm->aliases->add("TAVRINO", o.org.folder);
+        bench::openedOnce(*o.dm);
+        kept = fs::path(o.org.folder).parent_path() / (fs::path(o.org.folder).filename().string() + "-kept");
+        fs::remove_all(kept);
+        fs::create_directories(kept);
+        for (dbf::Table* t : {&o.dm->CheckInfo, &o.dm->Spreader}) {
+            const fs::path data = t->filePath();
+            for (const fs::path& file : {data, data.parent_path() / (data.stem().string() + ".mdx"),
+                                         data.parent_path() / (data.stem().string() + ".MDX")}) {
+                if (!fs::exists(file)) continue;
+                fs::copy_file(file, kept / file.filename());
+                fs::last_write_time(kept / file.filename(), fs::last_write_time(file));
+                written.push_back(file.filename().string());
+            }
+        }
+    }
+    ~SaveBench() {
+        std::error_code ec;
+        fs::remove_all(kept, ec);
+    }
+
+    // The written files as before any save, on the disk, and the save's tables open.
+    void putBack() {
+        TdmForm& dm = *o.dm;
+        dm.closeAll();
+        for (const std::string& name : written) {
+            const fs::path to = fs::path(o.org.folder) / name;
+            fs::copy_file(kept / name, to, fs::copy_options::overwrite_existing);
+            fs::last_write_time(to, fs::last_write_time(kept / name));
+            const int fd = ::open(to.c_str(), O_RDONLY);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        std::error_code ec;
+        fs::remove(fs::path(o.org.folder) / dbf::journal::kFileName, ec);
+        for (dbf::Table* t : {&dm.CheckInfo, &dm.Spreader, &dm.SiteInfo, &dm.Inv_Info, &dm.DealInfo}) t->open();
+    }
+};
+
+SaveBench& saveBench() {
+    static SaveBench b(1);
+    return b;
+}
+
+// The Form G1 of the month, computed once.
+struct FormG1ToSave {
+    taxreturn::FormG1Result g1;
+    taxreturn::FormG1SaveInput in;
+};
+const FormG1ToSave& formG1ToSave() {
+    static const FormG1ToSave made = [] {
+        Organization& o = saveBench().o;
+        taxreturn::FormG1Input c;
+        c.thisMon1st = o.org.thisMon1st;
+        c.prevMonEnd = o.org.prevMonEnd;
+        c.nextMon1st = o.org.nextMon1st;
+        c.thisMonEnd = o.org.thisMonEnd;
+        FormG1ToSave s;
+        s.g1 = taxreturn::FormG1Calculator(*o.dm).compute(c);
+        s.in.prevMonEnd = o.org.prevMonEnd;
+        s.in.thisMon1st = o.org.thisMon1st;
+        s.in.thisMonEnd = o.org.thisMonEnd;
+        s.in.nextMon1st = o.org.nextMon1st;
+        s.in.orgLic = o.org.orgLic;
+        s.in.siteCount = static_cast<int>(o.org.sites.size());
+        s.in.today = o.org.nextMon1st;
+        o.dm->closeAll();
+        return s;
+    }();
+    return made;
+}
+
+// A save timed from its first write to its end, its tables put back and opened before.
+void timeSave(benchmark::State& state, const std::function<void(TdmForm&)>& save) {
+    SaveBench& b = saveBench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.putBack();
+        state.ResumeTiming();
+        save(*b.o.dm);
+    }
+    b.o.dm->closeAll();
+    state.SetLabel(b.o.org.folder);
+}
+
+// The Form G1 save as the window makes it (one unit of work), and its records written without one.
+void FormG1SaveJournal(benchmark::State& state) {
+    const FormG1ToSave& s = formG1ToSave();
+    timeSave(state, [&s, &state](TdmForm& dm) {
+        const taxreturn::FormG1SaveOutcome out = taxreturn::saveFormG1(dm, s.g1, s.in);
+        if (!out.saved) state.SkipWithError("the Form G1 was not saved");
+    });
+}
+void FormG1SaveNoJournal(benchmark::State& state) {
+    const FormG1ToSave& s = formG1ToSave();
+    timeSave(state, [&s](TdmForm& dm) { taxreturn::writeFormG1Records(dm, s.g1, s.in); });
+}
+
+// The month-end update as its window saves it (one unit of work), and the same update without one.
+void MonthEndSaveJournal(benchmark::State& state) {
+    const Organization& o = saveBench().o;
+    timeSave(state, [&o](TdmForm& dm) {
+        finance::saveMonthEnd(dm, periodOf(o), o.org.orgLic, {[] {}, [](const std::string&) {}});
+    });
+}
+void MonthEndSaveNoJournal(benchmark::State& state) {
+    const Organization& o = saveBench().o;
+    timeSave(state, [&o](TdmForm& dm) {
+        finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(o),
+                                o.org.orgLic, {[] {}, [](const std::string&) {}});
+    });
+}
+#define SAVE_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true)
+SAVE_BENCHMARK(FormG1SaveNoJournal);
+SAVE_BENCHMARK(FormG1SaveJournal);
+SAVE_BENCHMARK(MonthEndSaveNoJournal);
+SAVE_BENCHMARK(MonthEndSaveJournal);
 
 // One full scan of DEALINFO, every record read whole.
 void FullScanDeals(benchmark::State& state) {

@@ -5,13 +5,15 @@ at 10 years of history over 1 year (warm, and as the first work of a session: th
 "First"), the LG100A of every site and the site performance against full scans of DEALINFO, and the
 table engine's: a full scan against shapelib's reader of the same table, the open and the close after
 one append of 1,000,000 records over 10,000, the pack of 1,000,000 records over 100,000, and the
-memory after opening 1,000,000 records. A goal whose figures the run lacks is said to be missing."""
+memory after opening 1,000,000 records; and what the rollback journal costs: the Form G1 save and the
+month-end update as one unit of work over the same records written without one (wall clock, on the
+disk of the temp folder the run used). A goal whose figures the run lacks is said to be missing."""
 import json
 import sys
 
 
 def load(paths):
-    times, counters = {}, {}
+    times, walls, counters = {}, {}, {}
     for path in paths:
         try:
             with open(path) as f:
@@ -22,34 +24,37 @@ def load(paths):
         for b in data.get("benchmarks", []):
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
-            name = b["name"].split("/iterations:")[0].split("/repeats:")[0]
-            if b.get("run_type") == "aggregate":
+            name = b.get("run_name") or b["name"]
+            if b.get("run_type") == "aggregate" and "run_name" not in b:
                 name = name.rsplit("_", 1)[0]
+            # the benchmark and its arguments, without the options of the run ("iterations:3", "real_time")
+            name = "/".join(p for p in name.split("/") if ":" not in p and p not in ("real_time", "process_time"))
             unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
             times[name] = b["cpu_time"] * unit  # milliseconds of CPU
+            walls[name] = b["real_time"] * unit  # milliseconds of the wall clock
             counters[name] = {k: v for k, v in b.items() if isinstance(v, (int, float))}
-    return times, counters
+    return times, walls, counters
 
 
 def main(paths):
-    times, counters = load(paths)
+    times, walls, counters = load(paths)
     rows = []
 
     def row(label, value, goal, ok):
         rows.append((label, value, goal, "met" if ok else "OVER"))
 
-    def ratio(label, over, under, goal, limit):
-        if over not in times or under not in times:
+    def ratio(label, over, under, goal, limit, of=times):
+        if over not in of or under not in of:
             rows.append((label, "-", goal, "missing"))
             return
-        r = times[over] / times[under] if times[under] > 0 else float("inf")
-        row(f"{label}: {times[over]:.1f} ms / {times[under]:.1f} ms", f"{r:.2f}", goal, r <= limit)
+        r = of[over] / of[under] if of[under] > 0 else float("inf")
+        row(f"{label}: {of[over]:.1f} ms / {of[under]:.1f} ms", f"{r:.2f}", goal, r <= limit)
 
     works = sorted({n.rsplit("/", 1)[0] for n in times if n.endswith("/1") and n.rsplit("/", 1)[0] + "/10" in times})
     for w in works:
         one, ten = times[w + "/1"], times[w + "/10"]
-        ratio = ten / one if one > 0 else float("inf")
-        row(f"{w}: 10y {ten:.1f} ms / 1y {one:.1f} ms", f"{ratio:.2f}", "<= 1.5", ratio <= 1.5)
+        r = ten / one if one > 0 else float("inf")
+        row(f"{w}: 10y {ten:.1f} ms / 1y {one:.1f} ms", f"{r:.2f}", "<= 1.5", r <= 1.5)
     scan = times.get("FullScanDeals/10")
     if scan:
         if "LG100AAllSites/10" in times:
@@ -72,6 +77,10 @@ def main(paths):
                 mem["rss_MB"] < 64)
         else:
             rows.append(("memory after opening 1,000,000 records (MB, resident)", "-", "< 64", "missing"))
+    if any(n.endswith(("SaveJournal", "SaveNoJournal")) for n in walls):
+        ratio("journal: Form G1 save with/without", "FormG1SaveJournal", "FormG1SaveNoJournal", "<= 1.5", 1.5, walls)
+        ratio("journal: month-end update with/without", "MonthEndSaveJournal", "MonthEndSaveNoJournal", "<= 1.5", 1.5,
+              walls)
     if not rows:
         print("no ratios: the run holds none of the figures")
         return 0

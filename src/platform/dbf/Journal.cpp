@@ -158,7 +158,25 @@ struct Tracked {
     bool frozen = false;        // kept whole (or absent): nothing more to keep
     std::uint64_t size = 0;     // its length before the save (changed in place)
     std::vector<std::pair<std::uint64_t, std::uint64_t>> kept;  // ranges [from, to) kept, in order
+
+    // Takes the ranges an entry kept, joined where they touch, so the walk over them stays short.
+    void took(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges) {
+        if (ranges.empty()) return;
+        kept.insert(kept.end(), ranges.begin(), ranges.end());
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> joined;
+        for (const auto& r : kept) {
+            if (!joined.empty() && r.first <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, r.second);
+            else
+                joined.push_back(r);
+        }
+        kept = std::move(joined);
+    }
 };
+
+// What the journal keeps of a file changed in place, at the least: whole pages of this size.
+constexpr std::uint64_t kPage = 4096;
 
 class Active final : public files::Gate {
 public:
@@ -177,19 +195,33 @@ public:
         case files::ChangeKind::Truncate: {
             const auto name = nameOf(c.path);
             if (!name) return;
-            Tracked& t = track(*name, c.fileSize);
-            if (t.frozen) return;
+            const auto it = files_.find(*name);
+            if (it != files_.end() && it->second.frozen) return;
+            Batch b;
+            Tracked fresh;
+            const bool first = it == files_.end();
+            if (first) {  // its length, and its first page (the header every save of a table writes)
+                fresh.size = c.fileSize;
+                b.add({Track, *name, c.fileSize, {}});
+                keepPages(*name, fresh, 0, 1, c.read, b);
+            }
+            Tracked& t = first ? fresh : it->second;
             if (c.kind == files::ChangeKind::Write)
-                keepRange(*name, t, c.offset, c.offset + c.size, c.read);
-            else if (c.offset < t.size)
-                keepRange(*name, t, c.offset, t.size, c.read);
+                keepPages(*name, t, c.offset, c.offset + c.size, c.read, b);
+            else
+                keepPages(*name, t, c.offset, t.size, c.read, b);
+            appendEncoded(b.bytes, b.count);  // on the disk before the change is made
+            Tracked& now = first ? files_.emplace(*name, std::move(fresh)).first->second : t;
+            now.took(b.ranges);
             return;
         }
         case files::ChangeKind::Make:
         case files::ChangeKind::Remove:
+            namesChanged_ = true;
             keepWhole(c.path);
             return;
         case files::ChangeKind::Rename:
+            namesChanged_ = true;
             keepWhole(c.path);
             if (c.from) keepWhole(*c.from);
             return;
@@ -209,7 +241,8 @@ public:
         if (!started_) return;
         for (const auto& [name, t] : files_) syncPath(join(folder_, name));
         file_.close();
-        files::syncFolderOf(path_);
+        // The files the save made, renamed or removed keep their names before the journal goes.
+        if (namesChanged_) files::syncFolderOf(path_);
         files::removeFile(path_);  // forces the folder's names too
     }
 
@@ -232,23 +265,35 @@ private:
         return name;
     }
 
-    Tracked& track(const std::string& name, std::uint64_t size) {
-        auto it = files_.find(name);
-        if (it != files_.end()) return it->second;
-        append({Track, name, size, {}});
-        Tracked t;
-        t.size = size;
-        return files_.emplace(name, std::move(t)).first->second;
-    }
+    // The entries one change needs, forced to the disk together (one wait for the disk, not one
+    // for each entry).
+    struct Batch {
+        std::string bytes;
+        std::uint32_t count = 0;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;  // kept by it
+        void add(const Entry& e) {
+            bytes += encode(e);
+            ++count;
+        }
+    };
 
-    // Keeps the bytes of [from, to) the file held before the save that are not kept yet.
-    void keepRange(const std::string& name, Tracked& t, std::uint64_t from, std::uint64_t to,
-                   const std::function<void(std::uint64_t, char*, std::size_t)>& read) {
+    // Keeps the bytes the file held before the save in the pages of [from, to) that are not kept
+    // yet: whole pages, so that the records and index blocks a save writes side by side, and the
+    // header it writes again at every record, are kept once for the unit and not once for each write.
+    void keepPages(const std::string& name, const Tracked& t, std::uint64_t from, std::uint64_t to,
+                   const std::function<void(std::uint64_t, char*, std::size_t)>& read, Batch& batch) {
+        from -= from % kPage;
+        if (to % kPage) to += kPage - to % kPage;
         to = std::min(to, t.size);
         if (from >= to) return;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> have = t.kept;  // kept before, or by this batch
+        if (!batch.ranges.empty()) {
+            have.insert(have.end(), batch.ranges.begin(), batch.ranges.end());
+            std::sort(have.begin(), have.end());
+        }
         std::vector<std::pair<std::uint64_t, std::uint64_t>> gaps;
         std::uint64_t at = from;
-        for (const auto& [a, b] : t.kept) {
+        for (const auto& [a, b] : have) {
             if (b <= at) continue;
             if (a >= to) break;
             if (a > at) gaps.emplace_back(at, a);
@@ -256,27 +301,12 @@ private:
             if (at >= to) break;
         }
         if (at < to) gaps.emplace_back(at, to);
-        if (gaps.empty()) return;
-        std::vector<std::string> parts;
         for (const auto& [a, b] : gaps) {
             std::string bytes(static_cast<std::size_t>(b - a), '\0');
             read(a, bytes.data(), bytes.size());
-            parts.push_back(encode({Before, name, a, std::move(bytes)}));
+            batch.add({Before, name, a, std::move(bytes)});
+            batch.ranges.emplace_back(a, b);
         }
-        std::string all;
-        for (const std::string& p : parts) all += p;
-        appendEncoded(all, static_cast<std::uint32_t>(parts.size()));
-        t.kept.insert(t.kept.end(), gaps.begin(), gaps.end());
-        std::sort(t.kept.begin(), t.kept.end());
-        // joined where they touch, so the walk above stays short
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> joined;
-        for (const auto& r : t.kept) {
-            if (!joined.empty() && r.first <= joined.back().second)
-                joined.back().second = std::max(joined.back().second, r.second);
-            else
-                joined.push_back(r);
-        }
-        t.kept = std::move(joined);
     }
 
     // Keeps the whole file (or that there is none) before it is replaced, renamed or removed.
@@ -302,7 +332,11 @@ private:
     void append(const Entry& e) { appendEncoded(encode(e), 1); }
 
     void appendEncoded(const std::string& entries, std::uint32_t n) {
-        start();
+        if (n == 0) return;
+        if (!started_) {
+            start(entries, n);
+            return;
+        }
         const std::string bytes = entries + endMark(count_ + n);
         try {
             file_.writeAt(static_cast<std::int64_t>(end_), bytes.data(), bytes.size());
@@ -322,26 +356,25 @@ private:
         count_ += n;
     }
 
-    // The journal made at the first change: its header and an end mark counting nothing, on the disk
-    // with its name before any table changes.
-    void start() {
-        if (started_) return;
+    // The journal made at the first change: its header, the first change's entries and their end
+    // mark, on the disk with its name before any table changes.
+    void start(const std::string& entries, std::uint32_t n) {
         std::error_code ec;
         if (fs::exists(io::nativePath(path_), ec))  // an earlier save's, not yet undone: never written over
             throw Error(ErrorKind::Io, path_,
                         "AN EARLIER SAVE COULD NOT BE UNDONE (" + path_ + "). CLOSE THE PROGRAM AND START IT AGAIN TO UNDO IT.");
         const std::string head = encodeHeader(owner_, name_);
-        const std::string bytes = head + endMark(0);
+        const std::string bytes = head + entries + endMark(n);
         try {
             files::writeNew(path_, {files::Piece{bytes.data(), bytes.size()}});
             files::syncFolderOf(path_);
         } catch (const files::Error& e) {
             throw Error(ErrorKind::Io, e.path(), e.what());
         }
+        started_ = true;  // from here on a rollback reads it
         file_.open(path_);
-        end_ = head.size();
-        count_ = 0;
-        started_ = true;
+        end_ = head.size() + entries.size();
+        count_ = n;
     }
 
     std::string folder_, owner_, name_, folderNorm_, path_, pathNorm_;
@@ -351,6 +384,7 @@ private:
     std::uint64_t end_ = 0;
     std::uint32_t count_ = 0;
     bool started_ = false;
+    bool namesChanged_ = false;  // a file of the folder made, renamed or removed
 };
 
 Active* g_active = nullptr;

@@ -532,6 +532,7 @@ void TResultNowFrm::DisplayDeal() {
         showLongShort();
         showIf(ResetBtn, false);
     }
+    shownEntries_ = entries();
     const int code = static_cast<int>(r.GAME_TYPE);
     if (DealResultCalc::dealFamily(code) != DealResultCalc::familyCode(family_)) {
         if (data::isReturnedCode(code)) msg("This deal is marked as RETURNED to the distributor.");
@@ -846,6 +847,11 @@ bool TResultNowFrm::SaveBtnClick() {
                              "REVENUE.\n\rCORRECT IT now?";
         if (question && msg(question, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
             unsaved_ = true;
+            // What is typed next corrects the date the question named.
+            const bool closeDate = d.open > d.close && closeGiven;
+            const bool calendar = UseCalendar->isChecked();
+            backToField(closeDate ? (calendar ? static_cast<QWidget*>(PickClose) : ClosedDate)
+                                  : (calendar ? static_cast<QWidget*>(PickDeposit) : DepositDate));
             return false;
         }
     }
@@ -953,13 +959,23 @@ void TResultNowFrm::ResetBtnClick() {
     }
 }
 
-void TResultNowFrm::ExitBtnClick() {
-    if (unsaved_ && msg("You have not SAVED these results.\n\rShould we SAVE these results NOW?", MsgKind::Confirmation,
-                        Buttons::YesNo) == Answer::Yes) {
-        // The save stopped at one of its checks or questions: the entries stay for the user to finish.
-        if (!SaveBtnClick()) return;
-    }
-    Close();
+void TResultNowFrm::ExitBtnClick() { Close(); }
+
+// Results are unsaved once the prizes or the deposit were left, and whenever the deal in hand shows
+// entries other than those it was shown with.
+std::optional<ui::Form::UnsavedQuestion> TResultNowFrm::unsavedWork() {
+    if (!unsaved_ && !(held_ && shownEntries_ && entries() != *shownEntries_)) return std::nullopt;
+    return UnsavedQuestion{"You have not SAVED these results.\n\rShould we SAVE these results NOW?"};
+}
+
+// The save stopped at one of its checks or questions: the entries stay for the user to finish.
+bool TResultNowFrm::saveUnsavedWork() { return SaveBtnClick(); }
+
+TResultNowFrm::Entries TResultNowFrm::entries() const {
+    return {{textOf(Unsold), textOf(PaidOut), textOf(DepAmt), textOf(OpenDate), textOf(ClosedDate),
+             textOf(DepositDate), pickerDate(PickOpen).toString(), pickerDate(PickClose).toString(),
+             pickerDate(PickDeposit).toString(), textOf(Box), textOf(ID)},
+            PlayedIn->currentIndex()};
 }
 
 void TResultNowFrm::FormClose() {

@@ -12,12 +12,13 @@
 //
 // What is refused (nothing written): a move record or a returned deal; a deal at another site;
 // a figure or date whose field shows what cannot be stored; a deal closed before, unless the user
-// agrees to record it again. "&Exit" with unsaved results offers to save them and stays open
-// when that save did not complete.
+// agrees to record it again. Closing with unsaved results ("&Exit", Esc, the close box) offers to
+// save them and stays open when that save did not complete or the person cancels.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activity/DealResultCalc.h"
 #include "activity/DepositRecordWriter.h"
@@ -116,6 +117,8 @@ public:
     bool SaveBtnClick();
     void ResetBtnClick();
     void ExitBtnClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
     bool dealInHand() const { return held_.has_value(); }
     // The deposit state of the daily total (for the tests).
@@ -144,6 +147,13 @@ private:
     void stepSerial(int step);
     void stepTyped(int step);
     void openTables();
+    // What the person enters for the deal in hand, as the fields show it.
+    struct Entries {
+        std::vector<std::string> texts;
+        int playedIn = 0;
+        bool operator==(const Entries&) const = default;
+    };
+    Entries entries() const;
 
     std::unique_ptr<Ui::ResultNowFrm> form_;
     session::Registry& reg_;
@@ -154,6 +164,7 @@ private:
     std::optional<inventory::HeldDeal> held_;
     std::optional<data::GameInfoRecord> game_;
     bool unsaved_ = false;
+    std::optional<Entries> shownEntries_;  // the entries as the deal in hand was shown
     bool insist_ = false;  // the 0/0 save was refused once: the next click saves
     bool fromList_ = false;
     bool playedChosen_ = false;

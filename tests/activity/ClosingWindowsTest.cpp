@@ -32,6 +32,7 @@
 #include "platform/ui/DatePicker.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
+#include "support/ScriptedHost.h"
 #include "session/Registry.h"
 
 using namespace activitytest;
@@ -316,6 +317,7 @@ TEST_F(Closing, IdealPrizesAndTheNetAreProposedSoTheDealIsRightOn) {
             type(w.DepAmt, "45.5", [&] { w.DepAmtExit(); });
             EXPECT_EQ(w.LSNote->text().toStdString(), "Long by");
             EXPECT_EQ(text(w.LSValue), "5.50");
+            host.expectMessage("You have not SAVED these results.", Answer::No);  // left unsaved: the closing asks
         });
         // Pull-tabs get no prizes proposed.
         getDeals(s, kPulltabs, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
@@ -566,6 +568,7 @@ TEST_F(Closing, AMoveRecordOrAReturnedDealIsNeverClosed) {
         typeFigures(w, "10", "800.00", "190.00");
         host.expectMessage("THIS IS A MOVE RECORD (NEW SITE), NOT A DEAL");
         EXPECT_FALSE(w.SaveBtnClick());
+        host.expectMessage("You have not SAVED these results.", Answer::No);  // left unsaved: the closing asks
     });
     EXPECT_EQ(deal("82").GAME_TYPE, 7);
     EXPECT_EQ(deal("82").UNSOLD_TIC, 1000);
@@ -615,9 +618,115 @@ TEST_F(Closing, ASportsBoardKeepsItsCloseDate) {
         type(w.ClosedDate, "03/20/26", [&] { w.TypedDateExit(w.ClosedDate); });
         EXPECT_EQ(text(w.Unsold), "100");
         EXPECT_EQ(text(w.DepositDate), "03/20/2026");
+        host.expectMessage("You have not SAVED these results.", Answer::No);  // left unsaved: the closing asks
     });
     EXPECT_EQ(deal("95").DATE_CLOSE, d("02/20/2026"));
     EXPECT_EQ(deal("96").DATE_CLOSE, Date::nullDate());
+}
+
+// Yes to a date question puts the focus in the date it names, its text selected, so that what is
+// typed next corrects it: in typed and in calendar mode.
+TEST_F(Closing, YesToADateQuestionPutsTheFocusInTheDateToCorrect) {
+    struct Case {
+        const char* serial;
+        bool calendar;
+        const char* open;
+        const char* close;
+        const char* deposit;
+        const char* question;
+        bool closeDate;  // the field to correct: the close date, else the deposit date
+    };
+    const Case cases[] = {
+        {"621", false, "03/05/2026", "03/04/2026", "03/06/2026", "The CLOSE date is before the OPEN date.", true},
+        {"622", false, "03/01/2026", "03/04/2026", "03/03/2026", "The DEPOSIT date is before the CLOSE date.", false},
+        {"623", true, "03/05/2026", "03/04/2026", "03/06/2026", "The CLOSE date is before the OPEN date.", true},
+        {"624", true, "03/01/2026", "03/04/2026", "03/03/2026", "The DEPOSIT date is before the CLOSE date.", false},
+    };
+    for (const Case& c : cases) addDeal(c.serial, "PT-1", "004", 10);
+    closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.serial);
+            if (w.UseCalendar->isChecked() != c.calendar) w.UseCalendar->click();
+            find(w, c.serial);
+            const std::pair<QDateEdit*, QLineEdit*> dates[] = {
+                {w.PickOpen, w.OpenDate}, {w.PickClose, w.ClosedDate}, {w.PickDeposit, w.DepositDate}};
+            const char* texts[] = {c.open, c.close, c.deposit};
+            for (int i = 0; i < 3; ++i) {
+                ui::setPickerDate(dates[i].first, d(texts[i]));
+                dates[i].second->setText(texts[i]);
+            }
+            typeFigures(w, "10", "800.00", "190.00");
+            w.SaveBtn->setFocus();  // as clicked
+            host.expectMessage(c.question, Answer::Yes);
+            EXPECT_FALSE(w.SaveBtnClick());
+            QWidget* toCorrect = c.calendar ? static_cast<QWidget*>(c.closeDate ? w.PickClose : w.PickDeposit)
+                                            : (c.closeDate ? w.ClosedDate : w.DepositDate);
+            EXPECT_EQ(w.focusWidget(), toCorrect);
+            QLineEdit* shown = c.calendar ? toCorrect->findChild<QLineEdit*>() : static_cast<QLineEdit*>(toCorrect);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_FALSE(shown->text().isEmpty());
+            EXPECT_EQ(shown->selectedText(), shown->text());
+            EXPECT_EQ(deal(c.serial).DATE_CLOSE, Date::nullDate());
+        }
+        // The results stay unsaved: the script's end closes the window through the question.
+        host.expectMessage("You have not SAVED these results.", Answer::No);
+    });
+}
+
+// However deal results are closed (Exit, Esc, the close box), results not saved are asked about with
+// Exit's question: Yes saves them, No gives them up, Cancel keeps the window open with them. Results
+// typed and not yet left count; a deal shown and left as it was asks nothing.
+TEST_F(Closing, ClosingWithUnsavedResultsAsksHoweverTheWindowIsClosed) {
+    enum class Entry { None, Left, TypedNotLeft };
+    struct Case {
+        const char* what;
+        Entry entry;
+        std::optional<Answer> answer;
+        bool saved;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"nothing changed", Entry::None, std::nullopt, false, true},
+        {"figures left, Yes", Entry::Left, Answer::Yes, true, true},
+        {"figures left, No", Entry::Left, Answer::No, false, true},
+        {"figures left, Cancel", Entry::Left, Answer::Cancel, false, false},
+        {"unsold typed and not left, Yes", Entry::TypedNotLeft, Answer::Yes, true, true},
+        {"unsold typed and not left, Cancel", Entry::TypedNotLeft, Answer::Cancel, false, false},
+    };
+    const char* question = "You have not SAVED these results.\n\rShould we SAVE these results NOW?";
+    int serial = 700;
+    for (const test::ClosePath path : test::kClosePaths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", " + c.what);
+            const std::string number = std::to_string(++serial);
+            addDeal(number.c_str(), "PT-1", "004", 10, {{"DATE_OPEN", "03/01/2026"}, {"DATE_CLOSE", kNoDate}});
+            const std::size_t asked = host.messages().size();
+            closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
+                find(w, number.c_str());
+                if (c.entry != Entry::None) typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+                if (c.entry == Entry::Left) typeFigures(w, "10", "800.00", "190.00");
+                if (c.entry == Entry::TypedNotLeft) w.Unsold->setText("10");  // still in the field
+                if (c.answer) host.expectMessage(question, *c.answer);
+                test::closeBy(w, path, w.ExitBtn);
+                EXPECT_TRUE(host.allConsumed());
+                EXPECT_EQ(w.isVisible(), !c.closes);
+                if (!c.closes) {
+                    EXPECT_EQ(text(w.Unsold), "10");  // the entry as it was
+                    EXPECT_TRUE(w.dealInHand());
+                    host.expectMessage(question, Answer::No);  // the script's end closes it
+                }
+            });
+            const auto& messages = host.messages();
+            EXPECT_EQ(messages.size() - asked, c.answer ? (c.closes ? 1u : 2u) : 0u);
+            if (c.answer) {
+                EXPECT_EQ(messages[asked].buttons, ui::Buttons::YesNoCancel);
+                EXPECT_EQ(messages[asked].title, ui::kAppTitle);
+            }
+            const data::DealInfoRecord r = deal(number.c_str());
+            EXPECT_EQ(r.DATE_CLOSE, c.saved ? d("03/04/2026") : Date::nullDate());
+            EXPECT_EQ(r.UNSOLD_TIC, c.saved ? 10 : 0);
+        }
+    }
 }
 
 // A sports board kept open with a deposit has no deposit date of its own: the save is refused with
@@ -696,6 +805,7 @@ TEST_F(Closing, EnteringTheCloseDateProposesOneForPulltabsTipBoardsAndPaddleTick
                 const std::string shown = text(w.ClosedDate);
                 w.CloseDateEnter();
                 EXPECT_EQ(text(w.ClosedDate), c.proposed ? c.proposed : shown) << c.serial;
+                if (c.proposed) host.expectMessage("You have not SAVED these results.", Answer::No);  // left unsaved: the closing asks
             });
     });
 }
@@ -832,6 +942,7 @@ TEST_F(Closing, TheDealFoundGivesItsOpenDateSelectedForTheDateTypedNext) {
         EXPECT_EQ(w.OpenDate->selectedText().toStdString(), text(w.OpenDate));
         QTest::keyClicks(w.OpenDate, "03/01/26");
         EXPECT_EQ(text(w.OpenDate), "03/01/26");
+        host.expectMessage("You have not SAVED these results.", Answer::No);  // left unsaved: the closing asks
     });
 }
 
@@ -953,6 +1064,10 @@ TEST_F(WholeClosing, TheSaveIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
                                         closeDeal42(mode, [&](TResultNowFrm& w) {
                                             const test::Saving saving;
                                             w.SaveBtnClick();
+                                            // A save that did not complete leaves the results unsaved:
+                                            // the closing asks, and No gives them up.
+                                            if (w.unsavedWork())
+                                                host.expectMessage("You have not SAVED these results.", Answer::No);
                                         });
                                     }),
                                     [&] { dm->closeAll(); },

@@ -137,6 +137,7 @@ void TSchedF1Frm::showLine(int n, bool afterEdit) {
                                     : (n == 15 || n == 20 || n == 21 || n == 28);
     const Amount a = gcb::Lg100fLines::line(n);
     setTextOf(edit(n), inParens || n == 21 ? parens(a) : core::formatFixed(a, 2));
+    shownTexts_.at(n - 1) = textOf(edit(n));
 }
 
 void TSchedF1Frm::noteRule(int n) {
@@ -312,15 +313,31 @@ bool TSchedF1Frm::carryOverIsLine27() {
     return false;
 }
 
-void TSchedF1Frm::ExitBtnClick() {
-    // Lines or notes changed since the window opened or was saved, or a month whose saved carry-over
-    // is not this line 27: the person is asked.
-    const bool changed = !(lines() == savedLines_);
-    if (changed || (!saved_ && !carryOverIsLine27())) {
-        if (msg(kShouldSave, MsgKind::Confirmation, Buttons::YesNo, " ") == Answer::Yes) {
-            DoSave();
-            if (saved_) SavedLab->show();
-        }
-    }
-    setModalResult(mrCancel);
+void TSchedF1Frm::ExitBtnClick() { setModalResult(mrCancel); }
+
+bool TSchedF1Frm::typedNotLeft(int n) const { return textOf(edit(n)) != shownTexts_.at(n - 1); }
+
+bool TSchedF1Frm::noteTypedNotLeft(const QLineEdit* note, const std::string& field) const {
+    return note->isEnabled() && textOf(note) != field;
+}
+
+// Lines or notes changed since the window opened or was saved, or a month whose saved carry-over is
+// not this line 27: the person is asked.
+std::optional<ui::Form::UnsavedQuestion> TSchedF1Frm::unsavedWork() {
+    bool typed = noteTypedNotLeft(Note1Note, mFnote1) || noteTypedNotLeft(Note2Note, mFnote2);
+    for (int n = 1; n <= 28 && !typed; ++n) typed = editable(n) && typedNotLeft(n);
+    if (!typed && lines() == savedLines_ && (saved_ || carryOverIsLine27())) return std::nullopt;
+    return UnsavedQuestion{kShouldSave, " "};
+}
+
+bool TSchedF1Frm::saveUnsavedWork() {
+    // What was typed and not left is taken as leaving it would; a text that is no amount keeps the
+    // window open with the line to correct.
+    for (int n = 1; n <= 28; ++n)
+        if (editable(n) && typedNotLeft(n) && !LnExit(n)) return false;
+    if (noteTypedNotLeft(Note1Note, mFnote1)) Note1NoteExit();
+    if (noteTypedNotLeft(Note2Note, mFnote2)) Note2NoteExit();
+    if (!DoSave()) return false;
+    if (saved_) SavedLab->show();
+    return true;
 }

@@ -7,9 +7,10 @@
 // where to change it. Lines 21 to 28 come from the Form G1 and the financial records.
 //
 // "&Save LG100F" saves the month (DoSave: the saved row, the profit carry-over record, the statement
-// total); "&Print LG100F" saves and has the dialog print the lines shown; "E&xit" asks to save when a
-// line or note changed since the window opened or was last saved, or when the month's saved profit
-// carry-over is not this line 27.
+// total); "&Print LG100F" saves and has the dialog print the lines shown. Closing ("E&xit", Esc, the
+// close box) asks to save when a line or note changed since the window opened or was last saved (one
+// typed and not yet left among them), or when the month's saved profit carry-over is not this line 27;
+// a save that does not complete, or Cancel, keeps the window open.
 //
 // Amounts are shown with two decimals, lines 13, 14, 15, 19, 20, 21 and 28 in parentheses when negative.
 //
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Amount.h"
@@ -82,8 +84,13 @@ public:
     void SaveBtnClick();
     void PrintBtnClick();
     void ExitBtnClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
 private:
+    // A line or note whose text is not what it holds: typed, and not yet left.
+    bool typedNotLeft(int n) const;
+    bool noteTypedNotLeft(const QLineEdit* note, const std::string& field) const;
     void showLine(int n, bool afterEdit);
     void noteRule(int n);
     void noteExit(QLineEdit* note, std::string& field);
@@ -96,4 +103,5 @@ private:
     core::Date monthEnd_;           // the dialog's month end at activation
     core::Amount calcLine5_;        // the calculator's line 5
     gcb::Lg100fLines savedLines_;   // the lines as at activation or the last save
+    std::array<std::string, 28> shownTexts_;  // each line's text as the window last showed it
 };

@@ -8,13 +8,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <optional>
 
 #include "Lg100fFixture.h"
 #include "gcb/SchedF1Frm.h"
 #include "gcb/SchedFFrm.h"
 #include "session/MainWindow.h"
+#include "support/ScriptedHost.h"
 
 using core::Amount;
 using core::Date;
@@ -50,6 +54,14 @@ protected:
         host.expectModal("TSchedF1Frm", [&](ui::Form&) { return drive(*reg.SchedF1Frm); });
         d.BeginBtnClick();
     }
+    // Back to a month never saved: no LG100F row and no carry-over record.
+    void forgetSavedMonth() {
+        for (dbf::Table* t : {&dm->FandWork, &dm->CheckInfo}) {
+            t->setFiltered(false);
+            t->close();
+            t->emptyTable();
+        }
+    }
     static std::string text(const QWidget* w) {
         if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
         return static_cast<const QLabel*>(w)->text().toStdString();
@@ -83,13 +95,15 @@ TEST_F(Lg100fWindows, TheDialogProposesLastMonthAndBuildsThePeriod) {
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
 
         choose(d, 12, 2024);
+        // Closed at the script's end as the close box would, and by Exit: asked both times.
         host.expectModal("TSchedF1Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);
         host.expectModal("TSchedF1Frm", [&](ui::Form&) {
             reg.SchedF1Frm->ExitBtnClick();
             return static_cast<int>(ui::mrCancel);
         });
         host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);
-        d.BeginBtnClick();  // the first run closes without the question (closed another way)
+        d.BeginBtnClick();
         d.BeginBtnClick();
         EXPECT_EQ(d.mThisMon1st, Date::fromYmd(2024, 12, 1));
         EXPECT_EQ(d.mThisMonEnd, Date::fromYmd(2024, 12, 31));
@@ -160,6 +174,7 @@ TEST_F(Lg100fWindows, TheWindowShowsTheMonthAndReadsEveryAmountTheOneWay) {
             EXPECT_FALSE(type(w, 2, "12.5.0"));
             EXPECT_EQ(text(w.edit(2)), "12.50");
             EXPECT_EQ(w.mLn2, usd("12.5"));
+            host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);  // never saved: the closing asks
             return static_cast<int>(ui::mrCancel);
         });
     });
@@ -179,6 +194,7 @@ TEST_F(Lg100fWindows, NotesLoseTheirCommasWithOneMessage) {
             EXPECT_EQ(w.mFnote2, "Paid twice vendor A refund due");
             EXPECT_EQ(text(w.Note2Note), "Paid twice vendor A refund due");
             EXPECT_EQ(host.messages().size(), 1u);
+            host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);  // never saved: the closing asks
             return static_cast<int>(ui::mrCancel);
         });
     });
@@ -203,6 +219,7 @@ TEST_F(Lg100fWindows, Line28ShowsTheVerdict) {
             type(w, 1, "320");
             EXPECT_TRUE(w.Smiley->isHidden());
             EXPECT_EQ(text(w.captionOf(28)), "28. Funds vs Profit (20 -27)");
+            host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);  // never saved: the closing asks
             return static_cast<int>(ui::mrCancel);
         });
     });
@@ -275,6 +292,64 @@ TEST_F(Lg100fWindows, LeavingAsksWheneverSomethingChangedSinceTheLastSave) {
     EXPECT_TRUE(rows()[0].F10.isZero());  // line 9 was not saved
     EXPECT_EQ(rows()[0].F12, usd("3"));
     EXPECT_EQ(rows()[0].FNOTE1, "Refund owed");
+}
+
+// However the window is closed (Exit, Esc, the close box), the month's LG100F not saved is asked about:
+// Yes saves it, No gives it up, Cancel keeps the window open with the lines as they are. A line typed
+// and not yet left counts, and Yes takes it as leaving it would; once saved, nothing is asked.
+TEST_F(Lg100fWindows, ClosingAsksHoweverTheWindowIsClosed) {
+    struct Case {
+        const char* what;
+        bool saveFirst;     // "&Save LG100F" before the change
+        const char* typed;  // into line 9, not left; "" nothing
+        std::optional<ui::Answer> answer;
+        const char* stored;  // line 9 on file afterwards; nullptr: no row
+        bool closes;
+    };
+    const Case cases[] = {
+        {"saved, nothing changed", true, "", std::nullopt, "0", true},
+        {"saved, line typed, Yes", true, "5", ui::Answer::Yes, "5", true},
+        {"saved, line typed, No", true, "5", ui::Answer::No, "0", true},
+        {"saved, line typed, Cancel", true, "5", ui::Answer::Cancel, "0", false},
+        {"never saved, Yes", false, "", ui::Answer::Yes, "0", true},
+        {"never saved, Cancel", false, "", ui::Answer::Cancel, nullptr, false},
+    };
+    for (const test::ClosePath path : test::kClosePaths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", " + c.what);
+            forgetSavedMonth();
+            const std::size_t asked = host.messages().size();
+            dialog([&](TSchedFFrm& d) {
+                window(d, [&](TSchedF1Frm& w) {
+                    if (c.saveFirst) w.SaveBtnClick();
+                    w.edit(9)->setFocus();
+                    if (*c.typed) w.edit(9)->setText(c.typed);
+                    if (c.answer) host.expectMessage("SHOULD WE SAVE THIS LG100F ?", *c.answer);
+                    test::closeBy(w, path, w.ExitBtn);
+                    EXPECT_TRUE(host.allConsumed());
+                    EXPECT_EQ(w.isVisible(), !c.closes);
+                    if (!c.closes) {
+                        EXPECT_EQ(text(w.edit(9)), *c.typed ? c.typed : "0.00");
+                        host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);
+                    }
+                    return static_cast<int>(ui::mrCancel);
+                });
+            });
+            if (c.answer) {
+                ASSERT_LT(asked, host.messages().size());
+                EXPECT_EQ(host.messages()[asked].buttons, ui::Buttons::YesNoCancel);
+                EXPECT_EQ(host.messages()[asked].title, " ");
+            } else {
+                EXPECT_EQ(host.messages().size(), asked);
+            }
+            if (!c.stored) {
+                EXPECT_TRUE(rows().empty());
+            } else {
+                ASSERT_EQ(rows().size(), 1u);
+                EXPECT_EQ(rows()[0].F10, usd(c.stored));  // line 9
+            }
+        }
+    }
 }
 
 }  // namespace

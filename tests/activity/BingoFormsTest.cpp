@@ -313,6 +313,8 @@ TEST(BingoSessionReader, ANumberThatDoesNotReadFillsNothingAndNamesTheRecord) {
         {"BINGO Gross Admissions", " 7:00PM (8a) ", "AN ATTENDANCE THAT IS NOT A NUMBER ( 8a )"},
         {"BINGO Gross Admissions", " 7:00PM (65536) ", "AN ATTENDANCE THAT IS NOT A NUMBER ( 65536 )"},
         {"BINGO Gross Admissions", " 7:00PM (85) Merch.$x", "A MERCHANDISE AMOUNT"},
+        // Floor sales typed in front of the coupons: the coupons still run from "C$" to the next blank.
+        {"BINGO F$C$50.00 (fixed)", " 7:00PM (85) ", "A FLOOR SALES AMOUNT THAT IS NOT A NUMBER ( C$50.00 )"},
     };
     for (const auto& c : cases) {
         const FoundSession f = findAt({record("1A", "003", kSaturday, "100.00", c.payTo, c.comment),

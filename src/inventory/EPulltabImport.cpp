@@ -1,5 +1,6 @@
 #include "inventory/EPulltabImport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +11,6 @@
 #include "data/RecordEdit.h"
 #include "data/Settings.h"
 #include "inventory/DealEntry.h"
-#include "platform/shell/Files.h"
 
 namespace inventory {
 
@@ -20,22 +20,17 @@ using data::DEALINFO::SERIAL_NUM;
 
 namespace {
 
-constexpr const char* kCopyName = "EPTSTAGE.dbf";
-constexpr const char* kMarkName = "EPTSTAGE.txt";
+// What an earlier version of the program left beside DEALINFO while it updated the deals.
+constexpr const char* kLeftCopyName = "EPTSTAGE.dbf";
+constexpr const char* kLeftMarkName = "EPTSTAGE.txt";
 
-void removeQuietly(const std::string& path) {
+void removeQuietly(const fs::path& path) {
     std::error_code ec;
-    fs::remove(fs::path(path), ec);
+    fs::remove(path, ec);
 }
-bool exists(const std::string& path) {
+bool present(const fs::path& path) {
     std::error_code ec;
-    return fs::exists(fs::path(path), ec);
-}
-std::string mdxOf(const std::string& dbfPath) { return fs::path(dbfPath).replace_extension(".mdx").string(); }
-
-void removeCopy(const EptStage& stage) {
-    removeQuietly(stage.copyPath());
-    removeQuietly(mdxOf(stage.copyPath()));
+    return fs::exists(path, ec);
 }
 
 // The deal of a row: the record with the row's serial whose game key, in capitals, is the row's.
@@ -182,90 +177,55 @@ EptPlan planEptImport(dbf::Table& deals, dbf::Table& games, dbf::Table& siteInfo
     return plan;
 }
 
-std::string EptStage::copyPath() const { return (fs::path(dealsPath).parent_path() / kCopyName).string(); }
-std::string EptStage::markPath() const { return (fs::path(dealsPath).parent_path() / kMarkName).string(); }
-
-void stageEptImport(const EptStage& stage, const EptPlan& plan, const EptMonth& month,
-                    const std::shared_ptr<dbf::Table::FileOps>& ops) {
-    try {
-        dbf::copyTable(stage.dealsPath, stage.copyPath());
-        dbf::Table copy;
-        copy.setDatabaseName(fs::path(stage.copyPath()).parent_path().string());
-        copy.setTableName(kCopyName);
-        if (ops) copy.setFileOps(ops);
-        copy.open();
+void applyEptImport(dbf::Table& deals, dbf::Table& flagNote, const EptPlan& plan, const EptMonth& month) {
+    {
+        data::KeepTable keep(deals);
+        deals.setFiltered(false);
+        if (!deals.active()) deals.open();
         for (const EptDealChange& c : plan.changes) {
-            copy.gotoBookmark(c.record);
-            if (SERIAL_NUM.get(copy) != c.before.SERIAL_NUM || MANF_FORM.get(copy) != c.before.MANF_FORM)
-                throw dbf::Error(dbf::ErrorKind::WrongState, stage.copyPath(),
+            deals.gotoBookmark(c.record);
+            if (SERIAL_NUM.get(deals) != c.before.SERIAL_NUM || MANF_FORM.get(deals) != c.before.MANF_FORM)
+                throw dbf::Error(dbf::ErrorKind::WrongState, deals.filePath(),
                                  "The deal # " + c.before.SERIAL_NUM + " is not where the test pass found it.");
-            data::postRecord(copy, c.after);
+            data::postRecord(deals, c.after);
         }
-        copy.close();
-        const std::string mark = month.last.toDbf() + "\n";
-        try {
-            files::replaceWhole(stage.markPath(), {{mark.data(), mark.size()}});
-        } catch (const files::Error& e) {
-            throw dbf::Error(dbf::ErrorKind::Io, e.path(), e.what());
-        }
-    } catch (...) {
-        removeCopy(stage);
-        removeQuietly(stage.markPath());
-        throw;
     }
-}
-
-void commitEptImport(const EptStage& stage, const std::shared_ptr<dbf::Table::FileOps>& ops) {
-    try {
-        dbf::moveTable(stage.copyPath(), stage.dealsPath, ops.get());
-    } catch (...) {
-        // Not in place: nothing was applied.
-        removeCopy(stage);
-        removeQuietly(stage.markPath());
-        throw;
-    }
-}
-
-void finishEptImport(const EptStage& stage, dbf::Table& flagNote, core::Date monthEnd) {
     data::SettingsRecord settings = data::readSettings(flagNote);
-    if (!settings.RONDATE.isSet() || settings.RONDATE < monthEnd) {
-        settings.RONDATE = monthEnd;
-        data::writeSettings(flagNote, settings);
-    }
-    removeQuietly(stage.markPath());
+    settings.RONDATE = month.last;
+    data::writeSettings(flagNote, settings);
 }
 
-bool recoverEptImport(const EptStage& stage, dbf::Table& flagNote) {
-    if (exists(stage.copyPath())) {
-        removeCopy(stage);
-        removeQuietly(stage.markPath());
-        return true;
+std::string eptSaveName(const EptMonth& month) {
+    return "THE E-PULLTAB ACTIVITY OF " + core::upperCase(core::Date::monthName(month.last.month())) + " " +
+           std::to_string(month.last.year());
+}
+
+void finishLeftEptImport(const std::string& dealsPath, dbf::Table& flagNote) {
+    const fs::path folder = fs::path(dealsPath).parent_path();
+    const fs::path mark = folder / kLeftMarkName;
+    const fs::path copy = folder / kLeftCopyName;
+    // The copy, its index, and the new files they and the mark were first written to.
+    std::vector<fs::path> staged{copy, fs::path(copy).replace_extension(".mdx")};
+    for (const fs::path& p : {staged[0], staged[1], mark}) staged.push_back(p.string() + ".new");
+    if (std::any_of(staged.begin(), staged.end(), [](const fs::path& p) { return present(p); })) {
+        // The copy's data never took DEALINFO's place: nothing was applied. The mark goes first, as a
+        // mark without a copy means the deals were applied.
+        removeQuietly(mark);
+        for (const fs::path& p : staged) removeQuietly(p);
+        return;
     }
-    removeQuietly(mdxOf(stage.copyPath()));
-    if (!exists(stage.markPath())) return false;
+    if (!present(mark)) return;
     std::string text;
-    if (std::ifstream in(fs::path(stage.markPath()), std::ios::binary); in) std::getline(in, text);
+    if (std::ifstream in(mark, std::ios::binary); in) std::getline(in, text);
     const auto monthEnd = core::Date::fromDbf(core::trimmed(text));
-    if (monthEnd && monthEnd->isSet())
-        finishEptImport(stage, flagNote, *monthEnd);
-    else
-        removeQuietly(stage.markPath());
-    return true;
-}
-
-bool applyEptImport(dbf::Table& deals, dbf::Table& flagNote, const EptPlan& plan, const EptMonth& month,
-                    const std::shared_ptr<dbf::Table::FileOps>& ops) {
-    EptStage stage{deals.filePath()};
-    deals.close();
-    stageEptImport(stage, plan, month, ops);
-    commitEptImport(stage, ops);
-    // The deals are in place: from here on nothing may report the update as failed.
-    try {
-        finishEptImport(stage, flagNote, month.last);
-        return true;
-    } catch (const dbf::Error&) {
-        return false;  // the mark stays; recoverEptImport completes RONDATE
+    if (monthEnd && monthEnd->isSet()) {
+        data::SettingsRecord settings = data::readSettings(flagNote);
+        if (!settings.RONDATE.isSet() || settings.RONDATE < *monthEnd) {
+            settings.RONDATE = *monthEnd;
+            data::writeSettings(flagNote, settings);
+        }
     }
+    removeQuietly(mark);
 }
 
 // The active electronic-games sites in site order (the organization record not counted).

@@ -5,18 +5,14 @@
 // pass (planEptImport) checks every row against the deals and games and works out every deal's new
 // record, changing nothing; only a plan without refusal is applied (applyEptImport).
 //
-// All or nothing: the deals are changed on a copy of DEALINFO beside it, and the copy is renamed
-// over DEALINFO in one step (dbf::moveTable). Before that rename a mark file records the month; after
-// it FLAGNOTE.RONDATE takes the month's last day and the mark goes. A stop anywhere before the rename
-// leaves the deals as they were; a stop after it leaves the mark, from which recoverEptImport (run
-// before every read and update) completes RONDATE. So the deals and the month noted as imported
-// never disagree, and a file is applied at most once.
+// All or nothing: the deals of the file and RONDATE (the month's last day) are written as one save,
+// under the data layer's journal (data::SaveUnit), so the deals and the month noted as imported never
+// disagree after a failure or a crash, and a file is applied at most once.
 //
 // A month is imported once: a month whose last day is on or before RONDATE is refused, whatever the
 // deals' own deposit dates say (a hand entry may have set those).
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,33 +62,27 @@ struct EptPlan {
 EptPlan planEptImport(dbf::Table& deals, dbf::Table& games, dbf::Table& siteInfo, const std::vector<EptRow>& rows,
                       const EptMonth& month, core::Date ronDate, const std::string& path);
 
-// The files of an import beside DEALINFO: the copy the changes are made on and the mark.
-struct EptStage {
-    std::string dealsPath;  // DEALINFO's data file
-    std::string copyPath() const;
-    std::string markPath() const;
-};
+// Writes a plan: each deal's new record (only the fields it changes), in file order, then RONDATE set
+// to the month's last day. The caller runs it as one save (data::SaveUnit named eptSaveName), which
+// takes every write back when one fails. `deals` open or closed (left as found, filter off while
+// written). Throws dbf::Error when a deal is no longer where the test pass found it.
+void applyEptImport(dbf::Table& deals, dbf::Table& flagNote, const EptPlan& plan, const EptMonth& month);
 
-// Applies a plan: DEALINFO (its cursor `deals`) is closed, copied, changed on the copy, and the copy
-// put in its place; then RONDATE is set. DEALINFO is left closed, for the caller to open again. A
-// failure before the copy is in place leaves DEALINFO and RONDATE as they were, and the error passes
-// on. Once the copy is in place nothing throws: false when RONDATE could not be written (the mark
-// stays for recoverEptImport). `ops` (tests) makes the copy's writes and the renames fail.
-bool applyEptImport(dbf::Table& deals, dbf::Table& flagNote, const EptPlan& plan, const EptMonth& month,
-                    const std::shared_ptr<dbf::Table::FileOps>& ops = nullptr);
+// The update as the person knows it, in capitals: "THE E-PULLTAB ACTIVITY OF MARCH 2012".
+std::string eptSaveName(const EptMonth& month);
 
-// The steps of applyEptImport, for a test that stops between them as a crash would.
-// The copy of DEALINFO (closed) with the changes, and then the mark of the month.
-void stageEptImport(const EptStage& stage, const EptPlan& plan, const EptMonth& month,
-                    const std::shared_ptr<dbf::Table::FileOps>& ops = nullptr);
-// The copy put in DEALINFO's place (DEALINFO closed).
-void commitEptImport(const EptStage& stage, const std::shared_ptr<dbf::Table::FileOps>& ops = nullptr);
-// RONDATE set to the month's last day, the mark removed.
-void finishEptImport(const EptStage& stage, dbf::Table& flagNote, core::Date monthEnd);
-// What an import stopped part-way left: with the copy still there nothing was applied, and the copy
-// and the mark go; with the mark alone the deals were applied, and RONDATE is completed from it.
-// DEALINFO must be closed. Returns true when something was found.
-bool recoverEptImport(const EptStage& stage, dbf::Table& flagNote);
+// An update that an earlier version of the program stopped part-way. That version changed the deals
+// on a copy of DEALINFO beside it ("EPTSTAGE.dbf", its index "EPTSTAGE.mdx"), wrote a mark of the month
+// ("EPTSTAGE.txt") last, moved the copy's index and then its data over DEALINFO's (the index keyed on
+// the serial number alone, which the update never changes), then set RONDATE from the mark and removed
+// it; a failure removed the copy, then the mark. What it left is settled here, DEALINFO closed:
+//   - any part of the copy still there (or of a file written new: "EPTSTAGE.dbf.new" ...): its data
+//     never took DEALINFO's place, nothing was applied; the mark goes first, then the copy;
+//   - the mark alone: the deals were applied; RONDATE is completed from it (never moved back) and the
+//     mark goes, so the same file cannot be applied a second time; a mark that is not a date goes
+//     without touching RONDATE.
+// A stop part-way through this leaves a state it settles the same way.
+void finishLeftEptImport(const std::string& dealsPath, dbf::Table& flagNote);
 
 // ---- the printed report of the file ("Open/Partial Deal Results"), one part per site ----
 

@@ -14,6 +14,7 @@
 #include "core/Text.h"
 #include "data/Settings.h"
 #include "data/SettingsFolders.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "inventory/EPulltabImport.h"
 #include "inventory/InvoiceFromFile.h"
@@ -90,10 +91,10 @@ void TReadEPTFrm::setReady(bool ready) {
     if (!ready) mRows.clear();
 }
 
-void TReadEPTFrm::recover() {
+void TReadEPTFrm::finishLeftUpdate() {
     dm_.DealInfo.close();
     if (!dm_.FlagNote.active()) dm_.SafeOpenTable(dm_.FlagNote);
-    recoverEptImport(EptStage{dm_.DealInfo.filePath()}, dm_.FlagNote);
+    finishLeftEptImport(dm_.DealInfo.filePath(), dm_.FlagNote);
 }
 
 void TReadEPTFrm::FormActivate() {
@@ -106,7 +107,7 @@ void TReadEPTFrm::FormActivate() {
     setReady(false);
     mPrinted = false;
     CancelBtn->setFocus();
-    recover();
+    finishLeftUpdate();
     const int sites = eptSiteCount(dm_.SiteInfo);
     setTextOf(EtabSites, "  " + std::to_string(sites));
     if (sites == 0) msg(kEptNoSiteMessage);
@@ -269,7 +270,7 @@ void TReadEPTFrm::PrintBtnClick() {
 
 void TReadEPTFrm::UpDateBtnClick() {
     if (mRows.empty()) return;
-    recover();
+    finishLeftUpdate();
     if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
     dm_.DealInfo.setFiltered(false);
     dm_.DealInfo.setIndexName("SERIAL_NUM");
@@ -283,16 +284,15 @@ void TReadEPTFrm::UpDateBtnClick() {
         CancelBtn->setFocus();
         return;
     }
-    try {
-        applyEptImport(dm_.DealInfo, dm_.FlagNote, plan, mMonth, ops_);
-    } catch (const dbf::Error& e) {
-        dm_.SafeOpenTable(dm_.DealInfo);
-        msg(std::string("The deal records were NOT updated; nothing was changed.\n\r\r") + e.what(), MsgKind::Error);
+    // The deals of the file and the month noted as imported: one save, whole or not at all.
+    if (const std::string failed = data::saveWhole(dm_, eptSaveName(mMonth),
+                                                   [&] { applyEptImport(dm_.DealInfo, dm_.FlagNote, plan, mMonth); });
+        !failed.empty()) {
+        msg(failed, MsgKind::Error);
         UpDateBtn->setEnabled(false);
         CancelBtn->setFocus();
         return;
     }
-    dm_.SafeOpenTable(dm_.DealInfo);
     msg(eptUpdatedMessage(plan, mMonth.last, mPrinted));
     CancelBtn->setFocus();
 }

@@ -5,8 +5,9 @@
 //
 // "Get File" disables "Print Report" and "UpDate Records", reads and checks the whole file
 // (inventory/EPulltabFile.h), and enables them only when every line passed; a refused file names its
-// faults and leaves the deals alone. "UpDate Records" runs the test pass over every row and applies
-// all rows as one unit or none (inventory/EPulltabImport.h); a month already imported is refused.
+// faults and leaves the deals alone. "UpDate Records" runs the test pass over every row and saves
+// all rows and the month noted as one save, whole or not at all (inventory/EPulltabImport.h); a month
+// already imported is refused.
 
 #include <memory>
 #include <string>
@@ -60,16 +61,12 @@ public:
     void UpDateBtnClick();
     void CancelBtnClick();
 
-    // Test hook: the engine's file operations of the update (a failing disk).
-    void setFileOps(std::shared_ptr<dbf::Table::FileOps> ops) { ops_ = std::move(ops); }
-
 private:
     void setReady(bool ready);
-    // Completes or withdraws an update a stop left part-way (DEALINFO closed for it).
-    void recover();
+    // Settles an update an earlier version of the program left part-way (DEALINFO closed for it).
+    void finishLeftUpdate();
 
     std::unique_ptr<Ui::ReadEPTFrm> form_;
     session::Registry& reg_;
     TdmForm& dm_;
-    std::shared_ptr<dbf::Table::FileOps> ops_;
 };

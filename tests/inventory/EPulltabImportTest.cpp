@@ -1,6 +1,6 @@
 // The Open E-Pulltab import window driven as a person would: a month's file read, printed and
-// applied to the deals; every refusal changing nothing; a second import refused; an update that
-// fails part-way, or stops as a crash would, leaving the deals as they were or completing the month.
+// applied to the deals; every refusal changing nothing; a second import refused; the update whole or
+// not at all on a full disk and after a stop; what an earlier version's update left part-way settled.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -21,6 +21,8 @@
 #include "inventory/EPulltabImport.h"
 #include "inventory/ReadEPTFrm.h"
 #include "platform/print/Printer.h"
+#include "support/DiskFaults.h"
+#include "support/SaveTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestProgram.h"
 
@@ -41,22 +43,6 @@ Amount amt(const char* text) {
 }
 
 const Date kMarchEnd = Date::fromYmd(2012, 3, 31);
-
-// A disk that fails the n-th write into the copy the import changes, or its renames.
-struct FailingDisk : dbf::Table::FileOps {
-    int failWrite = 0;        // the write (1-based) into EPTSTAGE.dbf that fails; 0 none
-    bool failRename = false;  // renaming the copy's data file over DEALINFO fails
-    int writes = 0;
-    void writing(const std::string& path, std::int64_t, std::size_t) override {
-        if (path.find("EPTSTAGE.dbf") != std::string::npos && ++writes == failWrite)
-            throw dbf::Error(dbf::ErrorKind::Io, path, "Writing " + path + " failed: disk full.");
-    }
-    void rename(const std::string& from, const std::string& to) override {
-        if (failRename && from.find("EPTSTAGE.dbf") != std::string::npos)
-            throw dbf::Error(dbf::ErrorKind::Io, to, "Renaming " + from + " failed.");
-        dbf::Table::FileOps::rename(from, to);
-    }
-};
 
 class EPulltabImport : public ::testing::Test {
 protected:
@@ -185,9 +171,11 @@ protected:
         window->UpDateBtnClick();
     }
     bool ready() const { return window->PrintBtn->isEnabled() && window->UpDateBtn->isEnabled(); }
+    // Any file an update left beside the tables (an earlier version staged its update in such files).
     bool staged() const {
-        return fs::exists(folder + "/EPTSTAGE.dbf") || fs::exists(folder + "/EPTSTAGE.mdx") ||
-               fs::exists(folder + "/EPTSTAGE.txt");
+        for (const auto& f : fs::directory_iterator(folder))
+            if (f.path().filename().string().rfind("EPTSTAGE", 0) == 0 || f.path().filename() == "SAVE.JNL") return true;
+        return false;
     }
 
     QTemporaryDir dir_;
@@ -531,86 +519,109 @@ TEST_F(EPulltabImport, RowsThatCannotApplyRefuseTheWholeUpdate) {
     }
 }
 
-TEST_F(EPulltabImport, UpdateFailingPartWayChangesNothing) {
+// The deals of the file and the month noted: a full disk at any change of the update, and a stop of
+// the program at any change (undone at the next start), leave both as they were or both updated.
+TEST_F(EPulltabImport, TheUpdateIsWholeOrNotAtAllOnAFullDiskAndAfterAStop) {
+    const std::string path = writeFile("march.csv", monthFile());
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    run([&] {
+                                        getFile(path);
+                                        const test::Saving saving;
+                                        window->UpDateBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE E-PULLTAB ACTIVITY OF MARCH 2012 WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "E-pulltab update (2 deals and the month noted)");
+    EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
+    EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
+    EXPECT_EQ(ronDate(), kMarchEnd);
+    EXPECT_FALSE(staged());
+}
+
+// A failed update names the month's activity as not saved and gives the cause; the button waits for
+// the file to be read again, and then the same file goes in whole.
+TEST_F(EPulltabImport, AFailedUpdateSaysWhatWasNotSavedAndTheFileGoesInAfterwards) {
     const std::string path = writeFile("march.csv", monthFile());
     const auto before = deals();
-    for (const bool atRename : {false, true}) {
-        SCOPED_TRACE(atRename ? "the rename fails" : "the second deal's write fails");
-        auto disk = std::make_shared<FailingDisk>();
-        disk->failWrite = atRename ? 0 : 2;
-        disk->failRename = atRename;
-        window->setFileOps(disk);
-        run([&] {
-            getFile(path);
-            update("The deal records were NOT updated; nothing was changed.");
-        });
-        EXPECT_EQ(deals(), before);
-        EXPECT_EQ(ronDate(), Date());
-        EXPECT_FALSE(staged());
-    }
-    // The disk mended, the mark that completes the month after a stop cannot be written (a folder with
-    // a file in it holds its name): nothing is applied.
-    window->setFileOps(nullptr);
-    fs::create_directory(folder + "/EPTSTAGE.txt");
-    std::ofstream(folder + "/EPTSTAGE.txt/in the way") << "x";
     run([&] {
         getFile(path);
-        update("The deal records were NOT updated; nothing was changed.");
-    });
-    EXPECT_EQ(deals(), before);
-    EXPECT_EQ(ronDate(), Date());
-    EXPECT_FALSE(fs::exists(folder + "/EPTSTAGE.dbf"));
-    fs::remove_all(folder + "/EPTSTAGE.txt");
-    // With nothing in the way, the same file goes in whole.
-    run([&] {
+        host.expectMessage("THE E-PULLTAB ACTIVITY OF MARCH 2012 WAS NOT SAVED, AND NOTHING WAS CHANGED: EVERY "
+                           "TABLE IS AS IT WAS BEFORE THE SAVE.\n\n");
+        {
+            test::FailingDisk disk(folder, 1);
+            window->UpDateBtnClick();
+            EXPECT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+        EXPECT_FALSE(window->UpDateBtn->isEnabled());
         getFile(path);
         update("HAVE BEEN UPDATED");
     });
+    EXPECT_NE(deals(), before);
     EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
-    EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
+    EXPECT_EQ(ronDate(), kMarchEnd);
 }
 
-// A stop as a crash would make it: before the copy is in place nothing was applied; after it, the
-// month is completed from the mark, so the file cannot be applied twice.
-TEST_F(EPulltabImport, StopBetweenTheStepsIsRecovered) {
+// An earlier version of the program made its update on a copy of the deal table ("EPTSTAGE.dbf",
+// with its index), wrote a mark of the month ("EPTSTAGE.txt") last, moved the copy's index and then
+// its data over the deal table's, then noted the month from the mark and removed it; a failure removed
+// the copy, then the mark. Whatever a stop left of that is settled when the window opens: the month
+// is noted only when the copy had taken the deal table's place (the mark alone), so the month's file
+// goes in exactly once; nothing of it stays in the folder.
+TEST_F(EPulltabImport, AnUpdateAnEarlierVersionLeftPartWayIsSettledWhenTheWindowOpens) {
+    struct Case {
+        const char* what;
+        bool copy, copyIndex;         // EPTSTAGE.dbf, EPTSTAGE.mdx
+        const char* newFile;          // a file written new and not yet renamed ("" none)
+        const char* mark;             // EPTSTAGE.txt's text (nullptr: none)
+        Date ronBefore, ronAfter;  // RONDATE before, and once the window is open
+    };
+    const Case cases[] = {
+        {"copied, changed and marked: the move not begun", true, true, "", "20120331\n", {}, {}},
+        {"cut while copying the data", false, false, "EPTSTAGE.dbf.new", nullptr, {}, {}},
+        {"cut while copying the index", true, false, "EPTSTAGE.mdx.new", nullptr, {}, {}},
+        {"cut while writing the mark", true, true, "EPTSTAGE.txt.new", nullptr, {}, {}},
+        {"the index moved over the deals', the data not yet", true, false, "", "20120331\n", {}, {}},
+        {"cut while removing a failed copy: its index and the mark left", false, true, "", "20120331\n", {}, {}},
+        {"the deals in place, the month not yet noted", false, false, "", "20120331\n", {}, kMarchEnd},
+        {"a mark of February with March already noted: never moved back", false, false, "", "20120229\n", kMarchEnd,
+         kMarchEnd},
+        {"a mark that is not a date", false, false, "", "not a date\n", {}, {}},
+    };
+    const std::string dealsFile = dm->DealInfo.filePath();
     const std::string path = writeFile("march.csv", monthFile());
-    EptPlan plan;
-    run([&] {
-        getFile(path);
-        dm->DealInfo.setIndexName("SERIAL_NUM");
-        plan = planEptImport(dm->DealInfo, dm->GameInfo, dm->SiteInfo, window->mRows, window->mMonth, Date(), path);
-    });
-    ASSERT_TRUE(plan.ok()) << plan.refusal;
-    ASSERT_EQ(plan.changes.size(), 2u);
-    const auto before = deals();
-    const EptStage stage{dm->DealInfo.filePath()};
-    const EptMonth march = EptMonth::of(2012, 3);
-
-    stageEptImport(stage, plan, march);
-    EXPECT_EQ(deals(), before);
-    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
-    EXPECT_FALSE(staged());
-    EXPECT_EQ(deals(), before);
-    EXPECT_EQ(ronDate(), Date());
-
-    stageEptImport(stage, plan, march);
-    commitEptImport(stage);
-    EXPECT_EQ(ronDate(), Date());  // the stop: RONDATE not yet written
-    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
-    EXPECT_EQ(ronDate(), kMarchEnd);
-    EXPECT_FALSE(staged());
-    EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
-    EXPECT_FALSE(recoverEptImport(stage, dm->FlagNote));
-
-    // A stop between moving the copy's data and its index leaves the index behind: removed, nothing
-    // else done. An unreadable mark is removed without touching the month noted.
-    std::ofstream(folder + "/EPTSTAGE.mdx") << "left";
-    EXPECT_FALSE(recoverEptImport(stage, dm->FlagNote));
-    EXPECT_FALSE(staged());
-    std::ofstream(stage.markPath()) << "not a date\n";
-    EXPECT_TRUE(recoverEptImport(stage, dm->FlagNote));
-    EXPECT_FALSE(staged());
-    EXPECT_EQ(ronDate(), kMarchEnd);
+    dm->closeAll();
+    const test::Snapshot start = test::snapshot(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::putBack(folder, start);
+        if (c.ronBefore.isSet()) {
+            data::SettingsRecord s = data::readSettings(dm->FlagNote);
+            s.RONDATE = c.ronBefore;
+            data::writeSettings(dm->FlagNote, s);
+            dm->FlagNote.close();
+        }
+        if (c.copy || c.copyIndex) dbf::copyTable(dealsFile, folder + "/EPTSTAGE.dbf");
+        if (!c.copy) fs::remove(folder + "/EPTSTAGE.dbf");
+        if (!c.copyIndex) fs::remove(folder + "/EPTSTAGE.mdx");
+        if (*c.newFile) std::ofstream(folder + "/" + c.newFile) << "part";
+        if (c.mark) std::ofstream(folder + "/EPTSTAGE.txt") << c.mark;
+        const auto before = deals();
+        const bool applied = c.ronAfter == kMarchEnd;
+        run([&] {
+            EXPECT_FALSE(staged());
+            EXPECT_EQ(data::readSettings(dm->FlagNote).RONDATE, c.ronAfter);
+            getFile(path);
+            update(applied ? "This APPEARS to be the SECOND time" : "HAVE BEEN UPDATED");
+        });
+        if (applied)
+            EXPECT_EQ(deals(), before);
+        else
+            EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
+        EXPECT_EQ(ronDate(), kMarchEnd);
+        EXPECT_FALSE(staged());
+    }
 }
 
 TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {

@@ -18,6 +18,9 @@
 #include <sstream>
 
 #include "activity/Bing909Frm.h"
+#include "activity/EtabRptFrm.h"
+#include "activity/PartialFrm.h"
+#include "activity/PartialOpenFrm.h"
 #include "activity/ResultClsFrm.h"
 #include "activity/ResultNowFrm.h"
 #include "app/MainFrm.h"
@@ -38,9 +41,11 @@
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "masterdata/ViewSiteFrm.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "reportframe/HeadFrm.h"
 #include "reportframe/PrtSpaceFrm.h"
+#include "support/FormG1Month.h"
 #include "taxreturn/SchedE1Frm.h"
 #include "taxreturn/SchedEFrm.h"
 #include "taxreturn/SchedGFrm.h"
@@ -356,12 +361,7 @@ public:
     void saveG1(const std::function<void(TWriteXRaffleFrm&)>& entry) {
         main->mFromMain = false;
         TSchedGFrm& g = *reg.SchedGFrm;
-        g.MonthBox->setCurrentIndex(2);
-        g.YearBox->setValue(2024);
-        g.Months->setText("1");
-        g.MakeDates();
-        g.DoTaxReturn();
-        g.mSiteCount = 2;
+        test::workFormG1Month(g, 2024, 3);
         inWindow("TWriteXRaffleFrm", [&] { g.SaveG1(); }, [&] { entry(*reg.WriteXRaffleFrm); });
         dm->closeAll();
     }
@@ -475,6 +475,76 @@ public:
             s.BeginBtnClick();
         });
     }
+    // Two deals in play not yet given a first-played date, one with it blank and one with the null
+    // date, their figures to the last decimal.
+    void partialFixture() {
+        addStandardSites();
+        addGame();
+        for (const char* opened : {"", "20000101"})
+            add(dm->DealInfo, {{"MANF_FORM", "AB-1"}, {"SERIAL_NUM", *opened ? "     780" : "     779"},
+                               {"DIST_LIC", "0012"}, {"INVOICE", "A100"}, {"CHAR_LIC", "12345"}, {"SITE", "001"},
+                               {"DATE_SITE", "20240301"}, {"DATE_OPEN", opened}, {"UNSOLD_TIC", "1234"},
+                               {"TAX_PRIZES", "456.1234"}, {"AMOUNT_DEP", "-5.3333"}, {"ADD_PRIZES", "0.1250"},
+                               {"GAME_COST", "23.1250"}, {"GAME_TYPE", "1"}, {"BOX", "ABCDE"}, {"INITIAL", " jk"}});
+    }
+    // Each deal shown for an entry, no first-played date given (No, then Yes and the date dialog
+    // cancelled), no entry made, and no closed date given at Exit.
+    void partialSave() {
+        inWindow("TPartialFrm", [&] { main->MenuPartialClick(); }, [&] {
+            TPartialFrm& w = *reg.PartialFrm;
+            const auto cancelled = [&](const char* dialog, const char* told) {
+                host.expectModal(dialog, [this, told](ui::Form& f) {
+                    host.expectMessage(told);
+                    static_cast<PartialDateDialog&>(f).CancelBtnClick();
+                    return static_cast<int>(ui::mrCancel);
+                });
+            };
+            host.expectMessage("NO 'OPENED DATE' YET.", ui::Answer::No);
+            w.SerialNum->setText("779");
+            w.SerialNumExit();
+            w.GetBtnClick();
+            host.expectMessage("NO 'OPENED DATE' YET.", ui::Answer::Yes);
+            cancelled("TPartialOpenFrm", "THIS DEAL DOES NOT YET HAVE AN OPENED DATE.");
+            w.SerialNum->setText("780");
+            w.SerialNumExit();
+            w.GetBtnClick();
+            host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE NOW?", ui::Answer::Yes);
+            cancelled("TPartialClsFrm", "THIS DEAL IS NOT CLOSED");
+            w.CancelClick();
+        });
+    }
+
+    // The financial records of an electronics site, its e-pull-tab set of February saved before, to the
+    // last decimal, among records of other codes and sites.
+    void epullFixture() {
+        add(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        add(dm->SiteInfo, {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                           {"TEST2", "T"}});
+        addCheck("9A", "20240229", "1000.1234");
+        addCheck("9B", "20240229", "800.5678");
+        addCheck("9C", "20240229", "199.5556", "001", " Corner Bar");
+        addCheck("1A", "20240229", "12.0050", "003");
+        addCheck("6A", "20240313", "1000.4049", "000");
+    }
+    // March's set entered and saved; February's brought back to be shown.
+    void epullSave() {
+        inWindow("TEtabRptFrm", [&] { main->MenuAuditDealClick(); }, [&] {
+            TEtabRptFrm& w = *reg.EtabRptFrm;
+            ui::setPickerDate(w.ReportDate, core::Date::fromYmd(2024, 3, 31));
+            w.GrossEnter();
+            w.Gross->setText("1500");
+            w.GrossExit();
+            w.PrizesEnter();
+            w.Prizes->setText("1200");
+            w.PrizesExit();
+            host.expectMessage("MAKE A NOTE:");
+            w.SaveBtnClick();
+            ui::setPickerDate(w.ReportDate, core::Date::fromYmd(2024, 2, 29));
+            w.GetPrevBtnClick();
+            EXPECT_TRUE(w.previousShown());
+        });
+    }
+
     static void choose(QGroupBox* group, int item) {
         const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_LT(item, items.size());
@@ -527,6 +597,7 @@ struct Editor {
     const char* file;  // the table whose records must stay as they were
     void (NoopSave::*prepare)();
     void (NoopSave::*save)();
+    bool adds = false;  // the window adds records after those it finds, which stay as they were
 };
 std::ostream& operator<<(std::ostream& out, const Editor& e) { return out << e.name; }
 
@@ -550,6 +621,8 @@ const Editor kEditors[] = {
     {"deal results", "DEALINFO.dbf", &NoopSave::dealResultsFixture, &NoopSave::dealResultsSave},
     {"site shares", "SITEINFO.dbf", &NoopSave::allocationFixture, &NoopSave::allocationSave},
     {"bank file translations", "QUICKCAT.dbf", &NoopSave::translationFixture, &NoopSave::translationSave},
+    {"partial results", "DEALINFO.dbf", &NoopSave::partialFixture, &NoopSave::partialSave},
+    {"e-pull-tab activity", "CHECKINF.dbf", &NoopSave::epullFixture, &NoopSave::epullSave, true},
 };
 
 
@@ -561,7 +634,14 @@ TEST_P(NoopSaveEach, SavedUntouchedItsRecordsStayAsTheyWere) {
     const std::string was = records(e.file);
     ASSERT_FALSE(was.empty());
     (this->*e.save)();
-    const std::string now = records(e.file);
+    std::string now = records(e.file);
+    if (e.adds) {
+        // The records before the end-of-file mark, then the mark.
+        ASSERT_GT(now.size(), was.size());
+        ASSERT_EQ(was.back(), '\x1a');
+        now.resize(was.size() - 1);
+        now += '\x1a';
+    }
     EXPECT_EQ(was.size(), now.size());
     EXPECT_TRUE(was == now) << firstDifference(was, now);
 }

@@ -21,6 +21,7 @@
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedGFrm.h"
 #include "support/DiskFaults.h"
+#include "support/FormG1Month.h"
 #include "support/SaveTables.h"
 
 using namespace taxreturn;
@@ -455,12 +456,7 @@ TEST_F(G1Save, ACreditTakenAwayByACorrectionIsNotCarriedAgain) {
         for (const auto& [code, date, amount] : c.march) addCheck(code, date, amount);
         TSchedGFrm& g = *reg.SchedGFrm;
         const auto saveMarch = [&] {
-            g.MonthBox->setCurrentIndex(2);
-            g.YearBox->setValue(2024);
-            g.Months->setText("1");
-            g.MakeDates();
-            g.DoTaxReturn();
-            g.mSiteCount = 2;
+            test::workFormG1Month(g, 2024, 3);
             g.SaveG1();
             dm->closeAll();
         };
@@ -578,12 +574,7 @@ TEST_F(G1Save, TheWindowTellsAFailedSaveAndSavesAgain) {
     addCheck("6B", "03/13/2024", "700");
     addCheck("6C", "03/13/2024", "300");
     TSchedGFrm& g = *reg.SchedGFrm;
-    g.MonthBox->setCurrentIndex(2);
-    g.YearBox->setValue(2024);
-    g.Months->setText("1");
-    g.MakeDates();
-    g.DoTaxReturn();
-    g.mSiteCount = 2;
+    test::workFormG1Month(g, 2024, 3);
     dm->closeAll();
     const auto count = checkInfCount();
     {

@@ -14,6 +14,7 @@
 
 #include "data/Records.h"
 #include "session/MainWindow.h"
+#include "support/FormG1Month.h"
 #include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedG1Frm.h"
@@ -395,10 +396,7 @@ protected:
         if (credit != "0") addCheck("15", "03/09/2024", credit);
         else host.expectMessage("THERE IS AN EXEMPT RAFFLE REPORTED\n\rBUT NO TAX CREDIT ENTERED YET USING LINE 15.");
         TSchedGFrm& g = *reg.SchedGFrm;
-        period(g, 3, 2024);
-        g.MakeDates();
-        g.DoTaxReturn();
-        g.mSiteCount = 2;
+        test::workFormG1Month(g, 2024, 3);
         ASSERT_TRUE(g.mSaveExempt);
     }
     // The save of the month with the entry driven by `drive`.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -76,13 +77,31 @@ bool undoneAtStart(const std::string& folder, const Snapshot& before, const Snap
     return held;
 }
 
+// Tries a save at each failure point in turn, the folder put back to `start` before each, until the
+// save makes fewer changes than the point (the failure never struck: the save is whole). `atPoint(n)`
+// runs the save once failing at its n-th change and gives whether the failure struck and, if it did,
+// whether the folder held.
+struct Struck {
+    bool held;
+};
+FailurePoints eachFailurePoint(const SaveUnderTest& s, const Snapshot& start, const std::string& trace,
+                               const std::function<std::optional<Struck>(int)>& atPoint) {
+    FailurePoints f;
+    for (int n = 1; n < 500; ++n) {
+        SCOPED_TRACE(trace + " " + std::to_string(n));
+        putBack(s.folder, start);
+        const std::optional<Struck> struck = atPoint(n);
+        if (!struck) break;
+        ++f.tried;
+        ++(struck->held ? f.held : f.lost);
+    }
+    return f;
+}
+
 FailurePoints windowFullDiskTable(const SaveUnderTest& s) {
     Snapshot start;
     const Press sound = soundPress(s, start);
-    FailurePoints f;
-    for (int n = 1; n < 500; ++n) {
-        SCOPED_TRACE("the disk fails at change " + std::to_string(n));
-        putBack(s.folder, start);
+    return eachFailurePoint(s, start, "the disk fails at change", [&](int n) -> std::optional<Struck> {
         std::optional<FailingDisk> disk;
         bool reached = false;
         Press p;
@@ -97,9 +116,8 @@ FailurePoints windowFullDiskTable(const SaveUnderTest& s) {
         if (!reached) {  // the save made fewer changes than n: it is whole
             EXPECT_EQ(text, "");
             EXPECT_EQ(differences(sound.after, p.after), "");
-            break;
+            return std::nullopt;
         }
-        ++f.tried;
         bool held = true;
         if (text.empty() || p.after == sound.after) {
             // Whole: the engine wrote the index again where the one write failed, or the disk failed
@@ -113,24 +131,21 @@ FailurePoints windowFullDiskTable(const SaveUnderTest& s) {
             EXPECT_NE(text.find(s.notSaved), std::string::npos) << text;
             held = d.empty() && text.find(s.notSaved) != std::string::npos;
         }
-        ++(held ? f.held : f.lost);
-        if (!s.savedAgain || p.after == sound.after) continue;
-        // Saved again once the disk has room: the same as a first save.
-        Press again;
-        EXPECT_EQ(pressOnce(s, again), "");
-        s.closeAll();
-        EXPECT_EQ(differences(sound.after, again.after), "") << "saved again after the failure";
-    }
-    return f;
+        if (s.savedAgain && p.after != sound.after) {
+            // Saved again once the disk has room: the same as a first save.
+            Press again;
+            EXPECT_EQ(pressOnce(s, again), "");
+            s.closeAll();
+            EXPECT_EQ(differences(sound.after, again.after), "") << "saved again after the failure";
+        }
+        return Struck{held};
+    });
 }
 
 FailurePoints windowCrashTable(const SaveUnderTest& s) {
     Snapshot start;
     const Press sound = soundPress(s, start);
-    FailurePoints f;
-    for (int n = 1; n < 500; ++n) {
-        SCOPED_TRACE("the program stops before change " + std::to_string(n));
-        putBack(s.folder, start);
+    return eachFailurePoint(s, start, "the program stops before change", [&](int n) -> std::optional<Struck> {
         // The stop lasts to the end: the window's closing after it is refused at the disk too.
         std::optional<CrashAt> crash;
         bool stopped = false;  // within the press: a stop only while the window closes is past the save
@@ -145,12 +160,10 @@ FailurePoints windowCrashTable(const SaveUnderTest& s) {
         crash.reset();
         if (!stopped) {
             EXPECT_EQ(differences(sound.after, p.after), "");
-            break;
+            return std::nullopt;
         }
-        ++f.tried;
-        ++(undoneAtStart(s.folder, p.before, sound.after) ? f.held : f.lost);
-    }
-    return f;
+        return Struck{undoneAtStart(s.folder, p.before, sound.after)};
+    });
 }
 
 }  // namespace
@@ -200,15 +213,12 @@ FailurePoints fullDiskTable(const SaveUnderTest& s) {
     if (s.window) return windowFullDiskTable(s);
     s.closeAll();
     const Snapshot before = snapshot(s.folder);
-    std::string text = s.save();
-    EXPECT_EQ(text, "") << "the save must go through on a sound disk";
+    EXPECT_EQ(s.save(), "") << "the save must go through on a sound disk";
     s.closeAll();
     const Snapshot after = snapshot(s.folder, true);
     EXPECT_NE(differences(snapshot(s.folder), before), "") << "the save must change the folder";
-    FailurePoints f;
-    for (int n = 1; n < 500; ++n) {
-        SCOPED_TRACE("the disk fails at change " + std::to_string(n));
-        putBack(s.folder, before);
+    return eachFailurePoint(s, before, "the disk fails at change", [&](int n) -> std::optional<Struck> {
+        std::string text;
         bool reached = false;
         {
             FailingDisk disk(s.folder, n);
@@ -219,9 +229,8 @@ FailurePoints fullDiskTable(const SaveUnderTest& s) {
         if (!reached) {  // the save made fewer changes than n: it is whole
             EXPECT_EQ(text, "");
             EXPECT_EQ(differences(after, snapshot(s.folder, true)), "");
-            break;
+            return std::nullopt;
         }
-        ++f.tried;
         bool held = true;
         if (text.empty()) {  // the engine wrote the index again where the one write failed: whole
             const std::string d = differences(after, snapshot(s.folder, true));
@@ -233,14 +242,14 @@ FailurePoints fullDiskTable(const SaveUnderTest& s) {
             EXPECT_NE(text.find(s.notSaved), std::string::npos) << text;
             held = d.empty() && text.find(s.notSaved) != std::string::npos;
         }
-        ++(held ? f.held : f.lost);
-        if (!s.savedAgain) continue;
-        // Saved again once the disk has room: the same as a first save.
-        EXPECT_EQ(s.save(), "");
-        s.closeAll();
-        EXPECT_EQ(differences(after, snapshot(s.folder, true)), "") << "saved again after the failure";
-    }
-    return f;
+        if (s.savedAgain) {
+            // Saved again once the disk has room: the same as a first save.
+            EXPECT_EQ(s.save(), "");
+            s.closeAll();
+            EXPECT_EQ(differences(after, snapshot(s.folder, true)), "") << "saved again after the failure";
+        }
+        return Struck{held};
+    });
 }
 
 FailurePoints crashTable(const SaveUnderTest& s) {
@@ -252,10 +261,7 @@ FailurePoints crashTable(const SaveUnderTest& s) {
     s.closeAll();
     const Snapshot after = snapshot(s.folder, true);
     EXPECT_NE(differences(beforeMarks, after), "") << "the whole save must change the folder";
-    FailurePoints f;
-    for (int n = 1; n < 500; ++n) {
-        SCOPED_TRACE("the program stops before change " + std::to_string(n));
-        putBack(s.folder, before);
+    return eachFailurePoint(s, before, "the program stops before change", [&](int n) -> std::optional<Struck> {
         const Stop stop = stopAt(s.folder, n, [&] {
             if (!s.save().empty()) throw std::runtime_error("the save failed");
         });
@@ -263,12 +269,10 @@ FailurePoints crashTable(const SaveUnderTest& s) {
         EXPECT_NE(stop, Stop::Crashed);
         if (stop != Stop::Stopped) {
             EXPECT_EQ(differences(after, snapshot(s.folder, true)), "");
-            break;
+            return std::nullopt;
         }
-        ++f.tried;
-        ++(undoneAtStart(s.folder, beforeMarks, after) ? f.held : f.lost);
-    }
-    return f;
+        return Struck{undoneAtStart(s.folder, beforeMarks, after)};
+    });
 }
 
 void expectWholeOrNothing(const SaveUnderTest& s, const std::string& name) {

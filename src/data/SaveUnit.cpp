@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Dbf.h"
 
@@ -25,5 +26,12 @@ std::string dataFolder(const TdmForm& dm) {
 
 SaveUnit::SaveUnit(TdmForm& dm, const std::string& what)
     : unit_(dataFolder(dm), licenceOf(dataFolder(dm)), what) {}
+
+std::string deleteWhole(TdmForm& dm, dbf::Table& t, const std::string& what) {
+    return saveWhole(dm, what, [&] {
+        t.deleteRecord();
+        dm.PackTable(t);
+    });
+}
 
 }  // namespace data

@@ -6,6 +6,10 @@
 
 #include "data/SaveUnit.h"
 
+namespace dbf {
+class Table;
+}
+
 namespace data {
 
 // Runs `write` as one unit of work named `what` ("THE LG100F"). Returns "" when everything was saved;
@@ -21,5 +25,10 @@ std::string saveWhole(TdmForm& dm, const std::string& what, Write&& write) {
         return notSavedText(what, e.what());
     }
 }
+
+// Deletes the record `t` stands on and packs the table, which takes it out of the file, as one unit of
+// work named `what` ("THE DELETION OF THE PAYEE"). Returns "" when the record is gone; otherwise the
+// text of what was not saved, and the table is as it was.
+std::string deleteWhole(TdmForm& dm, dbf::Table& t, const std::string& what);
 
 }  // namespace data

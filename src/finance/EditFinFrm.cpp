@@ -790,10 +790,7 @@ void TEditFinFrm::DeleteBtnClick() {
     t.gotoBookmark(mRecNo);
     // The deletion and the pack that takes the record out: one save, whole or not at all.
     QApplication::setOverrideCursor(Qt::WaitCursor);  // the hourglass while the table is packed
-    const std::string failed = data::saveWhole(dm_, kDeletionName, [&] {
-        t.deleteRecord();
-        dm_.PackTable(t);
-    });
+    const std::string failed = data::deleteWhole(dm_, t, kDeletionName);
     normalCursor();
     if (!failed.empty()) {
         msg(failed, MsgKind::Error);

@@ -108,11 +108,7 @@ void TGetPrevFrm::DeleteBtnClick() {
     if (msg(kMsgConfirmDelete, MsgKind::Confirmation, Buttons::OkCancel) != Answer::Ok) return;
     const std::string first = core::leadingChars(data::PREV_PAY::PAY_TO.get(t), 1);
     // The deletion and the pack that takes the record out: one save, whole or not at all.
-    if (const std::string failed = data::saveWhole(dm_, "THE DELETION OF THE PAYEE", [&] {
-            t.deleteRecord();
-            dm_.PackTable(t);
-        });
-        !failed.empty()) {
+    if (const std::string failed = data::deleteWhole(dm_, t, "THE DELETION OF THE PAYEE"); !failed.empty()) {
         msg(failed, MsgKind::Error);
         return;
     }

@@ -236,11 +236,8 @@ void TQuickTFrm::DeleteBtnClick() {
         mark >= 0 && dm_.QuickCat.bookmarkValid(mark)) {
         // The deletion and the pack that takes the record out: one save, whole or not at all.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::string failed = data::saveWhole(dm_, "THE DELETION OF THE RECORD", [&] {
-            dm_.QuickCat.gotoBookmark(mark);
-            dm_.QuickCat.deleteRecord();
-            dm_.PackTable(dm_.QuickCat);
-        });
+        dm_.QuickCat.gotoBookmark(mark);
+        const std::string failed = data::deleteWhole(dm_, dm_.QuickCat, "THE DELETION OF THE RECORD");
         QApplication::restoreOverrideCursor();
         if (!failed.empty()) msg(failed, MsgKind::Error);
     }

@@ -5,7 +5,7 @@
 
 #include "core/NumFormat.h"
 #include "data/Records.h"
-#include "data/SaveUnit.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "gcb/EditRptCFrm.h"
 #include "platform/ui/Form.h"
@@ -55,13 +55,8 @@ std::optional<core::Amount> deleteCurrentItem(ui::Form& form, TdmForm& dm, dbf::
         return std::nullopt;
     // REPORT_C and REPORT_D share one layout.
     const core::Amount amount = data::REPORT_C::CHK_AMT.get(t);
-    try {
-        data::SaveUnit unit(dm, kItemDeletionName);
-        t.deleteRecord();
-        dm.PackTable(t);
-        unit.commit();
-    } catch (const std::exception& e) {
-        form.msg(data::notSavedText(kItemDeletionName, e.what()), ui::MsgKind::Error);
+    if (const std::string failed = data::deleteWhole(dm, t, kItemDeletionName); !failed.empty()) {
+        form.msg(failed, ui::MsgKind::Error);
         return std::nullopt;
     }
     form.msg(done);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "data/RecordEdit.h"
+#include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/InvoiceTables.h"
@@ -306,9 +307,12 @@ void TEditInvFrm::DeleteBtnClick() {
         return;
     dbf::Table& t = dm_.Inv_Info;
     if (reg_.ViewInvFrm) setPickerDate(reg_.ViewInvFrm->mDatePicker, data::INV_INFO::INV_DATE.get(t));
-    t.deleteRecord();
+    // The deletion and the pack that takes the invoice out of the file: one save, whole or not at all.
+    if (const std::string failed = data::deleteWhole(dm_, t, "THE DELETION OF THE INVOICE"); !failed.empty()) {
+        msg(failed, ui::MsgKind::Error);
+        return;
+    }
     mDeleted = true;
-    dm_.PackTable(t);
     setModalResult(ui::mrOk);
 }
 

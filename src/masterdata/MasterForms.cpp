@@ -86,11 +86,7 @@ bool askAndDeleteCurrent(ui::Form& form, TdmForm& dm, dbf::Table& t) {
     if (!ui::askOkCancel(form.host(), "WE SHOULD DELETE THIS RECORD?", " Please Confirm...", ui::MsgKind::Confirmation))
         return false;
     // The deletion and the pack that takes the record out: one save, whole or not at all.
-    if (const std::string failed = data::saveWhole(dm, "THE DELETION OF THE RECORD", [&] {
-            t.deleteRecord();
-            dm.PackTable(t);
-        });
-        !failed.empty()) {
+    if (const std::string failed = data::deleteWhole(dm, t, "THE DELETION OF THE RECORD"); !failed.empty()) {
         form.msg(failed, ui::MsgKind::Error);
         return false;
     }

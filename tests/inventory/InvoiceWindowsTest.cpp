@@ -21,6 +21,7 @@
 #include "masterdata/ViewDistFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
+#include "support/SaveTables.h"
 
 using namespace sitetest;
 using core::Date;
@@ -642,6 +643,33 @@ TEST_F(InvoiceWindows, AnInvoiceIsDeletedAndTheTablePacked) {
     const auto all = invoices();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].INVOICE, "G1");
+    EXPECT_EQ(all[1].INVOICE, "G3");
+}
+
+// The deletion and the pack that takes the invoice out of the file are one save: on a full disk at any
+// of their changes the invoice stays and the person is told so, and a stop of the program at any of
+// them is undone at the next start.
+TEST_F(InvoiceWindows, ADeletionIsWholeOrNotAtAll) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}, {"0034", "G3", kToday}});
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    runList([&] {
+                                        ASSERT_TRUE(dm->Inv_Info.locate("INVOICE", "G2"));
+                                        view->dataSource().syncCurrent();
+                                        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+                                            const test::Saving saving;
+                                            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                                            edit->DeleteBtnClick();
+                                            return ui::mrCancel;
+                                        });
+                                        view->EditBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE DELETION OF THE INVOICE WAS NOT SAVED, AND NOTHING WAS CHANGED", true, true},
+                               "invoice deletion (delete and pack)");
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].INVOICE, "G3");
 }
 

@@ -10,6 +10,7 @@
 #include "core/NumFormat.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "inventory/DealLists.h"
 #include "masterdata/SelSiteNumFrm.h"
@@ -43,6 +44,7 @@ constexpr const char* kReportLong =
     "DEPOSITS FOR THE PREVIOUS MONTH?\n\r\r'LONGS' ARE INCLUDED IN LINE 22 OF LG100A AS A CREDIT.\n\rTHE SAME AS "
     "THEY ARE FROM A SCHEDULE-B2.\n\r\rIF YOU INSIST, PLEASE REENTER THE\n\rNET AMOUNT FOR THIS MONTH.\n\r\rCLICK "
     "'OK' TO CONTINUE.";
+constexpr const char* kSaveName = "THE RECORDING OF THE E-PULLTAB ACTIVITY";
 constexpr const char* kNoGross = "NO 'Total Sales' HAS BEEN ENTERED YET.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kSavedNote =
     "MAKE A NOTE:\nTHE 'IDEAL NET' (9A - 9B) IS ALWAYS REPORTED\n\r    AS THE '9C' IN LG100A & FORM-G1.\n\rTHE "
@@ -289,7 +291,13 @@ void TEtabRptFrm::SaveBtnClick() {
     if (activity::savedActivity(dm_.CheckInfo, in.site, in.reportDate).any() &&
         msg(kAlreadySaved, MsgKind::Confirmation, Buttons::NoYes) != Answer::Yes)
         return;
-    data::appendAllOrNone(dm_.CheckInfo, result.records);
+    // The "9A", "9B" and "9C" records: one save, whole or not at all; the amounts stay for another try.
+    try {
+        data::appendAllOrNone(dm_.CheckInfo, result.records, kSaveName);
+    } catch (const std::exception& e) {
+        msg(data::notSavedText(kSaveName, e.what()), MsgKind::Error);
+        return;
+    }
     msg(kSavedNote);
     showIf(SavedLab, true);
     SaveBtn->setEnabled(false);

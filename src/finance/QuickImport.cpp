@@ -197,7 +197,7 @@ bool recordOnFile(dbf::Table& checkInf, const data::CheckInfoRecord& record) {
 }
 
 void writeImportRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records) {
-    data::appendAllOrNone(checkInf, records);
+    data::appendAllOrNone(checkInf, records, kImportSaveName);
 }
 
 }  // namespace finance

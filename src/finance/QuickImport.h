@@ -128,8 +128,12 @@ std::string defaultUseLine(core::Amount signedAmount);
 // left where it was, its index and filter as they were.
 bool recordOnFile(dbf::Table& checkInf, const data::CheckInfoRecord& record);
 
-// Appends the records in order, all or none: when a write fails, the records this call appended are
-// removed again and the error passes on. The table is left on the last record written.
+// The save as the person knows it (what a failure or an undone save names).
+inline constexpr const char* kImportSaveName = "THE RECORDING OF THE BANK FILE'S TRANSACTIONS";
+
+// Appends the records in order, all or none, as one save (kImportSaveName): when a write fails, or the
+// program stops in the middle, none of them is in the table, and the error passes on. The table is left
+// on the last record written.
 void writeImportRecords(dbf::Table& checkInf, const std::vector<data::CheckInfoRecord>& records);
 
 }  // namespace finance

@@ -6,6 +6,7 @@
 
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
 #include "data/dmForm.h"
 #include "finance/FinRecord.h"
 #include "finance/QuickBooksReader.h"
@@ -226,7 +227,7 @@ std::optional<std::size_t> QuickReader::write(std::vector<data::CheckInfoRecord>
     try {
         writeImportRecords(dm_.CheckInfo, records);
     } catch (const std::exception& e) {
-        tellError(e);
+        msg(data::notSavedText(kImportSaveName, e.what()), MsgKind::Error);
         return std::nullopt;
     }
     return records.size();

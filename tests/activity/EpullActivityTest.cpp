@@ -13,6 +13,7 @@
 #include "activity/EtabRptFrm.h"
 #include "data/RecordEdit.h"
 #include "platform/ui/DatePicker.h"
+#include "support/SaveTables.h"
 
 using namespace activitytest;
 using activity::EpullActivityCalc;
@@ -137,6 +138,26 @@ TEST_F(EtabRpt, AShortIsQuestionedOnceAndTheThreeRecordsAreSaved) {
     EXPECT_EQ(r[2].SITE, "001");
     EXPECT_EQ(r[2].COMMENT, "Corner Bar");
     EXPECT_EQ(r[2].CHK_DATE, d("02/28/2026"));
+}
+
+// The three records are one save: on a full disk at any of their changes none is saved and the person
+// is told so, and a stop of the program at any of them is undone at the next start.
+TEST_F(EtabRpt, TheThreeRecordsAreSavedWholeOrNotAtAll) {
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    run([&](TEtabRptFrm& w) {
+                                        ui::setPickerDate(w.ReportDate, d("02/28/2026"));
+                                        enter(w, w.Gross, "1000");
+                                        enter(w, w.Prizes, "800");
+                                        const test::Saving saving;
+                                        w.SaveBtnClick();
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE RECORDING OF THE E-PULLTAB ACTIVITY WAS NOT SAVED, AND NOTHING WAS CHANGED", true,
+                                true},
+                               "e-pulltab activity records (9A, 9B, 9C)");
+    EXPECT_EQ(records().size(), 3u);
 }
 
 TEST_F(EtabRpt, ALongIsSetBackAndAnAmountThatIsNoNumberIsRefused) {

@@ -780,6 +780,28 @@ TEST_F(QuickWindows, AFailedRecordingInStepModeCanBeTriedAgain) {
     EXPECT_EQ(records(), (std::vector<Row>{{7, "*", "01/15/2024", "A", "10.00", "99", "000"}}));
 }
 
+// Automatic mode's recording of a run of transactions is one save: on a full disk at any of its
+// changes none of them is recorded and the person is told so, and a stop of the program at any of
+// them is undone at the next start.
+TEST_F(QuickWindows, AnAutomaticRecordingIsWholeOrNotAtAll) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "^", "D1/17'24", "T-30",
+                                                            "N9", "PC", "^"}));
+    dm->closeAll();
+    test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
+                                    importQuicken(path, [&](ui::Form&) {
+                                        const test::Saving saving;
+                                        reg.QuickQrdFrm->AutoBtnClick();
+                                        return ui::mrCancel;
+                                    });
+                                }),
+                                [&] { dm->closeAll(); },
+                                "THE RECORDING OF THE BANK FILE'S TRANSACTIONS WAS NOT SAVED, AND NOTHING WAS CHANGED",
+                                true, true},
+                               "bank file transactions recorded in automatic mode (3)");
+    EXPECT_EQ(records().size(), 3u);
+}
+
 // Automatic mode started after a recording and ended by leaving the question: the transaction asked
 // about is shown ready to be recorded, not as the one recorded before.
 TEST_F(QuickWindows, AutomaticModeLeftAfterARecordingShowsTheNextReadyToRecord) {

@@ -3,7 +3,11 @@
 // and saved without a change: every record of the table stays byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -110,6 +114,24 @@ protected:
         open();
         host.verifyAllConsumed();
     }
+    // Goes through every field of `window` as a person pressing Tab does, typing nothing: each field's
+    // checks on entering and leaving it run on the text it shows.
+    static void tabThrough(QWidget* window) {
+        std::vector<QWidget*> fields;
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            const QWidget* owner = w->parentWidget();
+            const bool part = qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner);
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !part &&
+                !qobject_cast<QAbstractButton*>(w))
+                fields.push_back(w);
+        }
+        for (QWidget* field : fields) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(field, &in);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(field, &out);
+        }
+    }
     // A table open on its first record, for a window that edits the current record.
     dbf::Table& onFirst(dbf::Table& t, const char* index = "") {
         t.setIndexName(index);
@@ -133,14 +155,23 @@ public:
                            {"ADD_PRIZES", "0.1250"}, {"CHAR_LIC", "12345"}, {"SITE", "001"}, {"DATE_SITE", "20240301"},
                            {"DATE_OPEN", "20000101"}, {"TAX_PRIZES", "700.0050"}, {"AMOUNT_DEP", "-5.3333"},
                            {"GAME_COST", "23.1250"}, {"GAME_TYPE", "1"}, {"BOX", "ABCDE"}, {"INITIAL", " jk"}});
+        add(dm->DealInfo, {{"MANF_FORM", "ab-1"}, {"SERIAL_NUM", "     800"}, {"DIST_LIC", "12"}, {"INVOICE", " A101"},
+                           {"CHAR_LIC", "12345"}, {"SITE", "001"}, {"DATE_SITE", "20240302"}, {"DATE_CLOSE", "20000101"},
+                           {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "-0.0001"}, {"GAME_COST", "9999.9999"},
+                           {"GAME_TYPE", "1"}});
     }
+    // Saved, then each deal left by the arrows (which save the deal they leave).
     void dealSave() {
         TEditDealFrm& w = *reg.EditDealFrm;
         inWindow("TEditDealFrm", [&] { w.ShowModal(); }, [&] {
             w.SerialNumEnter();
             w.SerialNum->setText("777");
             w.FindBtnClick();
+            tabThrough(&w);
             w.SaveBtnClick();
+            w.DownBtnClick();
+            tabThrough(&w);
+            w.UpBtnClick();
         });
     }
     void invoiceFixture() {
@@ -148,11 +179,27 @@ public:
         add(dm->Inv_Info, {{"INV_DATE", "20240305"}, {"DIST_LIC", "0012"}, {"INVOICE", "G1"}, {"CHAR_LIC", "12345"},
                            {"GAME_DUE", "231.2500"}, {"SLS_TAX", "15.8984"}, {"OTHER", "0.0001"}, {"GAME_TAX", "1.2345"},
                            {"CUST_PO", "PO-12345678"}, {"COMMENT", " a comment thirty characters.."}, {"SITE", "1"}});
+        add(dm->Inv_Info, {{"INV_DATE", "20240306"}, {"DIST_LIC", "12"}, {"INVOICE", "G2"}, {"CHAR_LIC", "12345"},
+                           {"GAME_DUE", "-0.0050"}, {"CHK_NUM", "1001"}, {"SITE", "001"}});
     }
+    // Saved, then each invoice left by the arrows (which save an invoice not saved yet).
     void invoiceSave() {
         TEditInvFrm& w = *reg.EditInvFrm;
         onFirst(dm->Inv_Info);
-        inWindow("TEditInvFrm", [&] { w.ShowModal(); }, [&] { w.ApplyBtnClick(); });
+        // What entering the distributor and the invoice number tells.
+        const auto told = [&] {
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED");
+            host.expectMessage("THE INVOICE NUMBER IS CORRECTED/CHANGED");
+        };
+        inWindow("TEditInvFrm", [&] { w.ShowModal(); }, [&] {
+            told();
+            tabThrough(&w);
+            w.ApplyBtnClick();
+            w.PageDnBtnClick();
+            told();
+            tabThrough(&w);
+            w.PageUpBtnClick();
+        });
     }
     void gameFixture() { addGame(); }
     void gameSave() {
@@ -167,20 +214,32 @@ public:
     void distSave() {
         TEditDistFrm& w = *reg.EditDistFrm;
         onFirst(dm->DistInfo);
-        inWindow("TEditDistFrm", [&] { w.ShowModal(); }, [&] { w.ApplyBtnClick(); });
+        inWindow("TEditDistFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.ApplyBtnClick();
+        });
     }
     void finFixture() {
         addStandardSites();
         add(dm->CheckInfo, {{"SITE", "000"}, {"CHK_NUM", "1001"}, {"ACCT_NUM", " K"}, {"CHK_DATE", "20240305"},
                             {"CHK_AMT", "23.1250"}, {"PAY_TO", "printer supply"}, {"COMMENT", " toner"},
                             {"CHAR_LIC", "12345"}});
+        add(dm->CheckInfo, {{"SITE", "001"}, {"CHK_NUM", "0"}, {"ACCT_NUM", "2A"}, {"CHK_DATE", "20240306"},
+                            {"CHK_AMT", "-0.0050"}, {"CLR_BY", "20000101"}, {"CHAR_LIC", "12345"}});
     }
+    // Each record passed over by the arrows, and saved.
     void finSave() {
         TEditFinFrm& w = *reg.EditFinFrm;
         onFirst(dm->CheckInfo, "CHK_DATE");
         w.mRecNo = dm->CheckInfo.recNo();
         main->mFromMain = false;
-        inWindow("TEditFinFrm", [&] { w.ShowModal(); }, [&] { w.SaveBtnClick(); });
+        inWindow("TEditFinFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.DownBtnClick();
+            tabThrough(&w);
+            w.UpBtnClick();
+            w.SaveBtnClick();
+        });
     }
     void siteFixture() {
         add(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
@@ -192,8 +251,10 @@ public:
     void siteSave() {
         TViewSiteFrm& w = *reg.ViewSiteFrm;
         inWindow("TViewSiteFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
             w.ApplyBtnClick();
             w.PageDnBtnClick();
+            tabThrough(&w);
             w.ApplyBtnClick();
         });
     }

@@ -9,6 +9,7 @@
 #include "data/MonthIndex.h"
 #include "data/dmForm.h"
 #include "taxreturn/SchedB2Deals.h"
+#include "taxreturn/TaxCreditSchedules.h"
 
 namespace taxreturn {
 
@@ -502,18 +503,16 @@ FormG1Result FormG1Calculator::compute(const FormG1Input& in) {
         msgs.push_back(kExemptCredit);
         r.mSchedER = true;
     }
-    r.m11 = r.m4C > Amount() ? dollars(rateOf(r.m4C, 850)) : Amount();
+    r.m11 = r.m4C > Amount() ? eightAndAHalfPercentInDollars(r.m4C) : Amount();
     r.m13 = r.m11 + r.m12;
     r.m14A = r.m14;
     r.m14Old = r.m14;
     r.m14 = Amount();
-    if (r.m4C.isNegative()) {
-        r.m14A += rateOf(r.m4C.abs(), 850);
-        r.mSchedNRL = true;
-    }
-    r.m14A = dollars(r.m14A);
+    // A loss adds its 8.5% to the credit carried in, the sum in whole dollars.
+    r.m14A = eightAndAHalfPercentInDollars(r.m4C.isNegative() ? r.m4C.abs() : Amount(), r.m14A);
+    if (r.m4C.isNegative()) r.mSchedNRL = true;
     if (r.m4C > Amount()) {
-        const Amount b = dollars(rateOf(r.m4C, 850));
+        const Amount b = eightAndAHalfPercentInDollars(r.m4C);
         if (r.m14A > b) {
             r.m14 = b;
             r.m14A -= b;

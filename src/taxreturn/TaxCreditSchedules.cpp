@@ -24,6 +24,12 @@ Amount notBelowZero(Amount a) { return a < Amount() ? Amount() : a; }
 
 }  // namespace
 
+Amount eightAndAHalfPercentInDollars(Amount net, Amount plus) {
+    // In thousandths of a ten-thousandth: the exact 8.5% (net x 85) and the amount added.
+    const std::int64_t exact = net.raw() * 85 + plus.raw() * 1000;
+    return Amount::fromRaw(core::roundDiv(exact, 1000 * Amount::kScale) * Amount::kScale);
+}
+
 ScheduleERLines scheduleERLines(Amount gross, Amount prizes, Amount m13, Amount m14, Amount m15) {
     ScheduleERLines l;
     l.gross = gross;
@@ -43,7 +49,7 @@ ScheduleNRLLines scheduleNRLLines(Amount m4C, Amount m14Old) {
     l.line3 = std::fabs(m4C.toDouble()) * 0.085;
     l.line4 = m14Old;
     if (m4C < Amount()) l.line4 = Amount::fromRaw(std::llrint((m14Old.toDouble() + l.line3) * Amount::kScale));
-    if (m4C > Amount()) l.line6 = eightAndAHalfPercent(m4C).roundedToDollars();
+    if (m4C > Amount()) l.line6 = eightAndAHalfPercentInDollars(m4C);
     l.line7 = notBelowZero(l.line4 - l.line6);
     return l;
 }

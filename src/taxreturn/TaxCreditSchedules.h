@@ -15,6 +15,11 @@
 
 namespace taxreturn {
 
+// `plus` and 8.5% of `net`, rounded once to whole dollars (half away from zero) from the exact sum:
+// rounding the 8.5% to the ten-thousandth first would carry 6.49995 up to 6.5000 and then to 7.
+// The net receipts tax (Form G1 line 12), the credit a loss adds and the exempt raffle credit.
+core::Amount eightAndAHalfPercentInDollars(core::Amount net, core::Amount plus = {});
+
 struct ScheduleERLines {
     core::Amount gross, prizes;  // lines 1 and 2 (the exempt raffle's gross receipts and prizes)
     core::Amount line4a;         // line 3 x 8.5%, to the ten-thousandth, a tie to the even

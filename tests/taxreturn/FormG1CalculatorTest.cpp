@@ -147,6 +147,40 @@ TEST_F(G1Calculator, LinesCreditsAndRoundingAsTheFormGivesThem) {
              EXPECT_EQ(r.m17, usd("59"));
              EXPECT_EQ(r.m15A, Amount());
          }},
+        {"8.5% of 76.47 is 6.49995, rounded once to 6 (not to 6.5000 and then 7); 6 of the 10 carried used",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "176.47");
+             f.addCheck("1B", "03/05/2024", "100");
+             f.addCheck("1C", "03/05/2024", "76.47");
+             f.addCheck("14", "03/01/2024", "10", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m11, usd("6"));
+             EXPECT_EQ(r.m14, usd("6"));
+             EXPECT_EQ(r.m14A, usd("4"));
+         }},
+        {"a loss of 76.47 adds 6.49995 to the 10 carried: 16.49995, so 16 carried on (not 16.5000 and then 17)",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "100");
+             f.addCheck("1B", "03/05/2024", "176.47");
+             f.addCheck("1C", "03/05/2024", "-76.47");
+             f.addCheck("14", "03/01/2024", "10", {{"SITE", "000"}});
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m11, Amount());
+             EXPECT_EQ(r.m14A, usd("16"));
+             EXPECT_TRUE(r.mSchedNRL);
+         }},
+        {"a loss of 76.47 with nothing carried: 6.49995, so 6 carried on (not 6.5000 and then 7)",
+         [](G1Calculator& f) {
+             f.addCheck("1A", "03/05/2024", "100");
+             f.addCheck("1B", "03/05/2024", "176.47");
+             f.addCheck("1C", "03/05/2024", "-76.47");
+         },
+         [](const FormG1Result& r) {
+             EXPECT_EQ(r.m14A, usd("6"));
+             EXPECT_TRUE(r.mSchedNRL);
+         }},
         {"8.5% of 500.00 is 43 and the fee of 2,799.60 is 3.4995 + 0.001, so 4",
          [](G1Calculator& f) {
              f.addCheck("1A", "03/05/2024", "2799.60");

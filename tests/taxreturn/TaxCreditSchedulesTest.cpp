@@ -66,6 +66,7 @@ TEST(TaxCreditLines, ScheduleNRL) {
         {"0", "20", 0.0, "20", "0", "20"},
         {"-123.46", "10.5", 10.4941, "20.9941", "0", "20.9941"},  // to the ten-thousandth
         {"100", "10", 8.5, "10", "9", "1"},          // 8.50 whole: half away from zero
+        {"76.47", "10", 6.49995, "10", "6", "4"},    // 6.49995 rounded once: 6, not 6.5000 and then 7
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.m4C) + " " + c.m14Old);

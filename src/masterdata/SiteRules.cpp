@@ -74,13 +74,18 @@ bool boxOf(RentField field, const SiteBoxes& b) {
     return false;
 }
 
-// Reads the field's text. An empty field is `emptyValue`; a text that is not a number leaves the
-// previous value in force and the field shows it again.
+// Reads the field's text. An empty field is `emptyValue`; a field left as it shows the previous value
+// keeps that value as stored (a percentage kept to four decimals is not cut to the two shown); a text
+// that is not a number leaves the previous value in force and the field shows it again.
 std::optional<FieldExit> readField(const std::string& text, Amount previous, Amount emptyValue,
                                    std::string (*show)(Amount), Amount& value) {
     const std::string t = trimmed(text);
     if (t.empty()) {
         value = emptyValue;
+        return std::nullopt;
+    }
+    if (t == trimmed(show(previous))) {
+        value = previous;
         return std::nullopt;
     }
     if (auto v = parseRate(t)) {

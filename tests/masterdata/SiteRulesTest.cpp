@@ -264,6 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "ELECTRONIC-GAMES IS NOT CHECKED\n\rSO THE PROFIT PERCENTAGE SHOULD BE ZERO.", Focus::Save}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A percentage left as it shows its stored value keeps the value as stored, four decimals and all;
+// the same text over another value is taken as typed.
+TEST(PercentLeftAsShown, KeepsTheStoredValue) {
+    const Amount stored = Amount::fromRaw(71234);
+    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", stored, kAll}).value, stored);
+    EXPECT_EQ(addPercentExit({RentField::Booth, " 7.12 ", stored, kAll}).value, stored);
+    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", A("3"), kAll}).value, A("7.12"));
+}
+
 // Every message of the two windows' percentage checks, character for character.
 struct MessageCase {
     const char* name;

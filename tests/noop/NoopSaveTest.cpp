@@ -126,6 +126,7 @@ protected:
                 fields.push_back(w);
         }
         for (QWidget* field : fields) {
+            field->setFocus(Qt::OtherFocusReason);  // the focus is where the person went, as Tab leaves it
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
             QCoreApplication::sendEvent(field, &in);
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -246,7 +247,8 @@ public:
                            {"FED_ID", "lions@example.org"}, {"MINN_ID", "41-1234567"}, {"BANK_ACCT", "7654321"}});
         add(dm->SiteInfo, {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
                            {"COUNTY", "Cook"}, {"CITYSLSTAX", "7.875"}, {"LIC_EXP", "20000101"},
-                           {"ADDRESS", " 12 Lake St"}});
+                           {"ADDRESS", " 12 Lake St"}, {"BOOTH", "T"}, {"BAROP", "T"}, {"MACHINE", "T"},
+                           {"TEST2", "T"}, {"SITE_BINGO", "T"}});
     }
     void siteSave() {
         TViewSiteFrm& w = *reg.ViewSiteFrm;

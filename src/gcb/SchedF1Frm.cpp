@@ -182,6 +182,7 @@ void TSchedF1Frm::FormClose() {
 }
 
 bool TSchedF1Frm::LnExit(int n) {
+    if (textOf(edit(n)) == shownTexts_.at(n - 1)) return true;  // left as shown: the line keeps its amount
     const std::optional<Amount> typed = Amount::fromTyped(textOf(edit(n)));
     if (!typed) {
         msg(notAnAmount(textOf(edit(n))), MsgKind::Warning);

@@ -127,6 +127,7 @@ void TEditGameFrm::FormClose() {
 
 bool TEditGameFrm::readAmount(QLineEdit* field, core::Amount& held) {
     std::string text = trimmed(textOf(field));
+    if (text == core::formatFixed(held, 2)) return true;  // left as shown: the amount stays as stored
     if (text.empty()) text = "0.00";
     const auto v = parseRate(text);
     if (!v) {
@@ -168,14 +169,16 @@ void TEditGameFrm::PriceExit() {
 
 void TEditGameFrm::StdPrizesExit() {
     SavedLab->hide();
-    if (!readAmount(StdPrizes, mPrizes)) return;
+    const core::Amount before = mPrizes;
+    if (!readAmount(StdPrizes, mPrizes) || mPrizes == before) return;
     mProfit = idealGross(mPlays, mPrice) - mPrizes;
     setTextOf(StdNet, core::formatFixed(mProfit, 2));
 }
 
 void TEditGameFrm::StdNetExit() {
     SavedLab->hide();
-    if (!readAmount(StdNet, mProfit)) return;
+    const core::Amount before = mProfit;
+    if (!readAmount(StdNet, mProfit) || mProfit == before) return;
     mPrizes = idealGross(mPlays, mPrice) - mProfit;
     setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
 }

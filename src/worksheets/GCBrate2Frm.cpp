@@ -151,6 +151,7 @@ bool TGCBrate2Frm::cellExit(QLineEdit* cell, int n) {
         setTextOf(cell, entered_);
         return false;
     }
+    if (textOf(cell) == entered_) return true;  // left as it showed: the amount stays as held
     worksheets::StarRatingLine& l = lines_[i];
     (cell == A[i] ? l.A : cell == D[i] ? l.D : cell == E[i] ? l.E : l.B) = *typed;
     recompute();

@@ -156,7 +156,8 @@ bool TWorkCash2Frm::cellExit(QLineEdit* cell, int n, bool negative) {
     worksheets::CashShortageEntry& e = entries_[n - 1];
     const worksheets::CashShortageEntry before = e;
     Amount& value = cell == A[n - 1] ? e.A : cell == C[n - 1] ? e.C : e.D;
-    value = negative ? worksheets::reimbursement(*typed) : *typed;
+    // A cell left as it showed keeps its amount as held: four decimals are not cut to the two shown.
+    if (textOf(cell) != entered_) value = negative ? worksheets::reimbursement(*typed) : *typed;
     if (!(e == before) || !e.A.isZero() || !e.C.isZero()) changed_[n - 1] = true;
     CalcAll();
     return true;

@@ -125,6 +125,10 @@ protected:
                 !qobject_cast<QAbstractButton*>(w))
                 fields.push_back(w);
         }
+        goThrough(fields);
+    }
+    // Goes through `fields` in turn as a person pressing Tab does, typing nothing.
+    static void goThrough(const std::vector<QWidget*>& fields) {
         for (QWidget* field : fields) {
             field->setFocus(Qt::OtherFocusReason);  // the focus is where the person went, as Tab leaves it
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -206,7 +210,10 @@ public:
     void gameSave() {
         TEditGameFrm& w = *reg.EditGameFrm;
         onFirst(dm->GameInfo);
-        inWindow("TEditGameFrm", [&] { w.ShowModal(); }, [&] { w.ApplyBtnClick(); });
+        inWindow("TEditGameFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.ApplyBtnClick();
+        });
     }
     void distFixture() {
         add(dm->DistInfo, {{"DIST_LIC", "12"}, {"NAME", "north games"}, {"GAME_PRICE", "1.2345"},
@@ -268,7 +275,10 @@ public:
     void lg100cSave() {
         TEditRptCFrm& w = *reg.EditRptCFrm;
         onFirst(dm->Report_C);
-        inWindow("TEditRptCFrm", [&] { w.ShowModal(); }, [&] { w.SaveBtnClick(); });
+        inWindow("TEditRptCFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.SaveBtnClick();
+        });
     }
     void schedDFixture() {
         add(dm->Report_D, {{"CHAR_LIC", "12345"}, {"SITE", "000"}, {"CHK_DATE", "20240309"}, {"CHK_NUM", "502"},
@@ -278,7 +288,10 @@ public:
     void schedDSave() {
         TEditRptDFrm& w = *reg.EditRptDFrm;
         onFirst(dm->Report_D);
-        inWindow("TEditRptDFrm", [&] { w.ShowModal(); }, [&] { w.ApplyBtnClick(); });
+        inWindow("TEditRptDFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.ApplyBtnClick();
+        });
     }
     // The settings record with a heading that starts with a blank and no printer offsets.
     void settingsFixture() {
@@ -294,11 +307,17 @@ public:
     }
     void headingSave() {
         THeadFrm w(reg);
-        inWindow("THeadFrm", [&] { w.ShowModal(); }, [&] { w.OkBtnClick(); });
+        inWindow("THeadFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.OkBtnClick();
+        });
     }
     void offsetsSave() {
         TPrtSpaceFrm w(reg);
-        inWindow("TPrtSpaceFrm", [&] { w.ShowModal(); }, [&] { w.SaveBtnClick(); });
+        inWindow("TPrtSpaceFrm", [&] { w.ShowModal(); }, [&] {
+            tabThrough(&w);
+            w.SaveBtnClick();
+        });
     }
 
     // ---- worksheets ----
@@ -331,6 +350,7 @@ public:
             launcher.YearBox->setValue(2024);
             launcher.Site->setText("001");
             host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+                tabThrough(&f);
                 dynamic_cast<TWorkCash2Frm&>(f).SaveBtnClick();
                 return static_cast<int>(ui::mrCancel);
             });
@@ -352,7 +372,10 @@ public:
         inWindow("TGCBRatingFrm", [&] { main->GCBRatingClick(); }, [&] {
             launcher.Year->setText("2024");
             host.expectModal("TGCBrate2Frm", [&](ui::Form&) {
-                reg.GCBrate2Frm->SaveBtnClick();
+                // Only the saved months' cells: entering a cell marks its month to be saved.
+                TGCBrate2Frm& w = *reg.GCBrate2Frm;
+                for (int n : {1, 4}) goThrough({w.A[n - 1], w.D[n - 1], w.E[n - 1], w.B[n - 1]});
+                w.SaveBtnClick();
                 return static_cast<int>(ui::mrCancel);
             });
             launcher.BeginBtnClick();
@@ -383,6 +406,7 @@ public:
             d.YearBox->setText("2024");
             d.setDisplayItem(0);
             host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+                tabThrough(reg.SchedE1Frm);
                 reg.SchedE1Frm->SaveBtnClick();
                 return static_cast<int>(ui::mrCancel);
             });
@@ -429,7 +453,10 @@ public:
         dm->closeAll();
     }
     void exemptRaffleSave() {
-        saveG1([](TWriteXRaffleFrm& w) { w.SaveBtnClick(); });
+        saveG1([](TWriteXRaffleFrm& w) {
+            tabThrough(&w);
+            w.SaveBtnClick();
+        });
     }
 
     // ---- GCB reports ----
@@ -478,6 +505,10 @@ public:
             d.YearBox->setValue(2024);
             d.setDisplayItem(0);
             host.expectModal("TSchedF1Frm", [&](ui::Form&) {
+                host.expectMessage("BE SURE TO CORRECT THE NET START-BANKs");  // entering lines 5, 26 and 28
+                host.expectMessage("TO ADD OR CHANGE AN 'Approved Adjustment'");
+                host.expectMessage("TO ADD OR CHANGE AN 'Approved Adjustment'");
+                tabThrough(reg.SchedF1Frm);
                 reg.SchedF1Frm->SaveBtnClick();
                 return static_cast<int>(ui::mrCancel);
             });

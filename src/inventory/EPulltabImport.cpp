@@ -220,7 +220,8 @@ void finishLeftEptImport(const std::string& dealsPath, dbf::Table& flagNote) {
     const auto monthEnd = core::Date::fromDbf(core::trimmed(text));
     if (monthEnd && monthEnd->isSet()) {
         data::SettingsRecord settings = data::readSettings(flagNote);
-        if (!settings.RONDATE.isSet() || settings.RONDATE < *monthEnd) {
+        // An empty or null RONDATE is before any month; a later month noted is never moved back.
+        if (settings.RONDATE < *monthEnd) {
             settings.RONDATE = *monthEnd;
             data::writeSettings(flagNote, settings);
         }

@@ -18,6 +18,7 @@
 #include "data/SerialNumber.h"
 #include "data/Schemas.h"
 #include "data/Settings.h"
+#include "data/WholeSave.h"
 #include "inventory/EPulltabImport.h"
 #include "inventory/ReadEPTFrm.h"
 #include "platform/print/Printer.h"
@@ -169,6 +170,15 @@ protected:
     void update(const char* says) {
         host.expectMessage(says);
         window->UpDateBtnClick();
+    }
+    // The rows of a file as the window read them (the window opened and closed again).
+    std::vector<EptRow> rowsOf(const std::string& path) {
+        std::vector<EptRow> rows;
+        run([&] {
+            getFile(path);
+            rows = window->mRows;
+        });
+        return rows;
     }
     bool ready() const { return window->PrintBtn->isEnabled() && window->UpDateBtn->isEnabled(); }
     // Any file an update left beside the tables (an earlier version staged its update in such files).
@@ -585,9 +595,12 @@ TEST_F(EPulltabImport, AnUpdateAnEarlierVersionLeftPartWayIsSettledWhenTheWindow
         {"the index moved over the deals', the data not yet", true, false, "", "20120331\n", {}, {}},
         {"cut while removing a failed copy: its index and the mark left", false, true, "", "20120331\n", {}, {}},
         {"the deals in place, the month not yet noted", false, false, "", "20120331\n", {}, kMarchEnd},
+        {"the deals in place, February noted before", false, false, "", "20120331\n", Date::fromYmd(2012, 2, 29),
+         kMarchEnd},
         {"a mark of February with March already noted: never moved back", false, false, "", "20120229\n", kMarchEnd,
          kMarchEnd},
         {"a mark that is not a date", false, false, "", "not a date\n", {}, {}},
+        {"a mark of the null date", false, false, "", "20000101\n", {}, {}},
     };
     const std::string dealsFile = dm->DealInfo.filePath();
     const std::string path = writeFile("march.csv", monthFile());
@@ -622,6 +635,80 @@ TEST_F(EPulltabImport, AnUpdateAnEarlierVersionLeftPartWayIsSettledWhenTheWindow
         EXPECT_EQ(ronDate(), kMarchEnd);
         EXPECT_FALSE(staged());
     }
+}
+
+// The test pass and the update called on the deal table as another window left it: closed, filtered
+// to a site none of the file's deals is at, in record order. Every deal is found and written, and the
+// table is left as found.
+TEST_F(EPulltabImport, ThePlanAndTheUpdateFindTheDealsHoweverTheDealTableWasLeft) {
+    const std::string path = writeFile("march.csv", monthFile());
+    const std::vector<EptRow> rows = rowsOf(path);
+    dm->closeAll();
+    dm->mTestType = 1;
+    dm->mSITE = "009";
+    dm->DealInfo.setIndexName("");
+    dm->DealInfo.setFiltered(true);
+    const EptMonth march = EptMonth::of(2012, 3);
+    const EptPlan plan = planEptImport(dm->DealInfo, dm->GameInfo, dm->SiteInfo, rows, march, Date(), path);
+    ASSERT_TRUE(plan.ok()) << plan.refusal;
+    EXPECT_EQ(plan.changes.size(), 2u);
+    applyEptImport(dm->DealInfo, dm->FlagNote, plan, march);
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_TRUE(dm->DealInfo.filtered());
+    EXPECT_EQ(dm->DealInfo.indexName(), "");
+    dm->FlagNote.close();
+    EXPECT_EQ(deals()[0].UNSOLD_TIC, 750);
+    EXPECT_EQ(deals()[1].UNSOLD_TIC, 300);
+    EXPECT_EQ(ronDate(), kMarchEnd);
+}
+
+// The update writes a deal only at the record where the test pass found it: a deal changed meanwhile
+// (another serial, or another game, at that record) stops the update, and the save takes back the
+// deal already written.
+TEST_F(EPulltabImport, TheUpdateStopsAtADealNoLongerWhereTheTestPassFoundIt) {
+    const std::string path = writeFile("march.csv", monthFile());
+    const std::vector<EptRow> rows = rowsOf(path);
+    const EptMonth march = EptMonth::of(2012, 3);
+    dm->closeAll();
+    const test::Snapshot start = test::snapshot(folder);
+    for (const bool otherGame : {false, true}) {
+        SCOPED_TRACE(otherGame ? "another game" : "another serial");
+        test::putBack(folder, start);
+        const EptPlan plan = planEptImport(dm->DealInfo, dm->GameInfo, dm->SiteInfo, rows, march, Date(), path);
+        ASSERT_EQ(plan.changes.size(), 2u);
+        dm->DealInfo.setIndexName("");
+        dm->DealInfo.open();
+        dm->DealInfo.gotoBookmark(plan.changes[1].record);  // deal 11111, the file's second
+        data::DealInfoRecord d = data::DealInfoRecord::read(dm->DealInfo);
+        if (otherGame)
+            d.MANF_FORM = "PT-6123";
+        else
+            d.SERIAL_NUM = data::serialKey("11112");
+        data::postRecord(dm->DealInfo, d);
+        dm->closeAll();
+        const auto before = deals();
+        const std::string told = data::saveWhole(
+            *dm, eptSaveName(march), [&] { applyEptImport(dm->DealInfo, dm->FlagNote, plan, march); });
+        EXPECT_EQ(told.rfind("THE E-PULLTAB ACTIVITY OF MARCH 2012 WAS NOT SAVED, AND NOTHING WAS CHANGED", 0), 0u)
+            << told;
+        EXPECT_NE(told.find("is not where the test pass found it"), std::string::npos) << told;
+        dm->closeAll();
+        EXPECT_EQ(deals(), before);
+        EXPECT_EQ(ronDate(), Date());
+    }
+}
+
+// The work tables are filled whether they were open or closed, and left open.
+TEST_F(EPulltabImport, TheWorkTablesAreFilledOpenOrClosed) {
+    const std::string path = writeFile("march.csv", monthFile());
+    const std::vector<EptRow> rows = rowsOf(path);
+    dm->closeAll();
+    fillWayIn(dm->Way_In, {"one", "two", "three"});
+    fillWayOut(dm->WayOut, dm->SiteInfo, rows, "12345");
+    EXPECT_TRUE(dm->Way_In.active());
+    EXPECT_TRUE(dm->WayOut.active());
+    EXPECT_EQ(all<data::Way_InRecord>(dm->Way_In).size(), 3u);
+    EXPECT_EQ(all<data::WayOutRecord>(dm->WayOut).size(), 2u);
 }
 
 TEST_F(EPulltabImport, FileThatFailsItsChecksLeavesTheButtonsDisabled) {

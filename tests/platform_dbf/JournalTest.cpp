@@ -209,6 +209,112 @@ TEST_F(Journal, AStopAtAnyChangeIsUndoneAtTheNextStart) {
     EXPECT_EQ(deals.recordCount(), 40);
 }
 
+// Notes, at each flush asked of the system, whether the journal still stood in the folder.
+class FlushWatch : public files::Gate {
+public:
+    explicit FlushWatch(std::string journal) : journal_(std::move(journal)) { files::addGate(this); }
+    ~FlushWatch() override { files::removeGate(this); }
+    void before(const files::Change&) override {}
+    void flushing(const std::string& path) override {
+        journalStood.push_back(fs::exists(journal_));
+        names.push_back(fs::path(path).filename().string());
+    }
+    std::vector<bool> journalStood;
+    std::vector<std::string> names;  // of the file flushed (of the folder, for its names)
+
+private:
+    std::string journal_;
+};
+
+// The disk cannot write what a flush of the save asks, at each flush in turn: that flush alone; that
+// one and every later one (a disk gone bad); or the journal's, or the folder's, from that one on. While the journal
+// stands, the save is not made: it fails, or it is whole where the engine wrote the index again into
+// a new file that did reach the disk. A journal that cannot reach the disk stops the save before the
+// change it was to guard. What failed is rolled back now, or, when the disk cannot take the rollback
+// either, at the next start. Once the journal is gone the save is made; a failed flush of the folder's
+// names then only means a crash may still undo it at the next start.
+TEST_F(Journal, AFailedFlushIsNeverTakenAsWritten) {
+    deals.close();
+    moves.close();
+    const test::Snapshot before = test::snapshot(folder);
+    const test::Snapshot beforeMarks = test::snapshot(folder, true);
+    // every run from the same files (made anew: their times are not those the index marks name)
+    const auto fresh = [&] {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : before) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        open(deals, "DEALS");
+        open(moves, "MOVES");
+    };
+    fresh();
+    std::vector<bool> journalStood;
+    std::vector<std::string> flushed;
+    {
+        FlushWatch watch(journalPath());
+        save();
+        journalStood = watch.journalStood;
+        flushed = watch.names;
+    }
+    deals.close();
+    moves.close();
+    const test::Snapshot after = test::snapshot(folder, true);
+    ASSERT_GT(journalStood.size(), 5u);
+    EXPECT_TRUE(journalStood.front());
+    EXPECT_FALSE(journalStood.back());
+    struct Disk {
+        const char* what;
+        std::string name;  // of the file whose flushes fail; "" any
+        bool lasting;
+    };
+    const Disk disks[] = {{"only flush ", "", false},
+                          {"every flush from flush ", "", true},
+                          {"every flush of the journal from its flush ", dbf::journal::kFileName, true},
+                          {"every flush of the folder's names from its flush ", kOwner, true}};
+    int failedNow = 0, failedLater = 0;
+    for (const Disk& d : disks) {
+        std::vector<std::size_t> points;  // the flushes of the sound save that are failed in turn
+        for (std::size_t i = 0; i < flushed.size(); ++i)
+            if (d.name.empty() || flushed[i] == d.name) points.push_back(i);
+        for (std::size_t n = 1; n <= points.size(); ++n) {
+            SCOPED_TRACE(d.what + std::to_string(n) + " fails (" + flushed[points[n - 1]] + ")");
+            const bool journalThere = journalStood[points[n - 1]];
+            fresh();
+            std::string failure;
+            bool left = false;
+            {
+                test::FailingFlush disk(folder, static_cast<int>(n), d.name, d.lasting);
+                try {
+                    save();
+                } catch (const dbf::Error& e) {
+                    failure = e.what();
+                }
+                EXPECT_TRUE(disk.failed());
+                left = fs::exists(journalPath());
+                EXPECT_EQ(left, dbf::journal::undoFailed());
+            }
+            deals.close();
+            moves.close();
+            if (failure.empty()) {  // whole: the journal was gone, or the index was written again
+                EXPECT_TRUE(!journalThere || !d.lasting);
+                EXPECT_FALSE(left);
+                EXPECT_EQ(test::differences(after, test::snapshot(folder, true)), "");
+                continue;
+            }
+            EXPECT_TRUE(journalThere) << failure;
+            if (left) {
+                ++failedLater;
+                EXPECT_TRUE(d.lasting);
+                EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+                EXPECT_EQ(test::differences(beforeMarks, test::snapshot(folder, true)), "");
+            } else {
+                ++failedNow;
+                EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+            }
+        }
+    }
+    EXPECT_GT(failedNow, 5);
+    EXPECT_GT(failedLater, 5);
+}
+
 // A journal that cannot be trusted is never applied: it is kept aside and the tables stay as they are.
 class UntrustedJournal : public Journal {
 protected:

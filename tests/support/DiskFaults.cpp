@@ -59,6 +59,21 @@ void FailingDisk::before(const files::Change& c) {
     throw files::Error(c.path, "Writing " + c.path + " failed: No space left on device");
 }
 
+FailingFlush::FailingFlush(std::string folder, int n, std::string name, bool lasting)
+    : folder_(normal(folder)), name_(std::move(name)), n_(n), lasting_(lasting) {
+    files::addGate(this);
+}
+FailingFlush::~FailingFlush() { files::removeGate(this); }
+
+void FailingFlush::flushing(const std::string& path) {
+    const fs::path p(normal(path));
+    if (p.parent_path() != fs::path(folder_) && p != fs::path(folder_)) return;
+    if (!name_.empty() && p.filename() != name_) return;
+    if (++seen_ != n_ && !(lasting_ && seen_ > n_)) return;
+    failed_ = true;
+    throw files::Error(path, "Writing " + path + " to the disk failed: Input/output error");
+}
+
 StopAt::StopAt(std::string folder, int n) : folder_(normal(folder)), n_(n) { files::addGate(this); }
 StopAt::~StopAt() { files::removeGate(this); }
 void StopAt::before(const files::Change& c) {

@@ -38,6 +38,29 @@ private:
     bool failed_ = false;
 };
 
+// A disk that cannot write what it was given: the n-th flush (1-based) asked for a file directly in
+// `folder`, or for the folder's own names, named `name` (the folder's own name for its names; any,
+// when `name` is empty) fails, as the system reports a write it could not make; with `lasting`, every later one of
+// them fails too (a disk gone bad). Every other flush goes through.
+class FailingFlush : public files::Gate {
+public:
+    FailingFlush(std::string folder, int n, std::string name = {}, bool lasting = false);
+    ~FailingFlush() override;
+    FailingFlush(const FailingFlush&) = delete;
+    FailingFlush& operator=(const FailingFlush&) = delete;
+    void before(const files::Change&) override {}
+    void flushing(const std::string& path) override;
+    int seen() const { return seen_; }
+    bool failed() const { return failed_; }
+
+private:
+    std::string folder_, name_;
+    int n_;
+    bool lasting_;
+    int seen_ = 0;
+    bool failed_ = false;
+};
+
 // Counts the changes of the folder's files while `save` runs (in this process).
 int changesMadeBy(const std::string& folder, const std::function<void()>& save);
 

@@ -35,6 +35,16 @@ void passGates(const files::Change& c) {
         throw Error(ErrorKind::Io, e.path(), e.what());
     }
 }
+#ifdef _WIN32
+// A gate's stand-in for a flush the system could not make, as the engine's error.
+void passFlush(const std::string& path) {
+    try {
+        files::beforeFlush(path);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
+#endif
 }  // namespace
 
 void File::announce(bool cut, std::uint64_t offset, std::uint64_t size) {
@@ -158,7 +168,11 @@ std::int64_t fileClockNow() {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) * 100);
 }
 
-void File::sync() { FlushFileBuffers(static_cast<HANDLE>(h_)); }
+void File::sync() {
+    passFlush(path_);
+    if (!FlushFileBuffers(static_cast<HANDLE>(h_)))
+        throw Error(ErrorKind::Io, path_, "Writing " + path_ + " to the disk failed.");
+}
 
 void File::close() {
     if (h_) {
@@ -251,7 +265,13 @@ void File::truncate(std::uint64_t size) {
     }
 }
 
-void File::sync() { files::forceToDisk(fd_); }
+void File::sync() {
+    try {
+        files::flush(fd_, path_);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 
 void File::close() {
     if (fd_ >= 0) {
@@ -297,7 +317,13 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(nativePath(path), ec);
 }
 
-void syncFolderOf(const std::string& path) { files::syncFolderOf(path); }
+void syncFolderOf(const std::string& path) {
+    try {
+        files::syncFolderOf(path);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 
 void removeFile(const std::string& path) {
     std::error_code ec;

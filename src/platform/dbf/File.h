@@ -60,6 +60,7 @@ public:
     void writeAt(std::int64_t offset, const void* data, std::size_t size);
     // Cuts (or extends) the file to `size` bytes.
     void truncate(std::uint64_t size);
+    // Forces the file's bytes to the disk. Throws dbf::Error (Io) when the system could not.
     void sync();
     void close();
     const std::string& path() const { return path_; }
@@ -86,7 +87,7 @@ void writeNewFile(const std::string& tmpPath, const std::vector<Piece>& pieces);
 // Reads a whole file; false when it cannot be opened.
 bool readFile(const std::string& path, std::vector<char>& out);
 bool exists(const std::string& path);
-// Forces the folder holding `path` (its names) to the disk, where the system allows; errors ignored.
+// Forces the folder holding `path` (its names) to the disk (files::syncFolderOf). Throws dbf::Error (Io).
 void syncFolderOf(const std::string& path);
 void removeFile(const std::string& path);
 

@@ -139,19 +139,29 @@ bool safeName(const std::string& name, bool fileInFolder) {
     return !fileInFolder || parts == 1;
 }
 
-#ifndef _WIN32
 // Forces a file's bytes to the disk through a handle of its own (the table's lock is not disturbed:
 // whole-file locks belong to the table's own handle).
 void syncPath(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const int failed = files::forceToDisk(fd);
-    ::close(fd);
-    if (failed != 0) throw Error(ErrorKind::Io, path, "Writing " + path + " to the disk failed.");
+    try {
+        files::flushFile(path);
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
 }
-#else
-void syncPath(const std::string&) {}
-#endif
+
+// Removes the journal of a save that is over (made, or undone). The save ends when the name is gone:
+// when the flush of the folder's names then fails, a crash before the system writes them may bring
+// the journal back, and the next start rolls it back and says so; the next unit's journal, whose name
+// is flushed before any table changes, carries the removal to the disk first. Throws when the journal
+// is still there.
+void removeJournal(const std::string& path) {
+    try {
+        files::removeFile(path);
+    } catch (const files::Error& e) {
+        std::error_code ec;
+        if (fs::exists(io::nativePath(path), ec) || ec) throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 
 // What the journal knows of a file of the folder while the unit is open.
 struct Tracked {
@@ -243,7 +253,7 @@ public:
         file_.close();
         // The files the save made, renamed or removed keep their names before the journal goes.
         if (namesChanged_) files::syncFolderOf(path_);
-        files::removeFile(path_);  // forces the folder's names too
+        removeJournal(path_);
     }
 
     void closeFile() { file_.close(); }
@@ -367,8 +377,14 @@ private:
         const std::string bytes = head + entries + endMark(n);
         try {
             files::writeNew(path_, {files::Piece{bytes.data(), bytes.size()}});
+        } catch (const files::Error& e) {
+            throw Error(ErrorKind::Io, e.path(), e.what());
+        }
+        try {
             files::syncFolderOf(path_);
         } catch (const files::Error& e) {
+            // A journal whose name may be lost in a crash guards nothing: gone, before any change.
+            fs::remove(io::nativePath(path_), ec);
             throw Error(ErrorKind::Io, e.path(), e.what());
         }
         started_ = true;  // from here on a rollback reads it
@@ -654,7 +670,7 @@ bool Unit::rollBack() noexcept {
         try {
             if (a->started()) {
                 apply(a->folder(), j, plans);
-                files::removeFile(a->path());
+                removeJournal(a->path());
             }
         } catch (...) {
             detail::reloadOpenTables();
@@ -709,7 +725,7 @@ Recovery recover(const std::string& folder, const std::string& owner) {
     }
     try {
         apply(folder, j, plans);
-        files::removeFile(path);
+        removeJournal(path);
         r.outcome = Recovery::Outcome::Undone;
     } catch (const std::exception& e) {
         r.outcome = Recovery::Outcome::Failed;

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -51,7 +54,42 @@ int forceToDisk(int fd) {
     return ::fsync(fd);
 #endif
 }
+
+void flush(int fd, const std::string& path) {
+    beforeFlush(path);
+    if (forceToDisk(fd) != 0) ioError(path, "Writing to the disk of");
+}
 #endif
+
+void flushFile(const std::string& path) {
+#ifdef _WIN32
+    beforeFlush(path);
+    const HANDLE h = CreateFileW(native(path).wstring().c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return;
+        throw Error(path, "Writing " + path + " to the disk failed.");
+    }
+    const bool done = FlushFileBuffers(h) != 0;
+    CloseHandle(h);
+    if (!done) throw Error(path, "Writing " + path + " to the disk failed.");
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return;
+        ioError(path, "Writing to the disk of");
+    }
+    try {
+        flush(fd, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+#endif
+}
 
 namespace {
 std::vector<Gate*>& gates() {
@@ -74,6 +112,11 @@ void beforeChange(const Change& change) {
     // A copy: a gate may add or remove gates (a test's stop, the journal's end).
     const std::vector<Gate*> now = gates();
     for (Gate* g : now) g->before(change);
+}
+void beforeFlush(const std::string& path) {
+    if (gates().empty()) return;
+    const std::vector<Gate*> now = gates();
+    for (Gate* g : now) g->flushing(path);
 }
 
 std::string newFileFor(const std::string& path) { return path + ".new"; }
@@ -148,7 +191,13 @@ void writeNew(const std::string& path, const Producer& produce) {
         if (open) discard();
         throw;
     }
-    if (forceToDisk(fd) != 0 || ::close(fd) != 0) {
+    try {
+        flush(fd, path);
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (::close(fd) != 0) {
         ::unlink(path.c_str());
         ioError(path, "Writing");
     }
@@ -193,10 +242,23 @@ void syncFolderOf(const std::string& path) {
 #else
     std::string folder = native(path).parent_path().string();
     if (folder.empty()) folder = ".";
+    // A folder this program may not read (only pass through) cannot be flushed by it.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    forceToDisk(fd);
+    try {
+        beforeFlush(folder);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    const int failed = forceToDisk(fd);
+    const int cause = errno;
     ::close(fd);
+    // EINVAL: a file system without a flush of its folders (nothing to wait for there).
+    if (failed != 0 && cause != EINVAL && cause != ENOTSUP) {
+        errno = cause;
+        ioError(folder, "Writing the names of the folder");
+    }
 #endif
 }
 

@@ -51,13 +51,22 @@ void writeNew(const std::string& path, const Producer& produce);
 // Moves `from` over `to`, atomically where the system allows, and forces the folder's names to the
 // disk so that a finished replacement stays finished. Throws Error.
 void renameOver(const std::string& from, const std::string& to);
-// Forces the folder holding `path` (its names) to the disk, where the system allows; errors ignored.
+// Forces the folder holding `path` (its names: files made, renamed, removed) to the disk. Throws Error
+// when the system says it could not; a system or drive that has no such flush (Windows, some network
+// drives) passes.
 void syncFolderOf(const std::string& path);
 #ifndef _WIN32
 // Forces an open file's data to the disk (fsync; skipped in the fuzz build, which rewrites small
-// files thousands of times a second). 0 on success.
+// files thousands of times a second). 0 on success. Callers go through flush(), which the gates see.
 int forceToDisk(int fd);
+// Forces the open file `fd`, named `path`, to the disk. Throws Error when that fails: what the system
+// did not confirm is never taken as written (and a second try is no proof: the system forgets a
+// failed write once it has reported it).
+void flush(int fd, const std::string& path);
 #endif
+// Forces the file at `path` to the disk through a handle of its own. Nothing when there is no such
+// file. Throws Error.
+void flushFile(const std::string& path);
 // Gives `newPath` the access rights of `oldPath` when that exists; errors ignored.
 void keepPermissions(const std::string& newPath, const std::string& oldPath);
 
@@ -88,6 +97,9 @@ class Gate {
 public:
     virtual ~Gate() = default;
     virtual void before(const Change& change) = 0;
+    // A flush of the file `path` to the disk (or, for a folder, of its names) about to be asked of the
+    // system. A gate that throws (files::Error) stands for a flush the system could not make.
+    virtual void flushing(const std::string& path) { (void)path; }
 };
 // Gates are asked in the order they were added. The program adds one (the journal); tests add theirs.
 void addGate(Gate* gate);
@@ -95,6 +107,8 @@ void removeGate(Gate* gate);
 bool anyGate();
 // Shows a change to every gate; what a gate throws goes on to the caller.
 void beforeChange(const Change& change);
+// Shows a coming flush to every gate; what a gate throws goes on to the caller.
+void beforeFlush(const std::string& path);
 
 // Replaces (or creates) `path` with the pieces through newFileFor(path) and a rename; `rename`, when
 // given, renames in place of renameOver (a test's failing disk). The new file keeps the old file's

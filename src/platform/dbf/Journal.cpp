@@ -1,6 +1,7 @@
 #include "platform/dbf/Journal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -139,11 +140,11 @@ bool safeName(const std::string& name, bool fileInFolder) {
     return !fileInFolder || parts == 1;
 }
 
-// Forces a file's bytes to the disk through a handle of its own (the table's lock is not disturbed:
-// whole-file locks belong to the table's own handle).
-void syncPath(const std::string& path) {
+// Forces files' bytes to the disk through handles of their own (the tables' locks are not disturbed:
+// whole-file locks belong to the tables' own handles), all at once.
+void syncPaths(const std::vector<std::string>& paths) {
     try {
-        files::flushFile(path);
+        files::flushFiles(paths);
     } catch (const files::Error& e) {
         throw Error(ErrorKind::Io, e.path(), e.what());
     }
@@ -210,28 +211,35 @@ public:
             Batch b;
             Tracked fresh;
             const bool first = it == files_.end();
-            if (first) {  // its length, and its first page (the header every save of a table writes)
+            if (first) {  // its length, its first page (the header every save of a table writes) and
+                          // its last (whose end mark a record added writes over): kept in one wait
                 fresh.size = c.fileSize;
                 b.add({Track, *name, c.fileSize, {}});
                 keepPages(*name, fresh, 0, 1, c.read, b);
+                if (c.fileSize > 0) keepPages(*name, fresh, c.fileSize - 1, c.fileSize, c.read, b);
             }
             Tracked& t = first ? fresh : it->second;
             if (c.kind == files::ChangeKind::Write)
                 keepPages(*name, t, c.offset, c.offset + c.size, c.read, b);
             else
                 keepPages(*name, t, c.offset, t.size, c.read, b);
+            std::optional<Ahead> index;
+            if (first) index = indexAhead(*name);
+            if (index) {
+                b.bytes += index->batch.bytes;
+                b.count += index->batch.count;
+            }
             appendEncoded(b.bytes, b.count);  // on the disk before the change is made
             Tracked& now = first ? files_.emplace(*name, std::move(fresh)).first->second : t;
             now.took(b.ranges);
+            if (index) files_.emplace(index->name, std::move(index->tracked)).first->second.took(index->batch.ranges);
             return;
         }
         case files::ChangeKind::Make:
         case files::ChangeKind::Remove:
-            namesChanged_ = true;
             keepWhole(c.path);
             return;
         case files::ChangeKind::Rename:
-            namesChanged_ = true;
             keepWhole(c.path);
             if (c.from) keepWhole(*c.from);
             return;
@@ -249,7 +257,9 @@ public:
     // The changed files to the disk, then the journal removed: the save is made.
     void complete() {
         if (!started_) return;
-        for (const auto& [name, t] : files_) syncPath(join(folder_, name));
+        std::vector<std::string> changed;
+        for (const auto& [name, t] : files_) changed.push_back(join(folder_, name));
+        syncPaths(changed);
         file_.close();
         // The files the save made, renamed or removed keep their names before the journal goes.
         if (namesChanged_) files::syncFolderOf(path_);
@@ -319,10 +329,49 @@ private:
         }
     }
 
+    // What is kept of a table's index ahead of its first change.
+    struct Ahead {
+        std::string name;
+        Tracked tracked;
+        Batch batch;
+    };
+    // The index beside a table's data file (`name`, a .dbf) not kept yet: its length, its first page
+    // and its last, kept with the table's first change. A record of the table written goes on into
+    // its index, most often into those pages (the header, the blocks of the keys added last), whose
+    // wait for the disk is then the table's. Nothing when it cannot be read here; the index is then
+    // kept at its own first change.
+    std::optional<Ahead> indexAhead(const std::string& name) {
+        const fs::path p = io::nativePath(name);
+        std::string ext = p.extension().string();
+        for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (ext != ".dbf") return std::nullopt;
+        for (const char* suffix : {".mdx", ".MDX"}) {
+            Ahead a;
+            a.name = p.stem().string() + suffix;
+            if (files_.count(a.name)) return std::nullopt;
+            io::File f;
+            try {
+                f.open(join(folder_, a.name));
+                if (!f.writable()) return std::nullopt;
+                a.tracked.size = f.size();
+                const auto read = [&f](std::uint64_t at, char* dst, std::size_t n) {
+                    f.readAt(static_cast<std::int64_t>(at), dst, n);
+                };
+                a.batch.add({Track, a.name, a.tracked.size, {}});
+                keepPages(a.name, a.tracked, 0, 1, read, a.batch);
+                if (a.tracked.size > 0) keepPages(a.name, a.tracked, a.tracked.size - 1, a.tracked.size, read, a.batch);
+                return a;
+            } catch (const Error&) {
+            }
+        }
+        return std::nullopt;
+    }
+
     // Keeps the whole file (or that there is none) before it is replaced, renamed or removed.
     void keepWhole(const std::string& path) {
         const auto name = nameOf(path);
-        if (!name) return;
+        if (!name) return;  // the journal itself, or a file elsewhere
+        namesChanged_ = true;
         auto it = files_.find(*name);
         if (it != files_.end() && it->second.frozen) return;
         std::error_code ec;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -55,39 +56,76 @@ int forceToDisk(int fd) {
 #endif
 }
 
+int forceDataToDisk(int fd) {
+#if defined(TAVRINO_FUZZ_NO_SYNC)
+    (void)fd;
+    return 0;
+#elif defined(__linux__)
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
 void flush(int fd, const std::string& path) {
     beforeFlush(path);
-    if (forceToDisk(fd) != 0) ioError(path, "Writing to the disk of");
+    if (forceDataToDisk(fd) != 0) ioError(path, "Writing to the disk of");
 }
 #endif
 
-void flushFile(const std::string& path) {
+void flushFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) beforeFlush(path);  // in order, on this thread
 #ifdef _WIN32
-    beforeFlush(path);
-    const HANDLE h = CreateFileW(native(path).wstring().c_str(), GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        const DWORD e = GetLastError();
-        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return;
-        throw Error(path, "Writing " + path + " to the disk failed.");
+    for (const std::string& path : paths) {
+        const HANDLE h = CreateFileW(native(path).wstring().c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD e = GetLastError();
+            if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) continue;
+            throw Error(path, "Writing " + path + " to the disk failed.");
+        }
+        const bool done = FlushFileBuffers(h) != 0;
+        CloseHandle(h);
+        if (!done) throw Error(path, "Writing " + path + " to the disk failed.");
     }
-    const bool done = FlushFileBuffers(h) != 0;
-    CloseHandle(h);
-    if (!done) throw Error(path, "Writing " + path + " to the disk failed.");
 #else
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return;
+    struct Open {
+        const std::string* path;
+        int fd;
+        int error = 0;
+    };
+    std::vector<Open> open;
+    const auto closeAll = [&open] {
+        for (const Open& o : open) ::close(o.fd);
+    };
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            open.push_back({&path, fd});
+            continue;
+        }
+        if (errno == ENOENT) continue;
+        const int cause = errno;
+        closeAll();
+        errno = cause;
         ioError(path, "Writing to the disk of");
     }
+    const auto force = [](Open& o) { o.error = forceDataToDisk(o.fd) == 0 ? 0 : errno; };
+    std::vector<std::thread> others;
     try {
-        flush(fd, path);
-    } catch (...) {
-        ::close(fd);
-        throw;
+        for (std::size_t i = 1; i < open.size(); ++i) others.emplace_back(force, std::ref(open[i]));
+    } catch (const std::system_error&) {  // no thread to be had: the rest one after another
+        for (std::size_t i = others.size() + 1; i < open.size(); ++i) force(open[i]);
     }
-    ::close(fd);
+    if (!open.empty()) force(open[0]);
+    for (std::thread& t : others) t.join();
+    closeAll();
+    for (const Open& o : open)
+        if (o.error != 0) {
+            errno = o.error;
+            ioError(*o.path, "Writing to the disk of");
+        }
 #endif
 }
 

@@ -56,17 +56,21 @@ void renameOver(const std::string& from, const std::string& to);
 // drives) passes.
 void syncFolderOf(const std::string& path);
 #ifndef _WIN32
-// Forces an open file's data to the disk (fsync; skipped in the fuzz build, which rewrites small
+// Forces an open file (or folder) to the disk (fsync; skipped in the fuzz build, which rewrites small
 // files thousands of times a second). 0 on success. Callers go through flush(), which the gates see.
 int forceToDisk(int fd);
+// The same for a file's bytes and what reading them needs (its length), without the times of last
+// change (fdatasync where the system has it): a rewrite in place waits for no file-system journal.
+int forceDataToDisk(int fd);
 // Forces the open file `fd`, named `path`, to the disk. Throws Error when that fails: what the system
 // did not confirm is never taken as written (and a second try is no proof: the system forgets a
 // failed write once it has reported it).
 void flush(int fd, const std::string& path);
 #endif
-// Forces the file at `path` to the disk through a handle of its own. Nothing when there is no such
-// file. Throws Error.
-void flushFile(const std::string& path);
+// Forces the files at `paths` to the disk, each through a handle of its own, asked of the system all
+// at once (the disk writes them in one go instead of one wait for each). A file that is not there is
+// passed. Throws Error naming the first that failed, once every flush has ended.
+void flushFiles(const std::vector<std::string>& paths);
 // Gives `newPath` the access rights of `oldPath` when that exists; errors ignored.
 void keepPermissions(const std::string& newPath, const std::string& oldPath);
 

@@ -441,6 +441,30 @@ TEST_F(UntrustedJournal, AReadOnlyTableLeavesTheJournalToUndoLater) {
     EXPECT_EQ(test::differences(torn, test::snapshot(folder)), "");
 }
 
+// A table packed (its file replaced) and then written in place in the same save is put back as it
+// was before the pack, not with bytes of the packed file laid over it.
+TEST_F(Journal, ATableReplacedAndThenWrittenIsPutBackAsBeforeTheSave) {
+    ASSERT_TRUE(deals.findKey("1010"));
+    deals.deleteRecord();
+    deals.flush();
+    deals.close();
+    moves.close();
+    const test::Snapshot before = test::snapshot(folder, true);
+    open(deals, "DEALS");
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        deals.pack();
+        ASSERT_TRUE(deals.findKey("1005"));
+        deals.edit();
+        deals.field("SITE").setString("003");
+        deals.post();
+        dbftest::addDeal(deals, {"CD-9", "3000", "004", 99, core::Date(), 3});
+        deals.flush();
+    }
+    deals.close();
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
+}
+
 TEST_F(Journal, AJournalLeftBehindIsNeverWrittenOver) {
     std::ofstream(journalPath(), std::ios::binary) << "an earlier save's";
     const test::Snapshot before = test::snapshot(folder);

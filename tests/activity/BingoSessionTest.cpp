@@ -132,6 +132,9 @@ TEST(BingoSessionCalc, DatesAndTime) {
     EXPECT_EQ(BingoSessionCalc::sessionTimeText("PM", " 7:00", ""), "PM 7:00");
     EXPECT_EQ(BingoSessionCalc::sessionTimeText("AM", "10:30", "PM 7:00  note kept"), "AM10:30  note kept");
     EXPECT_EQ(BingoSessionCalc::sessionTimeText("PM", " 7:00", "AM10:30  note kept"), "PM 7:00  note kept");
+    // A site's text no longer than a time (typed elsewhere, or an older record) is replaced whole.
+    EXPECT_EQ(BingoSessionCalc::sessionTimeText("PM", " 7:00", "AM10"), "PM 7:00");
+    EXPECT_EQ(BingoSessionCalc::sessionTimeText("AM", "10:30", "PM 7:00"), "AM10:30");
     const auto t = BingoSessionCalc::lastSessionTime("AM10:30");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->amPm, "AM");

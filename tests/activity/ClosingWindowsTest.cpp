@@ -334,6 +334,7 @@ TEST_F(Closing, TheClosedDealsCodeFollowsWhereItWasPlayed) {
     addDeal("22", "SB-1", "004", 40);
     addDeal("23", "TB-1", "004", 2);
     addDeal("24", "TB-1", "001", 2);
+    addDeal("25", "TB-1", "001", 99);
     const auto save = [&](TResultNowFrm& w, const char* serial) {
         find(w, serial);
         typeDates(w, "03/01/26", "03/04/26", "03/05/26");
@@ -363,16 +364,20 @@ TEST_F(Closing, TheClosedDealsCodeFollowsWhereItWasPlayed) {
             EXPECT_EQ(w.focusWidget(), w.SaveBtn);
             save(w, "23");
         });
-        // A site of no single place: "You Pick It" left as the default keeps the base code.
+        // A site of no single place: "You Pick It" left as the default keeps the base code; a deal of
+        // no known code (typed by hand) closed in the tip board list is saved as a tip board.
         getDeals(s, kTipBoards, kBySerial, "001", kSiteOnly, [&](TResultNowFrm& w) {
             EXPECT_EQ(w.PlayedIn->currentText().toStdString(), "You Pick It");
             save(w, "24");
+            host.expectMessage("This is NOT a TIPBOARD record.");
+            save(w, "25");
         });
     });
     EXPECT_EQ(deal("21").GAME_TYPE, 12);
     EXPECT_EQ(deal("22").GAME_TYPE, 41);
     EXPECT_EQ(deal("23").GAME_TYPE, 20);
     EXPECT_EQ(deal("24").GAME_TYPE, 2);
+    EXPECT_EQ(deal("25").GAME_TYPE, 2);
 }
 
 TEST_F(Closing, ASaveWritesTheDealAndItsDepositRecord) {
@@ -641,6 +646,8 @@ TEST_F(Closing, YesToADateQuestionPutsTheFocusInTheDateToCorrect) {
         {"622", false, "03/01/2026", "03/04/2026", "03/03/2026", "The DEPOSIT date is before the CLOSE date.", false},
         {"623", true, "03/05/2026", "03/04/2026", "03/06/2026", "The CLOSE date is before the OPEN date.", true},
         {"624", true, "03/01/2026", "03/04/2026", "03/03/2026", "The DEPOSIT date is before the CLOSE date.", false},
+        // Opened and closed the same day: the close date is right, the deposit is the one to correct.
+        {"625", false, "03/04/2026", "03/04/2026", "03/03/2026", "The DEPOSIT date is before the CLOSE date.", false},
     };
     for (const Case& c : cases) addDeal(c.serial, "PT-1", "004", 10);
     closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {

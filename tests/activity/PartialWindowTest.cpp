@@ -538,4 +538,26 @@ TEST_F(Partial, TheSummarysRecordsAreWholeOrNotAtAll) {
     EXPECT_EQ(records[0].CHK_DATE, d("03/31/2026"));
 }
 
+// A summary whose records the disk refused is not printed: the person is told both, and no deposit
+// is recorded.
+TEST_F(Partial, ASummaryWhoseRecordsWereNotSavedIsNotPrinted) {
+    addOpenDeal("402", "PT-1", "001", 10);
+    run([&](TPartialFrm& w) {
+        choose(w.ModeBox, kDepositOnly);
+        choose(w.DepositBox, kDealOnly);
+        get(w, "402");
+        amount(w, w.Deposit, "25.00");
+        w.SaveBtnClick();
+        choose(w.DepositBox, kTotal);
+        ui::setPickerDate(w.SumDate, d("03/31/2026"));
+        test::FailingDisk disk(folder, 1);
+        host.expectPrint(std::string("summary.pdf"));
+        host.expectMessage("THE RECORDING OF THE SUMMARY'S DEPOSITS WAS NOT SAVED, AND NOTHING WAS CHANGED");
+        host.expectMessage("NOTHING WAS PRINTED.");
+        w.PrintBtnClick();
+        EXPECT_TRUE(disk.failed());
+    });
+    EXPECT_TRUE(deposits().empty());
+}
+
 }  // namespace

@@ -891,6 +891,7 @@ TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
             EXPECT_TRUE(disk.failed());
         }
         EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+        EXPECT_EQ(each->focusWidget(), each->RecordBtn);  // to record it again
         EXPECT_EQ(each->Count->text().toStdString(), "0");
         EXPECT_EQ(shown(each->SerialNum), "      77");
         EXPECT_EQ(shown(each->Cost), "41.50");

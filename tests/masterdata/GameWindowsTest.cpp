@@ -15,6 +15,7 @@
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
+#include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 
 using namespace sitetest;
@@ -532,6 +533,28 @@ TEST_F(GameWindows, EditorDeleteIsWholeOrNotAtAll) {
                                 true, true},
                                "master data deletion, a game (delete and pack)");
     EXPECT_EQ(gameCount(), 1);
+}
+
+// A deletion the disk refused leaves the editor as it was: the game shown, with what was typed in it
+// and not yet saved.
+TEST_F(GameWindows, EditorDeleteRefusedByTheDiskLeavesTheEditorAsItWas) {
+    addGames({game("AA-1", "FIRST", 1, "1.00", "100", "80", "20"), game("ZZ-9", "LAST", 1, "1.00", "100", "80", "20")});
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "ZZ-9"));
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        edit->GAMENAME->setText("LAST EDITION");
+        test::FailingDisk disk(folder, 1);
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+        host.expectMessage("THE DELETION OF THE RECORD WAS NOT SAVED, AND NOTHING WAS CHANGED");
+        edit->DeleteBtnClick();
+        EXPECT_TRUE(disk.failed());
+        EXPECT_EQ(shown(edit->MANFFORM), "ZZ-9");
+        EXPECT_EQ(shown(edit->GAMENAME), "LAST EDITION");
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
+    EXPECT_EQ(gameCount(), 2);
 }
 
 // ---------------------------------------------------------------- list

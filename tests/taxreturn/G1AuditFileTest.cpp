@@ -228,6 +228,7 @@ TEST_F(G1AuditFile, EachFamilyTakesEveryOneOfItsGameTypesAndNoMoveOrReturn) {
 }
 
 TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {
+    const taxreturn::G1AuditInput quarter = firstQuarter();  // its computation closes the tables
     // The closed tavern's number given to another place, and site 002 taken up again: its record is now
     // the last of the table, after site 003.
     dm->SiteInfo.open();
@@ -240,10 +241,11 @@ TEST_F(G1AuditFile, EveryActiveSiteComesInSiteOrderWhereverTheSiteTableStands) {
         }
     datatest::appendRecord(dm->SiteInfo,
                            {{"SITE", "002"}, {"NAME", "Tavern Reopened"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
-    // Another window left the site table open on its last site.
-    dm->SiteInfo.setIndexName("SITE");
+    // Another window left the site table open in the order the records were written, on its last one.
+    dm->SiteInfo.setIndexName("");
     dm->SiteInfo.last();
-    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, firstQuarter()));
+    ASSERT_EQ(data::SITEINFO::SITE.get(dm->SiteInfo), "002");
+    const std::vector<std::string> lines = linesOf(taxreturn::g1AuditText(*dm, quarter));
     std::vector<std::string> sites;
     for (std::size_t i = 9; i < lines.size(); ++i) sites.push_back(lines[i].substr(0, 3));
     EXPECT_EQ(sites, (std::vector<std::string>{"001", "001", "001", "002", "003"}));

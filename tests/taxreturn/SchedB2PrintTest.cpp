@@ -211,6 +211,35 @@ TEST_F(B2Print, SaveAsFundLossMarksDealsOfEveryGameAfterAGameHistory) {
     EXPECT_NE(rowWith(0, "CD-2"), "");
 }
 
+// A printed deal deleted from the deal file behind the list is marked nothing: the other printed deals
+// are marked, and a deal that was not printed (here the file's first) keeps its type.
+TEST_F(B2Print, APrintedDealGoneFromTheFileMarksNoOtherDeal) {
+    addDeal("100", {{"INITIAL", "XY"}});
+    addDeals(3, {{"INITIAL", "AB"}});
+    addDeal("9", {{"INITIAL", "XY"}});
+    openSite(false, 3, 2024, byInitials, [&](TSchedB2Frm& w) {
+        w.SaveAsFundLoss->setChecked(true);
+        w.SaveAsFundLossClick();
+        dbf::Table& t = dm->DealInfo;
+        t.setFiltered(false);
+        if (!t.active()) t.open();
+        bool deleted = false;
+        for (t.first(); !t.eof(); t.next())
+            if (t.field("SERIAL_NUM").asString() == "101") {
+                t.deleteRecord();
+                deleted = true;
+                break;
+            }
+        ASSERT_TRUE(deleted);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintThisBtnClick();
+    });
+    for (const char* s : {"102", "103"}) EXPECT_EQ(gameTypeOf(s), 18) << s;
+    EXPECT_EQ(gameTypeOf("101"), -1);
+    for (const char* s : {"100", "9"}) EXPECT_EQ(gameTypeOf(s), 1) << s;
+}
+
 // Marking the printed deals as fund loss is one save: on a full disk at any of its changes no deal is
 // marked and the person is told so, and a stop of the program at any of them is undone at the next
 // start.

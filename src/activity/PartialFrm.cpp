@@ -643,23 +643,30 @@ void TPartialFrm::EndDisplayBtnClick() {
     showIf(EndDisplayBtn, false);
 }
 
-void TPartialFrm::CancelClick() {
-    if (held_ && !isSportsCode(static_cast<int>(held_->record.GAME_TYPE)) &&
-        inventory::findHeldDeal(dm_.DealInfo, *held_)) {
+void TPartialFrm::CancelClick() { Close(); }
+
+bool TPartialFrm::closedDateOffered() {
+    return held_ && !isSportsCode(static_cast<int>(held_->record.GAME_TYPE)) &&
+           inventory::findHeldDeal(dm_.DealInfo, *held_) &&
+           !datePresent(data::DealInfoRecord::read(dm_.DealInfo).DATE_CLOSE);
+}
+
+// Every way of closing offers the closed date of the deal in hand, as Exit does; the window closes
+// whatever the answer.
+bool TPartialFrm::FormCloseQuery() {
+    if (!isShowingModal() || !closedDateOffered() ||
+        msg("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?", MsgKind::Confirmation, Buttons::YesNo, kTitle) !=
+            Answer::Yes)
+        return true;
+    if (const std::optional<Date> d = askDate(reg_.PartialClsFrm)) {
+        inventory::findHeldDeal(dm_.DealInfo, *held_);
         data::DealInfoRecord r = data::DealInfoRecord::read(dm_.DealInfo);
-        if (!datePresent(r.DATE_CLOSE) && msg("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?",
-                                              MsgKind::Confirmation, Buttons::YesNo, kTitle) == Answer::Yes) {
-            if (const std::optional<Date> d = askDate(reg_.PartialClsFrm)) {
-                inventory::findHeldDeal(dm_.DealInfo, *held_);
-                r = data::DealInfoRecord::read(dm_.DealInfo);
-                r.DATE_CLOSE = *d;
-                r.DATE_DEPOS = *d;
-                data::postRecord(dm_.DealInfo, r);
-                setPickerDate(RptDate, *d);
-            }
-        }
+        r.DATE_CLOSE = *d;
+        r.DATE_DEPOS = *d;
+        data::postRecord(dm_.DealInfo, r);
+        setPickerDate(RptDate, *d);
     }
-    Close();
+    return true;
 }
 
 void TPartialFrm::PrintBtnClick() {

@@ -12,7 +12,8 @@
 // a total deposit record are not recorded again unless the user says so.
 //
 // A deal gets a first-played date (TPartialOpenFrm) when it has none, and a closed date
-// (TPartialClsFrm) when a paddle wheel is sold out or at "&Exit".
+// (TPartialClsFrm) when a paddle wheel is sold out or when the window closes, however it is closed
+// (Exit, Esc, the close box).
 
 #include <memory>
 #include <optional>
@@ -92,6 +93,7 @@ public:
 
     void FormCreate();
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
     void SerialNumExit();
     void SerialNumDblClick();
@@ -113,6 +115,8 @@ public:
     void PrintBtnClick();
 
     bool dealInHand() const { return held_.has_value(); }
+    // Closing offers the closed date: a deal in hand, not a sports board, without one.
+    bool closedDateOffered();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

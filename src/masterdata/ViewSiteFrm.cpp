@@ -333,19 +333,26 @@ void TViewSiteFrm::showByRecord() {
 
 // ---------------------------------------------------------------- paging
 
-void TViewSiteFrm::PageDnBtnClick() {
-    dbf::Table& t = reg_.dmForm->SiteInfo;
-    SavedLab->hide();
-    if (t.isEmpty()) return;
-    t.next();
-    if (!t.eof()) DisPlaySite();
-}
+void TViewSiteFrm::PageDnBtnClick() { pageBy(1); }
+void TViewSiteFrm::PageUpBtnClick() { pageBy(-1); }
 
-void TViewSiteFrm::PageUpBtnClick() {
+// A page changed and not saved is asked about before another record is shown, as at closing: Yes
+// saves it first (a save that does not complete stays on it), No gives it up, Cancel stays on it. At
+// either end nothing moves and nothing typed is lost.
+void TViewSiteFrm::pageBy(int step) {
     dbf::Table& t = reg_.dmForm->SiteInfo;
     SavedLab->hide();
     if (t.isEmpty()) return;
-    t.prior();
+    const dbf::Table::Bookmark here = t.bookmark();
+    if (pageChanged()) {
+        if (t.moveBy(step) == 0) return;
+        t.gotoBookmark(here);
+        if (!settleUnsavedWork()) return;
+        SavedLab->hide();
+        if (t.moveBy(step) == 0) return;
+    } else if (t.moveBy(step) == 0 && step > 0) {
+        return;
+    }
     showByRecord();
 }
 
@@ -568,7 +575,7 @@ bool TViewSiteFrm::pageChanged() {
 
 std::optional<ui::Form::UnsavedQuestion> TViewSiteFrm::unsavedWork() {
     if (!pageChanged()) return std::nullopt;
-    return UnsavedQuestion{"You have not SAVED the changes to this record.\n\rShould we SAVE them NOW?"};
+    return recordQuestion();
 }
 
 bool TViewSiteFrm::saveUnsavedWork() {

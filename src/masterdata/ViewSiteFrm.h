@@ -10,8 +10,8 @@
 // physical and is followed by a pack; no other table is touched.
 //
 // A page changed since it was shown or saved (its fields, the preparer block, a rate typed and not
-// yet left) is unsaved work: every way of closing asks before it is given up (ui::Form). Saving the
-// organization page shows its name in the main window's caption at once.
+// yet left) is unsaved work: every way of closing, and paging to another record, asks before it is given
+// up (ui::Form). Saving the organization page shows its name in the main window's caption at once.
 
 #include <memory>
 #include <optional>
@@ -105,6 +105,8 @@ private:
     void saveShownPage();
     void showPage(bool org);
     void showByRecord();
+    // Shows the record `step` records away (1 next, -1 previous).
+    void pageBy(int step);
     void countyWarning();
     // False when there was no record to write into.
     bool writeAtOnce(const data::FieldKey<std::string>& field, const std::string& value);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -24,6 +25,7 @@
 #include "platform/ui/DatePicker.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
+#include "support/ScriptedHost.h"
 
 using namespace activitytest;
 using core::Date;
@@ -46,11 +48,18 @@ protected:
     void run(const std::function<void(TPartialFrm&)>& drive, const std::function<void()>& atOpening = {}) {
         if (atOpening) atOpening();
         host.expectModal("TPartialFrm", [&](ui::Form& f) {
-            drive(static_cast<TPartialFrm&>(f));
+            auto& w = static_cast<TPartialFrm&>(f);
+            drive(w);
+            closedDateDeclinedAtTheEnd(w);
             return static_cast<int>(ui::mrCancel);
         });
         main->MenuPartialClick();
         host.verifyAllConsumed();
+    }
+    // The script's end closes the window, which offers the closed date of a deal in hand: No.
+    void closedDateDeclinedAtTheEnd(TPartialFrm& w) {
+        if (w.isVisible() && host.allConsumed() && w.closedDateOffered())
+            host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?", Answer::No);
     }
     // Gets a deal; `told` expects what getting it tells.
     static void get(TPartialFrm& w, const char* serial) {
@@ -413,6 +422,31 @@ TEST_F(Partial, ExitOffersTheClosedDate) {
     EXPECT_EQ(deal("601").DATE_CLOSE, d("03/25/2026"));
 }
 
+// The closed date is offered however the window is closed: Exit, Esc, the close box, or the host
+// ending the run. Yes with a date saved records it; No closes without it.
+TEST_F(Partial, EveryWayOfClosingOffersTheClosedDate) {
+    std::vector<std::optional<test::ClosePath>> paths(std::begin(test::kClosePaths), std::end(test::kClosePaths));
+    paths.push_back(std::nullopt);
+    int serial = 610;
+    for (const std::optional<test::ClosePath>& path : paths) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(path ? test::closePathName(*path) : "the host's close") + (yes ? ", Yes" : ", No"));
+            const std::string number = std::to_string(++serial);
+            addOpenDeal(number.c_str(), "TB-1", "004", 20);
+            run([&](TPartialFrm& w) {
+                get(w, number.c_str());
+                host.expectMessage("DO YOU WANT TO ENTER A CLOSED DATE NOW?, finished?", yes ? Answer::Yes : Answer::No);
+                if (yes) expectDateSaved("TPartialClsFrm", "03/25/2026", "THIS DEAL IS CLOSED READY FOR SCHEDULE-B2.");
+                if (!path) return;
+                test::closeBy(w, *path, w.Cancel);
+                EXPECT_TRUE(host.allConsumed());
+                EXPECT_FALSE(w.isVisible());
+            });
+            EXPECT_EQ(deal(number.c_str()).DATE_CLOSE, yes ? d("03/25/2026") : Date::nullDate());
+        }
+    }
+}
+
 // ---- an entry is saved whole or not at all ----
 
 // An entry for deal 101 writes its log row, its deposit record and the deal's new totals together or
@@ -439,6 +473,7 @@ protected:
             amount(w, w.PaidIn, "100");
             amount(w, w.PaidOut, "70");
             save(w);
+            closedDateDeclinedAtTheEnd(w);
             return static_cast<int>(ui::mrCancel);
         });
         main->MenuPartialClick();

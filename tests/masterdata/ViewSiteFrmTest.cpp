@@ -262,6 +262,7 @@ TEST_F(ViewSite, TypedFieldsAreDroppedWithoutSave) {
         w->BoothBox->setChecked(true);
         w->BoothPercent->setText("5");
         w->BoothPercentExit();
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
         w->PageDnBtnClick();
         w->PageUpBtnClick();
         EXPECT_EQ(shown(w->mName), "Corner Bar");
@@ -603,6 +604,74 @@ TEST_F(ViewSite, ClosingWithUnsavedChangesAsksHoweverTheWindowIsClosed) {
             }
         }
     }
+}
+
+// Paging to another record asks about a page changed and not saved, as closing does: Yes saves it and
+// moves on, No gives it up and moves on, Cancel stays on the record with the change. At the last
+// record nothing moves, nothing is asked and the change stays.
+TEST_F(ViewSite, PagingAwayFromUnsavedChangesAsksFirst) {
+    struct Case {
+        const char* what;
+        bool fromSite;  // up from site 002 with a booth percentage typed and not left, else down from
+                        // the organization page with its name changed
+        ui::Answer answer;
+        bool saved;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"organization, Yes", false, ui::Answer::Yes, true, true},
+        {"organization, No", false, ui::Answer::No, false, true},
+        {"organization, Cancel", false, ui::Answer::Cancel, false, false},
+        {"site, Yes", true, ui::Answer::Yes, true, true},
+        {"site, No", true, ui::Answer::No, false, true},
+        {"site, Cancel", true, ui::Answer::Cancel, false, false},
+    };
+    const char* question = "You have not SAVED the changes to this record.\n\rShould we SAVE them NOW?";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto [site, field, value] : {std::tuple{"000", "NAME", "Lakeside Lions"}, {"002", "RENTPER", "8"}}) {
+            dbf::Table& t = siteRecord(site);
+            t.edit();
+            t.field(field).setString(value);
+            t.post();
+        }
+        run([&] {
+            QLineEdit* field = c.fromSite ? w->BoothPercent : w->mName;
+            const char* typed = c.fromSite ? "9" : "Lakeside Lions Club";
+            if (c.fromSite) {
+                w->PageDnBtnClick();
+                w->PageDnBtnClick();
+            }
+            field->setText(typed);
+            host.expectMessage(question, c.answer);
+            c.fromSite ? w->PageUpBtnClick() : w->PageDnBtnClick();
+            EXPECT_TRUE(host.allConsumed());
+            if (c.moved) {
+                EXPECT_EQ(shown(w->mSite), "001");
+                EXPECT_FALSE(w->mOrgPage);
+            } else {
+                EXPECT_EQ(w->mOrgPage, !c.fromSite);
+                EXPECT_EQ(shown(field), typed);  // the change as it was
+                host.expectMessage(question, ui::Answer::No);  // the script's end closes it
+            }
+        });
+        EXPECT_TRUE(host.allConsumed());
+        if (c.fromSite) {
+            EXPECT_EQ(amount("002", "RENTPER"), amt(c.saved ? "9" : "8"));
+        } else {
+            EXPECT_EQ(text("000", "NAME"), c.saved ? "Lakeside Lions Club" : "Lakeside Lions");
+        }
+    }
+    run([&] {
+        w->PageDnBtnClick();
+        w->PageDnBtnClick();
+        w->mName->setText("Anoka Hall East");
+        w->PageDnBtnClick();  // the last site
+        EXPECT_EQ(shown(w->mSite), "002");
+        EXPECT_EQ(shown(w->mName), "Anoka Hall East");
+        EXPECT_TRUE(host.allConsumed());
+        host.expectMessage(question, ui::Answer::No);
+    });
 }
 
 // The preparer block is part of the organization page: changed, it is asked about; a box that writes at

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "platform/dbf/Dbf.h"
@@ -229,15 +231,21 @@ void Form::setModalResult(int result) {
 void Form::Close() { tryClose(mrCancel); }
 
 bool Form::tryClose(int result) {
-    if (closing_) return false;
+    if (closing_) {
+        // A save run by the closing's question that closes the window itself: the closing goes on
+        // with the save's result.
+        if (savingForClose_ && result != mrNone) closedBySave_ = result;
+        return false;
+    }
+    closedBySave_.reset();
     // Reset however the hooks end: a close hook that throws must not leave the window unable to close
     // for the rest of the run.
     const FlagGuard closing(closing_);
     const bool agreed = settleUnsavedWork() && FormCloseQuery();
     if (agreed) {
         FormClose();
-        modalResult_ = result;
-        if (isVisible()) QDialog::done(result);
+        modalResult_ = closedBySave_.value_or(result);
+        if (isVisible()) QDialog::done(modalResult_);
     }
     return agreed;
 }
@@ -248,10 +256,67 @@ bool Form::settleUnsavedWork() {
     const std::optional<UnsavedQuestion> question = unsavedWork();
     if (!question) return true;
     switch (msg(question->text, MsgKind::Confirmation, Buttons::YesNoCancel, question->title)) {
-    case Answer::Yes: return saveUnsavedWork();
+    case Answer::Yes: {
+        const FlagGuard saving(savingForClose_);
+        return saveUnsavedWork() || closedBySave_.has_value();
+    }
     case Answer::No: return true;
     default: return false;
     }
+}
+
+Form::UnsavedQuestion Form::recordQuestion() {
+    return {"You have not SAVED the changes to this record.\n\rShould we SAVE them NOW?"};
+}
+
+namespace {
+
+// One field's value as a text: two readings differ exactly when the person changed it.
+QString fieldValue(const QWidget* field) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(field)) return e->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(field)) return b->isChecked() ? "1" : "0";
+    if (const auto* c = qobject_cast<const QComboBox*>(field))
+        return QString::number(c->currentIndex()) + '\n' + c->currentText();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(field)) return s->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(field)) return QString::number(checkedItem(g));
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(field)) return p->toPlainText();
+    return {};
+}
+
+std::vector<QString> fieldValues(const std::vector<QWidget*>& fields) {
+    std::vector<QString> values;
+    values.reserve(fields.size());
+    for (const QWidget* f : fields) values.push_back(fieldValue(f));
+    return values;
+}
+
+}  // namespace
+
+void Form::editsFields(std::vector<QWidget*> fields, std::function<void()> save) {
+    fields_ = std::move(fields);
+    save_ = std::move(save);
+    fieldsShown();
+}
+
+void Form::fieldsShown() {
+    shownValues_ = fieldValues(fields_);
+    entryChanged_ = false;
+}
+
+bool Form::fieldsChanged() const {
+    return !fields_.empty() && (entryChanged_ || fieldValues(fields_) != shownValues_);
+}
+
+std::optional<Form::UnsavedQuestion> Form::unsavedWork() {
+    if (!fieldsChanged()) return std::nullopt;
+    return recordQuestion();
+}
+
+bool Form::saveUnsavedWork() {
+    // A value typed and not yet left is checked first, as going to Save would check it.
+    if (!leaveFieldInHand(this)) return false;
+    if (save_) save_();
+    return !fieldsChanged();
 }
 
 void Form::setCaption(const std::string& text) { setWindowTitle(shownCaption(QString::fromStdString(text))); }

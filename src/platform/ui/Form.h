@@ -20,7 +20,9 @@
 // handler (setModalResult), another window closing it, and the host ending the modal run. There,
 // before FormCloseQuery, a window holding unsaved work asks its question (unsavedWork): Yes saves
 // (saveUnsavedWork) and closes when the save completed, No closes and the entry is given up, Cancel
-// keeps the window open with the entry as it was.
+// keeps the window open with the entry as it was. A record editor names its fields and its Save
+// (editsFields): a field whose value differs from what it showed or last saved is unsaved work, asked
+// about with the record question.
 //
 // Fonts: bold when the screen is wider than 800 pixels or has fewer than 120 pixels per inch.
 // Keys: in edit fields (QLineEdit, QSpinBox-like editors) Enter and "+" move to the next field and the
@@ -31,6 +33,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <QString>
 
 #include "platform/ui/Host.h"
 
@@ -118,27 +123,49 @@ public:
         std::string text;
         std::string title = kAppTitle;
     };
-    virtual std::optional<UnsavedQuestion> unsavedWork() { return std::nullopt; }
+    virtual std::optional<UnsavedQuestion> unsavedWork();
     // Yes to that question: saves the entry; false when the save did not complete (it told why), and
     // the window stays open with the entry.
-    virtual bool saveUnsavedWork() { return true; }
+    virtual bool saveUnsavedWork();
+    // The question of a record editor whose fields were changed and not saved.
+    static UnsavedQuestion recordQuestion();
 
     // Used by the hosts: finish the modal run (runs the close hooks).
     bool tryClose(int result);
 
 protected:
+    // The unsaved-work question, for a window about to leave its entry without closing (paging to
+    // another record): true when it may go on (nothing unsaved, saved on Yes, or No).
+    bool settleUnsavedWork();
+
+    // A record editor: a change of any of `fields` (what a person types or chooses: line edits, combo
+    // and spin boxes, date pickers, check and radio boxes, groups of radio items) since fieldsShown()
+    // is unsaved work, and Yes runs `save`. The save completed when it closed the window (its result
+    // is the window's) or called fieldsShown() once stored; a save that stops leaves the window open.
+    void editsFields(std::vector<QWidget*> fields, std::function<void()> save);
+    // The fields as they read now are what the record holds: call it after showing a record and after
+    // a save stored the fields.
+    void fieldsShown();
+    // Something of the entry besides the fields changed (values fetched, a mark toggled): unsaved work
+    // until fieldsShown().
+    void entryChanged() { entryChanged_ = true; }
+    bool fieldsChanged() const;
+
     void closeEvent(QCloseEvent* event) override;
     void done(int r) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The unsaved-work question of a closing: true when the closing goes on.
-    bool settleUnsavedWork();
-
     Host* host_;
     int modalResult_ = mrNone;
     bool showing_ = false;
     bool closing_ = false;
+    bool savingForClose_ = false;
+    std::optional<int> closedBySave_;  // the result a save run by the closing's question closed with
+    std::vector<QWidget*> fields_;
+    std::vector<QString> shownValues_;
+    bool entryChanged_ = false;
+    std::function<void()> save_;
 };
 
 }  // namespace ui

@@ -149,6 +149,9 @@ bool byThePerson(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+// Set on a field whose check was not run because the person left it for the leaving button.
+constexpr const char* kExitSkipped = "tavrinoExitSkipped";
+
 class FocusHooks : public QObject {
 public:
     FocusHooks(QObject* parent, std::function<void()> enter, std::function<void()> exit, QWidget* unlessTo)
@@ -162,16 +165,35 @@ protected:
             if (enter_) enter_();
             return false;
         }
-        // The focus widget is already the one the person went to.
-        if (unlessTo_ && QApplication::focusWidget() == unlessTo_) return false;
         if (!exit_) return false;
+        auto* field = static_cast<QWidget*>(watched);
+        // The focus widget is already the one the person went to. The check not run is noted: a save
+        // asked for at the closing runs it (leaveFieldInHand).
+        if (unlessTo_ && QApplication::focusWidget() == unlessTo_) {
+            field->setProperty(kExitSkipped, true);
+            return false;
+        }
+        field->setProperty(kExitSkipped, false);
         exit_();
         // A check that refused the value has put the focus back in the field (backToField): the field
         // has taken it again, so its own handling of this focus-out (which drops the selection and the
         // cursor) is skipped. The window's focus field tells it, not the application's: the message
         // that told the refusal may have taken the activation, and the window gets it back later.
-        auto* field = static_cast<QWidget*>(watched);
         return field->window()->focusWidget() == field;
+    }
+
+public:
+    // Runs the check as leaving the field would; false when it put the focus back in the field.
+    bool leave(QWidget* field) {
+        if (!exit_) return true;
+        field->setProperty(kExitSkipped, false);
+        // Out of the field first (no check runs on a move the program makes), so that a refusal shows
+        // as the focus put back.
+        QWidget* focus = field->window()->focusWidget();
+        if (focus && (focus == field || field->isAncestorOf(focus))) focus->clearFocus();
+        exit_();
+        focus = field->window()->focusWidget();
+        return !focus || (focus != field && !field->isAncestorOf(focus));
     }
 
 private:
@@ -207,6 +229,20 @@ void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo) 
 
 void onFieldEnter(QWidget* field, std::function<void()> enter) {
     field->installEventFilter(new FocusHooks(field, std::move(enter), {}, nullptr));
+}
+
+bool leaveFieldInHand(QWidget* window) {
+    std::vector<QWidget*> fields;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->property(kExitSkipped).toBool()) fields.push_back(w);
+    // The field with the focus, or the box whose inner editor has it (a combo or date box).
+    for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget())
+        if (std::find(fields.begin(), fields.end(), w) == fields.end()) fields.push_back(w);
+    bool accepted = true;
+    for (QWidget* field : fields)
+        for (QObject* child : field->children())  // FocusHooks has no meta-object of its own
+            if (auto* hooks = dynamic_cast<FocusHooks*>(child)) accepted = hooks->leave(field) && accepted;
+    return accepted;
 }
 
 void backToField(QWidget* field) {

@@ -103,6 +103,10 @@ void setTextOf(QLineEdit* edit, const std::string& text);
 // was typed and the check never holds the focus.
 void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo);
 void onFieldEnter(QWidget* field, std::function<void()> enter);
+// Yes to the unsaved-work question of a closing: runs the check of the field the person is still in,
+// or left only for the window's leaving button, as leaving it toward Save would. False when the check
+// refused the value (it put the focus back in the field).
+bool leaveFieldInHand(QWidget* window);
 
 // --- places ---
 

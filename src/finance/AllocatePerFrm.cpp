@@ -1,5 +1,6 @@
 #include "finance/AllocatePerFrm.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "data/dmForm.h"
@@ -79,3 +80,23 @@ void TAllocatePerFrm::SaveBtnClick() {
 }
 
 void TAllocatePerFrm::ExitBtnClick() { setModalResult(mrCancel); }
+
+// A percentage typed in its cell and not yet stored is asked about however the window is closed.
+std::optional<ui::Form::UnsavedQuestion> TAllocatePerFrm::unsavedWork() {
+    const auto* editor = qobject_cast<const QLineEdit*>(PerGrid->cellEditor());
+    if (!editor || editor->text() == PerGrid->currentIndex().data(Qt::EditRole).toString()) return std::nullopt;
+    return recordQuestion();
+}
+
+// Yes stores it as leaving the cell would; a percentage the cell refuses keeps the window open.
+bool TAllocatePerFrm::saveUnsavedWork() {
+    if (auto* editor = qobject_cast<QLineEdit*>(PerGrid->cellEditor());
+        editor && !acceptPercent(editor->text().toStdString())) {
+        msg(kMsgBadPercent);
+        editor->setFocus();
+        editor->selectAll();
+        return false;
+    }
+    SaveBtnClick();
+    return true;
+}

@@ -10,6 +10,7 @@
 // Closing switches the SITEINFO filter off and closes the table.
 
 #include <memory>
+#include <optional>
 
 #include "platform/ui/Form.h"
 
@@ -43,6 +44,8 @@ public:
     void FormClose() override;
     void SaveBtnClick();
     void ExitBtnClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
     ui::DataSource& dataSource() { return *ds_; }
 

@@ -157,6 +157,8 @@ TEditFinFrm::TEditFinFrm(session::Registry& reg, QWidget* parent)
     connect(RepeatBtn, &QPushButton::clicked, this, [this] { RepeatBtnClick(); });
     connect(UseCalendar, &QCheckBox::clicked, this, [this] { UseCalendarClick(); });
     connect(SaveOutstanding, &QCheckBox::clicked, this, [this] { SaveOutstandingClick(); });
+    // The record shown (or the new one being entered) changed and not saved is asked about at closing.
+    editsFields({CheckNum, ChkSub, ChkDate, TypedDate, PayTo, Amount, UseLine, Site, Comment}, [this] { SaveBtnClick(); });
     // Closing the calendar's drop-down moves on to the pay-to.
     connect(ChkDate->calendarWidget(), &QCalendarWidget::clicked, PayTo, [this] { PayTo->setFocus(); },
             Qt::QueuedConnection);
@@ -246,6 +248,7 @@ void TEditFinFrm::FormActivate() {
     if (!addMode_) {
         if (mRecNo <= 0 || !t.bookmarkValid(mRecNo)) {
             msg(kMsgRecordGone);
+            fieldsShown();
             setModalResult(mrCancel);
             return;
         }
@@ -276,6 +279,7 @@ void TEditFinFrm::FormActivate() {
         }
     }
     showDateControl();
+    fieldsShown();
     CheckNum->setFocus();
 }
 
@@ -308,6 +312,7 @@ void TEditFinFrm::DisplayCheck() {
     showEntry(e);
     FinEntry shown;
     displayed_ = readEntry(shown) ? shown : e;
+    fieldsShown();
 }
 
 void TEditFinFrm::showEntry(const FinEntry& e) {
@@ -631,7 +636,10 @@ void TEditFinFrm::SaveBtnClick() {
     setTextOf(PayTo, e.payTo);
     lastComment_ = e.comment;
     if (!addMode_) {
-        if (SaveCheck()) setModalResult(mrOk);
+        if (SaveCheck()) {
+            fieldsShown();
+            setModalResult(mrOk);
+        }
         return;
     }
     const AddReminders reminders = remindersBeforeAppend(e.useLine, e.site);
@@ -668,6 +676,7 @@ void TEditFinFrm::SaveBtnClick() {
     if (dateLooksOld(e.date, core::Date::today())) msg(kMsgOldYear);
     if (mFromRent) {
         RentCheckHandOff.mChkWritten = true;
+        fieldsShown();
         setModalResult(mrOk);
         return;
     }
@@ -684,6 +693,7 @@ void TEditFinFrm::readyForNext() {
         setTextOf(CheckNum, std::to_string(check.number + 1));
         mCheck = static_cast<std::int32_t>(check.number + 1);
     }
+    fieldsShown();
     CheckNum->setFocus();
 }
 
@@ -797,6 +807,7 @@ void TEditFinFrm::DeleteBtnClick() {
         return;
     }
     mDeleted = true;
+    fieldsShown();  // what was typed went with the record
     setModalResult(mrOk);
 }
 

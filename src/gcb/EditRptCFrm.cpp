@@ -78,6 +78,8 @@ TEditRptCFrm::TEditRptCFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(CodeBox, [this] { CodeBoxChange(); }, CancelBtn);
     onFieldExit(MorFBox, [this] { gcb::takeMark(MorFBox, mark_); }, CancelBtn);
     CodeBox->lineEdit()->installEventFilter(this);
+    editsFields({PayTo, Comment1, Site, AppDate, ApprovedPicker, BrdDate, BoardPicker, CodeBox, MorFBox, TrcsBox},
+                [this] { SaveBtnClick(); });
     FormCreate();
 }
 
@@ -115,7 +117,10 @@ void TEditRptCFrm::FormActivate() {
     mDeleted = false;
     dbf::Table& t = dm_.Report_C;
     if (!t.active()) dm_.SafeOpenTable(t);
-    if (t.isEmpty()) return;
+    if (t.isEmpty()) {
+        fieldsShown();
+        return;
+    }
     const data::Report_CRecord r = data::Report_CRecord::read(t);
     gcb::showItemCheck({ChkDate, ChkNum, ChkSub, ChkAmt}, r);
     setTextOf(PayTo, gcb::withoutCommas(r.PAY_TO));
@@ -140,6 +145,7 @@ void TEditRptCFrm::FormActivate() {
     MorFBox->setVisible(!mark_.empty());
     MorFLab->setVisible(!mark_.empty());
     CodeBoxChange();
+    fieldsShown();
     PayTo->setFocus();
 }
 
@@ -232,6 +238,7 @@ void TEditRptCFrm::SaveBtnClick() {
                            gcb::isYouthCode(code) ? mark_ : std::string(" "), TrcsBox->isChecked()});
     SITE.set(t, textOf(Site));
     edit.post();
+    fieldsShown();
     setModalResult(mrOk);
 }
 
@@ -241,6 +248,7 @@ void TEditRptCFrm::DeleteBtnClick() {
     if (!amount) return;
     mDeleted = true;
     if (reg_.SchedCFrm) reg_.SchedCFrm->mDeletedAmt = *amount;
+    fieldsShown();  // what was typed went with the record
     setModalResult(mrOk);
 }
 

@@ -58,6 +58,7 @@ TEditRptDFrm::TEditRptDFrm(session::Registry& reg, QWidget* parent)
     connect(ApprovedPicker, &QDateEdit::dateChanged, this, [this] { ApprovedPickerChange(); });
     connect(BoardPicker, &QDateEdit::dateChanged, this, [this] { BoardPickerChange(); });
     onFieldExit(CodeBox, [this] { CodeBoxExit(); }, CancelBtn);
+    editsFields({PayTo, Comment1, ApprovedPicker, BoardPicker, CodeBox, MorFBox, TrcsBox}, [this] { ApplyBtnClick(); });
     FormCreate();
 }
 
@@ -81,7 +82,10 @@ void TEditRptDFrm::FormActivate() {
     mDeleted = false;
     dbf::Table& t = dm_.Report_D;
     if (!t.active()) dm_.SafeOpenTable(t);
-    if (t.isEmpty()) return;
+    if (t.isEmpty()) {
+        fieldsShown();
+        return;
+    }
     const data::Report_DRecord r = data::Report_DRecord::read(t);
     gcb::showItemCheck({ChkDate, ChkNum, ChkSub, ChkAmt}, r);
     setTextOf(PayTo, r.PAY_TO);
@@ -105,6 +109,7 @@ void TEditRptDFrm::FormActivate() {
         }
     MorFBox->setVisible(!mark_.empty());
     MorFLab->setVisible(!mark_.empty());
+    fieldsShown();
     PayTo->setFocus();
 }
 
@@ -162,12 +167,14 @@ void TEditRptDFrm::ApplyBtnClick() {
                            code == gcb::kScheduleDYouthCode && !mark_.empty() ? mark_ : std::string(" "),
                            TrcsBox->isChecked()});
     edit.post();
+    fieldsShown();
     setModalResult(mrOk);
 }
 
 void TEditRptDFrm::DeleteBtnClick() {
     if (!gcb::deleteCurrentItem(*this, dm_, dm_.Report_D, kMsgConfirmDelete, kMsgDeleted)) return;
     mDeleted = true;
+    fieldsShown();  // what was typed went with the record
     setModalResult(mrOk);
 }
 

@@ -156,6 +156,7 @@ struct DealEntryTexts {
     std::string unsold, prizes, deposit, lastSale, gameCost;
     std::string dateRecd, dateOpen, dateClosed, dateDepos;  // "MM/dd/yyyy"
     int gameType = 0;                                       // the working game-type code
+    bool operator==(const DealEntryTexts&) const = default;
 };
 
 // The field a refused save puts the focus in.

@@ -602,6 +602,19 @@ void TEditDealFrm::GameNameDblClick() {
 
 void TEditDealFrm::CancelBtnClick() { setModalResult(mrCancel); }
 
+// A deal shown whose fields differ from what they showed or last saved is asked about however the
+// window is closed.
+std::optional<ui::Form::UnsavedQuestion> TEditDealFrm::unsavedWork() {
+    if (!mFound || enteredTexts() == shownTexts_) return std::nullopt;
+    return recordQuestion();
+}
+
+bool TEditDealFrm::saveUnsavedWork() {
+    if (!ui::leaveFieldInHand(this)) return false;
+    SaveBtnClick();
+    return enteredTexts() == shownTexts_;
+}
+
 int openDealEditor(session::Registry& reg, const session::DealDrillDown& request, bool holdUntilListCloses) {
     if (!reg.EditDealFrm) return mrCancel;
     const session::DealList from = request.from;

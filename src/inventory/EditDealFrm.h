@@ -113,6 +113,8 @@ public:
     void PlayedInClick();
     void DateClosedExit();
     void CancelBtnClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
     // The working game-type code (DEALINFO.GAME_TYPE as the boxes have it).
     int gameTypeCode() const { return gameType_; }

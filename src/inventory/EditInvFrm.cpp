@@ -301,6 +301,20 @@ void TEditInvFrm::showSaved(bool shown) {
 
 void TEditInvFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
 
+// An invoice whose values differ from those shown or last saved (the bingo mark too) is asked about
+// however the window is closed.
+std::optional<ui::Form::UnsavedQuestion> TEditInvFrm::unsavedWork() {
+    if (mDeleted || !dm_.Inv_Info.active() || dm_.Inv_Info.isEmpty() || enteredEdit() == shownEdit_)
+        return std::nullopt;
+    return recordQuestion();
+}
+
+bool TEditInvFrm::saveUnsavedWork() {
+    if (!ui::leaveFieldInHand(this)) return false;
+    ApplyBtnClick();
+    return enteredEdit() == shownEdit_;
+}
+
 void TEditInvFrm::DeleteBtnClick() {
     if (msg("WE SHOULD DELETE THIS RECORD?", ui::MsgKind::Confirmation, ui::Buttons::OkCancel, kConfirmTitle) !=
         ui::Answer::Ok)

@@ -13,6 +13,7 @@
 // value is refused with a message and nothing stored. "&Cancel" leaves the record as it was stored.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/Records.h"
@@ -78,6 +79,8 @@ public:
     void DeleteBtnClick();
     void PageUpBtnClick();
     void PageDnBtnClick();
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

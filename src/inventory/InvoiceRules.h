@@ -101,6 +101,7 @@ struct InvoiceEdit {
     core::Date date;
     std::string site, product, slsTax, other, check, comment;
     bool bingo = false;
+    bool operator==(const InvoiceEdit&) const = default;
 };
 
 struct InvoiceEditCheck {

@@ -64,6 +64,8 @@ TEditDistFrm::TEditDistFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(Comment, [this] { CommentExit(); }, CancelBtn);
     onFieldEnter(Price, [this] { PriceEnter(); });
     onFieldExit(Price, [this] { PriceExit(); }, CancelBtn);
+    editsFields({DistLic, NAME, Area, Phone, Address, City, State, Zip, Contact, Alternate, Comment, Price},
+                [this] { ApplyBtnClick(); });
     FormCreate();
 }
 
@@ -101,6 +103,7 @@ void TEditDistFrm::fillFromRecord() {
     setTextOf(Price, core::formatFixed(mPrice, 4));
     asRead_ = d;
     fromShown_ = enteredRecord();
+    fieldsShown();
 }
 
 data::DistInfoRecord TEditDistFrm::enteredRecord() const {
@@ -176,6 +179,7 @@ void TEditDistFrm::ApplyBtnClick() {
     data::postRecord(t, stored);
     asRead_ = stored;
     fromShown_ = entered;
+    fieldsShown();
     CancelBtn->setFocus();
 }
 

@@ -54,6 +54,7 @@ TEditGameFrm::TEditGameFrm(session::Registry& reg, QWidget* parent)
     // Every key typed in a field hides "Saved".
     for (QLineEdit* e : {GAMENAME, NICKNAME, Plays, Price, StdPrizes, StdNet})
         connect(e, &QLineEdit::textEdited, this, [this] { GAMENAMEKeyPress(); });
+    editsFields({GAMENAME, NICKNAME, GameTypeBox, Plays, Price, StdPrizes, StdNet}, [this] { ApplyBtnClick(); });
     FormCreate();
 }
 
@@ -99,6 +100,7 @@ void TEditGameFrm::fillFromRecord() {
         for (QLineEdit* e : {GAMENAME, NICKNAME, MANFFORM, Plays, Price, StdPrizes, StdNet, mGross}) e->clear();
         mPlays = 0;
         mPrice = mPrizes = mProfit = core::Amount();
+        fieldsShown();
         return;
     }
     const auto game = data::GameInfoRecord::read(t);
@@ -117,6 +119,7 @@ void TEditGameFrm::fillFromRecord() {
     setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
     setTextOf(StdNet, core::formatFixed(mProfit, 2));
     showGross();
+    fieldsShown();
 }
 
 void TEditGameFrm::showGross() { setTextOf(mGross, core::formatFixed(idealGross(mPlays, mPrice), 2)); }
@@ -221,6 +224,7 @@ void TEditGameFrm::ApplyBtnClick() {
     game.STD_NET = mProfit;
     game.GAME_TYPE = mGameType;
     data::postRecord(t, game);
+    fieldsShown();
     SavedLab->show();
 }
 

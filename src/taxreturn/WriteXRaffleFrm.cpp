@@ -31,6 +31,7 @@ TWriteXRaffleFrm::TWriteXRaffleFrm(session::Registry& reg, QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     onFieldExit(EXGross, [this] { EXGrossExit(); }, CancelBtn);
     onFieldExit(EXPrizes, [this] { EXPrizesExit(); }, CancelBtn);
+    editsFields({EXGross, EXPrizes}, [this] { SaveBtnClick(); });
     applyBoldRule(this);
     setupAmountEdit(EXGross, 12);
     setupAmountEdit(EXPrizes, 12);
@@ -55,6 +56,7 @@ void TWriteXRaffleFrm::FormActivate() {
     setTextOf(EXGross, fixed(mEXGross));
     setTextOf(EXPrizes, fixed(mEXPrizes));
     EXPrizesExit();
+    fieldsShown();
     EXGross->setFocus();
 }
 
@@ -105,10 +107,12 @@ void TWriteXRaffleFrm::EXPrizesExit() {
 void TWriteXRaffleFrm::SaveBtnClick() {
     if (mEXGross > Amount() && !mEXPrizes.isNegative() && mEXGross > mEXPrizes) {
         mSaved = true;
+        fieldsShown();
         setModalResult(mrOk);
         return;
     }
     if (msg(taxreturn::kNothingSaved, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+        fieldsShown();  // the figures are given up
         setModalResult(mrCancel);
         return;
     }

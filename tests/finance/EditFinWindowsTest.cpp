@@ -43,12 +43,18 @@ protected:
         ASSERT_NE(w, nullptr);
     }
 
+    // An entry left typed and not saved is given up as the script's end closes the window.
+    void givenUpAtTheEnd() {
+        if (w->isVisible() && host.allConsumed() && w->unsavedWork())
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+    }
     // Runs the entry window in add mode (as the menu does) with `drive` inside it.
     void runAdd(Date start, const std::function<void()>& drive) {
         w->mDate = start;
         main->mFromMain = true;
         host.expectModal("TEditFinFrm", [&](ui::Form&) {
             drive();
+            givenUpAtTheEnd();
             return ui::mrCancel;
         });
         w->ShowModal();
@@ -66,6 +72,7 @@ protected:
         main->mFromMain = false;
         host.expectModal("TEditFinFrm", [&](ui::Form&) {
             drive();
+            givenUpAtTheEnd();
             return ui::mrCancel;
         });
         return w->ShowModal();
@@ -608,6 +615,7 @@ TEST_F(EditFinWindows, AnInvoiceCheckMarksTheInvoicesItPays) {
         w->UseLineEnter();
         w->UseLine->setEditText("AA");
         w->UseLineExit();
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
         w->CancelBtnClick();
     });
     const auto r = records();

@@ -371,6 +371,9 @@ protected:
         dm->Report_D.first();
         host.expectModal("TEditRptDFrm", [&](ui::Form&) {
             drive();
+            // An item left changed and not saved is given up as the script's end closes the window.
+            if (ed->isVisible() && host.allConsumed() && ed->unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return static_cast<int>(ui::mrCancel);
         });
         ed->ShowModal();

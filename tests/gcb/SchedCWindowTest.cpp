@@ -59,6 +59,9 @@ protected:
             w->BeginBtnClick();
             host.expectModal("TEditRptCFrm", [&](ui::Form&) {
                 edit();
+                // An item left changed and not saved is given up as the script's end closes the window.
+                if (ed->isVisible() && host.allConsumed() && ed->unsavedWork())
+                    host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
                 return static_cast<int>(ui::mrCancel);
             });
             w->EditBtnClick();

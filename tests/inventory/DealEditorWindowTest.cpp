@@ -59,10 +59,13 @@ protected:
         datatest::appendRecord(dm->DealInfo, r);
         dm->DealInfo.close();
     }
-    // Opens the editor with `drive` inside it.
+    // Opens the editor with `drive` inside it. A deal left changed and not saved is given up as the
+    // script's end closes the window.
     void run(const std::function<void()>& drive) {
         host.expectModal("TEditDealFrm", [&](ui::Form&) {
             drive();
+            if (edit->isVisible() && host.allConsumed() && edit->unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return static_cast<int>(ui::mrCancel);
         });
         edit->ShowModal();

@@ -559,9 +559,10 @@ TEST_F(InvoiceWindows, CancelLeavesTheEditorFromAFieldItsCheckWouldRefuse) {
                 EXPECT_EQ(QApplication::focusWidget(), field);
                 EXPECT_EQ(field->selectedText().toStdString(), c.refused);
                 const std::size_t told = host.messages().size();
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
                 QTest::mouseClick(edit->CancelBtn, Qt::LeftButton);
                 EXPECT_EQ(edit->modalResult(), ui::mrCancel);
-                EXPECT_EQ(host.messages().size(), told);  // no check ran on the way to Cancel
+                EXPECT_EQ(host.messages().size(), told + 1);  // the question only: no check ran on the way to Cancel
                 return ui::mrCancel;
             });
             view->EditBtnClick();
@@ -593,6 +594,7 @@ TEST_F(InvoiceWindows, PaidByCheckIsConfirmedFromTheCheckRegister) {
             edit->CheckEnter();
             edit->Check->setText("0");
             edit->CheckExit();  // 0: nothing looked up, nothing saved
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });
         view->EditBtnClick();

@@ -397,6 +397,7 @@ TEST_F(GameWindows, EditorSaveThatTheDiskRefusesLeavesNothingPending) {
         EXPECT_TRUE(edit->SavedLab->isHidden());
         dm->GameInfo.next();
         dm->GameInfo.first();
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);  // the change given up
         return ui::mrCancel;
     });
     edit->ShowModal();
@@ -428,6 +429,7 @@ TEST_F(GameWindows, EditorRefusesPricesAndPlaysOutOfBounds) {
         edit->GameTypeBox->setCurrentIndex(4);
         edit->GameTypeBoxChange();
         EXPECT_EQ(edit->mGameType, 7);
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);  // the change given up
         return ui::mrCancel;
     });
     edit->ShowModal();
@@ -489,6 +491,7 @@ TEST_F(GameWindows, EditorRefusesAPriceOfZeroAtSave) {
         host.expectMessage("PRICE PER PLAY MUST BE GREATER THAN $0.00");
         edit->ApplyBtnClick();
         EXPECT_TRUE(edit->SavedLab->isHidden());
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);  // the change given up
         return ui::mrCancel;
     });
     edit->ShowModal();

@@ -553,6 +553,7 @@ TEST_F(GameWindows, EditorDeleteRefusedByTheDiskLeavesTheEditorAsItWas) {
         EXPECT_TRUE(disk.failed());
         EXPECT_EQ(shown(edit->MANFFORM), "ZZ-9");
         EXPECT_EQ(shown(edit->GAMENAME), "LAST EDITION");
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);  // the change given up
         return ui::mrCancel;
     });
     edit->ShowModal();

@@ -362,6 +362,26 @@ TEST_F(G1Save, JuneHoldsNoYearToDateAndASecondSaveEditsTheSameRecords) {
     EXPECT_EQ(compute(month(2024, 7)).m6E, Amount());
 }
 
+// The month's e-file folder is made under each e-file folder that is set, and nowhere for one that is
+// not: not in the program's working folder.
+TEST_F(G1Save, NoMonthFolderIsMadeForAnEfileFolderNotSet) {
+    addCheck("6A", "06/10/2024", "1000");
+    const FormG1Input june = month(2024, 6);
+    const FormG1Result r = compute(june);
+    FormG1SaveInput s = saveInput(june);
+    s.gcbPath.clear();
+    const std::filesystem::path work = std::filesystem::path(folder) / "working";
+    std::filesystem::create_directories(work);
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    const FormG1SaveOutcome o = save(r, s);
+    std::filesystem::current_path(was);
+    EXPECT_FALSE(o.failed);
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/GCB"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/DOR/For-12345-06-2024"));
+}
+
 // Next month's credit record of each kind, the net receipts loss credit ("14", Schedule NRL) and the
 // exempt raffle credit ("15", Schedule ER): with the schedule a record typed by hand takes the credit
 // carried and none is made beside it; without one the save makes its own; when a correction takes the

@@ -26,6 +26,7 @@
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "support/ScriptedHost.h"
+#include "support/ParamNames.h"
 
 using datatest::Record;
 using ui::Answer;
@@ -285,12 +286,6 @@ TEST_F(EditorWindows, YesChecksAValueTypedAndNotLeftBeforeSaving) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, EditorClosing, ::testing::ValuesIn(kEditors),
-                         [](const ::testing::TestParamInfo<Editor>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Editors, EditorClosing, ::testing::ValuesIn(kEditors), test::letterAndDigitName<Editor>);
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "worksheets/GCBrate2Frm.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
+#include "support/ParamNames.h"
 
 using datatest::Record;
 
@@ -740,12 +741,6 @@ TEST_P(NoopSaveEach, SavedUntouchedItsRecordsStayAsTheyWere) {
     EXPECT_TRUE(was == now) << firstDifference(was, now);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, NoopSaveEach, ::testing::ValuesIn(kEditors),
-                         [](const ::testing::TestParamInfo<Editor>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Editors, NoopSaveEach, ::testing::ValuesIn(kEditors), test::letterAndDigitName<Editor>);
 
 }  // namespace

@@ -190,7 +190,9 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
     EXPECT_EQ(DealResultCalc::readUnsold(" 120 ", 2000), 120);
     EXPECT_EQ(DealResultCalc::readUnsold("99999", 0), 99999);  // a game not on file: at most 99999
     EXPECT_FALSE(DealResultCalc::readUnsold("100000", 0));
-    for (const char* bad : {"12a", "-1", "2001", "1.5"}) EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
+    // A count too long for any number is refused, not taken as 0.
+    for (const char* bad : {"12a", "-1", "2001", "1.5", "99999999999999999999"})
+        EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
     EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
     EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));
     for (const char* bad : {"12.345", "abc", "1,2"}) EXPECT_FALSE(DealResultCalc::readMoney(bad)) << bad;

@@ -217,7 +217,12 @@ std::optional<data::GameInfoRecord> dealGame(dbf::Table& gameInfo, const std::st
     return data::GameInfoRecord::read(gameInfo);
 }
 
-DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& texts) {
+namespace {
+
+// The check of checkDealSave; with `asShown`, an unsold count the person left as shown is the deal's
+// own, not checked (a deal may hold a negative count from elsewhere; one typed is refused).
+DealSaveCheck checkTexts(const data::DealInfoRecord& shown, const DealEntryTexts& texts,
+                         const DealEntryTexts* asShown) {
     DealSaveCheck c;
     c.record = shown;
     data::DealInfoRecord& d = c.record;
@@ -231,7 +236,8 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
 
     // Unsold plays: a whole count, up to the field's five digits.
     const std::string unsold = core::trimmed(texts.unsold);
-    if (unsold.size() > 5 || unsold.find_first_not_of("0123456789") != std::string::npos)
+    const bool unsoldAsShown = asShown && texts.unsold == asShown->unsold;
+    if (!unsoldAsShown && (unsold.size() > 5 || unsold.find_first_not_of("0123456789") != std::string::npos))
         return refuse(DealField::Unsold, "Unsold Plays (count)", texts.unsold, "NOT A WHOLE NUMBER OF PLAYS");
 
     // The amounts; an empty one is 0.00.
@@ -274,7 +280,7 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
         *f.into = *date;
     }
 
-    d.UNSOLD_TIC = unsold.empty() ? 0 : std::stoll(unsold);
+    if (!unsoldAsShown) d.UNSOLD_TIC = unsold.empty() ? 0 : std::stoll(unsold);
     const std::string site = masterdata::padSiteNumber(texts.site);
     d.SITE = site.empty() ? "000" : site;
     d.INITIAL = core::trimmed(texts.initials);
@@ -313,10 +319,16 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
     return c;
 }
 
+}  // namespace
+
+DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& texts) {
+    return checkTexts(shown, texts, nullptr);
+}
+
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& asShown,
                             const DealEntryTexts& texts) {
-    DealSaveCheck c = checkDealSave(shown, texts);
-    c.record = data::keepUnedited(shown, checkDealSave(shown, asShown).record, c.record);
+    DealSaveCheck c = checkTexts(shown, texts, &asShown);
+    c.record = data::keepUnedited(shown, checkTexts(shown, asShown, &asShown).record, c.record);
     return c;
 }
 

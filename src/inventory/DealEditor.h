@@ -181,7 +181,8 @@ DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTe
 // The check of a save in the editor, which showed the deal `shown` as the texts `asShown`: a value the
 // person left as shown is written back as it was read (an amount stored to four decimals and shown to
 // the cent, a blank date shown as the null date, a text shown trimmed); the rest as checkDealSave takes
-// it from `texts`.
+// it from `texts`. An unsold count left as shown is not checked: a deal holding a negative count saves
+// untouched, while one typed is refused.
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& asShown,
                             const DealEntryTexts& texts);
 

@@ -387,13 +387,16 @@ void TEditDealFrm::DistLicExit() {
 
 void TEditDealFrm::UnsoldExit() {
     std::string text = core::trimmed(textOf(Unsold));
-    if (text.empty()) text = "0";
-    if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
-        msg(masterdata::notANumberMessage(text), MsgKind::Error);
-        backToField(Unsold);
-        return;
+    // A count left as shown stays as it is, one stored below 0 included; a typed one is a whole number.
+    if (text != std::to_string(unsold_)) {
+        if (text.empty()) text = "0";
+        if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+            msg(masterdata::notANumberMessage(text), MsgKind::Error);
+            backToField(Unsold);
+            return;
+        }
+        unsold_ = std::stoll(text);
     }
-    unsold_ = std::stoll(text);
     setTextOf(Unsold, std::to_string(unsold_));
 }
 

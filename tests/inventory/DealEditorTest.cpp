@@ -393,6 +393,30 @@ TEST(DealEditorSave, AnyInvalidFieldIsRefusedByName) {
     }
 }
 
+// In the editor, an unsold count below 0 that the deal holds (a correction made elsewhere) is written
+// back as read when left as shown; the same count typed is refused.
+TEST(DealEditorSave, ANegativeUnsoldCountIsKeptOnlyAsShown) {
+    data::DealInfoRecord shown;
+    shown.UNSOLD_TIC = -12;
+    DealEntryTexts asShown = goodTexts();
+    asShown.unsold = "-12";
+    const DealSaveCheck untouched = checkDealSave(shown, asShown, asShown);
+    EXPECT_EQ(untouched.problem, "");
+    EXPECT_EQ(untouched.record.UNSOLD_TIC, -12);
+    DealEntryTexts typed = asShown;
+    typed.prizes = "300.00";
+    const DealSaveCheck otherField = checkDealSave(shown, asShown, typed);
+    EXPECT_EQ(otherField.problem, "");
+    EXPECT_EQ(otherField.record.UNSOLD_TIC, -12);
+    EXPECT_EQ(otherField.record.TAX_PRIZES, amt("300.00"));
+    typed.unsold = "-5";
+    const DealSaveCheck refused = checkDealSave(shown, asShown, typed);
+    EXPECT_EQ(refused.focus, DealField::Unsold);
+    EXPECT_NE(refused.problem.find("NOT A WHOLE NUMBER OF PLAYS"), std::string::npos) << refused.problem;
+    typed.unsold = "7";
+    EXPECT_EQ(checkDealSave(shown, asShown, typed).record.UNSOLD_TIC, 7);
+}
+
 // What the check gives is what the table stores, a move record's layout included.
 TEST_F(DealEditorRules, CheckedRecordIsStoredAsChecked) {
     addDeals();

@@ -165,6 +165,10 @@ public:
                            {"CHAR_LIC", "12345"}, {"SITE", "001"}, {"DATE_SITE", "20240302"}, {"DATE_CLOSE", "20000101"},
                            {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "-0.0001"}, {"GAME_COST", "9999.9999"},
                            {"GAME_TYPE", "1"}});
+        // An unsold count below 0, as a correction made elsewhere may leave it.
+        add(dm->DealInfo, {{"MANF_FORM", "AB-1"}, {"SERIAL_NUM", "     900"}, {"DIST_LIC", "0012"}, {"INVOICE", "A102"},
+                           {"CHAR_LIC", "12345"}, {"SITE", "001"}, {"DATE_SITE", "20240303"}, {"DATE_OPEN", "20240304"},
+                           {"DATE_CLOSE", "20240320"}, {"UNSOLD_TIC", "-12"}, {"GAME_TYPE", "10"}});
     }
     // Saved, then each deal left by the arrows (which save the deal they leave).
     void dealSave() {
@@ -177,6 +181,9 @@ public:
             w.SaveBtnClick();
             w.DownBtnClick();
             tabThrough(&w);
+            w.DownBtnClick();
+            tabThrough(&w);
+            w.UpBtnClick();
             w.UpBtnClick();
         });
     }

@@ -1,5 +1,6 @@
 #include "activity/EpullActivity.h"
 
+#include "activity/DealResultCalc.h"
 #include "core/Text.h"
 #include "data/KeepTable.h"
 
@@ -33,9 +34,7 @@ EpullActivity EpullActivityCalc::compute(const EpullActivityInput& in) {
 core::Date EpullActivityCalc::proposedReportDate(core::Date today) { return today.firstOfMonth().addDays(-1); }
 
 std::optional<core::Amount> EpullActivityCalc::readAmount(const std::string& typed) {
-    const std::optional<core::Amount> a = core::Amount::fromTyped(typed);
-    if (!a) return std::nullopt;
-    return a->roundedToCents();
+    return DealResultCalc::readMoney(typed);
 }
 
 SavedEpullActivity savedActivity(dbf::Table& checkInf, const std::string& site, core::Date date) {

@@ -45,8 +45,8 @@ public:
     static EpullActivity compute(const EpullActivityInput& in);
     // The report date proposed at each opening: the last day of the month before `today`'s.
     static core::Date proposedReportDate(core::Date today);
-    // An amount typed into one of the window's fields: blank is 0; rounded to cents, so that what
-    // the field shows is what is saved. nullopt when the text is no number.
+    // An amount typed into one of the window's fields: blank is 0. nullopt when the text is no number
+    // or has figures past the cents (refused, never rounded: what was typed is what is saved).
     static std::optional<core::Amount> readAmount(const std::string& typed);
 };
 

@@ -210,7 +210,11 @@ Amount TEtabRptFrm::amountExit(QLineEdit* box, Amount before) {
     if (typed.empty()) return entered_;
     const std::optional<Amount> a = EpullActivityCalc::readAmount(typed);
     if (!a) {
-        msg("THE AMOUNT [ " + typed + " ] IS NOT A LEGAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
+        if (Amount::fromTyped(typed))
+            msg("THE AMOUNT [ " + typed + " ] HAS MORE THAN TWO DECIMALS.\n\rTYPE IT IN DOLLARS AND CENTS: "
+                "NOTHING IS ROUNDED.\n\r\rCLICK 'OK' TO CONTINUE.");
+        else
+            msg("THE AMOUNT [ " + typed + " ] IS NOT A LEGAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
         return before;
     }
     return *a;

@@ -195,7 +195,10 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
         EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
     EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
     EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));
-    for (const char* bad : {"12.345", "abc", "1,2"}) EXPECT_FALSE(DealResultCalc::readMoney(bad)) << bad;
+    EXPECT_EQ(DealResultCalc::readMoney("10.500"), money("10.50"));  // zeros past the cents change nothing
+    // Figures past the cents are refused, never rounded: not even those an amount to ten-thousandths drops.
+    for (const char* bad : {"12.345", "10.005", "10.00001", "(1.50004)", "abc", "1,2"})
+        EXPECT_FALSE(DealResultCalc::readMoney(bad)) << bad;
     EXPECT_EQ(DealResultCalc::readTypedDate("03/15/24"), day(3, 15, 2024));
     EXPECT_EQ(DealResultCalc::readTypedDate("03/15/85"), day(3, 15, 1985));
     EXPECT_EQ(DealResultCalc::readTypedDate("3/5/2026"), day(3, 5, 2026));

@@ -56,7 +56,8 @@ TEST(EpullActivityCalc, ReportDateAndTypedAmounts) {
     EXPECT_EQ(EpullActivityCalc::proposedReportDate(d("01/01/2026")), d("12/31/2025"));
     EXPECT_EQ(EpullActivityCalc::readAmount(""), Amount());
     EXPECT_EQ(EpullActivityCalc::readAmount("1,234.5"), amt("1234.50"));
-    EXPECT_EQ(EpullActivityCalc::readAmount("10.005"), amt("10.01"));  // what shows is what is saved
+    EXPECT_EQ(EpullActivityCalc::readAmount("10.010"), amt("10.01"));
+    EXPECT_EQ(EpullActivityCalc::readAmount("10.005"), std::nullopt);  // refused, never rounded
     EXPECT_EQ(EpullActivityCalc::readAmount("12a"), std::nullopt);
 }
 
@@ -166,6 +167,19 @@ TEST_F(EtabRpt, ALongIsSetBackAndAnAmountThatIsNoNumberIsRefused) {
         host.expectMessage("THE AMOUNT [ 5x0 ] IS NOT A LEGAL NUMBER.");
         enter(w, w.Prizes, "5x0");
         EXPECT_EQ(shown(w.Prizes), "0.00");
+        // An amount past the cents is refused, saying why, never rounded: each field keeps its amount.
+        const char* pastCents = "THE AMOUNT [ 10.005 ] HAS MORE THAN TWO DECIMALS.\n\rTYPE IT IN DOLLARS AND CENTS";
+        for (QLineEdit* box : {w.Gross, w.Prizes}) {
+            host.expectMessage(pastCents);
+            enter(w, box, "10.005");
+        }
+        EXPECT_EQ(shown(w.Gross), "500.00");
+        EXPECT_EQ(shown(w.Prizes), "0.00");
+        EXPECT_EQ(shown(w.TotalDep), "500.00");
+        host.expectMessage(pastCents);
+        enter(w, w.TotalDep, "10.005");
+        EXPECT_EQ(shown(w.TotalDep), "500.00");
+        EXPECT_EQ(shown(w.LongShort), "0.00");
         enter(w, w.Prizes, "400");
         host.expectMessage("ARE YOU SURE YOU WANT TO REPORT LONG?");
         enter(w, w.TotalDep, "120");

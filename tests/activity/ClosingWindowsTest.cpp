@@ -682,9 +682,10 @@ TEST_F(Closing, YesToADateQuestionPutsTheFocusInTheDateToCorrect) {
 
 // However deal results are closed (Exit, Esc, the close box), results not saved are asked about with
 // Exit's question: Yes saves them, No gives them up, Cancel keeps the window open with them. Results
-// typed and not yet left count; a deal shown and left as it was asks nothing.
+// typed and not yet left count, and so do the prizes and the deposit once left, even as they showed;
+// a deal shown and left as it was asks nothing.
 TEST_F(Closing, ClosingWithUnsavedResultsAsksHoweverTheWindowIsClosed) {
-    enum class Entry { None, Left, TypedNotLeft };
+    enum class Entry { None, Left, TypedNotLeft, LeftAsShown };
     struct Case {
         const char* what;
         Entry entry;
@@ -699,6 +700,7 @@ TEST_F(Closing, ClosingWithUnsavedResultsAsksHoweverTheWindowIsClosed) {
         {"figures left, Cancel", Entry::Left, Answer::Cancel, false, false},
         {"unsold typed and not left, Yes", Entry::TypedNotLeft, Answer::Yes, true, true},
         {"unsold typed and not left, Cancel", Entry::TypedNotLeft, Answer::Cancel, false, false},
+        {"prizes and deposit left as shown, No", Entry::LeftAsShown, Answer::No, false, true},
     };
     const char* question = "You have not SAVED these results.\n\rShould we SAVE these results NOW?";
     int serial = 700;
@@ -710,9 +712,14 @@ TEST_F(Closing, ClosingWithUnsavedResultsAsksHoweverTheWindowIsClosed) {
             const std::size_t asked = host.messages().size();
             closeDeals(kPulltabs, kBySerial, "004", kEach, [&](TResultNowFrm& w) {
                 find(w, number.c_str());
-                if (c.entry != Entry::None) typeDates(w, "03/01/26", "03/04/26", "03/05/26");
+                if (c.entry == Entry::Left || c.entry == Entry::TypedNotLeft)
+                    typeDates(w, "03/01/26", "03/04/26", "03/05/26");
                 if (c.entry == Entry::Left) typeFigures(w, "10", "800.00", "190.00");
                 if (c.entry == Entry::TypedNotLeft) w.Unsold->setText("10");  // still in the field
+                if (c.entry == Entry::LeftAsShown) {
+                    w.PaidOutExit();
+                    w.DepAmtExit();
+                }
                 if (c.answer) host.expectMessage(question, *c.answer);
                 test::closeBy(w, path, w.ExitBtn);
                 EXPECT_TRUE(host.allConsumed());

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +26,7 @@
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/EditGameFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/ui/DatePicker.h"
 #include "support/ScriptedHost.h"
 #include "support/ParamNames.h"
 
@@ -283,6 +285,102 @@ TEST_F(EditorWindows, YesChecksAValueTypedAndNotLeftBeforeSaving) {
         dbf::Table& t = onFirst(dm->GameInfo);
         EXPECT_EQ(core::formatFixed(t.field("STD_PRIZES").asAmount(), 2), c.prizes);
         EXPECT_EQ(core::formatFixed(t.field("PRICE_PLAY").asAmount(), 2), "0.25");
+    }
+}
+
+// The deal editor closed, however it is closed, with Yes to the question: the field the person is still
+// in is checked as leaving it toward Save would. A value the check refuses is told once, in the check's
+// words, and keeps the window open with nothing saved; a value it takes is saved as the check takes
+// it (a close date cleared gives the deal back its open code).
+TEST_F(EditorWindows, TheDealEditorChecksTheFieldInHandOnYes) {
+    struct Case {
+        const char* what;
+        QWidget* (*type)(TEditDealFrm&);  // types the value and gives the field
+        const char* told;                 // the refusal, or ""
+        const char* prizes;               // what the deal holds afterwards
+        const char* unsold;
+        const char* closed;
+        const char* gameType;
+    };
+    const Case cases[] = {
+        {"prizes that do not read",
+         [](TEditDealFrm& w) -> QWidget* {
+             w.Prizes->setText("12x");
+             return w.Prizes;
+         },
+         "'12x' IS NOT AN AMOUNT.", "150.00", "10", "03/20/2024", "10"},
+        {"a negative unsold count",
+         [](TEditDealFrm& w) -> QWidget* {
+             w.Unsold->setText("-3");
+             return w.Unsold;
+         },
+         "'-3' IS NOT A NUMBER.", "150.00", "10", "03/20/2024", "10"},
+        {"the close date cleared",
+         [](TEditDealFrm& w) -> QWidget* {
+             ui::setPickerDate(w.DateClosed, core::Date::nullDate());
+             return w.DateClosed;
+         },
+         "", "150.00", "10", "01/01/2000", "1"},
+    };
+    sites();
+    addGame(*this);
+    int serial = 700;
+    for (test::ClosePath path : test::kClosePaths)
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            add(dm->DealInfo, {{"MANF_FORM", "AB-1"}, {"SERIAL_NUM", "     " + std::to_string(++serial)},
+                               {"DIST_LIC", "0012"}, {"INVOICE", "A100"}, {"CHAR_LIC", "12345"}, {"SITE", "001"},
+                               {"DATE_SITE", "03/01/2024"}, {"DATE_OPEN", "03/02/2024"}, {"DATE_CLOSE", "03/20/2024"},
+                               {"UNSOLD_TIC", "10"}, {"TAX_PRIZES", "150.00"}, {"GAME_COST", "23.00"},
+                               {"GAME_TYPE", "10"}});
+    TEditDealFrm& w = *reg.EditDealFrm;
+    serial = 700;
+    for (test::ClosePath path : test::kClosePaths) {
+        for (const Case& c : cases) {
+            const std::string key = std::to_string(++serial);
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", " + c.what);
+            inWindow("TEditDealFrm", [&] { w.ShowModal(); }, [&](ui::Form& f) {
+                w.SerialNum->setText(QString::fromStdString(key));
+                w.FindBtnClick();
+                c.type(w)->setFocus();
+                host.expectMessage(kQuestion, Answer::Yes);
+                if (*c.told) host.expectMessage(c.told);
+                test::closeBy(f, path, w.CancelBtn);
+                EXPECT_TRUE(host.allConsumed());
+                EXPECT_EQ(w.isVisible(), *c.told != '\0');
+                if (*c.told) host.expectMessage(kQuestion, Answer::No);  // the script's end closes it
+            });
+            dbf::Table& t = dm->DealInfo;
+            t.setFiltered(false);
+            t.setIndexName("SERIAL_NUM");
+            if (!t.active()) t.open();
+            t.findNearest("     " + key);
+            ASSERT_EQ(core::trimmed(t.field("SERIAL_NUM").asString()), key);
+            EXPECT_EQ(core::formatFixed(t.field("TAX_PRIZES").asAmount(), 2), c.prizes);
+            EXPECT_EQ(core::trimmed(t.field("UNSOLD_TIC").asString()), c.unsold);
+            EXPECT_EQ(t.field("DATE_CLOSE").asString(), c.closed);
+            EXPECT_EQ(core::trimmed(t.field("GAME_TYPE").asString()), c.gameType);
+        }
+    }
+}
+
+// The deal editor with no deal found has nothing to save: however it is closed, it closes without a
+// word, a serial typed in the search box or not.
+TEST_F(EditorWindows, TheDealEditorWithNoDealFoundClosesWithoutAWord) {
+    sites();
+    addGame(*this);
+    TEditDealFrm& w = *reg.EditDealFrm;
+    for (test::ClosePath path : test::kClosePaths) {
+        for (const char* typed : {"", "777"}) {
+            SCOPED_TRACE(std::string(test::closePathName(path)) + ", '" + typed + "'");
+            const std::size_t told = host.messages().size();
+            inWindow("TEditDealFrm", [&] { w.ShowModal(); }, [&](ui::Form& f) {
+                w.SerialNum->setFocus();
+                w.SerialNum->setText(typed);
+                test::closeBy(f, path, w.CancelBtn);
+                EXPECT_FALSE(w.isVisible());
+            });
+            EXPECT_EQ(host.messages().size(), told);
+        }
     }
 }
 

@@ -759,6 +759,75 @@ TEST_F(EditFinWindows, SavingAnUndatedRecordStoresTheDateShown) {
     }
 }
 
+// A stored record with one field changed and saved holds exactly that change: every other field,
+// amounts to their last decimal included, stays as it was read. One field at a time, in typed-date and
+// in calendar mode.
+TEST_F(EditFinWindows, OneFieldChangedIsTheOneChangeStored) {
+    struct Case {
+        const char* what;
+        std::function<void(TEditFinFrm&, bool calendar)> change;
+        std::function<void(data::CheckInfoRecord&)> expected;
+    };
+    const Date stored = recent(5);
+    const Case cases[] = {
+        {"check number", [](TEditFinFrm& f, bool) { type(f.CheckNum, "881"); f.CheckNumExit(); },
+         [](data::CheckInfoRecord& r) { r.CHK_NUM = 881; }},
+        {"mark", [](TEditFinFrm& f, bool) { type(f.ChkSub, "*"); },
+         [](data::CheckInfoRecord& r) {
+             r.CHK_SUB = "*";
+             r.CLR_BY = Date::nullDate();  // marked outstanding again: no longer cleared
+         }},
+        {"date",
+         [&](TEditFinFrm& f, bool calendar) {
+             if (calendar) {
+                 ui::setPickerDate(f.ChkDate, stored.addDays(1));
+                 f.DateExit();
+             } else {
+                 type(f.TypedDate, stored.addDays(1).toString());
+                 f.TypedDateExit();
+             }
+         },
+         [&](data::CheckInfoRecord& r) { r.CHK_DATE = stored.addDays(1); }},
+        {"pay to", [](TEditFinFrm& f, bool) { f.PayToEnter(); type(f.PayTo, "PRINTER PLUS"); f.PayToExit(); },
+         [](data::CheckInfoRecord& r) { r.PAY_TO = "PRINTER PLUS"; }},
+        {"amount", [](TEditFinFrm& f, bool) { type(f.Amount, "80.5"); f.AmountExit(); },
+         [](data::CheckInfoRecord& r) { r.CHK_AMT = amt("80.50"); }},
+        {"use line",
+         [](TEditFinFrm& f, bool) {
+             f.UseLineEnter();
+             f.UseLine->setEditText("99");
+             f.UseLineExit();
+         },
+         [](data::CheckInfoRecord& r) { r.ACCT_NUM = "99"; }},
+        {"site", [](TEditFinFrm& f, bool) { type(f.Site, "1"); f.SiteExit(); },
+         [](data::CheckInfoRecord& r) { r.SITE = "001"; }},
+        {"comment", [](TEditFinFrm& f, bool) { type(f.Comment, "toner"); },
+         [](data::CheckInfoRecord& r) { r.COMMENT = "toner"; }},
+    };
+    for (const bool calendar : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (calendar ? ", calendar" : ", typed date"));
+            data::CheckInfoRecord was = rec(" K", stored, "75", "PRINTER", 880);
+            was.CHK_AMT = core::Amount::fromRaw(751250);  // 75.1250, shown 75.13
+            was.COMMENT = "ink";
+            was.CLR_BY = day(1, 31, 2025);
+            const std::int64_t recNo = addRecord(was);
+            was = records()[std::size_t(recNo - 1)];
+            runEdit(recNo, [&] {
+                if (w->UseCalendar->isChecked() != calendar) {
+                    w->UseCalendar->setChecked(calendar);
+                    w->UseCalendarClick();
+                }
+                c.change(*w, calendar);
+                w->SaveBtnClick();
+            });
+            data::CheckInfoRecord expected = was;
+            c.expected(expected);
+            EXPECT_EQ(records()[std::size_t(recNo - 1)], expected);
+        }
+    }
+}
+
 TEST_F(EditFinWindows, ARecordNoLongerOnFileIsRefused) {
     const std::int64_t recNo = addRecord(rec("99", day(2, 1, 2025), "6", "GONE"));
     dbf::Table& t = dm->CheckInfo;

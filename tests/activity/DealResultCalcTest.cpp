@@ -195,6 +195,7 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
         EXPECT_FALSE(DealResultCalc::readUnsold(bad, 2000)) << bad;
     EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
     EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));
+    EXPECT_EQ(DealResultCalc::readMoney("10.05"), money("10.05"));
     EXPECT_EQ(DealResultCalc::readMoney("10.500"), money("10.50"));  // zeros past the cents change nothing
     // Figures past the cents are refused, never rounded: not even those an amount to ten-thousandths drops.
     for (const char* bad : {"12.345", "10.005", "10.00001", "(1.50004)", "abc", "1,2"})

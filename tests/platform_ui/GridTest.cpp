@@ -248,6 +248,27 @@ TEST_F(GridTest, OnlyAnEditableColumnTakesTypedTextByItsRule) {
     EXPECT_EQ(plain.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+// A cell left as it shows writes nothing and asks its rule nothing: a number's cell with blanks at
+// its ends aside, a text's only character for character.
+TEST_F(GridTest, ACellLeftAsItShowsWritesNothing) {
+    auto cols = columns();
+    std::vector<std::string> asked;
+    const auto accept = [&asked](const std::string& typed) -> std::optional<std::string> {
+        asked.push_back(typed);
+        return std::nullopt;
+    };
+    cols[0].accept = accept;
+    cols[2].accept = accept;
+    ui::DataSource ds(table, cols);
+    ds.refresh();
+    const std::string net = ds.text(0, 2);
+    EXPECT_TRUE(ds.editCell(0, 2, net));
+    EXPECT_TRUE(ds.editCell(0, 2, " " + net + " "));
+    EXPECT_TRUE(ds.editCell(0, 0, "     100"));
+    EXPECT_FALSE(ds.editCell(0, 0, "100"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"100"}));
+}
+
 }  // namespace
 
 namespace {

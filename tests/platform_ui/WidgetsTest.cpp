@@ -15,8 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
+#include "core/Amount.h"
+#include "core/Text.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ReportDialog.h"
@@ -146,6 +150,77 @@ TEST(TypingLimit, TypingStopsAtTheLimitWhileTheWindowsTextShowsWhole) {
     EXPECT_EQ(ui::textOf(&edit), "10.0");
     QTest::keyClicks(&edit, "9");  // but not lengthened past the limit
     EXPECT_EQ(ui::textOf(&edit), "10.0");
+}
+
+// A stored value shown in a field: what the person does to the text, and what the field holds then.
+struct StoredCase {
+    const char* name;
+    std::function<void(QLineEdit&)> act;
+    std::optional<core::Amount> holds;  // nullopt: the text read is refused
+    bool asShown;
+};
+
+class StoredAmount : public ::testing::TestWithParam<StoredCase> {};
+
+// 23.1250 shown as the window formats it, to two decimals.
+TEST_P(StoredAmount, LeftAsShownIsTheStoredValueToItsLastDecimalAndTypedIsWhatWasTyped) {
+    const StoredCase c = GetParam();
+    QLineEdit edit;
+    ui::setupAmountEdit(&edit, 10);
+    ui::showStored(&edit, core::Amount::fromRaw(231250), "23.13");
+    c.act(edit);
+    EXPECT_EQ(ui::heldValue<core::Amount>(&edit, core::Amount::fromTyped), c.holds);
+    EXPECT_EQ(ui::leftAsShown(&edit), c.asShown);
+}
+
+void retype(QLineEdit& edit, const char* text) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Field, StoredAmount,
+    ::testing::Values(
+        StoredCase{"Left", [](QLineEdit&) {}, core::Amount::fromRaw(231250), true},
+        StoredCase{"Typed", [](QLineEdit& e) { retype(e, "25"); }, core::Amount::fromRaw(250000), false},
+        StoredCase{"TypedTheSameFiguresOtherwise", [](QLineEdit& e) { retype(e, "23.130"); },
+                   core::Amount::fromRaw(231300), false},
+        // The person sees no difference: the stored value stays.
+        StoredCase{"ChangedAndBack", [](QLineEdit& e) { retype(e, "9"); retype(e, "23.13"); },
+                   core::Amount::fromRaw(231250), true},
+        StoredCase{"BlanksAtTheEndsAside", [](QLineEdit& e) { QTest::keyClicks(&e, " "); },
+                   core::Amount::fromRaw(231250), true},
+        StoredCase{"Emptied", [](QLineEdit& e) { e.selectAll(); QTest::keyClick(&e, Qt::Key_Delete); },
+                   core::Amount(), false},
+        StoredCase{"Refused", [](QLineEdit& e) { retype(e, "12a"); }, std::nullopt, false},
+        // A figure the window computes and puts in is read as typed; the text shown again is as shown.
+        StoredCase{"PutInByTheWindow", [](QLineEdit& e) { ui::setTextOf(&e, "40.00"); },
+                   core::Amount::fromRaw(400000), false},
+        StoredCase{"PutBackByTheWindow", [](QLineEdit& e) { retype(e, "40"); ui::setTextOf(&e, "23.13"); },
+                   core::Amount::fromRaw(231250), true},
+        // Shown again with another value: that value is the stored one.
+        StoredCase{"ShownAgain", [](QLineEdit& e) { ui::showStored(&e, core::Amount::fromRaw(55555), "5.56"); },
+                   core::Amount::fromRaw(55555), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredValue, ATextCountsAsShownOnlyCharacterForCharacter) {
+    QLineEdit edit;
+    const std::string heading = "   ST. MARY'S LODGE";
+    ui::showStored(&edit, heading, heading);
+    const auto trimmed = [](const std::string& t) { return std::optional<std::string>(core::trimmed(t)); };
+    EXPECT_EQ(ui::heldValue<std::string>(&edit, trimmed), heading);
+    edit.setCursorPosition(0);
+    QTest::keyClick(&edit, Qt::Key_Delete);  // one of the blanks taken away
+    EXPECT_FALSE(ui::leftAsShown(&edit));
+    EXPECT_EQ(ui::heldValue<std::string>(&edit, trimmed), "ST. MARY'S LODGE");
+}
+
+TEST(StoredValue, AFieldGivenNoStoredValueIsReadAsTyped) {
+    QLineEdit edit;
+    ui::setTextOf(&edit, "23.13");
+    EXPECT_FALSE(ui::leftAsShown(&edit));
+    EXPECT_EQ(ui::storedWhileShown<core::Amount>(&edit), nullptr);
+    EXPECT_EQ(ui::heldValue<core::Amount>(&edit, core::Amount::fromTyped), core::Amount::fromRaw(231300));
 }
 
 // Pages of a window not yet shown, whose fields got their widths after the layout was built (as a

@@ -10,6 +10,7 @@
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace ui {
 
@@ -374,9 +375,11 @@ bool DataSource::setData(const QModelIndex& index, const QVariant& value, int ro
 
 bool DataSource::editCell(int row, int column, const std::string& typed) {
     if (!isEditable(column) || row < 0 || row >= rowCount()) return false;
-    // A cell left as it shows changes nothing: the record keeps its value as it was read.
-    if (typed == text(row, column)) return true;
     const ColumnInfo& c = shown_[static_cast<std::size_t>(column)];
+    // A cell left as it shows changes nothing: the record keeps its value as it was read.
+    const int field = table_->fieldIndex(c.field);
+    const bool number = field >= 0 && isNumber(table_->fieldDefs()[static_cast<std::size_t>(field)].type);
+    if (sameAsShown(QString::fromStdString(typed), QString::fromStdString(text(row, column)), !number)) return true;
     const std::optional<std::string> value = c.accept(typed);
     if (!value) {
         emit cellRefused(row, column, QString::fromStdString(typed));

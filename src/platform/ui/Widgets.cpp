@@ -202,6 +202,32 @@ private:
     QWidget* unlessTo_;
 };
 
+// The stored value a field was shown with and the text that showed it (see showStored).
+class ShownValue : public QObject {
+public:
+    ShownValue(QLineEdit* edit, std::any value, bool exactText)
+        : QObject(edit), value_(std::move(value)), text_(edit->text()), exactText_(exactText) {}
+    void set(QLineEdit* edit, std::any value, bool exactText) {
+        value_ = std::move(value);
+        text_ = edit->text();
+        exactText_ = exactText;
+    }
+    bool shows(const QLineEdit* edit) const { return sameAsShown(edit->text(), text_, exactText_); }
+    const std::any& value() const { return value_; }
+    const QString& text() const { return text_; }
+
+private:
+    std::any value_;
+    QString text_;
+    bool exactText_;
+};
+
+ShownValue* shownValueOf(const QLineEdit* edit) {
+    for (QObject* child : edit->children())  // ShownValue has no meta-object of its own
+        if (auto* shown = dynamic_cast<ShownValue*>(child)) return shown;
+    return nullptr;
+}
+
 // Applies a grid's part widths each time its viewport changes size.
 class PartWidths : public QObject {
 public:
@@ -222,6 +248,32 @@ private:
 };
 
 }  // namespace
+
+bool sameAsShown(const QString& now, const QString& shown, bool exactText) {
+    return exactText ? now == shown : now.trimmed() == shown.trimmed();
+}
+
+namespace detail {
+
+void rememberShown(QLineEdit* edit, std::any value, bool exactText) {
+    if (ShownValue* shown = shownValueOf(edit))
+        shown->set(edit, std::move(value), exactText);
+    else
+        new ShownValue(edit, std::move(value), exactText);
+}
+
+const std::any* storedWhileShown(const QLineEdit* edit) {
+    const ShownValue* shown = shownValueOf(edit);
+    return shown && shown->shows(edit) ? &shown->value() : nullptr;
+}
+
+}  // namespace detail
+
+bool leftAsShown(const QLineEdit* edit) { return detail::storedWhileShown(edit) != nullptr; }
+
+void showStoredAgain(QLineEdit* edit) {
+    if (const ShownValue* shown = shownValueOf(edit)) edit->setText(shown->text());
+}
 
 void onFieldExit(QWidget* field, std::function<void()> exit, QWidget* unlessTo) {
     field->installEventFilter(new FocusHooks(field, {}, std::move(exit), unlessTo));

@@ -14,10 +14,12 @@
 // limitTyping); windows still laid out in code may make them here (makeEdit, makeButton, ...).
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/Grid.h"
@@ -95,6 +97,48 @@ QPushButton* makeButton(QWidget* parent, const std::string& text, const std::str
 // The text of a line edit, as UTF-8, and setting it (past a typing limit, see limitTyping).
 std::string textOf(const QLineEdit* edit);
 void setTextOf(QLineEdit* edit, const std::string& text);
+
+// --- a stored value shown in a field ---
+//
+// A value the person did not change is written back as it was read. A field given a stored value
+// (showStored) shows it as the window formats it and remembers the value and the text shown; read back
+// (heldValue) it gives the stored value, to its last decimal, while it shows that text, and the value
+// the window reads from the text once the person changed it: 23.1250 shown as "23.13" and left is
+// 23.1250, "25" typed over it is 25. Text changed and changed back to the one shown counts as shown (a
+// person retyping "23.13" over 23.1250 sees no difference, so the stored 23.1250 stays). A number or an
+// amount counts as shown with blanks at its ends aside; a text (std::string) only character for
+// character, so blanks the person took away are gone. A text the window puts in later with setTextOf
+// (a figure it computes) is read as typed unless it is the text shown.
+
+// The rule itself, for a cell of a grid's model as for a field: `now` still counts as the text `shown`
+// (a text character for character, a number or an amount with blanks at its ends aside).
+bool sameAsShown(const QString& now, const QString& shown, bool exactText);
+
+namespace detail {
+void rememberShown(QLineEdit* edit, std::any value, bool exactText);
+const std::any* storedWhileShown(const QLineEdit* edit);
+}  // namespace detail
+
+// Shows `text` in the field and remembers `value` as what that text stands for.
+template <class T>
+void showStored(QLineEdit* edit, const T& value, const std::string& text);
+// True while the field shows the text its stored value was shown with (false for a field given none).
+bool leftAsShown(const QLineEdit* edit);
+// Shows again the text the stored value was shown with: a refused text is given up.
+void showStoredAgain(QLineEdit* edit);
+// The stored value while the field is left as shown; nullptr once the person changed its text.
+template <class T>
+const T* storedWhileShown(const QLineEdit* edit) {
+    const std::any* held = detail::storedWhileShown(edit);
+    return held ? std::any_cast<T>(held) : nullptr;
+}
+// The value the field holds: the stored one while it is left as shown, else `read(text)` of what it
+// shows (an optional: nullopt for a text the window refuses).
+template <class T, class Read>
+std::optional<T> heldValue(const QLineEdit* edit, Read read) {
+    if (const T* stored = storedWhileShown<T>(edit)) return *stored;
+    return read(textOf(edit));
+}
 
 // --- the field-exit rule (see the header comment) ---
 
@@ -194,5 +238,11 @@ struct WholeNumberSteps {
 int stepWholeNumber(QLineEdit* box, int by, const WholeNumberSteps& steps);
 // Runs step(+1) on each click of `up` and step(-1) on each click of `down`.
 void onArrowClick(QToolButton* up, QToolButton* down, QObject* context, std::function<void(int)> step);
+
+template <class T>
+void showStored(QLineEdit* edit, const T& value, const std::string& text) {
+    setTextOf(edit, text);
+    detail::rememberShown(edit, std::any(value), std::is_same_v<T, std::string>);
+}
 
 }  // namespace ui

@@ -120,13 +120,11 @@ void TGCBrate2Frm::FormClose() {
 void TGCBrate2Frm::showLine(int n) {
     const int i = n - 1;
     const worksheets::StarRatingLine& l = lines_[i];
-    setTextOf(A[i], worksheets::cellText(l.A));
-    setTextOf(C[i], worksheets::cellText(l.C));
-    setTextOf(D[i], worksheets::cellText(l.D));
-    setTextOf(E[i], worksheets::cellText(l.E));
-    setTextOf(B[i], worksheets::cellText(l.B));
-    setTextOf(F[i], worksheets::cellText(l.F));
-    setTextOf(G[i], worksheets::cellText(l.G));
+    // A cell left as it shows keeps its amount as held (see cellExit).
+    for (const auto& [cell, amount] : {std::pair{A[i], l.A}, std::pair{C[i], l.C}, std::pair{D[i], l.D},
+                                       std::pair{E[i], l.E}, std::pair{B[i], l.B}, std::pair{F[i], l.F},
+                                       std::pair{G[i], l.G}})
+        showStored(cell, amount, worksheets::cellText(amount));
     setTextOf(H[i], percentText(l));
 }
 
@@ -137,21 +135,18 @@ void TGCBrate2Frm::recompute() {
     for (int n = 1; n <= kStarMonths; ++n) showLine(n);
 }
 
-void TGCBrate2Frm::CellEnter(QLineEdit* cell, int n) {
-    entered_ = textOf(cell);
-    marks_[n - 1] = true;
-}
+void TGCBrate2Frm::CellEnter(QLineEdit*, int n) { marks_[n - 1] = true; }
 
 bool TGCBrate2Frm::cellExit(QLineEdit* cell, int n) {
     const int i = n - 1;
-    if (core::trimmed(textOf(cell)).empty()) setTextOf(cell, entered_);
+    if (core::trimmed(textOf(cell)).empty()) showStoredAgain(cell);
     const std::optional<Amount> typed = worksheets::cellAmount(cell);
     if (!typed) {
         msg(taxreturn::notAnAmountMessage(textOf(cell)), MsgKind::Warning);
-        setTextOf(cell, entered_);
+        showStoredAgain(cell);
         return false;
     }
-    if (textOf(cell) == entered_) return true;  // left as it showed: the amount stays as held
+    if (leftAsShown(cell)) return true;  // the amount stays as held, four decimals not cut to the two shown
     worksheets::StarRatingLine& l = lines_[i];
     (cell == A[i] ? l.A : cell == D[i] ? l.D : cell == E[i] ? l.E : l.B) = *typed;
     recompute();

@@ -91,5 +91,4 @@ private:
     std::array<core::Date, worksheets::kStarMonths> monthEnds_{};
     std::array<bool, worksheets::kStarMonths> marks_{};
     std::array<worksheets::StarRatingLine, worksheets::kStarMonths> lines_{};
-    std::string entered_;
 };

@@ -55,11 +55,8 @@ TWorkCash2Frm::TWorkCash2Frm(session::Registry& reg, TWorkCashFrm& launcher, QWi
     CancelBtn = form_->CancelBtn;
     for (int n = 1; n <= kMonths; ++n) {
         QLineEdit *a = A[n - 1], *c = C[n - 1], *d = D[n - 1];
-        onFieldEnter(a, [this, a] { CellEnter(a); });
         onFieldExit(a, [this, n] { AExit(n); }, CancelBtn);
-        onFieldEnter(c, [this, c] { CellEnter(c); });
         onFieldExit(c, [this, n] { CExit(n); }, CancelBtn);
-        onFieldEnter(d, [this, d] { CellEnter(d); });
         onFieldExit(d, [this, n] { DExit(n); }, CancelBtn);
         M[n - 1]->installEventFilter(this);
     }
@@ -128,14 +125,11 @@ std::array<worksheets::CashShortageLine, kMonths> TWorkCash2Frm::lines() const {
 
 void TWorkCash2Frm::showLine(int n, const worksheets::CashShortageLine& l) {
     const int i = n - 1;
-    setTextOf(A[i], worksheets::cellText(l.A));
-    setTextOf(B[i], worksheets::cellText(l.B));
-    setTextOf(C[i], worksheets::cellText(l.C));
-    setTextOf(D[i], worksheets::cellText(l.D));
-    setTextOf(E[i], worksheets::cellText(l.E));
-    setTextOf(F[i], worksheets::cellText(l.F));
-    setTextOf(G[i], worksheets::cellText(l.G));
-    setTextOf(H[i], worksheets::cellText(l.H));
+    // Each cell remembers the amount it shows: one left as it shows keeps its amount as held, four
+    // decimals not cut to the two shown.
+    const std::pair<QLineEdit*, Amount> cells[] = {{A[i], l.A}, {B[i], l.B}, {C[i], l.C}, {D[i], l.D},
+                                                    {E[i], l.E}, {F[i], l.F}, {G[i], l.G}, {H[i], l.H}};
+    for (const auto& [cell, amount] : cells) showStored(cell, amount, worksheets::cellText(amount));
 }
 
 void TWorkCash2Frm::CalcAll() {
@@ -143,21 +137,18 @@ void TWorkCash2Frm::CalcAll() {
     for (int n = 1; n <= kMonths; ++n) showLine(n, all[n - 1]);
 }
 
-void TWorkCash2Frm::CellEnter(QLineEdit* cell) { entered_ = textOf(cell); }
-
 bool TWorkCash2Frm::cellExit(QLineEdit* cell, int n, bool negative) {
-    if (core::trimmed(textOf(cell)).empty()) setTextOf(cell, entered_);
+    if (core::trimmed(textOf(cell)).empty()) showStoredAgain(cell);
     const std::optional<Amount> typed = worksheets::cellAmount(cell);
     if (!typed) {
         msg(taxreturn::notAnAmountMessage(textOf(cell)), MsgKind::Warning);
-        setTextOf(cell, entered_);
+        showStoredAgain(cell);
         return false;
     }
     worksheets::CashShortageEntry& e = entries_[n - 1];
     const worksheets::CashShortageEntry before = e;
     Amount& value = cell == A[n - 1] ? e.A : cell == C[n - 1] ? e.C : e.D;
-    // A cell left as it showed keeps its amount as held: four decimals are not cut to the two shown.
-    if (textOf(cell) != entered_) value = negative ? worksheets::reimbursement(*typed) : *typed;
+    if (!leftAsShown(cell)) value = negative ? worksheets::reimbursement(*typed) : *typed;
     if (!(e == before) || !e.A.isZero() || !e.C.isZero()) changed_[n - 1] = true;
     CalcAll();
     return true;

@@ -66,7 +66,6 @@ public:
     void FormCreate();
     void FormActivate() override;
     void FormClose() override;
-    void CellEnter(QLineEdit* cell);
     // Leaving an A, C or D cell of month n: false when its text was not an amount (told, put back).
     bool AExit(int n);
     bool CExit(int n);
@@ -95,5 +94,4 @@ private:
     std::array<core::Date, worksheets::kMonths> monthEnds_{};
     std::array<worksheets::CashShortageEntry, worksheets::kMonths> entries_{};
     std::array<bool, worksheets::kMonths> changed_{};
-    std::string entered_;  // the text of the cell last entered
 };

@@ -54,7 +54,6 @@ protected:
     // Types `text` into a cell of month n and leaves it.
     static bool type(TWorkCash2Frm& w, char column, int n, const std::string& text) {
         QLineEdit* cell = (column == 'A' ? w.A : column == 'C' ? w.C : w.D)[n - 1];
-        w.CellEnter(cell);
         cell->setText(QString::fromStdString(text));
         return column == 'A' ? w.AExit(n) : column == 'C' ? w.CExit(n) : w.DExit(n);
     }

@@ -263,6 +263,18 @@ TEST_F(StarRatingWindows, EditingWorksTheYearAgain) {
     });
 }
 
+// A figure typed while its check did not run (the person went to Cancel and stayed), then the cell
+// entered again and left: the figure is taken, not mistaken for the text the cell was shown with.
+TEST_F(StarRatingWindows, AFigureTypedBeforeTheCellIsEnteredAgainIsTaken) {
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        w.A[2]->setText("1000");
+        w.CellEnter(w.A[2], 3);
+        EXPECT_TRUE(w.AExit(3));
+        EXPECT_EQ(w.lines()[2].A, usd("1000"));
+        EXPECT_EQ(w.lines()[11].C, usd("1000"));
+    });
+}
+
 TEST_F(StarRatingWindows, SavedMonthsAreShownAsSavedAndSaveEditsThem) {
     addRow(Date::fromYmd(2023, 7, 31), "100");
     addRow(Date::fromYmd(2023, 8, 31), "200");

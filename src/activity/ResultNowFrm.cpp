@@ -302,8 +302,8 @@ void TResultNowFrm::clearFields() {
     GameName->clear();
     Price->clear();
     setTextOf(Unsold, "0");
-    setTextOf(PaidOut, "0.00");
-    setTextOf(DepAmt, "0.00");
+    showStored(PaidOut, Amount(), "0.00");
+    showStored(DepAmt, Amount(), "0.00");
     Box->clear();
     ID->clear();
     const Date today = Date::today();
@@ -380,8 +380,8 @@ void TResultNowFrm::FindBtnClick() {
         const Date today = Date::today();
         setDates({today, today, today});
         setTextOf(Unsold, "0");
-        setTextOf(PaidOut, "0.00");
-        setTextOf(DepAmt, "0.00");
+        showStored(PaidOut, Amount(), "0.00");
+        showStored(DepAmt, Amount(), "0.00");
         msg("Not found. Please try again?");
     } else {
         takeCurrent();
@@ -520,8 +520,9 @@ void TResultNowFrm::DisplayDeal() {
     setTextOf(GameName, game_ ? game_->GAME_NAME : std::string("Game Info. NOT FOUND"));
     setTextOf(Price, money(game_ ? game_->PRICE_PLAY : Amount()));
     setTextOf(Unsold, std::to_string(r.UNSOLD_TIC));
-    setTextOf(PaidOut, money(r.TAX_PRIZES));
-    setTextOf(DepAmt, money(r.AMOUNT_DEP));
+    // Shown to cents; a figure left as shown keeps the deal's stored amount, to its last decimal.
+    showStored(PaidOut, r.TAX_PRIZES, money(r.TAX_PRIZES));
+    showStored(DepAmt, r.AMOUNT_DEP, money(r.AMOUNT_DEP));
     const DealDates shown = DealResultCalc::shownDates({r.DATE_OPEN, r.DATE_CLOSE, r.DATE_DEPOS}, last_,
                                                        Date::today(), family_);
     setDates(shown);
@@ -776,8 +777,8 @@ void TResultNowFrm::stepTyped(int step) {
 bool TResultNowFrm::readFields(DealFigures& f, DealDates& d) {
     const std::int64_t plays = game_ ? game_->PLAYS_DEAL : 0;
     const std::optional<std::int64_t> unsold = DealResultCalc::readUnsold(textOf(Unsold), plays);
-    const std::optional<Amount> prizes = DealResultCalc::readMoney(textOf(PaidOut));
-    const std::optional<Amount> deposit = DealResultCalc::readMoney(textOf(DepAmt));
+    const std::optional<Amount> prizes = heldValue<Amount>(PaidOut, DealResultCalc::readMoney);
+    const std::optional<Amount> deposit = heldValue<Amount>(DepAmt, DealResultCalc::readMoney);
     QLineEdit* bad = !unsold ? Unsold : !prizes ? PaidOut : !deposit ? DepAmt : nullptr;
     if (bad) {
         msg("THE FIGURE SHOWN IN THIS FIELD CANNOT BE STORED: '" + core::trimmed(textOf(bad)) +
@@ -894,9 +895,8 @@ bool TResultNowFrm::SaveBtnClick() {
                                          MsgKind::Confirmation, Buttons::YesNo) != Answer::Yes)
         return false;
     r.UNSOLD_TIC = f.unsold;
-    // A figure left as shown keeps the deal's stored amount, to its last decimal.
-    if (money(f.prizes) != money(r.TAX_PRIZES)) r.TAX_PRIZES = f.prizes;
-    if (money(f.deposit) != money(r.AMOUNT_DEP)) r.AMOUNT_DEP = f.deposit;
+    r.TAX_PRIZES = f.prizes;
+    r.AMOUNT_DEP = f.deposit;
     r.DATE_OPEN = d.open;
     r.DATE_CLOSE = d.close;
     r.DATE_DEPOS = d.deposit;

@@ -64,7 +64,8 @@ public:
         if (row < 0 || row >= rowCount()) return false;
         auto& [mark, record] = rows_[static_cast<std::size_t>(row)];
         // A cell left as it shows changes nothing: the record keeps its text as it was read.
-        if (text == (column == 0 ? record.ACCT_SUB : record.LINE_SITE)) return true;
+        const std::string& shown = column == 0 ? record.ACCT_SUB : record.LINE_SITE;
+        if (ui::sameAsShown(QString::fromStdString(text), QString::fromStdString(shown), true)) return true;
         data::QuickCatRecord changed = record;
         if (column == 0) {
             changed.ACCT_SUB = translationName(text);

@@ -136,8 +136,7 @@ void TSchedF1Frm::showLine(int n, bool afterEdit) {
     const bool inParens = afterEdit ? (n == 13 || n == 14 || n == 15 || n == 19 || n == 20 || n == 28)
                                     : (n == 15 || n == 20 || n == 21 || n == 28);
     const Amount a = gcb::Lg100fLines::line(n);
-    setTextOf(edit(n), inParens || n == 21 ? parens(a) : core::formatFixed(a, 2));
-    shownTexts_.at(n - 1) = textOf(edit(n));
+    showStored(edit(n), a, inParens || n == 21 ? parens(a) : core::formatFixed(a, 2));
 }
 
 void TSchedF1Frm::noteRule(int n) {
@@ -182,7 +181,7 @@ void TSchedF1Frm::FormClose() {
 }
 
 bool TSchedF1Frm::LnExit(int n) {
-    if (textOf(edit(n)) == shownTexts_.at(n - 1)) return true;  // left as shown: the line keeps its amount
+    if (leftAsShown(edit(n))) return true;  // the line keeps its amount, to its last decimal
     const std::optional<Amount> typed = Amount::fromTyped(textOf(edit(n)));
     if (!typed) {
         msg(notAnAmount(textOf(edit(n))), MsgKind::Warning);
@@ -316,7 +315,7 @@ bool TSchedF1Frm::carryOverIsLine27() {
 
 void TSchedF1Frm::ExitBtnClick() { setModalResult(mrCancel); }
 
-bool TSchedF1Frm::typedNotLeft(int n) const { return textOf(edit(n)) != shownTexts_.at(n - 1); }
+bool TSchedF1Frm::typedNotLeft(int n) const { return !leftAsShown(edit(n)); }
 
 bool TSchedF1Frm::noteTypedNotLeft(const QLineEdit* note, const std::string& field) const {
     return note->isEnabled() && textOf(note) != field;

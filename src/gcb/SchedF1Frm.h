@@ -103,5 +103,4 @@ private:
     core::Date monthEnd_;           // the dialog's month end at activation
     core::Amount calcLine5_;        // the calculator's line 5
     gcb::Lg100fLines savedLines_;   // the lines as at activation or the last save
-    std::array<std::string, 28> shownTexts_;  // each line's text as the window last showed it
 };

@@ -97,9 +97,10 @@ void TEditGameFrm::FormActivate() {
 void TEditGameFrm::fillFromRecord() {
     dbf::Table& t = dm_.GameInfo;
     if (!t.active() || t.isEmpty()) {
-        for (QLineEdit* e : {GAMENAME, NICKNAME, MANFFORM, Plays, Price, StdPrizes, StdNet, mGross}) e->clear();
+        for (QLineEdit* e : {GAMENAME, NICKNAME, MANFFORM, Plays, mGross}) e->clear();
         mPlays = 0;
         mPrice = mPrizes = mProfit = core::Amount();
+        for (QLineEdit* e : {Price, StdPrizes, StdNet}) ui::showStored(e, core::Amount(), "");
         fieldsShown();
         return;
     }
@@ -115,9 +116,9 @@ void TEditGameFrm::fillFromRecord() {
     mPrizes = game.STD_PRIZES;
     mProfit = game.STD_NET;
     setTextOf(Plays, std::to_string(mPlays));
-    setTextOf(Price, core::formatFixed(mPrice, 2));
-    setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
-    setTextOf(StdNet, core::formatFixed(mProfit, 2));
+    showAmount(Price, mPrice);
+    showAmount(StdPrizes, mPrizes);
+    showAmount(StdNet, mProfit);
     showGross();
     fieldsShown();
 }
@@ -128,18 +129,23 @@ void TEditGameFrm::FormClose() {
     // The list owns GAMEINFO and closes it.
 }
 
+// An amount shown to cents, remembered to its last decimal: left as shown, it stays as stored.
+void TEditGameFrm::showAmount(QLineEdit* field, core::Amount amount) {
+    ui::showStored(field, amount, core::formatFixed(amount, 2));
+}
+
 bool TEditGameFrm::readAmount(QLineEdit* field, core::Amount& held) {
+    if (ui::leftAsShown(field)) return true;
     std::string text = trimmed(textOf(field));
-    if (text == core::formatFixed(held, 2)) return true;  // left as shown: the amount stays as stored
     if (text.empty()) text = "0.00";
     const auto v = parseRate(text);
     if (!v) {
         msg(notANumberMessage(text), ui::MsgKind::Error);
-        setTextOf(field, core::formatFixed(held, 2));
+        showAmount(field, held);
         return false;
     }
     held = *v;
-    setTextOf(field, core::formatFixed(held, 2));
+    showAmount(field, held);
     return true;
 }
 
@@ -175,7 +181,7 @@ void TEditGameFrm::StdPrizesExit() {
     const core::Amount before = mPrizes;
     if (!readAmount(StdPrizes, mPrizes) || mPrizes == before) return;
     mProfit = idealGross(mPlays, mPrice) - mPrizes;
-    setTextOf(StdNet, core::formatFixed(mProfit, 2));
+    showAmount(StdNet, mProfit);
 }
 
 void TEditGameFrm::StdNetExit() {
@@ -183,7 +189,7 @@ void TEditGameFrm::StdNetExit() {
     const core::Amount before = mProfit;
     if (!readAmount(StdNet, mProfit) || mProfit == before) return;
     mPrizes = idealGross(mPlays, mPrice) - mProfit;
-    setTextOf(StdPrizes, core::formatFixed(mPrizes, 2));
+    showAmount(StdPrizes, mPrizes);
 }
 
 void TEditGameFrm::GameTypeBoxChange() {

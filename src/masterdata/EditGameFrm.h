@@ -75,8 +75,9 @@ public:
 private:
     void fillFromRecord();
     void showGross();
-    // Reads an amount field (an empty one as 0); a text that is not a number is told and the held
-    // value kept.
+    void showAmount(QLineEdit* field, core::Amount amount);
+    // Reads an amount field (an empty one as 0); left as shown, the held value stays to its last
+    // decimal; a text that is not a number is told and the held value kept.
     bool readAmount(QLineEdit* field, core::Amount& held);
 
     std::unique_ptr<Ui::EditGameFrm> form_;

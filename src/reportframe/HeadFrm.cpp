@@ -42,8 +42,8 @@ void THeadFrm::FormActivate() {
     if (!t.active()) dm_.SafeOpenTable(t);
     t.first();
     hasRecord_ = !t.isEmpty();
-    storedHeading_ = hasRecord_ ? data::FLAGNOTE::HEADING.get(t) : std::string();
-    mHeading->setText(QString::fromStdString(storedHeading_));
+    const std::string heading = hasRecord_ ? data::FLAGNOTE::HEADING.get(t) : std::string();
+    ui::showStored(mHeading, heading, heading);
     mHeading->setFocus();
 }
 
@@ -55,9 +55,9 @@ void THeadFrm::OkBtnClick() {
     }
     t.first();
     data::RecordEdit edit(t, data::RecordEdit::Edit);
-    // A heading left as shown is written back as it was read (blanks before it kept).
-    const std::string typed = mHeading->text().toStdString();
-    data::FLAGNOTE::HEADING.set(t, typed == storedHeading_ ? storedHeading_ : core::trimmed(typed));
+    // A heading left as shown is written back as it was read (blanks before it kept); a typed one trimmed.
+    const auto trimmed = [](const std::string& typed) { return std::optional(core::trimmed(typed)); };
+    data::FLAGNOTE::HEADING.set(t, *ui::heldValue<std::string>(mHeading, trimmed));
     edit.post();
     setModalResult(ui::mrOk);
 }

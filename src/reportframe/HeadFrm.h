@@ -44,5 +44,4 @@ private:
     std::unique_ptr<Ui::HeadFrm> form_;
     TdmForm& dm_;
     bool hasRecord_ = false;  // FLAGNOTE has the settings record to store the heading in
-    std::string storedHeading_;  // the heading as read
 };

@@ -53,48 +53,44 @@ void TWriteXRaffleFrm::FormActivate() {
     mEXNet = mEXCredit = Amount();
     setTextOf(EXNet, "0.00");
     setTextOf(EXCredit, "0.00");
-    setTextOf(EXGross, fixed(mEXGross));
-    setTextOf(EXPrizes, fixed(mEXPrizes));
+    showStored(EXGross, mEXGross, fixed(mEXGross));
+    showStored(EXPrizes, mEXPrizes, fixed(mEXPrizes));
     EXPrizesExit();
     fieldsShown();
     EXGross->setFocus();
 }
 
-bool TWriteXRaffleFrm::readBox(QLineEdit* box, Amount before, Amount& out) {
+bool TWriteXRaffleFrm::readBox(QLineEdit* box, Amount& held) {
+    if (leftAsShown(box)) return true;  // the amount stays as it was, to its last decimal
     bool blank = false;
     const std::string typed = textOf(box);
-    // Left as shown: the amount stays as it was, to its last decimal.
-    if (typed == fixed(before)) {
-        out = before;
-        return true;
-    }
     const std::optional<Amount> read = taxreturn::typedAmount(typed, blank);
     if (!blank && !read) {
         msg(taxreturn::notAnAmountMessage(typed));
-        setTextOf(box, fixed(before));
+        showStoredAgain(box);
         return false;
     }
-    out = blank ? Amount() : *read;
-    setTextOf(box, fixed(out));
+    held = blank ? Amount() : *read;
+    showStored(box, held, fixed(held));
     return true;
 }
 
 void TWriteXRaffleFrm::EXGrossExit() {
-    if (!readBox(EXGross, mEXGross, mEXGross)) return;
+    if (!readBox(EXGross, mEXGross)) return;
     if (mEXGross > m2A_) {
         msg(taxreturn::kGrossOverG1);
         mEXGross = m2A_;
-        setTextOf(EXGross, fixed(mEXGross));
+        showStored(EXGross, mEXGross, fixed(mEXGross));
         backToField(EXGross);
     }
 }
 
 void TWriteXRaffleFrm::EXPrizesExit() {
-    if (!readBox(EXPrizes, mEXPrizes, mEXPrizes)) return;
+    if (!readBox(EXPrizes, mEXPrizes)) return;
     if (mEXPrizes > m2B_) {
         mEXPrizes = m2B_;
         msg(taxreturn::kPrizesOverG1);
-        setTextOf(EXPrizes, fixed(mEXPrizes));
+        showStored(EXPrizes, mEXPrizes, fixed(mEXPrizes));
     }
     if (mEXGross <= Amount()) return;
     mEXNet = mEXGross - mEXPrizes;

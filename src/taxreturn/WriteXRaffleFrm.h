@@ -50,9 +50,9 @@ public:
     void CancelBtnClick();
 
 private:
-    // Reads a box as the person left it: blank is 0.00; not an amount is refused (the box shows
-    // `before` again). Returns false when refused.
-    bool readBox(QLineEdit* box, core::Amount before, core::Amount& out);
+    // Reads a box into `held` as the person left it: left as shown, `held` stays to its last decimal;
+    // blank is 0.00; not an amount is refused (the box shows `held` again). Returns false when refused.
+    bool readBox(QLineEdit* box, core::Amount& held);
 
     std::unique_ptr<Ui::WriteXRaffleFrm> form_;
     session::Registry& reg_;

@@ -228,10 +228,10 @@ void TAddSiteFrm::setMode() {
     t.last();
     setTextOf(mOrgLic, data::SITEINFO::CHAR_LIC.get(t));
     setTextOf(mSite, next);
-    setTextOf(SalesTax, salesTaxText(mSalesTax));
+    showStored(SalesTax, mSalesTax, salesTaxText(mSalesTax));
     mBoothPct = mBarOpPct = mDispenserPct = mEbingoPct = mBingoPct = Amount();
     for (QLineEdit* e : {BoothPercent, BarOpPercent, DispenserPercent, EbingoPercent, RentBBingo})
-        setTextOf(e, percentText(Amount()));
+        showStored(e, Amount(), percentText(Amount()));
 }
 
 // ---------------------------------------------------------------- field exits
@@ -283,7 +283,7 @@ void TAddSiteFrm::BoothBoxClick() {
         BoothPercent->setFocus();
         return;
     }
-    setTextOf(BoothPercent, percentText(Amount()));
+    showStored(BoothPercent, Amount(), percentText(Amount()));
     mBoothPct = Amount();
     BoothPercentExit();
 }
@@ -293,7 +293,7 @@ void TAddSiteFrm::BarBoxClick() {
         BarOpPercent->setFocus();
         return;
     }
-    setTextOf(BarOpPercent, percentText(Amount()));
+    showStored(BarOpPercent, Amount(), percentText(Amount()));
     mBarOpPct = Amount();
     BarOpPercentExit();
 }
@@ -303,7 +303,7 @@ void TAddSiteFrm::MachineBoxClick() {
         DispenserPercent->setFocus();
         return;
     }
-    setTextOf(DispenserPercent, percentText(Amount()));
+    showStored(DispenserPercent, Amount(), percentText(Amount()));
     mDispenserPct = Amount();
     DispenserPercentExit();
 }
@@ -315,7 +315,7 @@ void TAddSiteFrm::EPTBoxClick() {
         EbingoPercent->setFocus();
         return;
     }
-    setTextOf(EbingoPercent, percentText(Amount()));
+    showStored(EbingoPercent, Amount(), percentText(Amount()));
     mEbingoPct = Amount();
     EbingoPercentExit();
     showIf(EinBooth, false);
@@ -342,7 +342,7 @@ void TAddSiteFrm::SaveBtnClick() {
         setTextOf(mSite, save.site);
         if (save.salesTax != mSalesTax) {
             mSalesTax = save.salesTax;
-            setTextOf(SalesTax, salesTaxText(mSalesTax));
+            showStored(SalesTax, mSalesTax, salesTaxText(mSalesTax));
         }
     }
     if (!save.problem.empty()) {

@@ -18,7 +18,7 @@ namespace masterdata {
 void applyFieldExit(ui::Form& form, QLineEdit* edit, QWidget* saveButton, const FieldExit& result,
                     core::Amount& value) {
     value = result.value;
-    ui::setTextOf(edit, result.text);
+    ui::showStored(edit, value, result.text);
     for (const auto& m : result.messages) form.msg(m);
     if (result.focus == Focus::Stay) ui::backToField(edit);
     if (result.focus == Focus::Save) saveButton->setFocus();
@@ -42,7 +42,10 @@ bool takenAsTyped(const std::optional<FieldExit>& r) { return r && r->messages.e
 bool leaveSalesTax(const SiteRateFields& page) {
     return takenAsTyped(runFieldExit(
         page.form, page.busy, page.salesTax, page.saveButton,
-        [&] { return page.salesTaxRule({ui::textOf(page.salesTax), page.salesTaxValue}); }, page.salesTaxValue));
+        [&] {
+            return page.salesTaxRule(
+                {ui::textOf(page.salesTax), page.salesTaxValue, ui::leftAsShown(page.salesTax)});
+        }, page.salesTaxValue));
 }
 
 bool leavePercent(const SiteRateFields& page, RentField field) {
@@ -51,7 +54,7 @@ bool leavePercent(const SiteRateFields& page, RentField field) {
                           page.egames->isChecked(), page.bingo->isChecked()};
     const auto r = runFieldExit(
         page.form, page.busy, p.edit, page.saveButton,
-        [&] { return page.percentRule({field, ui::textOf(p.edit), *p.value, boxes}); }, *p.value);
+        [&] { return page.percentRule({field, ui::textOf(p.edit), *p.value, boxes, ui::leftAsShown(p.edit)}); }, *p.value);
     if (r && r->thenDispenserCheck) return leavePercent(page, RentField::Dispenser) && takenAsTyped(r);
     return takenAsTyped(r);
 }

@@ -74,18 +74,18 @@ bool boxOf(RentField field, const SiteBoxes& b) {
     return false;
 }
 
-// Reads the field's text. An empty field is `emptyValue`; a field left as it shows the previous value
-// keeps that value as stored (a percentage kept to four decimals is not cut to the two shown); a text
-// that is not a number leaves the previous value in force and the field shows it again.
-std::optional<FieldExit> readField(const std::string& text, Amount previous, Amount emptyValue,
+// Reads the field's text. A field left as it shows the previous value keeps that value as stored (a
+// percentage kept to four decimals is not cut to the two shown); an empty field is `emptyValue`; a
+// text that is not a number leaves the previous value in force and the field shows it again.
+std::optional<FieldExit> readField(const std::string& text, bool leftAsShown, Amount previous, Amount emptyValue,
                                    std::string (*show)(Amount), Amount& value) {
+    if (leftAsShown) {
+        value = previous;
+        return std::nullopt;
+    }
     const std::string t = trimmed(text);
     if (t.empty()) {
         value = emptyValue;
-        return std::nullopt;
-    }
-    if (t == trimmed(show(previous))) {
-        value = previous;
         return std::nullopt;
     }
     if (auto v = parseRate(t)) {
@@ -221,7 +221,7 @@ std::string rewritePreparerNumber(const std::string& text) {
 
 FieldExit viewPercentExit(const PercentInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.previous, Amount(), percentText, r.value)) return *refused;
+    if (auto refused = readField(in.text, in.leftAsShown, in.previous, Amount(), percentText, r.value)) return *refused;
 
     const bool bingo = in.field == RentField::Bingo;
     const Amount lowest = bingo ? pct(100) : pct(99);
@@ -278,7 +278,7 @@ FieldExit viewPercentExit(const PercentInput& in) {
 
 FieldExit addPercentExit(const PercentInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.previous, Amount(), percentText, r.value)) return *refused;
+    if (auto refused = readField(in.text, in.leftAsShown, in.previous, Amount(), percentText, r.value)) return *refused;
 
     const bool bingo = in.field == RentField::Bingo;
     if (r.value.isNegative()) {
@@ -341,7 +341,7 @@ FieldExit addPercentExit(const PercentInput& in) {
 
 FieldExit viewSalesTaxExit(const SalesTaxInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
+    if (auto refused = readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
     if (r.value.isNegative() || (r.value > Amount() && r.value < kStateSalesTax)) {
         r.messages.emplace_back(kViewSalesTax);
         r.value = kStateSalesTax;
@@ -353,7 +353,7 @@ FieldExit viewSalesTaxExit(const SalesTaxInput& in) {
 
 FieldExit addSalesTaxExit(const SalesTaxInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
+    if (auto refused = readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
     if (r.value < kStateSalesTax) {
         // The emptied field stands for the state rate, so nothing lower is ever held.
         r.messages.emplace_back(kAddSalesTax);
@@ -366,9 +366,9 @@ FieldExit addSalesTaxExit(const SalesTaxInput& in) {
     return r;
 }
 
-Amount salesTaxInField(const std::string& text, Amount held) {
+Amount salesTaxInField(const SalesTaxInput& in) {
     Amount value;
-    if (readField(text, held, kStateSalesTax, salesTaxText, value)) return held;
+    if (readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, value)) return in.previous;
     return value;
 }
 

@@ -106,6 +106,7 @@ struct PercentInput {
     std::string text;          // what the field holds as the user leaves it
     core::Amount previous;     // the value held before
     SiteBoxes boxes;
+    bool leftAsShown = false;  // the field shows the text `previous` was shown with (ui::leftAsShown)
 };
 
 struct FieldExit {
@@ -126,6 +127,7 @@ FieldExit addPercentExit(const PercentInput& in);
 struct SalesTaxInput {
     std::string text;
     core::Amount previous;
+    bool leftAsShown = false;  // as PercentInput's
 };
 // The site editor: empty is 6.875; a value below 6.875 other than 0 is refused with the percent
 // message and 6.875 is put back.
@@ -134,9 +136,9 @@ FieldExit viewSalesTaxExit(const SalesTaxInput& in);
 // field is emptied (which stands for 6.875) and keeps the focus.
 FieldExit addSalesTaxExit(const SalesTaxInput& in);
 
-// The sales tax a field shows, read as its exit reads it: empty is 6.875, a number is rounded to four
-// decimals; a text that is not a number leaves `held` in force.
-core::Amount salesTaxInField(const std::string& text, core::Amount held);
+// The sales tax a field shows, read as its exit reads it: left as shown it is `previous`, empty is
+// 6.875, a number is rounded to four decimals; a text that is not a number leaves `previous` in force.
+core::Amount salesTaxInField(const SalesTaxInput& in);
 
 // ---- county sales-tax minimums ----
 

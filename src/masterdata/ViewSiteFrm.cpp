@@ -278,7 +278,7 @@ void TViewSiteFrm::DisPlaySite() {
     mBankName = site.BANK_NAME;
 
     mSalesTax = site.CITYSLSTAX;
-    setTextOf(SalesTax, salesTaxText(mSalesTax));
+    showStored(SalesTax, mSalesTax, salesTaxText(mSalesTax));
 
     ActiveBox->setChecked(site.SITE_ACT);
     BingoBox->setChecked(site.SITE_BINGO);
@@ -304,11 +304,11 @@ void TViewSiteFrm::DisPlaySite() {
     mDispenserPct = site.RENTSBINGO;
     mEBingoPct = site.CITYGAMTAX;
     mBingoPct = site.RENTBBINGO;
-    setTextOf(BoothPercent, percentText(mBoothPct));
-    setTextOf(BarOpPercent, percentText(mBarOpPct));
-    setTextOf(DispenserPercent, percentText(mDispenserPct));
-    setTextOf(EBingoPercent, percentText(mEBingoPct));
-    setTextOf(RentBBingo, percentText(mBingoPct));
+    showStored(BoothPercent, mBoothPct, percentText(mBoothPct));
+    showStored(BarOpPercent, mBarOpPct, percentText(mBarOpPct));
+    showStored(DispenserPercent, mDispenserPct, percentText(mDispenserPct));
+    showStored(EBingoPercent, mEBingoPct, percentText(mEBingoPct));
+    showStored(RentBBingo, mBingoPct, percentText(mBingoPct));
     fromShown_ = enteredRecord(site);
     CancelBtn->setFocus();
 }
@@ -394,7 +394,7 @@ void TViewSiteFrm::BarBoxClick() {
     mBankName = "NO";
     if (writeAtOnce(data::SITEINFO::BANK_NAME, mBankName)) fromShown_.BANK_NAME = mBankName;
     mBarOpPct = Amount();
-    setTextOf(BarOpPercent, percentText(mBarOpPct));
+    showStored(BarOpPercent, mBarOpPct, percentText(mBarOpPct));
 }
 
 void TViewSiteFrm::BoothBoxClick() {
@@ -403,7 +403,7 @@ void TViewSiteFrm::BoothBoxClick() {
         return;
     }
     mBoothPct = Amount();
-    setTextOf(BoothPercent, percentText(mBoothPct));
+    showStored(BoothPercent, mBoothPct, percentText(mBoothPct));
     BoothPercentExit();
 }
 
@@ -413,12 +413,12 @@ void TViewSiteFrm::MachineBoxClick() {
         return;
     }
     mDispenserPct = Amount();
-    setTextOf(DispenserPercent, percentText(mDispenserPct));
+    showStored(DispenserPercent, mDispenserPct, percentText(mDispenserPct));
 }
 
 void TViewSiteFrm::EPTBoxClick() {
     mEBingoPct = Amount();
-    setTextOf(EBingoPercent, percentText(mEBingoPct));
+    showStored(EBingoPercent, mEBingoPct, percentText(mEBingoPct));
     EinBooth->setChecked(false);
     EinBarOp->setChecked(false);
     const bool on = EPTBox->isChecked();
@@ -468,7 +468,7 @@ void TViewSiteFrm::RentBBingoExit() { leavePercent(rateFields(), RentField::Bing
 void TViewSiteFrm::countyWarning() {
     // The tax as the field shows it: Exit skips the field's own check, so a tax typed just before
     // Exit is not yet the held value.
-    const Amount shownTax = salesTaxInField(textOf(SalesTax), mSalesTax);
+    const Amount shownTax = salesTaxInField({textOf(SalesTax), mSalesTax, leftAsShown(SalesTax)});
     const std::string warning = countySalesTaxWarning(textOf(mCounty), shownTax);
     if (!warning.empty()) msg(warning);
 }
@@ -544,24 +544,22 @@ void TViewSiteFrm::CancelBtnClick() {
 
 namespace {
 
-// The rate fields of a site page, with the value each holds (set only by its exit check).
+// The rate fields of a site page (each shows the value its exit check holds).
 struct RateField {
     QLineEdit* W::*edit;
-    Amount W::*value;
-    std::string (*text)(Amount);
     std::optional<RentField> percent;  // nullopt: the sales tax
 };
 const RateField kRates[] = {
-    {&W::SalesTax, &W::mSalesTax, salesTaxText, std::nullopt},
-    {&W::BoothPercent, &W::mBoothPct, percentText, RentField::Booth},
-    {&W::BarOpPercent, &W::mBarOpPct, percentText, RentField::BarOp},
-    {&W::DispenserPercent, &W::mDispenserPct, percentText, RentField::Dispenser},
-    {&W::EBingoPercent, &W::mEBingoPct, percentText, RentField::EGames},
-    {&W::RentBBingo, &W::mBingoPct, percentText, RentField::Bingo},
+    {&W::SalesTax, std::nullopt},
+    {&W::BoothPercent, RentField::Booth},
+    {&W::BarOpPercent, RentField::BarOp},
+    {&W::DispenserPercent, RentField::Dispenser},
+    {&W::EBingoPercent, RentField::EGames},
+    {&W::RentBBingo, RentField::Bingo},
 };
 
 // Typed and not yet checked: Exit and the close box leave a field without its check.
-bool typedNotLeft(const W& w, const RateField& f) { return textOf(w.*f.edit) != f.text(w.*f.value); }
+bool typedNotLeft(const W& w, const RateField& f) { return !leftAsShown(w.*f.edit); }
 
 }  // namespace
 

@@ -264,13 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "ELECTRONIC-GAMES IS NOT CHECKED\n\rSO THE PROFIT PERCENTAGE SHOULD BE ZERO.", Focus::Save}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A percentage left as it shows its stored value keeps the value as stored, four decimals and all;
-// the same text over another value is taken as typed.
-TEST(PercentLeftAsShown, KeepsTheStoredValue) {
+// A percentage or a sales tax left as it shows its stored value keeps the value as stored, four
+// decimals and all; the text typed is read as typed.
+TEST(RateLeftAsShown, KeepsTheStoredValue) {
     const Amount stored = Amount::fromRaw(71234);
-    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", stored, kAll}).value, stored);
-    EXPECT_EQ(addPercentExit({RentField::Booth, " 7.12 ", stored, kAll}).value, stored);
-    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", A("3"), kAll}).value, A("7.12"));
+    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", stored, kAll, true}).value, stored);
+    EXPECT_EQ(addPercentExit({RentField::Booth, "7.12", stored, kAll, true}).value, stored);
+    EXPECT_EQ(viewPercentExit({RentField::EGames, "7.12", stored, kAll, false}).value, A("7.12"));
+    EXPECT_EQ(addPercentExit({RentField::Booth, "7.12", stored, kAll, false}).value, A("7.12"));
+    const Amount tax = Amount::fromRaw(73755);
+    EXPECT_EQ(viewSalesTaxExit({"7.3755", tax, true}).value, tax);
+    EXPECT_EQ(addSalesTaxExit({"", kStateSalesTax, true}).value, kStateSalesTax);
+    EXPECT_EQ(salesTaxInField({"7.5", tax, true}), tax);
+    EXPECT_EQ(salesTaxInField({"7.5", tax, false}), A("7.5"));
 }
 
 // Every message of the two windows' percentage checks, character for character.

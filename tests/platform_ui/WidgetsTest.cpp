@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"Emptied", [](QLineEdit& e) { e.selectAll(); QTest::keyClick(&e, Qt::Key_Delete); },
                    core::Amount(), false},
         StoredCase{"Refused", [](QLineEdit& e) { retype(e, "12a"); }, std::nullopt, false},
+        StoredCase{"RefusedAndShownAgain", [](QLineEdit& e) { retype(e, "12a"); ui::showStoredAgain(&e); },
+                   core::Amount::fromRaw(231250), true},
         // A figure the window computes and puts in is read as typed; the text shown again is as shown.
         StoredCase{"PutInByTheWindow", [](QLineEdit& e) { ui::setTextOf(&e, "40.00"); },
                    core::Amount::fromRaw(400000), false},
@@ -200,6 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                    core::Amount::fromRaw(231250), true},
         // Shown again with another value: that value is the stored one.
         StoredCase{"ShownAgain", [](QLineEdit& e) { ui::showStored(&e, core::Amount::fromRaw(55555), "5.56"); },
+                   core::Amount::fromRaw(55555), true},
+        // Shown once as a text: shown again as an amount, blanks at its ends count for nothing.
+        StoredCase{"ShownAgainAsAnAmountAfterAText",
+                   [](QLineEdit& e) {
+                       ui::showStored(&e, std::string("TEXT"), "TEXT");
+                       ui::showStored(&e, core::Amount::fromRaw(55555), "5.56");
+                       QTest::keyClicks(&e, " ");
+                   },
                    core::Amount::fromRaw(55555), true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -207,11 +207,6 @@ class ShownValue : public QObject {
 public:
     ShownValue(QLineEdit* edit, std::any value, bool exactText)
         : QObject(edit), value_(std::move(value)), text_(edit->text()), exactText_(exactText) {}
-    void set(QLineEdit* edit, std::any value, bool exactText) {
-        value_ = std::move(value);
-        text_ = edit->text();
-        exactText_ = exactText;
-    }
     bool shows(const QLineEdit* edit) const { return sameAsShown(edit->text(), text_, exactText_); }
     const std::any& value() const { return value_; }
     const QString& text() const { return text_; }
@@ -256,10 +251,8 @@ bool sameAsShown(const QString& now, const QString& shown, bool exactText) {
 namespace detail {
 
 void rememberShown(QLineEdit* edit, std::any value, bool exactText) {
-    if (ShownValue* shown = shownValueOf(edit))
-        shown->set(edit, std::move(value), exactText);
-    else
-        new ShownValue(edit, std::move(value), exactText);
+    delete shownValueOf(edit);
+    new ShownValue(edit, std::move(value), exactText);
 }
 
 const std::any* storedWhileShown(const QLineEdit* edit) {

@@ -252,18 +252,17 @@ void TEachDealFrm::LastSaleExit() {
 }
 
 void TEachDealFrm::CostExit() {
-    if (textOf(Cost) == costShown_) return;  // nothing typed over the cost shown
+    if (leftAsShown(Cost)) return;  // nothing typed over the cost shown
     if (const auto v = readAmount(Cost)) showCost(dealCost(*v));
 }
 
 void TEachDealFrm::showCost(core::Amount cost) {
-    costShown_ = twoDecimals(cost);
-    setTextOf(Cost, costShown_);
+    showStored(Cost, cost, twoDecimals(cost));
 }
 
 void TEachDealFrm::RecordBtnClick() {
     CostExit();  // a cost recorded without leaving its field goes through the cents rule all the same, once
-    if (textOf(Cost) != costShown_) return;  // a cost that does not read was told
+    if (!leftAsShown(Cost)) return;  // a cost that does not read was told
     const auto cost = readAmount(Cost);
     if (!cost) return;
     const auto lastSale = readAmount(LastSale);

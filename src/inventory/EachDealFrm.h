@@ -93,6 +93,5 @@ private:
     std::string checked_;  // the serial and game key last tested
     // The cost as the window last showed it, already worked out: the cents rule applies only to a cost
     // typed over it, so that 400.00 carried to the next deal is not taken for 40000 cents.
-    std::string costShown_ = "0.00";
     int count_ = 0;
 };

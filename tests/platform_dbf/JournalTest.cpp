@@ -214,17 +214,45 @@ class FlushWatch : public files::Gate {
 public:
     explicit FlushWatch(std::string journal) : journal_(std::move(journal)) { files::addGate(this); }
     ~FlushWatch() override { files::removeGate(this); }
-    void before(const files::Change&) override {}
+    void before(const files::Change& c) override {
+        if (c.kind == files::ChangeKind::Write || c.kind == files::ChangeKind::Truncate) return;
+        if (fs::path(c.path).filename() != dbf::journal::kFileName) ++namesChanged;
+    }
     void flushing(const std::string& path) override {
         journalStood.push_back(fs::exists(journal_));
         names.push_back(fs::path(path).filename().string());
+        namesChangedBefore.push_back(namesChanged);
     }
     std::vector<bool> journalStood;
     std::vector<std::string> names;  // of the file flushed (of the folder, for its names)
+    std::vector<int> namesChangedBefore;  // files made, renamed or removed (not the journal) before it
+    int namesChanged = 0;
 
 private:
     std::string journal_;
 };
+
+// A save that removes a file (a table made again without its index) keeps the folder's names on the
+// disk before its journal goes: a crash after the removal of the journal finds the save whole, never
+// the removed file back beside the new table.
+TEST_F(Journal, TheNamesASaveChangedReachTheDiskBeforeItsJournalGoes) {
+    moves.close();
+    ASSERT_TRUE(fs::exists(folder + "/MOVES.mdx"));
+    dbf::TableDef plain = dbftest::dealDef();
+    plain.tags.clear();
+    FlushWatch watch(journalPath());
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        dbf::createTable(folder + "/MOVES.dbf", plain);
+        unit.commit();
+    }
+    EXPECT_FALSE(fs::exists(folder + "/MOVES.mdx"));
+    ASSERT_GT(watch.namesChanged, 0);
+    bool namesKept = false;
+    for (std::size_t i = 0; i < watch.names.size(); ++i)
+        if (watch.names[i] == kOwner && watch.journalStood[i] && watch.namesChangedBefore[i] == watch.namesChanged) namesKept = true;
+    EXPECT_TRUE(namesKept);
+}
 
 // The disk cannot write what a flush of the save asks, at each flush in turn: that flush alone; that
 // one and every later one (a disk gone bad); or the journal's, or the folder's, from that one on. While the journal
@@ -439,6 +467,53 @@ TEST_F(UntrustedJournal, AReadOnlyTableLeavesTheJournalToUndoLater) {
     EXPECT_NE(r.problem.find("DEALS.dbf"), std::string::npos);
     EXPECT_TRUE(fs::exists(journalPath()));
     EXPECT_EQ(test::differences(torn, test::snapshot(folder)), "");
+}
+
+// A table whose index the program may not write (another user's file, kept read-only): a save that
+// writes its records and not its keys keeps nothing of the index, so its rollback, now or after a
+// crash at the next start, has nothing to write into it.
+TEST_F(UntrustedJournal, AnIndexThatCannotBeWrittenIsNotKeptWithItsTable) {
+    deals.close();
+    moves.close();
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& e : fs::directory_iterator(folder)) fs::permissions(e.path(), fs::perms::all);
+    fs::permissions(folder + "/DEALS.mdx", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const test::Snapshot before = test::snapshot(folder, true);
+    WithoutWriteRights user;
+    const auto change = [&] {
+        deals.setExclusive(false);  // shared: its index is held in memory and written whole
+        open(deals, "DEALS");
+        ASSERT_TRUE(deals.findKey("1005"));
+        deals.edit();
+        deals.field("SITE").setString("003");
+        deals.post();
+        deals.flush();
+    };
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        change();
+        EXPECT_TRUE(unit.rollBack());
+    }
+    EXPECT_FALSE(fs::exists(journalPath()));
+    deals.close();
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
+    // the program stops after the record's change: the next start undoes it
+    {
+        test::CrashAt crash(folder, 3);
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        try {
+            change();
+        } catch (const dbf::Error&) {
+        }
+        ASSERT_TRUE(crash.crashed());
+        EXPECT_FALSE(unit.rollBack());
+        deals.close();
+    }
+    ASSERT_TRUE(fs::exists(journalPath()));
+    const Recovery r = dbf::journal::recover(folder, kOwner);
+    EXPECT_EQ(r.outcome, Recovery::Outcome::Undone) << r.problem;
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
 }
 
 // A table packed (its file replaced) and then written in place in the same save is put back as it

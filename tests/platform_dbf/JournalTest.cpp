@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -215,8 +216,9 @@ public:
     explicit FlushWatch(std::string journal) : journal_(std::move(journal)) { files::addGate(this); }
     ~FlushWatch() override { files::removeGate(this); }
     void before(const files::Change& c) override {
-        if (c.kind == files::ChangeKind::Write || c.kind == files::ChangeKind::Truncate) return;
-        if (fs::path(c.path).filename() != dbf::journal::kFileName) ++namesChanged;
+        if (fs::path(c.path).filename() == dbf::journal::kFileName) return;
+        if (c.kind != files::ChangeKind::Write && c.kind != files::ChangeKind::Truncate) ++namesChanged;
+        if (!firstChange) firstChange = names.size();
     }
     void flushing(const std::string& path) override {
         journalStood.push_back(fs::exists(journal_));
@@ -227,6 +229,7 @@ public:
     std::vector<std::string> names;  // of the file flushed (of the folder, for its names)
     std::vector<int> namesChangedBefore;  // files made, renamed or removed (not the journal) before it
     int namesChanged = 0;
+    std::optional<std::size_t> firstChange;  // of a file not the journal: the flushes before it
 
 private:
     std::string journal_;
@@ -252,6 +255,29 @@ TEST_F(Journal, TheNamesASaveChangedReachTheDiskBeforeItsJournalGoes) {
     for (std::size_t i = 0; i < watch.names.size(); ++i)
         if (watch.names[i] == kOwner && watch.journalStood[i] && watch.namesChangedBefore[i] == watch.namesChanged) namesKept = true;
     EXPECT_TRUE(namesKept);
+}
+
+// The journal's bytes and its name are on the disk before the first table changes; at the end only
+// the files the save wrote are forced (not the index kept with its table and never written).
+TEST_F(Journal, TheJournalIsOnTheDiskBeforeTheFirstChangeAndOnlyWrittenFilesAreForcedAtTheEnd) {
+    deals.close();
+    deals.setExclusive(false);  // shared: its index is written whole, when its keys change
+    open(deals, "DEALS");
+    dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+    FlushWatch watch(journalPath());  // after the unit's gate: sees each change once the journal kept it
+    ASSERT_TRUE(deals.findKey("1005"));
+    deals.edit();
+    deals.field("BOX").setString("B7");  // no tag holds it
+    deals.post();
+    ASSERT_TRUE(watch.firstChange);
+    const std::vector<std::string> before(watch.names.begin(), watch.names.begin() + *watch.firstChange);
+    EXPECT_EQ(before, (std::vector<std::string>{dbf::journal::kFileName, kOwner}));
+    const std::size_t end = watch.names.size();
+    unit.commit();
+    const std::vector<std::string> atEnd(watch.names.begin() + end, watch.names.end());
+    EXPECT_EQ(atEnd, (std::vector<std::string>{"DEALS.dbf", kOwner}));  // the table, then the journal's removal
+    ASSERT_TRUE(deals.findKey("1005"));
+    EXPECT_EQ(deals.field("BOX").asString(), "B7");
 }
 
 // The disk cannot write what a flush of the save asks, at each flush in turn: that flush alone; that

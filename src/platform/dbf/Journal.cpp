@@ -142,9 +142,10 @@ bool safeName(const std::string& name, bool fileInFolder) {
 
 // Forces files' bytes to the disk through handles of their own (the tables' locks are not disturbed:
 // whole-file locks belong to the tables' own handles), all at once.
-void syncPaths(const std::vector<std::string>& paths) {
+// With `names`, the names of the folder holding `names` go with them, in the same wait.
+void syncPaths(const std::vector<std::string>& paths, const std::vector<std::string>& names = {}) {
     try {
-        files::flushFiles(paths);
+        files::flushFiles(paths, names);
     } catch (const files::Error& e) {
         throw Error(ErrorKind::Io, e.path(), e.what());
     }
@@ -167,6 +168,7 @@ void removeJournal(const std::string& path) {
 // What the journal knows of a file of the folder while the unit is open.
 struct Tracked {
     bool frozen = false;        // kept whole (or absent): nothing more to keep
+    bool written = false;       // bytes written into it, or it cut, in place (to be forced at the end)
     std::uint64_t size = 0;     // its length before the save (changed in place)
     std::vector<std::pair<std::uint64_t, std::uint64_t>> kept;  // ranges [from, to) kept, in order
 
@@ -207,7 +209,10 @@ public:
             const auto name = nameOf(c.path);
             if (!name) return;
             const auto it = files_.find(*name);
-            if (it != files_.end() && it->second.frozen) return;
+            if (it != files_.end() && it->second.frozen) {
+                it->second.written = true;
+                return;
+            }
             Batch b;
             Tracked fresh;
             const bool first = it == files_.end();
@@ -232,6 +237,7 @@ public:
             appendEncoded(b.bytes, b.count);  // on the disk before the change is made
             Tracked& now = first ? files_.emplace(*name, std::move(fresh)).first->second : t;
             now.took(b.ranges);
+            now.written = true;
             if (index) files_.emplace(index->name, std::move(index->tracked)).first->second.took(index->batch.ranges);
             return;
         }
@@ -254,15 +260,19 @@ public:
         append({Undo, rel.string(), 0, {}});
     }
 
-    // The changed files to the disk, then the journal removed: the save is made.
+    // The changed files to the disk, then the journal removed: the save is made. The files written
+    // in place are forced here; a file the save made (a table's new file) was forced as it was made,
+    // and its name, like the names of the files renamed or removed, is forced with the others, in the
+    // same wait, before the journal goes.
     void complete() {
         if (!started_) return;
         std::vector<std::string> changed;
-        for (const auto& [name, t] : files_) changed.push_back(join(folder_, name));
-        syncPaths(changed);
+        for (const auto& [name, t] : files_)
+            if (t.written) changed.push_back(join(folder_, name));
+        std::vector<std::string> names;
+        if (namesChanged_) names.push_back(path_);
+        syncPaths(changed, names);
         file_.close();
-        // The files the save made, renamed or removed keep their names before the journal goes.
-        if (namesChanged_) files::syncFolderOf(path_);
         removeJournal(path_);
     }
 
@@ -425,15 +435,10 @@ private:
         const std::string head = encodeHeader(owner_, name_);
         const std::string bytes = head + entries + endMark(n);
         try {
-            files::writeNew(path_, {files::Piece{bytes.data(), bytes.size()}});
+            // Its bytes and its name in one wait. A journal whose name may be lost in a crash guards
+            // nothing: when either cannot be forced it is gone, before any change.
+            files::writeNew(path_, {files::Piece{bytes.data(), bytes.size()}}, true);
         } catch (const files::Error& e) {
-            throw Error(ErrorKind::Io, e.path(), e.what());
-        }
-        try {
-            files::syncFolderOf(path_);
-        } catch (const files::Error& e) {
-            // A journal whose name may be lost in a crash guards nothing: gone, before any change.
-            fs::remove(io::nativePath(path_), ec);
             throw Error(ErrorKind::Io, e.path(), e.what());
         }
         started_ = true;  // from here on a rollback reads it

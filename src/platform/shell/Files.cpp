@@ -73,9 +73,10 @@ void flush(int fd, const std::string& path) {
 }
 #endif
 
-void flushFiles(const std::vector<std::string>& paths) {
+void flushFiles(const std::vector<std::string>& paths, const std::vector<std::string>& namesOf) {
     for (const std::string& path : paths) beforeFlush(path);  // in order, on this thread
 #ifdef _WIN32
+    (void)namesOf;  // Windows has no flush of a folder
     for (const std::string& path : paths) {
         const HANDLE h = CreateFileW(native(path).wstring().c_str(), GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -91,8 +92,9 @@ void flushFiles(const std::vector<std::string>& paths) {
     }
 #else
     struct Open {
-        const std::string* path;
+        std::string path;  // for a folder: the folder
         int fd;
+        bool folder;
         int error = 0;
     };
     std::vector<Open> open;
@@ -102,7 +104,7 @@ void flushFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
-            open.push_back({&path, fd});
+            open.push_back({path, fd, false});
             continue;
         }
         if (errno == ENOENT) continue;
@@ -111,7 +113,29 @@ void flushFiles(const std::vector<std::string>& paths) {
         errno = cause;
         ioError(path, "Writing to the disk of");
     }
-    const auto force = [](Open& o) { o.error = forceDataToDisk(o.fd) == 0 ? 0 : errno; };
+    for (const std::string& path : namesOf) {
+        std::string folder = native(path).parent_path().string();
+        if (folder.empty()) folder = ".";
+        // A folder this program may not read (only pass through) cannot be flushed by it.
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        open.push_back({folder, fd, true});
+        try {
+            beforeFlush(folder);
+        } catch (...) {
+            closeAll();
+            throw;
+        }
+    }
+    const auto force = [](Open& o) {
+        if (!o.folder) {
+            o.error = forceDataToDisk(o.fd) == 0 ? 0 : errno;
+            return;
+        }
+        o.error = forceToDisk(o.fd) == 0 ? 0 : errno;
+        // EINVAL: a file system without a flush of its folders (nothing to wait for there).
+        if (o.error == EINVAL || o.error == ENOTSUP) o.error = 0;
+    };
     std::vector<std::thread> others;
     try {
         for (std::size_t i = 1; i < open.size(); ++i) others.emplace_back(force, std::ref(open[i]));
@@ -124,7 +148,7 @@ void flushFiles(const std::vector<std::string>& paths) {
     for (const Open& o : open)
         if (o.error != 0) {
             errno = o.error;
-            ioError(*o.path, "Writing to the disk of");
+            ioError(o.path, o.folder ? "Writing the names of the folder" : "Writing to the disk of");
         }
 #endif
 }
@@ -159,15 +183,16 @@ void beforeFlush(const std::string& path) {
 
 std::string newFileFor(const std::string& path) { return path + ".new"; }
 
-void writeNew(const std::string& path, const std::vector<Piece>& pieces) {
+void writeNew(const std::string& path, const std::vector<Piece>& pieces, bool withName) {
     writeNew(path, [&pieces](const Sink& put) {
         for (const Piece& piece : pieces) put(piece.data, piece.size);
-    });
+    }, withName);
 }
 
-void writeNew(const std::string& path, const Producer& produce) {
+void writeNew(const std::string& path, const Producer& produce, bool withName) {
     if (anyGate()) beforeChange(Change{ChangeKind::Make, path});
 #ifdef _WIN32
+    (void)withName;  // Windows has no flush of a folder
     std::ofstream out(native(path), std::ios::binary | std::ios::trunc);
     if (!out) ioError(path, "Creating");
     try {
@@ -230,7 +255,10 @@ void writeNew(const std::string& path, const Producer& produce) {
         throw;
     }
     try {
-        flush(fd, path);
+        if (withName)
+            flushFiles({path}, {path});
+        else
+            flush(fd, path);
     } catch (...) {
         discard();
         throw;
@@ -274,31 +302,7 @@ void copyNew(const std::string& from, const std::string& to) {
     });
 }
 
-void syncFolderOf(const std::string& path) {
-#ifdef _WIN32
-    (void)path;  // Windows has no flush of a folder
-#else
-    std::string folder = native(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    // A folder this program may not read (only pass through) cannot be flushed by it.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    try {
-        beforeFlush(folder);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    const int failed = forceToDisk(fd);
-    const int cause = errno;
-    ::close(fd);
-    // EINVAL: a file system without a flush of its folders (nothing to wait for there).
-    if (failed != 0 && cause != EINVAL && cause != ENOTSUP) {
-        errno = cause;
-        ioError(folder, "Writing the names of the folder");
-    }
-#endif
-}
+void syncFolderOf(const std::string& path) { flushFiles({}, {path}); }
 
 void keepPermissions(const std::string& newPath, const std::string& oldPath) {
     std::error_code ec;

@@ -39,15 +39,16 @@ std::optional<std::string> readWhole(const std::string& path);
 // The new file a replacement of `path` is written to before it is renamed over it.
 std::string newFileFor(const std::string& path);
 
-// Writes the pieces, in order, to the file `path` (made or emptied) and forces it to the disk. On
+// Writes the pieces, in order, to the file `path` (made or emptied) and forces it to the disk; with
+// `withName`, the names of its folder (the new file's among them) at the same time, in one wait. On
 // failure the file is removed and Error thrown.
-void writeNew(const std::string& path, const std::vector<Piece>& pieces);
+void writeNew(const std::string& path, const std::vector<Piece>& pieces, bool withName = false);
 // A file's bytes made as they are written: `produce` hands them, in order, to the sink it is given
 // (gathered into long writes). The file is written as writeNew writes pieces; whatever `produce`
 // throws also removes the file, and goes on to the caller.
 using Sink = std::function<void(const char* data, std::size_t size)>;
 using Producer = std::function<void(const Sink& put)>;
-void writeNew(const std::string& path, const Producer& produce);
+void writeNew(const std::string& path, const Producer& produce, bool withName = false);
 // Moves `from` over `to`, atomically where the system allows, and forces the folder's names to the
 // disk so that a finished replacement stays finished. Throws Error.
 void renameOver(const std::string& from, const std::string& to);
@@ -67,10 +68,11 @@ int forceDataToDisk(int fd);
 // failed write once it has reported it).
 void flush(int fd, const std::string& path);
 #endif
-// Forces the files at `paths` to the disk, each through a handle of its own, asked of the system all
-// at once (the disk writes them in one go instead of one wait for each). A file that is not there is
-// passed. Throws Error naming the first that failed, once every flush has ended.
-void flushFiles(const std::vector<std::string>& paths);
+// Forces the files at `paths` to the disk, each through a handle of its own, and the names of the
+// `folders` (as syncFolderOf does), asked of the system all at once (the disk writes them in one go
+// instead of one wait for each). A file that is not there is passed. Throws Error naming the first
+// that failed, once every flush has ended.
+void flushFiles(const std::vector<std::string>& paths, const std::vector<std::string>& folders = {});
 // Gives `newPath` the access rights of `oldPath` when that exists; errors ignored.
 void keepPermissions(const std::string& newPath, const std::string& oldPath);
 

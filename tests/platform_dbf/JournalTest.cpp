@@ -2,8 +2,10 @@
 // at any one of its changes and when the program stops at any one of them; a journal that cannot be
 // trusted is never applied.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <sys/fsuid.h>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "DbfTestSupport.h"
+#include "platform/dbf/File.h"
 #include "platform/dbf/Journal.h"
 #include "support/DiskFaults.h"
 
@@ -280,6 +283,21 @@ TEST_F(Journal, TheJournalIsOnTheDiskBeforeTheFirstChangeAndOnlyWrittenFilesAreF
     EXPECT_EQ(deals.field("BOX").asString(), "B7");
 }
 
+// A record added to a table and its index is kept in the journal in few waits for the disk: the
+// table's header and last page, and its index's, are kept together at its first change; the index's
+// blocks in between that its keys reach, apart.
+TEST_F(Journal, ARecordAddedIsKeptInOneWait) {
+    FlushWatch watch(journalPath());
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        dbftest::addDeal(moves, {"CD-2", "2000", "003", 5, core::Date(), 2});
+        moves.flush();
+        unit.commit();
+    }
+    EXPECT_LE(std::count(watch.names.begin(), watch.names.end(), dbf::journal::kFileName), 2);
+    EXPECT_EQ(moves.recordCount(), 2);
+}
+
 // The disk cannot write what a flush of the save asks, at each flush in turn: that flush alone; that
 // one and every later one (a disk gone bad); or the journal's, or the folder's, from that one on. While the journal
 // stands, the save is not made: it fails, or it is whole where the engine wrote the index again into
@@ -435,12 +453,107 @@ TEST_F(UntrustedJournal, AJournalNamingAMissingTableIsKeptAside) {
     EXPECT_NE(r.problem.find("DEALS.dbf"), std::string::npos);
 }
 
-TEST_F(UntrustedJournal, ADamagedByteInTheMiddleIsFound) {
-    std::string journal = tornJournal();
-    journal[journal.size() / 2] ^= 0x55;
-    std::ofstream(journalPath(), std::ios::binary | std::ios::trunc) << journal;
+// Damage the checks must find: a byte changed, two bytes swapped, an entry made another kind of entry.
+TEST_F(UntrustedJournal, DamageInsideTheJournalIsFound) {
+    const std::string journal = tornJournal();
+    const std::size_t firstEntry = 12 + (static_cast<unsigned char>(journal[8]) | static_cast<unsigned char>(journal[9]) << 8) + 8;
+    ASSERT_EQ(journal[firstEntry], 'F');  // the first table's length before the save
+    std::size_t swapAt = journal.size() / 2;
+    while (journal[swapAt] == journal[swapAt + 1]) ++swapAt;
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"a byte in the middle", [](std::string& j) { j[j.size() / 2] ^= 0x55; }},
+        {"two bytes swapped", [swapAt](std::string& j) { std::swap(j[swapAt], j[swapAt + 1]); }},
+        {"an entry made another kind", [firstEntry](std::string& j) { j[firstEntry] = 'N'; }},
+    };
     const test::Snapshot torn = test::snapshot(folder);
-    expectKept(dbf::journal::recover(folder, kOwner), torn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = journal;
+        c.damage(damaged);
+        std::ofstream(journalPath(), std::ios::binary | std::ios::trunc) << damaged;
+        const Recovery r = dbf::journal::recover(folder, kOwner);
+        expectKept(r, torn);
+        fs::remove(r.keptAs);
+    }
+}
+
+// A journal of this program, made here entry by entry (its format: header, entries, end mark, each
+// with its checksum), for journals that name what the program never names.
+std::string journalOf(const std::string& owner, const std::vector<std::pair<char, std::string>>& entries) {
+    const auto sum = [](const std::string& b) {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (const char c : b) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ULL;
+        }
+        return h;
+    };
+    const auto u32 = [](std::string& out, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    const auto u64 = [](std::string& out, std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    std::string rest;
+    u32(rest, static_cast<std::uint32_t>(owner.size()));
+    rest += owner;
+    u32(rest, 8);
+    rest += "THE SAVE";
+    std::string out = "TAVJNL01";
+    u32(out, static_cast<std::uint32_t>(rest.size()));
+    out += rest;
+    u64(out, sum(out));
+    for (const auto& [type, name] : entries) {
+        std::string payload;
+        u32(payload, static_cast<std::uint32_t>(name.size()));
+        payload += name;
+        u64(payload, 0);
+        std::string e(1, type);
+        u32(e, static_cast<std::uint32_t>(payload.size()));
+        e += payload;
+        u64(e, sum(e));
+        out += e;
+    }
+    std::string end = "TAVJEND!";
+    u32(end, static_cast<std::uint32_t>(entries.size()));
+    u64(end, sum(end));
+    return out + end;
+}
+
+// A journal naming a file outside the organization's folder (or a work file outside its drive
+// folder) is never applied: nothing outside is cut, made or removed.
+TEST_F(UntrustedJournal, AJournalNamingAFileOutsideTheFolderIsKeptAside) {
+    deals.close();
+    moves.close();
+    const std::string outside = dir.path() + "/OUTSIDE.dbf";
+    std::ofstream(outside, std::ios::binary) << "a table of another folder";
+    fs::create_directories(folder + "/sub");
+    std::ofstream(folder + "/sub/DEALS.dbf", std::ios::binary) << "a table in a folder of its own";
+    const std::vector<std::pair<char, std::string>> bad = {
+        {'F', "../OUTSIDE.dbf"}, {'F', outside}, {'F', "sub/DEALS.dbf"}, {'F', "./DEALS.dbf"}, {'F', "."},
+        {'F', ""}, {'N', "../OUTSIDE.dbf"}, {'D', "../OUTSIDE.dbf"}, {'D', outside}, {'D', "12345/./sub"},
+        {'D', ""}};
+    const test::Snapshot folderBefore = test::snapshot(folder);
+    for (const auto& entry : bad) {
+        SCOPED_TRACE(std::string(1, entry.first) + " " + entry.second);
+        std::ofstream(journalPath(), std::ios::binary | std::ios::trunc)
+            << journalOf(kOwner, {{'F', "DEALS.dbf"}, entry});
+        const Recovery r = dbf::journal::recover(folder, kOwner);
+        EXPECT_EQ(r.outcome, Recovery::Outcome::Kept);
+        EXPECT_NE(r.problem.find("OUTSIDE THE ORGANIZATION'S FOLDER"), std::string::npos) << r.problem;
+        fs::remove(r.keptAs);
+        EXPECT_EQ(files::readWhole(outside).value(), "a table of another folder");
+        EXPECT_EQ(test::differences(folderBefore, test::snapshot(folder)), "");
+    }
+    // the same journal naming only the folder's own table is applied
+    std::ofstream(journalPath(), std::ios::binary | std::ios::trunc) << journalOf(kOwner, {{'N', "NEW.dbf"}});
+    std::ofstream(folder + "/NEW.dbf", std::ios::binary) << "made by the save";
+    EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+    EXPECT_FALSE(fs::exists(folder + "/NEW.dbf"));
 }
 
 // The checks of a read-only folder or file made as a user without the right to write them (the
@@ -564,6 +677,92 @@ TEST_F(Journal, ATableReplacedAndThenWrittenIsPutBackAsBeforeTheSave) {
     }
     deals.close();
     EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
+}
+
+// Changes the journal must put back besides records written near a table's start and end: bytes
+// written in the middle of a long file, across the edge of two pages, a file cut short, an existing
+// file renamed over another. Each unit is rolled back: every file is as it was, byte for byte.
+TEST_F(Journal, EveryKindOfChangeIsPutBack) {
+    for (int i = 40; i < 400; ++i)
+        dbftest::addDeal(deals, {"CD-" + std::to_string(i % 7), std::to_string(1000 + i), "001", 10.0 + i, core::Date(), 1});
+    deals.close();
+    moves.close();
+    std::ofstream(folder + "/SPARE.dbf", std::ios::binary) << std::string(5000, 'x');
+    const std::string dealsFile = folder + "/DEALS.dbf";
+    ASSERT_GT(fs::file_size(dealsFile), 5 * 4096u);
+    const test::Snapshot before = test::snapshot(folder);
+    const auto writeAt = [&](std::uint64_t at, std::size_t n) {
+        dbf::io::File f;
+        f.open(dealsFile);
+        const std::string bytes(n, '#');
+        f.writeAt(static_cast<std::int64_t>(at), bytes.data(), bytes.size());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"bytes inside a middle page", [&] { writeAt(2 * 4096 + 100, 50); }},
+        {"bytes across the edge of two middle pages", [&] { writeAt(3 * 4096 - 20, 40); }},
+        {"two writes, the second reaching over pages before and after the page the first kept", [&] {
+             writeAt(3 * 4096 + 10, 10);
+             writeAt(2 * 4096 + 4000, 2 * 4096 + 200);
+         }},
+        {"a write from a page's start to its end", [&] { writeAt(4 * 4096, 4096); }},
+        {"the file cut in the middle", [&] {
+             dbf::io::File f;
+             f.open(dealsFile);
+             f.truncate(3 * 4096 + 7);
+         }},
+        {"an existing file renamed over a table", [&] { files::renameOver(folder + "/SPARE.dbf", folder + "/MOVES.dbf"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+            c.change();
+            EXPECT_NE(test::differences(before, test::snapshot(folder)), "");
+            EXPECT_TRUE(unit.rollBack());
+        }
+        EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+    }
+}
+
+// The organization's folder reached through a link is the same folder; a table of the same name in
+// another folder is not the organization's, and the journal never touches it.
+TEST_F(Journal, OnlyTheOrganizationsFolderIsKeptHoweverItIsSpelled) {
+    deals.close();
+    moves.close();
+    const std::string link = dir.path() + "/the same folder";
+    fs::create_directory_symlink(folder, link);
+    const std::string other = dir.path() + "/other";
+    fs::create_directories(other);
+    fs::copy_file(folder + "/DEALS.dbf", other + "/DEALS.dbf");
+    std::ofstream(other + "/DEALS.dbf", std::ios::binary | std::ios::app) << "x";  // not the same bytes
+    const test::Snapshot before = test::snapshot(folder);
+    const auto scribble = [](const std::string& file) {
+        dbf::io::File f;
+        f.open(file);
+        f.writeAt(10, "####", 4);
+    };
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        scribble(link + "/DEALS.dbf");
+        scribble(other + "/DEALS.dbf");
+    }
+    EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+    EXPECT_EQ(files::readWhole(other + "/DEALS.dbf").value().substr(10, 4), "####");
+}
+
+// A work file of a save is removed when the save is undone; one outside the organization's drive
+// folder is refused before the save changes anything.
+TEST_F(Journal, AWorkFileOutsideTheDriveFolderIsRefused) {
+    dbf::journal::Unit unit(folder, kOwner, "THE ARCHIVE");
+    for (const std::string& outside : {dir.path() + "/../elsewhere", dir.path(), dir.path() + "/"}) {
+        SCOPED_TRACE(outside);
+        EXPECT_THROW(unit.removeOnUndo(outside), dbf::Error);
+    }
+    EXPECT_NO_THROW(unit.removeOnUndo(dir.path() + "/BackUp12345"));
 }
 
 TEST_F(Journal, AJournalLeftBehindIsNeverWrittenOver) {

@@ -228,17 +228,17 @@ public:
                 keepPages(*name, t, c.offset, c.offset + c.size, c.read, b);
             else
                 keepPages(*name, t, c.offset, t.size, c.read, b);
-            std::optional<Ahead> index;
-            if (first) index = indexAhead(*name);
-            if (index) {
-                b.bytes += index->batch.bytes;
-                b.count += index->batch.count;
+            std::optional<Ahead> other;
+            if (first) other = otherFileAhead(*name);
+            if (other) {
+                b.bytes += other->batch.bytes;
+                b.count += other->batch.count;
             }
             appendEncoded(b.bytes, b.count);  // on the disk before the change is made
             Tracked& now = first ? files_.emplace(*name, std::move(fresh)).first->second : t;
             now.took(b.ranges);
             now.written = true;
-            if (index) files_.emplace(index->name, std::move(index->tracked)).first->second.took(index->batch.ranges);
+            if (other) files_.emplace(other->name, std::move(other->tracked)).first->second.took(other->batch.ranges);
             return;
         }
         case files::ChangeKind::Make:
@@ -339,23 +339,25 @@ private:
         }
     }
 
-    // What is kept of a table's index ahead of its first change.
+    // What is kept of a table's other file (its index, or its data file) ahead of its first change.
     struct Ahead {
         std::string name;
         Tracked tracked;
         Batch batch;
     };
-    // The index beside a table's data file (`name`, a .dbf) not kept yet: its length, its first page
-    // and its last, kept with the table's first change. A record of the table written goes on into
-    // its index, most often into those pages (the header, the blocks of the keys added last), whose
-    // wait for the disk is then the table's. Nothing when it cannot be read here; the index is then
-    // kept at its own first change.
-    std::optional<Ahead> indexAhead(const std::string& name) {
+    // The other file of a table (`name` a .dbf: its index; `name` a .mdx: its data file) not kept
+    // yet: its length, its first page and its last, kept with the table's first change. A record of
+    // the table written goes on into its index, most often into those pages (the header, the blocks
+    // of the keys added last); and a table's first change of a session is its index's mark of an
+    // open index, with the record to follow: their wait for the disk is then one. Nothing when it
+    // cannot be read here; that file is then kept at its own first change.
+    std::optional<Ahead> otherFileAhead(const std::string& name) {
         const fs::path p = io::nativePath(name);
         std::string ext = p.extension().string();
         for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (ext != ".dbf") return std::nullopt;
-        for (const char* suffix : {".mdx", ".MDX"}) {
+        if (ext != ".dbf" && ext != ".mdx") return std::nullopt;
+        const bool data = ext == ".dbf";
+        for (const char* suffix : {data ? ".mdx" : ".dbf", data ? ".MDX" : ".DBF"}) {
             Ahead a;
             a.name = p.stem().string() + suffix;
             if (files_.count(a.name)) return std::nullopt;

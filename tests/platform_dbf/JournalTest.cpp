@@ -683,13 +683,13 @@ TEST_F(Journal, ATableReplacedAndThenWrittenIsPutBackAsBeforeTheSave) {
 // written in the middle of a long file, across the edge of two pages, a file cut short, an existing
 // file renamed over another. Each unit is rolled back: every file is as it was, byte for byte.
 TEST_F(Journal, EveryKindOfChangeIsPutBack) {
-    for (int i = 40; i < 400; ++i)
+    for (int i = 40; i < 600; ++i)
         dbftest::addDeal(deals, {"CD-" + std::to_string(i % 7), std::to_string(1000 + i), "001", 10.0 + i, core::Date(), 1});
     deals.close();
     moves.close();
     std::ofstream(folder + "/SPARE.dbf", std::ios::binary) << std::string(5000, 'x');
     const std::string dealsFile = folder + "/DEALS.dbf";
-    ASSERT_GT(fs::file_size(dealsFile), 5 * 4096u);
+    ASSERT_GT(fs::file_size(dealsFile), 7 * 4096u);
     const test::Snapshot before = test::snapshot(folder);
     const auto writeAt = [&](std::uint64_t at, std::size_t n) {
         dbf::io::File f;
@@ -704,9 +704,10 @@ TEST_F(Journal, EveryKindOfChangeIsPutBack) {
     const Case cases[] = {
         {"bytes inside a middle page", [&] { writeAt(2 * 4096 + 100, 50); }},
         {"bytes across the edge of two middle pages", [&] { writeAt(3 * 4096 - 20, 40); }},
-        {"two writes, the second reaching over pages before and after the page the first kept", [&] {
+        {"writes in two pages, then one over them, the pages between, before and after", [&] {
              writeAt(3 * 4096 + 10, 10);
-             writeAt(2 * 4096 + 4000, 2 * 4096 + 200);
+             writeAt(5 * 4096 + 10, 10);
+             writeAt(2 * 4096 + 4000, 4 * 4096 + 200);
          }},
         {"a write from a page's start to its end", [&] { writeAt(4 * 4096, 4096); }},
         {"the file cut in the middle", [&] {
@@ -715,6 +716,7 @@ TEST_F(Journal, EveryKindOfChangeIsPutBack) {
              f.truncate(3 * 4096 + 7);
          }},
         {"an existing file renamed over a table", [&] { files::renameOver(folder + "/SPARE.dbf", folder + "/MOVES.dbf"); }},
+        {"a table made", [&] { dbf::createTable(folder + "/NEW.dbf", dbftest::dealDef()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

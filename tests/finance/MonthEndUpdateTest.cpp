@@ -620,6 +620,44 @@ TEST_F(MonthEndRun, TheOrganizationRecordIsNoRaffleSite) {
     EXPECT_EQ(told[0], negativeRaffleMessage("R00", amt("-12.00")));
 }
 
+// The window shows the last site computed: the last active site's account, and of the inventories the
+// last active site's raffle tickets (under their pseudo-site) with the site's name.
+TEST_F(MonthEndRun, TheLastSiteOfEachKindIsTheOneShown) {
+    organization();
+    const MonthEndUpdateResult r = run(1);
+    EXPECT_EQ(r.lastSiteCode, "003");
+    EXPECT_EQ(r.lastSiteName, "Lake Pub");
+    EXPECT_EQ(r.bingo.lastSite, "R03");
+    EXPECT_EQ(r.bingo.lastName, "Lake Pub");
+    EXPECT_EQ(r.bingo.last.endBal, amt("65.00"));
+}
+
+// With no active site (no raffle tickets to count) it is the last bingo site, active or not, with its
+// name and inventory.
+TEST_F(MonthEndRun, WithoutActiveSitesTheLastBingoSiteIsTheOneShown) {
+    site("000", "Lions Club", true, false);
+    site("001", "Corner Bar", false, true);
+    site("002", "VFW Hall", false, true);
+    fin("89", "002", day(12, 31, 2023), "40.00", kBingoInventoryPayTo);
+    const SiteBingoResult r =
+        siteBingo(dm->CheckInfo, dm->SiteInfo, dm->Inv_Info, MonthPeriod::of(2024, 1), "12345", {});
+    EXPECT_EQ(r.lastSite, "002");
+    EXPECT_EQ(r.lastName, "VFW Hall");
+    EXPECT_EQ(r.last.endBal, amt("40.00"));
+}
+
+// The update run with no one to tell (as the whole-or-nothing save runs it) still writes the month end
+// of a raffle site whose shortage it would have told.
+TEST_F(MonthEndRun, AShortageWithNoOneToTellItStillWritesTheMonthEnd) {
+    site("000", "Lions Club", true, false);
+    site("100", "Hilltop Inn", true, false);
+    fin("22", "R00", day(1, 9), "12.00");
+    monthEndUpdate({dm->CheckInfo, dm->SiteInfo, dm->DealInfo, dm->Inv_Info}, MonthPeriod::of(2024, 1), "12345", {});
+    const auto m = on(day(1, 31));
+    ASSERT_TRUE(m.count(key("89", "R00")));
+    EXPECT_EQ(m.at(key("89", "R00")).CHK_AMT, amt("-12.00"));
+}
+
 // Every "89" record of a site not marked for bingo on the previous or this month's last day is told,
 // once per site, wherever it stands among the day's other records.
 TEST_F(MonthEndRun, BingoInventoryOfASiteNotMarkedIsToldOncePerSite) {

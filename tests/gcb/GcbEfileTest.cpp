@@ -217,6 +217,8 @@ TEST(GcbRecords, PurposeCodesInShortForm) {
         {"a(026)", "26"},
         // Brackets with no number in them, as a copy of the data may hold: no code, and the file is still written.
         {"a()", ""}, {"a(  )t", ""}, {"a(x)", ""}, {"a(8t)", ""}, {"a(1 2)", ""},
+        // More than three figures is no code the Board numbers, however long.
+        {"a(1234)", ""}, {"a(99999999999)t", ""},
         // Brackets the wrong way round: nothing lies between them, so no code either.
         {"a)( 8", ""}, {"a)(20", ""}};
     const gcb::GcbEfileWriter w("12345", gcb::efileMonth(7, 2015));

@@ -374,6 +374,36 @@ TEST(TypedFields, ARefusedNumberShowsAgainWhatTheFieldHeldWhenThePersonCameIn) {
     EXPECT_EQ(ui::textOf(w.Field), "12");
 }
 
+// An amount too long and too large at once is told as too long; a second refusal is told and put back
+// as the first; a text keeps what the person typed before the refusal.
+TEST(TypedFields, EveryRefusalIsToldAndPutBackAndATextKeepsWhatWasTyped) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    ui::setupAmountEdit(w.Field, 7);
+    ui::setTextOf(w.Field, "0.00");
+    w.Field->selectAll();
+    w.Field->insert("12");
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Field, &in);
+    for (int round = 0; round < 2; ++round) {
+        w.Field->end(false);
+        host.expectMessage("TAKES AT MOST 7 CHARACTERS.");
+        w.Field->insert("34567890");
+        QApplication::processEvents();
+        EXPECT_EQ(ui::textOf(w.Field), "12") << round;
+    }
+    host.verifyAllConsumed();
+
+    ui::setupEdit(w.Field, 3);
+    ui::setTextOf(w.Field, "");
+    QApplication::sendEvent(w.Field, &in);
+    w.Field->insert("AB");
+    host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+    w.Field->insert("CD");
+    QApplication::processEvents();
+    EXPECT_EQ(ui::textOf(w.Field), "AB");
+}
+
 struct LargestCase {
     ui::FieldKind kind;
     int width;

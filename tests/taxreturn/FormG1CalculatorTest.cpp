@@ -537,7 +537,8 @@ TEST_F(G1Calculator, SeveralMonthsSumTheMonthlyCombinedTaxAndNameAMissingMonth) 
 }
 
 // The combined tax of several months can add up below zero when an "81" was typed negative: the
-// exempt raffle credit then pays nothing and is left whole; with none there is no Schedule ER.
+// exempt raffle credit then pays nothing and is left whole; with none there is no Schedule ER; a credit
+// typed below zero that only brings the credits level with the tax leaves nothing to carry.
 TEST_F(G1Calculator, SeveralMonthsBelowZeroLeaveTheExemptRaffleCreditWhole) {
     struct Case {
         const char* what;
@@ -548,6 +549,7 @@ TEST_F(G1Calculator, SeveralMonthsBelowZeroLeaveTheExemptRaffleCreditWhole) {
     const Case cases[] = {
         {"no exempt raffle credit: none left, no Schedule ER", nullptr, "0", false},
         {"a credit of 50: all of it left", "50", "50", true},
+        {"a credit typed as -200, as much as the tax: nothing carried on", "-200", "0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

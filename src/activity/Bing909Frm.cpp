@@ -300,6 +300,7 @@ void TBing909Frm::Prepare() {
     }
     showFigures();
     preparing_ = false;
+    entryShown();
     if (bingoSites_ == 0) {
         setTextOf(Site, "000");
         msg(kNoBingoSite);
@@ -654,6 +655,7 @@ void TBing909Frm::FinishedBtnClick() {
     const bool eBingo = activity::isEBingo(entries_.type);
     if (f.netSales.isZero()) {
         if (msg(kGrossZero, MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+            entryShown();  // the session is given up
             setModalResult(mrCancel);
             mQuit = true;
             return;
@@ -695,6 +697,7 @@ void TBing909Frm::FinishedBtnClick() {
         readyForNextSession();
     else
         PrintRecordBtn->show();
+    entryShown();
 }
 
 activity::BingoSession TBing909Frm::currentSession() const {
@@ -818,6 +821,30 @@ void TBing909Frm::readyForNextSession() {
 }
 
 void TBing909Frm::ClearBtnClick() { Prepare(); }
+
+// ---- closing ----
+
+std::string TBing909Frm::entryTexts() const {
+    std::string texts;
+    for (const QLineEdit* e : {Admission, Coupon, FloorSales, InCash, ByCheck, MerchValue, Attendance, ChkNum})
+        texts += textOf(e) + '\n';
+    // The e-bingo fee box shows a figure worked out, not one typed.
+    if (!activity::isEBingo(entries_.type)) texts += textOf(TheDeposit);
+    return texts;
+}
+
+std::optional<ui::Form::UnsavedQuestion> TBing909Frm::unsavedWork() {
+    // A session found again is never saved from here, and one that cannot be saved is not asked about.
+    if (findWindow_ || !FinishedBtn->isEnabled() || entryTexts() == shownEntry_) return std::nullopt;
+    return recordQuestion();
+}
+
+bool TBing909Frm::saveUnsavedWork() {
+    // A figure typed and not yet left is read first, as going to "&Finished" reads it.
+    if (!leaveFieldInHand(this)) return false;
+    FinishedBtnClick();
+    return !mQuit;
+}
 
 void TBing909Frm::ExitBtnClick() { setModalResult(mrCancel); }
 

@@ -19,7 +19,8 @@
 // previous site stays); the site's sales tax rate is taken whenever the site changes; the time of the
 // session is kept in FED_ID of a bingo site other than "000" only; the duplicate warning compares the
 // whole time and AM/PM; a number that does not read is told and not used; entering an amount selects
-// its text. Changing to a paper type clears the e-bingo prize balance and fee.
+// its text. Changing to a paper type clears the e-bingo prize balance and fee. Closing (Exit, Esc, the
+// close box) with figures typed and not saved asks whether to save them ("&Finished") first.
 
 #include <memory>
 #include <optional>
@@ -161,6 +162,10 @@ public:
     // The session as the window holds it (what a save writes and a print shows).
     activity::BingoSession currentSession() const;
 
+    // Figures typed and not saved are asked about however the window is closed; Yes is "&Finished".
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
+
 private:
     core::Amount* heldFor(QLineEdit* field);
     // Leaving a whole-number field: 0 to `most` is held, anything else told and not used.
@@ -175,6 +180,10 @@ private:
     void enterPrizeChecks();
     void showFound(const activity::FoundSession& found);
     void readOrganization();
+    // The session's typed figures as their fields show them, and as they showed when the window was
+    // made ready or the session saved.
+    std::string entryTexts() const;
+    void entryShown() { shownEntry_ = entryTexts(); }
 
     std::unique_ptr<Ui::Bing909Frm> form_;
     session::Registry& reg_;
@@ -192,4 +201,5 @@ private:
     int saves_ = 0;
     bool preparing_ = false;
     bool findWindow_ = false;  // opened to find a saved session: nothing of it is ever written
+    std::string shownEntry_;
 };

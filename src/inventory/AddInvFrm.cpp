@@ -78,6 +78,12 @@ TAddInvFrm::TAddInvFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(Other, [this] { OtherExit(); }, CancelBtn);
     onFieldExit(Check, [this] { CheckExit(); }, CancelBtn);
     onFieldExit(Site, [this] { SiteExit(); }, CancelBtn);
+    // An invoice typed and not saved is asked about when the window is closed other than by "E&xit".
+    editsFields({DistLic, Invoice, TheDate, DatePicker, Product, SlsTax, Other, BingoBox, Site, Check, Comment},
+                [this] {
+                    const ui::FlagGuard closing(savingToClose_);
+                    SaveBtnClick();
+                });
     FormCreate();
 }
 
@@ -133,6 +139,7 @@ void TAddInvFrm::resetForNewInvoice() {
     bold.setItalic(false);
     SaveBtn->setFont(bold);
     SaveBtn->setText("&Save");
+    fieldsShown();
     DistLic->setFocus();
 }
 
@@ -354,12 +361,15 @@ void TAddInvFrm::SaveBtnClick() {
     mSlsTax = c.record.SLS_TAX;
     mOther = c.record.OTHER;
     showTotals();
+    fieldsShown();  // stored: nothing left to ask about
     if (!c.record.BING_INV && !c.record.GAME_DUE.isNegative()) {
         // An invoice of games: its deals are entered next, then the next invoice is offered.
         reg_.MainFrm->mFromMain = false;
         reg_.EnterDealsFrm->mNewInvoice = c.record;
         reg_.EnterDealsFrm->ShowModal();
-        if (msg("ENTER ANOTHER INVOICE NOW?", MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+        // A save asked for by the window's closing closes it: no next invoice is offered.
+        if (!savingToClose_ &&
+            msg("ENTER ANOTHER INVOICE NOW?", MsgKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
             resetForNewInvoice();
             return;
         }
@@ -367,4 +377,7 @@ void TAddInvFrm::SaveBtnClick() {
     setModalResult(ui::mrOk);
 }
 
-void TAddInvFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
+void TAddInvFrm::CancelBtnClick() {
+    fieldsShown();  // what was typed is given up without a question
+    setModalResult(ui::mrCancel);
+}

@@ -10,7 +10,8 @@
 // first (inventory::checkNewInvoice): a text that is not a date, amount or check number, a missing
 // distributor or number, a zero product total or an invoice already on file stores nothing. A
 // negative product total is a credit. After an invoice of games the window offers the next invoice;
-// a bingo invoice or a credit closes it.
+// a bingo invoice or a credit closes it. "E&xit" gives up what was typed; any other closing with
+// something typed asks whether to save it (a save so asked for closes the window after the deal entry).
 //
 // "Read from file?" takes the invoice from the distributor's file instead (TAddInvDskFrm) and saves
 // it at once; the file read stays noted (TAddInvDskFrm.mReadInvoice) until this window closes.
@@ -98,6 +99,7 @@ private:
     // Tells the already-on-file note and sends the focus to "E&xit" when the distributor's invoice is on file.
     bool warnIfOnFile();
 
+    bool savingToClose_ = false;  // the save asked for by the window's closing: no next invoice is offered
     std::unique_ptr<Ui::AddInvFrm> form_;
     session::Registry& reg_;
     TdmForm& dm_;

@@ -320,6 +320,21 @@ void TEachDealFrm::ChageBtnClick() {
 }
 
 void TEachDealFrm::ExitBtnClick() {
-    reg_.EnterDealsFrm->mReadComplete = true;
-    setModalResult(mrOk);
+    // The entry is complete only when the window does close (a deal typed and not recorded is asked
+    // about first, and Cancel keeps the window open).
+    if (tryClose(mrOk)) reg_.EnterDealsFrm->mReadComplete = true;
+}
+
+std::optional<ui::Form::UnsavedQuestion> TEachDealFrm::unsavedWork() {
+    // A deal is typed once its serial is; the game, last sale and cost stay from the deal before.
+    if (core::trimmed(textOf(SerialNum)).empty()) return std::nullopt;
+    return recordQuestion();
+}
+
+bool TEachDealFrm::saveUnsavedWork() {
+    // A field typed and not yet left is checked first, as going to "&Record This" checks it.
+    if (!leaveFieldInHand(this)) return false;
+    const int recorded = count_;
+    RecordBtnClick();
+    return count_ > recorded;
 }

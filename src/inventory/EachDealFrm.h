@@ -11,7 +11,8 @@
 // A serial already on file for the same game is refused, whichever other games hold it too and in
 // whatever order; "&Record This" trims, right-justifies and tests the serial itself, so a deal keyed
 // and recorded without leaving the serial field is checked the same way. "E&xit/Quit" tells the
-// set-up that the entry is complete (mReadComplete); the close box does not.
+// set-up that the entry is complete (mReadComplete); the close box does not. A deal whose serial is
+// typed and not recorded is asked about however the window is closed (Yes records it).
 
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ public:
     void RecordBtnClick();
     void ChageBtnClick();
     void ExitBtnClick();
+
+    // A deal typed and not recorded is asked about however the window is closed; Yes is "&Record This".
+    std::optional<UnsavedQuestion> unsavedWork() override;
+    bool saveUnsavedWork() override;
 
 private:
     enum class SerialCheck { Refused, Accepted, NoteShown };

@@ -41,6 +41,10 @@ TAddDistFrm::TAddDistFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(mDistLic, [this] { mDistLicExit(); }, CancelBtn);
     onFieldExit(mName, [this] { mNameExit(); }, CancelBtn);
     onFieldExit(mPrice, [this] { mPriceExit(); }, CancelBtn);
+    // A distributor typed and not added is asked about when the window is closed other than by
+    // "&Cancel".
+    editsFields({mDistLic, mName, mArea, mPhone, mAddress, mCity, mState, mZip, mContact, mAlternate, mComment, mPrice},
+                [this] { SaveBtnClick(); });
     FormCreate();
 }
 
@@ -69,6 +73,7 @@ void TAddDistFrm::FormActivate() {
         setTextOf(mDistLic, mFromInvLic);
         mName->setFocus();
     }
+    fieldsShown();
 }
 
 void TAddDistFrm::FormClose() { dm_.DistInfo.close(); }
@@ -122,7 +127,11 @@ void TAddDistFrm::SaveBtnClick() {
     data::appendRecord(t, distributorRecord({licence, textOf(mName), textOf(mAddress), textOf(mCity), textOf(mState),
                                              textOf(mZip), textOf(mArea), textOf(mPhone), textOf(mContact),
                                              textOf(mAlternate), textOf(mComment), mGamePrice}));
+    fieldsShown();  // stored: nothing left to ask about
     setModalResult(ui::mrOk);
 }
 
-void TAddDistFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
+void TAddDistFrm::CancelBtnClick() {
+    fieldsShown();  // what was typed is given up without a question
+    setModalResult(ui::mrCancel);
+}

@@ -5,6 +5,7 @@
 // window the caller puts the licence it could not find, already padded, into mFromInvLic before
 // ShowModal; the licence field's checks then run only if the person goes back into that field.
 // Save refuses a record without a name, without a licence, or with a licence already on file.
+// "&Cancel" gives up what was typed; any other closing with something typed asks whether to save it.
 
 #include <memory>
 #include <string>

@@ -57,6 +57,11 @@ TAddGameFrm::TAddGameFrm(session::Registry& reg, QWidget* parent)
     onFieldEnter(mStdNet, [this] { mStdNetEnter(); });
     onFieldExit(mStdNet, [this] { mStdNetExit(); }, CancelBtn);
     onFieldExit(mStdPayout, [this] { mStdPayoutExit(); }, CancelBtn);
+    // A game typed and not added is asked about when the window is closed other than by "&Cancel".
+    editsFields({MfgID, MfgForm, mGameName, mNickName, mPlays, mPrice, mStdNet, mStdPayout}, [this] {
+        const ui::FlagGuard closing(savingToClose_);
+        OkBtnClick();
+    });
     FormCreate();
 }
 
@@ -128,6 +133,7 @@ void TAddGameFrm::startEntry() {
         setTextOf(MfgForm, core::upperCase(mFromDealMfgForm));
         mGameName->setFocus();
     }
+    fieldsShown();
 }
 
 void TAddGameFrm::FormClose() {
@@ -297,11 +303,15 @@ void TAddGameFrm::OkBtnClick() {
     }
     mPayoutValue = save.game.STD_PRIZES;
     data::appendRecord(t, save.game);
-    if (main_.mFromMain) {
+    fieldsShown();  // stored: nothing left to ask about
+    if (main_.mFromMain && !savingToClose_) {
         startEntry();
     } else {
         setModalResult(ui::mrOk);
     }
 }
 
-void TAddGameFrm::CancelBtnClick() { setModalResult(ui::mrCancel); }
+void TAddGameFrm::CancelBtnClick() {
+    fieldsShown();  // what was typed is given up without a question
+    setModalResult(ui::mrCancel);
+}

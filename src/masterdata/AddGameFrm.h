@@ -12,6 +12,10 @@
 // is accepted. "&Save" then builds the key from the fields as they stand and refuses it when it is
 // incomplete or already on file; it refuses plays or a price of 0 or less, a price above 10.00 and a
 // profit above the ideal gross, and stores the standard prizes as the ideal gross less the profit.
+//
+// "&Cancel" gives up what was typed. Esc, the close box or the program's closing with a game typed
+// asks whether to save it: Yes saves as "&Save" does and closes (a refused check keeps the window
+// open), No gives it up, Cancel keeps the window open.
 
 #include <memory>
 #include <optional>
@@ -88,6 +92,7 @@ private:
     // An amount field read as a number (an empty one as `emptyAs`); nullopt after telling the person.
     std::optional<core::Amount> readAmount(QLineEdit* field, const char* emptyAs);
 
+    bool savingToClose_ = false;  // the save asked for by the window's closing: no next game follows
     std::unique_ptr<Ui::AddGameFrm> form_;
     TdmForm& dm_;
     session::MainWindow& main_;

@@ -117,6 +117,12 @@ TAddSiteFrm::TAddSiteFrm(session::Registry& reg, QWidget* parent)
     connect(EPTBox, &QCheckBox::clicked, this, [this] { EPTBoxClick(); });
     connect(EinBooth, &QCheckBox::clicked, this, [this] { EinBoothClick(); });
     connect(EinBarOp, &QCheckBox::clicked, this, [this] { EinBarOpClick(); });
+    // A record typed and not added is asked about when the window is closed other than by "&Cancel".
+    editsFields({mOrgLic, mSite, mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone, mBusMgr, mSiteMgr,
+                 Email, FEDtaxID, MNtaxID, PrepTitle, PrepName, PrepFirm, PrepAc, PrepNumber, SalesTax, BoothPercent,
+                 BarOpPercent, DispenserPercent, EbingoPercent, RentBBingo, ActiveBox, BingoBox, LeasedSiteBox,
+                 BoothBox, BarBox, MachineBox, EPTBox, EinBooth, EinBarOp},
+                [this] { SaveBtnClick(); });
     FormCreate();
 }
 
@@ -190,6 +196,7 @@ void TAddSiteFrm::FormActivate() {
     mSalesTax = kStateSalesTax;
     setMode();
     for (QLineEdit* e : {mName, mAddress, mCity, mState, mZIP, mCounty, mAreaCode, mPhone}) e->clear();
+    fieldsShown();
     mName->setFocus();
 }
 
@@ -395,6 +402,7 @@ void TAddSiteFrm::SaveBtnClick() {
         FormActivate();
         return;
     }
+    fieldsShown();  // stored: nothing left to ask about
     msg(kMsgSiteSaved);
     setModalResult(ui::mrOk);
 }
@@ -451,5 +459,6 @@ void TAddSiteFrm::CancelBtnClick() {
     mSite->clear();
     ActiveBox->setChecked(false);
     BingoBox->setChecked(false);
+    fieldsShown();  // what was typed is given up without a question
     Close();
 }

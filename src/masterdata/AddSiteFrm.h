@@ -7,7 +7,8 @@
 // or beside a site already on file); afterwards it proposes the next site number. Fields are checked as
 // they are left (site number, phone, sales tax, percentages); Save raises a sales tax below its
 // county's minimum and refuses a missing name or a site number that is refused or already on file.
-// Nothing is stored until every Save check passes.
+// Nothing is stored until every Save check passes. "&Cancel" gives up what was typed; any other
+// closing with something typed asks whether to save it.
 
 #include <memory>
 #include <string>

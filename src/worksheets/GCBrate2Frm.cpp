@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
@@ -61,6 +63,10 @@ TGCBrate2Frm::TGCBrate2Frm(session::Registry& reg, QWidget* parent)
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    // Amounts typed or fetched and not saved are asked about however the worksheet is closed.
+    std::vector<QWidget*> typed;
+    for (int i = 0; i < kStarMonths; ++i) typed.insert(typed.end(), {A[i], D[i], E[i], B[i]});
+    editsFields(std::move(typed), [this] { SaveBtnClick(); });
     FormCreate();
 }
 
@@ -107,6 +113,7 @@ void TGCBrate2Frm::FormActivate() {
             }
     }
     for (int n = 1; n <= kStarMonths; ++n) showLine(n);
+    fieldsShown();
     CancelBtn->setFocus();
 }
 
@@ -219,6 +226,7 @@ void TGCBrate2Frm::SaveBtnClick() {
         msg(data::notSavedText(worksheets::kStarRatingSaveName, e.what()), MsgKind::Error);
         return;
     }
+    fieldsShown();
     SaveBtn->setText("Saved");
 }
 

@@ -9,8 +9,8 @@
 // one reads it as an amount (a text that is not one is told and the cell gets its text back), makes
 // F of the month D + E + B and works C, G and H of every month again. A double-click on a month box
 // (the boxes take no typing) fills the month from its saved Form G1 record and LG100C items, marks it,
-// works the year again and tells the two LG100C checks. Save writes the marked months; Exit saves
-// nothing.
+// works the year again and tells the two LG100C checks. Save writes the marked months. Closing (Exit,
+// Esc, the close box) with an amount typed or fetched and not saved asks whether to save it first.
 //
 // The cells are the arrays M, A, C, D, E, B, F, G, H: index n - 1 is the control of month n.
 //

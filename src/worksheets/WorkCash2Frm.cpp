@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <vector>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
@@ -63,6 +64,10 @@ TWorkCash2Frm::TWorkCash2Frm(session::Registry& reg, TWorkCashFrm& launcher, QWi
     connect(PrintThisBtn, &QPushButton::clicked, this, [this] { PrintThisBtnClick(); });
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    // Amounts typed or fetched and not saved are asked about however the worksheet is closed.
+    std::vector<QWidget*> typed;
+    for (int i = 0; i < kMonths; ++i) typed.insert(typed.end(), {A[i], C[i], D[i]});
+    editsFields(std::move(typed), [this] { SaveBtnClick(); });
     FormCreate();
 }
 
@@ -109,6 +114,7 @@ void TWorkCash2Frm::FormActivate() {
             if (stored[n]) entries_[n] = {stored[n]->A, stored[n]->C, worksheets::reimbursement(stored[n]->D)};
         CalcAll();
     }
+    fieldsShown();
     CancelBtn->setFocus();
 }
 
@@ -232,6 +238,7 @@ void TWorkCash2Frm::SaveBtnClick() {
         msg(data::notSavedText(worksheets::kCashShortageSaveName, e.what()), MsgKind::Error);
         return;
     }
+    fieldsShown();
     SavLab->setVisible(true);
 }
 

@@ -13,7 +13,8 @@
 // The cells are the arrays M, A, B, C, D, E, F, G, H: index n - 1 is the control of month n (A[0] is
 // A1). A month counts as changed once one of its cells was left with another amount or with an A or
 // C that is not 0, or once it was fetched; Save writes the changed months and every month already
-// stored (see saveCashShortageRows).
+// stored (see saveCashShortageRows). Closing (Exit, Esc, the close box) with an amount typed or
+// fetched and not saved asks whether to save it first.
 //
 // Made by the launcher's "&Begin" for one use.
 

@@ -63,6 +63,9 @@ protected:
             auto& w = dynamic_cast<TBing909Frm&>(f);
             EXPECT_TRUE(w.mNew909);
             drive(w);
+            // Figures left typed and not saved are given up as the script's end closes the window.
+            if (w.isVisible() && host.allConsumed() && w.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return static_cast<int>(ui::mrCancel);
         });
         main->MenuBingoSessionClick();

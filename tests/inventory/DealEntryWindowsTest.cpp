@@ -110,8 +110,11 @@ protected:
     }
     // Expects the keyed entry opened by the ready button, with `drive` inside it.
     void expectKeyedEntry(const std::function<void()>& drive, bool exitButton = true) {
-        host.expectModal("TEachDealFrm", [this, drive, exitButton](ui::Form&) {
+        host.expectModal("TEachDealFrm", [this, drive, exitButton](ui::Form& f) {
             drive();
+            // A deal left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             if (exitButton) {
                 each->ExitBtnClick();
                 // Left by its exit button, the entry is complete and the set-up offers the audit.
@@ -848,8 +851,11 @@ protected:
         setup->mInvDate = kMarch5;
         setup->GetSite->setText("001");
         TEnterDealsFrm::setItem(setup->GameTypeGroup, 0);  // pull-tabs
-        host.expectModal("TEachDealFrm", [&](ui::Form&) {
+        host.expectModal("TEachDealFrm", [&](ui::Form& f) {
             drive();
+            // A deal left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return static_cast<int>(ui::mrCancel);
         });
         each->ShowModal();

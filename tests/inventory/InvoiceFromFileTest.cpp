@@ -83,8 +83,11 @@ protected:
         add->ReadDiskBtnClick();
     }
     void inNewInvoice(const std::function<void()>& drive) {
-        host.expectModal("TAddInvFrm", [&](ui::Form&) {
+        host.expectModal("TAddInvFrm", [&](ui::Form& f) {
             drive();
+            // An invoice left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });
         add->ShowModal();

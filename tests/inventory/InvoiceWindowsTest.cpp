@@ -90,8 +90,11 @@ protected:
 
     // Runs a window modally with `drive` inside it.
     void run(ui::Form& w, const char* cls, const std::function<void()>& drive, int result = ui::mrCancel) {
-        host.expectModal(cls, [&](ui::Form&) {
+        host.expectModal(cls, [&](ui::Form& f) {
             drive();
+            // An entry left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return result;
         });
         w.ShowModal();

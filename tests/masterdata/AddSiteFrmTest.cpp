@@ -27,8 +27,11 @@ protected:
     }
     // Opens the window and runs `drive` inside it; a window still open afterwards is closed.
     void run(const std::function<void()>& drive) {
-        host.expectModal("TAddSiteFrm", [&](ui::Form&) {
+        host.expectModal("TAddSiteFrm", [&](ui::Form& f) {
             drive();
+            // A record left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });
         w->ShowModal();

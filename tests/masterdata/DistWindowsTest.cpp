@@ -53,8 +53,11 @@ protected:
     // Opens the add window from the main menu and drives it.
     void runAdd(const std::function<void()>& drive, bool fromMain = true) {
         main->mFromMain = fromMain;
-        host.expectModal("TAddDistFrm", [&](ui::Form&) {
+        host.expectModal("TAddDistFrm", [&](ui::Form& f) {
             drive();
+            // A distributor left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });
         add->ShowModal();

@@ -98,8 +98,11 @@ protected:
         main->mFromMain = true;
         main->mGameType = gameType;
         host.expectMessage(kInfoBox);  // shown as the window opens
-        host.expectModal("TAddGameFrm", [&](ui::Form&) {
+        host.expectModal("TAddGameFrm", [&](ui::Form& f) {
             drive();
+            // A game left typed and not saved is given up as the script's end closes the window.
+            if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });
         add->ShowModal();

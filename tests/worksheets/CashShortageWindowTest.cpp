@@ -46,6 +46,9 @@ protected:
             l.Site->setText(QString::fromStdString(site));
             host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
                 drive(dynamic_cast<TWorkCash2Frm&>(f));
+                // Amounts left typed and not saved are given up as the script's end closes the worksheet.
+                if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                    host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
                 return static_cast<int>(ui::mrCancel);
             });
             l.BeginBtnClick();

@@ -139,8 +139,11 @@ protected:
     void worksheet(const char* year, const std::function<void(TGCBrate2Frm&)>& drive) {
         launcher(Date::fromYmd(2024, 9, 1), [&](TGCBRatingFrm& l) {
             l.Year->setText(year);
-            host.expectModal("TGCBrate2Frm", [&](ui::Form&) {
+            host.expectModal("TGCBrate2Frm", [&](ui::Form& f) {
                 drive(*reg.GCBrate2Frm);
+                // Amounts left typed and not saved are given up as the script's end closes the worksheet.
+                if (f.isVisible() && host.allConsumed() && f.unsavedWork())
+                    host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
                 return static_cast<int>(ui::mrCancel);
             });
             l.BeginBtnClick();

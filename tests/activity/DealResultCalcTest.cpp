@@ -196,6 +196,9 @@ TEST(DealResultCalc, TypedFiguresAndDates) {
     EXPECT_EQ(DealResultCalc::readMoney(""), Amount());
     EXPECT_EQ(DealResultCalc::readMoney("-12.5"), money("-12.50"));
     EXPECT_EQ(DealResultCalc::readMoney("10.05"), money("10.05"));
+    EXPECT_EQ(DealResultCalc::readMoney("1234"), money("1234.00"));  // no decimals at all
+    EXPECT_EQ(DealResultCalc::readMoney("(1.50)"), money("-1.50"));  // what follows the decimals is no decimal
+    EXPECT_EQ(DealResultCalc::readMoney(" 1.75 "), money("1.75"));
     EXPECT_EQ(DealResultCalc::readMoney("10.500"), money("10.50"));  // zeros past the cents change nothing
     // Figures past the cents are refused, never rounded: not even those an amount to ten-thousandths drops.
     for (const char* bad : {"12.345", "10.005", "10.00001", "(1.50004)", "abc", "1,2"})

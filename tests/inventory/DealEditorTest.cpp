@@ -415,6 +415,10 @@ TEST(DealEditorSave, ANegativeUnsoldCountIsKeptOnlyAsShown) {
     EXPECT_NE(refused.problem.find("NOT A WHOLE NUMBER OF PLAYS"), std::string::npos) << refused.problem;
     typed.unsold = "7";
     EXPECT_EQ(checkDealSave(shown, asShown, typed).record.UNSOLD_TIC, 7);
+    typed.unsold = "12345";  // the field's five digits
+    EXPECT_EQ(checkDealSave(shown, asShown, typed).record.UNSOLD_TIC, 12345);
+    typed.unsold = "";  // blank is 0
+    EXPECT_EQ(checkDealSave(shown, asShown, typed).record.UNSOLD_TIC, 0);
 }
 
 // What the check gives is what the table stores, a move record's layout included.

@@ -246,6 +246,41 @@ TEST_F(DealEditorWindow, ValuesNobodyChangedAreWrittenBackAsRead) {
     EXPECT_EQ(dealOf("     400", "AB-1"), want400);
 }
 
+// Unsold plays take a whole count of up to five digits, blank being 0: each is shown as taken and
+// saved; a longer or a negative count is refused on leaving the field and nothing is saved.
+TEST_F(DealEditorWindow, TheUnsoldCountTakesUpToFiveDigits) {
+    const struct {
+        const char* typed;
+        const char* told;  // the refusal, or ""
+        const char* shownAfter;
+        std::int64_t stored;
+    } cases[] = {
+        {"", "", "0", 0},
+        {"12345", "", "12345", 12345},
+        {"99999", "", "99999", 99999},
+        {"123456", "'123456' IS NOT A NUMBER.", "123456", 99999},
+        {"-3", "'-3' IS NOT A NUMBER.", "-3", 99999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        run([&] {
+            find("200");
+            edit->Unsold->setText(c.typed);
+            if (*c.told) host.expectMessage(c.told);
+            edit->UnsoldExit();
+            EXPECT_EQ(shown(edit->Unsold), c.shownAfter);
+            if (*c.told) {
+                host.expectMessage("NOTHING IS SAVED");
+                edit->SaveBtnClick();
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            } else {
+                edit->SaveBtnClick();
+            }
+        });
+        EXPECT_EQ(dealOf("     200", "EF-3").UNSOLD_TIC, c.stored);
+    }
+}
+
 TEST_F(DealEditorWindow, SaveRefusesAnInvalidFieldAndStoresNothing) {
     const data::DealInfoRecord before = dealOf("     200", "EF-3");
     run([&] {

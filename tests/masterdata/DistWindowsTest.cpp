@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "SiteFixture.h"
+#include "data/RecordEdit.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/EditDistFrm.h"
 #include "masterdata/ViewDistFrm.h"
@@ -209,6 +210,67 @@ TEST_F(DistWindows, EditorRestoresEmptiedFieldsAndPadsTheLicence) {
     });
     EXPECT_EQ(distributors(), (std::vector<std::string>{"0012 SOUTH TABS", "0100 NORTH GAMES", "0300 WEST BOARDS"}));
     EXPECT_EQ(priceOf("0012"), amt("1.2346"));
+}
+
+// Each field of a distributor shows what the record holds; one field changed and saved is exactly the
+// change stored, the rest staying as it was read, the price to its last decimal included.
+TEST_F(DistWindows, EditorStoresTheOneFieldChanged) {
+    struct Case {
+        QLineEdit* TEditDistFrm::*field;
+        const char* typed;
+        std::string data::DistInfoRecord::*stored;  // nullptr: the price
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&TEditDistFrm::DistLic, "12", &data::DistInfoRecord::DIST_LIC, "0012"},
+        {&TEditDistFrm::NAME, "SOUTH TABS INC", &data::DistInfoRecord::NAME, "SOUTH TABS INC"},
+        {&TEditDistFrm::Address, "9 ELM ST", &data::DistInfoRecord::ADDRESS, "9 ELM ST"},
+        {&TEditDistFrm::City, "DULUTH", &data::DistInfoRecord::CITY, "DULUTH"},
+        {&TEditDistFrm::State, "WI", &data::DistInfoRecord::STATE, "WI"},
+        {&TEditDistFrm::Zip, "55802", &data::DistInfoRecord::ZIP, "55802"},
+        {&TEditDistFrm::Area, "218", &data::DistInfoRecord::AC, "218"},
+        {&TEditDistFrm::Phone, "555-0199", &data::DistInfoRecord::PHONE, "555-0199"},
+        {&TEditDistFrm::Contact, "ANN", &data::DistInfoRecord::PO_CONTACT, "ANN"},
+        {&TEditDistFrm::Alternate, "BOB", &data::DistInfoRecord::INVOICE_CT, "BOB"},
+        {&TEditDistFrm::Comment, "net 30", &data::DistInfoRecord::COMMENT, "net 30"},
+        {&TEditDistFrm::Price, "1.5", nullptr, "1.5000"},
+    };
+    dbf::Table& t = dm->DistInfo;
+    t.open();
+    datatest::appendRecord(t, {{"DIST_LIC", "0200"}, {"NAME", "SOUTH TABS"}, {"ADDRESS", "1 MAIN ST"},
+                               {"CITY", "MINNEAPOLIS"}, {"STATE", "MN"}, {"ZIP", "55401"}, {"AC", "612"},
+                               {"PHONE", "555-0100"}, {"PO_CONTACT", "JO"}, {"INVOICE_CT", "AL"},
+                               {"GAME_PRICE", "1.2345"}, {"COMMENT", " as agreed"}});
+    const data::DistInfoRecord was = data::DistInfoRecord::read(t);
+    t.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.open();
+        t.first();
+        data::postRecord(t, was);  // the distributor as it was before the change of the case before
+        t.close();
+        runList([&] {
+            select("0200");
+            host.expectModal("TEditDistFrm", [&](ui::Form&) {
+                QLineEdit* field = (*edit).*c.field;
+                EXPECT_EQ(shown(field), c.stored ? was.*c.stored : std::string("1.2345"));  // as read
+                field->setText(c.typed);
+                if (c.field == &TEditDistFrm::Price) edit->PriceExit();
+                edit->ApplyBtnClick();
+                return ui::mrCancel;
+            });
+            view->EditBtnClick();
+        });
+        data::DistInfoRecord expected = was;
+        if (c.stored)
+            expected.*c.stored = c.expected;
+        else
+            expected.GAME_PRICE = amt(c.expected);
+        t.open();
+        t.first();
+        EXPECT_EQ(data::DistInfoRecord::read(t), expected);
+        t.close();
+    }
 }
 
 TEST_F(DistWindows, EditorRefusesALicenceAnotherDistributorHas) {

@@ -216,12 +216,10 @@ public:
             Batch b;
             Tracked fresh;
             const bool first = it == files_.end();
-            if (first) {  // its length, its first page (the header every save of a table writes) and
-                          // its last (whose end mark a record added writes over): kept in one wait
+            if (first) {  // its length and its ends, in one wait
                 fresh.size = c.fileSize;
                 b.add({Track, *name, c.fileSize, {}});
-                keepPages(*name, fresh, 0, 1, c.read, b);
-                if (c.fileSize > 0) keepPages(*name, fresh, c.fileSize - 1, c.fileSize, c.read, b);
+                keepEnds(*name, fresh, c.read, b);
             }
             Tracked& t = first ? fresh : it->second;
             if (c.kind == files::ChangeKind::Write)
@@ -339,6 +337,15 @@ private:
         }
     }
 
+    // Kept at a file's first change, in the same wait: its first page (the header every save of a
+    // table writes) and its last two (the end mark a record added writes over, and the records and
+    // keys a save most often changes: the month's, the last ones added).
+    void keepEnds(const std::string& name, const Tracked& t, const std::function<void(std::uint64_t, char*, std::size_t)>& read,
+                  Batch& batch) {
+        keepPages(name, t, 0, 1, read, batch);
+        keepPages(name, t, t.size - std::min(t.size, kPage + 1), t.size, read, batch);
+    }
+
     // What is kept of a table's other file (its index, or its data file) ahead of its first change.
     struct Ahead {
         std::string name;
@@ -346,7 +353,7 @@ private:
         Batch batch;
     };
     // The other file of a table (`name` a .dbf: its index; `name` a .mdx: its data file) not kept
-    // yet: its length, its first page and its last, kept with the table's first change. A record of
+    // yet: its length and its ends (keepEnds), kept with the table's first change. A record of
     // the table written goes on into its index, most often into those pages (the header, the blocks
     // of the keys added last); and a table's first change of a session is its index's mark of an
     // open index, with the record to follow: their wait for the disk is then one. Nothing when it
@@ -370,8 +377,7 @@ private:
                     f.readAt(static_cast<std::int64_t>(at), dst, n);
                 };
                 a.batch.add({Track, a.name, a.tracked.size, {}});
-                keepPages(a.name, a.tracked, 0, 1, read, a.batch);
-                if (a.tracked.size > 0) keepPages(a.name, a.tracked, a.tracked.size - 1, a.tracked.size, read, a.batch);
+                keepEnds(a.name, a.tracked, read, a.batch);
                 return a;
             } catch (const Error&) {
             }

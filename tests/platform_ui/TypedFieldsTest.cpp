@@ -357,16 +357,25 @@ TEST(TypedFields, DayKeysGivenAfterTheWindowsChecksLetThemSeeEveryFocusChange) {
     EXPECT_EQ(picker.date(), QDate(2025, 1, 1));
 }
 
-// A number typed in an earlier visit of the field is what a refusal puts back, not the window's text.
-TEST(TypedFields, ARefusedNumberShowsAgainWhatTheFieldHeldWhenThePersonCameIn) {
-    test::ScriptedHost host;
-    TTypedProbeFrm w(host);
+namespace {
+
+// An amount field of seven characters holding "12", typed over its "0.00" in an earlier visit, entered again.
+void enterAmountTypedEarlier(TTypedProbeFrm& w, QFocusEvent& in) {
     ui::setupAmountEdit(w.Field, 7);
     ui::setTextOf(w.Field, "0.00");
     w.Field->selectAll();
     w.Field->insert("12");
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w.Field, &in);
+}
+
+}  // namespace
+
+// A number typed in an earlier visit of the field is what a refusal puts back, not the window's text.
+TEST(TypedFields, ARefusedNumberShowsAgainWhatTheFieldHeldWhenThePersonCameIn) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    enterAmountTypedEarlier(w, in);
     w.Field->end(false);
     host.expectMessage("TAKES AT MOST 7 CHARACTERS.");
     w.Field->insert("345678");
@@ -379,12 +388,8 @@ TEST(TypedFields, ARefusedNumberShowsAgainWhatTheFieldHeldWhenThePersonCameIn) {
 TEST(TypedFields, EveryRefusalIsToldAndPutBackAndATextKeepsWhatWasTyped) {
     test::ScriptedHost host;
     TTypedProbeFrm w(host);
-    ui::setupAmountEdit(w.Field, 7);
-    ui::setTextOf(w.Field, "0.00");
-    w.Field->selectAll();
-    w.Field->insert("12");
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w.Field, &in);
+    enterAmountTypedEarlier(w, in);
     for (int round = 0; round < 2; ++round) {
         w.Field->end(false);
         host.expectMessage("TAKES AT MOST 7 CHARACTERS.");

@@ -54,7 +54,6 @@ constexpr const char* kMsgNoInvoicesPaid =
 constexpr const char* kMsgInvoicesEqual =
     "CONFIRMING:  THIS CHECK AMOUNT DOES EQUAL\n\rTHE  INVOICE(s) TOTAL.\n\r\rTHIS CHECK HAS NOT BEEN SAVED YET.\n\r"
     "CLICK 'OK' TO CONTINUE.";
-constexpr int kActiveSites = 1;  // SITEINFO filter mode: SITE_ACT
 
 // "#A1, #B2": the invoices paid by a check, as its comment and messages name them.
 std::string invoiceList(const std::vector<std::string>& invoices) {

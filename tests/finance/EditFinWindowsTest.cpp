@@ -580,6 +580,51 @@ TEST_F(EditFinWindows, AnExpenseIsAllocatedAmongTheSitesExactly) {
     EXPECT_TRUE(payees().empty());  // an allocation remembers no payee
 }
 
+// The sites table as the window that opened this one left it: closed, or held open on the bingo
+// session's site, and the filter mode another window left set. The Allocate button and its shares
+// count every active site after the organization's record, a site typed is looked up among all the
+// sites, and the table is left open or closed as it was found.
+TEST_F(EditFinWindows, TheSitesAreReadWholeAndLeftAsFoundWhateverStateTheyWereIn) {
+    struct Case {
+        const char* what;
+        bool open;
+        int filterMode;  // the sites' filter reads it: 2 keeps the bingo sites alone
+    };
+    const Case cases[] = {
+        {"closed", false, 0},
+        {"held open on the session's site", true, 0},
+        {"closed, another window's filter mode left set", false, 2},
+        {"held open, another window's filter mode left set", true, 2},
+    };
+    setPercents({{"001", 50}, {"003", 50}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.open)
+            siteRecord("003");  // open, on the bingo hall
+        else
+            dm->SiteInfo.close();
+        dm->mTestType = c.filterMode;
+        const std::size_t before = records().size();
+        runAdd(recent(20), [&] {
+            EXPECT_TRUE(w->AllocateBtn->isVisibleTo(w));
+            EXPECT_EQ(dm->SiteInfo.active(), c.open);
+            typeRecord("0", "NAME", "10.00", "K", "1");  // an active site: no note
+            EXPECT_EQ(shown(w->Site), "001");
+            EXPECT_EQ(dm->SiteInfo.active(), c.open);
+            type(w->Site, "000");
+            w->SiteExit();
+            w->AllocateBtnClick();
+        });
+        EXPECT_EQ(dm->SiteInfo.active(), c.open);
+        const auto r = records();
+        ASSERT_EQ(r.size(), before + 2);
+        EXPECT_EQ(r[before].SITE, "001");
+        EXPECT_EQ(r[before + 1].SITE, "003");
+        EXPECT_EQ(r[before].CHK_AMT, amt("5"));
+        EXPECT_EQ(r[before + 1].CHK_AMT, amt("5"));
+    }
+}
+
 TEST_F(EditFinWindows, AnInvoiceCheckMarksTheInvoicesItPays) {
     dbf::Table& inv = dm->Inv_Info;
     inv.open();

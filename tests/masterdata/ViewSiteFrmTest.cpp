@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "data/RecordEdit.h"
 #include "masterdata/ViewSiteFrm.h"
 #include "SiteFixture.h"
 #include "support/ScriptedHost.h"
@@ -722,4 +723,116 @@ TEST_F(ViewSite, SavingTheOrganizationShowsItsNameInTheCaptionAtOnce) {
     main->MenuEditLicClick();
     EXPECT_EQ(text("000", "NAME"), "Lakeside Lions Club");
     EXPECT_EQ(text("000", "CITY"), "Ely");
+}
+
+// One field of a site's page or of the organization's page changed and saved is the one change
+// stored: every other field, the rates to their last decimal included, stays as it was read. A box
+// that clears what it governs (a rate, the bar's start bank, the games' place) clears that as well.
+TEST_F(ViewSite, OneFieldChangedIsTheOneChangeStored) {
+    using Rec = data::SiteInfoRecord;
+    addSites({{{"SITE", "003"}, {"NAME", "Full Hall"}, {"CHAR_LIC", "12345"}, {"ADDRESS", " 1 Main St"},
+               {"CITY", "Elk River"}, {"STATE", "MN"}, {"ZIP", "55330"}, {"COUNTY", "Anoka"}, {"AC", "763"},
+               {"PHONE", "555-0101"}, {"BUS_MNGR", "Ann"}, {"SITE_MNGR", "Bo"}, {"SITE_ACT", "T"}, {"SITE_BINGO", "T"},
+               {"BOOTH", "T"},
+               {"RENTPER", "8.1234"}, {"BAROP", "T"}, {"BANK_NAME", "NO"}, {"RENTMIN", "12.3456"},
+               {"MACHINE", "T"}, {"RENTSBINGO", "4.5678"}, {"TEST2", "T"}, {"TEST3", "T"},
+               {"CITYGAMTAX", "5.4321"}, {"RENTBBINGO", "6.7891"}, {"CITYSLSTAX", "7.2345"}, {"NEXTCHG", "No"},
+               {"MINN_ID", "No"}, {"SITE_TYPE", "40"}, {"LEASEOPT", "Y"}, {"START_DATE", "01/05/2024"}}});
+    struct Case {
+        const char* what;
+        const char* site;  // the record changed: "000" on the organization's page
+        std::function<void(TViewSiteFrm&)> change;
+        std::function<void(Rec&)> expected;
+    };
+    const auto typed = [](QLineEdit* TViewSiteFrm::*field, const char* text) {
+        return [=](TViewSiteFrm& f) { (f.*field)->setText(text); };
+    };
+    const auto rate = [](QLineEdit* TViewSiteFrm::*field, void (TViewSiteFrm::*exit)(), const char* text) {
+        return [=](TViewSiteFrm& f) {
+            (f.*field)->setText(text);
+            (f.*exit)();
+        };
+    };
+    const auto click = [](QCheckBox* TViewSiteFrm::*box) { return [=](TViewSiteFrm& f) { (f.*box)->click(); }; };
+    const Case cases[] = {
+        {"name", "003", typed(&TViewSiteFrm::mName, "Half Hall"), [](Rec& r) { r.NAME = "Half Hall"; }},
+        {"address", "003", typed(&TViewSiteFrm::mAddress, "2 Main St"), [](Rec& r) { r.ADDRESS = "2 Main St"; }},
+        {"city", "003", typed(&TViewSiteFrm::mCity, "Zimmerman"), [](Rec& r) { r.CITY = "Zimmerman"; }},
+        {"state", "003", typed(&TViewSiteFrm::mState, "WI"), [](Rec& r) { r.STATE = "WI"; }},
+        {"zip", "003", typed(&TViewSiteFrm::mZip, "55398"), [](Rec& r) { r.ZIP = "55398"; }},
+        {"county", "003", typed(&TViewSiteFrm::mCounty, "Isanti"), [](Rec& r) { r.COUNTY = "Isanti"; }},
+        {"area code", "003", typed(&TViewSiteFrm::mAreaCode, "612"), [](Rec& r) { r.AC = "612"; }},
+        {"phone", "003", typed(&TViewSiteFrm::mPhone, "555-0199"), [](Rec& r) { r.PHONE = "555-0199"; }},
+        {"contact", "003", typed(&TViewSiteFrm::mBusMgr, "Cy"), [](Rec& r) { r.BUS_MNGR = "Cy"; }},
+        {"site manager", "003", typed(&TViewSiteFrm::mSiteMgr, "Di"), [](Rec& r) { r.SITE_MNGR = "Di"; }},
+        {"sales tax", "003", rate(&TViewSiteFrm::SalesTax, &TViewSiteFrm::SalesTaxExit, "7.5"),
+         [](Rec& r) { r.CITYSLSTAX = amt("7.5"); }},
+        {"booth rent", "003", rate(&TViewSiteFrm::BoothPercent, &TViewSiteFrm::BoothPercentExit, "9"),
+         [](Rec& r) { r.RENTPER = amt("9"); }},
+        {"bar rent", "003", rate(&TViewSiteFrm::BarOpPercent, &TViewSiteFrm::BarOpPercentExit, "11"),
+         [](Rec& r) { r.RENTMIN = amt("11"); }},
+        {"dispenser rent", "003",
+         rate(&TViewSiteFrm::DispenserPercent, &TViewSiteFrm::DispenserPercentExit, "3"),
+         [](Rec& r) { r.RENTSBINGO = amt("3"); }},
+        {"electronic games rent", "003", rate(&TViewSiteFrm::EBingoPercent, &TViewSiteFrm::EBingoPercentExit, "6"),
+         [](Rec& r) { r.CITYGAMTAX = amt("6"); }},
+        {"bingo rent", "003", rate(&TViewSiteFrm::RentBBingo, &TViewSiteFrm::RentBBingoExit, "7"),
+         [](Rec& r) { r.RENTBBINGO = amt("7"); }},
+        {"active", "003", click(&TViewSiteFrm::ActiveBox), [](Rec& r) { r.SITE_ACT = false; }},
+        {"no bingo", "003", click(&TViewSiteFrm::BingoBox), [](Rec& r) { r.SITE_BINGO = false; }},
+        {"specific expenses", "003", click(&TViewSiteFrm::ExcludeBox), [](Rec& r) { r.TEST1 = true; }},
+        {"leased", "003", click(&TViewSiteFrm::LeasedSiteBox), [](Rec& r) { r.LEASEDSITE = true; }},
+        {"games by the bar", "003", click(&TViewSiteFrm::EinBarOp), [](Rec& r) { r.TEST3 = false; }},
+        {"bar's start bank", "003", click(&TViewSiteFrm::BarBoxBank), [](Rec& r) { r.BANK_NAME = "YES"; }},
+        {"tip board prizes", "003", click(&TViewSiteFrm::TBPrizeBox), [](Rec& r) { r.NEXTCHG = "Yes"; }},
+        {"pad prizes", "003", click(&TViewSiteFrm::PadPrizeBox), [](Rec& r) { r.MINN_ID = "Yes"; }},
+        {"no booth", "003", click(&TViewSiteFrm::BoothBox),
+         [](Rec& r) {
+             r.BOOTH = false;
+             r.RENTPER = Amount();
+         }},
+        {"no dispensers", "003", click(&TViewSiteFrm::MachineBox),
+         [](Rec& r) {
+             r.MACHINE = false;
+             r.RENTSBINGO = Amount();
+         }},
+        {"no electronic games", "003", click(&TViewSiteFrm::EPTBox),
+         [](Rec& r) {
+             r.TEST2 = false;
+             r.TEST3 = false;
+             r.CITYGAMTAX = Amount();
+         }},
+        {"organization's name", "000", typed(&TViewSiteFrm::mName, "Lakeside Lions Club"),
+         [](Rec& r) { r.NAME = "Lakeside Lions Club"; }},
+        {"organization's city", "000", typed(&TViewSiteFrm::mCity, "Anoka"), [](Rec& r) { r.CITY = "Anoka"; }},
+        {"organization's e-mail", "000", typed(&TViewSiteFrm::mEmail, "club@example.org"),
+         [](Rec& r) { r.FED_ID = "club@example.org"; }},
+        {"organization's federal id", "000", typed(&TViewSiteFrm::mTaxID, "41-7654321"),
+         [](Rec& r) { r.MINN_ID = "41-7654321"; }},
+        {"organization's Minnesota id", "000", typed(&TViewSiteFrm::mFEDID, "1112223"),
+         [](Rec& r) { r.BANK_ACCT = "1112223"; }},
+    };
+    const auto stored = [&](const char* site) {
+        const Rec r = Rec::read(siteRecord(site));
+        dm->SiteInfo.close();
+        return r;
+    };
+    const Rec org = stored("000"), site = stored("003");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool orgPage = std::string(c.site) == "000";
+        run([&] {
+            if (!orgPage)
+                for (int i = 0; i < 3; ++i) w->PageDnBtnClick();
+            ASSERT_EQ(shown(w->mSite), c.site);
+            c.change(*w);
+            w->ApplyBtnClick();
+        });
+        Rec expected = orgPage ? org : site;
+        c.expected(expected);
+        EXPECT_EQ(stored(c.site), expected);
+        // The record as it was, for the next case.
+        data::postRecord(siteRecord(c.site), orgPage ? org : site);
+        dm->SiteInfo.close();
+    }
 }

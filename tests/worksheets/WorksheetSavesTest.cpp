@@ -11,6 +11,7 @@
 #include "support/SaveTables.h"
 #include "worksheets/CashShortage.h"
 #include "worksheets/StarRating.h"
+#include "worksheets/WorksheetRows.h"
 
 using core::Date;
 
@@ -59,6 +60,23 @@ TEST_F(WorksheetSaves, TheStarRatingRowsAreWholeOrNotAtAll) {
     for (const data::FandWorkRecord& r : rows())
         if (r.FORW == "R") ++star;
     EXPECT_EQ(star, 3);
+}
+
+// Reading the organization's and a site's names, and the site counts of the cash shortage month, leave
+// the site file as they found it: closed when it was closed (a backup or a restore right after finds it
+// free), and still open for the window that held it open.
+TEST_F(WorksheetSaves, TheSiteFileIsLeftAsItWasFound) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held open" : "closed");
+        dm->closeAll();
+        if (held) dm->SiteInfo.open();
+        const worksheets::SiteBlock b = worksheets::readSiteBlock(*dm, "001");
+        EXPECT_EQ(b.orgName, "Lakeside Lions");
+        EXPECT_EQ(b.siteName, "Corner Bar");
+        EXPECT_EQ(dm->SiteInfo.active(), held);
+        EXPECT_EQ(worksheets::siteShares(*dm, "001").siteCount, 2);
+        EXPECT_EQ(dm->SiteInfo.active(), held);
+    }
 }
 
 }  // namespace

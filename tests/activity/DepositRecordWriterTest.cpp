@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/DepositRecordWriter.h"
+#include "data/DataFixture.h"
 
 using namespace activity;
 using core::Amount;
@@ -315,6 +316,91 @@ TEST(DepositRecordWriter, PartialRecords) {
     r = partialTotalRecord(t, "01234");
     EXPECT_EQ(r.COMMENT, "Total w/Merch.prize part");
     EXPECT_EQ(r.CHK_AMT, money("320.00"));
+}
+
+// The day's total stands in checking as the closing would write it after every deal saved: it follows
+// the running total, goes when the day comes to nothing, and a loss day stands as the loss check.
+class DayInChecking : public datatest::DataFixture {
+protected:
+    std::vector<data::CheckInfoRecord> inChecking() {
+        dbf::Table& t = dm->CheckInfo;
+        t.setIndexName("");
+        std::vector<data::CheckInfoRecord> out;
+        for (t.first(); !t.eof(); t.next()) out.push_back(data::CheckInfoRecord::read(t));
+        return out;
+    }
+    void save(DepositRecordWriter& w, DailyTotalInChecking& daily, const SavedDeal& deal) {
+        const std::vector<data::CheckInfoRecord> ended = w.dealSaved(deal);
+        daily.dealSaved(dm->CheckInfo, ended, w.pendingDay());
+    }
+};
+
+TEST_F(DayInChecking, TheDaysRecordFollowsEachSaveAndGoesWhenTheDayComesToNothing) {
+    dm->CheckInfo.open();
+    ClosingChoices c = choices(DepositMode::DailyTotal);
+    c.subtractLoss = true;
+    DepositRecordWriter w(c);
+    DailyTotalInChecking daily;
+
+    save(w, daily, saved("     101", day(3, 5), "100.00"));
+    std::vector<data::CheckInfoRecord> r = inChecking();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_AMT, money("100.00"));
+    EXPECT_EQ(r[0].ACCT_NUM, "00");
+
+    // A loss of the same size: the day comes to 0 and its record goes.
+    save(w, daily, saved("     102", day(3, 5), "-100.00"));
+    EXPECT_TRUE(inChecking().empty());
+
+    // A further loss: the day stands as the loss check the closing writes, not as a negative deposit.
+    save(w, daily, saved("     103", day(3, 5), "-40.00"));
+    r = inChecking();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "LC");
+    EXPECT_EQ(r[0].CHK_AMT, money("40.00"));
+    EXPECT_EQ(r[0].PAY_TO, "For #101,(102),(103)");
+
+    daily.closing(dm->CheckInfo, w.closing());
+    r = inChecking();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ACCT_NUM, "LC");
+    EXPECT_EQ(r[0].CHK_AMT, money("40.00"));
+}
+
+// A day that ends because a deal of another date comes is rewritten in its final form: a loss day
+// keeps its sign under the family's code (the loss check is the closing's alone).
+TEST_F(DayInChecking, ADayThatEndsIsRewrittenAsItsFinalRecord) {
+    dm->CheckInfo.open();
+    ClosingChoices c = choices(DepositMode::DailyTotal, ClosingFamily::TipBoards);
+    c.subtractLoss = true;
+    DepositRecordWriter w(c);
+    DailyTotalInChecking daily;
+    save(w, daily, saved("     101", day(3, 5), "-40.00", "0", 20));
+    ASSERT_EQ(inChecking().size(), 1u);
+    EXPECT_EQ(inChecking()[0].ACCT_NUM, "LC");  // as the closing would write it so far
+
+    save(w, daily, saved("     102", day(3, 6), "10.00", "0", 20));
+    daily.closing(dm->CheckInfo, w.closing());
+    const std::vector<data::CheckInfoRecord> r = inChecking();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].CHK_DATE, day(3, 5));
+    EXPECT_EQ(r[0].ACCT_NUM, "7A");
+    EXPECT_EQ(r[0].CHK_AMT, money("-40.00"));
+    EXPECT_EQ(r[0].PAY_TO, "For #(101)");
+    EXPECT_EQ(r[1].CHK_DATE, day(3, 6));
+    EXPECT_EQ(r[1].ACCT_NUM, "7A");
+    EXPECT_EQ(r[1].CHK_AMT, money("10.00"));
+}
+
+TEST_F(DayInChecking, ADayOfNothingWritesNothing) {
+    dm->CheckInfo.open();
+    // A loss without the loss choice is not summed: the day has nothing to write, at its save nor at closing.
+    DepositRecordWriter w(choices(DepositMode::DailyTotal));
+    DailyTotalInChecking daily;
+    save(w, daily, saved("     101", day(3, 5), "-25.00"));
+    EXPECT_TRUE(inChecking().empty());
+    daily.closing(dm->CheckInfo, w.closing());
+    EXPECT_TRUE(inChecking().empty());
 }
 
 }  // namespace

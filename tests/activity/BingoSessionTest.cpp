@@ -225,6 +225,30 @@ TEST(BingoSessionRecords, PaperTextsAndWhenNoDepositIsWritten) {
     s.site = "001";
     s.depositInChecking = false;  // "for the Site only"
     EXPECT_EQ(rows(s).size(), 3u);
+
+    // Coupons without floor sales are still named in the gross record (they are read back from it).
+    e = standard();
+    e.floorSales = Amount();
+    r = rows(session(e));
+    EXPECT_EQ(r[0].payTo, "BINGO Gross C$50.00 F$0.00");
+    // A link pool paid with no prize checks makes the prizes linked ones, with no site named.
+    e = standard();
+    e.merchandise = Amount();
+    e.linkPool = money("75");
+    r = rows(session(e));
+    EXPECT_EQ(r[1].payTo, "BINGO Linked Prizes report");
+    EXPECT_EQ(r[1].comment, "");
+    EXPECT_EQ(r[1].amount, "675.00");
+    // No deposit: no deposit record, and a loss check number left from a loss typed before is not used.
+    e = standard();
+    e.merchandise = Amount();
+    e.deposit = Amount();
+    s = session(e);
+    s.lossCheck = 77;
+    r = rows(s);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[2].payTo, "BINGO net/report");
+    EXPECT_EQ(r[2].amount, "0.00");
 }
 
 TEST(BingoSessionRecords, LossesAndTheBarMark) {
@@ -242,6 +266,9 @@ TEST(BingoSessionRecords, LossesAndTheBarMark) {
                            {"1C", "03/14/2025", "-40.00", "BINGO (Loss) #1234", "LAKESIDE HALL", 0, ""},
                            {"LC", "03/15/2025", "40.00", "BINGO Start-Bank Loss", "For 03/14/2025 at 7:00 PM", 1234, ""},
                        }));
+    s.outstanding = true;  // the loss check is marked outstanding as a deposit would be
+    EXPECT_EQ(rows(s)[3].mark, "*");
+    s.outstanding = false;
     s.lossCheck = 0;
     auto r = rows(s);
     ASSERT_EQ(r.size(), 3u);  // no loss check now
@@ -292,6 +319,20 @@ TEST(BingoSessionRecords, EBingoFeeAndPrizeReconciliation) {
     EXPECT_EQ(r[3].amount, "48.09");
     EXPECT_EQ(r[3].payTo, "To PILOT e-BINGO Fee & Tax");
     EXPECT_EQ(r[4], (Row{"99", "04/02/2025", "30.00", "To PILOT: MAR (F13, Owe)", "LAKESIDE HALL/e-Bingo Prizes", 0, "B"}));
+
+    // A deposit or a loss check typed before the session became e-bingo writes no record of its own:
+    // e-bingo's net goes to checking through its net record alone.
+    for (const char* deposit : {"500", "-40"}) {
+        BingoEntries left = eBingo(BingoType::Egs);
+        left.deposit = money(deposit);
+        s = session(left);
+        s.lossCheck = 77;
+        r = rows(s);
+        ASSERT_EQ(r.size(), 5u) << deposit;
+        EXPECT_EQ(r[3].code, " J") << deposit;
+        EXPECT_EQ(r[4].code, "99") << deposit;
+        EXPECT_EQ(r[4].payTo, "To EGS: Prize Reconciliation") << deposit;
+    }
 
     // Net receipts below 0: the net record carries them, and no fee is written.
     e.cash = money("1100");

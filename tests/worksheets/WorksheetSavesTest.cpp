@@ -46,6 +46,25 @@ TEST_F(WorksheetSaves, TheCashShortageRowsAreWholeOrNotAtAll) {
     EXPECT_EQ(shortage, 3);
 }
 
+// A month that has a row is written whatever it holds (its zeros too); a month without one gets a new
+// row only when it was typed or fetched and has a gross. The save tells how many rows it wrote.
+TEST_F(WorksheetSaves, TheCashShortageSaveWritesTheMonthsWithARowOrAChangedGross) {
+    std::array<worksheets::CashShortageSaveRow, worksheets::kMonths> rows;
+    for (int n = 0; n < worksheets::kMonths; ++n) rows[n] = {monthEnds[n], {}, false};
+    rows[0].line.A = usd("100");  // shown, neither typed nor fetched: no row
+    rows[2].changed = true;       // typed: a new row
+    rows[2].line.A = usd("300");
+    rows[3].changed = true;       // typed without a gross: no row
+    rows[3].line.C = usd("5");
+    EXPECT_EQ(worksheets::saveCashShortageRows(*dm, "001", "12345", rows), 2);
+    dm->closeAll();
+    std::vector<std::pair<Date, core::Amount>> written;
+    for (const data::FandWorkRecord& r : this->rows())
+        if (r.FORW == "C") written.emplace_back(r.MONTHEND, r.F01);
+    const std::vector<std::pair<Date, core::Amount>> expected{{monthEnds[1], core::Amount()}, {monthEnds[2], usd("300")}};
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(WorksheetSaves, TheStarRatingRowsAreWholeOrNotAtAll) {
     std::array<worksheets::StarRatingLine, worksheets::kStarMonths> lines{};
     std::array<bool, worksheets::kStarMonths> marked{};
@@ -76,6 +95,28 @@ TEST_F(WorksheetSaves, TheSiteFileIsLeftAsItWasFound) {
         EXPECT_EQ(dm->SiteInfo.active(), held);
         EXPECT_EQ(worksheets::siteShares(*dm, "001").siteCount, 2);
         EXPECT_EQ(dm->SiteInfo.active(), held);
+    }
+}
+
+// The shares of the cash shortage month: the active sites other than the organization and not left out
+// of the split, the bingo sites among them all (the paper is split among them), and whether the site
+// itself is left out.
+TEST_F(WorksheetSaves, TheSiteSharesOfTheCashShortageMonth) {
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+        const std::string site = data::SITEINFO::SITE.get(dm->SiteInfo);
+        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_BINGO.set(dm->SiteInfo, site == "001" || site == "002");
+        data::SITEINFO::TEST1.set(dm->SiteInfo, site == "003");
+        edit.post();
+    }
+    dm->SiteInfo.close();
+    for (const auto& [site, excluded] : std::vector<std::pair<std::string, bool>>{{"001", false}, {"003", true}}) {
+        SCOPED_TRACE(site);
+        const worksheets::SiteShares s = worksheets::siteShares(*dm, site);
+        EXPECT_EQ(s.siteCount, 1);
+        EXPECT_EQ(s.bingSites, 2);
+        EXPECT_EQ(s.excluded, excluded);
     }
 }
 

@@ -16,6 +16,12 @@ std::string licenceOf(const std::string& folder) {
     if (p.filename().empty()) p = p.parent_path();
     return p.filename().string();
 }
+
+std::vector<std::string> filesOf(std::initializer_list<const dbf::Table*> tables) {
+    std::vector<std::string> out;
+    for (const dbf::Table* t : tables) out.push_back(t->filePath());
+    return out;
+}
 }  // namespace
 
 std::string dataFolder(const TdmForm& dm) {
@@ -24,8 +30,8 @@ std::string dataFolder(const TdmForm& dm) {
     return *folder;
 }
 
-SaveUnit::SaveUnit(TdmForm& dm, const std::string& what)
-    : unit_(dataFolder(dm), licenceOf(dataFolder(dm)), what) {}
+SaveUnit::SaveUnit(TdmForm& dm, const std::string& what, std::initializer_list<const dbf::Table*> writes)
+    : unit_(dataFolder(dm), licenceOf(dataFolder(dm)), what, filesOf(writes)) {}
 
 std::string deleteWhole(TdmForm& dm, dbf::Table& t, const std::string& what) {
     return saveWhole(dm, what, [&] {

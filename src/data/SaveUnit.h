@@ -12,18 +12,24 @@
 // A crash in the middle is rolled back when the organization is next opened, and the person told which
 // save was undone. A unit begun inside another joins it.
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/dbf/Journal.h"
 
 class TdmForm;
+namespace dbf {
+class Table;
+}
 
 namespace data {
 
 class SaveUnit {
 public:
-    // `what`: the save as the person knows it, in capitals ("THE DEAL RESULTS").
-    SaveUnit(TdmForm& dm, const std::string& what);
+    // `what`: the save as the person knows it, in capitals ("THE DEAL RESULTS"). `writes`: the tables the
+    // save changes in place, kept with the journal's first entries (one wait for the disk for them all,
+    // not one at each table's first change; see dbf::journal::Unit).
+    SaveUnit(TdmForm& dm, const std::string& what, std::initializer_list<const dbf::Table*> writes = {});
     SaveUnit(const SaveUnit&) = delete;
     SaveUnit& operator=(const SaveUnit&) = delete;
 

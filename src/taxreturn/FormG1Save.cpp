@@ -74,7 +74,7 @@ FormG1SaveOutcome saveFormG1(TdmForm& dm, const FormG1Result& g, const FormG1Sav
     if (in.forMonths != 1) return writeFormG1Records(dm, g, in);  // refused, nothing written
     FormG1SaveOutcome out;
     try {
-        data::SaveUnit unit(dm, kFormG1SaveName);
+        data::SaveUnit unit(dm, kFormG1SaveName, {&dm.CheckInfo, &dm.Spreader});
         out = writeFormG1Records(dm, g, in);
         unit.commit();
     } catch (const std::exception& e) {

@@ -48,7 +48,7 @@ protected:
     }
     // A save of several records over both tables: changed, added, deleted, and one table packed.
     void save() {
-        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES", named);
         ASSERT_TRUE(deals.findKey("1005"));
         deals.edit();
         deals.field("SITE").setString("003");
@@ -61,11 +61,44 @@ protected:
         unit.commit();
     }
     std::string journalPath() const { return folder + "/" + dbf::journal::kFileName; }
+    // `change` made in a unit that the program's stop at the n-th change of the folder cuts short: its
+    // journal is left for the next start; the tables closed.
+    void crashIn(int n, const std::vector<std::string>& writes, const std::function<void()>& change) {
+        test::CrashAt crash(folder, n);
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES", writes);
+        try {
+            change();
+        } catch (const dbf::Error&) {
+        }
+        EXPECT_TRUE(crash.crashed());
+        EXPECT_FALSE(unit.rollBack());
+        deals.close();
+        moves.close();
+    }
+    // Deal 1005 written with `value` in `field`.
+    void setDeal(const char* field, const std::string& value) {
+        ASSERT_TRUE(deals.findKey("1005"));
+        deals.edit();
+        deals.field(field).setString(value);
+        deals.post();
+    }
 
     dbftest::TempFolder dir;
     std::string folder;
     dbf::Table deals, moves;
+    std::vector<std::string> named;  // the files save() says it will write
 };
+
+// The tables of a failure at each change, for the save naming the tables it writes, and not.
+class JournalTables : public Journal, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Journal::SetUp();
+        if (GetParam()) named = {folder + "/DEALS.dbf", folder + "/MOVES.dbf"};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Saves, JournalTables, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "NamingItsTables" : "NamingNone"; });
 
 TEST_F(Journal, AWholeUnitLeavesNoJournalAndEveryChange) {
     save();
@@ -114,7 +147,7 @@ TEST_F(Journal, AUnitThatChangesNothingWritesNoJournal) {
 
 // The disk fails at each change of the save in turn: the save fails, every file is as it was before
 // it, byte for byte, and the tables open on them read what the files hold.
-TEST_F(Journal, AFullDiskAtAnyChangeLeavesEveryFileAsItWas) {
+TEST_P(JournalTables, AFullDiskAtAnyChangeLeavesEveryFileAsItWas) {
     deals.close();
     moves.close();
     const test::Snapshot before = test::snapshot(folder);
@@ -168,7 +201,7 @@ TEST_F(Journal, AFullDiskAtAnyChangeLeavesEveryFileAsItWas) {
 // The program stops just before each change of the save in turn; the folder is then opened as at
 // start-up: every file is as before the save or as after the whole save, never between, and nothing of
 // the save is left behind.
-TEST_F(Journal, AStopAtAnyChangeIsUndoneAtTheNextStart) {
+TEST_P(JournalTables, AStopAtAnyChangeIsUndoneAtTheNextStart) {
     deals.close();
     moves.close();
     const test::Snapshot before = test::snapshot(folder, true);
@@ -261,7 +294,8 @@ TEST_F(Journal, TheNamesASaveChangedReachTheDiskBeforeItsJournalGoes) {
 }
 
 // The journal's bytes and its name are on the disk before the first table changes; at the end only
-// the files the save wrote are forced (not the index kept with its table and never written).
+// the files the save wrote are forced (not the index kept with its table and never written), and the
+// journal's removal is not waited for.
 TEST_F(Journal, TheJournalIsOnTheDiskBeforeTheFirstChangeAndOnlyWrittenFilesAreForcedAtTheEnd) {
     deals.close();
     deals.setExclusive(false);  // shared: its index is written whole, when its keys change
@@ -278,9 +312,150 @@ TEST_F(Journal, TheJournalIsOnTheDiskBeforeTheFirstChangeAndOnlyWrittenFilesAreF
     const std::size_t end = watch.names.size();
     unit.commit();
     const std::vector<std::string> atEnd(watch.names.begin() + end, watch.names.end());
-    EXPECT_EQ(atEnd, (std::vector<std::string>{"DEALS.dbf", kOwner}));  // the table, then the journal's removal
+    EXPECT_EQ(atEnd, (std::vector<std::string>{"DEALS.dbf"}));
     ASSERT_TRUE(deals.findKey("1005"));
     EXPECT_EQ(deals.field("BOX").asString(), "B7");
+}
+
+// A save that names the tables it writes keeps them all with its journal's first entries: one wait
+// for the disk before its first change, where each table's first change would wait again. A table
+// named and never changed is left as it is when the save is rolled back, its time of change too
+// (the one its index's mark names), now and at the next start after a crash.
+TEST_F(Journal, TheTablesASaveNamesAreKeptInItsFirstWait) {
+    const auto change = [&] {
+        setDeal("SITE", "003");
+        dbftest::addDeal(moves, {"CD-2", "2000", "003", 5, core::Date(), 2});
+        deals.flush();
+        moves.flush();
+    };
+    const auto journalWaits = [&](const std::vector<std::string>& writes) {
+        FlushWatch watch(journalPath());
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES", writes);
+        change();
+        EXPECT_TRUE(unit.rollBack());
+        return std::count(watch.names.begin(), watch.names.end(), dbf::journal::kFileName);
+    };
+    EXPECT_EQ(journalWaits({}), 2);
+    EXPECT_EQ(journalWaits({folder + "/DEALS.dbf", folder + "/MOVES.dbf"}), 1);
+    // a file elsewhere, or not there, named: nothing kept of it, the save as without it
+    EXPECT_EQ(journalWaits({dir.path() + "/DEALS.dbf", folder + "/NONE.dbf"}), 2);
+
+    deals.close();
+    moves.close();
+    const std::string spare = folder + "/SPARE.dbf";
+    fs::copy_file(folder + "/MOVES.dbf", spare);
+    const auto spareTime = fs::last_write_time(spare);
+    const test::Snapshot before = test::snapshot(folder, true);
+    open(deals, "DEALS");
+    open(moves, "MOVES");
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES", {spare, folder + "/MOVES.dbf"});
+        change();
+        EXPECT_TRUE(unit.rollBack());
+    }
+    EXPECT_EQ(fs::last_write_time(spare), spareTime);
+    crashIn(5, {spare, folder + "/MOVES.dbf"}, change);
+    EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+    EXPECT_EQ(fs::last_write_time(spare), spareTime);
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
+}
+
+// A made save's journal is removed without a wait for the disk. The first change of a file after the
+// save forces the folder's names first, once (a crash can then no longer bring the journal back to
+// roll the save back over that change); a change refused by the disk waits for them again. The next
+// unit's journal carries the removal with its own name, in its one wait before its first change; a
+// unit that changes nothing leaves it to the next change.
+TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
+    const auto change = [&](const std::string& box) {
+        setDeal("BOX", box);
+        deals.flush();
+    };
+    const auto unitSave = [&](const std::string& box) {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        change(box);
+        unit.commit();
+    };
+    // the flushes asked before the first change of `then`, and all the folder's flushes meanwhile
+    const auto watched = [&](const std::function<void()>& then) {
+        FlushWatch watch(journalPath());
+        then();
+        EXPECT_TRUE(watch.firstChange);
+        for (bool stood : watch.journalStood) EXPECT_FALSE(stood);
+        const std::vector<std::string> before(watch.names.begin(), watch.names.begin() + watch.firstChange.value_or(0));
+        return std::make_pair(before, std::count(watch.names.begin(), watch.names.end(), kOwner));
+    };
+    unitSave("B1");
+    EXPECT_EQ(watched([&] { change("B2"); }), std::make_pair(std::vector<std::string>{kOwner}, std::ptrdiff_t{1}));
+    EXPECT_EQ(watched([&] { change("B3"); }), std::make_pair(std::vector<std::string>{}, std::ptrdiff_t{0}));
+
+    unitSave("B4");
+    {
+        test::FailingFlush disk(folder, 1, kOwner);
+        EXPECT_THROW(change("B5"), dbf::Error);
+        EXPECT_TRUE(disk.failed());
+    }
+    const auto closing = watched([&] { deals.close(); });  // its mark of a clean close: a change
+    ASSERT_FALSE(closing.first.empty());
+    EXPECT_EQ(closing.first.back(), kOwner);
+    EXPECT_EQ(closing.second, 1);
+    open(deals, "DEALS");
+    ASSERT_TRUE(deals.findKey("1005"));
+    EXPECT_EQ(deals.field("BOX").asString(), "B4");
+
+    unitSave("B7");
+    {
+        dbf::journal::Unit nothing(folder, kOwner, "NOTHING");
+        nothing.commit();
+    }
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        FlushWatch watch(journalPath());
+        change("B8");
+        ASSERT_TRUE(watch.firstChange);
+        const std::vector<std::string> before(watch.names.begin(), watch.names.begin() + *watch.firstChange);
+        EXPECT_EQ(before, (std::vector<std::string>{dbf::journal::kFileName, kOwner}));
+        unit.commit();
+    }
+    EXPECT_EQ(watched([&] { change("B9"); }).first, std::vector<std::string>{kOwner});
+}
+
+// Keeps a copy of the journal as it stands just before its removal.
+class JournalCopy : public files::Gate {
+public:
+    explicit JournalCopy(std::string journal) : journal_(std::move(journal)) { files::addGate(this); }
+    ~JournalCopy() override { files::removeGate(this); }
+    void before(const files::Change& c) override {
+        if (c.kind == files::ChangeKind::Remove && c.path == journal_) bytes = files::readWhole(journal_).value_or("");
+    }
+    std::string bytes;
+
+private:
+    std::string journal_;
+};
+
+// A crash before a made save's removal of its journal reaches the disk brings the journal back: the
+// next start rolls the save back whole, to the files as they were before it, and names it.
+TEST_F(Journal, AJournalBackAfterAMadeSaveRollsItBackWhole) {
+    deals.close();
+    moves.close();
+    const test::Snapshot before = test::snapshot(folder, true);
+    open(deals, "DEALS");
+    open(moves, "MOVES");
+    std::string journal;
+    {
+        JournalCopy copy(journalPath());
+        save();
+        journal = copy.bytes;
+    }
+    deals.close();
+    moves.close();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(test::differences(before, test::snapshot(folder, true)), "");
+    std::ofstream(journalPath(), std::ios::binary) << journal;
+    const Recovery r = dbf::journal::recover(folder, kOwner);
+    EXPECT_EQ(r.outcome, Recovery::Outcome::Undone) << r.problem;
+    EXPECT_EQ(r.saveName, "THE DEAL MOVES");
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
 }
 
 // A record added to a table and its index is kept in the journal in few waits for the disk: the
@@ -331,7 +506,7 @@ TEST_F(Journal, AFailedFlushIsNeverTakenAsWritten) {
     const test::Snapshot after = test::snapshot(folder, true);
     ASSERT_GT(journalStood.size(), 5u);
     EXPECT_TRUE(journalStood.front());
-    EXPECT_FALSE(journalStood.back());
+    EXPECT_TRUE(journalStood.back());  // its removal reaches the disk with the next change
     struct Disk {
         const char* what;
         std::string name;  // of the file whose flushes fail; "" any
@@ -638,21 +813,38 @@ TEST_F(UntrustedJournal, AnIndexThatCannotBeWrittenIsNotKeptWithItsTable) {
     deals.close();
     EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
     // the program stops after the record's change: the next start undoes it
-    {
-        test::CrashAt crash(folder, 3);
-        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
-        try {
-            change();
-        } catch (const dbf::Error&) {
-        }
-        ASSERT_TRUE(crash.crashed());
-        EXPECT_FALSE(unit.rollBack());
-        deals.close();
-    }
+    crashIn(3, {}, change);
     ASSERT_TRUE(fs::exists(journalPath()));
     const Recovery r = dbf::journal::recover(folder, kOwner);
     EXPECT_EQ(r.outcome, Recovery::Outcome::Undone) << r.problem;
     EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
+}
+
+// A file the save would replace that the program cannot read (another user's, kept from it): the
+// journal cannot keep it, so it is not replaced; the save fails and what it made before is taken away.
+TEST_F(Journal, AFileThatCannotBeReadIsNotReplaced) {
+    deals.close();
+    moves.close();
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::all);
+    const std::string spare = folder + "/SPARE.dbf";
+    std::ofstream(spare, std::ios::binary) << "kept from the program";
+    fs::permissions(spare, fs::perms::owner_write);
+    const test::Snapshot before = test::snapshot(folder);
+    bool refused = false;
+    {
+        WithoutWriteRights user;
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        try {
+            files::writeNew(folder + "/NEW.dbf", {files::Piece{"new", 3}});
+            files::renameOver(folder + "/NEW.dbf", spare);
+        } catch (const dbf::Error& e) {
+            refused = std::string(e.what()).find("SPARE.dbf") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(fs::exists(journalPath()));
+    EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
 }
 
 // A table packed (its file replaced) and then written in place in the same save is put back as it
@@ -668,10 +860,7 @@ TEST_F(Journal, ATableReplacedAndThenWrittenIsPutBackAsBeforeTheSave) {
     {
         dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
         deals.pack();
-        ASSERT_TRUE(deals.findKey("1005"));
-        deals.edit();
-        deals.field("SITE").setString("003");
-        deals.post();
+        setDeal("SITE", "003");
         dbftest::addDeal(deals, {"CD-9", "3000", "004", 99, core::Date(), 3});
         deals.flush();
     }

@@ -152,18 +152,67 @@ void syncPaths(const std::vector<std::string>& paths, const std::vector<std::str
 }
 
 // Removes the journal of a save that is over (made, or undone). The save ends when the name is gone:
-// when the flush of the folder's names then fails, a crash before the system writes them may bring
-// the journal back, and the next start rolls it back and says so; the next unit's journal, whose name
-// is flushed before any table changes, carries the removal to the disk first. Throws when the journal
-// is still there.
-void removeJournal(const std::string& path) {
+// until the folder's names reach the disk (at once with `flushNames`; else before the next change,
+// see Removal), a crash may bring the journal back, and the next start rolls it back and says so; the
+// next unit's journal, whose name is flushed before any table changes, carries the removal to the
+// disk first. A failed flush of the names is no failure of the removal. Throws when the journal is
+// still there.
+void removeJournal(const std::string& path, bool flushNames) {
     try {
-        files::removeFile(path);
+        if (flushNames) {
+            files::removeFile(path);
+        } else {
+            if (files::anyGate()) files::beforeChange(files::Change{files::ChangeKind::Remove, path});
+            std::error_code ec;
+            fs::remove(io::nativePath(path), ec);
+            if (ec) throw files::Error(path, "Removing " + path + " failed: " + ec.message());
+        }
     } catch (const files::Error& e) {
         std::error_code ec;
         if (fs::exists(io::nativePath(path), ec) || ec) throw Error(ErrorKind::Io, e.path(), e.what());
     }
 }
+
+// The removal of a made save's journal, not yet on the disk. A crash before the system writes the
+// folder's names may bring that journal back; the next start then rolls that save back, whole, and
+// says so. What it must never roll back is a later change: the first change of any file after the
+// save forces the folder's names to the disk first (a failure refuses the change). A journal's own
+// making or removal needs no such wait: the next unit's journal is forced with the folder's names,
+// which carries the removal, before that unit changes anything.
+class Removal final : public files::Gate {
+public:
+    bool pending() const { return !journal_.empty(); }
+    const std::string& journal() const { return journal_; }
+    void set(const std::string& journal) {
+        journal_ = journal;
+        listen(true);
+    }
+    // A unit of the same folder carries the removal with its journal's name: no wait of its own.
+    void pause() { listen(false); }
+    void resume() { listen(pending()); }
+    void done() {
+        journal_.clear();
+        listen(false);
+    }
+    void before(const files::Change& c) override {
+        if (io::nativePath(c.path).filename() == kFileName) return;
+        files::syncFolderOf(journal_);
+        done();
+    }
+
+private:
+    void listen(bool on) {
+        if (on == listening_) return;
+        if (on)
+            files::addGate(this);
+        else
+            files::removeGate(this);
+        listening_ = on;
+    }
+    std::string journal_;
+    bool listening_ = false;
+};
+Removal g_removal;
 
 // What the journal knows of a file of the folder while the unit is open.
 struct Tracked {
@@ -198,8 +247,15 @@ public:
           folderNorm_(normal(folder_)), path_(join(folder_, kFileName)), pathNorm_(normal(path_)) {}
 
     const std::string& path() const { return path_; }
+    const std::string& pathNorm() const { return pathNorm_; }
     const std::string& folder() const { return folder_; }
     bool started() const { return started_; }
+
+    // Files the save said it will change in place: kept ahead with the journal's first entries.
+    void willWrite(const std::vector<std::string>& paths) {
+        for (const std::string& p : paths)
+            if (const auto name = nameOf(p)) named_.push_back(*name);
+    }
     const std::map<std::string, Tracked>& tracked() const { return files_; }
 
     void before(const files::Change& c) override {
@@ -226,17 +282,12 @@ public:
                 keepPages(*name, t, c.offset, c.offset + c.size, c.read, b);
             else
                 keepPages(*name, t, c.offset, t.size, c.read, b);
-            std::optional<Ahead> other;
-            if (first) other = otherFileAhead(*name);
-            if (other) {
-                b.bytes += other->batch.bytes;
-                b.count += other->batch.count;
-            }
-            appendEncoded(b.bytes, b.count);  // on the disk before the change is made
+            std::vector<Ahead> others;
+            if (first) keepOtherFile(*name, *name, others);
+            appendWith(*name, b, std::move(others));  // on the disk before the change is made
             Tracked& now = first ? files_.emplace(*name, std::move(fresh)).first->second : t;
             now.took(b.ranges);
             now.written = true;
-            if (other) files_.emplace(other->name, std::move(other->tracked)).first->second.took(other->batch.ranges);
             return;
         }
         case files::ChangeKind::Make:
@@ -271,7 +322,8 @@ public:
         if (namesChanged_) names.push_back(path_);
         syncPaths(changed, names);
         file_.close();
-        removeJournal(path_);
+        removeJournal(path_, false);
+        g_removal.set(path_);
     }
 
     void closeFile() { file_.close(); }
@@ -346,43 +398,78 @@ private:
         keepPages(name, t, t.size - std::min(t.size, kPage + 1), t.size, read, batch);
     }
 
-    // What is kept of a table's other file (its index, or its data file) ahead of its first change.
+    // What is kept of a file ahead of its first change (a table's other file, a file the save named).
     struct Ahead {
         std::string name;
         Tracked tracked;
         Batch batch;
     };
-    // The other file of a table (`name` a .dbf: its index; `name` a .mdx: its data file) not kept
-    // yet: its length and its ends (keepEnds), kept with the table's first change. A record of
-    // the table written goes on into its index, most often into those pages (the header, the blocks
-    // of the keys added last); and a table's first change of a session is its index's mark of an
-    // open index, with the record to follow: their wait for the disk is then one. Nothing when it
-    // cannot be read here; that file is then kept at its own first change.
-    std::optional<Ahead> otherFileAhead(const std::string& name) {
+    // Whether `name` is kept already, or by the entries about to be appended: the file the change is
+    // of (`changed`) and what `others` keep ahead.
+    bool taken(const std::string& name, const std::string& changed, const std::vector<Ahead>& others) const {
+        if (name == changed || files_.count(name)) return true;
+        return std::any_of(others.begin(), others.end(), [&name](const Ahead& a) { return a.name == name; });
+    }
+
+    // The file `name` of the folder, not kept yet: its length and its ends (keepEnds), read to be kept
+    // ahead of its first change. Nothing when it cannot be read and written here; it is then kept at
+    // its own first change, if any.
+    std::optional<Ahead> aheadOf(const std::string& name) {
+        Ahead a;
+        a.name = name;
+        io::File f;
+        try {
+            f.open(join(folder_, name));
+            if (!f.writable()) return std::nullopt;
+            a.tracked.size = f.size();
+            const auto read = [&f](std::uint64_t at, char* dst, std::size_t n) {
+                f.readAt(static_cast<std::int64_t>(at), dst, n);
+            };
+            a.batch.add({Track, name, a.tracked.size, {}});
+            keepEnds(name, a.tracked, read, a.batch);
+            return a;
+        } catch (const Error&) {
+        }
+        return std::nullopt;
+    }
+
+    // The other file of a table (`name` a .dbf: its index; `name` a .mdx: its data file), when not
+    // taken: added to `others`. A record of the table written goes on into its index, most often into
+    // the pages kept ahead (the header, the blocks of the keys added last); and a table's first change
+    // of a session is its index's mark of an open index, with the record to follow: their wait for
+    // the disk is then one.
+    void keepOtherFile(const std::string& name, const std::string& changed, std::vector<Ahead>& others) {
         const fs::path p = io::nativePath(name);
         std::string ext = p.extension().string();
         for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (ext != ".dbf" && ext != ".mdx") return std::nullopt;
+        if (ext != ".dbf" && ext != ".mdx") return;
         const bool data = ext == ".dbf";
         for (const char* suffix : {data ? ".mdx" : ".dbf", data ? ".MDX" : ".DBF"}) {
-            Ahead a;
-            a.name = p.stem().string() + suffix;
-            if (files_.count(a.name)) return std::nullopt;
-            io::File f;
-            try {
-                f.open(join(folder_, a.name));
-                if (!f.writable()) return std::nullopt;
-                a.tracked.size = f.size();
-                const auto read = [&f](std::uint64_t at, char* dst, std::size_t n) {
-                    f.readAt(static_cast<std::int64_t>(at), dst, n);
-                };
-                a.batch.add({Track, a.name, a.tracked.size, {}});
-                keepEnds(a.name, a.tracked, read, a.batch);
-                return a;
-            } catch (const Error&) {
+            const std::string other = p.stem().string() + suffix;
+            if (taken(other, changed, others)) return;
+            if (std::optional<Ahead> a = aheadOf(other)) {
+                others.push_back(std::move(*a));
+                return;
             }
         }
-        return std::nullopt;
+    }
+
+    // Appends the entries of a change of `changed` with what `others` keep ahead, in one wait; with
+    // the journal's first entries also what is kept ahead of the files the save named (and of their
+    // tables' other files). Then takes what the ahead entries keep.
+    void appendWith(const std::string& changed, Batch& b, std::vector<Ahead> others) {
+        if (!started_)
+            for (const std::string& name : named_) {
+                if (taken(name, changed, others)) continue;
+                if (std::optional<Ahead> a = aheadOf(name)) others.push_back(std::move(*a));
+                keepOtherFile(name, changed, others);
+            }
+        for (const Ahead& o : others) {
+            b.bytes += o.batch.bytes;
+            b.count += o.batch.count;
+        }
+        appendEncoded(b.bytes, b.count);
+        for (Ahead& o : others) files_.emplace(o.name, std::move(o.tracked)).first->second.took(o.batch.ranges);
     }
 
     // Keeps the whole file (or that there is none) before it is replaced, renamed or removed.
@@ -394,14 +481,16 @@ private:
         if (it != files_.end() && it->second.frozen) return;
         std::error_code ec;
         const bool exists = fs::is_regular_file(io::nativePath(path), ec);
+        Batch b;
         if (!exists) {
-            if (it == files_.end()) append({Absent, *name, 0, {}});
+            if (it == files_.end()) b.add({Absent, *name, 0, {}});
             // a file changed in place and then gone already: its whole bytes were kept when it went
         } else {
             std::optional<std::string> bytes = files::readWhole(path);
             if (!bytes) throw Error(ErrorKind::Io, path, "Reading " + path + " failed.");
-            append({Whole, *name, 0, std::move(*bytes)});
+            b.add({Whole, *name, 0, std::move(*bytes)});
         }
+        appendWith(*name, b, {});
         Tracked& t = files_[*name];
         t.frozen = true;
     }
@@ -450,6 +539,8 @@ private:
             throw Error(ErrorKind::Io, e.path(), e.what());
         }
         started_ = true;  // from here on a rollback reads it
+        // The journal's name on the disk carries an earlier save's removal of it with it.
+        if (g_removal.pending() && normal(g_removal.journal()) == pathNorm_) g_removal.done();
         file_.open(path_);
         end_ = head.size() + entries.size();
         count_ = n;
@@ -458,6 +549,7 @@ private:
     std::string folder_, owner_, name_, folderNorm_, path_, pathNorm_;
     std::unordered_map<std::string, std::optional<std::string>> names_;
     std::map<std::string, Tracked> files_;
+    std::vector<std::string> named_;  // the files the save said it will change
     io::File file_;
     std::uint64_t end_ = 0;
     std::uint32_t count_ = 0;
@@ -627,11 +719,26 @@ void apply(const std::string& folder, const Parsed& j, const std::map<std::strin
             }
             continue;
         }
+        // Bytes the file still holds as they were are left alone: a file kept ahead and never changed
+        // is not written at all (its times stay those its index's mark names).
         io::File f;
         f.open(path);
-        for (const Entry* e : plan.before) f.writeAt(static_cast<std::int64_t>(e->number), e->bytes.data(), e->bytes.size());
-        if (plan.size) f.truncate(*plan.size);
-        f.sync();
+        const std::uint64_t size = f.size();
+        bool wrote = false;
+        for (const Entry* e : plan.before) {
+            if (e->number + e->bytes.size() <= size) {
+                std::string now(e->bytes.size(), '\0');
+                f.readAt(static_cast<std::int64_t>(e->number), now.data(), now.size());
+                if (now == e->bytes) continue;
+            }
+            f.writeAt(static_cast<std::int64_t>(e->number), e->bytes.data(), e->bytes.size());
+            wrote = true;
+        }
+        if (plan.size && *plan.size != f.size()) {
+            f.truncate(*plan.size);
+            wrote = true;
+        }
+        if (wrote) f.sync();
     }
     const fs::path parent = fs::path(normal(folder)).parent_path();
     for (const Entry& e : j.entries) {
@@ -661,16 +768,21 @@ std::string keepAside(const std::string& path) {
 
 }  // namespace
 
-Unit::Unit(const std::string& folder, const std::string& owner, const std::string& name) {
+Unit::Unit(const std::string& folder, const std::string& owner, const std::string& name,
+           const std::vector<std::string>& writes) {
     if (g_active) {
         ++g_depth;
+        g_active->willWrite(writes);
         return;
     }
     g_active = new Active(folder, owner, name);
+    g_active->willWrite(writes);
     g_depth = 1;
     g_failed = false;
     g_undoFailed = false;
     outer_ = true;
+    // An earlier save's removal of this folder's journal goes to the disk with this unit's journal.
+    if (g_removal.pending() && normal(g_removal.journal()) == g_active->pathNorm()) g_removal.pause();
     files::addGate(g_active);
 }
 
@@ -691,6 +803,7 @@ void Unit::commit() {
     }
     Active* a = g_active;
     files::removeGate(a);
+    g_removal.resume();  // an earlier save's, when this unit changed nothing
     try {
         a->complete();
     } catch (const std::exception& e) {
@@ -718,6 +831,7 @@ bool Unit::rollBack() noexcept {
     g_active = nullptr;
     g_depth = 0;
     files::removeGate(a);
+    g_removal.resume();  // an earlier save's, when this unit changed nothing
     bool whole = true;
     try {
         std::map<std::string, Plan> plans;
@@ -732,7 +846,7 @@ bool Unit::rollBack() noexcept {
         try {
             if (a->started()) {
                 apply(a->folder(), j, plans);
-                removeJournal(a->path());
+                removeJournal(a->path(), true);
             }
         } catch (...) {
             detail::reloadOpenTables();
@@ -787,7 +901,7 @@ Recovery recover(const std::string& folder, const std::string& owner) {
     }
     try {
         apply(folder, j, plans);
-        removeJournal(path);
+        removeJournal(path, true);
         r.outcome = Recovery::Outcome::Undone;
     } catch (const std::exception& e) {
         r.outcome = Recovery::Outcome::Failed;

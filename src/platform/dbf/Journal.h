@@ -8,7 +8,10 @@
 // away, the journal keeps them; before a file is replaced, renamed or removed, the journal keeps the
 // whole file (or that there was none). What the journal keeps is forced to the disk before the change
 // is made. When the unit is complete the changed files are forced to the disk and the journal is
-// removed: that removal is the moment the save is made. A unit that ends without completing is rolled
+// removed: that removal is the moment the save is made. The removal reaches the disk with the next
+// change of any file (forced before it) or with the next unit's journal, not at once: a crash before
+// then may bring the journal back, and the next start rolls that save back, whole, and says so; no
+// later change is ever rolled back with it. A unit that ends without completing is rolled
 // back from the journal: every file as it was, the files it made removed, the tables open on them
 // read again; then the journal is removed.
 //
@@ -36,7 +39,13 @@ inline constexpr const char* kFileName = "SAVE.JNL";
 // the journal for the next start, see rolledBack()).
 class Unit {
 public:
-    Unit(const std::string& folder, const std::string& owner, const std::string& name);
+    // `writes`: files of the folder the save will change in place (a table's data file; its index goes
+    // with it). What puts them back (their lengths and their ends: the header, the last records and keys)
+    // is kept with the journal's first entries, in its first wait for the disk, instead of a wait of
+    // their own at their first change. A file not named is kept at its own first change; one named and
+    // not changed costs the reading of its ends and is left as it is.
+    Unit(const std::string& folder, const std::string& owner, const std::string& name,
+         const std::vector<std::string>& writes = {});
     ~Unit();
     Unit(const Unit&) = delete;
     Unit& operator=(const Unit&) = delete;

@@ -384,9 +384,11 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
         const std::vector<std::string> before(watch.names.begin(), watch.names.begin() + watch.firstChange.value_or(0));
         return std::make_pair(before, std::count(watch.names.begin(), watch.names.end(), kOwner));
     };
+    const auto flushedFirst = std::make_pair(std::vector<std::string>{kOwner}, std::ptrdiff_t{1});
+    const auto noneFlushed = std::make_pair(std::vector<std::string>{}, std::ptrdiff_t{0});
     unitSave("B1");
-    EXPECT_EQ(watched([&] { change("B2"); }), std::make_pair(std::vector<std::string>{kOwner}, std::ptrdiff_t{1}));
-    EXPECT_EQ(watched([&] { change("B3"); }), std::make_pair(std::vector<std::string>{}, std::ptrdiff_t{0}));
+    EXPECT_EQ(watched([&] { change("B2"); }), flushedFirst);
+    EXPECT_EQ(watched([&] { change("B3"); }), noneFlushed);
 
     unitSave("B4");
     {
@@ -402,21 +404,27 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
     ASSERT_TRUE(deals.findKey("1005"));
     EXPECT_EQ(deals.field("BOX").asString(), "B4");
 
-    unitSave("B7");
-    {
-        dbf::journal::Unit nothing(folder, kOwner, "NOTHING");
-        nothing.commit();
-    }
+    const auto nothing = [&] {
+        dbf::journal::Unit unit(folder, kOwner, "NOTHING");
+        unit.commit();
+    };
+    unitSave("B6");
+    nothing();
+    EXPECT_EQ(watched([&] { change("B7"); }), flushedFirst);
+    nothing();
+    EXPECT_EQ(watched([&] { change("B8"); }), noneFlushed);
+
+    unitSave("B9");
     {
         dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
         FlushWatch watch(journalPath());
-        change("B8");
+        change("B10");
         ASSERT_TRUE(watch.firstChange);
         const std::vector<std::string> before(watch.names.begin(), watch.names.begin() + *watch.firstChange);
         EXPECT_EQ(before, (std::vector<std::string>{dbf::journal::kFileName, kOwner}));
         unit.commit();
     }
-    EXPECT_EQ(watched([&] { change("B9"); }).first, std::vector<std::string>{kOwner});
+    EXPECT_EQ(watched([&] { change("B11"); }), flushedFirst);
 }
 
 // Keeps a copy of the journal as it stands just before its removal.
@@ -845,6 +853,37 @@ TEST_F(Journal, AFileThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(refused);
     EXPECT_FALSE(fs::exists(journalPath()));
     EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
+}
+
+// A journal the program cannot take away at the end of the save (the folder made read-only meanwhile):
+// the save is not made; the journal stays, and the next start, the folder writable again, undoes it.
+TEST_F(Journal, AJournalThatCannotBeRemovedLeavesTheSaveUndone) {
+    deals.close();
+    moves.close();
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& e : fs::directory_iterator(folder)) fs::permissions(e.path(), fs::perms::all);
+    const test::Snapshot before = test::snapshot(folder, true);
+    {
+        std::optional<WithoutWriteRights> user(std::in_place);
+        open(deals, "DEALS");
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        setDeal("SITE", "003");
+        deals.flush();
+        user.reset();  // the folder's owner takes the right away
+        fs::permissions(folder, fs::perms::others_write | fs::perms::group_write | fs::perms::owner_write, fs::perm_options::remove);
+        user.emplace();
+        EXPECT_THROW(unit.commit(), dbf::Error);
+        EXPECT_TRUE(dbf::journal::undoFailed());
+        user.reset();
+        fs::permissions(folder, fs::perms::all);
+        user.emplace();
+        deals.close();
+    }
+    ASSERT_TRUE(fs::exists(journalPath()));
+    const Recovery r = dbf::journal::recover(folder, kOwner);
+    EXPECT_EQ(r.outcome, Recovery::Outcome::Undone) << r.problem;
+    EXPECT_EQ(test::differences(before, test::snapshot(folder, true)), "");
 }
 
 // A table packed (its file replaced) and then written in place in the same save is put back as it

@@ -9,6 +9,7 @@
 #include "activity/OpenDealAudit.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
@@ -26,6 +27,11 @@ using core::Amount;
 namespace {
 
 std::string money(Amount a) { return core::formatFixed(a); }
+
+// The audit row keeps its amounts to four decimals: an entry takes at most these, as typed.
+constexpr int kEntryDecimals = 4;
+
+std::optional<Amount> readEntry(const std::string& text) { return core::typedAmount(core::trimmed(text), kEntryDecimals); }
 
 constexpr const char* kNoGame = "No Game Info.Found";
 constexpr const char* kNoGameNoSave =
@@ -124,7 +130,7 @@ void TAudit2Frm::showDeal() {
     mClosedDate = d.DATE_CLOSE;
     startBank_ = addedPrizes_ = cashNow_ = Amount();
     unsold_ = d.UNSOLD_TIC;
-    for (QLineEdit* e : {StartBank, Prizes, CashNow}) setTextOf(e, "0.00");
+    for (QLineEdit* e : {StartBank, Prizes, CashNow}) showStored(e, Amount(), "0.00");
     setTextOf(Unsold, std::to_string(unsold_));
     setTextOf(RecPrizes, money(d.TAX_PRIZES));
     setTextOf(RecCash, money(d.AMOUNT_DEP));
@@ -154,14 +160,18 @@ void TAudit2Frm::EntryEnter(QLineEdit* box) { entered_ = textOf(box); }
 
 void TAudit2Frm::amountExit(QLineEdit* box, Amount& into) {
     const std::string typed = core::trimmed(textOf(box));
-    const std::optional<Amount> a = Amount::fromTyped(typed);
-    if (!a) {
-        msg("THE AMOUNT [ " + typed + " ] IS NOT A LEGAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
-        into = Amount::fromTyped(entered_).value_or(into);
+    if (const std::optional<Amount> a = heldValue<Amount>(box, readEntry)) {
+        into = *a;
     } else {
-        into = a->roundedToCents();
+        msg(core::typedDecimals(typed) > kEntryDecimals
+                ? core::tooManyDecimalsMessage(typed, kEntryDecimals)
+                : "THE AMOUNT [ " + typed + " ] IS NOT A LEGAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
+        // The value on entry: the amount the box held, to its last decimal, while its text was the one shown.
+        setTextOf(box, entered_);
+        into = heldValue<Amount>(box, readEntry).value_or(into);
     }
-    setTextOf(box, money(into));
+    // Shown to the cent; the audit and its row take the amount as typed.
+    showStored(box, into, money(into));
     CheckDeal();
 }
 
@@ -226,7 +236,7 @@ void TAudit2Frm::SaveBtnClick() {
     showIf(SavedLab, true);
     // The entries as their boxes hold them now.
     for (auto [box, into] : {std::pair{StartBank, &startBank_}, {Prizes, &addedPrizes_}, {CashNow, &cashNow_}})
-        if (const std::optional<Amount> a = Amount::fromTyped(core::trimmed(textOf(box)))) *into = a->roundedToCents();
+        if (const std::optional<Amount> a = heldValue<Amount>(box, readEntry)) *into = *a;
     try {
         unsold_ = std::stoll(core::trimmed(textOf(Unsold)));
     } catch (const std::exception&) {

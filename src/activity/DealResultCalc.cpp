@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/DealGameType.h"
 
 namespace activity {
@@ -16,17 +17,6 @@ bool oneOf(int code, std::initializer_list<int> codes) {
     for (int c : codes)
         if (c == code) return true;
     return false;
-}
-
-// Whether a typed amount holds no figure past the cents: every decimal after the second is 0 ("10.50",
-// "10.500"; never "10.005" or "10.00001", which an amount read to ten-thousandths would round).
-bool centsOnly(const std::string& typed) {
-    const std::size_t point = typed.find('.');
-    if (point == std::string::npos) return true;
-    int place = 0;
-    for (std::size_t i = point + 1; i < typed.size() && std::isdigit(static_cast<unsigned char>(typed[i])); ++i)
-        if (++place > 2 && typed[i] != '0') return false;
-    return true;
 }
 
 }  // namespace
@@ -139,9 +129,7 @@ std::optional<std::int64_t> DealResultCalc::readUnsold(const std::string& typed,
 }
 
 std::optional<core::Amount> DealResultCalc::readMoney(const std::string& typed) {
-    const std::optional<core::Amount> a = core::Amount::fromTyped(typed);
-    if (!a || !centsOnly(typed)) return std::nullopt;
-    return a;
+    return core::typedAmount(typed, 2);
 }
 
 std::optional<core::Date> DealResultCalc::readTypedDate(const std::string& typed) {

@@ -9,6 +9,7 @@
 #include "reportframe/ReportPageFrame.h"
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/SaveUnit.h"
 #include "data/dmForm.h"
@@ -211,8 +212,7 @@ Amount TEtabRptFrm::amountExit(QLineEdit* box, Amount before) {
     const std::optional<Amount> a = EpullActivityCalc::readAmount(typed);
     if (!a) {
         if (Amount::fromTyped(typed))
-            msg("THE AMOUNT [ " + typed + " ] HAS MORE THAN TWO DECIMALS.\n\rTYPE IT IN DOLLARS AND CENTS: "
-                "NOTHING IS ROUNDED.\n\r\rCLICK 'OK' TO CONTINUE.");
+            msg(core::tooManyDecimalsMessage(typed, 2));
         else
             msg("THE AMOUNT [ " + typed + " ] IS NOT A LEGAL NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
         return before;

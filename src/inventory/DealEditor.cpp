@@ -2,6 +2,7 @@
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/DealGameType.h"
 #include "data/RecordEdit.h"
 #include "data/RecordIO.h"
@@ -240,7 +241,8 @@ DealSaveCheck checkTexts(const data::DealInfoRecord& shown, const DealEntryTexts
     if (!unsoldAsShown && (unsold.size() > 5 || unsold.find_first_not_of("0123456789") != std::string::npos))
         return refuse(DealField::Unsold, "Unsold Plays (count)", texts.unsold, "NOT A WHOLE NUMBER OF PLAYS");
 
-    // The amounts; an empty one is 0.00.
+    // The amounts; an empty one is 0.00. Each is stored to four decimals, as typed: more are refused,
+    // never rounded.
     struct AmountField {
         const std::string& text;
         DealField field;
@@ -254,10 +256,11 @@ DealSaveCheck checkTexts(const data::DealInfoRecord& shown, const DealEntryTexts
         {texts.gameCost, DealField::GameCost, "Game Cost", &d.GAME_COST},
     };
     for (const AmountField& a : amounts) {
-        core::Amount value;
-        if (!core::trimmed(a.text).empty() && !core::Amount::parse(a.text, value))
-            return refuse(a.field, a.label, a.text, "NOT AN AMOUNT");
-        *a.into = value.roundedToCents();  // what the field shows back is what is stored
+        const std::optional<core::Amount> value = core::typedAmount(a.text, kDealAmountDecimals);
+        if (!value && core::typedDecimals(a.text) > kDealAmountDecimals)
+            return refuse(a.field, a.label, a.text, "MORE THAN FOUR DECIMALS, AND NOTHING IS ROUNDED");
+        if (!value) return refuse(a.field, a.label, a.text, "NOT AN AMOUNT");
+        *a.into = *value;
     }
 
     // The dates, each a real day no later than the pickers' last one.

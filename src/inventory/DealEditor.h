@@ -175,7 +175,7 @@ struct DealSaveCheck {
 // "0001"); a move record's destination site to three behind one blank (empty " 00?") and its
 // invoice, the serial it moved, right-justified to nine characters (empty: eight blanks and "0").
 // Dates must read as dates no later than 01/01/2100; unsold plays as a whole number from 0 to 99999;
-// amounts as decimals, kept to the cent as the fields show them (a deposit may be negative, a loss);
+// amounts as decimals of at most four places, kept as typed (a deposit may be negative, a loss);
 // no text wider than its field.
 DealSaveCheck checkDealSave(const data::DealInfoRecord& shown, const DealEntryTexts& texts);
 // The check of a save in the editor, which showed the deal `shown` as the texts `asShown`: a value the

@@ -69,6 +69,10 @@ enum class SerialMatch { New, SameGame, OtherGame };
 // same deal twice), only on other games (a note), or not at all.
 SerialMatch serialOnFile(dbf::Table& dealInfo, const std::string& serial, const std::string& gameKey);
 
+// The decimals a deal's amounts are stored with (cost, last-sale prize, prizes paid, deposit): a typed
+// amount takes at most these, never rounded.
+inline constexpr int kDealAmountDecimals = 4;
+
 // The cost of a deal as typed: more than 351.00 is taken as typed in cents (12500 is 125.00), kept
 // to the cent.
 core::Amount dealCost(core::Amount typed);

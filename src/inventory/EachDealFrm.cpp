@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/SerialNumber.h"
 #include "data/WholeSave.h"
 #include "data/dmForm.h"
@@ -124,7 +125,7 @@ void TEachDealFrm::FormActivate() {
     for (QLineEdit* e : {MfgID, MfgForm, SerialNum, GameName}) e->clear();
     prevSerial_ = "0";
     checked_.clear();
-    setTextOf(LastSale, "0.00");
+    showStored(LastSale, core::Amount(), "0.00");
     showCost(core::Amount());
     MfgID->setFocus();
 }
@@ -237,10 +238,12 @@ void TEachDealFrm::SerialNumStep(int step) {
 }
 
 std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
-    const std::string text = textOf(field);
-    const auto value = parseAmountText(text);
+    const std::string text = core::trimmed(textOf(field));
+    const auto value = core::typedAmount(text, kDealAmountDecimals);
     if (!value) {
-        msg(notAnAmountMessage(core::trimmed(text)), MsgKind::Error);
+        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
+                                                                    : notAnAmountMessage(text),
+            MsgKind::Error);
         backToField(field);
         return std::nullopt;
     }
@@ -248,7 +251,8 @@ std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
 }
 
 void TEachDealFrm::LastSaleExit() {
-    if (const auto v = readAmount(LastSale)) setTextOf(LastSale, twoDecimals(*v));
+    if (leftAsShown(LastSale)) return;  // nothing typed over the prize shown
+    if (const auto v = readAmount(LastSale)) showStored(LastSale, *v, twoDecimals(*v));
 }
 
 void TEachDealFrm::CostExit() {
@@ -261,12 +265,16 @@ void TEachDealFrm::showCost(core::Amount cost) {
 }
 
 void TEachDealFrm::RecordBtnClick() {
-    CostExit();  // a cost recorded without leaving its field goes through the cents rule all the same, once
-    if (!leftAsShown(Cost)) return;  // a cost that does not read was told
-    const auto cost = readAmount(Cost);
-    if (!cost) return;
-    const auto lastSale = readAmount(LastSale);
-    if (!lastSale) return;
+    // The amounts as taken, to their last decimal (the fields show them to the cent). A cost recorded
+    // without leaving its field goes through the cents rule all the same, once.
+    CostExit();
+    const core::Amount* costTaken = storedWhileShown<core::Amount>(Cost);
+    if (!costTaken) return;  // a cost that does not read was told
+    const core::Amount cost = *costTaken;
+    LastSaleExit();
+    const core::Amount* lastSaleTaken = storedWhileShown<core::Amount>(LastSale);
+    if (!lastSaleTaken) return;
+    const core::Amount lastSale = *lastSaleTaken;
     // The serial as stored, whether or not the field was left: trimmed, right-justified, tested.
     const std::string serial = data::serialKey(textOf(SerialNum));
     if (serial.empty()) {
@@ -289,7 +297,7 @@ void TEachDealFrm::RecordBtnClick() {
     // the fields, to be recorded again.
     const KeyedSession session{distLic_, invoice_, site_, orgLic_, invDate_, mGameType};
     const std::string failed = data::saveWhole(dm_, "DEAL #" + core::trimmed(serial), [&] {
-        recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, *lastSale, *cost));
+        recordKeyedDeal(dm_.DealInfo, dm_.GameInfo, keyedDeal(session, key, serial, lastSale, cost));
     });
     if (!failed.empty()) {
         msg(failed, MsgKind::Error);
@@ -303,8 +311,8 @@ void TEachDealFrm::RecordBtnClick() {
     setTextOf(LastSer, serial);
     SerialNum->clear();
     checked_.clear();
-    showCost(*cost);
-    setTextOf(LastSale, twoDecimals(*lastSale));
+    showCost(cost);
+    showStored(LastSale, lastSale, twoDecimals(lastSale));
     MfgID->setFocus();
 }
 

@@ -12,10 +12,12 @@
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/DealGameType.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
+#include "inventory/DealEntry.h"
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
 #include "inventory/FindMovRecFrm.h"
@@ -199,7 +201,7 @@ void TEditDealFrm::clearFields() {
     showing_ = true;
     for (QLineEdit* e : {SerialNum, MfgForm, GameName, Site, ID, Box, DistLic, Invoice, Price, LSValue}) e->clear();
     GameTypeBox->setCurrentIndex(-1);
-    for (QLineEdit* e : {GameCost, LastSale, Prizes, Deposit}) setTextOf(e, "0.00");
+    for (QLineEdit* e : {GameCost, LastSale, Prizes, Deposit}) showStored(e, core::Amount(), "0.00");
     setTextOf(Unsold, "0");
     for (QDateEdit* d : {DateRecd, DateOpen, DateClosed, DateDepos}) setPickerDate(d, core::Date::nullDate());
     showing_ = false;
@@ -311,10 +313,10 @@ void TEditDealFrm::DisplayDeal() {
     setPickerDate(DateClosed, shown_.DATE_CLOSE);
     setPickerDate(DateDepos, shown_.DATE_DEPOS);
     setTextOf(Unsold, std::to_string(unsold_));
-    setTextOf(GameCost, amountText(gameCost_));
-    setTextOf(LastSale, amountText(lastSale_));
-    setTextOf(Prizes, amountText(prizes_));
-    setTextOf(Deposit, amountText(deposit_));
+    showStored(GameCost, gameCost_, amountText(gameCost_));
+    showStored(LastSale, lastSale_, amountText(lastSale_));
+    showStored(Prizes, prizes_, amountText(prizes_));
+    showStored(Deposit, deposit_, amountText(deposit_));
     showing_ = false;
     depositChanged_ = false;
 
@@ -401,17 +403,21 @@ void TEditDealFrm::UnsoldExit() {
 }
 
 std::optional<core::Amount> TEditDealFrm::readAmountField(QLineEdit* field, core::Amount& into) {
+    // Left as shown: the amount stays as it is held, to its last decimal.
+    if (const core::Amount* held = storedWhileShown<core::Amount>(field)) return into = *held;
     std::string text = core::trimmed(textOf(field));
-    if (text == amountText(into)) return into;  // left as shown: the amount stays as stored
     if (text.empty()) text = "0.00";
-    const auto value = parseAmountText(text);
+    const auto value = core::typedAmount(text, kDealAmountDecimals);
     if (!value) {
-        msg(notAnAmountMessage(text), MsgKind::Error);
+        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
+                                                                    : notAnAmountMessage(text),
+            MsgKind::Error);
         backToField(field);
         return std::nullopt;
     }
-    into = value->roundedToCents();
-    setTextOf(field, amountText(into));
+    // Taken as typed and shown to the cent; a save writes the amount taken, not the text shown.
+    into = *value;
+    showStored(field, into, amountText(into));
     return into;
 }
 
@@ -478,10 +484,15 @@ DealEntryTexts TEditDealFrm::enteredTexts() const {
     texts.invoice = textOf(Invoice);
     texts.box = textOf(Box);
     texts.unsold = textOf(Unsold);
-    texts.prizes = textOf(Prizes);
-    texts.deposit = textOf(Deposit);
-    texts.lastSale = textOf(LastSale);
-    texts.gameCost = textOf(GameCost);
+    // An amount field left as shown stands for the amount it holds, to its last decimal.
+    const auto amountEntered = [](const QLineEdit* field) {
+        const core::Amount* held = storedWhileShown<core::Amount>(field);
+        return held ? core::formatFixed(*held, kDealAmountDecimals) : textOf(field);
+    };
+    texts.prizes = amountEntered(Prizes);
+    texts.deposit = amountEntered(Deposit);
+    texts.lastSale = amountEntered(LastSale);
+    texts.gameCost = amountEntered(GameCost);
     texts.dateRecd = dateText(DateRecd);
     texts.dateOpen = dateText(DateOpen);
     texts.dateClosed = dateText(DateClosed);

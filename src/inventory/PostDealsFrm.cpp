@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
@@ -378,26 +379,32 @@ void TPostDealsFrm::SerialNumExit() {
     }
 }
 
-void TPostDealsFrm::CostExit() {
-    const auto typed = parseAmountText(textOf(Cost).empty() ? "0.00" : textOf(Cost));
+std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field, core::Amount held) {
+    const std::string text = core::trimmed(textOf(field));
+    // Left as shown: the amount stays as the file gave it (23.1250 shown as 23.13; 400.00 is no cents).
+    if (text == amountText(held)) return std::nullopt;
+    const auto typed = core::typedAmount(text, kDealAmountDecimals);
     if (!typed) {
-        msg(notAnAmountMessage(textOf(Cost)), MsgKind::Error);
-        backToField(Cost);
-        return;
+        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
+                                                                    : notAnAmountMessage(text),
+            MsgKind::Error);
+        backToField(field);
     }
-    cost_ = dealCost(*typed);
-    setTextOf(Cost, amountText(cost_));
+    return typed;
+}
+
+void TPostDealsFrm::CostExit() {
+    if (const auto typed = readAmount(Cost, cost_)) {
+        cost_ = dealCost(*typed);
+        setTextOf(Cost, amountText(cost_));
+    }
 }
 
 void TPostDealsFrm::LastSaleExit() {
-    const auto typed = parseAmountText(textOf(LastSale).empty() ? "0.00" : textOf(LastSale));
-    if (!typed) {
-        msg(notAnAmountMessage(textOf(LastSale)), MsgKind::Error);
-        backToField(LastSale);
-        return;
+    if (const auto typed = readAmount(LastSale, lastSale_)) {
+        lastSale_ = *typed;
+        setTextOf(LastSale, amountText(lastSale_));
     }
-    lastSale_ = *typed;
-    setTextOf(LastSale, amountText(lastSale_));
 }
 
 void TPostDealsFrm::ChangeBtnClick() {

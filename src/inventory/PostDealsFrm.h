@@ -8,6 +8,7 @@
 // game is refused.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     void ExitBtnClick();
 
 private:
+    // What the person typed over an amount field holding `held`, as typed (at most four decimals); nullopt
+    // when the field is left as shown, or after telling the person the text does not read.
+    std::optional<core::Amount> readAmount(QLineEdit* field, core::Amount held);
     void showCaption();
     // Shows the row at pos_ and checks its serial.
     void showRow();

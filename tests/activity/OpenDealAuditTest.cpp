@@ -210,6 +210,52 @@ TEST_F(Audit, ADealIsRightOnOrShortAndEachSaveAfterTheCashAddsARow) {
     EXPECT_EQ(deal("500").UNSOLD_TIC, 2400);
 }
 
+// The entries are taken as typed, to the four decimals the audit row keeps: shown to the cent, audited
+// and saved to their last decimal. One with more decimals is refused, saying the most it takes, and the
+// value on entry stays, to its last decimal as well.
+TEST_F(Audit, EntriesAreTakenAsTypedAndMoreThanFourDecimalsAreRefused) {
+    const struct {
+        QLineEdit* TAudit2Frm::*box;
+        const char* typed;
+        const char* shownAfter;
+        std::int64_t kept;  // ten-thousandths: the entry as the row holds it
+        const char* told;   // the refusal, or ""
+    } cases[] = {
+        {&TAudit2Frm::StartBank, "100.125", "100.13", 1001250, ""},
+        {&TAudit2Frm::StartBank, "-12.245", "-12.25", -122450, ""},
+        {&TAudit2Frm::Prizes, "0.0625", "0.06", 625, ""},
+        {&TAudit2Frm::CashNow, "1,080.12340", "1080.12", 10801234, ""},
+        {&TAudit2Frm::CashNow, "1080.00001", "12.13", 121250, "THE AMOUNT [ 1080.00001 ] HAS MORE THAN FOUR DECIMALS."},
+        {&TAudit2Frm::Prizes, "0.00005", "12.13", 121250, "TYPE IT WITH AT MOST FOUR DECIMALS: NOTHING IS ROUNDED."},
+    };
+    std::vector<std::int64_t> kept;
+    run([&](TAuditFrm& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            audit(w, "500", [&](TAudit2Frm& a) {
+                QLineEdit* box = a.*c.box;
+                if (*c.told) entry(a, box, "12.125");  // the value on entry
+                if (*c.told) host.expectMessage(c.told);
+                entry(a, box, c.typed);
+                EXPECT_EQ(shown(box), c.shownAfter);
+                a.SaveBtnClick();
+            });
+            kept.push_back(c.kept);
+        }
+    });
+    const auto r = rows();
+    ASSERT_EQ(r.size(), std::size(cases));
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(cases[i].typed);
+        // Deal 500: recorded prizes 1000.00, no deposits, 2400 plays at 1.00 with 2400 unsold.
+        const auto entered = core::Amount::fromRaw(kept[i]);
+        QLineEdit* TAudit2Frm::*box = cases[i].box;
+        EXPECT_EQ(r[i].ADD_PRIZES, box == &TAudit2Frm::StartBank ? entered : core::Amount());
+        EXPECT_EQ(r[i].TAX_PRIZES, amt("1000.00") + (box == &TAudit2Frm::Prizes ? entered : core::Amount()));
+        EXPECT_EQ(r[i].AMOUNT_DEP, box == &TAudit2Frm::CashNow ? entered : core::Amount());
+    }
+}
+
 TEST_F(Audit, FindingDealsByTopBottomAndSerial) {
     run([&](TAuditFrm& w) {
         host.expectMessage("NEED A NON-BLANK SERIAL #.");

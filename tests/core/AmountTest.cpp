@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Amount.h"
+#include "core/TypedAmount.h"
 
 using core::Amount;
 
@@ -176,6 +177,54 @@ TEST(Amount, TypedAmountsReadExactly) {
             EXPECT_EQ(a->raw(), *c.raw);
         }
     }
+}
+
+// An amount typed into a field that keeps fewer decimals is taken whole or refused, never rounded: the
+// decimals it needs are those up to its last figure other than 0.
+TEST(TypedAmount, ForAFieldOfSomeDecimalsItIsNeverRounded) {
+    const struct {
+        const char* text;
+        int needs;
+        std::optional<std::int64_t> cents;  // read for a field of two decimals
+        std::optional<std::int64_t> four;   // read for a field of four
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"12", 0, 120000, 120000},
+        {"12.", 0, 120000, 120000},
+        {"10.5", 1, 105000, 105000},
+        {"10.500", 1, 105000, 105000},
+        {"-10.05", 2, -100500, -100500},
+        {"10.005", 3, std::nullopt, 100050},
+        {"(1,234.5625)", 4, std::nullopt, -12345625},
+        {"0.00005", 5, std::nullopt, std::nullopt},
+        {"23.123400", 4, std::nullopt, 231234},
+        {"23.12340001", 8, std::nullopt, std::nullopt},
+        {"1.2.3", 1, std::nullopt, std::nullopt},  // no amount, whatever its decimals
+        {"1.0x", 0, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::typedDecimals(c.text), c.needs);
+        for (const auto& [decimals, want] : {std::pair{2, c.cents}, std::pair{4, c.four}}) {
+            const std::optional<Amount> a = core::typedAmount(c.text, decimals);
+            ASSERT_EQ(a.has_value(), want.has_value()) << decimals;
+            if (a) {
+                EXPECT_EQ(a->raw(), *want);
+            }
+        }
+    }
+}
+
+// The refusal says the most decimals the field takes, in dollars and cents for two.
+TEST(TypedAmount, TheRefusalSaysTheMostDecimalsTaken) {
+    EXPECT_EQ(core::tooManyDecimalsMessage(" 10.005 ", 2),
+              "THE AMOUNT [ 10.005 ] HAS MORE THAN TWO DECIMALS.\n\rTYPE IT IN DOLLARS AND CENTS: NOTHING IS "
+              "ROUNDED.\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_EQ(core::tooManyDecimalsMessage("23.12345", 4),
+              "THE AMOUNT [ 23.12345 ] HAS MORE THAN FOUR DECIMALS.\n\rTYPE IT WITH AT MOST FOUR DECIMALS: NOTHING "
+              "IS ROUNDED.\n\r\rCLICK 'OK' TO CONTINUE.");
+    EXPECT_NE(core::tooManyDecimalsMessage("1.25", 1).find("MORE THAN ONE DECIMAL.\n\rTYPE IT WITH AT MOST ONE DECIMAL:"),
+              std::string::npos);
 }
 
 // Shares of an amount by whole percentages add up to the amount exactly, the share that brings the

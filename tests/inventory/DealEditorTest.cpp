@@ -289,7 +289,7 @@ DealEntryTexts goodTexts() {
     t.box = "B7";
     t.unsold = "137";
     t.prizes = "281.50";
-    t.deposit = "-12.245";  // shown back as -12.25
+    t.deposit = "-12.245";  // shown as -12.25, stored as typed
     t.lastSale = "";
     t.gameCost = "25";
     t.dateRecd = "03/01/2024";
@@ -318,7 +318,7 @@ TEST(DealEditorSave, EveryFieldIsTakenFromTheWindowButTheDealsIdentity) {
     EXPECT_EQ(d.BOX, "B7");
     EXPECT_EQ(d.UNSOLD_TIC, 137);
     EXPECT_EQ(d.TAX_PRIZES, amt("281.50"));
-    EXPECT_EQ(d.AMOUNT_DEP, amt("-12.25"));
+    EXPECT_EQ(d.AMOUNT_DEP, Amount::fromRaw(-122450));
     EXPECT_EQ(d.ADD_PRIZES, Amount());
     EXPECT_EQ(d.GAME_COST, amt("25.00"));
     EXPECT_EQ(d.DATE_SITE, Date::fromYmd(2024, 3, 1));
@@ -390,6 +390,55 @@ TEST(DealEditorSave, AnyInvalidFieldIsRefusedByName) {
         const DealSaveCheck s = checkDealSave(data::DealInfoRecord{}, t);
         EXPECT_EQ(s.focus, c.focus) << c.text;
         EXPECT_NE(s.problem.find(c.label), std::string::npos) << s.problem;
+    }
+}
+
+// A typed amount is stored as typed, to the four decimals a deal's amounts keep: never rounded to the
+// cent, and one with more decimals is refused, saying the most the field takes.
+TEST(DealEditorSave, AnAmountIsTakenAsTypedToFourDecimalsAndMoreAreRefused) {
+    struct Case {
+        const char* text;
+        std::int64_t stored;  // ten-thousandths; ignored when refused
+        const char* refusal;  // a part of the refusal, or ""
+    };
+    const Case cases[] = {
+        {"23.125", 231250, ""},                  // under what the field keeps
+        {"23.1250", 231250, ""},                 // at it
+        {"0.0001", 1, ""},                       // its last place
+        {"-12.245", -122450, ""},                // a loss
+        {"23.12340", 231234, ""},                // a 0 past the fourth decimal changes nothing
+        {" (1,234.5625) ", -12345625, ""},       // pasted with blanks, thousands and parentheses
+        {"", 0, ""},                             // blank is 0
+        {"23.12345", 0, "MORE THAN FOUR DECIMALS"},
+        {"0.00005", 0, "MORE THAN FOUR DECIMALS"},
+        {"-12.24501", 0, "MORE THAN FOUR DECIMALS"},
+        {"12.3x", 0, "NOT AN AMOUNT"},
+    };
+    struct Field {
+        std::string DealEntryTexts::*text;
+        Amount data::DealInfoRecord::*stored;
+        DealField focus;
+    };
+    const Field fields[] = {
+        {&DealEntryTexts::prizes, &data::DealInfoRecord::TAX_PRIZES, DealField::Prizes},
+        {&DealEntryTexts::deposit, &data::DealInfoRecord::AMOUNT_DEP, DealField::Deposit},
+        {&DealEntryTexts::lastSale, &data::DealInfoRecord::ADD_PRIZES, DealField::LastSale},
+        {&DealEntryTexts::gameCost, &data::DealInfoRecord::GAME_COST, DealField::GameCost},
+    };
+    for (const Field& f : fields) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " in field " + std::to_string(int(f.focus)));
+            DealEntryTexts t = goodTexts();
+            t.*f.text = c.text;
+            const DealSaveCheck s = checkDealSave(data::DealInfoRecord{}, t);
+            if (*c.refusal) {
+                EXPECT_EQ(s.focus, f.focus);
+                EXPECT_NE(s.problem.find(c.refusal), std::string::npos) << s.problem;
+                continue;
+            }
+            ASSERT_EQ(s.problem, "");
+            EXPECT_EQ(s.record.*f.stored, Amount::fromRaw(c.stored));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -244,6 +245,67 @@ TEST_F(DealEditorWindow, ValuesNobodyChangedAreWrittenBackAsRead) {
     data::DealInfoRecord want400 = was400;
     want400.TAX_PRIZES = core::Amount::fromRaw(7002500);
     EXPECT_EQ(dealOf("     400", "AB-1"), want400);
+}
+
+// An amount typed or pasted is taken as typed, to the four decimals a deal keeps: shown to the cent and
+// stored to its last decimal, whether the field was left or not; one with more decimals is refused on
+// leaving the field and again at Save, saying the most it takes, and nothing is stored.
+TEST_F(DealEditorWindow, AnAmountIsStoredAsTypedAndMoreThanFourDecimalsAreRefused) {
+    enum class How { TypedAndLeft, PastedAndLeft, TypedAndSaved };
+    const struct {
+        QLineEdit* TEditDealFrm::*field;
+        void (TEditDealFrm::*exit)();
+        core::Amount data::DealInfoRecord::*stored;
+        How how;
+        const char* typed;
+        const char* shownAfter;
+        std::int64_t storedAfter;  // ten-thousandths; a refusal leaves the deal as it was
+        const char* told;          // the refusal, or ""
+    } cases[] = {
+        {&TEditDealFrm::Prizes, &TEditDealFrm::PrizesExit, &data::DealInfoRecord::TAX_PRIZES, How::TypedAndLeft,
+         "650.125", "650.13", 6501250, ""},
+        {&TEditDealFrm::Deposit, &TEditDealFrm::DepositExit, &data::DealInfoRecord::AMOUNT_DEP, How::TypedAndLeft,
+         "-12.245", "-12.25", -122450, ""},
+        {&TEditDealFrm::LastSale, &TEditDealFrm::LastSaleExit, &data::DealInfoRecord::ADD_PRIZES, How::TypedAndLeft,
+         "0.125", "0.13", 1250, ""},
+        {&TEditDealFrm::GameCost, &TEditDealFrm::GameCostExit, &data::DealInfoRecord::GAME_COST, How::TypedAndLeft,
+         "23.125", "23.13", 231250, ""},
+        {&TEditDealFrm::GameCost, &TEditDealFrm::GameCostExit, &data::DealInfoRecord::GAME_COST, How::TypedAndLeft,
+         "23.12340", "23.12", 231234, ""},
+        {&TEditDealFrm::Prizes, &TEditDealFrm::PrizesExit, &data::DealInfoRecord::TAX_PRIZES, How::PastedAndLeft,
+         "(1,234.5625)", "-1234.56", -12345625, ""},
+        {&TEditDealFrm::Prizes, &TEditDealFrm::PrizesExit, &data::DealInfoRecord::TAX_PRIZES, How::TypedAndSaved,
+         "650.125", "650.125", 6501250, ""},
+        {&TEditDealFrm::Deposit, &TEditDealFrm::DepositExit, &data::DealInfoRecord::AMOUNT_DEP, How::TypedAndLeft,
+         "150.00001", "150.00001", 0, "THE AMOUNT [ 150.00001 ] HAS MORE THAN FOUR DECIMALS."},
+        {&TEditDealFrm::Prizes, &TEditDealFrm::PrizesExit, &data::DealInfoRecord::TAX_PRIZES, How::PastedAndLeft,
+         "699.99995", "699.99995", 0, "TYPE IT WITH AT MOST FOUR DECIMALS: NOTHING IS ROUNDED."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const data::DealInfoRecord before = dealOf("     200", "EF-3");
+        run([&] {
+            find("200");
+            QLineEdit* field = (*edit).*c.field;
+            if (c.how == How::PastedAndLeft) {
+                field->selectAll();
+                QApplication::clipboard()->setText(c.typed);
+                field->paste();
+            } else {
+                field->setText(c.typed);
+            }
+            if (*c.told) host.expectMessage(c.told);
+            if (c.how != How::TypedAndSaved) ((*edit).*c.exit)();
+            EXPECT_EQ(shown(field), c.shownAfter);
+            if (*c.told) host.expectMessage("MORE THAN FOUR DECIMALS, AND NOTHING IS ROUNDED");
+            edit->SaveBtnClick();
+            EXPECT_EQ(edit->SavedLab->isHidden(), *c.told != '\0');
+            if (*c.told) host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+        });
+        data::DealInfoRecord want = before;
+        if (!*c.told) want.*c.stored = core::Amount::fromRaw(c.storedAfter);
+        EXPECT_EQ(dealOf("     200", "EF-3"), want);
+    }
 }
 
 // Unsold plays take a whole count of up to five digits, blank being 0: each is shown as taken and

@@ -771,6 +771,74 @@ TEST_F(DealEntryWindows, AnAmountThatDoesNotReadIsToldOnceAndNothingIsRecorded) 
     EXPECT_EQ(stored[0].ADD_PRIZES, amt("5"));
 }
 
+// The last-sale prize and the cost are recorded as typed, to the four decimals a deal keeps, whether
+// their fields were left or not; shown to the cent, they are carried to the next deal as taken. One with
+// more decimals is refused, saying the most it takes, and nothing is recorded.
+TEST_F(DealEntryWindows, AmountsAreRecordedAsTypedAndMoreThanFourDecimalsAreRefused) {
+    const struct {
+        const char* lastSale;  // nullptr: the field is left as it shows
+        const char* cost;
+        bool leaveFields;
+        const char* told;  // the refusal, or ""
+        const char* shownLastSale;
+        const char* shownCost;
+        std::int64_t storedLastSale;  // ten-thousandths
+        std::int64_t storedCost;
+    } cases[] = {
+        {"0.125", "23.125", true, "", "0.13", "23.13", 1250, 231250},
+        {nullptr, nullptr, true, "", "0.13", "23.13", 1250, 231250},   // carried to the next deal
+        {nullptr, nullptr, false, "", "0.13", "23.13", 1250, 231250},
+        {"-1.2345", "23.12340", false, "", "-1.23", "23.12", -12345, 231234},
+        {"(1,000.5)", "350.9999", true, "", "-1000.50", "351.00", -10005000, 3509999},
+        {"0.12345", nullptr, true, "THE AMOUNT [ 0.12345 ] HAS MORE THAN FOUR DECIMALS.", "", "", 0, 0},
+        {"0.00001", nullptr, false, "TYPE IT WITH AT MOST FOUR DECIMALS: NOTHING IS ROUNDED.", "", "", 0, 0},
+        {"1", "23.12345", true, "THE AMOUNT [ 23.12345 ] HAS MORE THAN FOUR DECIMALS.", "", "", 0, 0},
+    };
+    std::vector<std::pair<std::int64_t, std::int64_t>> recorded;
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            int serial = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(serial + 1);
+                each->MfgID->setText("WW");
+                each->MfgForm->setText("500MN");
+                each->SerialNum->setText(std::to_string(++serial).c_str());
+                if (c.lastSale) each->LastSale->setText(c.lastSale);
+                if (c.cost) each->Cost->setText(c.cost);
+                if (*c.told) host.expectMessage(c.told);
+                if (c.leaveFields) {
+                    each->LastSaleExit();
+                    each->CostExit();
+                }
+                if (!*c.told || !c.leaveFields) each->RecordBtnClick();
+                host.verifyAllConsumed();
+                if (*c.told) {
+                    // Told, and back in the field to mend: nothing recorded, the text kept.
+                    EXPECT_EQ(each->Count->text().toStdString(), std::to_string(recorded.size()));
+                    each->LastSale->setText("0");
+                    each->Cost->setText("0");
+                    each->LastSaleExit();
+                    each->CostExit();
+                    continue;
+                }
+                recorded.emplace_back(c.storedLastSale, c.storedCost);
+                EXPECT_EQ(shown(each->LastSale), c.shownLastSale);
+                EXPECT_EQ(shown(each->Cost), c.shownCost);
+            }
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), recorded.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(stored[i].SERIAL_NUM);
+        EXPECT_EQ(stored[i].ADD_PRIZES, core::Amount::fromRaw(recorded[i].first));
+        EXPECT_EQ(stored[i].GAME_COST, core::Amount::fromRaw(recorded[i].second));
+    }
+}
+
 TEST_F(DealEntryWindows, AGameNotOnFileCanBeAddedOnTheSpot) {
     // The adder opens on the deal's game, of the family being keyed in; the person may mend the form
     // (`form`, "" to keep it) and adds the rest.

@@ -355,6 +355,49 @@ TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
     EXPECT_EQ(deals[2].SITE, "003");
 }
 
+// The cost and last sale the file gives are recorded as it gives them when the person passes through
+// their boxes without changing them: 23.1250 shown as 23.13, and 400.00, which is no cost typed in cents.
+// An amount typed over them is taken as typed, to four decimals; more are refused, saying the most taken.
+TEST_F(PostDeals, AmountsPassedThroughAreKeptAndTypedOnesAreTakenAsTyped) {
+    std::vector<dbf::FieldDef> fields = diskPostFields();
+    for (dbf::FieldDef& f : fields)
+        if (f.name == "GCOST" || f.name == "LASTSALE") f.decimals = 4;
+    Row first = deal("A1", "3"), second = deal("A2", "3"), third = deal("A3", "3");
+    first["GCOST"] = "23.1250";
+    first["LASTSALE"] = "0.1250";
+    second["GCOST"] = "400.00";
+    writeDiskPost(files(), "Diskpost.dbf", {first, second, third}, fields);
+    runPoster([] {}, [&] {
+        EXPECT_EQ(post->Cost->text().toStdString(), "23.13");
+        EXPECT_EQ(post->LastSale->text().toStdString(), "0.13");
+        post->LastSaleExit();
+        post->CostExit();
+        post->RecordBtnClick();
+        EXPECT_EQ(post->Cost->text().toStdString(), "400.00");
+        post->CostExit();
+        EXPECT_EQ(post->Cost->text().toStdString(), "400.00");
+        post->RecordBtnClick();
+        post->Cost->setText("23.12345");
+        host.expectMessage("THE AMOUNT [ 23.12345 ] HAS MORE THAN FOUR DECIMALS.\n\rTYPE IT WITH AT MOST FOUR DECIMALS");
+        post->CostExit();
+        host.verifyAllConsumed();
+        post->Cost->setText("-23.125");
+        post->CostExit();
+        EXPECT_EQ(post->Cost->text().toStdString(), "-23.13");
+        post->LastSale->setText("1.0625");
+        post->LastSaleExit();
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordBtnClick();
+    });
+    const auto deals = all<data::DealInfoRecord>(dm->DealInfo);
+    ASSERT_EQ(deals.size(), 3u);
+    EXPECT_EQ(deals[0].GAME_COST, core::Amount::fromRaw(231250));
+    EXPECT_EQ(deals[0].ADD_PRIZES, core::Amount::fromRaw(1250));
+    EXPECT_EQ(deals[1].GAME_COST, amt("400.00"));
+    EXPECT_EQ(deals[2].GAME_COST, core::Amount::fromRaw(-231250));
+    EXPECT_EQ(deals[2].ADD_PRIZES, core::Amount::fromRaw(10625));
+}
+
 // A value of the shown deal refused as the person leaves its box keeps the focus there, its text
 // selected, so what is typed next replaces it: a serial the game already has (emptied), a cost or a
 // last sale that does not read.

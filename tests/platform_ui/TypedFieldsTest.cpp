@@ -283,6 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        QDate(2026, 11, 15)},
                       RangedPickerCase{0, 0, "111526", false, QDate(2026, 11, 15), "11/15/2026", QDate(2026, 11, 15),
                                        QDate(2100, 12, 31)},
+                      // A two-digit year the picker waited on, left past either end of the range: the
+                      // picker keeps the date it held (neither that year nor the range's end).
+                      RangedPickerCase{1980, 2000, "111520", true, QDate(2000, 11, 15), "11/15/2000"},
+                      RangedPickerCase{0, 0, "111520", true, QDate(2025, 11, 15), "11/15/2025", QDate(2020, 12, 1),
+                                       QDate(2100, 12, 31)},
                       RangedPickerCase{0, 0, "111520", true, QDate(2020, 11, 15), "11/15/2020", QDate(1980, 1, 1),
                                        QDate(2020, 11, 15)},
                       RangedPickerCase{0, 0, "111520", true, QDate(2020, 11, 15), "11/15/2020", QDate(2020, 11, 15),
@@ -355,6 +360,52 @@ TEST(TypedFields, DayKeysGivenAfterTheWindowsChecksLetThemSeeEveryFocusChange) {
     // A key that reaches the picker's own line edit steps the day too.
     QTest::keyClick(picker.findChild<QLineEdit*>(), Qt::Key_Minus);
     EXPECT_EQ(picker.date(), QDate(2025, 1, 1));
+}
+
+// A two-digit year the picker waited on is taken when it is left on the range's last day.
+TEST(TypedFields, APickerLeftOnTheLastDayOfItsRangeTakesIt) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    w.Picker->setDateRange(QDate(1980, 1, 1), QDate(2020, 11, 15));
+    ui::installDateStepKeys(w.Picker);
+    w.Picker->setDate(QDate(1999, 11, 15));
+    w.Picker->setFocus();
+    w.Picker->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w.Picker, "20");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Picker, &out);
+    EXPECT_EQ(w.Picker->date(), QDate(2020, 11, 15));
+}
+
+// Enter in a picker moves on to the next field, once, and presses no button of the window; "+" and "-"
+// step the day and leave the focus where it is.
+TEST(TypedFields, APickersKeysMoveOnOnceAndStepTheDayInPlace) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    auto* after = new QLineEdit(&w);
+    auto* last = new QLineEdit(&w);
+    auto* button = new QPushButton("&OK", &w);
+    static_cast<QGridLayout*>(w.layout())->addWidget(after, 2, 1);
+    static_cast<QGridLayout*>(w.layout())->addWidget(last, 3, 1);
+    static_cast<QGridLayout*>(w.layout())->addWidget(button, 4, 1);
+    button->setDefault(true);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    ui::installDateStepKeys(w.Picker);
+    ui::installDateStepKeys(nullptr);  // no picker: nothing to do
+    w.Picker->setDate(QDate(2025, 1, 1));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Picker->setFocus();
+    QTest::keyClick(w.Picker, Qt::Key_Plus);
+    QTest::keyClick(w.Picker, Qt::Key_Plus);
+    QTest::keyClick(w.Picker, Qt::Key_Minus);
+    EXPECT_EQ(w.Picker->date(), QDate(2025, 1, 2));
+    EXPECT_TRUE(QApplication::focusWidget() == w.Picker || QApplication::focusWidget() == w.Picker->findChild<QLineEdit*>());
+    QTest::keyClick(w.Picker, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(pressed, 0);
 }
 
 namespace {

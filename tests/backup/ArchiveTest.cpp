@@ -12,6 +12,7 @@
 #include "ArchiveFixture.h"
 #include "backup/AddBack.h"
 #include "backup/Archive.h"
+#include "backup/TableRows.h"
 #include "core/Text.h"
 #include "data/Filters.h"
 #include "data/Records.h"
@@ -132,6 +133,34 @@ TEST_F(ArchiveTest, ArchivingTheSameRecordsTwiceKeepsOneCopyOfEach) {
                               files)
                   .added,
               3);
+}
+
+// A record corrected in the table after it was archived (its amount another now) is a record of its
+// own: archived again, it is added beside the copy of its old state.
+TEST_F(ArchiveTest, ARecordThatDiffersOnlyInItsAmountIsNotTakenForTheArchivedOne) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    backup::Selection chosen = oldChecks(checks);
+    ASSERT_EQ(chosen.size(), 3u);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    checks.gotoBookmark(chosen.records[0]);
+    checks.edit();
+    data::CHECKINF::CHK_AMT.set(checks, data::CHECKINF::CHK_AMT.get(checks) + core::Amount::fromDollars(1));
+    checks.post();
+    chosen = oldChecks(checks);
+    const backup::ArchiveWritten again = backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    EXPECT_EQ(again.added, 1);
+    EXPECT_EQ(again.alreadyThere, 2);
+    EXPECT_EQ(f.fileSnapshot(archives + "A12345C.dbf").size(), 4u);
+}
+
+// A fault of the file system is told with the file it concerns, when it names one.
+TEST(ArchiveMessages, AFileSystemFaultNamesItsFile) {
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    EXPECT_EQ(backup::describeError(fs::filesystem_error("copy", fs::path("/x/A12345C.dbf"), full)),
+              full.message() + " (/x/A12345C.dbf)");
+    EXPECT_EQ(backup::describeError(fs::filesystem_error("copy", full)), full.message());
+    EXPECT_EQ(backup::describeError(std::runtime_error("THE DISK IS FULL")), "THE DISK IS FULL");
 }
 
 TEST_F(ArchiveTest, AGameADealTookUpMeanwhileIsNotDeleted) {

@@ -404,14 +404,15 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
     ASSERT_TRUE(deals.findKey("1005"));
     EXPECT_EQ(deals.field("BOX").asString(), "B4");
 
-    const auto nothing = [&] {
-        dbf::journal::Unit unit(folder, kOwner, "NOTHING");
+    const auto nothing = [&](const std::string& in) {
+        dbf::journal::Unit unit(in, kOwner, "NOTHING");
         unit.commit();
     };
     unitSave("B6");
-    nothing();
+    nothing(folder);
+    nothing(dir.path() + "/54321");  // another organization's
     EXPECT_EQ(watched([&] { change("B7"); }), flushedFirst);
-    nothing();
+    nothing(folder);
     EXPECT_EQ(watched([&] { change("B8"); }), noneFlushed);
 
     unitSave("B9");

@@ -201,16 +201,12 @@ public:
     }
 
 private:
+    // Among the gates (once) or not.
     void listen(bool on) {
-        if (on == listening_) return;
-        if (on)
-            files::addGate(this);
-        else
-            files::removeGate(this);
-        listening_ = on;
+        files::removeGate(this);
+        if (on) files::addGate(this);
     }
     std::string journal_;
-    bool listening_ = false;
 };
 Removal g_removal;
 

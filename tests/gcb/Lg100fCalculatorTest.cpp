@@ -252,7 +252,7 @@ protected:
         addCheck("00", "04/03/2024", "40", {{"SITE", "000"}, {"PAY_TO", "From EGS settlement"}});
         addCheck("00", "03/15/2024", "33", {{"SITE", "000"}, {"PAY_TO", "FROM EGS March"}});
         addCheck("99", "04/05/2024", "12", {{"SITE", "000"}, {"PAY_TO", "to egs weekly"}});
-        addCheck("99", "04/06/2024", "7", {{"SITE", "000"}, {"PAY_TO", "Bank service charge"}});
+        addCheck("99", "04/06/2024", "6", {{"SITE", "000"}, {"PAY_TO", "Bank service charge"}});
         addCheck("00", "04/07/2024", "9", {{"SITE", "000"}, {"PAY_TO", "To EGS refund"}});
         addCheck("99", "04/08/2024", "5", {{"SITE", "000"}, {"PAY_TO", "From Pilot adjustment"}});
         addRow("02/29/2024", {{"F09", "8"}, {"F10", "9"}, {"F17", "15"}, {"F13", "17"}, {"F30", "-3"}});

@@ -51,6 +51,8 @@ TEST(OutstandingRules, TotalsAndColumnsByCode) {
         {"LC", "001", "-20.00", "-20.00", "0", C::Deposit, C::Deposit},  // signed in the totals
         {"80", "000", "999.00", "0", "0", C::None, C::None},
         {"1C", "001", "400.00", "0", "0", C::None, C::None},
+        {" N", "000", "12.00", "0", "0", C::None, C::None},  // a letter past the expense lines moves nothing
+        {" Z", "000", "-12.00", "0", "0", C::None, C::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + "/" + c.site + " " + c.amount);
@@ -185,7 +187,9 @@ TEST_F(OutstandingItems, ARowFindsItsOwnRecordOrNone) {
         edit.post();
     }
     dm->CheckReg.first();
+    dm->CheckInfo.gotoBookmark(2);
     EXPECT_EQ(itemOfRow(dm->CheckInfo, map, dm->CheckReg.recNo(), data::CheckRegRecord::read(dm->CheckReg)), 0);
+    EXPECT_EQ(dm->CheckInfo.recNo(), 2) << "the items stay where they were when the row's item is not found";
     dm->CheckInfo.gotoBookmark(2);
     dm->CheckInfo.deleteRecord();
     dm->CheckReg.next();

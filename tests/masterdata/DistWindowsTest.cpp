@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "SiteFixture.h"
 #include "data/RecordEdit.h"
@@ -256,7 +258,7 @@ TEST_F(DistWindows, EditorStoresTheOneFieldChanged) {
                 EXPECT_EQ(shown(field), c.stored ? was.*c.stored : std::string("1.2345"));  // as read
                 field->setText(c.typed);
                 if (c.field == &TEditDistFrm::Price) edit->PriceExit();
-                edit->ApplyBtnClick();
+                edit->ApplyBtn->click();  // the button itself
                 return ui::mrCancel;
             });
             view->EditBtnClick();
@@ -271,6 +273,63 @@ TEST_F(DistWindows, EditorStoresTheOneFieldChanged) {
         EXPECT_EQ(data::DistInfoRecord::read(t), expected);
         t.close();
     }
+}
+
+// Each field of the editor, entered and left as a person leaves it: emptied, it shows again what it
+// held; typed between blanks, it keeps the text without them (the comment keeps its blanks, the
+// licence is padded, the price shown to four decimals).
+TEST_F(DistWindows, EditorFieldsLeftEmptyShowWhatTheyHeldAndDropTheirBlanks) {
+    struct Case {
+        QLineEdit* TEditDistFrm::*field;
+        const char* held;
+        const char* typed;
+        const char* left;
+    };
+    const Case cases[] = {
+        {&TEditDistFrm::DistLic, "0200", " 12 ", "0012"},
+        {&TEditDistFrm::NAME, "SOUTH TABS", " SOUTH TABS INC ", "SOUTH TABS INC"},
+        {&TEditDistFrm::Area, "612", " 218 ", "218"},
+        {&TEditDistFrm::Phone, "555-0100", " 555-0199 ", "555-0199"},
+        {&TEditDistFrm::Address, "1 MAIN ST", " 9 ELM ST ", "9 ELM ST"},
+        {&TEditDistFrm::City, "MINNEAPOLIS", " DULUTH ", "DULUTH"},
+        {&TEditDistFrm::State, "MN", " WI ", "WI"},
+        {&TEditDistFrm::Zip, "55401", " 55802 ", "55802"},
+        {&TEditDistFrm::Contact, "JO", " ANN ", "ANN"},
+        {&TEditDistFrm::Alternate, "AL", " BOB ", "BOB"},
+        {&TEditDistFrm::Comment, " as agreed", " net 30 ", " net 30 "},
+        {&TEditDistFrm::Price, "1.2345", " 1.5 ", "1.5000"},
+    };
+    dm->DistInfo.open();
+    datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0200"}, {"NAME", "SOUTH TABS"}, {"ADDRESS", "1 MAIN ST"},
+                                          {"CITY", "MINNEAPOLIS"}, {"STATE", "MN"}, {"ZIP", "55401"}, {"AC", "612"},
+                                          {"PHONE", "555-0100"}, {"PO_CONTACT", "JO"}, {"INVOICE_CT", "AL"},
+                                          {"GAME_PRICE", "1.2345"}, {"COMMENT", " as agreed"}});
+    dm->DistInfo.close();
+    // Into the field and out of it again, the focus going with it, as the Tab key goes.
+    const auto enterAndLeave = [](QLineEdit* field, const char* text) {
+        field->setFocus(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+        field->setText(text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+    };
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            for (const Case& c : cases) {
+                QLineEdit* field = (*edit).*c.field;
+                SCOPED_TRACE(c.held);
+                enterAndLeave(field, "  ");
+                EXPECT_EQ(shown(field), c.held);
+                enterAndLeave(field, c.typed);
+                EXPECT_EQ(shown(field), c.left);
+            }
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
 }
 
 TEST_F(DistWindows, EditorRefusesALicenceAnotherDistributorHas) {
@@ -305,9 +364,11 @@ TEST_F(DistWindows, EditorDeleteAsksThenShowsTheFirstDistributor) {
             edit->DeleteBtnClick();
             EXPECT_EQ(shown(edit->NAME), "WEST BOARDS");
             host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
-            edit->DeleteBtnClick();
+            edit->DeleteBtn->click();
             EXPECT_EQ(shown(edit->DistLic), "0100");
             EXPECT_EQ(shown(edit->NAME), "NORTH GAMES");
+            edit->CancelBtn->click();
+            EXPECT_EQ(edit->modalResult(), ui::mrCancel);
             return ui::mrCancel;
         });
         view->EditBtnClick();

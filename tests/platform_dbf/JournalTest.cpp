@@ -946,6 +946,12 @@ TEST_F(Journal, EveryKindOfChangeIsPutBack) {
          }},
         {"an existing file renamed over a table", [&] { files::renameOver(folder + "/SPARE.dbf", folder + "/MOVES.dbf"); }},
         {"a table made", [&] { dbf::createTable(folder + "/NEW.dbf", dbftest::dealDef()); }},
+        {"an index replaced whole, then its table written in place", [&] {
+             const std::string index = folder + "/DEALS.mdx";
+             const std::string other = files::readWhole(index).value() + std::string(5000, '#');
+             files::replaceWhole(index, {files::Piece{other.data(), other.size()}});
+             writeAt(2 * 4096 + 100, 50);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

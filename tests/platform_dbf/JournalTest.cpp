@@ -414,6 +414,11 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
     EXPECT_EQ(watched([&] { change("B7"); }), flushedFirst);
     nothing(folder);
     EXPECT_EQ(watched([&] { change("B8"); }), noneFlushed);
+    unitSave("C1");
+    {
+        dbf::journal::Unit undone(folder, kOwner, "NOTHING");  // rolled back, having changed nothing
+    }
+    EXPECT_EQ(watched([&] { change("C2"); }), flushedFirst);
 
     unitSave("B9");
     {
@@ -426,6 +431,36 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
         unit.commit();
     }
     EXPECT_EQ(watched([&] { change("B11"); }), flushedFirst);
+}
+
+// A save rolled back forces each file it put back to the disk while its journal still stands, and the
+// journal's removal at once: a crash can neither find a table between nor bring the journal back over
+// a later change. Bytes written back, and a file only cut back to its length.
+TEST_F(Journal, ARollbackIsOnTheDiskBeforeItsJournalGoes) {
+    deals.close();
+    const std::string dealsFile = folder + "/DEALS.dbf";
+    const auto writeAt = [&](std::uint64_t at) {
+        dbf::io::File f;
+        f.open(dealsFile);
+        f.writeAt(static_cast<std::int64_t>(at), "####", 4);
+    };
+    const std::uint64_t size = fs::file_size(dealsFile);
+    for (const std::uint64_t at : {std::uint64_t{100}, size}) {
+        SCOPED_TRACE("written at " + std::to_string(at));
+        const std::string before = files::readWhole(dealsFile).value();
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        writeAt(at);
+        FlushWatch watch(journalPath());
+        EXPECT_TRUE(unit.rollBack());
+        EXPECT_EQ(files::readWhole(dealsFile).value(), before);
+        bool tableForced = false;
+        for (std::size_t i = 0; i < watch.names.size(); ++i)
+            if (watch.names[i] == "DEALS.dbf" && watch.journalStood[i]) tableForced = true;
+        EXPECT_TRUE(tableForced);
+        ASSERT_FALSE(watch.names.empty());
+        EXPECT_EQ(watch.names.back(), kOwner);
+        EXPECT_FALSE(watch.journalStood.back());
+    }
 }
 
 // Keeps a copy of the journal as it stands just before its removal.

@@ -1,9 +1,11 @@
 #include "inventory/DealEntry.h"
 
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/KeepTable.h"
 #include "data/SettingsFolders.h"
+#include "inventory/InvoiceRules.h"
 #include "masterdata/DistRules.h"
 
 namespace inventory {
@@ -181,6 +183,11 @@ void recordKeyedDeal(dbf::Table& dealInfo, dbf::Table& gameInfo, const data::Dea
     data::RecordEdit edit(gameInfo, data::RecordEdit::Edit);
     GAMEINFO::LAST_BUY.set(gameInfo, deal.DATE_SITE);
     edit.post();
+}
+
+std::string dealAmountRefusal(const std::string& text) {
+    return core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
+                                                           : notAnAmountMessage(text);
 }
 
 }  // namespace inventory

@@ -72,6 +72,9 @@ SerialMatch serialOnFile(dbf::Table& dealInfo, const std::string& serial, const 
 // The decimals a deal's amounts are stored with (cost, last-sale prize, prizes paid, deposit): a typed
 // amount takes at most these, never rounded.
 inline constexpr int kDealAmountDecimals = 4;
+// The refusal of a text typed into one of a deal's amount fields that is not taken: more decimals than
+// the field keeps are told as such (nothing is rounded), anything else as no amount.
+std::string dealAmountRefusal(const std::string& text);
 
 // The cost of a deal as typed: more than 351.00 is taken as typed in cents (12500 is 125.00), kept
 // to the cent.

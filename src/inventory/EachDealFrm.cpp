@@ -241,9 +241,7 @@ std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
     const std::string text = core::trimmed(textOf(field));
     const auto value = core::typedAmount(text, kDealAmountDecimals);
     if (!value) {
-        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
-                                                                    : notAnAmountMessage(text),
-            MsgKind::Error);
+        msg(dealAmountRefusal(text), MsgKind::Error);
         backToField(field);
         return std::nullopt;
     }

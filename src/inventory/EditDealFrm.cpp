@@ -409,9 +409,7 @@ std::optional<core::Amount> TEditDealFrm::readAmountField(QLineEdit* field, core
     if (text.empty()) text = "0.00";
     const auto value = core::typedAmount(text, kDealAmountDecimals);
     if (!value) {
-        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
-                                                                    : notAnAmountMessage(text),
-            MsgKind::Error);
+        msg(dealAmountRefusal(text), MsgKind::Error);
         backToField(field);
         return std::nullopt;
     }

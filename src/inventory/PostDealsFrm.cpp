@@ -385,9 +385,7 @@ std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field, core::Am
     if (text == amountText(held)) return std::nullopt;
     const auto typed = core::typedAmount(text, kDealAmountDecimals);
     if (!typed) {
-        msg(core::typedDecimals(text) > kDealAmountDecimals ? core::tooManyDecimalsMessage(text, kDealAmountDecimals)
-                                                                    : notAnAmountMessage(text),
-            MsgKind::Error);
+        msg(dealAmountRefusal(text), MsgKind::Error);
         backToField(field);
     }
     return typed;

@@ -782,6 +782,14 @@ TEST_F(EntryClosing, YesToAnEntryTheSaveRefusesKeepsTheWindowOpen) {
              return w.SerialNum;
          },
          "THE FORM/PART# MUST BE ENTERED FIRST.", Answer::Ok},
+        {"deal whose last-sale prize in hand does not read", &EntryClosing::keyDeal,
+         [](ui::Form& f) {
+             auto& w = as<TEachDealFrm>(f);
+             w.SerialNum->setText("999");
+             return typeInto(w.LastSale, "12.3x");
+         },
+         "'12.3x' IS NOT AN AMOUNT.\n\rPLEASE TYPE IT AS 1234.56 (A CREDIT AS -1234.56).\n\r\rCLICK 'OK' TO CONTINUE.",
+         Answer::Ok},
         {"bingo session whose merchandise is above its deposit", &EntryClosing::bingoSession,
          [](ui::Form& f) {
              auto& w = as<TBing909Frm>(f);

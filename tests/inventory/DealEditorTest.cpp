@@ -413,6 +413,7 @@ TEST(DealEditorSave, AnAmountIsTakenAsTypedToFourDecimalsAndMoreAreRefused) {
         {"0.00005", 0, "MORE THAN FOUR DECIMALS"},
         {"-12.24501", 0, "MORE THAN FOUR DECIMALS"},
         {"12.3x", 0, "NOT AN AMOUNT"},
+        {"12.3456x", 0, "NOT AN AMOUNT"},        // four decimals, but no amount: told as no amount
     };
     struct Field {
         std::string DealEntryTexts::*text;

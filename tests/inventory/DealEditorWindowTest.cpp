@@ -224,12 +224,19 @@ TEST_F(DealEditorWindow, ValuesNobodyChangedAreWrittenBackAsRead) {
     ASSERT_TRUE(was400.DATE_DEPOS.isEmpty());
     run([&] {
         find("400");
+        // Each amount shows the deal's own, to the cent.
         EXPECT_EQ(shown(edit->GameCost), "23.13");
+        EXPECT_EQ(shown(edit->LastSale), "0.13");
+        EXPECT_EQ(shown(edit->Prizes), "700.01");
+        EXPECT_EQ(shown(edit->Deposit), "-5.33");
         edit->GameCostExit();  // passing through a field changes nothing either
         edit->SaveBtnClick();
         EXPECT_EQ(dealOf("     400", "AB-1"), was400);
         edit->DownBtnClick();  // paging saves the deal it leaves
         EXPECT_EQ(shown(edit->SerialNum), "     410");
+        EXPECT_EQ(shown(edit->LastSale), "10.00");
+        EXPECT_EQ(shown(edit->Prizes), "0.00");
+        EXPECT_EQ(shown(edit->Deposit), "0.00");
         EXPECT_EQ(dealOf("     400", "AB-1"), was400);
         edit->Box->setText("B9");  // stored in a box
         edit->SaveBtnClick();

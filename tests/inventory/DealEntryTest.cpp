@@ -243,3 +243,24 @@ TEST(DealEntryChoices, DistributorAndReadyButton) {
 }
 
 }  // namespace
+
+// A refused deal amount is told for what it is: more than four decimals (nothing rounded), or no amount
+// at all, also when the part after the point has no more than four digits.
+TEST(DealAmountRefusal, TooManyDecimalsOrNoAmount) {
+    const struct {
+        const char* text;
+        const char* told;
+    } cases[] = {
+        {"23.12345", "HAS MORE THAN FOUR DECIMALS"},
+        {"-0.00001", "HAS MORE THAN FOUR DECIMALS"},
+        {"12.3456x", "IS NOT AN AMOUNT"},
+        {"12.3x", "IS NOT AN AMOUNT"},
+        {"abc", "IS NOT AN AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string told = dealAmountRefusal(c.text);
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find(c.text), std::string::npos) << told;  // the text as typed is named
+    }
+}

@@ -386,6 +386,7 @@ TEST_F(PostDeals, AmountsPassedThroughAreKeptAndTypedOnesAreTakenAsTyped) {
         EXPECT_EQ(post->Cost->text().toStdString(), "-23.13");
         post->LastSale->setText("1.0625");
         post->LastSaleExit();
+        EXPECT_EQ(post->LastSale->text().toStdString(), "1.06");  // shown to the cent, taken as typed
         host.expectMessage("THE END OF THE INVOICE.");
         post->RecordBtnClick();
     });

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,7 @@
 #include "management/SiteRent.h"
 #include "management/SixMonths.h"
 #include "platform/dbf/Journal.h"
+#include "platform/shell/Files.h"
 #include "taxreturn/FormG1Calculator.h"
 #include "taxreturn/FormG1Save.h"
 
@@ -464,6 +467,10 @@ struct SaveBench {
         dm.closeAll();
         for (const std::string& name : written) {
             const fs::path to = fs::path(o.org.folder) / name;
+            // A change of a file as the program makes it: a made save's journal removal still pending
+            // is forced here, outside the timing, not by the next save's first write.
+            const std::string target = to.string();
+            if (files::anyGate()) files::beforeChange(files::Change{files::ChangeKind::Write, target});
             fs::copy_file(kept / name, to, fs::copy_options::overwrite_existing);
             fs::last_write_time(to, fs::last_write_time(kept / name));
             const int fd = ::open(to.c_str(), O_RDONLY);
@@ -511,51 +518,73 @@ const FormG1ToSave& formG1ToSave() {
     return made;
 }
 
-// A save timed from its first write to its end, its tables put back and opened before.
-void timeSave(benchmark::State& state, const std::function<void(TdmForm&)>& save) {
+// A save as one unit of work timed against its records written without one, in pairs: before each of
+// the two the tables are put back and opened, and the pairs alternate which of the two goes first, so
+// that the disk's slower and quicker spells over the run fall on both sides alike. The figures are the
+// median of each side (wall clock, from the first write to the save's end) and their ratio.
+using Save = std::function<void(TdmForm&)>;
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+void timeSaves(benchmark::State& state, const Save& withUnit, const Save& withoutUnit) {
     SaveBench& b = saveBench();
-    for (auto _ : state) {
-        state.PauseTiming();
+    const int pairs = static_cast<int>(state.range(0));
+    std::vector<double> with, without;
+    const auto timed = [&b](const Save& save) {
         b.putBack();
-        state.ResumeTiming();
+        const auto from = std::chrono::steady_clock::now();
         save(*b.o.dm);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < pairs; ++i) {
+            if (i % 2 == 0) {
+                with.push_back(timed(withUnit));
+                without.push_back(timed(withoutUnit));
+            } else {
+                without.push_back(timed(withoutUnit));
+                with.push_back(timed(withUnit));
+            }
+        }
     }
+    b.putBack();
     b.o.dm->closeAll();
+    const double w = median(with), wo = median(without);
+    state.counters["with_ms"] = w;
+    state.counters["without_ms"] = wo;
+    state.counters["ratio"] = wo > 0 ? w / wo : 0.0;
+    state.counters["pairs"] = static_cast<double>(with.size());
     state.SetLabel(b.o.org.folder);
 }
 
-// The Form G1 save as the window makes it (one unit of work), and its records written without one.
+// The Form G1 save as the window makes it (one unit of work), against its records written without one.
 void FormG1SaveJournal(benchmark::State& state) {
     const FormG1ToSave& s = formG1ToSave();
-    timeSave(state, [&s, &state](TdmForm& dm) {
-        const taxreturn::FormG1SaveOutcome out = taxreturn::saveFormG1(dm, s.g1, s.in);
-        if (!out.saved) state.SkipWithError("the Form G1 was not saved");
-    });
-}
-void FormG1SaveNoJournal(benchmark::State& state) {
-    const FormG1ToSave& s = formG1ToSave();
-    timeSave(state, [&s](TdmForm& dm) { taxreturn::writeFormG1Records(dm, s.g1, s.in); });
+    timeSaves(
+        state,
+        [&s, &state](TdmForm& dm) {
+            const taxreturn::FormG1SaveOutcome out = taxreturn::saveFormG1(dm, s.g1, s.in);
+            if (!out.saved) state.SkipWithError("the Form G1 was not saved");
+        },
+        [&s](TdmForm& dm) { taxreturn::writeFormG1Records(dm, s.g1, s.in); });
 }
 
-// The month-end update as its window saves it (one unit of work), and the same update without one.
+// The month-end update as its window saves it (one unit of work), against the same update without one.
 void MonthEndSaveJournal(benchmark::State& state) {
     const Organization& o = saveBench().o;
-    timeSave(state, [&o](TdmForm& dm) {
-        finance::saveMonthEnd(dm, periodOf(o), o.org.orgLic, {[] {}, [](const std::string&) {}});
-    });
+    timeSaves(
+        state,
+        [&o](TdmForm& dm) { finance::saveMonthEnd(dm, periodOf(o), o.org.orgLic, {[] {}, [](const std::string&) {}}); },
+        [&o](TdmForm& dm) {
+            finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(o),
+                                    o.org.orgLic, {[] {}, [](const std::string&) {}});
+        });
 }
-void MonthEndSaveNoJournal(benchmark::State& state) {
-    const Organization& o = saveBench().o;
-    timeSave(state, [&o](TdmForm& dm) {
-        finance::monthEndUpdate({dm.CheckInfo, dm.SiteInfo, dm.DealInfo, dm.Inv_Info, &dm.monthIndex}, periodOf(o),
-                                o.org.orgLic, {[] {}, [](const std::string&) {}});
-    });
-}
-#define SAVE_BENCHMARK(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true)
-SAVE_BENCHMARK(FormG1SaveNoJournal);
+// 31 pairs in one run: each side's median is taken over its 31 saves.
+#define SAVE_BENCHMARK(name) BENCHMARK(name)->Arg(31)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 SAVE_BENCHMARK(FormG1SaveJournal);
-SAVE_BENCHMARK(MonthEndSaveNoJournal);
 SAVE_BENCHMARK(MonthEndSaveJournal);
 
 // One full scan of DEALINFO, every record read whole.

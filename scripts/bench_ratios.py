@@ -6,8 +6,8 @@ at 10 years of history over 1 year (warm, and as the first work of a session: th
 table engine's: a full scan against shapelib's reader of the same table, the open and the close after
 one append of 1,000,000 records over 10,000, the pack of 1,000,000 records over 100,000, and the
 memory after opening 1,000,000 records; and what the rollback journal costs: the Form G1 save and the
-month-end update as one unit of work over the same records written without one (wall clock, on the
-disk of the temp folder the run used). A goal whose figures the run lacks is said to be missing."""
+month-end update as one unit of work over the same records written without one, timed in alternating
+pairs (the median of each side, wall clock, on the disk of the temp folder the run used). A goal whose figures the run lacks is said to be missing."""
 import json
 import sys
 
@@ -77,10 +77,19 @@ def main(paths):
                 mem["rss_MB"] < 64)
         else:
             rows.append(("memory after opening 1,000,000 records (MB, resident)", "-", "< 64", "missing"))
-    if any(n.endswith(("SaveJournal", "SaveNoJournal")) for n in walls):
-        ratio("journal: Form G1 save with/without", "FormG1SaveJournal", "FormG1SaveNoJournal", "<= 1.5", 1.5, walls)
-        ratio("journal: month-end update with/without", "MonthEndSaveJournal", "MonthEndSaveNoJournal", "<= 1.5", 1.5,
-              walls)
+    for label, name in (("journal: Form G1 save with/without", "FormG1SaveJournal"),
+                        ("journal: month-end update with/without", "MonthEndSaveJournal")):
+        c = next((v for n, v in counters.items() if n.split("/")[0] == name), None)
+        if c is None:
+            if any(n.endswith("SaveJournal") for n in counters):
+                rows.append((label, "-", "<= 1.5", "missing"))
+            continue
+        if not all(k in c for k in ("with_ms", "without_ms", "ratio")):
+            rows.append((label, "-", "<= 1.5", "missing"))
+            continue
+        r = c["ratio"]
+        row(f"{label}: {c['with_ms']:.1f} ms / {c['without_ms']:.1f} ms (medians of {int(c.get('pairs', 0))} pairs)",
+            f"{r:.2f}", "<= 1.5", r <= 1.5)
     if not rows:
         print("no ratios: the run holds none of the figures")
         return 0

@@ -330,6 +330,20 @@ TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {
     });
 }
 
+// The fetch itself hands the worksheet the month as its row takes it: the gross, the cash short and the
+// reimbursement already made negative, as it is kept.
+TEST_F(CashShortageWindows, AFetchedMonthIsTheGrossTheShortageAndTheReimbursementTakenOff) {
+    addCheck("5A", "03/07/2024", "1000");
+    addCheck(" L", "03/08/2024", "12.50");
+    addCheck(" M", "03/09/2024", "40");
+    addCheck(" L", "03/10/2024", "30", {{"SITE", "000"}});
+    setSite("003", "TEST1", "T");
+    const worksheets::CashShortageFetch f =
+        worksheets::fetchCashShortageMonth(*dm, "001", worksheets::monthPeriod(2024, 3), false);
+    EXPECT_EQ(f.entry, (worksheets::CashShortageEntry{usd("1000"), usd("42.50"), usd("-40")}));
+    EXPECT_TRUE(f.messages.empty());
+}
+
 // The organization's own line L and line M records are shared among the active sites that take a
 // share: a Specific Expenses site neither takes one nor counts for one, and the organization's own
 // record, active or not, is no site.

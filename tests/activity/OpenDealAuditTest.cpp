@@ -72,6 +72,8 @@ TEST(OpenDealAuditCalc, AddedPrizesAndRecordedDepositsCountWithTheDealRecord) {
     activity::OpenDealAuditInput in;
     in.deal.MANF_FORM = "au-1";
     in.deal.SERIAL_NUM = "     500";
+    in.deal.SITE = "004";
+    in.deal.GAME_TYPE = 20;  // tip boards played in a booth
     in.deal.TAX_PRIZES = amt("600.00");
     in.deal.AMOUNT_DEP = amt("300.00");
     in.game = game2400();
@@ -94,6 +96,8 @@ TEST(OpenDealAuditCalc, AddedPrizesAndRecordedDepositsCountWithTheDealRecord) {
     EXPECT_EQ(row.AMOUNT_DEP, amt("1130.00"));  // cash on hand + recorded deposits
     EXPECT_EQ(row.DATE_DEPOS, d("03/10/2026"));
     EXPECT_EQ(row.CHAR_LIC, "12345");
+    EXPECT_EQ(row.SITE, "004") << "the deal's own site and game type";
+    EXPECT_EQ(row.GAME_TYPE, 20);
     EXPECT_EQ(OpenDealAuditCalc::printedResult(OpenDealAuditCalc::rowAudit(row, *in.game)), "Long by $ 30.00");
 }
 
@@ -205,6 +209,8 @@ TEST_F(Audit, ADealIsRightOnOrShortAndEachSaveAfterTheCashAddsARow) {
     EXPECT_EQ(r[0].AMOUNT_DEP, amt("1100.00"));
     EXPECT_EQ(r[0].DATE_DEPOS, core::Date::today());
     EXPECT_EQ(r[0].CHAR_LIC, "12345");
+    EXPECT_EQ(r[0].SITE, "001");
+    EXPECT_EQ(r[0].GAME_TYPE, 1);
     EXPECT_EQ(r[1].AMOUNT_DEP, amt("1080.00"));
     // The deal record is not changed.
     EXPECT_EQ(deal("500").UNSOLD_TIC, 2400);

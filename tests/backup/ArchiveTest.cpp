@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -152,6 +153,37 @@ TEST_F(ArchiveTest, ARecordThatDiffersOnlyInItsAmountIsNotTakenForTheArchivedOne
     EXPECT_EQ(again.added, 1);
     EXPECT_EQ(again.alreadyThere, 2);
     EXPECT_EQ(f.fileSnapshot(archives + "A12345C.dbf").size(), 4u);
+}
+
+// Records are compared value by value, each whole: a payee holding a NUL byte (from a file of
+// elsewhere) whose text after it was moved into the comment is a record of its own, archived again
+// and so never deleted without a copy in the archive.
+TEST_F(ArchiveTest, ATextMovedAcrossANulByteIntoTheNextFieldMakesAnotherRecord) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    backup::Selection chosen = oldChecks(checks);
+    ASSERT_EQ(chosen.size(), 3u);
+    const auto setTexts = [&](const std::string& payee, const std::string& comment) {
+        checks.gotoBookmark(chosen.records[0]);
+        checks.edit();
+        checks.field("PAY_TO").setString(payee);
+        checks.field("COMMENT").setString(comment);
+        checks.post();
+    };
+    setTexts(std::string("HALL\0RENT", 9), "JAN");
+    chosen = oldChecks(checks);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    setTexts("HALL", std::string("RENT\0JAN", 8));
+    chosen = oldChecks(checks);
+    const backup::ArchiveWritten again = backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    EXPECT_EQ(again.added, 1);
+    EXPECT_EQ(again.alreadyThere, 2);
+    const Snapshot archived = f.fileSnapshot(archives + "A12345C.dbf");
+    ASSERT_EQ(archived.size(), 4u);
+    EXPECT_EQ(std::count_if(archived.begin(), archived.end(),
+                            [](const std::string& r) { return r.find(std::string("|HALL\0RENT|JAN|", 15)) != r.npos; }),
+              1);
+    EXPECT_NE(archived[3].find(std::string("|HALL|RENT\0JAN|", 15)), std::string::npos) << "added at the end";
 }
 
 // A fault of the file system is told with the file it concerns, when it names one.

@@ -91,8 +91,8 @@ void TPostDealsFrm::FormActivate() {
     mFileName = setup.mFileName.empty() ? std::string(kDiskPostDefaultName) : setup.mFileName;
     showCaption();
     for (QLineEdit* e : {MfgID, MfgForm, GameName, SerialNum}) e->clear();
-    setTextOf(LastSale, "0.00");
-    setTextOf(Cost, "0.00");
+    cost_ = lastSale_ = core::Amount();
+    showAmounts();
     StartBtnClick();
 }
 
@@ -193,8 +193,7 @@ void TPostDealsFrm::showRow() {
     setTextOf(SerialNum, serial_);
     cost_ = r.cost;
     lastSale_ = postedLastSale(r.lastSale);
-    setTextOf(Cost, amountText(cost_));
-    setTextOf(LastSale, amountText(lastSale_));
+    showAmounts();
     if (!dm_.GameInfo.active()) dm_.SafeOpenTable(dm_.GameInfo);
     const GameLookup game = findDealGame(dm_.GameInfo, r.gameKey());
     const bool known = game.match == GameMatch::Found;
@@ -301,6 +300,7 @@ void TPostDealsFrm::putPlace(const Place& p) {
     serial_ = p.serial;
     cost_ = p.cost;
     lastSale_ = p.lastSale;
+    showAmounts();  // the texts put back below are read against the amounts as shown
     std::size_t i = 0;
     for (QLineEdit* e : {MfgID, MfgForm, GameName, SerialNum, LastSale, Cost}) e->setText(p.texts[i++]);
     Count->setText(p.texts[i]);
@@ -379,10 +379,16 @@ void TPostDealsFrm::SerialNumExit() {
     }
 }
 
-std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field, core::Amount held) {
+void TPostDealsFrm::showAmounts() {
+    // Shown to the cent, held as the file gave them (23.1250 shown as 23.13; 400.00 is no cost typed in
+    // cents): a box left as shown keeps its amount.
+    showStored(Cost, cost_, amountText(cost_));
+    showStored(LastSale, lastSale_, amountText(lastSale_));
+}
+
+std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field) {
+    if (leftAsShown(field)) return std::nullopt;
     const std::string text = core::trimmed(textOf(field));
-    // Left as shown: the amount stays as the file gave it (23.1250 shown as 23.13; 400.00 is no cents).
-    if (text == amountText(held)) return std::nullopt;
     const auto typed = core::typedAmount(text, kDealAmountDecimals);
     if (!typed) {
         msg(dealAmountRefusal(text), MsgKind::Error);
@@ -392,16 +398,16 @@ std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field, core::Am
 }
 
 void TPostDealsFrm::CostExit() {
-    if (const auto typed = readAmount(Cost, cost_)) {
+    if (const auto typed = readAmount(Cost)) {
         cost_ = dealCost(*typed);
-        setTextOf(Cost, amountText(cost_));
+        showStored(Cost, cost_, amountText(cost_));
     }
 }
 
 void TPostDealsFrm::LastSaleExit() {
-    if (const auto typed = readAmount(LastSale, lastSale_)) {
+    if (const auto typed = readAmount(LastSale)) {
         lastSale_ = *typed;
-        setTextOf(LastSale, amountText(lastSale_));
+        showStored(LastSale, lastSale_, amountText(lastSale_));
     }
 }
 

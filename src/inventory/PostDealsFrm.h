@@ -71,9 +71,11 @@ public:
     void ExitBtnClick();
 
 private:
-    // What the person typed over an amount field holding `held`, as typed (at most four decimals); nullopt
-    // when the field is left as shown, or after telling the person the text does not read.
-    std::optional<core::Amount> readAmount(QLineEdit* field, core::Amount held);
+    // Shows the cost and the last sale held (cost_, lastSale_) in their boxes.
+    void showAmounts();
+    // What the person typed over an amount box, as typed (at most four decimals); nullopt when the box is
+    // left as shown, or after telling the person the text does not read.
+    std::optional<core::Amount> readAmount(QLineEdit* field);
     void showCaption();
     // Shows the row at pos_ and checks its serial.
     void showRow();

@@ -399,6 +399,71 @@ TEST_F(PostDeals, AmountsPassedThroughAreKeptAndTypedOnesAreTakenAsTyped) {
     EXPECT_EQ(deals[2].ADD_PRIZES, core::Amount::fromRaw(10625));
 }
 
+// Three deals whose file gives costs and last sales to four decimals: A1 23.1250 and 0.1250 (shown 23.13
+// and 0.13), A2 and A3 9.9050 and 0.0050 (shown 9.91 and 0.01). Record All stops on a full disk at a
+// change of the last deal (nothing saved, the window put back on A1, its boxes read against A1's amounts
+// again, not those of the last row shown); the person passes through A1's boxes and records it
+// untouched, types over A2's cost the very text shown, and types A3's in cents.
+TEST_F(PostDeals, AnAmountLeftAsShownKeepsItsDecimalsThroughARefusedSaveAndARetyping) {
+    std::vector<dbf::FieldDef> fields = diskPostFields();
+    for (dbf::FieldDef& f : fields)
+        if (f.name == "GCOST" || f.name == "LASTSALE") f.decimals = 4;
+    std::vector<Row> rows;
+    for (const char* serial : {"A1", "A2", "A3"}) {
+        rows.push_back(deal(serial, "3"));
+        rows.back()["GCOST"] = serial == std::string("A1") ? "23.1250" : "9.9050";
+        rows.back()["LASTSALE"] = serial == std::string("A1") ? "0.1250" : "0.0050";
+    }
+    writeDiskPost(files(), "Diskpost.dbf", rows, fields);
+    dm->closeAll();
+    const test::Snapshot original = test::snapshot(folder);
+    int changes = 0;
+    runPoster([] {}, [&] {
+        test::FailingDisk counting(folder, 1 << 30);
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordAllBtnClick();
+        changes = counting.seen();
+    });
+    dm->closeAll();
+    test::putBack(folder, original);
+    ASSERT_GT(changes, 6);
+    runPoster([] {}, [&] {
+        {
+            // A change near the end of the save: the last deal's, once the window has shown every row.
+            test::FailingDisk disk(folder, changes - 3);
+            host.expectMessage("THE POSTING OF INVOICE INV77 WAS NOT SAVED");
+            post->RecordAllBtnClick();
+            host.verifyAllConsumed();
+            ASSERT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(post->SerialNum->text().toStdString(), data::serialKey("A1"));
+        EXPECT_EQ(post->Cost->text().toStdString(), "23.13");
+        post->CostExit();
+        post->LastSaleExit();
+        post->RecordBtnClick();
+        post->Cost->setText(" 9.91 ");
+        post->CostExit();
+        post->RecordBtnClick();
+        post->Cost->setText("2313");
+        post->CostExit();
+        EXPECT_EQ(post->Cost->text().toStdString(), "23.13");
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->RecordBtnClick();
+    });
+    const auto deals = all<data::DealInfoRecord>(dm->DealInfo);
+    ASSERT_EQ(deals.size(), 3u);
+    const struct {
+        const char* serial;
+        std::int64_t cost, lastSale;
+    } stored[] = {{"A1", 231250, 1250}, {"A2", 99050, 50}, {"A3", 231300, 50}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(stored[i].serial);
+        EXPECT_EQ(deals[i].SERIAL_NUM, data::serialKey(stored[i].serial));
+        EXPECT_EQ(deals[i].GAME_COST, core::Amount::fromRaw(stored[i].cost));
+        EXPECT_EQ(deals[i].ADD_PRIZES, core::Amount::fromRaw(stored[i].lastSale));
+    }
+}
+
 // A value of the shown deal refused as the person leaves its box keeps the focus there, its text
 // selected, so what is typed next replaces it: a serial the game already has (emptied), a cost or a
 // last sale that does not read.

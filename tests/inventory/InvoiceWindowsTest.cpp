@@ -2,7 +2,9 @@
 // number and by the check that paid it, edited, marked paid, deleted.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -696,6 +698,197 @@ TEST_F(InvoiceWindows, PagingSavesAndStopsAtTheEnds) {
     const auto all = invoices();
     EXPECT_EQ(all[0].COMMENT, "seen");
     EXPECT_EQ(all[1].COMMENT, "");
+}
+
+// The editor as a person drives it: the focus is on Cancel as it opens and after a save; going into
+// the distributor or the invoice number tells its note and sends the focus back to Cancel; each field
+// runs its check as the focus leaves it; going into an amount, the comment or the check hides "Saved";
+// a click on "Invoice Total" asks about the bingo mark; the buttons save, page and delete.
+TEST_F(InvoiceWindows, EditorIsDrivenByTheFocusAndItsButtons) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    const auto enter = [](QWidget* field) {
+        field->setFocus(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+    };
+    const auto leave = [](QWidget* field) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+    };
+    const auto typeIn = [&](QLineEdit* field, const char* text) {
+        enter(field);
+        field->setText(text);
+        leave(field);
+    };
+    runList([&] {
+        ASSERT_EQ(current(), "G1");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            enter(edit->DistLic);
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE INVOICE NUMBER");
+            enter(edit->Invoice);
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            typeIn(edit->Site, "3");
+            EXPECT_EQ(shown(edit->Site), "003");
+            typeIn(edit->Product, "12.5");
+            typeIn(edit->SlsTax, "1");
+            typeIn(edit->Other, ".5");
+            EXPECT_EQ(shown(edit->Product), "12.50");
+            EXPECT_EQ(shown(edit->Other), "0.50");
+            EXPECT_EQ(shown(edit->Total), "14.00");
+            host.expectMessage("A NOTE: THIS CHECK IS NOT YET IN THE CHECK REGISTER");
+            typeIn(edit->Check, "4444");
+            edit->Comment->setText("seen");
+            host.expectMessage("THIS SHOULD BE MARKED AS BINGO ITEMS?", ui::Answer::Ok);
+            QTest::mouseClick(edit->TotalLab, Qt::LeftButton);
+            EXPECT_FALSE(edit->BingoLab->isHidden());
+            edit->Product->setFocus();
+            edit->ApplyBtn->click();
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            EXPECT_EQ(edit->CancelBtn->text(), "E&xit");
+            // Going into any of these fields hides "Saved" again.
+            for (QLineEdit* field : {edit->Product, edit->SlsTax, edit->Other, edit->Comment, edit->Check}) {
+                SCOPED_TRACE(field->objectName().toStdString());
+                edit->ApplyBtn->click();
+                EXPECT_FALSE(edit->SavedLab->isHidden());
+                enter(field);
+                EXPECT_TRUE(edit->SavedLab->isHidden());
+                leave(field);
+            }
+            edit->PageDnBtn->click();  // saves G1, shows G2
+            EXPECT_EQ(shown(edit->Invoice), "G2");
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            edit->PageUpBtn->click();
+            EXPECT_EQ(shown(edit->Invoice), "G1");
+            EXPECT_EQ(shown(edit->Total), "14.00");
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtn->click();
+            EXPECT_EQ(edit->modalResult(), ui::mrOk);
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+        EXPECT_TRUE(edit->mDeleted);
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].INVOICE, "G2");
+}
+
+// A bad amount or check number refused at Save sends the focus to the field that holds it.
+TEST_F(InvoiceWindows, EditorRefusingASaveSendsTheFocusToTheFieldAtFault) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    const struct {
+        QLineEdit* TEditInvFrm::*field;
+        const char* refused;
+        const char* told;
+    } cases[] = {
+        {&TEditInvFrm::Product, "12..5", "'12..5' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::SlsTax, "1.2.3", "'1.2.3' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::Other, "x", "'x' IS NOT AN AMOUNT."},
+        {&TEditInvFrm::Check, "12a", "IS NOT A CHECK NUMBER"},
+    };
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.refused);
+                QLineEdit* field = (*edit).*c.field;
+                const std::string held = shown(field);
+                field->setText(c.refused);
+                edit->Comment->setFocus();
+                host.expectMessage(c.told);
+                edit->ApplyBtn->click();
+                EXPECT_EQ(edit->focusWidget(), field);
+                EXPECT_TRUE(edit->SavedLab->isHidden());
+                field->setText(QString::fromStdString(held));
+            }
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].GAME_DUE, amt("10"));
+}
+
+// Each field of the editor takes as much as its part of the invoice record holds, and one character
+// more is refused with a message, never cut: a text field keeps what it held before the refused
+// typing, an amount or the check shows again what it held when the person began typing in it. The
+// invoice number is taken in capitals.
+TEST_F(InvoiceWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    const struct {
+        QLineEdit* TEditInvFrm::*field;
+        const char* whole;
+        const char* tooLong;
+        const char* told;
+        bool showsHeldAgain;
+    } cases[] = {
+        {&TEditInvFrm::DistLic, "0012", "00123", "TAKES AT MOST 4 CHARACTERS.", false},
+        {&TEditInvFrm::Invoice, "G12345678", "G123456789", "TAKES AT MOST 9 CHARACTERS.", false},
+        {&TEditInvFrm::Site, "003", "0003", "TAKES AT MOST 3 CHARACTERS.", false},
+        {&TEditInvFrm::Product, "999999999.99", "999999999.999", "TAKES AT MOST 12 CHARACTERS.", true},
+        {&TEditInvFrm::SlsTax, "999999999.99", "999999999.999", "TAKES AT MOST 12 CHARACTERS.", true},
+        {&TEditInvFrm::Other, "999999999.99", "999999999.999", "TAKES AT MOST 12 CHARACTERS.", true},
+        {&TEditInvFrm::Check, "999999", "1000000", "TAKES AT MOST 6 CHARACTERS.", true},
+        {&TEditInvFrm::Comment, "123456789012345678901234567890", "1234567890123456789012345678901",
+         "TAKES AT MOST 30 CHARACTERS.", false},
+    };
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.whole);
+                QLineEdit* field = (*edit).*c.field;
+                const std::string held = shown(field);
+                field->clear();
+                field->insert(c.whole);
+                EXPECT_EQ(shown(field), c.whole);
+                field->clear();
+                host.expectMessage(c.told);
+                field->insert(c.tooLong);
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(field), c.showsHeldAgain ? held : "");
+                field->setText(QString::fromStdString(held));
+            }
+            edit->Invoice->clear();
+            edit->Invoice->insert("g7a");
+            EXPECT_EQ(shown(edit->Invoice), "G7A");
+            edit->Invoice->setText("G1");
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].GAME_DUE, amt("10"));
+}
+
+// The date picker: "+" and "-" step a day, it takes dates from 1/1/1990 to 1/1/2100 and no others, and
+// a day clicked in its calendar moves on to the site.
+TEST_F(InvoiceWindows, EditorDatePickerStepsKeepsItsRangeAndMovesOnToTheSite) {
+    addInvoices({{"0012", "G1", Date::fromYmd(2026, 3, 10)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            QDateEdit* p = edit->mInvDate;
+            p->setFocus();
+            QTest::keyClick(p, Qt::Key_Plus);
+            EXPECT_EQ(ui::pickerDate(p), Date::fromYmd(2026, 3, 11));
+            QTest::keyClick(p, Qt::Key_Minus);
+            QTest::keyClick(p, Qt::Key_Minus);
+            EXPECT_EQ(ui::pickerDate(p), Date::fromYmd(2026, 3, 9));
+            for (const auto& [set, taken] : {std::pair{QDate(1990, 1, 1), QDate(1990, 1, 1)},
+                                             {QDate(1989, 12, 31), QDate(1990, 1, 1)},
+                                             {QDate(2100, 1, 1), QDate(2100, 1, 1)},
+                                             {QDate(2100, 1, 2), QDate(2100, 1, 1)}}) {
+                p->setDate(set);
+                EXPECT_EQ(p->date(), taken) << set.toString().toStdString();
+            }
+            p->setDate(QDate(2026, 3, 10));
+            emit p->calendarWidget()->clicked(QDate(2026, 3, 10));
+            QApplication::processEvents();
+            EXPECT_EQ(edit->focusWidget(), edit->Site);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
 }
 
 // ---- unpaid invoices ----

@@ -332,6 +332,154 @@ TEST_F(DistWindows, EditorFieldsLeftEmptyShowWhatTheyHeldAndDropTheirBlanks) {
     });
 }
 
+// Each field of the editor takes as many characters as its part of the record holds, the price up to
+// nine; one character more is refused with a message, never cut. The state is taken in capitals.
+TEST_F(DistWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
+    struct Case {
+        QLineEdit* TEditDistFrm::*field;
+        int width;
+    };
+    const Case cases[] = {
+        {&TEditDistFrm::DistLic, 4}, {&TEditDistFrm::NAME, 24},    {&TEditDistFrm::Area, 3},
+        {&TEditDistFrm::Phone, 8},   {&TEditDistFrm::Address, 24}, {&TEditDistFrm::City, 24},
+        {&TEditDistFrm::State, 2},   {&TEditDistFrm::Zip, 10},     {&TEditDistFrm::Contact, 24},
+        {&TEditDistFrm::Alternate, 24}, {&TEditDistFrm::Comment, 24}, {&TEditDistFrm::Price, 9},
+    };
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            for (const Case& c : cases) {
+                QLineEdit* field = (*edit).*c.field;
+                SCOPED_TRACE(field->objectName().toStdString());
+                const std::string whole(std::size_t(c.width), '1');
+                field->clear();
+                field->insert(QString::fromStdString(whole));
+                EXPECT_EQ(shown(field), whole);
+                field->clear();
+                host.expectMessage("TAKES AT MOST " + std::to_string(c.width) + " CHARACTERS.");
+                field->insert(QString::fromStdString(whole + "1"));
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(field), "");
+            }
+            edit->State->clear();
+            edit->State->insert("wi");
+            EXPECT_EQ(shown(edit->State), "WI");
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(priceOf("0200"), amt("1.2"));
+}
+
+// Where the focus goes: to Cancel when the editor opens, after a save and after Delete (answered
+// either way); back to the licence, its text selected, when a save is refused.
+TEST_F(DistWindows, EditorSendsTheFocusToCancelAndARefusalToTheLicence) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            edit->NAME->setFocus();
+            edit->NAME->setText("SOUTH TABS INC");
+            edit->ApplyBtn->click();
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            edit->NAME->setFocus();
+            edit->DistLic->setText("100");
+            host.expectMessage("THIS LICENSE IS ALREADY ON FILE FOR ANOTHER DISTRIBUTOR");
+            edit->ApplyBtn->click();
+            EXPECT_EQ(edit->focusWidget(), edit->DistLic);
+            EXPECT_EQ(edit->DistLic->selectedText().toStdString(), "0100");
+            edit->DistLic->setText("0200");
+            edit->NAME->setFocus();
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Cancel);
+            edit->DeleteBtn->click();
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            edit->NAME->setFocus();
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtn->click();
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(distributors(), (std::vector<std::string>{"0100 NORTH GAMES", "0300 WEST BOARDS"}));
+}
+
+// Saved more than once in one opening: each save keeps what the saves before it stored, and a field
+// changed and then changed back is stored as it was typed the last time. The licence typed and saved
+// without leaving its field shows padded, as stored.
+TEST_F(DistWindows, EditorSavedAgainKeepsEverySaveOfTheOpening) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            edit->NAME->setText("SOUTH TABS INC");
+            edit->DistLic->setText("12");
+            edit->ApplyBtnClick();
+            EXPECT_EQ(shown(edit->DistLic), "0012");
+            edit->City->setText("DULUTH");
+            edit->ApplyBtnClick();
+            dbf::Table& t = dm->DistInfo;
+            EXPECT_EQ(t.field("NAME").asString(), "SOUTH TABS INC");
+            EXPECT_EQ(t.field("CITY").asString(), "DULUTH");
+            EXPECT_EQ(t.field("DIST_LIC").asString(), "0012");
+            edit->NAME->setText("SOUTH TABS");
+            edit->ApplyBtnClick();
+            EXPECT_EQ(t.field("NAME").asString(), "SOUTH TABS");
+            EXPECT_EQ(t.field("CITY").asString(), "DULUTH");
+            EXPECT_FALSE(edit->unsavedWork());
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(distributors(), (std::vector<std::string>{"0012 SOUTH TABS", "0100 NORTH GAMES", "0300 WEST BOARDS"}));
+}
+
+// The last distributor deleted, the editor shows an empty page; what is typed there and saved makes
+// no record (there is none to edit), and the focus goes to Cancel.
+TEST_F(DistWindows, EditorWithNoDistributorLeftStoresNothing) {
+    dm->DistInfo.open();
+    datatest::appendRecord(dm->DistInfo, {{"DIST_LIC", "0100"}, {"NAME", "NORTH GAMES"}, {"GAME_PRICE", "1.4"}});
+    dm->DistInfo.close();
+    runList([&] {
+        select("0100");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            EXPECT_EQ(shown(edit->DistLic), "");
+            EXPECT_EQ(shown(edit->NAME), "");
+            EXPECT_EQ(shown(edit->Price), "0.0000");
+            edit->DistLic->setText("0500");
+            edit->NAME->setText("EAST GAMES");
+            edit->NAME->setFocus();
+            edit->ApplyBtnClick();
+            EXPECT_EQ(edit->focusWidget(), edit->CancelBtn);
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_TRUE(distributors().empty());
+}
+
+// Opened with the distributors' file closed, the editor opens it and shows the distributor the file
+// stands on.
+TEST_F(DistWindows, EditorOpensTheDistributorsWhenClosed) {
+    addDistributors();
+    ASSERT_FALSE(dm->DistInfo.active());
+    host.expectModal("TEditDistFrm", [&](ui::Form&) {
+        EXPECT_EQ(shown(edit->DistLic), "0100");
+        EXPECT_EQ(shown(edit->NAME), "NORTH GAMES");
+        EXPECT_EQ(shown(edit->Price), "1.4000");
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->DistInfo.close();
+}
+
 TEST_F(DistWindows, EditorRefusesALicenceAnotherDistributorHas) {
     addDistributors();
     runList([&] {

@@ -134,6 +134,7 @@ TEST_F(B2Selection, InitialsCompareTheStoredInitialsTrimmed) {
 TEST_F(B2Selection, RowHoldsTheDealWithItsLongShortAndTheListItsTotals) {
     addDeal("1", {{"ADD_PRIZES", "25.5"}, {"BOX", "B7"}, {"INVOICE", "INV-9"}});
     addDeal("2", {{"DATE_CLOSE", "03/05/2024"}, {"UNSOLD_TIC", "0"}, {"AMOUNT_DEP", "510"}});
+    dm->DealInfo.setFiltered(true);  // as a deal list left it
     const B2SelectionResult r = selectB2Deals(*dm, march());
     ASSERT_EQ(r.count, 2);
     dbf::Table& w = dm->WayOut;
@@ -152,6 +153,8 @@ TEST_F(B2Selection, RowHoldsTheDealWithItsLongShortAndTheListItsTotals) {
     EXPECT_EQ(row.INVOICE, "INV-9");
     EXPECT_EQ(row.BOX, "B7");
     EXPECT_EQ(row.CHAR_LIC, "12345");
+    EXPECT_EQ(row.DIST_LIC, "0012");
+    EXPECT_EQ(row.SITE, "001");
     EXPECT_EQ(row.GAME_TYPE, 1);
     // unsold 12 x 1.00, gross 2000 - 12, net 1988 - 1500, long/short 480 - 488
     EXPECT_EQ(row.GAME_COST, Amount::fromDollars(-8));
@@ -163,8 +166,9 @@ TEST_F(B2Selection, RowHoldsTheDealWithItsLongShortAndTheListItsTotals) {
     EXPECT_EQ(r.totals.longShort, Amount::fromDollars(2));
     EXPECT_EQ(r.gameName, "Lucky Sevens");
     EXPECT_TRUE(r.messages.empty());
-    // The kept tables are as the callers rely on: DEALINFO closed, WAYOUT open on its first row.
+    // The kept tables are as the callers rely on: DEALINFO closed and unfiltered, WAYOUT open on its first row.
     EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_FALSE(dm->DealInfo.filtered());
     EXPECT_TRUE(dm->WayOut.active());
     EXPECT_EQ(dm->mTestType, 1);
 }
@@ -181,6 +185,19 @@ TEST_F(B2Selection, AGameNotOnFileIsToldCountedAndHasNoPlaysOrPrice) {
     // no gross: net -100, long/short 50 - (-100)
     EXPECT_EQ(r.totals.gross, Amount());
     EXPECT_EQ(r.totals.longShort, Amount::fromDollars(150));
+}
+
+// A deal kept without a game key has no game, though a game left without a key (one begun and never
+// named) is on file: it is told and has no plays or price, never that game's.
+TEST_F(B2Selection, ADealWithoutAGameKeyHasNoGameThoughAGameWithoutAKeyIsOnFile) {
+    addGame("", "Begun", "500", "2.00", "700.00");
+    addDeal("5", {{"MANF_FORM", ""}});
+    const B2SelectionResult r = selectB2Deals(*dm, march());
+    EXPECT_EQ(r.count, 1);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("FOR SERIAL #5, MAKE A NOTE"), std::string::npos) << r.messages[0];
+    EXPECT_EQ(r.gameName, kNoGameInfoFound);
+    EXPECT_EQ(r.totals.gross, Amount());
 }
 
 // The game list window left the game table in name order showing tip boards of 1.00 only: the listed

@@ -267,6 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RangedPickerCase{1980, 2080, "11152026", false, QDate(2026, 11, 15), "11/15/2026"},
                       RangedPickerCase{1980, 2080, "11151999", true, QDate(1999, 11, 15), "11/15/1999"},
                       RangedPickerCase{1990, 2100, "010185", true, QDate(2025, 1, 1), "01/01/2025"},
+                      // A year before the range refused whole, its second digit too, whichever it is: the
+                      // year typed next is taken as typed, not after a stray "1" or "2".
+                      RangedPickerCase{1990, 2100, "010181", false, QDate(2025, 1, 1), "01/01/2025"},
+                      RangedPickerCase{1990, 2100, "0101811990", false, QDate(1990, 1, 1), "01/01/1990"},
+                      RangedPickerCase{1990, 2100, "0101822020", false, QDate(2020, 1, 1), "01/01/2020"},
                       RangedPickerCase{1980, 2025, "010179", true, QDate(2025, 1, 1), "01/01/2025"},
                       RangedPickerCase{1980, 2079, "123179", false, QDate(2079, 12, 31), "12/31/2079"},
                       // The years a first digit or two begin, against the range's ends: "19" begins 1999,

@@ -45,8 +45,11 @@ bool yearDigit(QDateEdit* edit, const QString& digit) {
         edit->setProperty(kFirstYearDigitProperty, year);
         return true;
     }
+    // A two-digit year the picker cannot hold (outside its range, or a day its year lacks) is refused
+    // whole: its second digit goes no further, for the picker would begin a four-digit year with it (in
+    // a picker from 1990, "81" would leave a year "1" that the "1990" typed next makes 1999).
     const std::optional<core::Date> d = readTypedDate(typed.toStdString());
-    if (!d || toQDate(*d) < edit->minimumDate() || toQDate(*d) > edit->maximumDate()) return false;
+    if (!d || toQDate(*d) < edit->minimumDate() || toQDate(*d) > edit->maximumDate()) return true;
     edit->setDate(toQDate(*d));
     edit->setSelectedSection(QDateTimeEdit::YearSection);
     return true;

@@ -354,6 +354,9 @@ TEST(BingoSessionReader, ThePrizesAndNetRecordsAreTheFirstOfTheirCodesAfterTheGr
         {"net record entered by hand later, with its check",
          {record("1B", "003", d, "450.00"), net("1C", d.addDays(2), "-20.00", 4321)},
          {"450", "-20", "0", d.addDays(2), 4321}},
+        {"the prizes record removed by hand: its checks still read",
+         {net("1C", d, "500.00"), record("1P", "003", d, "50.00")},
+         {"-50", "500", "50", d, 0}},
     };
     for (const auto& c : cases) {
         const std::vector<data::CheckInfoRecord> gross{

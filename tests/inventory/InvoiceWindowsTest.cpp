@@ -891,6 +891,174 @@ TEST_F(InvoiceWindows, EditorDatePickerStepsKeepsItsRangeAndMovesOnToTheSite) {
     });
 }
 
+// Each opening, and each invoice the arrows go to, starts afresh: "Saved" hidden, "&Cancel", the arrow
+// buttons shown, the notes from the first again; the total is the sum of the three stored amounts.
+// An arrow past the first or the last invoice closes the window on it; a deletion told to the list is
+// forgotten at the next opening.
+TEST_F(InvoiceWindows, EditorStartsAfreshOnEachInvoiceItShows) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    dm->Inv_Info.open();
+    {
+        data::RecordEdit e(dm->Inv_Info, data::RecordEdit::Edit);
+        data::INV_INFO::SLS_TAX.set(dm->Inv_Info, amt("1.25"));
+        data::INV_INFO::OTHER.set(dm->Inv_Info, amt("0.5"));
+        e.post();
+    }
+    dm->Inv_Info.close();
+    runList([&] {
+        ASSERT_EQ(current(), "G1");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->Total), "11.75");
+            EXPECT_FALSE(edit->PageUpBtn->isHidden());
+            EXPECT_FALSE(edit->PageDnBtn->isHidden());
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            edit->DistLicEnter();
+            edit->ApplyBtnClick();
+            edit->PageDnBtnClick();
+            EXPECT_EQ(shown(edit->Invoice), "G2");
+            EXPECT_EQ(shown(edit->Total), "10.00");
+            EXPECT_TRUE(edit->SavedLab->isHidden());
+            EXPECT_EQ(edit->CancelBtn->text(), "&Cancel");
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            edit->DistLicEnter();
+            edit->PageUpBtnClick();
+            EXPECT_EQ(shown(edit->Invoice), "G1");
+            EXPECT_EQ(shown(edit->Total), "11.75");
+            edit->PageUpBtnClick();  // before the first: closes on it
+            EXPECT_EQ(edit->modalResult(), ui::mrOk);
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+        EXPECT_EQ(current(), "G1");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+        EXPECT_TRUE(edit->mDeleted);
+        host.expectModal("TEditInvFrm", [&](ui::Form&) { return ui::mrCancel; });
+        view->EditBtnClick();
+        EXPECT_FALSE(edit->mDeleted);
+    });
+    ASSERT_EQ(invoices().size(), 1u);
+}
+
+// The distributor and the invoice number are shown only: entered, the focus goes to Cancel; their
+// handlers, run as the field is left, put back an emptied text and drop the blanks around it.
+TEST_F(InvoiceWindows, EditorDistributorAndNumberLeftEmptyShowWhatTheyHeld) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            host.expectMessage("IF THE DISTRIBUTOR NUMBER IS TO BE CHANGED THEN");
+            edit->DistLicEnter();
+            edit->DistLic->setText("  ");
+            edit->DistLicExit();
+            EXPECT_EQ(shown(edit->DistLic), "0012");
+            edit->DistLic->setText(" 0034 ");
+            edit->DistLicExit();
+            EXPECT_EQ(shown(edit->DistLic), "0034");
+            host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE INVOICE NUMBER");
+            edit->InvoiceEnter();
+            edit->Invoice->setText(" ");
+            edit->InvoiceExit();
+            EXPECT_EQ(shown(edit->Invoice), "G1");
+            edit->Invoice->setText(" G7 ");
+            edit->InvoiceExit();
+            EXPECT_EQ(shown(edit->Invoice), "G7");
+            edit->ApplyBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].DIST_LIC, "0012");  // never written from the field
+    EXPECT_EQ(invoices()[0].INVOICE, "G1");
+}
+
+// The total waits while another amount does not read, and follows once it does.
+TEST_F(InvoiceWindows, EditorTotalWaitsForEveryAmountToRead) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Product->setText("12..5");
+            edit->SlsTax->setText("1");
+            edit->SlsTaxExit();
+            EXPECT_EQ(shown(edit->SlsTax), "1.00");
+            EXPECT_EQ(shown(edit->Total), "10.00");
+            edit->Product->setText("12.5");
+            edit->ProductExit();
+            EXPECT_EQ(shown(edit->Total), "13.50");
+            edit->ApplyBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(invoices()[0].GAME_DUE, amt("12.5"));
+}
+
+// A save shows the site as stored and leaves nothing to ask about; it tells of the deals' dates only
+// when the date changed. A deletion asks nothing about what was typed before it.
+TEST_F(InvoiceWindows, EditorSaveShowsWhatWasStoredAndAsksNothingMore) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Site->setText("3");
+            edit->ApplyBtnClick();  // the date as it was: no word
+            EXPECT_EQ(shown(edit->Site), "003");
+            EXPECT_FALSE(edit->unsavedWork());
+            EXPECT_FALSE(edit->SavedLab->isHidden());
+            edit->Comment->setText("to go");
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            EXPECT_FALSE(edit->unsavedWork());
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].INVOICE, "G2");
+}
+
+// The arrows save the invoice they leave as Save does: a changed date is told, a refused amount keeps
+// the window on the invoice.
+TEST_F(InvoiceWindows, EditorPagingSavesAsSaveDoes) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Product->setText("x");
+            host.expectMessage("'x' IS NOT AN AMOUNT.");
+            edit->PageDnBtnClick();
+            EXPECT_EQ(shown(edit->Invoice), "G1");
+            edit->Product->setText("11");
+            ui::setPickerDate(edit->mInvDate, kToday.addDays(-8));
+            host.expectMessage("THE INVOICE DATE HAS BEEN CHANGED/CORRECTED BUT");
+            edit->PageDnBtnClick();
+            EXPECT_EQ(shown(edit->Invoice), "G2");
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    const auto all = invoices();
+    EXPECT_EQ(all[0].GAME_DUE, amt("11"));
+    EXPECT_EQ(all[0].INV_DATE, kToday.addDays(-8));
+}
+
+// Opened with the invoices closed, the editor opens them and shows the invoice the file stands on;
+// with no invoice at all it closes at once.
+TEST_F(InvoiceWindows, EditorOpensTheInvoicesAndClosesWhenThereIsNone) {
+    EXPECT_EQ(edit->ShowModal(), ui::mrCancel);  // never shown
+    dm->Inv_Info.close();
+    addInvoices({{"0034", "G2", kToday.addDays(-3)}});
+    ASSERT_FALSE(dm->Inv_Info.active());
+    host.expectModal("TEditInvFrm", [&](ui::Form&) {
+        EXPECT_EQ(shown(edit->Invoice), "G2");
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->Inv_Info.close();
+}
+
 // ---- unpaid invoices ----
 
 TEST_F(InvoiceWindows, UnpaidInvoicesAreMarkedPaidByTheCheckUntilNoneIsLeft) {

@@ -429,7 +429,9 @@ void TMainFrm::closeTables() {
     if (!reg_.dmForm) return;
     TdmForm& dm = *reg_.dmForm;
     try {
-        dm.closeAll();
+        // For good: the last save's end reaches the disk too, so a crash after the program ends cannot
+        // undo it at the next start.
+        dm.closeForGood();
         dm.Inv_Info.setIndexName("INV_DATE");
     } catch (const dbf::Error& e) {
         ui::showMessage(reg_.host,

@@ -138,3 +138,18 @@ void TdmForm::closeAll() {
     }
     if (first) std::rethrow_exception(first);
 }
+
+void TdmForm::closeForGood() {
+    std::exception_ptr first;
+    try {
+        closeAll();
+    } catch (...) {
+        first = std::current_exception();
+    }
+    try {
+        dbf::journal::endSession();
+    } catch (...) {
+        if (!first) first = std::current_exception();
+    }
+    if (first) std::rethrow_exception(first);
+}

@@ -78,6 +78,10 @@ public:
     std::vector<dbf::Table*> allTables();
     // Closes every table (filters off first).
     void closeAll();
+    // The organization's tables closed for good (the program ends): every table closed, then what the
+    // last save still waits for forced to the disk (dbf::journal::endSession), so that a crash after
+    // the end cannot undo it. Both are done whatever fails; throws the first dbf::Error.
+    void closeForGood();
 
 private:
     ui::Host& host_;

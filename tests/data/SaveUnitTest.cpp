@@ -71,4 +71,28 @@ TEST_F(SaveUnitTest, ASaveWhoseFlushFailsIsToldNotSavedAndLeavesTheTablesAsTheyW
     EXPECT_EQ(dm->DealInfo.recordCount(), 2);
 }
 
+// The program's end closes the tables for good: the last save's end reaches the disk with them, so a
+// crash right after the program ends finds that save made, never undone at the next start. (Tables
+// without an index, whose close writes nothing: no later change forces it.)
+TEST_F(SaveUnitTest, TheLastSaveStandsAfterACrashOnceTheTablesAreClosedForGood) {
+    dm->FlagNote.open();
+    dm->Way_In.open();
+    const std::int64_t settings = dm->FlagNote.recordCount();
+    const std::int64_t lines = dm->Way_In.recordCount();
+    test::LostRemovals disk(folder);
+    EXPECT_EQ(data::saveWhole(*dm, "THE SETTINGS", [this] {
+                  datatest::appendRecord(dm->FlagNote, {{"HEADING", "AFTER THE SAVE"}});
+                  datatest::appendRecord(dm->Way_In, {{"F1", "A LINE"}});
+              }),
+              "");
+    dm->closeForGood();
+    EXPECT_EQ(disk.cut(), 0);  // the crash: nothing of the save's end lost
+    const dbf::journal::Recovery r = dbf::journal::recover(folder, fs::path(folder).filename().string());
+    EXPECT_EQ(r.outcome, dbf::journal::Recovery::Outcome::None) << r.saveName;
+    dm->FlagNote.open();
+    dm->Way_In.open();
+    EXPECT_EQ(dm->FlagNote.recordCount(), settings + 1);
+    EXPECT_EQ(dm->Way_In.recordCount(), lines + 1);
+}
+
 }  // namespace

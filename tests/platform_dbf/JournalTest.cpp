@@ -433,6 +433,118 @@ TEST_F(Journal, AMadeSavesRemovalReachesTheDiskBeforeAnyLaterChange) {
     EXPECT_EQ(watched([&] { change("B11"); }), flushedFirst);
 }
 
+// The session's end forces a made save's removal of its journal, in one wait for the folder's names: a
+// crash after the program ends finds the save made, where the removal left waiting would come back
+// with the crash and the next start would undo the save. With no removal waiting it asks nothing of the
+// disk. A flush of the names the disk refuses is told, and the removal still waits for the next change.
+TEST_F(Journal, TheSessionsEndForcesAMadeSavesRemoval) {
+    deals.close();
+    deals.setExclusive(false);  // shared: its close writes nothing after the save
+    open(deals, "DEALS");
+    const auto unitSave = [&](const std::string& box) {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        setDeal("BOX", box);
+        deals.flush();
+        unit.commit();
+    };
+    struct Case {
+        const char* end;
+        std::function<void()> run;
+        bool made;  // the save found after the crash
+    };
+    const Case cases[] = {{"the tables closed", [] {}, false},
+                          {"the tables closed and the session ended", [] { dbf::journal::endSession(); }, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        test::LostRemovals disk(folder);
+        unitSave(c.made ? "B1" : "B0");
+        deals.close();
+        c.run();
+        EXPECT_EQ(disk.cut(), c.made ? 0 : 1);  // the crash: the journal back, or not
+        const Recovery r = dbf::journal::recover(folder, kOwner);
+        EXPECT_EQ(r.outcome, c.made ? Recovery::Outcome::None : Recovery::Outcome::Undone);
+        open(deals, "DEALS");
+        ASSERT_TRUE(deals.findKey("1005"));
+        EXPECT_EQ(deals.field("BOX").asString(), c.made ? "B1" : "");
+    }
+    {
+        FlushWatch watch(journalPath());
+        dbf::journal::endSession();
+        EXPECT_TRUE(watch.names.empty());
+    }
+
+    unitSave("B2");
+    {
+        test::FailingFlush disk(folder, 1, kOwner);
+        EXPECT_THROW(dbf::journal::endSession(), dbf::Error);
+        EXPECT_TRUE(disk.failed());
+    }
+    FlushWatch watch(journalPath());
+    setDeal("BOX", "B3");
+    ASSERT_TRUE(watch.firstChange);
+    EXPECT_EQ(std::vector<std::string>(watch.names.begin(), watch.names.begin() + *watch.firstChange),
+              std::vector<std::string>{kOwner});
+}
+
+// A made save's removal of its journal is forced before a unit of another organization's folder takes
+// its place: at that unit's journal, made for a work file of its own before any table changes, and at
+// a change of this folder's files made while that unit is open. A crash after a later change then
+// finds the save made and the change standing, never both rolled back by a journal come back.
+TEST_F(Journal, AMadeSavesRemovalIsForcedBeforeAnotherFoldersUnit) {
+    const std::string other = dir.path() + "/54321";
+    fs::create_directories(other);
+    const auto unitSave = [&](const std::string& box) {
+        dbf::journal::Unit unit(folder, kOwner, "THE DEAL MOVES");
+        setDeal("BOX", box);
+        unit.commit();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(dbf::journal::Unit&)> inOther;  // while the other folder's unit is open
+        bool otherMade;
+    };
+    const Case cases[] = {
+        {"a work file first, the unit made, then a change here", [&](dbf::journal::Unit& u) {
+             u.removeOnUndo(dir.path() + "/BackUp54321/work");
+         }, true},
+        {"a change here while it is open", [&](dbf::journal::Unit&) { setDeal("BOX", "L2"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LostRemovals disk(folder);
+        unitSave("S1");
+        int lost = 0;
+        {
+            dbf::journal::Unit unit(other, "54321", "THE ARCHIVE");
+            c.inOther(unit);
+            if (c.otherMade) {
+                unit.commit();
+                setDeal("BOX", "L1");
+            }
+            lost = disk.cut();  // the crash
+        }
+        EXPECT_EQ(lost, 0);
+        deals.close();
+        moves.close();
+        EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::None);
+        open(deals, "DEALS");
+        open(moves, "MOVES");
+        ASSERT_TRUE(deals.findKey("1005"));
+        EXPECT_EQ(deals.field("BOX").asString(), c.otherMade ? "L1" : "L2");
+    }
+}
+
+// The start-up's rollback of a journal a crash left forces the journal's removal before it ends: a
+// crash after later changes cannot bring that journal back to roll them back with the save.
+TEST_F(Journal, AJournalUndoneAtTheStartIsGoneForGood) {
+    crashIn(5, {}, [&] { save(); });
+    ASSERT_TRUE(fs::exists(journalPath()));
+    test::LostRemovals disk(folder);
+    EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+    EXPECT_EQ(disk.cut(), 0);
+    EXPECT_FALSE(fs::exists(journalPath()));
+}
+
 // A save rolled back forces each file it put back to the disk while its journal still stands, and the
 // journal's removal at once: a crash can neither find a table between nor bring the journal back over
 // a later change. Bytes written back, and a file only cut back to its length.

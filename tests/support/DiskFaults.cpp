@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -72,6 +73,22 @@ void FailingFlush::flushing(const std::string& path) {
     if (++seen_ != n_ && !(lasting_ && seen_ > n_)) return;
     failed_ = true;
     throw files::Error(path, "Writing " + path + " to the disk failed: Input/output error");
+}
+
+LostRemovals::LostRemovals(std::string folder) : folder_(normal(folder)) { files::addGate(this); }
+LostRemovals::~LostRemovals() { files::removeGate(this); }
+void LostRemovals::before(const files::Change& c) {
+    if (c.kind != files::ChangeKind::Remove || !within(folder_, c.path)) return;
+    if (std::optional<std::string> bytes = files::readWhole(c.path)) removed_[normal(c.path)] = std::move(*bytes);
+}
+void LostRemovals::flushing(const std::string& path) {
+    if (normal(path) == folder_) removed_.clear();  // the folder's names: every removal so far is made
+}
+int LostRemovals::cut() {
+    const int lost = static_cast<int>(removed_.size());
+    for (const auto& [path, bytes] : removed_) std::ofstream(path, std::ios::binary) << bytes;
+    removed_.clear();
+    return lost;
 }
 
 StopAt::StopAt(std::string folder, int n) : folder_(normal(folder)), n_(n) { files::addGate(this); }

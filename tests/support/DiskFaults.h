@@ -102,6 +102,25 @@ private:
     int seen_ = 0;
 };
 
+// A power cut as the disk meets it: the removal of a file in `folder` whose folder's names were not
+// forced to the disk after it is lost, and the file is there again at the next start (a removal is
+// only a name struck out, which the system writes when it pleases). Watches from its making; cut()
+// puts back each file whose removal was not forced since, as it was when it went, and says how many.
+class LostRemovals : public files::Gate {
+public:
+    explicit LostRemovals(std::string folder);
+    ~LostRemovals() override;
+    LostRemovals(const LostRemovals&) = delete;
+    LostRemovals& operator=(const LostRemovals&) = delete;
+    void before(const files::Change& c) override;
+    void flushing(const std::string& path) override;
+    int cut();
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string> removed_;  // path -> its bytes when it went
+};
+
 // Runs `body` in a child process and gives its exit code: what `body` returned (0 to 70), kStopped
 // for a StopAt, 97 when a test assertion failed in the child, 98 when `body` threw, 96 when the child
 // died of a signal.

@@ -176,15 +176,19 @@ void removeJournal(const std::string& path, bool flushNames) {
 // The removal of a made save's journal, not yet on the disk. A crash before the system writes the
 // folder's names may bring that journal back; the next start then rolls that save back, whole, and
 // says so. What it must never roll back is a later change: the first change of any file after the
-// save forces the folder's names to the disk first (a failure refuses the change). A journal's own
-// making or removal needs no such wait: the next unit's journal is forced with the folder's names,
-// which carries the removal, before that unit changes anything.
+// save forces the folder's names to the disk first (a failure refuses the change). The making or
+// removal of that same journal needs no such wait: the next unit's journal is forced with the folder's
+// names, which carries the removal, before that unit changes anything. Another folder's journal is a
+// change like any other: its unit's end would take the place of this removal, which no later change
+// of this folder would then force. The session's end forces it too: no change may follow before a
+// crash (endSession).
 class Removal final : public files::Gate {
 public:
     bool pending() const { return !journal_.empty(); }
     const std::string& journal() const { return journal_; }
     void set(const std::string& journal) {
         journal_ = journal;
+        journalNorm_ = normal(journal);
         listen(true);
     }
     // A unit of the same folder carries the removal with its journal's name: no wait of its own.
@@ -195,7 +199,11 @@ public:
         listen(false);
     }
     void before(const files::Change& c) override {
-        if (io::nativePath(c.path).filename() == kFileName) return;
+        if (normal(c.path) == journalNorm_) return;
+        force();
+    }
+    // The folder's names to the disk now: the removal is made. Throws files::Error (still pending).
+    void force() {
         files::syncFolderOf(journal_);
         done();
     }
@@ -206,7 +214,7 @@ private:
         files::removeGate(this);
         if (on) files::addGate(this);
     }
-    std::string journal_;
+    std::string journal_, journalNorm_;
 };
 Removal g_removal;
 
@@ -863,6 +871,15 @@ void Unit::removeOnUndo(const std::string& path) {
 
 bool open() { return g_active != nullptr; }
 bool undoFailed() { return g_undoFailed; }
+
+void endSession() {
+    if (!g_removal.pending()) return;
+    try {
+        g_removal.force();
+    } catch (const files::Error& e) {
+        throw Error(ErrorKind::Io, e.path(), e.what());
+    }
+}
 
 Recovery recover(const std::string& folder, const std::string& owner) {
     Recovery r;

@@ -9,8 +9,8 @@
 // whole file (or that there was none). What the journal keeps is forced to the disk before the change
 // is made. When the unit is complete the changed files are forced to the disk and the journal is
 // removed: that removal is the moment the save is made. The removal reaches the disk with the next
-// change of any file (forced before it) or with the next unit's journal, not at once: a crash before
-// then may bring the journal back, and the next start rolls that save back, whole, and says so; no
+// change of any file (forced before it), with the next unit's journal, or when the session ends
+// (endSession()), not at once: a crash before then may bring the journal back, and the next start rolls that save back, whole, and says so; no
 // later change is ever rolled back with it. A unit that ends without completing is rolled
 // back from the journal: every file as it was, the files it made removed, the tables open on them
 // read again; then the journal is removed.
@@ -71,6 +71,13 @@ bool open();
 // True when the last unit that was rolled back could not be rolled back whole: its journal stays in
 // the folder, to be rolled back when the organization is next opened.
 bool undoFailed();
+// The session's end: the organization's tables are closed for good (the program ends, or leaves the
+// organization). A made save's removal of its journal, still waiting for the next change, is forced to
+// the disk now, in one wait for the folder's names: a crash after the program ends no longer brings the
+// journal back to undo that save at the next start. Throws dbf::Error (Io) when the system could not
+// force the names; the removal then still waits (forced before the next change, tried again at the
+// next end), and the save may be undone at the next start.
+void endSession();
 
 // What recover() found and did.
 struct Recovery {

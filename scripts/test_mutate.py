@@ -131,7 +131,7 @@ class Span(unittest.TestCase):
 
 # A small project of its own: a library file with the places where a line's coverage can mislead
 # (a table built once per program, a case label, the second line of a condition, a constant folded
-# into its uses, a static initializer, a template), tests in two programs, one of which reaches the
+# into its uses, a static initializer, a template, a branch of #ifdef this build does not compile), tests in two programs, one of which reaches the
 # file only through another file.
 MINI = {
     "CMakeLists.txt": """cmake_minimum_required(VERSION 3.20)
@@ -184,6 +184,9 @@ const bool kNoted = note(5);
 
 int tax(int amount) {
     constexpr int rate = 7;
+#ifdef _WIN32
+    if (amount < 0) return -1;
+#endif
     return amount * rate / 100;
 }
 
@@ -364,6 +367,37 @@ class Selection(unittest.TestCase):
         self.assertEqual(sum(len(t) for t in self.cov.select(code, self.at("kBase =")).values()), 10)
         # A constant of the one function that uses it: the tests of that function.
         self.assertEqual(self.cov.select(code, self.at("rate = 7")), taxed)
+
+    def test_a_change_the_object_code_does_not_show_is_not_run(self):
+        a = types.SimpleNamespace(all_tests=False, filter=None, timeout=None)
+        runner = mutate.Runner(a, self.plan, self.cov, self.rel, self.text, None)
+        code = mutate.code_lines_of(self.text)
+        muts = mutate.generate(self.text)
+        inactive = [m for m in muts if m[0] == self.at("return -1")]
+        live = [m for m in muts if m[0] == self.at("amount * rate")]
+        self.assertTrue(inactive and live)
+        # The branch for another system counts with its function's tests: run, it would survive them.
+        self.assertTrue(self.cov.select(code, inactive[0][0]))
+        for m in inactive:
+            with self.subTest(change=m[4]):
+                self.assertEqual(runner.try_change(m, 0), "not reached (unchanged object)")
+        outcomes = [runner.try_change(m, 0) for m in live]
+        self.assertIn("caught", outcomes)
+        self.assertLessEqual(set(outcomes), {"caught", "survived"})
+
+    def test_objects_compare_by_their_code(self):
+        src = Path(self.tmp) / "compare"
+        objects = {}
+        for name, body in {"one": "return v + 2;", "other folder": "return v + 2;", "changed": "return v + 3;"}.items():
+            where = src / name.replace(" ", "_")
+            where.mkdir(parents=True, exist_ok=True)
+            (where / "Calc.cpp").write_text(f"int f(int v) {{ {body} }}\nint g = f(1);\n")
+            obj = where / Path(self.plan.object).name
+            self.assertIsNone(mutate.compile_copy(self.plan, where / "Calc.cpp", obj, []))
+            objects[name] = obj
+        self.assertTrue(mutate.same_code(objects["one"], objects["other folder"]))
+        self.assertFalse(mutate.same_code(objects["one"], objects["changed"]))
+        self.assertFalse(mutate.same_code(objects["one"], src / "no such object"))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,12 @@
 // The operating-system file under a table: a handle handed on keeps what it is, and gives up what
 // it held before.
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,65 @@ TEST(TableFile, AFileHandedOverAnotherTakesItsPlaceAndReleasesIt) {
     std::string bytes;
     std::ifstream(first, std::ios::binary) >> bytes;
     EXPECT_EQ(bytes, "First");
+}
+
+// A handle opened again on another file gives up the one it held, and its lock with it.
+TEST(TableFile, AHandleOpenedAgainReleasesTheFileItHeld) {
+    dbftest::TempFolder dir;
+    const std::string first = dir.path() + "/FIRST.dbf", second = dir.path() + "/SECOND.dbf";
+    std::ofstream(first, std::ios::binary) << "first";
+    std::ofstream(second, std::ios::binary) << "second";
+    dbf::io::File f;
+    f.open(first);
+    ASSERT_TRUE(f.lock(true));
+    f.open(second);
+    EXPECT_EQ(f.path(), second);
+    dbf::io::File other;
+    other.open(first);
+    EXPECT_TRUE(other.lock(true));
+}
+
+// A file is opened for writing whenever it may be written, whatever an earlier failure left in the
+// system's error number; for reading only when it may not. What cannot be opened is refused, saying why.
+TEST(TableFile, AFileIsOpenedAsItMayBeUsed) {
+    dbftest::TempFolder dir;
+    const std::string table = dir.path() + "/DEALS.dbf";
+    std::ofstream(table, std::ios::binary) << "deals";
+    for (const int stale : {0, EACCES, EROFS}) {
+        SCOPED_TRACE(stale);
+        dbf::io::File f;
+        errno = stale;
+        f.open(table);
+        EXPECT_TRUE(f.writable());
+        f.writeAt(0, "D", 1);
+    }
+    struct Case {
+        const char* what;
+        std::string path;
+        dbf::ErrorKind kind;
+        const char* told;
+    };
+    fs::create_directories(dir.path() + "/FOLDER.dbf");
+    ASSERT_EQ(::mkfifo((dir.path() + "/PIPE.dbf").c_str(), 0600), 0);
+    const Case cases[] = {
+        {"no such file", dir.path() + "/NONE.dbf", dbf::ErrorKind::NotFound, "does not exist"},
+        {"a folder under the table's name", dir.path() + "/FOLDER.dbf", dbf::ErrorKind::Io, "Opening"},
+        {"a file under a file", table + "/X.dbf", dbf::ErrorKind::NotFound, "does not exist"},
+        {"a pipe under the table's name", dir.path() + "/PIPE.dbf", dbf::ErrorKind::NotDbf, "is not a dBase file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbf::io::File f;
+        try {
+            f.open(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const dbf::Error& e) {
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(f.isOpen());
+    }
 }
 
 }  // namespace

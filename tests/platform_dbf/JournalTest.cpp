@@ -916,6 +916,7 @@ TEST_F(UntrustedJournal, AReadOnlyFolderLeavesTheJournalToUndoLater) {
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.outcome, Recovery::Outcome::Left);
     EXPECT_NE(r.problem.find("CANNOT BE WRITTEN"), std::string::npos);
+    EXPECT_EQ(r.keptAs, journalPath());  // told where it waits
     EXPECT_EQ(test::snapshot(folder), torn);
     EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
 }

@@ -321,8 +321,11 @@ TEST(B2Choices, HistoryOpensOnTheListedGamesFamily) {
         std::initializer_list<int> types;
         int view;  // 0 pull-tabs, 1 sports boards, 2 tip boards, 3 raffle boards, 4 paddle tickets
     };
-    for (const Case& c : {Case{{1, 10, 11, 18, 19, 21}, 0}, Case{{2, 12, 20, 22}, 2}, Case{{3, 13, 23, 30}, 4},
-                          Case{{40, 41, 42}, 1}, Case{{50, 51, 52}, 3}})
+    // A family's move records (4, 5, 6, 43, 53) and returned deals (7, 8, 9, 46, 56) count with it; a code
+    // of no family opens on pull-tabs.
+    for (const Case& c : {Case{{1, 4, 7, 10, 11, 18, 19, 21}, 0}, Case{{2, 5, 8, 12, 20, 22}, 2},
+                          Case{{3, 6, 9, 13, 23, 30}, 4}, Case{{40, 41, 42, 43, 46}, 1}, Case{{50, 51, 52, 53, 56}, 3},
+                          Case{{0, 39, 44, 47, 49, 54, 57, 60}, 0}})
         for (int type : c.types) EXPECT_EQ(historyFamilyIndex(type), c.view) << type;
 }
 

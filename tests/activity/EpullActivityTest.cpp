@@ -316,6 +316,28 @@ TEST_F(EtabRpt, AFilterLeftOnTheSitesHidesNoElectronicsSite) {
     });
 }
 
+// The electronics sites come in the order of their numbers, whatever order they were entered in and
+// whatever order another window left the sites in.
+TEST_F(EtabRpt, TheElectronicsSitesComeInTheOrderOfTheirNumbers) {
+    addSites({{{"SITE", "007"}, {"NAME", "Late Lanes"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}, {"TEST2", "T"}},
+              {{"SITE", "006"}, {"NAME", "Depot Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}, {"TEST2", "T"}}});
+    dm->SiteInfo.close();
+    run([&](TEtabRptFrm& w) {
+        std::vector<std::string> order{shown(w.Site)};
+        for (int i = 0; i < 3; ++i) {
+            w.NextBtnClick();
+            order.push_back(shown(w.Site));
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"001", "004", "006", "007"}));
+        host.expectMessage("THIS IS THE LAST ELECTRONICs SITE");
+        w.NextBtnClick();
+    }, [&] {
+        // Left by another window in the order the records were entered.
+        dm->SiteInfo.open();
+        dm->SiteInfo.setIndexName("");
+    });
+}
+
 TEST_F(EtabRpt, ThePrintedReport) {
     changeSettings([](data::SettingsRecord& s) { 
         s.HEADING = "Lakeside Lions Gambling";

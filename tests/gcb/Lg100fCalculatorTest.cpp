@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "gcb/Lg100aCalculator.h"
 #include "gcb/Lg100fCalculator.h"
@@ -511,6 +512,17 @@ TEST_F(Lg100f, AMonthWithoutItsFormG1HasNoLg100f) {
               "YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rJULY BEFORE DOING LG100F.\n\r\rPLEASE CLICK 'OK' TO "
               "CONTINUE.");
     for (int n = 1; n <= 28; ++n) EXPECT_TRUE(r.line(n).isZero()) << "line " << n;
+}
+
+// A line the form does not have is refused by name, never read from some other figure.
+TEST(Lg100fLines, ALineTheFormDoesNotHaveIsRefused) {
+    gcb::Lg100fLines lines;
+    for (int n : {0, 29, -1}) {
+        EXPECT_THROW(lines.line(n), std::out_of_range) << n;
+        EXPECT_THROW(std::as_const(lines).line(n), std::out_of_range) << n;
+    }
+    lines.line(28) = Amount::fromDollars(5);
+    EXPECT_EQ(std::as_const(lines).line(28), Amount::fromDollars(5));
 }
 
 // ---- the note of line 18 read back ----

@@ -980,4 +980,32 @@ TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
     EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
 }
 
+// The keyed entry driven by the keyboard and the mouse: the game's name, shown as the serial box is
+// entered, goes as soon as the maker id or the form is typed over (it would name another game), and
+// "&Record This" clicked records the deal.
+TEST_F(KeyedDealSave, TypingOverTheGameKeyClearsItsNameAndTheRecordButtonRecords) {
+    openKeyedEntry([&] {
+        for (QLineEdit* key : {each->MfgID, each->MfgForm}) {
+            SCOPED_TRACE(key->objectName().toStdString());
+            each->MfgID->setText("AB");
+            each->MfgForm->setText("1234");
+            each->SerialNumEnter();
+            EXPECT_EQ(shown(each->GameName), "LUCKY 7");
+            QTest::keyClick(key, Qt::Key_Backspace);
+            EXPECT_EQ(shown(each->GameName), "");
+        }
+        each->MfgID->setText("AB");
+        each->MfgForm->setText("1234");
+        each->SerialNum->setText("77");
+        each->Cost->setText("41.50");
+        each->RecordBtn->click();
+        EXPECT_EQ(each->Count->text().toStdString(), "1");
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].SERIAL_NUM, "      77");
+    EXPECT_EQ(stored[0].MANF_FORM, "AB-1234");
+    EXPECT_EQ(stored[0].GAME_COST, amt("41.50"));
+}
+
 }  // namespace

@@ -511,6 +511,46 @@ TEST_F(DealEntryWindows, TheFormBoxIsCheckedAsThePersonGoesInAndOut) {
     });
 }
 
+// A deal keyed with Enter from box to box: the serial is padded as its box is left, an amount that does
+// not read is told as its box is left and the box is given back, an amount read is shown to the cent as
+// its box is left (a cost typed in cents worked out), and the deal records what was taken.
+TEST_F(DealEntryWindows, EachBoxIsCheckedAsThePersonLeavesItWithEnter) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            const auto key = [](QLineEdit* box, const char* typed) {
+                ASSERT_EQ(QApplication::focusWidget(), box) << typed;
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+                QTest::keyClick(box, Qt::Key_Return);
+            };
+            key(each->MfgID, "AB");
+            key(each->MfgForm, "1234");
+            each->SerialNum->setFocus(Qt::MouseFocusReason);  // past the game list's button
+            EXPECT_EQ(shown(each->GameName), "LUCKY 7");
+            key(each->SerialNum, "77");
+            EXPECT_EQ(shown(each->SerialNum), "      77");
+            host.expectMessage("'5x' IS NOT AN AMOUNT.");
+            key(each->LastSale, "5x");
+            host.verifyAllConsumed();
+            key(each->LastSale, "0.125");
+            EXPECT_EQ(shown(each->LastSale), "0.13");
+            key(each->Cost, "12500");
+            EXPECT_EQ(shown(each->Cost), "125.00");
+            each->RecordBtn->click();
+            EXPECT_EQ(each->Count->text().toStdString(), "1");
+        });
+        setup->ReadyBtnClick();
+    });
+    const auto stored = deals();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].SERIAL_NUM, "      77");
+    EXPECT_EQ(stored[0].MANF_FORM, "AB-1234");
+    EXPECT_EQ(stored[0].ADD_PRIZES, core::Amount::fromRaw(1250));
+    EXPECT_EQ(stored[0].GAME_COST, amt("125.00"));
+}
+
 // Where a refusal in the keyed entry leaves the person: back in the box to mend (the maker id when the
 // form is missing or a new game is not entered now, the serial when it is blank or already on the
 // same game, emptied), so that what is typed next lands there.

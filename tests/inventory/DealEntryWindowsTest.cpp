@@ -551,6 +551,30 @@ TEST_F(DealEntryWindows, EachBoxIsCheckedAsThePersonLeavesItWithEnter) {
     EXPECT_EQ(stored[0].GAME_COST, amt("125.00"));
 }
 
+// The last sale and the cost take six characters typed; a seventh is refused, the message naming the
+// largest amount the box takes, and the box shows again what it held when the person came in.
+TEST_F(DealEntryWindows, TheAmountBoxesTakeSixCharactersAndRefuseASeventh) {
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            for (QLineEdit* box : {each->LastSale, each->Cost}) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setFocus(Qt::MouseFocusReason);
+                box->selectAll();
+                QTest::keyClicks(box, "123456");
+                EXPECT_EQ(shown(box), "123456");
+                host.expectMessage(" TAKES IS 999999.");
+                QTest::keyClicks(box, "7");
+                QApplication::processEvents();  // the refusal is told once the key is dealt with
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(box), "0.00");
+            }
+        });
+        setup->ReadyBtnClick();
+    });
+}
+
 // Where a refusal in the keyed entry leaves the person: back in the box to mend (the maker id when the
 // form is missing or a new game is not entered now, the serial when it is blank or already on the
 // same game, emptied), so that what is typed next lands there.

@@ -575,6 +575,40 @@ TEST_F(DealEntryWindows, TheAmountBoxesTakeSixCharactersAndRefuseASeventh) {
     });
 }
 
+// The game's key and the serial are typed in capitals, each box up to its stored width (the maker id 2,
+// the form 15, the serial 8); a character past it is refused, saying the most the box takes.
+TEST_F(DealEntryWindows, TheKeyBoxesTakeCapitalsUpToTheirWidths) {
+    const struct {
+        QLineEdit* TEachDealFrm::*box;
+        const char* typed;
+        const char* shown;
+        const char* told;
+    } cases[] = {
+        {&TEachDealFrm::MfgID, "ab", "AB", " TAKES AT MOST 2 CHARACTERS."},
+        {&TEachDealFrm::MfgForm, "abcdefghijklmno", "ABCDEFGHIJKLMNO", " TAKES AT MOST 15 CHARACTERS."},
+        {&TEachDealFrm::SerialNum, "abcd1234", "ABCD1234", " TAKES AT MOST 8 CHARACTERS."},
+    };
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            for (const auto& c : cases) {
+                QLineEdit* box = (*each).*c.box;
+                SCOPED_TRACE(box->objectName().toStdString());
+                QTest::keyClicks(box, c.typed);
+                EXPECT_EQ(shown(box), c.shown);
+                host.expectMessage(c.told);
+                QTest::keyClicks(box, "x");
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(box), c.shown);
+            }
+            each->SerialNum->clear();
+        });
+        setup->ReadyBtnClick();
+    });
+}
+
 // Where a refusal in the keyed entry leaves the person: back in the box to mend (the maker id when the
 // form is missing or a new game is not entered now, the serial when it is blank or already on the
 // same game, emptied), so that what is typed next lands there.

@@ -23,6 +23,7 @@
 #include "masterdata/ViewDistFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "support/SaveTables.h"
 
 using namespace sitetest;
@@ -1057,6 +1058,83 @@ TEST_F(InvoiceWindows, EditorOpensTheInvoicesAndClosesWhenThereIsNone) {
     });
     edit->ShowModal();
     dm->Inv_Info.close();
+}
+
+// The short fields are as wide as what they take; showing "Saved", "Bingo Items" or the caption "E&xit",
+// or hiding the arrows (opened from the unpaid invoices), moves nothing else in the window.
+TEST_F(InvoiceWindows, EditorFieldsAreAsWideAsWhatTheyTakeAndNothingMoves) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}});
+    const auto places = [&] {
+        QApplication::processEvents();
+        std::vector<QRect> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{edit->DistLic, edit->Invoice, edit->mInvDate, edit->Site,
+                                                          edit->Product, edit->SlsTax, edit->Other, edit->Total,
+                                                          edit->Check, edit->Comment, edit->ApplyBtn, edit->CancelBtn,
+                                                          edit->DeleteBtn})
+            out.push_back(w->geometry());
+        return out;
+    };
+    std::vector<QRect> fromList;
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            for (auto [field, chars] : {std::pair{edit->DistLic, 4}, {edit->Invoice, 9}, {edit->Site, 3},
+                                        {edit->Check, 6}, {edit->Product, 12}, {edit->SlsTax, 12},
+                                        {edit->Other, 12}, {edit->Total, 12}}) {
+                SCOPED_TRACE(field->objectName().toStdString());
+                EXPECT_EQ(field->width(), ui::editWidthFor(field, chars));
+            }
+            fromList = places();
+            host.expectMessage("THIS SHOULD BE MARKED AS BINGO ITEMS?", ui::Answer::Ok);
+            edit->TotalLabClick();
+            edit->ApplyBtnClick();
+            EXPECT_FALSE(edit->SavedLab->isHidden());
+            EXPECT_FALSE(edit->BingoLab->isHidden());
+            EXPECT_EQ(places(), fromList);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    // Opened from the unpaid invoices, without its arrows.
+    dm->mTestType = 1;
+    dm->mCheckNum = 0;
+    dm->Inv_Info.setFiltered(true);
+    dm->Inv_Info.open();
+    unpaid->mCheck = 812;
+    run(*unpaid, "TUnPaidInvFrm", [&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_TRUE(edit->PageUpBtn->isHidden());
+            EXPECT_EQ(places(), fromList);
+            return ui::mrCancel;
+        });
+        unpaid->EditBtnClick();
+    });
+}
+
+// Enter or "+" on the editor's buttons moves on to the next control: it neither saves, pages nor closes.
+TEST_F(InvoiceWindows, EditorEnterOnItsButtonsMovesOn) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}});
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->Comment->setText("typed");
+            for (QPushButton* button :
+                 {edit->PageUpBtn, edit->PageDnBtn, edit->ApplyBtn, edit->CancelBtn}) {
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
+                    SCOPED_TRACE(button->objectName().toStdString());
+                    button->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(button, key);
+                    EXPECT_NE(edit->focusWidget(), button);
+                    EXPECT_EQ(edit->modalResult(), ui::mrNone);
+                    EXPECT_EQ(shown(edit->Invoice), "G1");
+                }
+            }
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    const auto all = invoices();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].COMMENT, "");
 }
 
 // ---- unpaid invoices ----

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "SiteFixture.h"
 #include "data/RecordEdit.h"
@@ -406,6 +407,31 @@ TEST_F(DistWindows, EditorSendsTheFocusToCancelAndARefusalToTheLicence) {
         view->EditBtnClick();
     });
     EXPECT_EQ(distributors(), (std::vector<std::string>{"0100 NORTH GAMES", "0300 WEST BOARDS"}));
+}
+
+// Enter or "+" on Save or Cancel moves on to the next control, as in the fields: it neither saves nor
+// closes.
+TEST_F(DistWindows, EditorEnterOnItsButtonsMovesOn) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            edit->NAME->setText("SOUTH TABS INC");
+            for (QPushButton* button : {edit->ApplyBtn, edit->CancelBtn}) {
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
+                    SCOPED_TRACE(button->objectName().toStdString());
+                    button->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(button, key);
+                    EXPECT_NE(edit->focusWidget(), button);
+                    EXPECT_EQ(edit->modalResult(), ui::mrNone);
+                }
+            }
+            host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
+    EXPECT_EQ(distributors()[1], "0200 SOUTH TABS");
 }
 
 // Saved more than once in one opening: each save keeps what the saves before it stored, and a field

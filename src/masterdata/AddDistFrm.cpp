@@ -105,6 +105,12 @@ void TAddDistFrm::mPriceExit() {
         backToField(mPrice);
         return;
     }
+    if (!priceFits(*v)) {
+        msg(priceTooLargeMessage(text), ui::MsgKind::Error);
+        setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
+        backToField(mPrice);
+        return;
+    }
     mGamePrice = *v;
     setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
     if (looksLikeDollars(mGamePrice)) {

@@ -14,6 +14,13 @@ bool looksLikeDollars(core::Amount centsPerPlay) {
     return centsPerPlay > core::Amount() && centsPerPlay < core::Amount::fromDollars(1);
 }
 
+bool priceFits(core::Amount centsPerPlay) { return centsPerPlay >= kSmallestPrice && centsPerPlay <= kLargestPrice; }
+
+std::string priceTooLargeMessage(const std::string& typed) {
+    return "'" + typed + "' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999 (-9999.9999 BELOW "
+           "ZERO).\n\r\rCLICK 'OK' TO CONTINUE.";
+}
+
 DistSaveProblem checkDistributorSave(const std::string& licence, const std::string& name, bool licenceTakenByAnother) {
     if (trimmed(name).empty()) return DistSaveProblem::EmptyName;
     if (trimmed(licence).empty()) return DistSaveProblem::EmptyLicence;

@@ -22,6 +22,13 @@ inline constexpr const char* kCentsMessage = "PlEASE USE 'CENTS' PER PLAY, USUAL
 // The price a new distributor starts with (1.4 cents per play) and its text.
 inline constexpr core::Amount kDefaultCentsPerPlay = core::Amount::fromRaw(14000);
 inline constexpr const char* kDefaultCentsText = "1.400";
+// GAME_PRICE holds ten characters with four decimals: at most 99999.9999, and -9999.9999 below zero.
+// A price typed past that is refused with the message below, never stored cut or left to fail the save.
+inline constexpr core::Amount kLargestPrice = core::Amount::fromRaw(999999999);
+inline constexpr core::Amount kSmallestPrice = core::Amount::fromRaw(-99999999);
+inline constexpr int kPriceWidth = 10;
+bool priceFits(core::Amount centsPerPlay);
+std::string priceTooLargeMessage(const std::string& typed);
 
 enum class DistSaveProblem { None, EmptyName, EmptyLicence, LicenceTaken };
 

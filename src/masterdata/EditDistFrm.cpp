@@ -74,7 +74,7 @@ TEditDistFrm::~TEditDistFrm() = default;
 void TEditDistFrm::FormCreate() {
     applyBoldRule(this);
     setupDistributorFields({DistLic, NAME, Area, Phone, Address, City, State, Zip, Contact, Alternate, Comment, Price},
-                           9);
+                           kPriceWidth);
     installNextFieldKeys(ApplyBtn);
     installNextFieldKeys(CancelBtn);
 }
@@ -151,10 +151,17 @@ void TEditDistFrm::CommentExit() { restoreIfEmptied(Comment, false); }
 void TEditDistFrm::PriceEnter() { rememberText(Price); }
 void TEditDistFrm::PriceExit() {
     restoreIfEmptied(Price, true);
-    if (auto v = parseRate(textOf(Price))) {
-        mPrice = *v;
-    } else {
+    const auto v = parseRate(textOf(Price));
+    if (!v) {
         msg(notANumberMessage(textOf(Price)), ui::MsgKind::Error);
+    } else if (!priceFits(*v)) {
+        // GAME_PRICE would not hold it: the price held stays, and the person types another.
+        msg(priceTooLargeMessage(textOf(Price)), ui::MsgKind::Error);
+        setTextOf(Price, core::formatFixed(mPrice, 4));
+        backToField(Price);
+        return;
+    } else {
+        mPrice = *v;
     }
     setTextOf(Price, core::formatFixed(mPrice, 4));
 }

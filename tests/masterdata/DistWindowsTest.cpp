@@ -172,6 +172,25 @@ TEST_F(DistWindows, AddWarnsOfDollarsButStoresWhatWasTyped) {
     EXPECT_EQ(priceOf("0009"), amt("0.5"));
 }
 
+// The add window's seven characters reach past what GAME_PRICE holds: a price too large is refused as
+// it is left, the price held before kept; the largest of seven characters that fits is stored whole.
+TEST_F(DistWindows, AddRefusesAPriceGamePriceCannotHold) {
+    runAdd([&] {
+        add->mDistLic->setText("9");
+        add->mName->setText("BIG PRICE");
+        add->mPrice->setText("9999999");
+        host.expectMessage("'9999999' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999");
+        add->mPriceExit();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(add->mPrice), "1.4000");
+        add->mPrice->setText("99999.9");
+        add->mPriceExit();
+        EXPECT_EQ(shown(add->mPrice), "99999.9000");
+        add->SaveBtnClick();
+    });
+    EXPECT_EQ(priceOf("0009"), amt("99999.9"));
+}
+
 TEST_F(DistWindows, AddFromTheInvoiceTakesItsLicence) {
     add->mFromInvLic = "0042";
     runAdd(
@@ -333,8 +352,8 @@ TEST_F(DistWindows, EditorFieldsLeftEmptyShowWhatTheyHeldAndDropTheirBlanks) {
     });
 }
 
-// Each field of the editor takes as many characters as its part of the record holds, the price up to
-// nine; one character more is refused with a message, never cut. The state is taken in capitals.
+// Each field of the editor takes as many characters as its part of the record holds, the price the ten
+// of GAME_PRICE; one character more is refused with a message, never cut. The state is taken in capitals.
 TEST_F(DistWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
     struct Case {
         QLineEdit* TEditDistFrm::*field;
@@ -344,7 +363,7 @@ TEST_F(DistWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
         {&TEditDistFrm::DistLic, 4}, {&TEditDistFrm::NAME, 24},    {&TEditDistFrm::Area, 3},
         {&TEditDistFrm::Phone, 8},   {&TEditDistFrm::Address, 24}, {&TEditDistFrm::City, 24},
         {&TEditDistFrm::State, 2},   {&TEditDistFrm::Zip, 10},     {&TEditDistFrm::Contact, 24},
-        {&TEditDistFrm::Alternate, 24}, {&TEditDistFrm::Comment, 24}, {&TEditDistFrm::Price, 9},
+        {&TEditDistFrm::Alternate, 24}, {&TEditDistFrm::Comment, 24}, {&TEditDistFrm::Price, 10},
     };
     addDistributors();
     runList([&] {
@@ -373,6 +392,51 @@ TEST_F(DistWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
         view->EditBtnClick();
     });
     EXPECT_EQ(priceOf("0200"), amt("1.2"));
+}
+
+// The price at the largest GAME_PRICE holds, typed in full, is stored whole and shows again as typed;
+// a price past it (too many digits before the point, above or below zero) is refused as it is left,
+// naming the largest, with the price held before shown again and the focus back in the field: Save
+// then stores the price held, never a cut one, and never fails.
+TEST_F(DistWindows, EditorPriceTakesWhatGamePriceHoldsAndRefusesMore) {
+    addDistributors();
+    runList([&] {
+        select("0200");
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            for (const char* typed : {"100000", "999999.99", "123456789", "-10000", "-99999.99"}) {
+                SCOPED_TRACE(typed);
+                edit->PriceEnter();
+                edit->Price->setText(typed);
+                edit->NAME->setFocus();
+                host.expectMessage(std::string("'") + typed +
+                                   "' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999");
+                edit->PriceExit();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(edit->Price), "1.2000");
+                EXPECT_EQ(edit->focusWidget(), edit->Price);
+                edit->ApplyBtnClick();
+                EXPECT_EQ(dm->DistInfo.field("GAME_PRICE").asAmount(), amt("1.2"));
+            }
+            for (const char* typed : {"99999.9999", "-9999.9999"}) {
+                SCOPED_TRACE(typed);
+                edit->PriceEnter();
+                edit->Price->clear();
+                edit->Price->insert(typed);
+                edit->PriceExit();
+                EXPECT_EQ(shown(edit->Price), typed);
+                edit->ApplyBtnClick();
+                EXPECT_EQ(dm->DistInfo.field("GAME_PRICE").asString(), typed);
+            }
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        // Opened again, the editor shows the price stored, whole.
+        host.expectModal("TEditDistFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->Price), "-9999.9999");
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+    });
 }
 
 // Where the focus goes: to Cancel when the editor opens, after a save and after Delete (answered

@@ -414,6 +414,7 @@ TEST_F(DistWindows, EditorPriceTakesWhatGamePriceHoldsAndRefusesMore) {
                 host.verifyAllConsumed();
                 EXPECT_EQ(shown(edit->Price), "1.2000");
                 EXPECT_EQ(edit->focusWidget(), edit->Price);
+                EXPECT_EQ(edit->Price->selectedText().toStdString(), "1.2000");  // typing replaces it
                 edit->ApplyBtnClick();
                 EXPECT_EQ(dm->DistInfo.field("GAME_PRICE").asAmount(), amt("1.2"));
             }

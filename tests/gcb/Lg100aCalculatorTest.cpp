@@ -339,6 +339,7 @@ TEST_F(Lg100a, RaffleAdvisories) {
     addCheck("2A", "03/09/2024", "100", {{"SITE", "403"}});
     addCheck("2B", "03/09/2024", "100", {{"SITE", "403"}});
     addCheck("2D", "03/09/2024", "-5", {{"SITE", "404"}});  // only a long/short: gross -5.00, no prizes
+    addCheck(" B", "03/09/2024", "40", {{"SITE", "405"}});  // no raffle at all
     struct Case {
         const char* site;
         bool print, fromMain;
@@ -355,6 +356,7 @@ TEST_F(Lg100a, RaffleAdvisories) {
         {"402", false, true, {prizesOver}},
         {"403", false, true, {}},  // prizes equal to the gross
         {"404", false, true, {}},  // no prizes are never more than the gross
+        {"405", false, true, {}},  // no gross, no prizes
         {"401", true, true, {}},
         {"402", false, false, {}},
     };
@@ -506,6 +508,7 @@ TEST_F(Lg100a, EachGameTypeGoesToItsLineCountAndGroup) {
         {23, Counted, &paddle, &Lg100aResult::mWHgame},
         {23, Counted, &table, &Lg100aResult::mWTgame, nullptr, "GT-1TW1"},
         {13, Counted, &table, &Lg100aResult::mWTgame, &bar, "GT-1TW1-B"},  // a form that begins so
+        {3, Counted, &table, &Lg100aResult::mWTgame, &booth, "gt-1tw1"},    // typed in small letters
         {40, Counted, &sports, &Lg100aResult::mSBgame},
         {41, Counted, &sports, &Lg100aResult::mSBgame, &booth},
         {42, Counted, &sports, &Lg100aResult::mSBgame, &bar},
@@ -934,8 +937,11 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
     for (const char* m : {"01", "02", "03"}) {
         const std::string closed = std::string(m) + "/10/2024";
         addDeal(std::string("S") + m, {{"GAME_TYPE", "41"}, {"MANF_FORM", "CD-2"}, {"UNSOLD_TIC", "980"},
-                                       {"TAX_PRIZES", "0"}, {"AMOUNT_DEP", "10"}, {"DATE_SITE", closed},
+                                       {"TAX_PRIZES", "0"}, {"AMOUNT_DEP", "8"}, {"DATE_SITE", closed},
                                        {"DATE_OPEN", closed}, {"DATE_CLOSE", closed}});
+        // A pull-tab deal: 12 tickets unsold (12.00), 20.00 of its prizes not paid out.
+        addDeal(std::string("P") + m, {{"ADD_PRIZES", "20"}, {"DATE_SITE", closed}, {"DATE_OPEN", closed},
+                                       {"DATE_CLOSE", closed}});
         addDeal(std::string("R") + m, {{"GAME_TYPE", "51"}, {"MANF_FORM", "CD-2"}, {"UNSOLD_TIC", "990"},
                                        {"TAX_PRIZES", "0"}, {"AMOUNT_DEP", "5"}, {"DATE_SITE", closed},
                                        {"DATE_OPEN", closed}, {"DATE_CLOSE", closed}});
@@ -950,7 +956,12 @@ TEST_F(Lg100a, ARunOfMonthsSumsItsLinesAndKeepsTheLastMonthsBanksAndInventory) {
     EXPECT_EQ(a.mRaffCnt, 3);  // the raffle-board deals of every month
     EXPECT_EQ(a.mRBgame, 1);   // the last month's
     EXPECT_EQ(a.mStartBanks, money("250"));
+    // The period's unsold tickets, prizes not paid and sportsboard group (net 10.00, deposited 8.00 a month).
+    EXPECT_EQ(a.mYTotUnsold, money("36"));
+    EXPECT_EQ(a.mYTotUnUsed, money("60"));
     EXPECT_EQ(a.mYBarSBC, money("30"));
+    EXPECT_EQ(a.mYBarSBD, money("24"));
+    EXPECT_EQ(a.mYBarSBShort, money("6"));
 }
 
 // "Raffles [x] Tax exempt at this site" on the LG100A of a run of months follows the last month: an

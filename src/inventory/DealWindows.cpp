@@ -4,8 +4,12 @@
 #include <QLineEdit>
 
 #include "core/Text.h"
+#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
+#include "inventory/DealEntry.h"
+#include "platform/ui/Fields.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
 namespace inventory {
@@ -28,6 +32,16 @@ void closeDealTables(TdmForm& dm) {
         t->setFiltered(false);
         t->close();
     }
+}
+
+std::optional<core::Amount> readDealAmount(ui::Form& form, QLineEdit* field) {
+    const std::string text = core::trimmed(ui::textOf(field));
+    const auto value = core::typedAmount(text, kDealAmountDecimals);
+    if (!value) {
+        form.msg(dealAmountRefusal(text), ui::MsgKind::Error);
+        ui::backToField(field);
+    }
+    return value;
 }
 
 }  // namespace inventory

@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "core/Text.h"
-#include "core/TypedAmount.h"
 #include "data/SerialNumber.h"
 #include "data/WholeSave.h"
 #include "data/dmForm.h"
 #include "inventory/DealEntry.h"
+#include "inventory/DealWindows.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "masterdata/AddGameFrm.h"
@@ -237,25 +237,14 @@ void TEachDealFrm::SerialNumStep(int step) {
     SerialNum->setFocus();
 }
 
-std::optional<core::Amount> TEachDealFrm::readAmount(QLineEdit* field) {
-    const std::string text = core::trimmed(textOf(field));
-    const auto value = core::typedAmount(text, kDealAmountDecimals);
-    if (!value) {
-        msg(dealAmountRefusal(text), MsgKind::Error);
-        backToField(field);
-        return std::nullopt;
-    }
-    return value;
-}
-
 void TEachDealFrm::LastSaleExit() {
     if (leftAsShown(LastSale)) return;  // nothing typed over the prize shown
-    if (const auto v = readAmount(LastSale)) showStored(LastSale, *v, twoDecimals(*v));
+    if (const auto v = readDealAmount(*this, LastSale)) showStored(LastSale, *v, twoDecimals(*v));
 }
 
 void TEachDealFrm::CostExit() {
     if (leftAsShown(Cost)) return;  // nothing typed over the cost shown
-    if (const auto v = readAmount(Cost)) showCost(dealCost(*v));
+    if (const auto v = readDealAmount(*this, Cost)) showCost(dealCost(*v));
 }
 
 void TEachDealFrm::showCost(core::Amount cost) {

@@ -84,8 +84,6 @@ private:
     enum class SerialCheck { Refused, Accepted, NoteShown };
     // The duplicate test of `serial` on the game `key`; a refusal empties the field.
     SerialCheck checkSerial(const std::string& serial, const std::string& key);
-    // An amount field read as typed (empty is 0, at most four decimals); nullopt after telling the person.
-    std::optional<core::Amount> readAmount(QLineEdit* field);
     void showCost(core::Amount cost);
     void showCaption();
 

@@ -12,12 +12,12 @@
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
-#include "core/TypedAmount.h"
 #include "data/DealGameType.h"
 #include "data/RecordEdit.h"
 #include "data/dmForm.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealEntry.h"
+#include "inventory/DealWindows.h"
 #include "inventory/EditMovedFrm.h"
 #include "inventory/EditRtnedFrm.h"
 #include "inventory/FindMovRecFrm.h"
@@ -405,14 +405,8 @@ void TEditDealFrm::UnsoldExit() {
 std::optional<core::Amount> TEditDealFrm::readAmountField(QLineEdit* field, core::Amount& into) {
     // Left as shown: the amount stays as it is held, to its last decimal.
     if (const core::Amount* held = storedWhileShown<core::Amount>(field)) return into = *held;
-    std::string text = core::trimmed(textOf(field));
-    if (text.empty()) text = "0.00";
-    const auto value = core::typedAmount(text, kDealAmountDecimals);
-    if (!value) {
-        msg(dealAmountRefusal(text), MsgKind::Error);
-        backToField(field);
-        return std::nullopt;
-    }
+    const auto value = readDealAmount(*this, field);
+    if (!value) return std::nullopt;
     // Taken as typed and shown to the cent; a save writes the amount taken, not the text shown.
     into = *value;
     showStored(field, into, amountText(into));

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "core/Text.h"
-#include "core/TypedAmount.h"
 #include "data/RecordEdit.h"
 #include "data/SaveUnit.h"
 #include "data/SerialNumber.h"
 #include "data/dmForm.h"
 #include "inventory/AddInvDskFrm.h"
+#include "inventory/DealWindows.h"
 #include "inventory/EnterDealsFrm.h"
 #include "inventory/InvoiceRules.h"
 #include "inventory/PostDeals.h"
@@ -387,14 +387,8 @@ void TPostDealsFrm::showAmounts() {
 }
 
 std::optional<core::Amount> TPostDealsFrm::readAmount(QLineEdit* field) {
-    if (leftAsShown(field)) return std::nullopt;
-    const std::string text = core::trimmed(textOf(field));
-    const auto typed = core::typedAmount(text, kDealAmountDecimals);
-    if (!typed) {
-        msg(dealAmountRefusal(text), MsgKind::Error);
-        backToField(field);
-    }
-    return typed;
+    if (leftAsShown(field)) return std::nullopt;  // the amount held stays
+    return readDealAmount(*this, field);
 }
 
 void TPostDealsFrm::CostExit() {

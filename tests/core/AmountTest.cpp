@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/Amount.h"
@@ -213,6 +214,10 @@ TEST(TypedAmount, ForAFieldOfSomeDecimalsItIsNeverRounded) {
             }
         }
     }
+    // A text that is the start of a longer one: the digits past its end are not its own.
+    const std::string_view longer = "10.59";
+    EXPECT_EQ(core::typedDecimals(longer.substr(0, 4)), 1);
+    EXPECT_EQ(core::typedDecimals(longer.substr(0, 3)), 0);
 }
 
 // The refusal says the most decimals the field takes, in dollars and cents for two.

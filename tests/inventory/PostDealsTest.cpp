@@ -258,6 +258,26 @@ TEST_F(PostDeals, AMissingOrEmptyFileIsToldWithItsFolder) {
     EXPECT_TRUE(all<data::DealInfoRecord>(dm->DealInfo).empty());
 }
 
+// Opened again on a file that is refused, the window shows no amounts of the deal it showed last time:
+// its boxes hold 0.00, and a good file then shows its own first deal's.
+TEST_F(PostDeals, OpenedAgainOnARefusedFileTheBoxesShowNoAmountsOfTheLastDealShown) {
+    Row first = deal("A1", "3");
+    first["GCOST"] = "23.50";
+    first["LASTSALE"] = "1.25";
+    const auto boxes = [&] { return std::pair{post->Cost->text().toStdString(), post->LastSale->text().toStdString()}; };
+    using Boxes = std::pair<std::string, std::string>;
+    writeDiskPost(files(), "Diskpost.dbf", {first});
+    runPoster([] {}, [&] { EXPECT_EQ(boxes(), Boxes("23.50", "1.25")); });
+    std::filesystem::remove(files() + "/Diskpost.dbf");
+    runPoster([&] { host.expectMessage("THE FILE NAMED Diskpost.dbf IS NOT ON"); },
+              [&] { EXPECT_EQ(boxes(), Boxes("0.00", "0.00")); });
+    first["GCOST"] = "7.00";
+    first["LASTSALE"] = "0";
+    writeDiskPost(files(), "Diskpost.dbf", {first});
+    runPoster([] {}, [&] { EXPECT_EQ(boxes(), Boxes("7.00", "0.00")); });
+    EXPECT_TRUE(all<data::DealInfoRecord>(dm->DealInfo).empty());
+}
+
 // Opened by the new-invoice window after its invoice was read from the distributor's file, the set-up
 // takes the reader's location choice, folder and file name as its own, keeps them whatever location is
 // then chosen, and the poster posts from that file without a dialog.

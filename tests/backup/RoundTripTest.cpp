@@ -73,6 +73,15 @@ public:
         data::DEALINFO::SITE.set(deals, std::string("002"));
         edit.post();
         deals.close();
+        // A payee holding a NUL byte inside its text (a record from a file of elsewhere): the text runs
+        // on past it, and comes back with it.
+        dbf::Table& checks = f.org.table("CHECKINF");
+        checks.open();
+        checks.first();
+        checks.edit();
+        checks.field("PAY_TO").setString(std::string("HALL\0RENT", 9));
+        checks.post();
+        checks.close();
     }
 
     void addMove(const char* site, core::Date date) {

@@ -1,0 +1,114 @@
+// Forcing files and folder names to the disk: what the system could not force is told, never taken as
+// written, and a refused flush leaves nothing open behind it.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "DbfTestSupport.h"
+#include "platform/shell/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The descriptors this process holds open.
+std::size_t openDescriptors() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// Records every flush asked for; refuses the one of `refused` (a flush the system could not make).
+class FlushWatch : public files::Gate {
+public:
+    explicit FlushWatch(std::string refused = {}) : refused_(std::move(refused)) { files::addGate(this); }
+    ~FlushWatch() override { files::removeGate(this); }
+    void before(const files::Change&) override {}
+    void flushing(const std::string& path) override {
+        asked.push_back(path);
+        if (!refused_.empty() && path == refused_) throw files::Error(path, "Writing " + path + " to the disk failed.");
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::string refused_;
+};
+
+// /dev/null takes writes but cannot be forced to a disk (the system answers "invalid argument"): it
+// stands for a file whose flush the system refuses. Each way of forcing a file says so: the error
+// names the file, and the flush is never reported as made.
+TEST(DiskFlush, AFileTheSystemCannotForceIsToldNotTakenAsWritten) {
+    dbftest::TempFolder dir;
+    const std::string good = dir.file("GOOD.dbf");
+    std::ofstream(good) << "kept";
+    const std::string bad = "/dev/null";
+    const int fd = ::open(bad.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(files::forceToDisk(fd), 0);
+    EXPECT_NE(files::forceDataToDisk(fd), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> flush;
+    };
+    const std::vector<Case> cases = {
+        {"an open file", [&] { files::flush(fd, bad); }},
+        {"a file by its name", [&] { files::flushFiles({bad}); }},
+        {"after a file forced", [&] { files::flushFiles({good, bad}); }},
+        {"with its folder's names", [&] { files::flushFiles({bad}, {good}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.flush();
+            ADD_FAILURE() << "the flush was taken as made";
+        } catch (const files::Error& e) {
+            EXPECT_EQ(e.path(), bad);
+            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+        }
+    }
+    ::close(fd);
+    // A file that is there but cannot be opened (a link to itself) is not passed over as missing.
+    const std::string loop = dir.file("LOOP.dbf");
+    fs::create_symlink(loop, loop);
+    EXPECT_THROW(files::flushFiles({good, loop}), files::Error);
+    // What can be forced is, without a word; a file that is not there has nothing to force.
+    EXPECT_NO_THROW(files::flushFiles({good, dir.file("NOT-THERE.dbf")}, {good}));
+}
+
+// A flush refused part-way (the folder's names, after its file was opened) goes on to the caller and
+// leaves no file or folder open: a save that fails this way many times over does not run the program
+// out of handles, nor keep a table's file open after it has been given up.
+TEST(DiskFlush, ARefusedFlushLeavesNothingOpen) {
+    dbftest::TempFolder dir;
+    const std::string file = dir.file("DEALINFO.dbf");
+    std::ofstream(file) << "deal";
+    FlushWatch watch(dir.path());
+    const std::size_t before = openDescriptors();
+    EXPECT_THROW(files::flushFiles({file}, {file}), files::Error);
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+// A folder on a file system without a flush of its names (the system answers "invalid argument", as
+// /proc does here and some network drives do) has nothing to wait for: forcing its names passes, and a
+// save there is not refused for it.
+TEST(DiskFlush, AFolderWithoutAFlushOfItsNamesPasses) {
+    EXPECT_NO_THROW(files::syncFolderOf("/proc/self/status"));
+    EXPECT_NO_THROW(files::flushFiles({}, {"/proc/self/status", "/proc/version"}));
+}
+
+// A file named without its folder lies in the working folder, whose names are the ones forced.
+TEST(DiskFlush, AFileNamedWithoutItsFolderHasTheWorkingFoldersNamesForced) {
+    FlushWatch watch;
+    files::syncFolderOf("DEALINFO.dbf");
+    EXPECT_EQ(watch.asked, std::vector<std::string>{"."});
+}
+
+}  // namespace

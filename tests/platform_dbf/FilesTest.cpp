@@ -1,6 +1,7 @@
-// Forcing files and folder names to the disk: what the system could not force is told, never taken as
-// written, and a refused flush leaves nothing open behind it.
+// Whole files written and forced to the disk: what the system could not force is told, never taken as
+// written, a refused flush leaves nothing open behind it, and every byte given is written once.
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,6 +110,48 @@ TEST(DiskFlush, AFileNamedWithoutItsFolderHasTheWorkingFoldersNamesForced) {
     FlushWatch watch;
     files::syncFolderOf("DEALINFO.dbf");
     EXPECT_EQ(watch.asked, std::vector<std::string>{"."});
+}
+
+// Each way of writing a file forces what a crash right after it must find on the disk: a new file its
+// bytes (and, when asked, its name in the folder); a rename or a removal the folder's names, so that a
+// replacement made stays made.
+TEST(NewFile, EachStepForcesWhatACrashAfterItMustFind) {
+    dbftest::TempFolder dir;
+    const std::string a = dir.file("A.dbf"), b = dir.file("B.dbf"), folder = dir.path();
+    const std::string bytes = "deal";
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        std::vector<std::string> forced;
+    };
+    const std::vector<Case> cases = {
+        {"a new file", [&] { files::writeNew(a, {{bytes.data(), bytes.size()}}); }, {a}},
+        {"a new file with its name", [&] { files::writeNew(b, {{bytes.data(), bytes.size()}}, true); }, {b, folder}},
+        {"a rename", [&] { files::renameOver(a, b); }, {folder}},
+        {"a removal", [&] { files::removeFile(b); }, {folder}},
+        {"nothing to remove", [&] { files::removeFile(b); }, {}},
+        {"a whole file replaced", [&] { files::replaceWhole(a, {{bytes.data(), bytes.size()}}); },
+         {files::newFileFor(a), folder}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushWatch watch;
+        c.step();
+        EXPECT_EQ(watch.asked, c.forced);
+    }
+    EXPECT_EQ(files::readWhole(a), bytes);
+    EXPECT_FALSE(fs::exists(files::newFileFor(a)));
+}
+
+// An interruption the system reported to an earlier call (its error number still standing) is not
+// taken for one of the write: each byte is written once and the file holds exactly what was given.
+TEST(NewFile, ALeftoverInterruptionDoesNotRepeatAWrite) {
+    dbftest::TempFolder dir;
+    const std::string path = dir.file("A12345C.new.dbf");
+    const std::string bytes = "archived records";
+    errno = EINTR;
+    files::writeNew(path, {{bytes.data(), bytes.size()}});
+    EXPECT_EQ(files::readWhole(path), bytes);
 }
 
 }  // namespace

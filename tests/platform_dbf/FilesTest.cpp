@@ -2,6 +2,8 @@
 // written, a refused flush leaves nothing open behind it, and every byte given is written once.
 
 #include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,6 +143,29 @@ TEST(NewFile, EachStepForcesWhatACrashAfterItMustFind) {
     }
     EXPECT_EQ(files::readWhole(a), bytes);
     EXPECT_FALSE(fs::exists(files::newFileFor(a)));
+}
+
+// A new file that cannot be made is told as such, with the system's cause; one whose bytes cannot all
+// be had (the records it copies failed to read) is removed. Either way nothing is left open.
+TEST(NewFile, AFileNotWrittenWholeIsToldAndLeavesNothingBehind) {
+    dbftest::TempFolder dir;
+    const std::string path = dir.file("B12345R.new.dbf");
+    const std::size_t before = openDescriptors();
+    try {
+        files::writeNew(dir.file("GONE/B12345R.new.dbf"), {{"x", 1}});
+        ADD_FAILURE() << "a file in a missing folder was taken as written";
+    } catch (const files::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Creating " + dir.file("GONE/B12345R.new.dbf") + " failed: " +
+                                             std::strerror(ENOENT)),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(files::writeNew(path, [](const files::Sink& put) {
+        put("deal", 4);
+        throw std::runtime_error("reading DEALINFO.dbf failed");
+    }), std::runtime_error);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 // An interruption the system reported to an earlier call (its error number still standing) is not

@@ -621,6 +621,10 @@ TEST_F(InvoiceWindows, NotesAboutTheDistributorAndNumberAlternate) {
             edit->DistLicEnter();
             host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE INVOICE NUMBER");
             edit->InvoiceEnter();
+            host.expectMessage("IF THE INVOICE NUMBER IS TO BE CHANGED THEN");
+            edit->InvoiceEnter();
+            host.expectMessage("AFTER ... IN EACH OF THE DEAL RECORDS,\n\rTHE DISTRIBUTOR NUMBER");
+            edit->DistLicEnter();
             return ui::mrCancel;
         });
         view->EditBtnClick();
@@ -995,6 +999,95 @@ TEST_F(InvoiceWindows, EditorTotalWaitsForEveryAmountToRead) {
         view->EditBtnClick();
     });
     EXPECT_EQ(invoices()[0].GAME_DUE, amt("12.5"));
+}
+
+// Each field shows the invoice the editor stands on, and the arrows show the next one whole: nothing
+// of the invoice shown before stays (its site, amounts, check, comment or bingo mark).
+TEST_F(InvoiceWindows, EditorShowsEachFieldOfTheInvoiceItStandsOn) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9), "12.5", "1234", true, "004"},
+                 {"0034", "G2", kToday.addDays(-3), "7", "0", false, "002"}});
+    dm->Inv_Info.open();
+    {
+        data::RecordEdit e(dm->Inv_Info, data::RecordEdit::Edit);
+        data::INV_INFO::SLS_TAX.set(dm->Inv_Info, amt("1.25"));
+        data::INV_INFO::OTHER.set(dm->Inv_Info, amt("0.5"));
+        data::INV_INFO::COMMENT.set(dm->Inv_Info, "PAID IN FULL");
+        e.post();
+    }
+    dm->Inv_Info.close();
+    struct Shown {
+        std::string dist, number, site, product, tax, other, total, check, comment;
+        bool bingo;
+    };
+    const Shown expected[] = {
+        {"0012", "G1", "004", "12.50", "1.25", "0.50", "14.25", "1234", "PAID IN FULL", true},
+        {"0034", "G2", "002", "7.00", "0.00", "0.00", "7.00", "0", "", false},
+    };
+    runList([&] {
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            for (const Shown& e : expected) {
+                SCOPED_TRACE(e.number);
+                EXPECT_EQ(shown(edit->DistLic), e.dist);
+                EXPECT_EQ(shown(edit->Invoice), e.number);
+                EXPECT_EQ(shown(edit->Site), e.site);
+                EXPECT_EQ(shown(edit->Product), e.product);
+                EXPECT_EQ(shown(edit->SlsTax), e.tax);
+                EXPECT_EQ(shown(edit->Other), e.other);
+                EXPECT_EQ(shown(edit->Total), e.total);
+                EXPECT_EQ(shown(edit->Check), e.check);
+                EXPECT_EQ(shown(edit->Comment), e.comment);
+                EXPECT_EQ(!edit->BingoLab->isHidden(), e.bingo);
+                EXPECT_FALSE(edit->unsavedWork());
+                edit->PageDnBtnClick();
+            }
+            return ui::mrOk;
+        });
+        view->EditBtnClick();
+    });
+}
+
+// An amount stored to four decimals and left as shown counts at its stored value in the total: tabbing
+// through it changes neither the total nor, saved, the record. The amount left holds 10.0049 (shown
+// "10.00") and the two others 0.0003 each: the total is 10.0055, "10.01", where the amounts as shown
+// would give "10.00". Each opening holds the amounts of the invoice it shows, not those of the one before.
+TEST_F(InvoiceWindows, EditorAmountsLeftAsShownCountAtTheirStoredValue) {
+    struct Case {
+        QLineEdit* TEditInvFrm::*field;
+        void (TEditInvFrm::*exit)();
+        const data::FieldKey<core::Amount>* stored;
+    };
+    const Case cases[] = {
+        {&TEditInvFrm::Product, &TEditInvFrm::ProductExit, &data::INV_INFO::GAME_DUE},
+        {&TEditInvFrm::SlsTax, &TEditInvFrm::SlsTaxExit, &data::INV_INFO::SLS_TAX},
+        {&TEditInvFrm::Other, &TEditInvFrm::OtherExit, &data::INV_INFO::OTHER},
+    };
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored->name);
+        dbf::Table& t = dm->Inv_Info;
+        t.open();
+        {
+            data::RecordEdit e(t, data::RecordEdit::Edit);
+            for (const auto* key : {&data::INV_INFO::GAME_DUE, &data::INV_INFO::SLS_TAX, &data::INV_INFO::OTHER})
+                key->set(t, amt(key == c.stored ? "10.0049" : "0.0003"));
+            e.post();
+        }
+        const data::Inv_InfoRecord before = data::Inv_InfoRecord::read(t);
+        t.close();
+        runList([&] {
+            host.expectModal("TEditInvFrm", [&](ui::Form&) {
+                EXPECT_EQ(shown((*edit).*c.field), "10.00");
+                EXPECT_EQ(shown(edit->Total), "10.01");
+                ((*edit).*c.exit)();
+                EXPECT_EQ(shown((*edit).*c.field), "10.00");
+                EXPECT_EQ(shown(edit->Total), "10.01");
+                edit->ApplyBtnClick();
+                return ui::mrCancel;
+            });
+            view->EditBtnClick();
+        });
+        EXPECT_EQ(invoices()[0], before);
+    }
 }
 
 // A save shows the site as stored and leaves nothing to ask about; it tells of the deals' dates only

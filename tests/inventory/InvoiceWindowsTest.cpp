@@ -582,9 +582,18 @@ TEST_F(InvoiceWindows, PaidByCheckIsConfirmedFromTheCheckRegister) {
     addInvoices({{"0012", "G1", kToday.addDays(-5)}});
     dm->CheckInfo.open();
     datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "123456"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "10"}});
+    datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "222222"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "10"}});
     dm->CheckInfo.close();
     runList([&] {
         host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            // A check on file while an amount does not read: the save is refused and nothing confirmed.
+            edit->Product->setText("x");
+            edit->CheckEnter();
+            edit->Check->setText("222222");
+            host.expectMessage("'x' IS NOT AN AMOUNT.");
+            edit->CheckExit();
+            EXPECT_EQ(recordsOf(dm->Inv_Info)[0].CHK_NUM, 0);
+            edit->Product->setText("10.00");
             edit->CheckEnter();
             edit->Check->setText("4444");
             host.expectMessage("A NOTE: THIS CHECK IS NOT YET IN THE CHECK REGISTER");

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "inventory/AddInvFrm.h"
@@ -20,6 +22,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/ui/Widgets.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 
@@ -1076,6 +1079,38 @@ TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
     EXPECT_EQ(stored[0].SERIAL_NUM, "      77");
     EXPECT_EQ(stored[0].GAME_COST, amt("41.50"));
     EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
+}
+
+// The boxes are as wide as what they take (the amounts whole with their two decimals, "1500.00"), the
+// game's name and the last serial are shown only, never gone into, and showing the last serial recorded
+// moves nothing else in the window.
+TEST_F(KeyedDealSave, TheBoxesAreAsWideAsWhatTheyTakeAndTheLastSerialMovesNothing) {
+    openKeyedEntry([&] {
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> out;
+            for (QWidget* w : std::initializer_list<QWidget*>{each->MfgID, each->MfgForm, each->ChkGameBtn,
+                                                              each->GameName, each->SerialNum, each->LastSale,
+                                                              each->Cost, each->RecordBtn, each->ChageBtn,
+                                                              each->ExitBtn, each->Count})
+                out.push_back(w->geometry());
+            return out;
+        };
+        for (auto [field, chars] : {std::pair{each->MfgID, 2}, {each->MfgForm, 15}, {each->SerialNum, 8},
+                                    {each->LastSale, 8}, {each->Cost, 8}, {each->LastSer, 8}}) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_EQ(field->width(), ui::editWidthFor(field, chars));
+        }
+        for (QWidget* shownOnly : std::initializer_list<QWidget*>{each->GameName, each->LastSer})
+            EXPECT_EQ(shownOnly->focusPolicy(), Qt::NoFocus) << shownOnly->objectName().toStdString();
+        EXPECT_TRUE(each->LastSer->isHidden());
+        const std::vector<QRect> before = places();
+        keyDeal("AB", "1234", "77", "0", "41.50");
+        EXPECT_FALSE(each->LastSer->isHidden());
+        EXPECT_FALSE(each->LastLab->isHidden());
+        EXPECT_EQ(places(), before);
+    });
+    ASSERT_EQ(deals().size(), 1u);
 }
 
 // The keyed entry driven by the keyboard and the mouse: the game's name, shown as the serial box is

@@ -183,6 +183,8 @@ TEST_F(DistWindows, AddRefusesAPriceGamePriceCannotHold) {
         add->mPriceExit();
         host.verifyAllConsumed();
         EXPECT_EQ(shown(add->mPrice), "1.4000");
+        EXPECT_EQ(add->focusWidget(), add->mPrice);
+        EXPECT_EQ(add->mPrice->selectedText().toStdString(), "1.4000");  // typing replaces it
         add->mPrice->setText("99999.9");
         add->mPriceExit();
         EXPECT_EQ(shown(add->mPrice), "99999.9000");

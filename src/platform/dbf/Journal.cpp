@@ -141,8 +141,8 @@ bool safeName(const std::string& name, bool fileInFolder) {
 }
 
 // Forces files' bytes to the disk through handles of their own (the tables' locks are not disturbed:
-// whole-file locks belong to the tables' own handles), all at once.
-// With `names`, the names of the folder holding `names` go with them, in the same wait.
+// whole-file locks belong to the tables' own handles).
+// With `names`, the names of the folder holding `names` after them.
 void syncPaths(const std::vector<std::string>& paths, const std::vector<std::string>& names = {}) {
     try {
         files::flushFiles(paths, names);
@@ -315,8 +315,8 @@ public:
 
     // The changed files to the disk, then the journal removed: the save is made. The files written
     // in place are forced here; a file the save made (a table's new file) was forced as it was made,
-    // and its name, like the names of the files renamed or removed, is forced with the others, in the
-    // same wait, before the journal goes.
+    // and its name, like the names of the files renamed or removed, is forced after the others,
+    // before the journal goes.
     void complete() {
         if (!started_) return;
         std::vector<std::string> changed;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <thread>
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -136,14 +135,10 @@ void flushFiles(const std::vector<std::string>& paths, const std::vector<std::st
         // EINVAL: a file system without a flush of its folders (nothing to wait for there).
         if (o.error == EINVAL || o.error == ENOTSUP) o.error = 0;
     };
-    std::vector<std::thread> others;
-    try {
-        for (std::size_t i = 1; i < open.size(); ++i) others.emplace_back(force, std::ref(open[i]));
-    } catch (const std::system_error&) {  // no thread to be had: the rest one after another
-        for (std::size_t i = others.size() + 1; i < open.size(); ++i) force(open[i]);
-    }
-    if (!open.empty()) force(open[0]);
-    for (std::thread& t : others) t.join();
+    // One after another on this thread, in the order given (a file's bytes before the names of its
+    // folder). A second thread to overlap them cost more in waking it than the overlap gained: the
+    // disk takes one flush at a time, and a flush after another finds little left to write.
+    for (Open& o : open) force(o);
     closeAll();
     for (const Open& o : open)
         if (o.error != 0) {

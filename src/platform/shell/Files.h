@@ -68,10 +68,9 @@ int forceDataToDisk(int fd);
 // failed write once it has reported it).
 void flush(int fd, const std::string& path);
 #endif
-// Forces the files at `paths` to the disk, each through a handle of its own, and the names of the
-// `folders` (as syncFolderOf does), asked of the system all at once (the disk writes them in one go
-// instead of one wait for each). A file that is not there is passed. Throws Error naming the first
-// that failed, once every flush has ended.
+// Forces the files at `paths` to the disk, each through a handle of its own, then the names of the
+// `folders` (as syncFolderOf does), one after another in that order. A file that is not there is
+// passed. Every flush is asked even after one failed; throws Error naming the first that failed.
 void flushFiles(const std::vector<std::string>& paths, const std::vector<std::string>& folders = {});
 // Gives `newPath` the access rights of `oldPath` when that exists; errors ignored.
 void keepPermissions(const std::string& newPath, const std::string& oldPath);

@@ -288,6 +288,22 @@ TEST_F(CashShortageWindows, SaveReadsEveryCellBeforeWriting) {
     EXPECT_TRUE(rows().empty());
 }
 
+// A cell emptied and saved before it is left (Save by its key, or Yes to the closing question) is an
+// amount of 0, not a text that is not an amount.
+TEST_F(CashShortageWindows, ACellEmptiedAndSavedBeforeItIsLeftIsSavedAsZero) {
+    const Date aug = Date::fromYmd(2023, 8, 31);
+    addRow("C", "001", aug, "1000", "10");
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        w.C[1]->setText("");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.SavLab->isVisibleTo(&w));
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].F01, usd("1000"));
+    EXPECT_EQ(all[0].F02, Amount());
+}
+
 // The month fetch: line 10A, line L and line M of the site's LG100A with the inputs the LG100A window
 // would give it.
 TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {

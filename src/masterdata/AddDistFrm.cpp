@@ -105,12 +105,7 @@ void TAddDistFrm::mPriceExit() {
         backToField(mPrice);
         return;
     }
-    if (!priceFits(*v)) {
-        msg(priceTooLargeMessage(text), ui::MsgKind::Error);
-        setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
-        backToField(mPrice);
-        return;
-    }
+    if (refusePriceTooLarge(*this, mPrice, text, *v, mGamePrice)) return;
     mGamePrice = *v;
     setTextOf(mPrice, core::formatFixed(mGamePrice, 4));
     if (looksLikeDollars(mGamePrice)) {

@@ -1,5 +1,6 @@
 #include "masterdata/DistRules.h"
 
+#include "core/NumFormat.h"
 #include "masterdata/SiteRules.h"
 
 namespace masterdata {
@@ -17,8 +18,9 @@ bool looksLikeDollars(core::Amount centsPerPlay) {
 bool priceFits(core::Amount centsPerPlay) { return centsPerPlay >= kSmallestPrice && centsPerPlay <= kLargestPrice; }
 
 std::string priceTooLargeMessage(const std::string& typed) {
-    return "'" + typed + "' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999 (-9999.9999 BELOW "
-           "ZERO).\n\r\rCLICK 'OK' TO CONTINUE.";
+    return "'" + typed + "' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS " +
+           core::formatFixed(kLargestPrice, 4) + " (" + core::formatFixed(kSmallestPrice, 4) +
+           " BELOW ZERO).\n\r\rCLICK 'OK' TO CONTINUE.";
 }
 
 DistSaveProblem checkDistributorSave(const std::string& licence, const std::string& name, bool licenceTakenByAnother) {

@@ -154,12 +154,8 @@ void TEditDistFrm::PriceExit() {
     const auto v = parseRate(textOf(Price));
     if (!v) {
         msg(notANumberMessage(textOf(Price)), ui::MsgKind::Error);
-    } else if (!priceFits(*v)) {
-        // GAME_PRICE would not hold it: the price held stays, and the person types another.
-        msg(priceTooLargeMessage(textOf(Price)), ui::MsgKind::Error);
-        setTextOf(Price, core::formatFixed(mPrice, 4));
-        backToField(Price);
-        return;
+    } else if (refusePriceTooLarge(*this, Price, textOf(Price), *v, mPrice)) {
+        return;  // GAME_PRICE would not hold it: the price held stays, and the person types another
     } else {
         mPrice = *v;
     }

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "core/NumFormat.h"
 #include "data/dmForm.h"
 #include "data/WholeSave.h"
+#include "masterdata/DistRules.h"
 #include "platform/dbf/Dbf.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
@@ -110,6 +112,15 @@ void setupDistributorFields(const DistributorFields& f, int priceWidth) {
         ui::setupEdit(edit, width, edit == f.state);
         ui::sizeToChars(edit, width);
     }
+}
+
+bool refusePriceTooLarge(ui::Form& form, QLineEdit* field, const std::string& typed, core::Amount price,
+                         core::Amount held) {
+    if (priceFits(price)) return false;
+    form.msg(priceTooLargeMessage(typed), ui::MsgKind::Error);
+    ui::setTextOf(field, core::formatFixed(held, 4));
+    ui::backToField(field);
+    return true;
 }
 
 }  // namespace masterdata

@@ -106,4 +106,10 @@ struct DistributorFields {
 // are as wide as what they hold, the others take the width the window gives them.
 void setupDistributorFields(const DistributorFields& f, int priceWidth);
 
+// A distributor's price read from `typed` that GAME_PRICE would not hold is refused as the field is
+// left: the person is told the largest it takes, the field shows the price held again (selected, with
+// the focus back in it, so what is typed next replaces it) and true is returned. False when it fits.
+bool refusePriceTooLarge(ui::Form& form, QLineEdit* field, const std::string& typed, core::Amount price,
+                         core::Amount held);
+
 }  // namespace masterdata

@@ -24,6 +24,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
+#include "support/ButtonKeys.h"
 #include "support/SaveTables.h"
 
 using namespace sitetest;
@@ -1218,17 +1219,8 @@ TEST_F(InvoiceWindows, EditorEnterOnItsButtonsMovesOn) {
     runList([&] {
         host.expectModal("TEditInvFrm", [&](ui::Form&) {
             edit->Comment->setText("typed");
-            for (QPushButton* button :
-                 {edit->PageUpBtn, edit->PageDnBtn, edit->ApplyBtn, edit->CancelBtn}) {
-                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
-                    SCOPED_TRACE(button->objectName().toStdString());
-                    button->setFocus(Qt::TabFocusReason);
-                    QTest::keyClick(button, key);
-                    EXPECT_NE(edit->focusWidget(), button);
-                    EXPECT_EQ(edit->modalResult(), ui::mrNone);
-                    EXPECT_EQ(shown(edit->Invoice), "G1");
-                }
-            }
+            test::expectButtonKeysMoveOn(*edit, {edit->PageUpBtn, edit->PageDnBtn, edit->ApplyBtn, edit->CancelBtn},
+                                         [&] { EXPECT_EQ(shown(edit->Invoice), "G1"); });
             host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });

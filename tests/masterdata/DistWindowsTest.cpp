@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "SiteFixture.h"
+#include "support/ButtonKeys.h"
 #include "data/RecordEdit.h"
 #include "masterdata/AddDistFrm.h"
 #include "masterdata/EditDistFrm.h"
@@ -182,6 +183,9 @@ TEST_F(DistWindows, AddRefusesAPriceGamePriceCannotHold) {
         host.expectMessage("'9999999' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999");
         add->mPriceExit();
         host.verifyAllConsumed();
+        EXPECT_EQ(host.messages().back().text,
+                  "'9999999' IS TOO LARGE FOR THE PRICE.\n\rTHE LARGEST PRICE IT TAKES IS 99999.9999 (-9999.9999 BELOW "
+                  "ZERO).\n\r\rCLICK 'OK' TO CONTINUE.");
         EXPECT_EQ(shown(add->mPrice), "1.4000");
         EXPECT_EQ(add->focusWidget(), add->mPrice);
         EXPECT_EQ(add->mPrice->selectedText().toStdString(), "1.4000");  // typing replaces it
@@ -484,15 +488,7 @@ TEST_F(DistWindows, EditorEnterOnItsButtonsMovesOn) {
         select("0200");
         host.expectModal("TEditDistFrm", [&](ui::Form&) {
             edit->NAME->setText("SOUTH TABS INC");
-            for (QPushButton* button : {edit->ApplyBtn, edit->CancelBtn}) {
-                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
-                    SCOPED_TRACE(button->objectName().toStdString());
-                    button->setFocus(Qt::TabFocusReason);
-                    QTest::keyClick(button, key);
-                    EXPECT_NE(edit->focusWidget(), button);
-                    EXPECT_EQ(edit->modalResult(), ui::mrNone);
-                }
-            }
+            test::expectButtonKeysMoveOn(*edit, {edit->ApplyBtn, edit->CancelBtn});
             host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
             return ui::mrCancel;
         });

@@ -331,7 +331,9 @@ void TEditInvFrm::DeleteBtnClick() {
 }
 
 void TEditInvFrm::page(bool forward) {
-    if (!saved_) {
+    // "Saved" showing, the invoice is as saved, unless the date, the site or the bingo mark (which do
+    // not hide "Saved") was changed since: then it is saved again, never left with the change lost.
+    if (!saved_ || enteredEdit() != shownEdit_) {
         if (!store()) return;
         if (pickerDate(mInvDate) != dateAtActivation_ && !bingo_) msg(kDateChangedMessage);
     }

@@ -763,7 +763,7 @@ TEST_F(DealEntryWindows, ChangeSiteMovesTheFollowingDeals) {
 }
 
 // Each keyed session starts afresh: the cost and last sale of the previous session's last deal are not
-// carried into the next one, nor its count or last serial.
+// carried into the next one, nor its count or last serial (the "Last Serial #" label goes with it).
 TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
     for (const char* serial : {"1", "2"}) {
         runFromMenu([&] {
@@ -773,6 +773,7 @@ TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
                 EXPECT_EQ(shown(each->Cost), "0.00");
                 EXPECT_EQ(shown(each->LastSale), "0.00");
                 EXPECT_EQ(each->Count->text().toStdString(), "0");
+                EXPECT_FALSE(each->LastLab->isVisibleTo(each));  // neither the label nor the serial
                 EXPECT_FALSE(each->LastSer->isVisibleTo(each));
                 EXPECT_EQ(shown(each->MfgID), "");
                 EXPECT_EQ(shown(each->MfgForm), "");
@@ -787,6 +788,7 @@ TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
                 each->SerialNum->setFocus();
                 each->RecordBtnClick();
                 EXPECT_EQ(each->Count->text().toStdString(), "1");
+                EXPECT_TRUE(each->LastLab->isVisibleTo(each));
                 EXPECT_TRUE(each->LastSer->isVisibleTo(each));
                 // Kept for the next deal, shown as leaving their fields would have shown them.
                 EXPECT_EQ(shown(each->LastSale), std::string(serial) == "1" ? "50.00" : "0.00");

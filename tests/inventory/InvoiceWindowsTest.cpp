@@ -1148,6 +1148,159 @@ TEST_F(InvoiceWindows, EditorPagingSavesAsSaveDoes) {
     EXPECT_EQ(all[0].INV_DATE, kToday.addDays(-8));
 }
 
+// The arrows save the invoice they leave unless "Saved" shows it as saved: the save's word about the
+// deals' dates is not told again as they leave. A change made after a save that leaves "Saved" showing
+// (the date, the site, the bingo mark) is saved by the arrows all the same, told as Save tells it; a
+// bingo invoice's date is saved without the word. The invoice left holds that change and nothing else.
+TEST_F(InvoiceWindows, EditorPagingAfterASaveSavesWhatChangedSince) {
+    const Date moved = kToday.addDays(-8);
+    const auto changeDate = [&] { ui::setPickerDate(edit->mInvDate, moved); };
+    const auto save = [&] {
+        edit->ApplyBtnClick();
+        EXPECT_FALSE(edit->SavedLab->isHidden());
+    };
+    const struct Case {
+        const char* what;
+        bool bingo;                                     // G1 is marked bingo
+        std::function<void()> drive;                    // what the person does before the arrow
+        bool toldOnPaging;                              // the word about the deals' dates, as the arrow leaves
+        std::function<void(data::Inv_InfoRecord&)> changed;  // G1 on file afterwards, from G1 as it was
+    } cases[] = {
+        {"the date changed and saved", false,
+         [&] {
+             changeDate();
+             host.expectMessage("THE INVOICE DATE HAS BEEN CHANGED/CORRECTED BUT");
+             save();
+         },
+         false, [&](data::Inv_InfoRecord& r) { r.INV_DATE = moved; }},
+        {"the date changed after a save", false,
+         [&] {
+             save();
+             changeDate();
+         },
+         true, [&](data::Inv_InfoRecord& r) { r.INV_DATE = moved; }},
+        {"the site changed after a save", false,
+         [&] {
+             save();
+             edit->Site->setText("3");
+             edit->SiteExit();
+         },
+         false, [](data::Inv_InfoRecord& r) { r.SITE = "003"; }},
+        {"the bingo mark changed after a save", false,
+         [&] {
+             save();
+             host.expectMessage("THIS SHOULD BE MARKED AS BINGO ITEMS?", ui::Answer::Ok);
+             edit->TotalLabClick();
+         },
+         false, [](data::Inv_InfoRecord& r) { r.BING_INV = true; }},
+        {"a bingo invoice's date changed", true, changeDate, false,
+         [&](data::Inv_InfoRecord& r) { r.INV_DATE = moved; }},
+        // The check confirmed saves the invoice without the word and without "Saved": the arrow tells it.
+        {"the date changed, then a check confirmed", false,
+         [&] {
+             changeDate();
+             edit->CheckEnter();
+             edit->Check->setText("123456");
+             host.expectMessage("OK. CONFIRMED: THIS CHECK IS ALREADY IN THE CHECK REGISTER.");
+             edit->CheckExit();
+         },
+         true,
+         [&](data::Inv_InfoRecord& r) {
+             r.INV_DATE = moved;
+             r.CHK_NUM = 123456;
+         }},
+    };
+    dm->CheckInfo.open();
+    datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "123456"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "10"}});
+    dm->CheckInfo.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dm->Inv_Info.open();
+        dm->Inv_Info.emptyTable();
+        dm->Inv_Info.close();
+        addInvoices({{"0012", "G1", kToday.addDays(-9), "10", "0", c.bingo}, {"0034", "G2", kToday.addDays(-3)}});
+        const auto before = invoices();
+        runList([&] {
+            host.expectModal("TEditInvFrm", [&](ui::Form&) {
+                c.drive();
+                host.verifyAllConsumed();
+                if (c.toldOnPaging) host.expectMessage("THE INVOICE DATE HAS BEEN CHANGED/CORRECTED BUT");
+                edit->PageDnBtnClick();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(edit->Invoice), "G2");
+                EXPECT_TRUE(edit->SavedLab->isHidden());
+                return ui::mrCancel;
+            });
+            view->EditBtnClick();
+        });
+        auto expected = before;
+        c.changed(expected[0]);
+        EXPECT_EQ(invoices(), expected);
+    }
+}
+
+// A deletion after the arrows went on to another invoice: the list goes on from the date of the invoice
+// deleted, not of the one it was opened on.
+TEST_F(InvoiceWindows, ADeletionAfterPagingGoesOnFromTheDeletedInvoicesDate) {
+    addInvoices({{"0012", "G1", kToday.addDays(-9)}, {"0034", "G2", kToday.addDays(-3)}, {"0034", "G3", kToday}});
+    runList([&] {
+        ASSERT_EQ(current(), "G1");
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            edit->PageDnBtnClick();
+            EXPECT_EQ(shown(edit->Invoice), "G2");
+            host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+            edit->DeleteBtnClick();
+            return ui::mrCancel;
+        });
+        view->EditBtnClick();
+        EXPECT_EQ(ui::pickerDate(view->mDatePicker), kToday.addDays(-3));
+        EXPECT_EQ(current(), "G3");
+    });
+}
+
+// Closed with Yes to the question while still in a field, the editor checks the field as leaving it
+// would before saving: an amount it refuses is told once and keeps the window open with nothing saved;
+// a check number found in the check register is confirmed and saved.
+TEST_F(InvoiceWindows, EditorClosedWithYesChecksTheFieldInHandFirst) {
+    addInvoices({{"0012", "G1", kToday.addDays(-5)}});
+    dm->CheckInfo.open();
+    datatest::appendRecord(dm->CheckInfo, {{"CHK_NUM", "123456"}, {"ACCT_NUM", " A"}, {"CHK_AMT", "10"}});
+    dm->CheckInfo.close();
+    const struct {
+        QLineEdit* TEditInvFrm::*field;
+        const char* typed;
+        const char* told;  // by the field's check
+        bool staysOpen;
+        std::function<void(data::Inv_InfoRecord&)> changed;  // the invoice on file afterwards
+    } cases[] = {
+        {&TEditInvFrm::Product, "x", "'x' IS NOT AN AMOUNT.", true, [](data::Inv_InfoRecord&) {}},
+        {&TEditInvFrm::Check, "123456", "OK. CONFIRMED: THIS CHECK IS ALREADY IN THE CHECK REGISTER.", false,
+         [](data::Inv_InfoRecord& r) { r.CHK_NUM = 123456; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto expected = invoices();
+        runList([&] {
+            host.expectModal("TEditInvFrm", [&](ui::Form&) {
+                QLineEdit* field = (*edit).*c.field;
+                field->setFocus(Qt::TabFocusReason);
+                field->setText(c.typed);
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::Yes);
+                host.expectMessage(c.told);
+                edit->close();
+                host.verifyAllConsumed();
+                EXPECT_EQ(edit->isVisible(), c.staysOpen);
+                if (c.staysOpen)
+                    host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+                return ui::mrCancel;
+            });
+            view->EditBtnClick();
+        });
+        c.changed(expected[0]);
+        EXPECT_EQ(invoices(), expected);
+    }
+}
+
 // Opened with the invoices closed, the editor opens them and shows the invoice the file stands on;
 // with no invoice at all it closes at once.
 TEST_F(InvoiceWindows, EditorOpensTheInvoicesAndClosesWhenThereIsNone) {

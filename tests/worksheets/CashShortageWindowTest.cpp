@@ -2,6 +2,7 @@
 // the grid and its chain of balances, the rows Save writes and the month fetched from the site's LG100A.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
 #include "worksheets/WorksheetCells.h"
+#include "platform/ui/Widgets.h"
 
 using core::Amount;
 using core::Date;
@@ -500,6 +502,27 @@ TEST_F(CashShortageWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButton
             worksheettest::cellsThenButtons("ACD", {"PrintThisBtn", "SaveBtn", "CancelBtn"});
         ring.push_back("A1");
         EXPECT_EQ(worksheettest::tabStops(w.A[0], 39), ring);
+    });
+}
+
+// Every typed cell takes an amount of 11 characters ("-1234567.89") and refuses a longer one whole, saying
+// so, rather than cutting it.
+TEST_F(CashShortageWindows, EveryTypedCellRefusesMoreThanItHolds) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        for (const auto* column : {&w.A, &w.C, &w.D})
+            for (QLineEdit* cell : *column) {
+                SCOPED_TRACE(cell->objectName().toStdString());
+                ui::setTextOf(cell, "");
+                cell->insert("-1234567.89");
+                EXPECT_EQ(ui::textOf(cell), "-1234567.89");
+                ui::setTextOf(cell, "");
+                host.expectMessage("TAKES AT MOST 11 CHARACTERS.");
+                cell->insert("123456789012");
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(ui::textOf(cell), "");
+                ui::setTextOf(cell, "0.00");
+            }
     });
 }
 

@@ -143,6 +143,16 @@ TEST_F(OpenDeposits, OneSiteListsItsOpenDealsWithADeposit) {
     EXPECT_EQ(dm->WayOut.recordCount(), 0);  // closing the launcher empties the list
 }
 
+// The list of a site's open deals leaves the deal table as it found it, showing every deal, for the
+// windows and reports that read it after.
+TEST_F(OpenDeposits, ASitesListLeavesTheDealTableShowingEveryDeal) {
+    EXPECT_EQ(activity::openDealsAtSite(*dm, "004").size(), 3u);
+    dbf::Table& t = dm->DealInfo;
+    int deals = 0;
+    for (t.first(); !t.eof(); t.next()) ++deals;
+    EXPECT_EQ(deals, 8);
+}
+
 TEST_F(OpenDeposits, AllSitesOneAfterAnotherUntilTheLast) {
     run([&](TUpOpenDepFrm& w) {
         host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {

@@ -67,6 +67,8 @@ TEST(Lg100cPeriods, RunsOfWholeMonths) {
     EXPECT_EQ(gcb::runEnd(12, 2024, 12), Date::fromYmd(2025, 12, 1));
     EXPECT_FALSE(gcb::runEnd(3, 2024, 0));
     EXPECT_FALSE(gcb::runEnd(3, 2024, 13));
+    EXPECT_FALSE(gcb::runEnd(0, 2024, 1));   // no month 0
+    EXPECT_FALSE(gcb::runEnd(13, 2024, 1));  // nor 13
     EXPECT_EQ(gcb::monthBefore(Date::fromYmd(2025, 1, 15)), Date::fromYmd(2024, 12, 1));
     EXPECT_EQ(gcb::nextMonthFirst(12, 2024), Date::fromYmd(2025, 1, 1));
 }

@@ -837,15 +837,23 @@ TEST_F(DealReturns, ADealWhoseGameWasCorrectedBehindTheWindowIsNotReturned) {
     EXPECT_EQ(deal("3", "CD-2").UNSOLD_TIC, 0);
 }
 
-// The deal shown names its game, or tells that its game is not on file.
+// The deal shown names its game, or tells that its game is not on file, with its own distributor,
+// invoice and date received (never those of the deal shown before it).
 TEST_F(DealReturns, TheDealShownNamesItsGame) {
     addDeal("1", "AB-1", "001");
-    addDeal("2", "ZZ-9", "001");
-    const std::pair<const char*, const char*> cases[] = {{"1", "GAME AB-1"}, {"2", "No Game Info.Found"}};
+    addDeal("2", "ZZ-9", "001", {{"DIST_LIC", "0099"}, {"INVOICE", "Z777"}, {"DATE_SITE", "04/15/2024"}});
+    struct Case {
+        const char *serial, *name, *distLic, *invoice, *received;
+    };
+    const Case cases[] = {{"1", "GAME AB-1", "0012", "A100", "03/01/2024"},
+                          {"2", "No Game Info.Found", "0099", "Z777", "04/15/2024"}};
     runReturn([&](TReturnDealFrm& w) {
-        for (auto [serial, name] : cases) {
-            find(w, serial);
-            EXPECT_EQ(w.GameName->text().toStdString(), name) << serial;
+        for (const Case& c : cases) {
+            find(w, c.serial);
+            EXPECT_EQ(w.GameName->text().toStdString(), c.name) << c.serial;
+            EXPECT_EQ(core::trimmed(w.DistLic->text().toStdString()), c.distLic) << c.serial;
+            EXPECT_EQ(core::trimmed(w.Invoice->text().toStdString()), c.invoice) << c.serial;
+            EXPECT_EQ(w.DateRecd->text().toStdString(), c.received) << c.serial;
         }
     });
 }

@@ -344,6 +344,7 @@ TEST(QuickBooksReader, AChecksReportGivesItsChecksAndSkipsOtherTypes) {
     ASSERT_EQ(r.transactions.size(), 3u);
     const ImportTransaction& c = r.transactions[0];
     EXPECT_EQ(c.line, 3);
+    EXPECT_EQ(c.type, "Check");
     EXPECT_EQ(c.date, day(1, 5));
     EXPECT_EQ(c.number, 1001);
     EXPECT_EQ(c.payee, "Smith, Jones & Co");
@@ -352,6 +353,7 @@ TEST(QuickBooksReader, AChecksReportGivesItsChecksAndSkipsOtherTypes) {
     EXPECT_EQ(c.category, "6100");
     EXPECT_EQ(c.subAccount, "Supplies");
     EXPECT_EQ(c.amount, amt("-1250"));
+    EXPECT_EQ(r.transactions[1].type, "Bill Pmt -Check");
     EXPECT_EQ(r.transactions[1].category, "Utilities");
     EXPECT_EQ(r.transactions[1].subAccount, "Site 3");
     EXPECT_EQ(r.transactions[1].status, "*");
@@ -524,6 +526,16 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
          crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"1/2/2024\",\"-1\""}), QuickBooksKind::Deposits,
          {"Type: the file holds no transaction of the chosen type."}, true},
         {"empty", "", QuickBooksKind::Checks, {"the file is empty."}},
+        // Headings and totals alone, or rows of a type that is none of the six: no transaction at all.
+        {"headings and a total only",
+         crlf({kChecksHeader, ",\"Checking\",,,,,,,,,,", ",\"Total Checking\",,,,,,,,,\"0.00\","}),
+         QuickBooksKind::Checks, {"Type: the file holds no transaction."}, true},
+        {"a journal entry only", crlf({"\"Type\",\"Date\",\"Amount\"", "\"General Journal\",\"1/2/2024\",\"-1\""}),
+         QuickBooksKind::Checks, {"Type: the file holds no transaction."}, true},
+        // A dated check without an amount is no heading either.
+        {"check without an amount",
+         crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"1/2/2024\",\"\"", "\"Check\",\"1/3/2024\",\"-3\""}),
+         QuickBooksKind::Checks, {"line 2, Amount: \"\" is not an amount."}},
         // A heading has neither date nor amount; a check with an amount and no date is no heading.
         {"check without a date",
          crlf({"\"Type\",\"Date\",\"Amount\"", "\"Check\",\"\",\"\"", "\"Check\",\"\",\"-5.00\""}),
@@ -560,6 +572,19 @@ TEST(QuickBooksReader, BadFilesAreRefusedWithEveryProblemNamed) {
     }
 }
 
+// Empty lines and lines of blanks between the rows are passed over; every row keeps its own line.
+TEST(QuickBooksReader, BlankLinesBetweenRowsArePassedOver) {
+    const QuickBooksRead r = readQuickBooks(crlf({"\"Type\",\"Date\",\"Amount\"", "", "\"Check\",\"1/2/2024\",\"-1\"",
+                                                  "   ", "\"Check\",\"1/3/2024\",\"-3\""}),
+                                            QuickBooksKind::Checks);
+    ASSERT_TRUE(r.ok()) << problemsOf(r.problems);
+    ASSERT_EQ(r.transactions.size(), 2u);
+    EXPECT_EQ(r.transactions[0].line, 3);
+    EXPECT_EQ(r.transactions[1].line, 5);
+    EXPECT_EQ(r.transactions[1].amount, amt("-3"));
+    EXPECT_TRUE(r.skippedLines.empty());
+}
+
 TEST(QuickBooksReader, QuotedFieldsHoldCommasAndQuotes) {
     bool closed = false;
     EXPECT_EQ(splitCsvLine("\"a,b\",,\"c\"\"d\",e", &closed), (std::vector<std::string>{"a,b", "", "c\"d", "e"}));
@@ -570,6 +595,8 @@ TEST(QuickBooksReader, QuotedFieldsHoldCommasAndQuotes) {
     // A quote opens quoting anywhere in a field, so an inch mark in a memo leaves the line unclosed.
     EXPECT_EQ(splitCsvLine("5\" pad,x", &closed), std::vector<std::string>{"5 pad,x"});
     EXPECT_FALSE(closed);
+    // Without asking whether the quotes close.
+    EXPECT_EQ(splitCsvLine("a,\"b,c\""), (std::vector<std::string>{"a", "b,c"}));
 }
 
 TEST(ImportText, TheRefusalNamesTheFileAndCutsALongList) {

@@ -23,6 +23,7 @@
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
 #include "support/Command.h"
+#include "support/DiskFaults.h"
 #include "support/TestPaths.h"
 
 using namespace sitetest;
@@ -129,6 +130,18 @@ TEST(AuditFile, NamesPeriodsAndFields) {
     const MonthPeriod nov = auditPeriod(2024, 11, 2);
     EXPECT_EQ(nov.thisMonEnd, d(12, 31, 2024));
     EXPECT_EQ(auditPeriod(2025, 7, 3).nextMon1st, d(10, 1));
+    // A period runs one to twelve months: fewer is one, more is twelve.
+    const struct {
+        int months;
+        Date end;
+    } spans[] = {{-1, d(1, 31)}, {0, d(1, 31)}, {1, d(1, 31)}, {2, d(2, 28)}, {11, d(11, 30)}, {12, d(12, 31)},
+                 {13, d(12, 31)}, {24, d(12, 31)}};
+    for (const auto& c : spans) {
+        const MonthPeriod p = auditPeriod(2025, 1, c.months);
+        EXPECT_EQ(p.thisMon1st, d(1, 1)) << c.months;
+        EXPECT_EQ(p.thisMonEnd, c.end) << c.months;
+        EXPECT_EQ(p.nextMon1st, c.end.addDays(1)) << c.months;
+    }
     EXPECT_EQ(csvField("Smith, John"), "\"Smith, John\"");
     EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csvField("plain"), "plain");
@@ -233,6 +246,70 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
     });
     w->DisplayBtnClick();
     EXPECT_FALSE(dm->CheckReg.active());
+}
+
+// The grid's work table is filled while this program holds it alone, also when the grid had it open,
+// and is then closed and shared again as before; while another program holds it, it is refused and
+// left as it is. Whatever change of the filling fails (a full disk), the filling says so and the table
+// is closed and free for others all the same.
+TEST_F(CheckRegisterWindows, TheGridsTableIsFilledAloneAndLeftAsItWas) {
+    const MonthPeriod march = MonthPeriod::of(2025, 3);
+    dbf::Table& reg = dm->CheckReg;
+    const auto another = [&](bool exclusive) {
+        auto t = std::make_unique<dbf::Table>();
+        t->setDatabaseName(folder);
+        t->setTableName("CHECKREG.dbf");
+        t->setExclusive(exclusive);
+        t->open();
+        return t;
+    };
+    ASSERT_FALSE(reg.exclusive());
+    reg.open();  // as the grid holds it
+    fillCheckReg(reg, dm->CheckInfo, march);
+    EXPECT_FALSE(reg.active());
+    EXPECT_FALSE(reg.exclusive());
+    reg.open();
+    EXPECT_EQ(reg.recordCount(), 9);
+    EXPECT_NO_THROW(another(false)->close());  // the grid open and another program reading it too
+
+    {
+        const auto other = another(false);
+        EXPECT_THROW(fillCheckReg(reg, dm->CheckInfo, march), dbf::Error);
+        EXPECT_EQ(other->recordCount(), 9);
+        EXPECT_FALSE(reg.active());
+        EXPECT_FALSE(reg.exclusive());
+    }
+
+    const int changes = test::changesMadeBy(folder, [&] { fillCheckReg(reg, dm->CheckInfo, march); });
+    ASSERT_GT(changes, 2);
+    for (int n = 1; n <= changes; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        reg.open();
+        bool told = false;
+        {
+            test::FailingDisk disk(folder, n);
+            try {
+                fillCheckReg(reg, dm->CheckInfo, march);
+            } catch (const std::exception&) {
+                told = true;
+            }
+            EXPECT_TRUE(disk.failed());
+        }
+        EXPECT_FALSE(reg.active());
+        EXPECT_FALSE(reg.exclusive());
+        EXPECT_NO_THROW(another(true)->close());
+        if (!told) {  // an index block written again later: the table is whole
+            reg.open();
+            EXPECT_EQ(reg.recordCount(), 9);
+            reg.close();
+        }
+        // The last change is the closing's own: its failure is told, not lost.
+        if (n == changes) EXPECT_TRUE(told);
+    }
+    fillCheckReg(reg, dm->CheckInfo, march);  // room made again: the table is whole
+    reg.open();
+    EXPECT_EQ(reg.recordCount(), 9);
+    reg.close();
 }
 
 TEST_F(CheckRegisterWindows, ThePrintedRegisterShowsEveryCheckAndDepositWithItsMarks) {

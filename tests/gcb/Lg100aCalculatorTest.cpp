@@ -302,6 +302,37 @@ TEST_F(Lg100a, TheDealsAndInvoicesAreLeftUnfiltered) {
     EXPECT_EQ(r.mPurchInv, money("3"));
 }
 
+// A site computed from a month read before (as the LG100A window computes every site from one reading)
+// leaves the data module's deal filter as that site's own walks leave it, whatever another window set
+// meanwhile: the deals closed at the site in the month, by their close date, and last the deals not
+// closed before the month, which the deal table shows when it is filtered next.
+TEST_F(Lg100a, ASiteComputedFromAMonthReadBeforeLeavesTheDealFilterAsItsOwnWalks) {
+    addDeal("MARCH");                                 // closed 03/10/2024
+    addDeal("FEB", {{"DATE_CLOSE", "02/10/2024"}});  // closed before March
+    const gcb::Lg100aMonth month = gcb::Lg100aMonth::read(*dm, march());
+    dm->mTestType = 9;  // another window: the deals of site 003 in 2023
+    dm->mSITE = "003";
+    dm->mUseClose = false;
+    dm->mBegDate = Date::fromYmd(2023, 1, 1);
+    dm->mEndDate = Date::fromYmd(2024, 1, 1);
+    dm->mSiteDate = Date::fromYmd(2023, 1, 1);
+    gcb::Lg100aCalculator(*dm).compute(march("002"), month);
+    EXPECT_EQ(dm->mTestType, 5);
+    EXPECT_EQ(dm->mSiteDate, Date::fromYmd(2024, 3, 1));
+    EXPECT_TRUE(dm->mUseClose);
+    EXPECT_EQ(dm->mSITE, "002");
+    EXPECT_EQ(dm->mBegDate, Date::fromYmd(2024, 3, 1));
+    EXPECT_EQ(dm->mEndDate, Date::fromYmd(2024, 4, 1));
+    dbf::Table& deals = dm->DealInfo;
+    deals.open();
+    deals.setFiltered(true);
+    std::vector<std::string> shown;
+    for (deals.first(); !deals.eof(); deals.next()) shown.push_back(data::DEALINFO::SERIAL_NUM.get(deals));
+    deals.setFiltered(false);
+    dm->closeAll();
+    EXPECT_EQ(shown, std::vector<std::string>{"MARCH"});
+}
+
 // Raffles: the gross reported, the deposits, the prizes and the long/short come together on line 7,
 // with the raffle boards among the deals.
 TEST_F(Lg100a, RaffleLineFromItsParts) {
@@ -905,6 +936,29 @@ TEST_F(Lg100a, ATaxShareAgainstAnOrganizationLossRoundsToTheNearest) {
     const Lg100aResult r = lg100a(march());
     EXPECT_EQ(r.mTaxShare, -money("4.1049"));
     EXPECT_EQ(r.mTaxShare.roundedToCents(), -money("4.10"));
+}
+
+// The least line 11C a return can hold, 0.0002, still rounds half away from zero: a product that leaves
+// a remainder of one ten-thousandth is exactly half of it. 0.0099 x 0.0001 / 0.0002 = 0.00495, so the
+// share is 0.0050, shown 0.01 (0.0049 would show 0.00); against -0.0002 it is -0.0050.
+TEST_F(Lg100a, ATaxShareOverTheLeastLine11CRoundsItsHalfAwayFromZero) {
+    addCheck("1A", "03/06/2024", "0.0099");
+    const gcb::Lg100aMonth read = gcb::Lg100aMonth::read(*dm, march());
+    dm->closeAll();
+    for (const auto& [m34, share] : {std::pair{"0.0002", "0.005"}, std::pair{"-0.0002", "-0.005"}}) {
+        SCOPED_TRACE(m34);
+        gcb::Lg100aMonth month = read;
+        data::SpreaderRecord saved;
+        saved.MONTH = month.thisMonEnd;
+        saved.RECDATE = Date::fromYmd(2024, 4, 5);
+        saved.M34 = money(m34);
+        saved.M20 = money("0.0001");
+        month.formG1 = saved;
+        const Lg100aResult r = gcb::Lg100aCalculator(*dm).compute(march(), month);
+        EXPECT_EQ(r.m10C, money("0.0099"));
+        EXPECT_EQ(r.mTaxShare, money(share));
+        EXPECT_EQ(r.mTaxShare.roundedToCents(), money(share[0] == '-' ? "-0.01" : "0.01"));
+    }
 }
 
 // A site that lost money has a negative tax share, rounded away from zero like a positive one.

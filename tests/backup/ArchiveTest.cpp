@@ -344,19 +344,28 @@ TEST_F(ArchiveTest, AFailureWhileAddingBackLeavesTheTableAsItWas) {
     backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
     backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
     const Snapshot live = f.org.snapshot("CHECKINF");
+    const std::string table = fs::path(checks.tableName()).stem().string();
+    int failures = 0;
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 3000);
         FailAt failing(n);
         try {
             backup::addBack(backup::AddBackKind::FinancialRecords, archives, "A12345C.dbf", f.org.FromTo, checks,
                             failing);
-        } catch (const backup::ArchiveError&) {
+        } catch (const backup::ArchiveError& e) {
+            ++failures;
+            EXPECT_TRUE(failing.failed()) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NOTHING WAS ADDED: YOUR TABLE " + table + " IS AS IT WAS."),
+                      std::string::npos)
+                << e.what();
+            EXPECT_FALSE(checks.active()) << "failure at operation " << n;
             ASSERT_EQ(f.org.snapshot("CHECKINF"), live) << "failure at operation " << n;
             continue;
         }
         EXPECT_EQ(f.org.snapshot("CHECKINF").size(), live.size() + chosen.size());
         break;
     }
+    EXPECT_GT(failures, 0) << "the failing disk never reached the table's writes";
 }
 
 // A file system that damages the new archive file as it is renamed into place: the read-back after

@@ -484,6 +484,96 @@ TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
     dm->GameInfo.close();
 }
 
+// "+" steps from the serial last given: the one stepped to, the one typed once its box is left or the
+// deal is recorded; a serial left blank changes nothing, and after a serial refused as on file the
+// steps start again from nothing.
+TEST_F(DealEntryWindows, TheStepKeysGoFromTheSerialLastGiven) {
+    addDeal("      60", "WW-500-MN");
+    enum class Then { Nothing, Leave, Record };
+    const struct {
+        const char* typed;  // nullptr: nothing typed
+        Then then;
+        const char* told;   // "" for nothing
+        const char* afterPlus;
+    } cases[] = {
+        {nullptr, Then::Nothing, "", "       1"},
+        {nullptr, Then::Nothing, "", "       2"},
+        {"50", Then::Leave, "", "      51"},
+        {"70", Then::Record, "", "      71"},
+        {"", Then::Leave, "", "      72"},
+        {"60", Then::Leave, "DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.", "       1"},
+    };
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->MfgID->setText("WW");
+            each->MfgForm->setText("500-MN");
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.afterPlus);
+                if (c.typed) each->SerialNum->setText(c.typed);
+                if (*c.told) host.expectMessage(c.told);
+                if (c.then == Then::Leave) each->SerialNumExit();
+                if (c.then == Then::Record) each->RecordBtnClick();
+                host.verifyAllConsumed();
+                press(each->SerialNum, Qt::Key_Plus, "+");
+                EXPECT_EQ(shown(each->SerialNum), c.afterPlus);
+            }
+            each->SerialNum->clear();
+        });
+        setup->ReadyBtnClick();
+    });
+    EXPECT_EQ(deals().size(), 2u);  // the deal on file and 70
+}
+
+// A serial is tested again whenever a deal with it may have been stored since it was tested: after the
+// deal is recorded, and in the next session (a deal may have come by another way in between); a serial
+// on another game, left for another box than the next, is told and the last sale is next.
+TEST_F(DealEntryWindows, ASerialIsTestedAgainOnceADealWithItMayHaveBeenStored) {
+    addDeal("     556", "ZZ-1");
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            keyDeal("AB", "1234", "77", "0", "40");
+            each->SerialNum->setText("77");
+            host.expectMessage("DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.");
+            each->RecordBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(each->Count->text().toStdString(), "1");
+            each->SerialNum->setText("556");
+            each->SerialNum->setFocus(Qt::OtherFocusReason);
+            host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME");
+            each->Cost->setFocus(Qt::MouseFocusReason);
+            host.verifyAllConsumed();
+            EXPECT_EQ(QApplication::focusWidget(), each->LastSale);
+            // Tested and left unrecorded as the window closes.
+            each->SerialNum->setText("78");
+            each->SerialNumExit();
+        });
+        setup->ReadyBtnClick();
+    });
+    addDeal("      78", "AB-1234");  // stored by another way between the sessions
+    runFromMenu([&] {
+        expectSitePicker("001");
+        findInvoice("12", "A100");
+        expectKeyedEntry([&] {
+            each->MfgID->setText("AB");
+            each->MfgForm->setText("1234");
+            each->SerialNum->setText("78");
+            host.expectMessage("DUPLICATE SERIAL# ON THE SAME GAME IS NOT ALLOWED.");
+            each->RecordBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(each->Count->text().toStdString(), "0");
+        });
+        setup->ReadyBtnClick();
+    });
+    std::vector<std::string> mine;
+    for (const auto& d : deals())
+        if (d.MANF_FORM == "AB-1234") mine.push_back(d.SERIAL_NUM);
+    EXPECT_EQ(mine, (std::vector<std::string>{"      77", "      78"}));
+}
+
 // The game's boxes keyed with Enter, as a person moves through them: going into the form box with a
 // maker id of one letter is refused, back to the maker id with the letter selected so the two typed
 // next replace it; leaving the form box puts "-MN" into a form typed "500MN", and the serial box
@@ -728,7 +818,8 @@ TEST_F(DealEntryWindows, TheCentsRuleAppliesOnceToTheCostTyped) {
 }
 
 // "&Change Site" opens the site picker on the current site; the site chosen takes the deals keyed after
-// it and the caption, the deals before it keep theirs, and a picker left without a choice changes nothing.
+// it and the caption, the deals before it keep theirs, and a picker left without a choice (its close box
+// or "E&xit") changes nothing.
 TEST_F(DealEntryWindows, ChangeSiteMovesTheFollowingDeals) {
     runFromMenu([&] {
         expectSitePicker("");
@@ -748,22 +839,30 @@ TEST_F(DealEntryWindows, ChangeSiteMovesTheFollowingDeals) {
             EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 001");
             EXPECT_EQ(each->focusWidget(), each->RecordBtn);
             keyDeal("WW", "500", "2", "0", "40");
-            expectSitePicker("");
+            expectSitePicker("");  // closed with the close box
             each->ChageBtn->click();
             EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 001");
             keyDeal("WW", "500", "3", "0", "40");
+            host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+                reg.SelSiteNumFrm->CancelBtnClick();  // "E&xit": no site handed back
+                return static_cast<int>(ui::mrCancel);
+            });
+            each->ChageBtn->click();
+            EXPECT_EQ(each->caption(), " Enter Individual Deals to Site 001");
+            keyDeal("WW", "500", "4", "0", "40");
         });
         setup->ReadyBtnClick();
     });
     std::vector<std::string> sites;
     for (const auto& d : deals()) sites.push_back(d.SITE);
-    EXPECT_EQ(sites, (std::vector<std::string>{"003", "001", "001"}));
+    EXPECT_EQ(sites, (std::vector<std::string>{"003", "001", "001", "001"}));
     // The invoice keeps the site it was given in the set-up.
     EXPECT_EQ(invoice("0012").SITE, "003");
 }
 
 // Each keyed session starts afresh: the cost and last sale of the previous session's last deal are not
-// carried into the next one, nor its count or last serial (the "Last Serial #" label goes with it).
+// carried into the next one, nor its count or last serial (the "Last Serial #" label goes with it), nor
+// the serial the step keys go from.
 TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
     for (const char* serial : {"1", "2"}) {
         runFromMenu([&] {
@@ -778,6 +877,8 @@ TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
                 EXPECT_EQ(shown(each->MfgID), "");
                 EXPECT_EQ(shown(each->MfgForm), "");
                 EXPECT_EQ(each->focusWidget(), each->MfgID);
+                press(each->SerialNum, Qt::Key_Plus, "+");  // steps from no serial, not the last session's
+                EXPECT_EQ(shown(each->SerialNum), "       1");
                 each->MfgID->setText("WW");
                 each->MfgForm->setText("500MN");
                 each->SerialNum->setText(serial);
@@ -807,7 +908,8 @@ TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
 }
 
 // The "?" button: the game picked in the game list fills the maker id and the form, its name is shown
-// and a deal recorded then carries its key.
+// and a deal recorded then carries its key. A list left with no game changes nothing; a serial tested
+// before the game is picked again is recorded all the same.
 TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
     dm->GameInfo.open();  // a pull-tab game of 1.00 a play: the list opens on those
     datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-77"}, {"GAME_NAME", "GOLD RUSH"}, {"GAME_TYPE", "1"},
@@ -821,6 +923,15 @@ TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
             each->MfgForm->setText("1");
             each->GameName->setText("OLD");
             host.expectModal("TViewGameFrm", [&](ui::Form&) {
+                reg.ViewGameFrm->mNewForm = "";  // as a list with no game to pick hands back
+                return static_cast<int>(ui::mrOk);
+            });
+            each->ChkGameBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(each->MfgID), "QQ");
+            EXPECT_EQ(shown(each->MfgForm), "1");
+            EXPECT_EQ(shown(each->GameName), "OLD");
+            host.expectModal("TViewGameFrm", [&](ui::Form&) {
                 EXPECT_FALSE(main->mFromMain);  // the list opens as a picker
                 reg.ViewGameFrm->mNewForm = "AB-77";
                 return static_cast<int>(ui::mrOk);
@@ -832,12 +943,25 @@ TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
             EXPECT_EQ(each->focusWidget(), each->SerialNum);
             each->SerialNum->setText("31");
             each->RecordBtnClick();
+            // The serial typed and tested, then the same game picked again: the list closed the deals
+            // behind the window, and the deal is recorded all the same.
+            each->SerialNum->setText("32");
+            each->SerialNumExit();
+            host.expectModal("TViewGameFrm", [&](ui::Form&) {
+                reg.ViewGameFrm->mNewForm = "AB-77";
+                return static_cast<int>(ui::mrOk);
+            });
+            each->ChkGameBtn->click();
+            each->RecordBtnClick();
+            EXPECT_EQ(each->Count->text().toStdString(), "2");
         });
         setup->ReadyBtnClick();
     });
     const auto stored = deals();
-    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].MANF_FORM, "AB-77");
+    EXPECT_EQ(stored[1].MANF_FORM, "AB-77");
+    EXPECT_EQ(stored[1].SERIAL_NUM, "      32");
 }
 
 // A cost or last sale that does not read as an amount is told once, the field gets the focus back and
@@ -1057,8 +1181,8 @@ TEST_F(KeyedDealSave, TheDealAndItsGamesLastPurchaseAreWholeOrNotAtAll) {
     EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
 }
 
-// A deal the disk refused is told, not counted, and stays in the fields: recording again once there
-// is room records it.
+// A deal the disk refused is told, not counted, and stays in the fields (the serial as it was to be
+// stored): recording again once there is room records it.
 TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
     openKeyedEntry([&] {
         {
@@ -1075,9 +1199,20 @@ TEST_F(KeyedDealSave, ADealNotSavedStaysToBeRecordedAgain) {
         each->RecordBtnClick();
         EXPECT_EQ(each->Count->text().toStdString(), "1");
         EXPECT_EQ(shown(each->SerialNum), "");
+        // Recorded without leaving the serial's box: the serial stays as it was to be stored.
+        {
+            test::FailingDisk disk(folder, 2);
+            each->SerialNum->setText("78");
+            host.expectMessage("DEAL #78 WAS NOT SAVED, AND NOTHING WAS CHANGED");
+            each->RecordBtnClick();
+            EXPECT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(shown(each->SerialNum), "      78");
+        each->RecordBtnClick();
+        EXPECT_EQ(each->Count->text().toStdString(), "2");
     });
     const auto stored = deals();
-    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].SERIAL_NUM, "      77");
     EXPECT_EQ(stored[0].GAME_COST, amt("41.50"));
     EXPECT_EQ(game("AB-1234").LAST_BUY, kMarch5);
@@ -1116,8 +1251,8 @@ TEST_F(KeyedDealSave, TheBoxesAreAsWideAsWhatTheyTakeAndTheLastSerialMovesNothin
 }
 
 // The keyed entry driven by the keyboard and the mouse: the game's name, shown as the serial box is
-// entered, goes as soon as the maker id or the form is typed over (it would name another game), and
-// "&Record This" clicked records the deal.
+// entered, goes as soon as the maker id or the form is typed over (it would name another game),
+// "&Record This" clicked records the deal, and the window closes the tables it opened.
 TEST_F(KeyedDealSave, TypingOverTheGameKeyClearsItsNameAndTheRecordButtonRecords) {
     openKeyedEntry([&] {
         for (QLineEdit* key : {each->MfgID, each->MfgForm}) {
@@ -1136,6 +1271,9 @@ TEST_F(KeyedDealSave, TypingOverTheGameKeyClearsItsNameAndTheRecordButtonRecords
         each->RecordBtn->click();
         EXPECT_EQ(each->Count->text().toStdString(), "1");
     });
+    // The window closes the games and the deals it opened.
+    EXPECT_FALSE(dm->GameInfo.active());
+    EXPECT_FALSE(dm->DealInfo.active());
     const auto stored = deals();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].SERIAL_NUM, "      77");

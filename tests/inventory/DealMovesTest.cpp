@@ -25,6 +25,7 @@
 #include "data/SerialNumber.h"
 #include "inventory/DealEditor.h"
 #include "inventory/DealMoves.h"
+#include "inventory/DealWindows.h"
 #include "inventory/MovDealFrm.h"
 #include "inventory/ReturnDealFrm.h"
 #include "inventory/DeleteDealFrm.h"
@@ -672,6 +673,38 @@ TEST_F(DealMoves, ClosingHandsItsDealToTheMoveWindow) {
     main->DealsToFromClick();
     host.verifyAllConsumed();
     EXPECT_TRUE(reg.closingMove.mSerial.empty());
+}
+
+// The deal windows close their tables so that the next reader starts clean: a change an error left
+// begun is not written, and neither table is left filtered, so a reader that opens them next sees every
+// game and every deal.
+TEST_F(DealMoves, ClosingTheDealTablesWritesNoChangeLeftBegunAndHidesNothingFromTheNextReader) {
+    addDeal("1", "AB-1", "001");
+    addDeal("2", "CD-2", "002");
+    dm->GameInfo.open();
+    dm->GameInfo.setFilter("MANF_FORM = 'AB-1'");
+    dm->GameInfo.setFiltered(true);
+    dm->DealInfo.open();
+    dm->DealInfo.setFilter("SITE = '001'");
+    dm->DealInfo.setFiltered(true);
+    dm->DealInfo.first();
+    ASSERT_EQ(DEALINFO::SERIAL_NUM.get(dm->DealInfo), data::serialKey("1"));
+    dm->DealInfo.edit();
+    DEALINFO::GAME_COST.set(dm->DealInfo, amt("99.00"));
+    inventory::closeDealTables(*dm);
+    EXPECT_FALSE(dm->GameInfo.active());
+    EXPECT_FALSE(dm->DealInfo.active());
+
+    const auto walk = [](dbf::Table& t, const data::FieldKey<std::string>& key) {
+        t.open();
+        std::vector<std::string> seen;
+        for (t.first(); !t.eof(); t.next()) seen.push_back(key.get(t));
+        t.close();
+        return seen;
+    };
+    EXPECT_EQ(walk(dm->GameInfo, data::GAMEINFO::MANF_FORM), (std::vector<std::string>{"AB-1", "CD-2"}));
+    EXPECT_EQ(walk(dm->DealInfo, DEALINFO::MANF_FORM), (std::vector<std::string>{"AB-1", "CD-2"}));
+    EXPECT_EQ(deal("1", "AB-1").GAME_COST, amt("45.00"));
 }
 
 // ---- returning ----

@@ -463,6 +463,7 @@ TEST_F(DealEntryWindows, PlusAndMinusStepTheSerialAndMnGamesAreFound) {
             // WW-500 is on file as WW-500-MN: the deal takes that key.
             keyDeal("WW", "500", "A0099", "0", "40");
             EXPECT_EQ(shown(each->MfgForm), "500-MN");
+            EXPECT_EQ(shown(each->GameName), "NORTH STAR");
             press(each->SerialNum, Qt::Key_Equal, "=");
             EXPECT_EQ(shown(each->SerialNum), "   A0100");
             press(each->SerialNum, Qt::Key_Minus, "-");

@@ -91,6 +91,10 @@ void TAudit2Frm::FormCreate() {
     sizeToChars(MfgForm, 18);
     for (QLineEdit* e : {Plays, Price, StdPrizes, LastSale, RecPrizes, RecCash, StartBank, Unsold, Prizes, CashNow, Result})
         sizeToChars(e, 10);
+    // The entries keep four decimals: they take what a stored amount holds (-999999999.9999); the unsold
+    // plays are a deal's count, as in the deal editor.
+    for (QLineEdit* e : {StartBank, Prizes, CashNow}) limitTyping(e, 15, FieldKind::Amount);
+    limitTyping(Unsold, 5, FieldKind::Count);
     fitTexts(CashLab, {"Cash On-Hand", "Add to Deposit"});
     fitTexts(ResultLab, {"Right-On", "Long by", "Short by"});
     fitTexts(OpenClosedLab, {"Closed Game", "Open Game"});

@@ -104,6 +104,7 @@ void TEtabRptFrm::FormCreate() {
     applyBoldRule(this);
     sizeToChars(Site, 4);
     for (QLineEdit* e : {Gross, Prizes, IdealNet, TotalDep, LongShort}) sizeToChars(e, 11);
+    for (QLineEdit* e : {Gross, Prizes, TotalDep}) limitTyping(e, 12, FieldKind::Amount);
     ReportDate->setMaximumWidth(editWidthFor(ReportDate, 12) + 24);
     fitTexts(SiteName, {"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"});
     for (QWidget* w : std::initializer_list<QWidget*>{SavedLab, PrintBtn, GetPrevBtn, SaveBtn, SiteBtn, NextBtn})

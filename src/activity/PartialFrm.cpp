@@ -143,6 +143,8 @@ void TPartialFrm::FormCreate() {
     sizeToChars(SerialNum, 9);
     for (QLineEdit* e : {PaidIn, PaidOut, Deposit, AllOut, AllDeposit, PricePlay, TotalDeps}) sizeToChars(e, 10);
     for (QLineEdit* e : {Spins, Chips, Count}) sizeToChars(e, 6);
+    for (QLineEdit* e : {PaidIn, PaidOut, Deposit}) limitTyping(e, 12, FieldKind::Amount);
+    for (QLineEdit* e : {Spins, Chips}) limitTyping(e, 6, FieldKind::Count);
     fitTexts(DepositLab, {"Deposit $", "Profit"});
     fitTexts(PartLab, {"(Gross = Prizes+Profit)"});
     fitTexts(SpinsLab, {"Wheel Spins", "Page/Sheets"});

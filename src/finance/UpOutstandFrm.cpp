@@ -82,7 +82,11 @@ TUpOutstandFrm::~TUpOutstandFrm() = default;
 void TUpOutstandFrm::FormCreate() {
     ui::applyBoldRule(this);
     for (int m = 1; m <= 12; ++m) MonthBox->addItem(q(core::Date::monthName(m)));
-    for (QLineEdit* e : {Banks, Balance}) ui::sizeToChars(e, 12);
+    for (QLineEdit* e : {Banks, Balance}) {
+        ui::sizeToChars(e, 12);
+        // Balances are taken to four decimals: they take what a stored amount holds (-999999999.9999).
+        ui::limitTyping(e, 15, ui::FieldKind::Amount);
+    }
     ds_ = std::make_unique<ui::DataSource>(
         reg_.dmForm->CheckReg,
         std::vector<ui::ColumnInfo>{

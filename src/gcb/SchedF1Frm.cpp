@@ -118,6 +118,8 @@ void TSchedF1Frm::FormCreate() {
     for (int n = 1; n <= 28; ++n) {
         sizeToChars(edit(n), 12);
         edit(n)->setReadOnly(!editable(n));
+        // A line keeps four decimals: it takes what a stored amount holds (-999999999.9999).
+        if (editable(n)) limitTyping(edit(n), 15, FieldKind::Amount);
     }
     for (QLineEdit* note : {Note1Note, Note2Note}) limitTyping(note, 37);
     captionOf(26)->setToolTip(" To ADJUST use USE/LINE 28 ...");

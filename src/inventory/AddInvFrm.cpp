@@ -97,6 +97,8 @@ void TAddInvFrm::FormCreate() {
         ui::sizeToChars(edit, chars);
     }
     for (QLineEdit* e : {Product, SlsTax, Other, SubTotal, Total}) ui::sizeToChars(e, 12);
+    // The amounts typed take as much as the invoice editor's.
+    for (QLineEdit* e : {Product, SlsTax, Other}) limitTyping(e, 12, FieldKind::Amount);
     // Month/day/year, the year of two or four digits.
     setupTypedDate(TheDate);
     ui::sizeToChars(TheDate, 11);

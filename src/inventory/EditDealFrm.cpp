@@ -155,6 +155,8 @@ void TEditDealFrm::FormCreate() {
     setupEdit(MfgForm, 0, true);
     limitTyping(GameCost, 6, FieldKind::Amount);
     for (QLineEdit* e : {GameCost, Prizes, Deposit, Price, LSValue}) sizeToChars(e, 10);
+    // A deal's amounts keep four decimals: they take what a stored amount holds (-999999999.9999).
+    for (QLineEdit* e : {Prizes, Deposit}) limitTyping(e, 15, FieldKind::Amount);
     for (QDateEdit* d : {DateRecd, DateOpen, DateClosed, DateDepos}) {
         d->setDisplayFormat(kShortDateFormat);
         d->setCalendarPopup(true);

@@ -66,7 +66,11 @@ void TPostDealsFrm::FormCreate() {
         sizeToChars(edit, chars);
     }
     sizeToChars(GameName, 30);
-    for (QLineEdit* e : {LastSale, Cost}) sizeToChars(e, 12);
+    for (QLineEdit* e : {LastSale, Cost}) {
+        sizeToChars(e, 12);
+        // A deal's amounts keep four decimals: they take what a stored amount holds (-999999999.9999).
+        limitTyping(e, 15, FieldKind::Amount);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{SerialNum, StartBtn, RecordBtn, SkipBtn, RecordAllBtn,
                                                       ChangeBtn, ExitBtn})
         installNextFieldKeys(w);

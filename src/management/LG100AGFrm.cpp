@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 #include <optional>
@@ -47,8 +46,7 @@ TLG100AGFrm::TLG100AGFrm(session::Registry& reg, QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 
     applyBoldRule(this);
-    setupEdit(YearBox, 4);
-    YearBox->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), YearBox));
+    setupDigitsEdit(YearBox, 4);
     sizeToChars(YearBox, 5);
     YearUp->setFocusPolicy(Qt::NoFocus);
     YearDn->setFocusPolicy(Qt::NoFocus);

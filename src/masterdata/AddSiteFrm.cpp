@@ -156,6 +156,8 @@ void TAddSiteFrm::FormCreate() {
         sizeToChars(e, chars);
     for (QLineEdit* e : {SalesTax, BoothPercent, BarOpPercent, DispenserPercent, EbingoPercent, RentBBingo})
         sizeToChars(e, 7);
+    // The other rates take what a stored rate holds (9999.9999).
+    for (QLineEdit* e : {SalesTax, DispenserPercent, EbingoPercent, RentBBingo}) limitTyping(e, 9);
     // The Tab key passes over these.
     for (QWidget* w : std::initializer_list<QWidget*>{mOrgLic, mSite, ActiveBox, BingoBox, SaveBtn, CancelBtn})
         w->setFocusPolicy(Qt::ClickFocus);

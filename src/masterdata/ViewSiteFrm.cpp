@@ -161,6 +161,9 @@ void TViewSiteFrm::FormCreate() {
         sizeToChars(e, chars);
     for (QLineEdit* e : {SalesTax, BoothPercent, BarOpPercent, DispenserPercent, EBingoPercent, RentBBingo})
         sizeToChars(e, 7);
+    // A rate takes what a stored rate holds (9999.9999).
+    for (QLineEdit* e : {SalesTax, BoothPercent, BarOpPercent, DispenserPercent, EBingoPercent, RentBBingo})
+        limitTyping(e, 9);
     PageUpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     PageDnBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     // "Delete Record" and "Saved" keep their places while hidden: a click aimed at Exit never lands

@@ -1,7 +1,8 @@
 // Every typing field of every window takes what is typed whole or refuses it with a message; none cuts.
 // A line edit has no cutting width or mask of its own (the kit's limit refuses instead); more than a
 // field holds is refused whole, told by a message naming the most it takes; a typed date field takes
-// a four-digit year whole; every date picker takes a two-digit year.
+// a four-digit year whole; every date picker takes a two-digit year. An editable line edit has a limit
+// of the kit, unless it is one of the few below that hold nothing the program stores.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -9,10 +10,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "AppFixture.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -32,6 +36,18 @@ protected:
     }
 };
 
+// The editable line edits with no limit of the kit, and why none is needed.
+const std::map<std::string, std::string> kUnlimited = {
+    {"TCompDealsFrm.GameGross", "shows the ideal gross of the deal's game; nothing typed there is read"},
+    {"TEtabRptFrm.IdealNet", "a figure the window computes into a disabled field"},
+    {"TEtabRptFrm.LongShort", "a figure the window computes into a disabled field"},
+    {"TFindMovedFrm.DealCost", "a cost searched for among the deals, compared and never stored"},
+    {"TFindMovedFrm.TheForm", "a form number searched for among the deals, compared and never stored"},
+    {"TPostDealsFrm.GameName", "shows the game's name from the file or its game record; nothing typed there is read"},
+    {"TWriteXRaffleFrm.EXCredit", "a figure the window computes into a disabled field"},
+    {"TWriteXRaffleFrm.EXNet", "a figure the window computes into a disabled field"},
+};
+
 std::string nameOf(const std::string& window, const QWidget* field) {
     const QWidget* named = field->objectName().isEmpty() && field->parentWidget() ? field->parentWidget() : field;
     return window + "." + named->objectName().toStdString();
@@ -41,6 +57,7 @@ TEST_F(TypedFieldsWalk, NoFieldOfAnyWindowCutsWhatIsTypedOrPasted) {
     start("12345");
     std::string problems;
     int limited = 0, dates = 0, pickers = 0;
+    std::set<std::string> unlimited;
     forEveryWindow([&](const std::string& name, QWidget& w) {
         for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
             // A picker's own text is the picker's (below).
@@ -50,7 +67,15 @@ TEST_F(TypedFieldsWalk, NoFieldOfAnyWindowCutsWhatIsTypedOrPasted) {
                 problems += field + " cuts at " + std::to_string(e->maxLength()) + " characters\n";
             if (!e->inputMask().isEmpty()) problems += field + " has the mask " + e->inputMask().toStdString() + "\n";
             const int width = ui::typedWidthOf(e);
-            if (width == 0) continue;
+            if (width == 0) {
+                // A window the main window holds goes by its own name.
+                const QWidget* own = e->window();
+                const std::string ownName = nameOf(
+                    own != &w && qobject_cast<const ui::Form*>(own) ? own->metaObject()->className() : name, e);
+                if (unlimited.insert(ownName).second && !kUnlimited.count(ownName))
+                    problems += ownName + " has no limit\n";
+                continue;
+            }
             ++limited;
             const std::string held = ui::textOf(e);
             const ui::FieldKind kind = ui::fieldKindOf(e);
@@ -79,6 +104,10 @@ TEST_F(TypedFieldsWalk, NoFieldOfAnyWindowCutsWhatIsTypedOrPasted) {
             p->setDate(held);
         }
     });
+    // Each field kept out is still there, still without a limit.
+    for (const auto& kept : kUnlimited)
+        if (!unlimited.count(kept.first))
+            problems += kept.first + " is kept out of the walk but has a limit or is gone\n";
     EXPECT_EQ(problems, "");
     // The walk reached the fields (the windows' own limits, typed dates and pickers).
     EXPECT_GT(limited, 100);

@@ -516,6 +516,31 @@ TEST(TypedFields, ACaptionIsFoundForACombosFieldAndInAnInnerGridAndNoneElsewhere
     EXPECT_EQ(ui::fieldCaption(&alone), "");
 }
 
+// A field of digits only (a year) does not take another character, whether it goes among the digits or
+// over the whole text, and says nothing of it; a digit past its width is refused as in a count.
+TEST(TypedFields, ADigitsFieldTakesDigitsOnlyAndRefusesMoreThanItsWidth) {
+    test::ScriptedHost host;
+    TTypedProbeFrm w(host);
+    ui::setupDigitsEdit(w.Field, 4);
+    ui::setTextOf(w.Field, "2025");
+    w.Field->selectAll();
+    QTest::keyClicks(w.Field, "x");
+    EXPECT_EQ(ui::textOf(w.Field), "2025");
+    w.Field->selectAll();
+    QTest::keyClicks(w.Field, "2a0-2 6.");
+    EXPECT_EQ(ui::textOf(w.Field), "2026");
+    QApplication::processEvents();
+    EXPECT_TRUE(host.messages().empty());
+
+    ui::setTextOf(w.Field, "1999");
+    w.Field->end(false);
+    host.expectMessage("'PAID-OUT' TAKES AT MOST 4 CHARACTERS.\n\rTHE LARGEST NUMBER IT TAKES IS 9999.");
+    QTest::keyClicks(w.Field, "7");
+    QApplication::processEvents();
+    EXPECT_EQ(ui::textOf(w.Field), "1999");
+    host.verifyAllConsumed();
+}
+
 // A field narrower for typing than for showing takes what is typed as it is, without capitals.
 TEST(TypedFields, ALimitForTypingKeepsTheCase) {
     QLineEdit edit;

@@ -53,8 +53,8 @@ int integerDigits(const QString& text) {
 // for the number typed.
 class FieldLimit : public QValidator {
 public:
-    FieldLimit(QLineEdit* edit, int width, FieldKind kind, bool upper)
-        : QValidator(edit), edit_(edit), width_(width), kind_(kind), upper_(upper),
+    FieldLimit(QLineEdit* edit, int width, FieldKind kind, bool upper, bool digitsOnly = false)
+        : QValidator(edit), edit_(edit), width_(width), kind_(kind), upper_(upper), digitsOnly_(digitsOnly),
           lastLength_(int(edit->text().size())), before_(edit->text()) {
         QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             lastLength_ = int(text.size());
@@ -69,6 +69,9 @@ public:
     }
     State validate(QString& input, int&) const override {
         if (upper_) input = QString::fromStdString(core::upperCase(input.toStdString()));
+        // A character other than a digit is not taken, whatever it replaces.
+        if (digitsOnly_ && std::any_of(input.begin(), input.end(), [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
+            return Invalid;
         // The person's edits are on the field's undo history; a text the window sets clears it.
         if (!edit_->isUndoAvailable() || input.size() <= lastLength_) return Acceptable;
         const bool tooLong = width_ > 0 && input.size() > width_;
@@ -100,6 +103,7 @@ private:
     int width_;
     FieldKind kind_;
     bool upper_;
+    bool digitsOnly_;
     int lastLength_;
     QString before_;  // the text the field held when the person began typing in it
     mutable bool pending_ = false;
@@ -350,6 +354,11 @@ void setupEdit(QLineEdit* edit, int maxLength, bool upper, FieldKind kind) {
 void setupAmountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Amount); }
 
 void setupCountEdit(QLineEdit* edit, int width) { setupEdit(edit, width, false, FieldKind::Count); }
+
+void setupDigitsEdit(QLineEdit* edit, int width) {
+    if (width > 0) fitChars(edit, std::min(width, 32));
+    edit->setValidator(new FieldLimit(edit, width, FieldKind::Count, false, true));
+}
 
 void setupTypedDate(QLineEdit* edit) { setupEdit(edit, 10, false, FieldKind::Date); }
 

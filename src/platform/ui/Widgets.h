@@ -61,6 +61,9 @@ void setupEdit(QLineEdit* edit, int maxLength, bool upper = false, FieldKind kin
 // An amount field and a whole-number field of a width.
 void setupAmountEdit(QLineEdit* edit, int width);
 void setupCountEdit(QLineEdit* edit, int width);
+// A whole-number field of digits only (a year): a character other than a digit is not taken, as a key
+// that does nothing; more digits than the width are refused as in a whole-number field.
+void setupDigitsEdit(QLineEdit* edit, int width);
 // A typed date field: m/d/yy or m/d/yyyy, at most ten characters ("11/15/2026"); the window reads it
 // with its own reader and shows the date taken with typedDateText (platform/ui/DatePicker.h).
 void setupTypedDate(QLineEdit* edit);

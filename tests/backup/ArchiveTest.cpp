@@ -17,6 +17,8 @@
 #include "core/Text.h"
 #include "data/Filters.h"
 #include "data/Records.h"
+#include "platform/dbf/Journal.h"
+#include "support/DiskFaults.h"
 
 namespace fs = std::filesystem;
 using namespace backuptest;
@@ -53,6 +55,27 @@ std::string attached(ArchiveFixture& f, const std::string& name) {
     f.org.attach(folder);
     return folder;
 }
+
+// A file system that changes the first field of some records of the new archive file as it renames
+// it into place (records counted from 0, or from the end when negative).
+struct ChangingRecords : backup::FileSystem {
+    explicit ChangingRecords(std::vector<int> records) : records(std::move(records)) {}
+    void rename(const std::string& from, const std::string& to) override {
+        backup::FileSystem::rename(from, to);
+        if (from.find(".new.dbf") == std::string::npos) return;
+        std::fstream file(to, std::ios::binary | std::ios::in | std::ios::out);
+        unsigned char head[12];
+        file.read(reinterpret_cast<char*>(head), sizeof head);
+        const std::streamoff count = head[4] | head[5] << 8 | head[6] << 16;
+        const std::streamoff header = head[8] | head[9] << 8;
+        const std::streamoff recLen = head[10] | head[11] << 8;
+        for (const int r : records) {
+            file.seekp(header + (r < 0 ? count + r : r) * recLen + 1);
+            file.put('#');
+        }
+    }
+    std::vector<int> records;
+};
 
 class ArchiveTest : public ::testing::Test {
 public:
@@ -288,7 +311,12 @@ TEST_F(ArchiveTest, ADamagedArchiveIsRefusedAndNothingChanges) {
 // A failure at each file operation of a run in turn (the archive written, the live table copied,
 // records deleted, the table packed): the run either completes or leaves the live table whole and
 // the archive file as it was.
+// The archive folder anywhere, or beside the data folder (where the journal also takes away what the
+// run made when it is rolled back).
 TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
+  for (const std::string where : {"Archives", "ZIRIVIRO/Archives"}) {
+    SCOPED_TRACE(where);
+    archives = attached(f, where);
     // The archive folder holds an archive from an earlier run: the run adds to it. Each try starts
     // from the same files.
     dbf::Table& deals = f.org.table("DEALINFO");
@@ -317,11 +345,19 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
             done = true;
         } catch (const backup::ArchiveError& e) {
             EXPECT_TRUE(failing.failed()) << e.what();
+            // The disk failed once: whatever the run had changed was put back.
+            EXPECT_EQ(std::string(e.what()).find("COULD NOT BE PUT BACK"), std::string::npos) << e.what();
+            EXPECT_FALSE(f.org.FromTo.active()) << "failure at operation " << n;
+            if (std::string(e.what()).rfind("DELETING", 0) == 0) EXPECT_FALSE(deals.active()) << e.what();
         }
         deals.close();
         f.org.FromTo.close();
         if (!done) {
             ++failures;
+            // Nothing of the run beside the archive file: no new file, no copy of the old one.
+            std::vector<std::string> names;
+            for (const auto& [name, bytes] : Organization::folderBytes(archives)) names.push_back(name);
+            EXPECT_EQ(names, std::vector<std::string>{"A12345R.dbf"}) << "failure at operation " << n;
             ASSERT_EQ(f.org.snapshot("DEALINFO"), live) << "failure at operation " << n;
             // The archive as it was, or whole with every chosen record (a failure after it was written).
             const Snapshot now = f.fileSnapshot(archive);
@@ -335,6 +371,8 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
         putBack(archives, archiveFiles);
     }
     EXPECT_GT(failures, 10);
+    putBack(f.org.dataFolder, dataFiles);
+  }
 }
 
 TEST_F(ArchiveTest, AFailureWhileAddingBackLeavesTheTableAsItWas) {
@@ -380,18 +418,25 @@ TEST_F(ArchiveTest, AnArchiveThatDoesNotReadBackIsNotKept) {
     dbf::Table& deals = f.org.table("DEALINFO");
     deals.open();
     backup::Selection chosen = oldDeals(deals);
-    backup::Selection first = chosen;
-    first.records.resize(1);
-    first.rows.resize(1);
-    backup::writeArchive(target('R'), deals, first, f.org.FromTo, files);
-    const auto before = Organization::folderBytes(archives);
-    try {
-        backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, damaging);
-        ADD_FAILURE() << "a damaged archive was kept";
-    } catch (const backup::ArchiveError& e) {
-        EXPECT_NE(std::string(e.what()).find("DID NOT READ BACK AS WRITTEN"), std::string::npos) << e.what();
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "an archive written before" : "no archive before");
+        fs::remove(archives + "A12345R.dbf");
+        if (earlier) {
+            backup::Selection first = chosen;
+            first.records.resize(1);
+            first.rows.resize(1);
+            backup::writeArchive(target('R'), deals, first, f.org.FromTo, files);
+        }
+        const auto before = Organization::folderBytes(archives);
+        try {
+            backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, damaging);
+            ADD_FAILURE() << "a damaged archive was kept";
+        } catch (const backup::ArchiveError& e) {
+            EXPECT_NE(std::string(e.what()).find("DID NOT READ BACK AS WRITTEN"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("COULD NOT BE PUT BACK"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Organization::folderBytes(archives), before);
     }
-    EXPECT_EQ(Organization::folderBytes(archives), before);
 }
 
 // Records added to an archive file that already holds one: the read-back compares the file's
@@ -399,19 +444,7 @@ TEST_F(ArchiveTest, AnArchiveThatDoesNotReadBackIsNotKept) {
 // is renamed into place is found and named (and the archive file as it was comes back); written
 // again unharmed, the file holds the one it had and the others added after it.
 TEST_F(ArchiveTest, TheReadBackNamesTheRecordThatDiffersAmongTheOnesAdded) {
-    struct Changing : backup::FileSystem {
-        void rename(const std::string& from, const std::string& to) override {
-            backup::FileSystem::rename(from, to);
-            if (from.find(".new.dbf") == std::string::npos) return;
-            std::fstream file(to, std::ios::binary | std::ios::in | std::ios::out);
-            char head[12];
-            file.read(head, sizeof head);
-            const auto recLen = static_cast<std::streamoff>(static_cast<unsigned char>(head[10]) |
-                                                            static_cast<unsigned char>(head[11]) << 8);
-            file.seekp(static_cast<std::streamoff>(fs::file_size(to)) - 1 - recLen + 1);  // the last record's first field
-            file.put('#');
-        }
-    } changing;
+    ChangingRecords changing({-1});  // the last
     dbf::Table& deals = f.org.table("DEALINFO");
     deals.open();
     const backup::Selection chosen = oldDeals(deals);
@@ -434,6 +467,261 @@ TEST_F(ArchiveTest, TheReadBackNamesTheRecordThatDiffersAmongTheOnesAdded) {
     EXPECT_EQ(written.alreadyThere, 1);
     EXPECT_EQ(written.added, static_cast<std::int64_t>(chosen.size()) - 1);
     EXPECT_EQ(written.inFile, static_cast<std::int64_t>(chosen.size()));
+}
+
+// A record the table holds twice alike, once in the archive already: the second is added, so each
+// record deleted has its own copy in the archive.
+TEST_F(ArchiveTest, ARecordHeldTwiceAndArchivedOnceIsArchivedAgain) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    const backup::Selection chosen = oldChecks(checks);
+    ASSERT_EQ(chosen.size(), 3u);  // the second and third alike in every value
+    ASSERT_EQ(chosen.rows[1], chosen.rows[2]);
+    backup::Selection one = chosen;
+    one.records = {chosen.records[1]};
+    one.rows = {chosen.rows[1]};
+    backup::writeArchive(target('C'), checks, one, f.org.FromTo, files);
+    const backup::ArchiveWritten again = backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    EXPECT_EQ(again.alreadyThere, 1);
+    EXPECT_EQ(again.added, 2);
+    EXPECT_EQ(again.inFile, 3);
+    EXPECT_EQ(f.fileSnapshot(archives + "A12345C.dbf").size(), 3u);
+}
+
+// Records that are all in the archive already: nothing is written, not even a copy of the file, so
+// a disk that would fail at the first change does not stop it.
+TEST_F(ArchiveTest, RecordsAllInTheArchiveAlreadyWriteNothing) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    const backup::Selection chosen = oldChecks(checks);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    const auto before = Organization::folderBytes(archives);
+    FailAt failing(1);
+    const backup::ArchiveWritten again = backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, failing);
+    EXPECT_FALSE(failing.failed());
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.alreadyThere, static_cast<std::int64_t>(chosen.size()));
+    EXPECT_EQ(Organization::folderBytes(archives), before);
+}
+
+// Records added to an archive file: the folder holds the archive file afterwards and nothing else
+// of the run (neither the new file nor the old one kept beside it).
+TEST_F(ArchiveTest, AddingToAnArchiveLeavesOnlyTheArchiveFile) {
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDeals(deals);
+    backup::Selection first = chosen;
+    first.records.resize(1);
+    first.rows.resize(1);
+    backup::writeArchive(target('R'), deals, first, f.org.FromTo, files);
+    backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : Organization::folderBytes(archives)) names.push_back(name);
+    EXPECT_EQ(names, std::vector<std::string>{"A12345R.dbf"});
+}
+
+// A folder (not a file) under the archive file's name: told as such, and the folder left alone.
+TEST_F(ArchiveTest, AFolderUnderTheArchivesNameIsTold) {
+    fs::create_directory(archives + "A12345R.dbf");
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    try {
+        backup::writeArchive(target('R'), deals, oldDeals(deals), f.org.FromTo, files);
+        ADD_FAILURE() << "written over a folder";
+    } catch (const backup::ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("THE NAME A12345R.dbf IS TAKEN BY A FOLDER OR DEVICE IN " + archives),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(archives + "A12345R.dbf"));
+}
+
+// The games the deals use are those of every deal, the ones the deal window's filter hides too (a
+// game a hidden deal uses is not archived); the filter is the window's again afterwards.
+TEST_F(ArchiveTest, TheGamesInUseAreThoseOfEveryDealWhateverTheFilter) {
+    dbf::Table& games = f.org.table("GAMEINFO");
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.setOnFilterRecord([](dbf::Table& t) { return data::DEALINFO::MANF_FORM.get(t) != "AB-1"; });
+    deals.setFiltered(true);
+    games.open();
+    deals.open();
+    ASSERT_EQ(deals.recordCount(), 0);
+    int seen = 0;
+    const backup::Selection unused = backup::unusedGames(games, deals, [&seen] { ++seen; });
+    EXPECT_EQ(f.keys("GAMEINFO").size(), 3u);
+    EXPECT_EQ(seen, 3) << "one step for each game";
+    ASSERT_EQ(unused.size(), 2u);
+    EXPECT_TRUE(deals.filtered());
+    EXPECT_EQ(deals.recordCount(), 0);
+    deals.setOnFilterRecord({});
+}
+
+// Two records changed as the new file is renamed into place: the read-back names the first of them.
+TEST_F(ArchiveTest, TheReadBackNamesTheFirstRecordThatDiffers) {
+    ChangingRecords changing({1, -1});  // the second and the last
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDeals(deals);
+    ASSERT_GE(chosen.size(), 3u);
+    const auto before = Organization::folderBytes(archives);
+    try {
+        backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, changing);
+        ADD_FAILURE() << "a changed archive was kept";
+    } catch (const backup::ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("RECORD 2 DIFFERS"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Organization::folderBytes(archives), before);
+}
+
+// The new archive file reaches the disk before it takes the place of the archive file: a disk that
+// cannot force it there leaves the folder as it was.
+TEST_F(ArchiveTest, ANewArchiveTheDiskCannotKeepIsNotPutInPlace) {
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDeals(deals);
+    const auto before = Organization::folderBytes(archives);
+    {
+        test::FailingFlush disk(fs::path(archives).parent_path().string(), 1, "A12345R.new.dbf", true);
+        EXPECT_THROW(backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files), backup::ArchiveError);
+        EXPECT_TRUE(disk.failed());
+    }
+    EXPECT_EQ(Organization::folderBytes(archives), before);
+}
+
+// The deletion takes only records that are still what the archive holds: one changed since it was
+// chosen stays. The rest are gone from the file itself (the table packed), and the table is closed
+// afterwards.
+TEST_F(ArchiveTest, ARecordChangedSinceItWasChosenIsNotDeleted) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    const backup::Selection chosen = oldChecks(checks);
+    ASSERT_EQ(chosen.size(), 3u);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    checks.gotoBookmark(chosen.records[0]);
+    checks.edit();
+    data::CHECKINF::PAY_TO.set(checks, std::string("CORRECTED"));
+    checks.post();
+    const backup::ArchiveDeleted done = backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+    EXPECT_EQ(done.deleted, 2);
+    EXPECT_EQ(done.kept, 1);
+    EXPECT_FALSE(checks.active());
+    const Snapshot left = f.org.snapshot("CHECKINF");
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_NE(left[0].find("|CORRECTED|"), std::string::npos) << left[0];
+    checks.open();
+    EXPECT_EQ(checks.physicalCount(), 3) << "the deleted records are gone from the file";
+    checks.close();
+}
+
+// The live table as the window leaves it: a record being changed or added and not posted is not
+// written by the deletion; a filter hiding chosen records does not keep them from being deleted.
+TEST_F(ArchiveTest, TheDeletionWritesNothingNotPostedAndSeesPastTheFilter) {
+    struct Case {
+        const char* what;
+        std::function<void(dbf::Table&)> leave;
+    };
+    const Case cases[] = {
+        {"a record changed", [](dbf::Table& t) { t.open(); t.last(); t.edit(); data::CHECKINF::PAY_TO.set(t, std::string("NOT POSTED")); }},
+        {"a record added", [](dbf::Table& t) { t.open(); t.append(); data::CHECKINF::PAY_TO.set(t, std::string("NOT POSTED")); }},
+        {"the chosen hidden", [](dbf::Table& t) {
+             t.setOnFilterRecord([](dbf::Table& r) { return data::CHECKINF::CHK_NUM.get(r) == 103; });
+             t.setFiltered(true);
+             t.open();
+         }},
+    };
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    const backup::Selection chosen = oldChecks(checks);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    checks.close();
+    const auto dataFiles = Organization::folderBytes(f.org.dataFolder);
+    const Snapshot all = f.org.snapshot("CHECKINF");
+    const Snapshot kept(all.begin() + 3, all.end());  // the chosen are the first three
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave(checks);
+        const backup::ArchiveDeleted done =
+            backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+        checks.setOnFilterRecord({});
+        checks.setFiltered(false);
+        EXPECT_EQ(done.deleted, 3);
+        EXPECT_EQ(f.org.snapshot("CHECKINF"), kept);
+        putBack(f.org.dataFolder, dataFiles);
+    }
+}
+
+// A pack that loses a record it should have kept: the deletion is refused, told with both counts,
+// and the table is as it was. A table the disk cannot put back is told so.
+TEST_F(ArchiveTest, ADeletionThatGoesWrongIsToldAsItIs) {
+    dbf::Table& checks = f.org.table("CHECKINF");
+    checks.open();
+    const backup::Selection chosen = oldChecks(checks);
+    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    checks.close();
+    const Snapshot live = f.org.snapshot("CHECKINF");
+    checks.open();
+    try {
+        backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) {
+            t.first();
+            t.deleteRecord();
+            t.pack();
+        }, files);
+        ADD_FAILURE() << "a record lost by the pack went unseen";
+    } catch (const backup::ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("THE TABLE HOLDS 1 RECORDS AFTER THE DELETION, NOT 2."), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("NONE WAS DELETED"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(f.org.snapshot("CHECKINF"), live);
+
+    // The disk stops writing at each of its flushes in turn: the deletion is told undone and is, or
+    // told not put back yet and put back at the next start.
+    const std::string folder = fs::path(checks.filePath()).parent_path().string();
+    const test::Snapshot before = test::snapshot(folder, true);
+    int notPutBack = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 100);
+        std::string told;
+        checks.open();
+        {
+            test::FailingFlush disk(folder, n, "", true);
+            try {
+                backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+            } catch (const backup::ArchiveError& e) {
+                told = e.what();
+            }
+            if (!disk.failed()) break;
+        }
+        ASSERT_FALSE(told.empty()) << "a failing disk told as a deletion made, at flush " << n;
+        const bool undone = told.find("NONE WAS DELETED: YOUR TABLE") != std::string::npos;
+        if (!undone) {
+            ++notPutBack;
+            EXPECT_NE(told.find("COULD NOT BE PUT BACK AS IT WAS YET"), std::string::npos) << told;
+        }
+        // (A rollback whose files could not be forced to the disk leaves its journal too: the next
+        // start rolls it back again, to the same files.)
+        const dbf::journal::Recovery back = dbf::journal::recover(folder, backup::licenceOf(checks));
+        if (!undone) EXPECT_EQ(back.outcome, dbf::journal::Recovery::Outcome::Undone) << told;
+        ASSERT_EQ(test::differences(before, test::snapshot(folder, true)), "") << told;
+    }
+    EXPECT_GT(notPutBack, 0);
+}
+
+// The spare table left open on another file of the folder (as another step may leave it): the
+// archive is written into its own file, and the other file is left as it was.
+TEST_F(ArchiveTest, TheSpareTableOpenOnAnotherFileIsNotWrittenInto) {
+    fs::copy_file(f.org.dataFolder + "CheckInf.dbf", archives + "OTHER.dbf");
+    const auto before = Organization::folderBytes(archives);
+    f.org.FromTo.setTableName("OTHER.dbf");
+    f.org.FromTo.openWithoutIndex();
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDeals(deals);
+    EXPECT_EQ(backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files).added,
+              static_cast<std::int64_t>(chosen.size()));
+    EXPECT_FALSE(f.org.FromTo.active());
+    EXPECT_EQ(f.fileSnapshot(archives + "A12345R.dbf").size(), chosen.size());
+    EXPECT_EQ(Organization::folderBytes(archives).at("OTHER.dbf"), before.at("OTHER.dbf"));
 }
 
 }  // namespace

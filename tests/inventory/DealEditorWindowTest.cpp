@@ -507,6 +507,15 @@ TEST_F(DealEditorWindow, LongShortOfAClosedDeal) {
         edit->DateDeposExit();
         EXPECT_TRUE(edit->LSValue->isHidden());
     });
+    // Before a deal is found there is no long/short to show, whatever deposit and date are left.
+    run([&] {
+        ui::setPickerDate(edit->DateDepos, Date::fromYmd(2024, 3, 21));
+        edit->DateDeposExit();
+        edit->Deposit->setText("150");
+        edit->DepositExit();
+        for (QWidget* w : std::initializer_list<QWidget*>{edit->LSLabel, edit->LSNote, edit->LSValue})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    });
 }
 
 TEST_F(DealEditorWindow, AnUnknownGameShowsNoLongShortAndSaysWhy) {

@@ -336,6 +336,33 @@ TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsHandedOnByTheSetUpAndReusedWitho
     }
 }
 
+// A deal on file is passed with "&Skip", its "&Record This" disabled; once the invoice has ended
+// "&Record This" is enabled again and no deal is shown: a serial typed into its box and left is neither
+// tested nor padded, and recording records nothing more.
+TEST_F(PostDeals, PastTheEndOfTheInvoiceTheSerialBoxTestsNothing) {
+    dm->DealInfo.open();
+    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A2")}, {"MANF_FORM", "AB-PX-1"}});
+    dm->DealInfo.close();
+    writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A2", "3")});
+    runPoster([] {}, [&] {
+        host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+        post->RecordBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_FALSE(post->RecordBtn->isEnabled());
+        host.expectMessage("THE END OF THE INVOICE.");
+        post->SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(post->RecordBtn->isEnabled());
+        post->SerialNum->setText("A1");
+        post->SerialNumExit();
+        post->RecordBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(post->SerialNum->text().toStdString(), "A1");
+        EXPECT_EQ(post->Count->text().toStdString(), "1");
+    });
+    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);  // A2 on file before, and A1
+}
+
 TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
     dm->DealInfo.open();
     datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A2")}, {"MANF_FORM", "AB-PX-1"}});
@@ -642,8 +669,8 @@ TEST_F(WholeInvoice, AFullDiskAtAnyChangeOfRecordAllChangesNothingAndRecordingAg
                 ADD_FAILURE() << "changed: " << diff;
                 fault = 3;
             } else if (post->Count->text() != "0" || post->SerialNum->text().toStdString() != data::serialKey("A1") ||
-                       post->modalResult() == ui::mrOk) {
-                fault = 4;  // the window is not where it stood before the save
+                       !post->NewGame->isVisibleTo(post) || post->modalResult() == ui::mrOk || setup->mReadComplete) {
+                fault = 4;  // the window is not where it stood before the save, or the set-up was told the end
             } else {
                 // room made: Record All again records the invoice whole
                 host.expectMessage("THE END OF THE INVOICE.");
@@ -661,6 +688,40 @@ TEST_F(WholeInvoice, AFullDiskAtAnyChangeOfRecordAllChangesNothingAndRecordingAg
     EXPECT_EQ(lost, 0);
 }
 
+
+// A Record All that is not saved puts the window back on the deal it showed, as it showed it: a first
+// deal already on file keeps "&Record This" disabled, whatever deal the failed save went on to.
+TEST_F(WholeInvoice, AFailedRecordAllLeavesTheRecordButtonAsItStood) {
+    dm->DealInfo.open();
+    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A1")}, {"MANF_FORM", "AB-PX-1"}});
+    dm->closeAll();
+    original = test::snapshot(folder);
+    int tried = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("failing change " + std::to_string(n));
+        putBackOriginal();
+        bool reached = false;
+        runPoster([&] { host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE."); }, [&] {
+            EXPECT_FALSE(post->RecordBtn->isEnabled());
+            {
+                test::FailingDisk disk(folder, n);
+                host.expectMessage("");
+                try {
+                    post->RecordAllBtnClick();
+                } catch (const std::exception&) {
+                    // the closing of the window, past the whole save, failed
+                }
+                reached = disk.failed();
+            }
+            if (!reached || host.messages().back().text.find("WAS NOT SAVED") == std::string::npos) return;
+            ++tried;
+            EXPECT_EQ(post->SerialNum->text().toStdString(), data::serialKey("A1"));
+            EXPECT_FALSE(post->RecordBtn->isEnabled());
+        });
+        if (!reached) break;
+    }
+    EXPECT_GT(tried, 3);
+}
 
 // Record All under both tables: a full disk at any change of the save, and a stop of the program at
 // any change (undone at the next start), leave the four deals and their games all on file or none.

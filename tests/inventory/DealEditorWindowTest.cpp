@@ -196,6 +196,9 @@ TEST_F(DealEditorWindow, SavesEditedFieldsAndRemindsOfAChangedDepositOnce) {
         edit->SiteExit();
         edit->DistLic->setText("34");
         edit->DistLicExit();
+        edit->ID->setText(" JK ");
+        edit->IDExit();
+        edit->Invoice->setText("B200");
         host.expectMessage("REMINDER: IS THE DEPOSIT IN THE CHECK-REGISTER OK?");
         edit->SaveBtnClick();
         EXPECT_FALSE(edit->SavedLab->isHidden());
@@ -208,6 +211,8 @@ TEST_F(DealEditorWindow, SavesEditedFieldsAndRemindsOfAChangedDepositOnce) {
     EXPECT_EQ(d.BOX, "B7");
     EXPECT_EQ(d.SITE, "002");
     EXPECT_EQ(d.DIST_LIC, "0034");
+    EXPECT_EQ(d.INITIAL, "JK");
+    EXPECT_EQ(d.INVOICE, "B200");
     EXPECT_EQ(d.GAME_TYPE, 10);
 }
 

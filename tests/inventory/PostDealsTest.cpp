@@ -336,7 +336,8 @@ TEST_F(PostDeals, TheFileJustReadForTheInvoiceIsHandedOnByTheSetUpAndReusedWitho
     }
 }
 
-// A deal on file is passed with "&Skip", its "&Record This" disabled; once the invoice has ended
+// A serial box left blank keeps the deal's own serial. A deal on file is passed with "&Skip", its
+// "&Record This" disabled; once the invoice has ended
 // "&Record This" is enabled again and no deal is shown: a serial typed into its box and left is neither
 // tested nor padded, and recording records nothing more.
 TEST_F(PostDeals, PastTheEndOfTheInvoiceTheSerialBoxTestsNothing) {
@@ -345,6 +346,8 @@ TEST_F(PostDeals, PastTheEndOfTheInvoiceTheSerialBoxTestsNothing) {
     dm->DealInfo.close();
     writeDiskPost(files(), "Diskpost.dbf", {deal("A1", "3"), deal("A2", "3")});
     runPoster([] {}, [&] {
+        post->SerialNum->clear();  // a serial box left blank keeps the deal's serial
+        post->SerialNumExit();
         host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
         post->RecordBtnClick();
         host.verifyAllConsumed();
@@ -360,7 +363,10 @@ TEST_F(PostDeals, PastTheEndOfTheInvoiceTheSerialBoxTestsNothing) {
         EXPECT_EQ(post->SerialNum->text().toStdString(), "A1");
         EXPECT_EQ(post->Count->text().toStdString(), "1");
     });
-    EXPECT_EQ(all<data::DealInfoRecord>(dm->DealInfo).size(), 2u);  // A2 on file before, and A1
+    std::vector<std::string> serials;
+    for (const auto& d : all<data::DealInfoRecord>(dm->DealInfo)) serials.push_back(d.SERIAL_NUM);
+    std::sort(serials.begin(), serials.end());
+    EXPECT_EQ(serials, (std::vector<std::string>{data::serialKey("A1"), data::serialKey("A2")}));  // A2 was on file
 }
 
 TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
@@ -377,10 +383,13 @@ TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
         host.expectMessage("JUST A NOTE: THE SERIAL# IS ALSO ON A DIFFERENT GAME.");
         post->SerialNum->setText("B7");
         post->SerialNumExit();
+        EXPECT_EQ(post->SerialNum->text().toStdString(), data::serialKey("B7"));  // padded, kept
+        EXPECT_EQ(post->focusWidget(), post->LastSale);  // the last sale is next
         post->Cost->setText("990");
         post->CostExit();
         EXPECT_EQ(post->Cost->text().toStdString(), "9.90");
         host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.SelSiteNumFrm->mTheSite, "001");  // the picker starts on the current site
             dm->SiteInfo.setFiltered(false);
             EXPECT_TRUE(dm->SiteInfo.locate("SITE", "003"));
             reg.SelSiteNumFrm->SelectBtnClick();
@@ -392,6 +401,10 @@ TEST_F(PostDeals, TheShownDealCanBeCorrectedBeforeItIsRecorded) {
         host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
         post->RecordBtnClick();
         EXPECT_FALSE(post->RecordBtn->isEnabled());
+        // Corrected to a serial not on file, it may be recorded.
+        post->SerialNum->setText("C5");
+        post->SerialNumExit();
+        EXPECT_TRUE(post->RecordBtn->isEnabled());
         post->ExitBtnClick();
     });
     EXPECT_FALSE(setup->mReadComplete);  // left before the end of the invoice
@@ -690,10 +703,13 @@ TEST_F(WholeInvoice, AFullDiskAtAnyChangeOfRecordAllChangesNothingAndRecordingAg
 
 
 // A Record All that is not saved puts the window back on the deal it showed, as it showed it: a first
-// deal already on file keeps "&Record This" disabled, whatever deal the failed save went on to.
+// deal already on file keeps "&Record This" disabled, whatever deal the failed save went on to, and
+// "Record &All" has the focus to try again. Recorded one by one from there, the deals on file are told
+// as each is shown, and the end of the invoice counts none skipped by the save that failed.
 TEST_F(WholeInvoice, AFailedRecordAllLeavesTheRecordButtonAsItStood) {
     dm->DealInfo.open();
-    datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey("A1")}, {"MANF_FORM", "AB-PX-1"}});
+    for (const char* serial : {"A1", "A3"})
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", "AB-PX-1"}});
     dm->closeAll();
     original = test::snapshot(folder);
     int tried = 0;
@@ -705,18 +721,28 @@ TEST_F(WholeInvoice, AFailedRecordAllLeavesTheRecordButtonAsItStood) {
             EXPECT_FALSE(post->RecordBtn->isEnabled());
             {
                 test::FailingDisk disk(folder, n);
-                host.expectMessage("");
+                host.answerAnyMessage(true);  // what was not saved, or the deals skipped and the end
                 try {
                     post->RecordAllBtnClick();
                 } catch (const std::exception&) {
                     // the closing of the window, past the whole save, failed
                 }
+                host.answerAnyMessage(false);
                 reached = disk.failed();
             }
             if (!reached || host.messages().back().text.find("WAS NOT SAVED") == std::string::npos) return;
             ++tried;
             EXPECT_EQ(post->SerialNum->text().toStdString(), data::serialKey("A1"));
             EXPECT_FALSE(post->RecordBtn->isEnabled());
+            EXPECT_EQ(post->focusWidget(), post->RecordAllBtn);
+            post->SkipBtnClick();  // A1, on file
+            host.expectMessage("THIS DEAL IS ALREADY IN THE DATAFILE.");
+            post->RecordBtnClick();  // A2, and A3 on file is shown
+            post->SkipBtnClick();
+            host.expectMessage("THE END OF THE INVOICE.");
+            post->RecordBtnClick();  // A4
+            host.verifyAllConsumed();
+            EXPECT_EQ(post->Count->text().toStdString(), "2");
         });
         if (!reached) break;
     }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Fixture.h"
 #include "backup/LocationAlias.h"
@@ -130,6 +133,62 @@ TEST_F(LocationAliasTest, AnErrorInTheMiddleOfARunStillDetaches) {
         EXPECT_EQ(org.FromTo.databaseName(), backup::kDetachedName);
     }
     EXPECT_EQ(state.counter, 2);
+}
+
+// A chosen folder ends with exactly one separator, whichever the person typed; an empty folder (the
+// current one) stays empty and never becomes the root of the disk.
+TEST(LocationAliasFolder, AChosenFolderEndsWithOneSeparator) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/media/stick", "/media/stick/"},
+        {"/media/stick/", "/media/stick/"},
+        {"E:\\Backups\\", "E:\\Backups\\"},
+        {"", ""},
+    };
+    for (const auto& [typed, taken] : cases) EXPECT_EQ(backup::LocationAlias::withSeparator(typed), taken) << typed;
+}
+
+// The dialog never asks its own overwrite question (the backup asks once for the whole set), and a name
+// typed without its extension is a .dbf file, and only .dbf files are offered. A file picked without a folder is taken in the folder the dialog opened in.
+TEST_F(LocationAliasTest, TheDialogAsksNoOverwriteAndAFileWithoutFolderIsInTheFolderOffered) {
+    backup::LocationState state;
+    backup::LocationAlias loc(backupConfig(), state);
+    host.expectSaveFile("B12345S.dbf");
+    const auto a = loc.attachOther(host, org.FromTo, *org.aliases, org.backFolder, "B12345S");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(org.aliases->folder(a->aliasName()), org.backFolder);
+    EXPECT_TRUE(a->other());
+    ASSERT_EQ(host.fileDialogs().size(), 1u);
+    EXPECT_EQ(host.fileDialogs()[0].filter, backup::kDbfDialogFilter);
+    EXPECT_FALSE(host.fileDialogs()[0].confirmOverwrite);
+    EXPECT_EQ(host.fileDialogs()[0].defaultSuffix, "dbf");
+}
+
+// The archive windows ask for their file first and tell the limit after; the backup tells it before any
+// dialog.
+TEST_F(LocationAliasTest, TheArchiveWindowsTellTheLimitAfterTheirDialog) {
+    backup::LocationState state;
+    state.counter = backup::kLocationLimit;
+    backup::LocationConfig archive = backupConfig();
+    archive.limitBeforeDialog = false;
+    backup::LocationAlias loc(archive, state);
+    host.expectSaveFile(org.folder("A") + "B12345S.dbf");
+    host.expectMessage("PLEASE EXIT THE PROGRAM ENTIRELY");
+    EXPECT_FALSE(loc.attachOther(host, org.FromTo, *org.aliases, org.backFolder, "B12345S"));
+    EXPECT_EQ(host.fileDialogs().size(), 1u);
+    host.verifyAllConsumed();
+}
+
+// The spare table is closed before it is pointed at another folder: left open, it would go on reading
+// and writing the file of the folder chosen before.
+TEST_F(LocationAliasTest, PointingTheSpareTableElsewhereClosesIt) {
+    backup::LocationState state;
+    backup::LocationAlias loc(backupConfig(), state);
+    org.attach(org.dataFolder);
+    org.FromTo.open();
+    ASSERT_TRUE(org.FromTo.active());
+    auto a = loc.attachDefault(org.FromTo, *org.aliases, org.backFolder);
+    EXPECT_FALSE(org.FromTo.active());
+    EXPECT_EQ(org.FromTo.databaseName(), "BACKUPC");
 }
 
 TEST(LocationAliasFolder, FolderOfAPickedFile) {

@@ -118,6 +118,7 @@ TEST(StarRatingRules, TheYearProposedAndTyped) {
     EXPECT_EQ(worksheets::starRatingYear(" 2016 "), 2016);
     EXPECT_EQ(worksheets::starRatingYear("2100"), 2100);
     EXPECT_EQ(worksheets::starRatingYear("2101"), std::nullopt);
+    EXPECT_EQ(worksheets::starRatingYear("02016"), std::nullopt);  // five characters, though the number is a year
     EXPECT_EQ(worksheets::starRatingYear("2x16"), std::nullopt);
     EXPECT_EQ(worksheets::starRatingYear("-15"), std::nullopt);
     EXPECT_EQ(worksheets::starRatingYear(""), std::nullopt);

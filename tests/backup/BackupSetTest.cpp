@@ -10,6 +10,7 @@
 #include "Fixture.h"
 #include "backup/BackupSet.h"
 #include "backup/SetFiles.h"
+#include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 
@@ -275,6 +276,81 @@ TEST_F(BackupSetTest, OlderFilesInCapitalsAreReplacedNotDoubled) {
     const auto files = Organization::folderBytes(org.backFolder);
     EXPECT_EQ(files.size(), 13u);
     EXPECT_TRUE(files.count(backup::setFileName(kLicence, 'S')));
+}
+
+// The settings record of the set and the live one carry the choice to stop between files, and the
+// flag a backup in progress sets is cleared by the backup that completes.
+TEST_F(BackupSetTest, TheSettingsCarryTheStopChoiceAndClearTheStartedFlag) {
+    org.setSetting("TRUEFALSE", true);
+    org.attach(org.backFolder);
+    backup::BackupRequest r{org.backFolder, kLicence, false, true, kToday};
+    backup::BackupPrompts prompts;
+    prompts.confirmOverwrite = [](const backup::SetFile&) { return true; };
+    backup::writeBackupSet(r, org.FromTo, org.live(), prompts, real);
+    const auto flags = [](dbf::Table& t) {
+        t.first();
+        return std::pair{data::FLAGNOTE::FLAG_1.get(t), data::FLAGNOTE::TRUEFALSE.get(t)};
+    };
+    dbf::Table& live = org.table("FLAGNOTE");
+    live.open();
+    EXPECT_EQ(flags(live), std::pair(true, false));
+    live.close();
+    org.attach(org.backFolder);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
+    org.FromTo.open();
+    EXPECT_EQ(flags(org.FromTo), std::pair(true, false));
+    org.FromTo.close();
+}
+
+// The start of a backup marks the live settings record (TRUEFALSE cleared) and leaves the table
+// open or closed as it found it.
+TEST_F(BackupSetTest, TheStartOfABackupIsMarkedInTheSettings) {
+    dbf::Table& live = org.table("FLAGNOTE");
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        org.setSetting("TRUEFALSE", true);
+        if (open) live.open();
+        backup::markBackupStarted(live);
+        EXPECT_EQ(live.active(), open);
+        live.open();
+        live.first();
+        EXPECT_FALSE(data::FLAGNOTE::TRUEFALSE.get(live));
+        EXPECT_EQ(live.state(), dbf::State::Browse);
+        live.close();
+    }
+}
+
+// An organization whose settings table holds no record: the set's settings file gets one carrying
+// this backup, and the backup is complete.
+TEST_F(BackupSetTest, AnEmptySettingsTableGivesTheSetASettingsRecord) {
+    org.table("FLAGNOTE").emptyTable();
+    EXPECT_EQ(write(org.backFolder).outcome, backup::BackupOutcome::Written);
+    org.attach(org.backFolder);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
+    org.FromTo.open();
+    ASSERT_EQ(org.FromTo.recordCount(), 1);
+    org.FromTo.first();
+    EXPECT_EQ(data::FLAGNOTE::BACK_DATE.get(org.FromTo), kToday);
+    org.FromTo.close();
+    dbf::Table& live = org.table("FLAGNOTE");
+    live.open();
+    EXPECT_EQ(live.recordCount(), 0) << "the live settings table is left as it is";
+    live.close();
+}
+
+// A folder that is not there, and a caller that asks no overwrite question.
+TEST_F(BackupSetTest, AMissingFolderIsToldAndNoQuestionMeansOverwrite) {
+    const std::string gone = org.folder("ZIRIVIRO") + "Gone" + std::string(1, paths::separator());
+    try {
+        write(gone);
+        ADD_FAILURE() << "written into a folder that is not there";
+    } catch (const backup::BackupError& e) {
+        EXPECT_NE(std::string(e.what()).find("THE FOLDER " + gone + " DOES NOT EXIST."), std::string::npos) << e.what();
+    }
+    write(org.backFolder);
+    org.attach(org.backFolder);
+    backup::BackupRequest r{org.backFolder, kLicence, false, false, kToday};
+    EXPECT_EQ(backup::writeBackupSet(r, org.FromTo, org.live(), {}, real).outcome, backup::BackupOutcome::Written);
 }
 
 }  // namespace

@@ -237,6 +237,63 @@ TEST_F(BackupSetTest, ALiveTableWithADamagedIndexIsBackedUp) {
     EXPECT_EQ(org.backDate(), kToday);
 }
 
+// A live table as a window holds it (open, filtered, in its own order, a record being added or changed)
+// is backed up whole, the record in hand with it, and left as the window had it.
+TEST_F(BackupSetTest, ALiveTableOpenInAWindowIsBackedUpWholeAndLeftAsItWas) {
+    const auto before = org.snapshotAll();
+    dbf::Table& deals = org.table("DEALINFO");
+    deals.setIndexName("SERIAL_NUM");
+    deals.setOnFilterRecord([](dbf::Table&) { return false; });
+    deals.setFiltered(true);
+    deals.open();
+    deals.append();
+    deals.field("SERIAL_NUM").setString("NEW1");
+    dbf::Table& dists = org.table("DISTINFO");
+    dists.open();
+    dists.first();
+    dists.edit();
+    dists.field(0).setString("CHNG");
+
+    write(org.backFolder);
+
+    EXPECT_TRUE(deals.active());
+    EXPECT_TRUE(deals.filtered());
+    EXPECT_EQ(deals.indexName(), "SERIAL_NUM");
+    EXPECT_TRUE(dists.active());
+    deals.setOnFilterRecord({});
+    deals.setFiltered(false);
+    org.attach(org.backFolder);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'R'));
+    org.FromTo.open();
+    EXPECT_EQ(org.FromTo.recordCount(), static_cast<std::int64_t>(before.at("DEALINFO").size()) + 1);
+    org.FromTo.last();
+    EXPECT_EQ(org.FromTo.field("SERIAL_NUM").asString(), "NEW1");
+    org.FromTo.close();
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'D'));
+    org.FromTo.open();
+    org.FromTo.first();
+    EXPECT_EQ(org.FromTo.field(0).asString(), "CHNG");
+    org.FromTo.close();
+    deals.close();
+    dists.close();
+}
+
+// A live table that cannot be opened at all (another program holds it alone) stops the backup, and the
+// table keeps its order: only a damaged index is passed over.
+TEST_F(BackupSetTest, ALiveTableHeldByAnotherProgramStopsTheRunAndKeepsItsOrder) {
+    dbf::Table& deals = org.table("DEALINFO");
+    deals.setIndexName("SERIAL_NUM");
+    dbf::Table other;
+    other.setDatabaseName(fs::path(deals.filePath()).parent_path().string());
+    other.setTableName(fs::path(deals.filePath()).filename().string());
+    other.setExclusive(true);
+    other.open();
+    EXPECT_ANY_THROW(write(org.backFolder));
+    other.close();
+    EXPECT_FALSE(deals.active());
+    EXPECT_EQ(deals.indexName(), "SERIAL_NUM");
+}
+
 TEST_F(BackupSetTest, ANameTakenByAFolderStopsTheRunBeforeWriting) {
     for (const std::string& taken : {backup::setFileName(kLicence, 'R'), std::string("B12345Q.new.dbf")}) {
         Organization o;

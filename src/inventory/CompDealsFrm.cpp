@@ -178,7 +178,12 @@ bool TCompDealsFrm::checkInvoice() {
 void TCompDealsFrm::SeeInvBtnClick() {
     if (!reg_.ViewInvFrm) return;
     reg_.MainFrm->mFromMain = false;
-    reg_.ViewInvFrm->ShowModal();
+    // Closed with its close box, the list makes no choice (its fields still hold the invoice picked the
+    // time before): what was typed stays, and the list is offered again.
+    if (reg_.ViewInvFrm->ShowModal() != ui::mrOk) {
+        SeeInvBtn->setFocus();
+        return;
+    }
     setTextOf(DistLic, reg_.ViewInvFrm->mDist);
     setTextOf(Invoice, reg_.ViewInvFrm->mInvoice);
     if (checkInvoice()) {

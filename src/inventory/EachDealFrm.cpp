@@ -190,7 +190,9 @@ void TEachDealFrm::SerialNumEnter() {
 void TEachDealFrm::ChkGameBtnClick() {
     reg_.MainFrm->mFromMain = false;
     TViewGameFrm& list = *reg_.ViewGameFrm;
-    list.ShowModal();
+    // Closed with its close box, the list makes no choice (its field still holds the game picked the time
+    // before): the entry stays as it was.
+    if (list.ShowModal() != ui::mrOk) return;
     const std::string& key = list.mNewForm;
     if (key.empty()) return;
     setTextOf(MfgID, key.substr(0, 2));

@@ -909,8 +909,8 @@ TEST_F(DealEntryWindows, EachSessionStartsWithNothingCarriedOver) {
 }
 
 // The "?" button: the game picked in the game list fills the maker id and the form, its name is shown
-// and a deal recorded then carries its key. A list left with no game changes nothing; a serial tested
-// before the game is picked again is recorded all the same.
+// and a deal recorded then carries its key. A list left with no game, or closed with its close box,
+// changes nothing; a serial tested before the game is picked again is recorded all the same.
 TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
     dm->GameInfo.open();  // a pull-tab game of 1.00 a play: the list opens on those
     datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "AB-77"}, {"GAME_NAME", "GOLD RUSH"}, {"GAME_TYPE", "1"},
@@ -955,6 +955,17 @@ TEST_F(DealEntryWindows, TheGamePickedInTheListIsTheDealsGame) {
             each->ChkGameBtn->click();
             each->RecordBtnClick();
             EXPECT_EQ(each->Count->text().toStdString(), "2");
+            // The list closed with its close box makes no choice, though it still holds the game picked
+            // before: the entry keeps what was typed.
+            each->MfgID->setText("QQ");
+            each->MfgForm->setText("1");
+            each->GameName->setText("OLD");
+            host.expectModal("TViewGameFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+            each->ChkGameBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(each->MfgID), "QQ");
+            EXPECT_EQ(shown(each->MfgForm), "1");
+            EXPECT_EQ(shown(each->GameName), "OLD");
         });
         setup->ReadyBtnClick();
     });

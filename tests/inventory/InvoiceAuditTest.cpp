@@ -585,6 +585,20 @@ TEST_F(InvoiceAudit, GoingBackIntoTheInvoiceOffersTheListAgain) {
             field->setFocus(Qt::TabFocusReason);
             EXPECT_TRUE(a.SeeInvBtn->isVisible());
         }
+        // The list closed with its close box makes no choice, though it still holds the invoice picked
+        // before: what was typed stays, and the list is offered again.
+        a.SeeInvBtn->setFocus(Qt::TabFocusReason);
+        a.DistLic->setText("0012");
+        a.Invoice->setText("A9");
+        host.expectModal("TViewInvFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        QTest::mouseClick(a.SeeInvBtn, Qt::LeftButton);
+        host.verifyAllConsumed();
+        a.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(a.DistLic), "0012");
+        EXPECT_EQ(shown(a.Invoice), "A9");
+        EXPECT_TRUE(a.SeeInvBtn->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), a.SeeInvBtn);
         return static_cast<int>(ui::mrCancel);
     });
     reg.CompDealsFrm->ShowModal();

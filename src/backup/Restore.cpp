@@ -476,6 +476,10 @@ SetFileCheck checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
         throw;
     } catch (const std::exception& e) {
         closeQuietly(fromTo);
+        // A file another program holds is not damaged: it reads once that program lets it go.
+        const auto* held = dynamic_cast<const dbf::Error*>(&e);
+        if (held && held->kind() == dbf::ErrorKind::InUse)
+            throw RestoreError(fileName, "THE FILE " + fileName + " IS IN USE BY ANOTHER PROGRAM: " + describe(e));
         throw RestoreError(fileName, "THE FILE " + fileName + " IS DAMAGED: " + describe(e));
     }
     if (needsRecord && check.records == 0)

@@ -404,6 +404,31 @@ TEST_F(RestoreTest, ASetFileHoldingMoreRecordsThanItsHeaderCountsRestoresEveryRe
     expectSameExceptSettings(backedUp, org.snapshotAll());
 }
 
+// A set file another program holds is not damaged: the check says it is in use, and the file reads
+// once that program lets it go.
+TEST_F(RestoreTest, ASetFileHeldByAnotherProgramIsToldInUseNotDamaged) {
+    dbf::Table other;
+    other.setDatabaseName(org.backFolder);
+    other.setTableName(backup::setFileName(kLicence, 'D'));
+    other.setExclusive(true);
+    other.open();
+    org.attach(org.backFolder);
+    try {
+        backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'D'),
+                             org.table(backup::setFile('D').table));
+        ADD_FAILURE() << "a file held by another program was read";
+    } catch (const backup::RestoreError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("THE FILE B12345D.dbf IS IN USE BY ANOTHER PROGRAM"), std::string::npos) << text;
+        EXPECT_EQ(text.find("DAMAGED"), std::string::npos) << text;
+    }
+    other.close();
+    EXPECT_EQ(backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'D'),
+                                   org.table(backup::setFile('D').table))
+                  .records,
+              static_cast<std::int64_t>(backedUp.at(backup::setFile('D').table).size()));
+}
+
 // An amount field of another size in file C. Wider with a value too large for the table: the file
 // passes the check but fails while it is read, after the tables were copied aside; more decimals
 // with a value that would lose digits: refused by the check, naming the record and the field. Either

@@ -62,7 +62,8 @@ TEditGameFrm::~TEditGameFrm() = default;
 
 void TEditGameFrm::FormCreate() {
     applyBoldRule(this);
-    setupEdit(GAMENAME, 32);
+    // The name takes what GAME_NAME holds: a longer one would be cut when the game is saved.
+    setupEdit(GAMENAME, 26);
     // Seven characters are typed here, while the add window makes nick names of eight: a stored one is
     // shown, and saved, whole.
     limitTyping(NICKNAME, 7);

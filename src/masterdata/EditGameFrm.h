@@ -34,7 +34,7 @@ public:
     explicit TEditGameFrm(session::Registry& reg, QWidget* parent = nullptr);
     ~TEditGameFrm() override;
 
-    QLineEdit* GAMENAME = nullptr;     // 32
+    QLineEdit* GAMENAME = nullptr;     // 26
     QLineEdit* NICKNAME = nullptr;     // 7 typed; a stored 8 shown whole
     QLineEdit* MANFFORM = nullptr;     // the key, read-only
     QComboBox* GameTypeBox = nullptr;  // "Pulltabs", "TipBoards", "Paddle Tickets", "Sports Boards", "Raffle Boards"

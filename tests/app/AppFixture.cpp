@@ -1,3 +1,4 @@
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 
 #include "AppFixture.h"
@@ -162,6 +163,19 @@ void AppFixture::forEveryWindow(const std::function<void(const std::string& name
         TWorkCash2Frm w(reg, launcher, &mainFrm());
         visit("TWorkCash2Frm", w);
     }
+}
+
+void AppFixture::forEveryTypingField(const std::function<void(const std::string& name, QLineEdit& field)>& visit) {
+    forEveryWindow([&](const std::string& name, QWidget& w) {
+        for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || e->isReadOnly()) continue;
+            const QWidget* own = e->window();
+            const std::string window =
+                own != &w && qobject_cast<const ui::Form*>(own) ? own->metaObject()->className() : name;
+            const QWidget* named = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget() : e;
+            visit(window + "." + named->objectName().toStdString(), *e);
+        }
+    });
 }
 
 std::string AppFixture::baseFolder() const { return drive.file("Tavrino-BaseFiles"); }

@@ -14,6 +14,8 @@
 #include "support/ScriptedHost.h"
 #include "support/TempDrive.h"
 
+class QLineEdit;
+
 namespace apptest {
 
 class AppFixture : public ::testing::Test {
@@ -36,6 +38,10 @@ public:
     // windows created at program start and those the menu or another window creates for one use (a
     // new window of that kind joins the list in forEveryWindow). Needs a started program.
     void forEveryWindow(const std::function<void(const std::string& name, QWidget& window)>& visit);
+    // Every line edit of every window that the person types in (not read-only, not a date picker's
+    // own text), with its name "TWindowFrm.Field": the window it sits in (a window another window
+    // holds goes by its own class name) and its object name (a combo box's edit goes by its box's).
+    void forEveryTypingField(const std::function<void(const std::string& name, QLineEdit& field)>& visit);
 
     std::string baseFolder() const;
     std::string dataFolder(const std::string& licence = "12345") const;

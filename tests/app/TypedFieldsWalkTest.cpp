@@ -3,7 +3,6 @@
 // field holds is refused whole, told by a message naming the most it takes; a typed date field takes
 // a four-digit year whole; every date picker takes a two-digit year. An editable line edit has a limit
 // of the kit, unless it is one of the few below that hold nothing the program stores.
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +15,6 @@
 
 #include "AppFixture.h"
 #include "platform/ui/DatePicker.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -48,51 +46,39 @@ const std::map<std::string, std::string> kUnlimited = {
     {"TWriteXRaffleFrm.EXNet", "a figure the window computes into a disabled field"},
 };
 
-std::string nameOf(const std::string& window, const QWidget* field) {
-    const QWidget* named = field->objectName().isEmpty() && field->parentWidget() ? field->parentWidget() : field;
-    return window + "." + named->objectName().toStdString();
-}
-
 TEST_F(TypedFieldsWalk, NoFieldOfAnyWindowCutsWhatIsTypedOrPasted) {
     start("12345");
     std::string problems;
     int limited = 0, dates = 0, pickers = 0;
     std::set<std::string> unlimited;
-    forEveryWindow([&](const std::string& name, QWidget& w) {
-        for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
-            // A picker's own text is the picker's (below).
-            if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || e->isReadOnly()) continue;
-            const std::string field = nameOf(name, e);
-            if (e->maxLength() != QLineEdit().maxLength())
-                problems += field + " cuts at " + std::to_string(e->maxLength()) + " characters\n";
-            if (!e->inputMask().isEmpty()) problems += field + " has the mask " + e->inputMask().toStdString() + "\n";
-            const int width = ui::typedWidthOf(e);
-            if (width == 0) {
-                // A window the main window holds goes by its own name.
-                const QWidget* own = e->window();
-                const std::string ownName = nameOf(
-                    own != &w && qobject_cast<const ui::Form*>(own) ? own->metaObject()->className() : name, e);
-                if (unlimited.insert(ownName).second && !kUnlimited.count(ownName))
-                    problems += ownName + " has no limit\n";
-                continue;
-            }
-            ++limited;
-            const std::string held = ui::textOf(e);
-            const ui::FieldKind kind = ui::fieldKindOf(e);
-            if (kind == ui::FieldKind::Date) {
-                ++dates;
-                if (paste(e, "11/15/2026", "").first != "11/15/2026") problems += field + " cuts a four-digit year\n";
-            }
-            const std::string tooLong(std::size_t(width) + 1, kind == ui::FieldKind::Text ? 'W' : '1');
-            const auto [shown, told] = paste(e, tooLong, "TAKES AT MOST " + std::to_string(width) + " CHARACTERS.");
-            if (shown != "") problems += field + " took \"" + shown + "\" of \"" + tooLong + "\"\n";
-            if (!told) problems += field + " refused without a word\n";
-            if (kind == ui::FieldKind::Amount && width > 9) {
-                const auto [big, bigTold] = paste(e, "1234567890", "THE AMOUNT IS TOO LARGE.");
-                if (big != "" || !bigTold) problems += field + " took an amount of a billion\n";
-            }
-            ui::setTextOf(e, held);
+    forEveryTypingField([&](const std::string& field, QLineEdit& edit) {
+        QLineEdit* e = &edit;
+        if (e->maxLength() != QLineEdit().maxLength())
+            problems += field + " cuts at " + std::to_string(e->maxLength()) + " characters\n";
+        if (!e->inputMask().isEmpty()) problems += field + " has the mask " + e->inputMask().toStdString() + "\n";
+        const int width = ui::typedWidthOf(e);
+        if (width == 0) {
+            if (unlimited.insert(field).second && !kUnlimited.count(field)) problems += field + " has no limit\n";
+            return;
         }
+        ++limited;
+        const std::string held = ui::textOf(e);
+        const ui::FieldKind kind = ui::fieldKindOf(e);
+        if (kind == ui::FieldKind::Date) {
+            ++dates;
+            if (paste(e, "11/15/2026", "").first != "11/15/2026") problems += field + " cuts a four-digit year\n";
+        }
+        const std::string tooLong(std::size_t(width) + 1, kind == ui::FieldKind::Text ? 'W' : '1');
+        const auto [shown, told] = paste(e, tooLong, "TAKES AT MOST " + std::to_string(width) + " CHARACTERS.");
+        if (shown != "") problems += field + " took \"" + shown + "\" of \"" + tooLong + "\"\n";
+        if (!told) problems += field + " refused without a word\n";
+        if (kind == ui::FieldKind::Amount && width > 9) {
+            const auto [big, bigTold] = paste(e, "1234567890", "THE AMOUNT IS TOO LARGE.");
+            if (big != "" || !bigTold) problems += field + " took an amount of a billion\n";
+        }
+        ui::setTextOf(e, held);
+    });
+    forEveryWindow([&](const std::string& name, QWidget& w) {
         for (QDateEdit* p : w.findChildren<QDateEdit*>()) {
             ++pickers;
             const QDate held = p->date();
@@ -100,7 +86,8 @@ TEST_F(TypedFieldsWalk, NoFieldOfAnyWindowCutsWhatIsTypedOrPasted) {
             p->setSelectedSection(QDateTimeEdit::MonthSection);
             QTest::keyClicks(p, "111526");
             if (ui::pickerDate(p) != core::Date::fromYmd(2026, 11, 15))
-                problems += nameOf(name, p) + " takes 11/15/26 as " + ui::pickerDate(p).toString() + "\n";
+                problems += name + "." + p->objectName().toStdString() + " takes 11/15/26 as " +
+                            ui::pickerDate(p).toString() + "\n";
             p->setDate(held);
         }
     });

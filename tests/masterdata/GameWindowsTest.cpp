@@ -15,6 +15,7 @@
 #include "masterdata/RptDisplayFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widgets.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 
@@ -461,6 +462,32 @@ TEST_F(GameWindows, EditorSaveKeepsALongKeyAndAnEightCharacterNickName) {
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored.at("NICK_NAME"), "T.TAC TO");
     EXPECT_EQ(gameCount(), 1);
+}
+
+TEST_F(GameWindows, EditorNameTakesWhatTheGameRecordHolds) {
+    // GAME_NAME holds 26 characters: a name of 26 is typed and saved whole, a 27th is refused and told.
+    addGames({game("AB-1", "OLD NAME", 1, "0.25", "2280", "456.20", "113.80")});
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    dm->GameInfo.open();
+    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "AB-1"));
+    host.expectModal("TEditGameFrm", [&](ui::Form&) {
+        edit->GAMENAME->setFocus();
+        edit->GAMENAME->selectAll();
+        QTest::keyClicks(edit->GAMENAME, QString::fromStdString(name));
+        EXPECT_EQ(shown(edit->GAMENAME), name);
+        host.expectMessage(ui::refusedTypingMessage(ui::fieldCaption(edit->GAMENAME), 26, ui::FieldKind::Text, false));
+        QTest::keyClicks(edit->GAMENAME, "Z");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(edit->GAMENAME), name);
+        edit->GAMENAMEExit();
+        edit->ApplyBtnClick();
+        EXPECT_FALSE(edit->SavedLab->isHidden());
+        return ui::mrCancel;
+    });
+    edit->ShowModal();
+    dm->GameInfo.close();
+    EXPECT_EQ(gameRecord("AB-1").at("GAME_NAME"), name);
 }
 
 TEST_F(GameWindows, EditorCancelKeepsItsPlaceWhenSavedShows) {

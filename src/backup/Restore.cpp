@@ -76,25 +76,50 @@ void compareFields(const std::string& fileName, const std::vector<dbf::FieldDef>
                                              " THAT YOUR TABLE DOES NOT HAVE.");
 }
 
-// A number as a field of `decimals` places would keep it: true when no digit beyond them is other
-// than 0 ("12.340000" fits two places, "12.345" does not).
+// Whether a field of `decimals` places keeps a number text whole: no digit other than 0 lies beyond
+// those places ("12.340000" fits two places, "12.345" does not). A text with an exponent stands for
+// the decimal it names: "1.5E+3" is 1500 and fits any places, "1.5E-7" loses its digits in four.
 bool keepsEveryDigit(const std::string& number, int decimals) {
-    const std::size_t point = number.find('.');
-    if (point == std::string::npos) return true;
-    const std::size_t kept = point + 1 + static_cast<std::size_t>(decimals);
-    return kept >= number.size() || number.find_first_not_of('0', kept) == std::string::npos;
+    std::string digits;        // the digits of the mantissa
+    std::int64_t point = -1;   // how many of them stand before its point
+    std::size_t k = 0;
+    if (k < number.size() && (number[k] == '-' || number[k] == '+')) ++k;
+    for (; k < number.size(); ++k) {
+        const char c = number[k];
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (c == '.')
+            point = static_cast<std::int64_t>(digits.size());
+        else
+            break;
+    }
+    if (point < 0) point = static_cast<std::int64_t>(digits.size());
+    if (k < number.size()) {
+        // An exponent: the text was read as a number, so its mark ("E", "e") is followed by a signed
+        // whole number. One beyond every digit and place counts as much as any farther one.
+        const bool negative = number[k + 1] == '-';
+        std::int64_t exponent = 0;
+        for (std::size_t e = k + 1; e < number.size(); ++e)
+            if (std::isdigit(static_cast<unsigned char>(number[e])))
+                exponent = std::min<std::int64_t>(exponent * 10 + (number[e] - '0'), 1000000000);
+        point += negative ? -exponent : exponent;
+    }
+    const std::int64_t kept = std::max<std::int64_t>(point + decimals, 0);
+    for (std::int64_t i = kept; i < static_cast<std::int64_t>(digits.size()); ++i)
+        if (digits[static_cast<std::size_t>(i)] != '0') return false;
+    return true;
 }
 
 // Reads every value of every record of the open set file, so a file damaged inside is found before
-// anything is changed; a number the file keeps with more decimals than the live field must lose no
-// digit to it, else the file is refused naming the record and the field. Returns the records read.
+// anything is changed; every number must fit the decimals of its live field without losing a digit,
+// whatever decimals the file's header gives its field (a file may hold more digits than it declares),
+// else the file is refused naming the record and the field. Returns the records read.
 std::int64_t readEveryValue(dbf::Table& file, const std::string& fileName, const std::vector<dbf::FieldDef>& live) {
     std::vector<int> liveDecimals;  // by field of the file; -1 where no digit can be lost
     for (const dbf::FieldDef& f : file.fieldDefs()) {
         int keeps = -1;
         for (const dbf::FieldDef& l : live)
-            if (core::upperCase(l.name) == core::upperCase(f.name) && numeric(f.type) && numeric(l.type) &&
-                f.decimals > l.decimals)
+            if (core::upperCase(l.name) == core::upperCase(f.name) && numeric(f.type) && numeric(l.type))
                 keeps = l.decimals;
         liveDecimals.push_back(keeps);
     }

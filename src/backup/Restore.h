@@ -6,8 +6,9 @@
 //     for missing files meanwhile): each must be a readable dBase file whose fields are those of its
 //     live table by name and type (a text field may not be wider) and whose every record reads.
 //     Fields are matched by name, never by position; a file whose fields differ is refused, naming
-//     the file and the field. A number field with more decimals than the live one is taken when every
-//     value fits it; a value that would lose a digit refuses the file, naming the record and field.
+//     the file and the field. Every number must fit the decimals of its live field: a value that
+//     would lose a digit (whatever decimals the file's field declares) refuses the file, naming the
+//     record and field.
 //     The header is checked as every table's is: one that does not agree with itself, or a file that
 //     holds fewer records than its header counts, is refused; one that holds more is read whole and
 //     the check says so (SetFileCheck::notice). A live table whose data file is missing, or is there but is not a table

@@ -234,6 +234,48 @@ TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
     }
 }
 
+// Writes set file `letter` again with the fields `layout`, its records copied into it by field name
+// (none when `withRecords` is false).
+void rewriteSetFile(RestoreTest& t, char letter, const std::vector<dbf::FieldDef>& layout, bool withRecords = true) {
+    const std::string tmp = t.org.backFolder + "layout.dbf";
+    dbf::createTable(tmp, dbf::TableDef{layout, {}});
+    if (withRecords) {
+        dbf::Table from, to;
+        from.setDatabaseName(t.org.backFolder);
+        from.setTableName(backup::setFileName(kLicence, letter));
+        to.setDatabaseName(t.org.backFolder);
+        to.setTableName("layout.dbf");
+        from.open();
+        to.open();
+        to.appendFrom(from);
+        to.close();
+        from.close();
+    }
+    fs::rename(tmp, t.setPath(letter));
+}
+
+// Puts `text` into the field `name` of the last record of a table file byte for byte, right-aligned as
+// numbers are stored: a value as another program may have written it.
+void putRawText(const std::string& path, const std::string& name, const std::string& text) {
+    const std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    unsigned char head[12];
+    f.read(reinterpret_cast<char*>(head), sizeof head);
+    const std::int64_t count = head[4] | head[5] << 8 | head[6] << 16 | static_cast<std::int64_t>(head[7]) << 24;
+    const int headerLength = head[8] | head[9] << 8, recordLength = head[10] | head[11] << 8;
+    std::int64_t at = headerLength + (count - 1) * recordLength + 1;
+    for (const dbf::FieldDef& d : defs) {
+        if (d.name == name) {
+            if (static_cast<int>(text.size()) > d.width) throw std::invalid_argument(text + " is wider than " + name);
+            f.seekp(at);
+            f << std::string(static_cast<std::size_t>(d.width) - text.size(), ' ') + text;
+            return;
+        }
+        at += d.width;
+    }
+    throw std::invalid_argument("no field " + name + " in " + path);
+}
+
 // A file of the right table written by another layout: the same fields in another order go to their
 // own columns; a field of another type or an extra field is refused by name.
 TEST_F(RestoreTest, FieldsAreMatchedByName) {
@@ -241,25 +283,8 @@ TEST_F(RestoreTest, FieldsAreMatchedByName) {
     std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
     ASSERT_GE(defs.size(), 2u);
 
-    auto rewrite = [&](std::vector<dbf::FieldDef> layout, bool withRecords = true) {
-        // Copy the set file's records into a file of the new layout, by name.
-        const std::string tmp = org.backFolder + "layout.dbf";
-        dbf::createTable(tmp, dbf::TableDef{layout, {}});
-        if (!withRecords) {
-            fs::rename(tmp, path);
-            return;
-        }
-        dbf::Table from, to;
-        from.setDatabaseName(org.backFolder);
-        from.setTableName(backup::setFileName(kLicence, 'P'));
-        to.setDatabaseName(org.backFolder);
-        to.setTableName("layout.dbf");
-        from.open();
-        to.open();
-        to.appendFrom(from);
-        to.close();
-        from.close();
-        fs::rename(tmp, path);
+    auto rewrite = [&](const std::vector<dbf::FieldDef>& layout, bool withRecords = true) {
+        rewriteSetFile(*this, 'P', layout, withRecords);
     };
 
     std::vector<dbf::FieldDef> reversed(defs.rbegin(), defs.rend());
@@ -332,40 +357,25 @@ TEST_F(RestoreTest, ASetInAFolderTooLongForTheSettingsRecordIsRestoredWithoutIts
 }
 
 // Writes file C again with its amount field CHK_AMT wider and with more decimals, every record
-// copied; `last` (when given) then set into the last record's amount. Returns the live width and
-// decimals of the field.
-std::pair<int, int> rewriteAmounts(RestoreTest& t, int moreWidth, int moreDecimals, std::optional<double> last) {
-    const std::string path = t.setPath('C');
-    std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(path);
-    std::pair<int, int> live{0, 0};
+// copied; `last` (when given) then set into the last record's amount.
+void rewriteAmounts(RestoreTest& t, int moreWidth, int moreDecimals, std::optional<double> last) {
+    std::vector<dbf::FieldDef> defs = dbf::readFieldDefs(t.setPath('C'));
     for (dbf::FieldDef& d : defs)
         if (d.name == "CHK_AMT") {
-            live = {d.width, d.decimals};
             d.width += moreWidth;
             d.decimals += moreDecimals;
         }
-    const std::string tmp = t.org.backFolder + "other.dbf";
-    dbf::createTable(tmp, dbf::TableDef{defs, {}});
-    {
-        dbf::Table from, to;
-        from.setDatabaseName(t.org.backFolder);
-        from.setTableName(backup::setFileName(kLicence, 'C'));
-        to.setDatabaseName(t.org.backFolder);
-        to.setTableName("other.dbf");
-        from.open();
-        to.open();
-        to.appendFrom(from);
-        if (last) {
-            to.last();
-            to.edit();
-            to.field("CHK_AMT").setFloat(*last);
-            to.post();
-        }
-        to.close();
-        from.close();
-    }
-    fs::rename(tmp, path);
-    return live;
+    rewriteSetFile(t, 'C', defs);
+    if (!last) return;
+    dbf::Table to;
+    to.setDatabaseName(t.org.backFolder);
+    to.setTableName(backup::setFileName(kLicence, 'C'));
+    to.open();
+    to.last();
+    to.edit();
+    to.field("CHK_AMT").setFloat(*last);
+    to.post();
+    to.close();
 }
 
 // A set written by a program that keeps amounts with more decimals than ours: every value fits our
@@ -466,6 +476,93 @@ TEST_F(RestoreTest, AnAmountFieldOfAnotherSizeLeavesEveryTableAsItWas) {
         EXPECT_EQ(org.snapshotAll(), before) << c.what;
         for (const auto& e : fs::directory_iterator(org.dataFolder))
             EXPECT_NE(e.path().filename().string().rfind("restore-work", 0), 0u) << e.path();
+    }
+}
+
+// Every number of a set file must fit the decimals its live field keeps, whatever decimals the file's
+// field declares and wherever the field stands among the others (here first). A value with a digit
+// beyond them refuses the file, naming the record and the field, before anything changes; extra
+// decimals that are all 0, a whole number written without a point, a number in exponent form that
+// fits, and a number field of the other kind (F for N) restore as they are. A number field where the
+// table keeps text is refused by name.
+TEST_F(RestoreTest, EveryNumberOfASetFileMustFitTheDecimalsOfItsLiveField) {
+    using dbf::FieldType;
+    struct Case {
+        const char* what;
+        dbf::FieldDef def;     // the file's field, moved first
+        bool records;          // the file's records copied into the new layout (else it holds none)
+        const char* raw;       // then written as it stands into that field of the last record
+        bool restores;
+        std::string expected;  // the restored last record's value of the field, or in the refusal
+    };
+    const std::string refused = "IN THE FILE B12345C.dbf, RECORD ";
+    const Case cases[] = {
+        {"six decimals, the last two 0", {"CHK_AMT", FieldType::Numeric, 17, 6}, true, "1.234500", true, "1.2345"},
+        {"six decimals, a whole number without a point", {"CHK_AMT", FieldType::Numeric, 17, 6}, true, "123456", true,
+         "123456.0000"},
+        {"six decimals, a digit beyond four", {"CHK_AMT", FieldType::Numeric, 17, 6}, true, "1.234567", false,
+         ", THE FIELD CHK_AMT HOLDS 1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"four decimals declared, six written", {"CHK_AMT", FieldType::Numeric, 17, 4}, true, "1.234567", false,
+         ", THE FIELD CHK_AMT HOLDS 1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"six decimals, a plus sign and a digit beyond four", {"CHK_AMT", FieldType::Numeric, 17, 6}, true, "+1.234567",
+         false, ", THE FIELD CHK_AMT HOLDS +1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+                "DECIMALS)."},
+        {"exponent form that fits", {"CHK_AMT", FieldType::Float, 17, 6}, true, "1.5E+3", true, "1500.0000"},
+        {"six decimals, a negative amount with a digit beyond four", {"CHK_AMT", FieldType::Numeric, 17, 6}, true,
+         "-1.234567", false,
+         ", THE FIELD CHK_AMT HOLDS -1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"exponent form beyond four decimals", {"CHK_AMT", FieldType::Float, 17, 6}, true, "1E-7", false,
+         ", THE FIELD CHK_AMT HOLDS 1E-7, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"a float field for the amount", {"CHK_AMT", FieldType::Float, 15, 4}, true, nullptr, true, ""},
+        {"a whole-number field given decimals, a whole value", {"CHK_NUM", FieldType::Numeric, 12, 2}, true, "12.00",
+         true, "12"},
+        {"a whole-number field given decimals, a fraction", {"CHK_NUM", FieldType::Numeric, 12, 2}, true, "12.50",
+         false,
+         ", THE FIELD CHK_NUM HOLDS 12.50, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 0 DECIMALS)."},
+        {"a number where the table keeps text", {"SITE", FieldType::Numeric, 3, 0}, false, nullptr, false,
+         "IN THE FILE B12345C.dbf THE FIELD SITE IS A NUMBER FIELD, NOT A TEXT FIELD."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreTest::SetUp();
+        std::vector<dbf::FieldDef> layout{c.def};
+        for (const dbf::FieldDef& d : dbf::readFieldDefs(setPath('C')))
+            if (d.name != c.def.name) layout.push_back(d);
+        rewriteSetFile(*this, 'C', layout, c.records);
+        if (c.raw) putRawText(setPath('C'), c.def.name, c.raw);
+        org.changeEverything();
+        const Snapshot before = org.snapshot("CHECKINF");
+        if (!c.restores) {
+            try {
+                restore("C", files);
+                ADD_FAILURE() << "no error";
+            } catch (const backup::RestoreError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+                if (c.records) {
+                    EXPECT_NE(std::string(e.what()).find(refused), std::string::npos) << e.what();
+                }
+            }
+            EXPECT_EQ(org.snapshot("CHECKINF"), before);
+            continue;
+        }
+        ASSERT_NO_THROW(restore("C", files));
+        const Snapshot now = org.snapshot("CHECKINF");
+        const Snapshot& backed = backedUp.at("CHECKINF");
+        ASSERT_EQ(now.size(), backed.size());
+        if (!c.raw) {
+            EXPECT_EQ(now, backed);
+            continue;
+        }
+        EXPECT_EQ(Snapshot(now.begin(), now.end() - 1), Snapshot(backed.begin(), backed.end() - 1));
+        dbf::Table& t = org.table("CHECKINF");
+        t.open();
+        t.last();
+        EXPECT_EQ(t.field(c.def.name).asString(), c.expected);
+        t.close();
     }
 }
 

@@ -132,42 +132,6 @@ void completeOrgColumn(PerformanceColumn& c) {
     c.NetProfit = c.TotalNet - c.TotalTax - c.TotalExpenses;
 }
 
-PerformanceFigures sitePerformance(TdmForm& dm, const PerformancePeriod& p, const std::string& site, bool excluded,
-                                   int siteCount) {
-    PerformanceFigures out;
-    const int bingSites = gcb::countLg100aSites(dm).bingSites;
-    gcb::Lg100aCalculator calc(dm);
-    const auto monthOf = [&](Date first) {
-        gcb::Lg100aInput in;
-        in.thisMon1st = first;
-        in.prevMonEnd = first.addDays(-1);
-        in.nextMon1st = first.addMonths(1);
-        in.thisMonEnd = in.nextMon1st.addDays(-1);
-        in.testSite = site;
-        in.siteCount = siteCount;
-        in.excluded = excluded;
-        in.bingSites = bingSites;
-        in.print = true;
-        gcb::Lg100aResult r = calc.compute(in);
-        if (!r.mFoundX) out.mFoundG = false;
-        out.messages.insert(out.messages.end(), r.messages.begin(), r.messages.end());
-        return r;
-    };
-    out.month = siteColumn(monthOf(p.thisMon1st), false);
-    completeSiteColumn(out.month);
-
-    gcb::Lg100aPeriodStore store;
-    gcb::Lg100aResult last;
-    for (int k = 0; k < p.PeriodMonths; ++k) {
-        last = monthOf(p.fromFirst.addMonths(k));
-        store.add(last);
-    }
-    store.moveInto(last);
-    out.ytd = siteColumn(last, true);
-    completeSiteColumn(out.ytd);
-    return out;
-}
-
 namespace {
 
 // The LG100A of every site for the month starting on `first`, in the order of `sites`.

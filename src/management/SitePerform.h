@@ -109,12 +109,7 @@ struct PerformanceFigures {
     std::vector<std::string> messages;  // the calculators', in order
 };
 
-// One site: the report month, then the span month by month, every calculator input given (advisories
-// off, the bingo sites as the LG100A window counts them). Each month is computed for the site alone.
-PerformanceFigures sitePerformance(TdmForm& dm, const PerformancePeriod& p, const std::string& site, bool excluded,
-                                   int siteCount);
-
-// Several sites at once, each with the figures sitePerformance gives it (its messages too, in the
+// Several sites at once, each with the figures it would have computed alone (its messages too, in the
 // same order), in the order given. Each month of the span is computed once for every site, and the
 // report month, which the span ends with, is not computed twice.
 struct PerformanceSite {

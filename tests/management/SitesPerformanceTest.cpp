@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dmForm.h"
+#include "gcb/Lg100aCalculator.h"
 #include "historyorg/HistoryOrg.h"
 #include "management/SitePerform.h"
 #include "support/ScriptedHost.h"
@@ -24,6 +25,44 @@ std::vector<core::Amount> amountsOf(const management::PerformanceColumn& c) {
 std::vector<int> countsOf(const management::PerformanceColumn& c) {
     return {c.BingoCount, c.RaffleCount, c.PaddleCount, c.EBingoCount, c.TipboardCount, c.PulltabCount,
             c.EPulltabCount, c.SportsCount};
+}
+
+// The reference: one site computed alone, month by month, by the LG100A calculator reading each month
+// for that site only; every calculator input given as the site performance window gives it.
+management::PerformanceFigures sitePerformance(TdmForm& dm, const management::PerformancePeriod& p,
+                                               const std::string& site, bool excluded, int siteCount) {
+    management::PerformanceFigures out;
+    const int bingSites = gcb::countLg100aSites(dm).bingSites;
+    gcb::Lg100aCalculator calc(dm);
+    const auto monthOf = [&](core::Date first) {
+        gcb::Lg100aInput in;
+        in.thisMon1st = first;
+        in.prevMonEnd = first.addDays(-1);
+        in.nextMon1st = first.addMonths(1);
+        in.thisMonEnd = in.nextMon1st.addDays(-1);
+        in.testSite = site;
+        in.siteCount = siteCount;
+        in.excluded = excluded;
+        in.bingSites = bingSites;
+        in.print = true;
+        gcb::Lg100aResult r = calc.compute(in);
+        if (!r.mFoundX) out.mFoundG = false;
+        out.messages.insert(out.messages.end(), r.messages.begin(), r.messages.end());
+        return r;
+    };
+    out.month = management::siteColumn(monthOf(p.thisMon1st), false);
+    management::completeSiteColumn(out.month);
+
+    gcb::Lg100aPeriodStore store;
+    gcb::Lg100aResult last;
+    for (int k = 0; k < p.PeriodMonths; ++k) {
+        last = monthOf(p.fromFirst.addMonths(k));
+        store.add(last);
+    }
+    store.moveInto(last);
+    out.ytd = management::siteColumn(last, true);
+    management::completeSiteColumn(out.ytd);
+    return out;
 }
 
 TEST(SitesPerformance, EverySiteAtOnceAsEachSiteAlone) {
@@ -52,7 +91,7 @@ TEST(SitesPerformance, EverySiteAtOnceAsEachSiteAlone) {
         for (std::size_t i = 0; i < sites.size(); ++i) {
             dm.monthIndex.setEnabled(false);
             const management::PerformanceFigures alone =
-                management::sitePerformance(dm, p, sites[i].code, sites[i].excluded, siteCount);
+                sitePerformance(dm, p, sites[i].code, sites[i].excluded, siteCount);
             dm.monthIndex.setEnabled(true);
             const std::string what = sites[i].code + " " + r.toString() + " from " + f.toString();
             EXPECT_EQ(amountsOf(all[i].month), amountsOf(alone.month)) << what;

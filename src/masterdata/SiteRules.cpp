@@ -339,9 +339,31 @@ FieldExit addPercentExit(const PercentInput& in) {
 
 // ---------------------------------------------------------------- sales tax
 
+std::string salesTaxTooLargeMessage(const std::string& typed) {
+    return "'" + typed + "' IS TOO LARGE FOR THE SALES TAX.\n\rTHE LARGEST IT TAKES IS " +
+           salesTaxText(kLargestSalesTax) + ".\n\r\rCLICK 'OK' TO CONTINUE.";
+}
+
+namespace {
+
+// Reads a sales tax as readField does, and refuses one the site record could not hold.
+std::optional<FieldExit> readSalesTax(const SalesTaxInput& in, Amount& value) {
+    if (auto refused = readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, value))
+        return refused;
+    if (value <= kLargestSalesTax) return std::nullopt;
+    FieldExit r;
+    r.value = in.previous;
+    r.text = salesTaxText(in.previous);
+    r.messages.push_back(salesTaxTooLargeMessage(trimmed(in.text)));
+    r.focus = Focus::Stay;
+    return r;
+}
+
+}  // namespace
+
 FieldExit viewSalesTaxExit(const SalesTaxInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
+    if (auto refused = readSalesTax(in, r.value)) return *refused;
     if (r.value.isNegative() || (r.value > Amount() && r.value < kStateSalesTax)) {
         r.messages.emplace_back(kViewSalesTax);
         r.value = kStateSalesTax;
@@ -353,7 +375,7 @@ FieldExit viewSalesTaxExit(const SalesTaxInput& in) {
 
 FieldExit addSalesTaxExit(const SalesTaxInput& in) {
     FieldExit r;
-    if (auto refused = readField(in.text, in.leftAsShown, in.previous, kStateSalesTax, salesTaxText, r.value)) return *refused;
+    if (auto refused = readSalesTax(in, r.value)) return *refused;
     if (r.value < kStateSalesTax) {
         // The emptied field stands for the state rate, so nothing lower is ever held.
         r.messages.emplace_back(kAddSalesTax);

@@ -38,6 +38,8 @@ inline constexpr const char* kMsgPhoneShort =
 
 // The sales tax every site starts with: the state rate, 6.875 percent.
 inline constexpr core::Amount kStateSalesTax = core::Amount::fromRaw(68750);
+// The largest sales tax CITYSLSTAX holds (nine characters, four decimals): 9999.9999.
+inline constexpr core::Amount kLargestSalesTax = core::Amount::fromRaw(99999999);
 
 // Where the focus goes after a field's exit check.
 enum class Focus {
@@ -135,6 +137,9 @@ FieldExit viewSalesTaxExit(const SalesTaxInput& in);
 // The add window: empty is 6.875; a value below 6.875 (0 included) is refused with its message, the
 // field is emptied (which stands for 6.875) and keeps the focus.
 FieldExit addSalesTaxExit(const SalesTaxInput& in);
+// In both windows a value above kLargestSalesTax, which the site record could not hold, is refused
+// with salesTaxTooLargeMessage: the value held before stays and shows again, and the focus stays.
+std::string salesTaxTooLargeMessage(const std::string& typed);
 
 // The sales tax a field shows, read as its exit reads it: left as shown it is `previous`, empty is
 // 6.875, a number is rounded to four decimals; a text that is not a number leaves `previous` in force.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "masterdata/AddSiteFrm.h"
+#include "masterdata/SiteRules.h"
 #include "SiteFixture.h"
 
 using namespace sitetest;
@@ -320,6 +321,26 @@ TEST_F(AddSite, SalesTaxBelowTheStateRateIsRefusedInTheField) {
         w->SalesTaxExit();  // the empty field stands for the state rate
         EXPECT_EQ(shown(w->SalesTax), "6.8750");
     });
+}
+
+TEST_F(AddSite, SalesTaxTakesWhatTheSiteRecordHolds) {
+    // CITYSLSTAX holds 9999.9999: more is refused in the field (the record could not be written),
+    // the largest is stored whole.
+    addOrgAndSites({"001"});
+    run([&] {
+        w->mName->setText("Anoka Site");
+        w->mCounty->setText("Anoka");
+        w->SalesTax->setText("10000");
+        host.expectMessage(masterdata::salesTaxTooLargeMessage("10000"));
+        w->SalesTaxExit();
+        EXPECT_EQ(shown(w->SalesTax), "6.8750");
+        EXPECT_EQ(w->mSalesTax, amt("6.875"));
+        w->SalesTax->setText("9999.9999");
+        w->SalesTaxExit();
+        host.expectMessage(kSiteSaved);
+        w->SaveBtnClick();
+    });
+    EXPECT_EQ(amount("002", "CITYSLSTAX"), amt("9999.9999"));
 }
 
 TEST_F(AddSite, SiteAddKeepsThePreparerBlockAndStoresThePercentages) {

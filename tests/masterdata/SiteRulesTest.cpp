@@ -2,6 +2,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include "core/Text.h"
 #include "masterdata/SiteRules.h"
 
 using core::Amount;
@@ -356,6 +357,28 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"AddBingoMax", true, RentField::Bingo, "11", kNone,
                     "THE MAXIMUM FOR STANDARD BINGO IS 10%.\n\r\rCLICK 'OK' TO CONTINUE."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sales tax the site record could not hold is refused by both windows; the value held stays.
+TEST(SalesTaxTooLarge, IsRefusedAndTheHeldValueStays) {
+    const Amount held = A("7.375");
+    for (auto exit : {viewSalesTaxExit, addSalesTaxExit}) {
+        const FieldExit largest = exit({"9999.9999", held});
+        EXPECT_EQ(largest.value, kLargestSalesTax);
+        EXPECT_TRUE(largest.messages.empty());
+        for (const char* typed : {"10000", " 9999.99995 ", "123456789"}) {
+            SCOPED_TRACE(typed);
+            const FieldExit r = exit({typed, held});
+            EXPECT_EQ(r.value, held);
+            EXPECT_EQ(r.text, "7.3750");
+            EXPECT_EQ(r.focus, Focus::Stay);
+            ASSERT_EQ(r.messages.size(), 1u);
+            EXPECT_EQ(r.messages[0], salesTaxTooLargeMessage(core::trimmed(typed)));
+        }
+    }
+    EXPECT_EQ(salesTaxTooLargeMessage("10000"),
+              "'10000' IS TOO LARGE FOR THE SALES TAX.\n\rTHE LARGEST IT TAKES IS 9999.9999.\n\r\rCLICK 'OK' TO "
+              "CONTINUE.");
+}
 
 TEST(SalesTaxMessages, InFull) {
     EXPECT_EQ(viewSalesTaxExit({"6", Amount()}).messages.at(0),

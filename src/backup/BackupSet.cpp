@@ -171,7 +171,8 @@ private:
             for (Pending& p : pending_) {
                 p.old = paths::findFile(req_.folder, setFileName(req_.licence, p.letter));
                 if (p.old) {
-                    files_.remove(p.aside);
+                    // The rename replaces a file left under that name by a run that stopped; removed
+                    // first, it would be lost when this run then fails.
                     files_.rename(*p.old, p.aside);
                     asideDone.push_back(&p);
                 }

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include "Fixture.h"
@@ -13,6 +16,7 @@
 #include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
+#include "support/DiskFaults.h"
 
 namespace fs = std::filesystem;
 using namespace backuptest;
@@ -381,6 +385,7 @@ TEST_F(BackupSetTest, TheStartOfABackupIsMarkedInTheSettings) {
 // this backup, and the backup is complete.
 TEST_F(BackupSetTest, AnEmptySettingsTableGivesTheSetASettingsRecord) {
     org.table("FLAGNOTE").emptyTable();
+    EXPECT_NO_THROW(backup::markBackupStarted(org.table("FLAGNOTE")));
     EXPECT_EQ(write(org.backFolder).outcome, backup::BackupOutcome::Written);
     org.attach(org.backFolder);
     org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
@@ -408,6 +413,183 @@ TEST_F(BackupSetTest, AMissingFolderIsToldAndNoQuestionMeansOverwrite) {
     org.attach(org.backFolder);
     backup::BackupRequest r{org.backFolder, kLicence, false, false, kToday};
     EXPECT_EQ(backup::writeBackupSet(r, org.FromTo, org.live(), {}, real).outcome, backup::BackupOutcome::Written);
+}
+
+// Fails every rename from the n-th on (1-based), as a drive pulled out would: the renames that would
+// put things back fail too.
+class RenamesFailFrom : public backup::FileSystem {
+public:
+    explicit RenamesFailFrom(int n) : n_(n) {}
+    void rename(const std::string& from, const std::string& to) override {
+        if (++count_ >= n_) throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));
+        backup::FileSystem::rename(from, to);
+    }
+
+private:
+    int n_;
+    int count_ = 0;
+};
+
+const std::string kNoSpace = std::make_error_code(std::errc::no_space_on_device).message();
+
+std::string errorOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const backup::BackupError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+// A table file of the settings without the given fields (an older layout), holding one record.
+void olderSettingsLayout(Organization& org, const std::set<std::string>& without) {
+    dbf::Table& t = org.table("FLAGNOTE");
+    t.open();
+    std::vector<dbf::FieldDef> fields;
+    for (const dbf::FieldDef& d : t.fieldDefs())
+        if (!without.count(d.name)) fields.push_back(d);
+    const std::string path = t.filePath();
+    t.close();
+    fs::remove(fs::path(path).replace_extension(".mdx"));
+    fs::remove(path);
+    dbf::createTable(path, dbf::TableDef{fields, {}});
+    org.fill("FLAGNOTE", 1);
+}
+
+// The first backup into a folder, stopped while the new files are renamed into place: the files
+// already renamed go back, so the folder holds no set file and no temporary file.
+TEST_F(BackupSetTest, AFirstBackupThatCannotBePutInPlaceLeavesTheFolderEmpty) {
+    const core::Date date = org.backDate();
+    for (int failAt : {1, 5, 13}) {
+        SCOPED_TRACE(failAt);
+        FailingRename files(failAt);
+        EXPECT_THROW(write(org.backFolder, {}, &files), backup::BackupError);
+        EXPECT_EQ(Organization::folderBytes(org.backFolder), (std::map<std::string, std::string>{}));
+        EXPECT_EQ(org.backDate(), date);
+    }
+}
+
+// A file a run that stopped left under the name a file of the previous set waits under (the person
+// was told of it): a backup that fails before its files are put in place leaves it as it was.
+TEST_F(BackupSetTest, AFailedBackupLeavesAFileOfAnEarlierRunAsItWas) {
+    write(org.backFolder);
+    org.drive.writeFile("ZIRIVIRO/BackUp12345/B12345S.old.dbf", "kept by an earlier run");
+    const auto before = Organization::folderBytes(org.backFolder);
+    org.changeEverything();
+    FailingRename files(1);
+    EXPECT_THROW(write(org.backFolder, {}, &files), backup::BackupError);
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder) == before);
+}
+
+// What the person is told when the new set cannot be put in place: the system's words for the fault;
+// and, when the files of the previous set cannot get their names back either, where they are.
+TEST_F(BackupSetTest, AFailedPlacingTellsTheFaultAndWhereThePreviousSetWaits) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    org.changeEverything();
+    const std::string head = "THE NEW BACKUP FILES COULD NOT BE PUT IN PLACE: " + kNoSpace;
+
+    FailingRename once(14);  // the first of the new files; the old ones all get their names back
+    EXPECT_EQ(errorOf([&] { write(org.backFolder, {}, &once); }), head);
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder) == oldSet);
+
+    RenamesFailFrom gone(14);
+    std::string expected = head + "\n\rTHESE FILES OF THE PREVIOUS BACKUP KEEP A TEMPORARY NAME:";
+    std::map<std::string, std::string> aside;
+    for (const backup::SetFile& f : backup::setFiles()) {
+        const std::string name = "B" + std::string(kLicence) + f.letter + ".old.dbf";
+        expected += "\n\r" + org.backFolder + name;
+        aside[name] = oldSet.at(backup::setFileName(kLicence, f.letter));
+    }
+    EXPECT_EQ(errorOf([&] { write(org.backFolder, {}, &gone); }), expected);
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder) == aside);
+}
+
+// A new file the disk does not keep (its flush fails) never replaces a file of the previous set: the
+// run stops naming the file and the fault, the spare table is closed and nothing else changed.
+TEST_F(BackupSetTest, ANewFileTheDiskCannotKeepStopsTheRun) {
+    write(org.backFolder);
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    org.setSetting("BACK_DATE", core::Date::fromYmd(2026, 1, 2));
+    org.changeEverything();
+    std::string told;
+    {
+        test::FailingFlush disk(fs::path(org.backFolder).parent_path().string(), 1, "B12345D.new.dbf");
+        told = errorOf([&] { write(org.backFolder); });
+        EXPECT_TRUE(disk.failed());
+    }
+    const std::string head = "WRITING " + backup::setFileName(kLicence, 'D') + " (DISTINFO) FAILED: ";
+    EXPECT_EQ(told.rfind(head, 0), 0u) << told;
+    EXPECT_NE(told.find("Input/output error", head.size()), std::string::npos) << told;
+    EXPECT_FALSE(org.FromTo.active());
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder) == oldSet);
+    EXPECT_EQ(org.backDate(), core::Date::fromYmd(2026, 1, 2));
+}
+
+// The settings are the table's first record: a backup (and the mark of its start) changes that one,
+// wherever a window left the table, and leaves the table open or closed as it found it.
+TEST_F(BackupSetTest, TheFirstSettingsRecordIsStampedAndTheTableLeftAsFound) {
+    org.fill("FLAGNOTE", 1);
+    dbf::Table& live = org.table("FLAGNOTE");
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        org.setSetting("TRUEFALSE", true);
+        org.setSetting("BACK_DATE", core::Date::fromYmd(2026, 1, 2));
+        const std::string second = org.snapshot("FLAGNOTE").at(1);
+        const auto onTheSecond = [&] {
+            if (!open) return;
+            live.open();
+            live.last();
+        };
+        onTheSecond();
+        backup::markBackupStarted(live);
+        EXPECT_EQ(live.active(), open);
+        live.open();
+        live.first();
+        EXPECT_FALSE(data::FLAGNOTE::TRUEFALSE.get(live));
+        live.close();
+
+        onTheSecond();
+        write(org.backFolder);
+        EXPECT_EQ(live.active(), open);
+        if (open) EXPECT_EQ(live.state(), dbf::State::Browse);
+        live.close();
+        EXPECT_EQ(org.backDate(), kToday);
+        EXPECT_EQ(org.snapshot("FLAGNOTE").at(1), second);
+    }
+}
+
+// Settings of an older layout, without the fields a backup resets: the start is marked and the set
+// written and dated all the same.
+TEST_F(BackupSetTest, SettingsOfAnOlderLayoutAreBackedUp) {
+    olderSettingsLayout(org, {"FLAG_4", "NUMBER", "TRUEFALSE"});
+    dbf::Table& live = org.table("FLAGNOTE");
+    EXPECT_NO_THROW(backup::markBackupStarted(live));
+    EXPECT_FALSE(live.active());
+    EXPECT_EQ(write(org.backFolder).outcome, backup::BackupOutcome::Written);
+    EXPECT_EQ(org.backDate(), kToday);
+    EXPECT_EQ(dbf::readFieldDefs(org.backFolder + backup::setFileName(kLicence, 'Z')).size(),
+              dbf::readFieldDefs(live.filePath()).size());
+}
+
+// The spare table left open on another file of the folder (as another step may leave it): the set is
+// written into its own files, and the other file is left as it was.
+TEST_F(BackupSetTest, TheSpareTableOpenOnAnotherFileIsNotWrittenInto) {
+    const auto before = org.snapshotAll();
+    fs::copy_file(org.table("CHECKINF").filePath(), org.backFolder + "OTHER.dbf");
+    const std::string other = Organization::folderBytes(org.backFolder).at("OTHER.dbf");
+    org.attach(org.backFolder);
+    org.FromTo.setTableName("OTHER.dbf");
+    org.FromTo.openWithoutIndex();
+    backup::BackupRequest r{org.backFolder, kLicence, false, false, kToday};
+    EXPECT_EQ(backup::writeBackupSet(r, org.FromTo, org.live(), {}, real).outcome, backup::BackupOutcome::Written);
+    EXPECT_FALSE(org.FromTo.active());
+    EXPECT_EQ(Organization::folderBytes(org.backFolder).at("OTHER.dbf"), other);
+    org.FromTo.setTableName(backup::setFileName(kLicence, 'S'));
+    org.FromTo.open();
+    EXPECT_EQ(org.FromTo.recordCount(), static_cast<std::int64_t>(before.at("SITEINFO").size()));
+    org.FromTo.close();
 }
 
 }  // namespace

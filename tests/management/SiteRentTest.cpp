@@ -256,6 +256,19 @@ TEST(SiteRent, EachSiteFlagAndRateFromItsOwnField) {
         for (const Case& c : cases) EXPECT_EQ(s.*c.flag, &c == &marked) << c.field;
     }
 
+    // The bar provides the start bank when the field holds the word YES in capitals, blank-padded to its
+    // width as the table keeps it.
+    const struct {
+        const char* bank;
+        bool provides;
+    } banks[] = {{"YES", true}, {"YES                         ", true}, {"  YES", false}, {"yes", false},
+                 {"YESS", false}, {"NO", false}, {"", false}};
+    for (const auto& b : banks) {
+        data::SiteInfoRecord withBank;
+        withBank.BANK_NAME = b.bank;
+        EXPECT_EQ(management::rentSite(withBank).barProvidesBank, b.provides) << "'" << b.bank << "'";
+    }
+
     // Each rate from its own percentage, no two alike.
     data::SiteInfoRecord rec;
     rec.RENTPER = usd("1");
@@ -702,13 +715,21 @@ TEST_F(RentWindows, AHandWorkedMonthOfTwoSitesSharingTheOrganizationsRecords) {
 }
 
 TEST_F(RentWindows, BarBingoOfTheMonthAndSite) {
-    addCheck("1C", inMonth(5), "600", {{"PAY_TO", "Bar BINGO net/report"}});
-    addCheck("1C", inMonth(6), "400", {{"PAY_TO", "bar bingo"}});
+    addCheck("1C", inMonth(5), "600", {{"PAY_TO", "Bar BINGO net/report"}, {"CHK_NUM", "200"}});
+    addCheck("1C", inMonth(6), "400", {{"PAY_TO", "bar bingo"}, {"CHK_NUM", "100"}});
     addCheck("1C", inMonth(7), "900", {{"PAY_TO", "BINGO net/report"}});        // not the bar's
     addCheck("1C", inMonth(8), "50", {{"PAY_TO", "BAR bingo"}, {"SITE", "003"}});  // another site
     addCheck("1A", inMonth(8), "70", {{"PAY_TO", "BAR bingo"}});                  // not a net
     addCheck("1C", month.addMonths(1).toString(), "80", {{"PAY_TO", "BAR bingo"}});  // next month
     addCheck("1C", month.addDays(-1).toString(), "90", {{"PAY_TO", "BAR bingo"}});   // last month
+    EXPECT_EQ(management::barBingoOf(*dm, "001", month, month.addMonths(1)), usd("1000"));
+    // The financial windows leave the register filtered (here on the checks before the month) and in
+    // number order, where the month's first bar bingo comes after checks of later days: the month's bar
+    // bingo is the same.
+    dm->mTestType = 1;
+    dm->mToDate = month;
+    dm->CheckInfo.setFiltered(true);
+    dm->CheckInfo.setIndexName("CHK_NUM");
     EXPECT_EQ(management::barBingoOf(*dm, "001", month, month.addMonths(1)), usd("1000"));
     dm->closeAll();
 }

@@ -214,6 +214,7 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
         removeOnUndo(unit, dataFolder, newPath);
         removeOnUndo(unit, dataFolder, files::newFileFor(newPath));
         removeOnUndo(unit, dataFolder, keptPath);
+        removeOnUndo(unit, dataFolder, copyNewFile(keptPath));
         if (!found) removeOnUndo(unit, dataFolder, finalPath);
         removeQuietly(files, newPath);
         files.createTable(newPath, dbf::TableDef{fields, {}});
@@ -248,7 +249,14 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
         files.rename(newPath, finalPath);
         renamed = true;
         verifyFile(finalPath, fields, expected, expectedAt, shownName);
-        if (found) removeQuietly(files, keptPath);
+        if (found) {
+            try {
+                files.remove(keptPath);
+            } catch (const std::exception& e) {
+                result.keptCopy = keptPath;
+                result.keptCopyFault = describeError(e);
+            }
+        }
         unit.commit();
     } catch (const std::exception& e) {
         closeQuietly(fromTo);

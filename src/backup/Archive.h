@@ -85,6 +85,11 @@ struct ArchiveWritten {
     std::int64_t added = 0;         // records added to the archive file
     std::int64_t alreadyThere = 0;  // chosen records the file already held
     std::int64_t inFile = 0;        // records in the archive file now
+    // The copy of the archive file as it was, kept beside it while the new one took its place, when it
+    // could not be taken away afterwards (empty: none is left), and why. The archive file holds every
+    // record of it.
+    std::string keptCopy;
+    std::string keptCopyFault;
 };
 
 // True when the target's archive file is in the folder (found without regard to case).

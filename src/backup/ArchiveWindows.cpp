@@ -233,6 +233,10 @@ void ArchiveWindow::runArchive(dbf::Table& live, const std::function<Selection()
                 figures += std::string(figures.empty() ? "" : "\n\r") + plural(deleted.kept, "RECORD", "RECORDS") +
                            " STAYED IN THE ACTIVE FILE: CHANGED OR IN USE SINCE IT WAS CHOSEN.";
         }
+        if (!written.keptCopy.empty())
+            figures += std::string(figures.empty() ? "" : "\n\r") + "THE COPY OF THE ARCHIVE FILE AS IT WAS, " +
+                       written.keptCopy + ", COULD NOT BE REMOVED (" + written.keptCopyFault +
+                       "). THE ARCHIVE FILE HOLDS EVERY RECORD OF IT: THE COPY MAY BE DELETED.";
         save.commit();
         progressShown(false);
         closeLive();

@@ -14,8 +14,10 @@ namespace backup {
 // as a full disk.
 void FileSystem::rename(const std::string& from, const std::string& to) { files::renameOver(from, to); }
 
+std::string copyNewFile(const std::string& to) { return to + ".back"; }
+
 void FileSystem::copyFile(const std::string& from, const std::string& to) {
-    const std::string tmp = to + ".back";
+    const std::string tmp = copyNewFile(to);
     try {
         files::copyNew(from, tmp);
         files::renameOver(tmp, to);

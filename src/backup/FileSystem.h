@@ -34,4 +34,7 @@ public:
     virtual std::shared_ptr<dbf::Table::FileOps> tableFileOps() { return nullptr; }
 };
 
+// The new file copyFile writes beside `to` before renaming it over `to`.
+std::string copyNewFile(const std::string& to);
+
 }  // namespace backup

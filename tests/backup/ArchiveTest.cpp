@@ -85,6 +85,24 @@ public:
 
     backup::ArchiveTarget target(char letter) { return {archives, kLicence, letter}; }
 
+    // The old deals of the open table, the first of them in the archive file already (from an
+    // earlier run, written through `fs`).
+    backup::Selection oldDealsOneArchived(dbf::Table& deals, backup::FileSystem& fs) {
+        const backup::Selection chosen = oldDeals(deals);
+        backup::Selection first = chosen;
+        first.records.resize(1);
+        first.rows.resize(1);
+        EXPECT_EQ(backup::writeArchive(target('R'), deals, first, f.org.FromTo, fs).keptCopy, "")
+            << "a first run keeps no copy";
+        return chosen;
+    }
+    // The names of the files in the archive folder.
+    std::vector<std::string> archiveNames() {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : Organization::folderBytes(archives)) names.push_back(name);
+        return names;
+    }
+
     // One whole run: choose, write the archive, delete; the deleted and kept counts.
     backup::ArchiveDeleted archiveDeals(backup::FileSystem& fs) {
         dbf::Table& deals = f.org.table("DEALINFO");
@@ -339,8 +357,9 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
         deals.open();
         const backup::Selection chosen = oldDeals(deals);
         bool done = false;
+        backup::ArchiveWritten written;
         try {
-            backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, failing);
+            written = backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, failing);
             backup::deleteArchived(deals, chosen, {}, [](dbf::Table& t) { t.pack(); }, failing);
             done = true;
         } catch (const backup::ArchiveError& e) {
@@ -363,6 +382,14 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
             const Snapshot now = f.fileSnapshot(archive);
             ASSERT_TRUE(now == archived || now.size() == chosen.size()) << "failure at operation " << n;
         } else {
+            // Nothing of the run beside the archive file but a copy of it the run could not take away,
+            // which it names.
+            std::vector<std::string> left{"A12345R.dbf"};
+            if (!written.keptCopy.empty()) {
+                left.push_back("A12345R.old.dbf");
+                EXPECT_EQ(written.keptCopy, archives + "A12345R.old.dbf");
+            }
+            EXPECT_EQ(archiveNames(), left) << "failure at operation " << n;
             EXPECT_EQ(f.fileSnapshot(archive).size(), chosen.size());
             EXPECT_EQ(f.org.snapshot("DEALINFO").size(), live.size() - chosen.size());
             if (!failing.failed()) break;
@@ -509,15 +536,75 @@ TEST_F(ArchiveTest, RecordsAllInTheArchiveAlreadyWriteNothing) {
 TEST_F(ArchiveTest, AddingToAnArchiveLeavesOnlyTheArchiveFile) {
     dbf::Table& deals = f.org.table("DEALINFO");
     deals.open();
-    const backup::Selection chosen = oldDeals(deals);
-    backup::Selection first = chosen;
-    first.records.resize(1);
-    first.rows.resize(1);
-    backup::writeArchive(target('R'), deals, first, f.org.FromTo, files);
-    backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files);
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : Organization::folderBytes(archives)) names.push_back(name);
-    EXPECT_EQ(names, std::vector<std::string>{"A12345R.dbf"});
+    const backup::Selection chosen = oldDealsOneArchived(deals, files);
+    EXPECT_EQ(backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files).keptCopy, "");
+    EXPECT_EQ(archiveNames(), std::vector<std::string>{"A12345R.dbf"});
+}
+
+// A file system that refuses to remove the copy of the archive file kept during a run.
+struct KeepingCopies : backup::FileSystem {
+    void remove(const std::string& path) override {
+        if (path.find(".old.dbf") != std::string::npos)
+            throw fs::filesystem_error("remove", path, std::make_error_code(std::errc::permission_denied));
+        backup::FileSystem::remove(path);
+    }
+};
+
+// The copy of the archive file as it was, kept beside it while the new one takes its place, that
+// cannot be taken away afterwards: the run completes and names it, and why; the copy is the archive
+// file as it was, and the archive file holds every record of it and the ones added.
+TEST_F(ArchiveTest, ACopyOfTheArchiveThatCannotBeRemovedIsNamed) {
+    KeepingCopies keeping;
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDealsOneArchived(deals, keeping);
+    const std::string before = Organization::folderBytes(archives).at("A12345R.dbf");
+    const backup::ArchiveWritten written = backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, keeping);
+    EXPECT_EQ(written.added, static_cast<std::int64_t>(chosen.size()) - 1);
+    EXPECT_EQ(written.keptCopy, archives + "A12345R.old.dbf");
+    EXPECT_NE(written.keptCopyFault.find(std::make_error_code(std::errc::permission_denied).message()),
+              std::string::npos)
+        << written.keptCopyFault;
+    EXPECT_EQ(Organization::folderBytes(archives).at("A12345R.old.dbf"), before);
+    EXPECT_EQ(f.fileSnapshot(archives + "A12345R.dbf").size(), chosen.size());
+}
+
+// A stop of the program at each change of a run that adds to an archive file beside the data folder,
+// followed by the start-up: nothing of the run is left beside the archive file (no new file, no copy
+// of the file as it was, no part of such a copy), and the archive file is as it was or holds every
+// chosen record.
+TEST_F(ArchiveTest, AStopWhileAddingToAnArchiveLeavesOnlyTheArchiveFile) {
+    archives = attached(f, "ZIRIVIRO/Archives");
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDealsOneArchived(deals, files);
+    deals.close();
+    f.org.FromTo.close();
+    const std::string archive = archives + "A12345R.dbf";
+    const Snapshot archived = f.fileSnapshot(archive);
+    const auto dataFiles = Organization::folderBytes(f.org.dataFolder);
+    const auto archiveFiles = Organization::folderBytes(archives);
+    const std::string root = fs::path(f.org.dataFolder).parent_path().parent_path().string();
+    int tried = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 500) << "the run never completes";
+        const test::Stop stop = test::stopAt(root, n, [&] {
+            dbf::journal::Unit run(f.org.dataFolder, kLicence, "THE ARCHIVE");
+            deals.open();
+            backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, files);
+            run.commit();
+        });
+        ASSERT_NE(stop, test::Stop::Crashed) << "change " << n;
+        if (stop == test::Stop::Completed) break;
+        ++tried;
+        dbf::journal::recover(f.org.dataFolder, kLicence);
+        EXPECT_EQ(archiveNames(), std::vector<std::string>{"A12345R.dbf"}) << "stopped before change " << n;
+        const Snapshot now = f.fileSnapshot(archive);
+        EXPECT_TRUE(now == archived || now.size() == chosen.size()) << "stopped before change " << n;
+        putBack(f.org.dataFolder, dataFiles);
+        putBack(archives, archiveFiles);
+    }
+    EXPECT_GT(tried, 5);
 }
 
 // A folder (not a file) under the archive file's name: told as such, and the folder left alone.

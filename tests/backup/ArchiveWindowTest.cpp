@@ -21,6 +21,7 @@
 #include "backup/ArchRead2Frm.h"
 #include "backup/ArchReadFrm.h"
 #include "backup/RemoveFrm.h"
+#include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "data/dmForm.h"
 #include "platform/dbf/Journal.h"
@@ -226,6 +227,44 @@ TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheDealsWhole) {
     EXPECT_FALSE(fs::exists(f.org.backFolder + "A12345R.dbf"));
     EXPECT_FALSE(fs::exists(f.org.dataFolder + dbf::journal::kFileName));
     EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+}
+
+// Adding to an archive file, whose copy kept during the run cannot be removed afterwards: the run
+// completes and its last message names the copy, which is left.
+TEST_F(ArchiveWindowTest, ACopyOfTheArchiveLeftBehindIsNamed) {
+    {
+        f.org.attach(f.org.backFolder);
+        dbf::Table& deals = f.org.table("DEALINFO");
+        deals.open();
+        const backup::Selection one = backup::selectRecords(
+            deals, [](dbf::Table& t) { return data::DEALINFO::SERIAL_NUM.get(t) == "   10001"; });
+        ASSERT_EQ(one.size(), 1u);
+        backup::FileSystem files;
+        backup::writeArchive({f.org.backFolder, kLicence, 'R'}, deals, one, f.org.FromTo, files);
+        deals.close();
+        f.org.FromTo.close();
+    }
+    struct KeepingCopies : backup::FileSystem {
+        void remove(const std::string& path) override {
+            if (path.find(".old.dbf") != std::string::npos)
+                throw fs::filesystem_error("remove", path, std::make_error_code(std::errc::permission_denied));
+            backup::FileSystem::remove(path);
+        }
+    } keeping;
+    remove->setFileSystem(&keeping);
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kAdd, ui::Answer::Yes);
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("THE COPY OF THE ARCHIVE FILE AS IT WAS, " + f.org.backFolder +
+                           "A12345R.old.dbf, COULD NOT BE REMOVED (");
+        w.WriteBtnClick();
+    });
+    remove->setFileSystem(nullptr);
+    EXPECT_NE(host.messages().back().text.find("ARCHIVING IS COMPLETE."), std::string::npos);
+    EXPECT_TRUE(fs::exists(f.org.backFolder + "A12345R.old.dbf"));
+    EXPECT_EQ(table("DEALINFO").size(), 3u);
 }
 
 TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {

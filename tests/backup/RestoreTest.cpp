@@ -25,6 +25,7 @@ namespace {
 
 const core::Date kToday = core::Date::fromYmd(2026, 12, 12);
 const std::string kAllLetters = "SDIRGCXLEWPQZ";
+constexpr const char* kStamp = "2026-12-12 11.30.00";
 
 class RestoreTest : public ::testing::Test {
 public:
@@ -45,25 +46,34 @@ public:
                                  org.table(backup::setFile(letter).table), letter == 'Z');
     }
 
-    backup::RestoreReport restore(const std::string& letters, backup::FileSystem& fs, const std::string& folder = {}) {
-        const std::string from = folder.empty() ? org.backFolder : folder;
-        checkAll(letters, from);
+    // Applies a restore of `letters` without checking the files first; `steps` counts its steps.
+    backup::RestoreReport apply(const std::string& letters, backup::FileSystem& fs, const std::string& folder = {}) {
         backup::RestoreRequest r;
-        r.setFolder = from;
+        r.setFolder = folder.empty() ? org.backFolder : folder;
         r.licence = kLicence;
         r.letters.assign(letters.begin(), letters.end());
-        r.asideRoot = org.backFolder;
-        r.stamp = "2026-12-12 11.30.00";
+        r.asideRoot = asideRoot.empty() ? org.backFolder : asideRoot;
+        r.stamp = kStamp;
         r.otherLocation = false;
         r.stopBetween = true;
-        return backup::applyRestore(r, org.FromTo, org.live(), fs);
+        return backup::applyRestore(r, org.FromTo, org.live(), fs, [this] { ++steps; });
     }
+
+    backup::RestoreReport restore(const std::string& letters, backup::FileSystem& fs, const std::string& folder = {}) {
+        checkAll(letters, folder.empty() ? org.backFolder : folder);
+        return apply(letters, fs, folder);
+    }
+
+    // The folder the restore builds its tables in.
+    std::string workFolder() { return paths::join(org.dataFolder, std::string("restore-work ") + kStamp); }
 
     std::string setPath(char letter) { return org.backFolder + backup::setFileName(kLicence, letter); }
 
     Organization org;
     backup::FileSystem files;
     std::map<std::string, Snapshot> backedUp;
+    std::string asideRoot;  // where the copies before the restore go; empty: the backup folder
+    int steps = 0;
 };
 
 // What a live table's data file can come to: deleted, cut to a few bytes, overwritten with text, or
@@ -145,7 +155,7 @@ TEST_F(RestoreTest, TablesBeforeTheRestoreAreKeptAside) {
     EXPECT_TRUE(fs::exists(fs::path(report.asideFolder) / "DealInfo.mdx"));
     // A second restore in the same second gets its own folder.
     const auto second = restore(kAllLetters, files);
-    EXPECT_NE(second.asideFolder, report.asideFolder);
+    EXPECT_EQ(second.asideFolder, paths::join(org.backFolder, "pre-restore 2026-12-12 11.30.00 (2)"));
     EXPECT_FALSE(fs::exists(fs::path(org.dataFolder) / "restore-work 2026-12-12 11.30.00"));
     (void)changed;
 }
@@ -154,6 +164,7 @@ TEST_F(RestoreTest, SkippedFilesKeepTheirTables) {
     org.changeEverything();
     const auto changed = org.snapshotAll();
     restore("SDIGCXLWPQ", files);  // R and E skipped, no Z
+    EXPECT_EQ(steps, 22) << "two for each file read, one more before D and C; none for the settings kept";
     const auto now = org.snapshotAll();
     EXPECT_EQ(now.at("DEALINFO"), changed.at("DEALINFO"));
     EXPECT_EQ(now.at("USERID"), changed.at("USERID"));
@@ -177,6 +188,9 @@ TEST_F(RestoreTest, AFailedSwapPutsEveryTableBack) {
             FAIL() << "no error at rename " << failAt;
         } catch (const backup::RestoreError& e) {
             EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+            // The system's own words for what went wrong, without the file names it adds.
+            const std::string reason = std::make_error_code(std::errc::no_space_on_device).message();
+            EXPECT_NE(std::string(e.what()).find(" FAILED: " + reason + "\n\r"), std::string::npos) << e.what();
         }
         EXPECT_EQ(org.snapshotAll(), changed) << "rename " << failAt;
     }
@@ -218,6 +232,13 @@ TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
              dbf::createTable(t.setPath('Z'), dbf::TableDef{dbf::readFieldDefs(t.setPath('Z')), {}});
          },
          "B12345Z.dbf HOLDS NO SETTINGS RECORD"},
+        // (Last: the next set could not be written over the folder.)
+        {"a folder of the file's name",
+         [](RestoreTest& t) {
+             fs::remove(t.setPath('Q'));
+             fs::create_directory(t.setPath('Q'));
+         },
+         "THE FILE B12345Q.dbf IS NOT IN"},
     };
     for (const Case& c : cases) {
         RestoreTest::SetUp();
@@ -231,6 +252,7 @@ TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_EQ(org.snapshotAll(), before) << c.what;
+        EXPECT_FALSE(org.FromTo.active()) << c.what << ": the refused file is let go";
     }
 }
 
@@ -697,26 +719,31 @@ TEST_F(RestoreTest, FailedRawCopiesAreReportedAndLeaveNothingHalfDone) {
     const std::string deals = org.table("DEALINFO").filePath();
     spoil(deals, Spoil::Garbage);
     const auto before = Organization::folderBytes(org.dataFolder);
-    const auto asideFolders = [&] {
+    const auto asideFolders = [&](const std::string& root) {
         int n = 0;
-        for (const auto& e : fs::directory_iterator(org.backFolder)) n += e.is_directory();
+        for (const auto& e : fs::directory_iterator(root)) n += e.is_directory();
         return n;
     };
 
-    // Setting aside: the damaged deal file is the first raw copy, its index the second.
-    for (int copyFailAt : {1, 2}) {
-        SCOPED_TRACE("copy " + std::to_string(copyFailAt));
-        FailingCopy failing(0, copyFailAt);
-        try {
-            restore(kAllLetters, failing);
-            ADD_FAILURE() << "no error";
-        } catch (const backup::RestoreError& e) {
-            EXPECT_NE(std::string(e.what()).find("BEFORE THE RESTORE"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+    // Setting aside: the damaged deal file is the first raw copy, its index the second. The copies go
+    // to the backup folder, or to a folder outside the organization's drive folder.
+    for (const std::string& root : {org.backFolder, org.folder("Elsewhere")}) {
+        for (int copyFailAt : {1, 2}) {
+            SCOPED_TRACE(root + ", copy " + std::to_string(copyFailAt));
+            asideRoot = root;
+            FailingCopy failing(0, copyFailAt);
+            try {
+                restore(kAllLetters, failing);
+                ADD_FAILURE() << "no error";
+            } catch (const backup::RestoreError& e) {
+                EXPECT_NE(std::string(e.what()).find("BEFORE THE RESTORE"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+            EXPECT_EQ(asideFolders(root), 0);
         }
-        EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
-        EXPECT_EQ(asideFolders(), 0);
     }
+    asideRoot.clear();
 
     // The last rename (the settings table) failed: the tables are rolled back, and the copies made
     // for the restore are taken away with it.
@@ -728,7 +755,7 @@ TEST_F(RestoreTest, FailedRawCopiesAreReportedAndLeaveNothingHalfDone) {
         EXPECT_NE(std::string(e.what()).find("REPLACING FLAGNOTE FAILED"), std::string::npos) << e.what();
     }
     EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
-    EXPECT_EQ(asideFolders(), 0);
+    EXPECT_EQ(asideFolders(org.backFolder), 0);
 }
 
 // The rebuild cures a file that is missing or is no table, nothing else: a set file that does not fit
@@ -754,6 +781,12 @@ TEST_F(RestoreTest, WhatARebuildCannotCureIsRefusedBeforeAnythingChanges) {
          [&] {
              fs::remove(deals);
              fs::create_directory(deals);
+         },
+         "COULD NOT BE READ"},
+        {"a device in place of the table",
+         [&] {
+             fs::remove(deals);
+             fs::create_symlink("/dev/null", deals);
          },
          "COULD NOT BE READ"},
     };
@@ -791,6 +824,223 @@ TEST_F(RestoreTest, ADamagedSettingsTableWithoutFileZGetsAFreshRecord) {
     EXPECT_TRUE(flags.field("FLAG_1").asBoolean());
     EXPECT_TRUE(flags.field("BACK_DATE").isNull());
     flags.close();
+}
+
+// A live table with an edit or a new record not yet posted (a window left it so) is closed without
+// writing them: a restore that fails leaves every file as it was, without the unposted changes.
+TEST_F(RestoreTest, UnpostedChangesOfLiveTablesAreNotWritten) {
+    org.changeEverything();
+    dbf::Table& deals = org.table("DEALINFO");
+    dbf::Table& sites = org.table("SITEINFO");
+    deals.open();
+    deals.first();
+    deals.edit();
+    deals.field("MANF_FORM").setString("UNPOSTED");
+    sites.open();
+    sites.append();
+    sites.field("NAME").setString("UNPOSTED");
+    const auto before = Organization::folderBytes(org.dataFolder);
+    FailingRename failing(1);
+    EXPECT_THROW(restore(kAllLetters, failing), backup::RestoreError);
+    EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+    EXPECT_FALSE(deals.active());
+    EXPECT_FALSE(sites.active());
+}
+
+// A live table a window left filtered is restored whole and left without the filter; the settings
+// record kept from the live table (no file Z read) is kept even when the filter hides it.
+TEST_F(RestoreTest, FilteredLiveTablesAreRestoredWholeAndLeftUnfiltered) {
+    org.changeEverything();
+    const std::string kept = firstField(org.snapshot("FLAGNOTE"));
+    dbf::Table& flags = org.table("FLAGNOTE");
+    dbf::Table& deals = org.table("DEALINFO");
+    flags.setFilter("CHAR_LIC = 'NONE'");
+    deals.setFilter("MANF_FORM = 'NONE'");
+    flags.setFiltered(true);
+    deals.setFiltered(true);
+    restore("SDIRGCXLEWPQ", files);
+    EXPECT_FALSE(flags.filtered());
+    EXPECT_FALSE(deals.filtered());
+    EXPECT_EQ(org.snapshot("DEALINFO"), backedUp.at("DEALINFO"));
+    EXPECT_EQ(firstField(org.snapshot("FLAGNOTE")), kept);
+}
+
+// A settings table given an index by another program, its table object on that index: the restore
+// without file Z keeps its record, and the object keeps its choice of index.
+TEST_F(RestoreTest, TheSettingsRecordIsKeptWhateverIndexItsTableHas) {
+    org.changeEverything();
+    const std::string kept = firstField(org.snapshot("FLAGNOTE"));
+    dbf::Table& flags = org.table("FLAGNOTE");
+    flags.open();
+    flags.defineTags({{"CHAR_LIC", "CHAR_LIC"}});
+    flags.close();
+    flags.setIndexName("CHAR_LIC");
+    ASSERT_NO_THROW(restore("SDIRGCXLEWPQ", files));
+    EXPECT_EQ(flags.indexName(), "CHAR_LIC");
+    EXPECT_EQ(firstField(org.snapshot("FLAGNOTE")), kept);
+}
+
+// A set file changed after its check (another program wrote it meanwhile) is checked again as it is
+// read: another table's file, or an amount that would lose digits, is refused by name with every
+// table as it was, and the file is let go.
+TEST_F(RestoreTest, ASetFileChangedAfterItsCheckIsCheckedAgainAsItIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(RestoreTest&)> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"another table's file",
+         [](RestoreTest& t) { fs::copy_file(t.setPath('D'), t.setPath('G'), fs::copy_options::overwrite_existing); },
+         "B12345G.dbf HAS NO FIELD MANF_FORM"},
+        {"an amount that would lose digits", [](RestoreTest& t) { rewriteAmounts(t, 2, 2, 1.234567); },
+         "THE FIELD CHK_AMT HOLDS 1.234567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreTest::SetUp();
+        org.changeEverything();
+        checkAll(kAllLetters, org.backFolder);
+        c.change(*this);
+        const auto before = org.snapshotAll();
+        try {
+            apply(kAllLetters, files);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(org.snapshotAll(), before);
+        EXPECT_FALSE(org.FromTo.active());
+    }
+}
+
+// The spare table FromTo may be left open on another file by the window that used it last: the check
+// and the restore read each set file all the same.
+TEST_F(RestoreTest, TheSpareTableLeftOpenOnAnotherFileReadsEachSetFile) {
+    org.changeEverything();
+    org.attach(org.backFolder);
+    const auto leaveOpenOnFileZ = [&] {
+        org.FromTo.close();
+        org.FromTo.setTableName(backup::setFileName(kLicence, 'Z'));
+        org.FromTo.open();
+    };
+    leaveOpenOnFileZ();
+    EXPECT_EQ(backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'D'),
+                                   org.table(backup::setFile('D').table))
+                  .records,
+              static_cast<std::int64_t>(backedUp.at("DISTINFO").size()));
+    checkAll(kAllLetters, org.backFolder);
+    leaveOpenOnFileZ();
+    ASSERT_NO_THROW(apply(kAllLetters, files));
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+}
+
+// A table that was empty when it was backed up is empty again after the restore: a set file without
+// records is no fault (but for the settings file).
+TEST_F(RestoreTest, AnEmptySetFileEmptiesItsTable) {
+    dbf::createTable(setPath('Q'), dbf::TableDef{dbf::readFieldDefs(setPath('Q')), {}});
+    org.changeEverything();
+    org.attach(org.backFolder);
+    EXPECT_EQ(backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'Q'), org.table("QUICKCAT"))
+                  .records,
+              0);
+    restore(kAllLetters, files);
+    EXPECT_TRUE(org.snapshot("QUICKCAT").empty());
+    EXPECT_EQ(org.snapshot("PREV_PAY"), backedUp.at("PREV_PAY"));
+}
+
+// A live table the program does not declare has no declared fields to fall back on: its missing file
+// is told, not guessed at.
+TEST_F(RestoreTest, AMissingLiveTableThatIsNotDeclaredIsTold) {
+    dbf::Table foreign;
+    foreign.setAliases(org.aliases);
+    foreign.setDatabaseName("TAVRINO");
+    foreign.setTableName("NOTOURS.dbf");
+    org.attach(org.backFolder);
+    try {
+        backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'Q'), foreign);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("YOUR TABLE NOTOURS.dbf COULD NOT BE READ"), std::string::npos) << e.what();
+    }
+}
+
+// With the data folder itself gone nothing is built in its place: the restore stops, naming the table.
+TEST_F(RestoreTest, AGoneDataFolderIsNotBuiltAgain) {
+    fs::remove_all(org.dataFolder);
+    try {
+        restore(kAllLetters, files);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("COULD NOT BE READ"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(org.dataFolder));
+}
+
+// A live table another program has open is neither damaged nor written over. Held for itself alone,
+// the check cannot read it and says so; shared, the check reads its fields (it only reads), and the
+// restore, which needs the table to itself, stops before changing anything.
+TEST_F(RestoreTest, ALiveTableAnotherProgramHasOpenIsNotWrittenOver) {
+    org.changeEverything();
+    const auto before = Organization::folderBytes(org.dataFolder);
+    const std::string deals = org.table("DEALINFO").filePath();
+    for (bool exclusive : {true, false}) {
+        SCOPED_TRACE(exclusive ? "held for itself" : "shared");
+        dbf::Table other;
+        other.setDatabaseName(org.dataFolder);
+        other.setTableName(fs::path(deals).filename().string());
+        other.setExclusive(exclusive);
+        other.open();
+        org.attach(org.backFolder);
+        if (exclusive) {
+            try {
+                backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'R'), org.table("DEALINFO"));
+                ADD_FAILURE() << "no error";
+            } catch (const backup::RestoreError& e) {
+                EXPECT_NE(std::string(e.what()).find("COULD NOT BE READ"), std::string::npos) << e.what();
+            }
+        } else {
+            EXPECT_EQ(backup::checkSetFile(org.FromTo, org.backFolder, backup::setFileName(kLicence, 'R'),
+                                           org.table("DEALINFO"))
+                          .records,
+                      static_cast<std::int64_t>(backedUp.at("DEALINFO").size()));
+        }
+        try {
+            apply(kAllLetters, files);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("YOUR TABLE DEALINFO COULD NOT BE OPENED"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+        }
+        other.close();
+        EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+    }
+}
+
+// What a restore in the same second left under the work folder's name and could not clear (a file of
+// that name; the folder, with a folder where a new table goes) is cleared first: the restore
+// completes, and nothing of it is left.
+TEST_F(RestoreTest, WhatIsLeftUnderTheWorkFolderNameIsClearedFirst) {
+    const std::string settingsFile = fs::path(org.table("FLAGNOTE").filePath()).filename().string();
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"a file of that name", [&] { std::ofstream(workFolder(), std::ios::binary) << "left"; }},
+        {"a folder where the settings table goes",
+         [&] { fs::create_directories(paths::join(workFolder(), settingsFile)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreTest::SetUp();
+        org.changeEverything();
+        c.leave();
+        ASSERT_NO_THROW(restore(kAllLetters, files));
+        EXPECT_FALSE(fs::exists(workFolder()));
+        expectSameExceptSettings(backedUp, org.snapshotAll());
+    }
 }
 
 }  // namespace

@@ -318,6 +318,11 @@ TEST(EntryFields, ATypedDateReadsOnlyWhenMonthDayAndYearAreAllThere) {
     } cases[] = {
         {"04/05/23", day(4, 5, 2023)},
         {"4 /5 /23", day(4, 5, 2023)},
+        {"4_/5_/23__", day(4, 5, 2023)},  // the mask's places left untyped
+        {"012/05/24", std::nullopt},      // a month or a day of three digits, though its number is one
+        {"04/012/24", std::nullopt},
+        {"4a/05/24", std::nullopt},  // only digits
+        {"4./05/24", std::nullopt},
         {"12/31/2024", day(12, 31, 2024)},
         {"01/05/80", day(1, 5, 2080)},
         {"01/05/81", day(1, 5, 1981)},
@@ -337,6 +342,9 @@ TEST(EntryFields, ATypedDateReadsOnlyWhenMonthDayAndYearAreAllThere) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(finance::readTypedFinDate(c.typed), c.read) << c.typed;
+    // A date is shown back in full; no date shows nothing.
+    EXPECT_EQ(finance::typedDateText(day(4, 5, 2023)), "04/05/2023");
+    EXPECT_EQ(finance::typedDateText(Date()), "");
 }
 
 TEST(EntryFields, TheSiteIsCompletedToThreeCharacters) {

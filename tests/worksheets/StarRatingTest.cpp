@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <sstream>
 
 #include "reportframe/ReportPageFrame.h"
@@ -409,6 +410,19 @@ TEST_F(StarRatingWindows, AFetchGroupsTheMonthsItemsAndChecksThem) {
     // Closed without Save: only the saved rows come back.
     worksheet("2023", [&](TGCBrate2Frm& w) {
         EXPECT_EQ(row(w, 6), "12/2023 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.0");
+    });
+}
+
+// A month without a saved Form G1 reads no LG100C item: only that is told, even when the items table
+// cannot be opened.
+TEST_F(StarRatingWindows, AMonthWithoutAFormG1ReadsNoItem) {
+    addSaved(Date::fromYmd(2023, 10, 31), "5000", "1000");
+    ASSERT_TRUE(std::filesystem::remove(dm->Report_C.filePath()));
+    worksheet("2023", [&](TGCBrate2Frm& w) {
+        host.expectMessage("NO FORM-G1 FOUND FOR 11/2023");
+        w.MDblClick(5);
+        EXPECT_EQ(row(w, 5), "11/2023 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.0");
+        EXPECT_FALSE(w.saveMark(5));
     });
 }
 

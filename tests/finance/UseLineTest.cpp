@@ -39,7 +39,8 @@ TEST(UseLineRegister, EveryChoiceIsAKnownAcceptedCode) {
 TEST(UseLineRegister, RefusedAndAllocatableCodes) {
     for (const char* code : {"41", "42", "13", "19", "20", "16", " N", " P", " Z", " O", "O1", "1O", "OO"})
         EXPECT_TRUE(isRefusedUseLine(code)) << code;
-    for (const char* code : {" M", " L", "90", "0A", "14", "XY"}) EXPECT_FALSE(isRefusedUseLine(code)) << code;
+    // Only the letters after M have no line: a sign after Z in the alphabet's order is no letter.
+    for (const char* code : {" M", " L", "90", "0A", "14", "XY", " ["}) EXPECT_FALSE(isRefusedUseLine(code)) << code;
     std::vector<std::string> allocatable;
     for (const UseLineCode& c : useLineRegister())
         if (isAllocatableUseLine(c.code)) allocatable.push_back(c.code);

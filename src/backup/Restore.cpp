@@ -461,12 +461,13 @@ private:
 
 SetFileCheck checkSetFile(dbf::Table& fromTo, const std::string& folder, const std::string& fileName,
                           dbf::Table& live, bool needsRecord) {
-    const std::optional<std::string> path = paths::findFile(folder, fileName);
-    if (!path || !paths::fileExists(*path))
+    // (Nothing found is an empty path, which no file has.)
+    const std::string path = paths::findFile(folder, fileName).value_or(std::string());
+    if (!paths::fileExists(path))
         throw RestoreError(fileName, "THE FILE " + fileName + " IS NOT IN " + folder + ".");
     std::vector<dbf::FieldDef> fileDefs;
     try {
-        fileDefs = dbf::readFieldDefs(*path);
+        fileDefs = dbf::readFieldDefs(path);
     } catch (const std::exception& e) {
         throw RestoreError(fileName, "THE FILE " + fileName + " IS NOT A READABLE DBASE FILE: " + describe(e));
     }
@@ -480,7 +481,7 @@ SetFileCheck checkSetFile(dbf::Table& fromTo, const std::string& folder, const s
     SetFileCheck check;
     try {
         fromTo.close();
-        fromTo.setTableName(baseName(*path));
+        fromTo.setTableName(baseName(path));
         fromTo.openWithoutIndex();
         // A file that holds fewer records than its header counts has lost some: it is not restored.
         if (const auto mismatch = fromTo.recordCountMismatch(); mismatch && mismatch->inFile < mismatch->inHeader)

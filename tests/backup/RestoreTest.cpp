@@ -8,11 +8,15 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "Fixture.h"
 #include "data/Schemas.h"
 #include "data/SettingsFolders.h"
+#include "platform/dbf/IndexChecks.h"
+#include "platform/dbf/Journal.h"
+#include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
 #include "backup/BackupSet.h"
 #include "backup/Restore.h"
@@ -138,9 +142,12 @@ TEST_F(RestoreTest, RoundTripGivesBackTheBackedUpStateOfEveryTable) {
     EXPECT_EQ(flags.field("BACK_DIR").asString(), data::settingsFolderText(org.backFolder, paths::driveRoot()).value());
     EXPECT_EQ(flags.recordCount(), 1);
     flags.close();
-    // The indexes were rebuilt with the records: a key search finds a restored deal.
+    // The indexes were rebuilt with the records and closed cleanly with them: a restored table opens
+    // without a check of its index against every record.
     dbf::Table& deals = org.table("DEALINFO");
+    const std::uint64_t fullChecks = dbf::indexChecks().full;
     deals.open();
+    EXPECT_EQ(dbf::indexChecks().full, fullChecks);
     EXPECT_EQ(deals.recordCount(), static_cast<std::int64_t>(backedUp.at("DEALINFO").size()));
     deals.close();
 }
@@ -1041,6 +1048,128 @@ TEST_F(RestoreTest, WhatIsLeftUnderTheWorkFolderNameIsClearedFirst) {
         EXPECT_FALSE(fs::exists(workFolder()));
         expectSameExceptSettings(backedUp, org.snapshotAll());
     }
+}
+
+// A live table whose index file is gone, left open without it (as the index repair opens it), is
+// closed and opened again for its tags: it is restored with the index it is declared with.
+TEST_F(RestoreTest, ALiveTableLeftOpenWithoutItsIndexIsRestoredWithIt) {
+    org.changeEverything();
+    dbf::Table& deals = org.table("DEALINFO");
+    const auto tagNames = [&] {
+        std::vector<std::string> names;
+        for (const dbf::TagDef& tag : deals.tags()) names.push_back(tag.name);
+        return names;
+    };
+    deals.open();
+    const std::vector<std::string> tags = tagNames();
+    deals.close();
+    ASSERT_FALSE(tags.empty());
+    fs::remove(fs::path(deals.filePath()).replace_extension(".mdx"));
+    deals.openWithoutIndex();
+    restore(kAllLetters, files);
+    deals.open();
+    EXPECT_EQ(tagNames(), tags);
+    deals.close();
+    expectSameExceptSettings(backedUp, org.snapshotAll());
+}
+
+// Every change of a file under `folder` passes here: `refuse` decides, from the change and the changes
+// before it, whether the disk fails it (files::Error, as a full or failing disk); `flushed` and
+// `renamedUnforced` tell which files were renamed away with writes not yet forced to the disk.
+class WatchedDisk : public files::Gate {
+public:
+    WatchedDisk(std::string folder, std::function<bool(const files::Change&)> refuse = {})
+        : folder_(std::move(folder)), refuse_(std::move(refuse)) {
+        files::addGate(this);
+    }
+    ~WatchedDisk() override { files::removeGate(this); }
+    void before(const files::Change& c) override {
+        if (c.path.rfind(folder_, 0) != 0) return;
+        if (refuse_ && refuse_(c)) throw files::Error(c.path, "Writing " + c.path + " failed: the disk failed");
+        if (c.kind == files::ChangeKind::Write || c.kind == files::ChangeKind::Truncate) unforced_.insert(c.path);
+        if (c.kind == files::ChangeKind::Rename && c.from && unforced_.count(*c.from))
+            renamedUnforced.push_back(*c.from);
+    }
+    void flushing(const std::string& path) override { unforced_.erase(path); }
+    std::vector<std::string> renamedUnforced;
+
+private:
+    std::string folder_;
+    std::function<bool(const files::Change&)> refuse_;
+    std::set<std::string> unforced_;
+};
+
+// Each new table is forced to the disk, every byte of it, before it is renamed over the live one: a
+// power cut after the restore cannot leave a table the system had not yet written.
+TEST_F(RestoreTest, EveryNewTableIsOnTheDiskBeforeItReplacesTheLiveOne) {
+    org.changeEverything();
+    for (const std::string letters : {kAllLetters, std::string("SDIRGCXLEWPQ")}) {
+        SCOPED_TRACE(letters);
+        WatchedDisk disk(org.dataFolder);
+        restore(letters, files);
+        EXPECT_EQ(disk.renamedUnforced, std::vector<std::string>());
+    }
+}
+
+// A new table that cannot be written stops the restore with every table as it was, and the live
+// settings table it was being copied from (no file Z read) is let go.
+TEST_F(RestoreTest, ANewTableThatCannotBeWrittenChangesNothing) {
+    org.changeEverything();
+    const std::string settingsFile = fs::path(org.table("FLAGNOTE").filePath()).filename().string();
+    const std::string newSettings = paths::join(workFolder(), settingsFile);
+    const auto before = Organization::folderBytes(org.dataFolder);
+    WatchedDisk disk(org.dataFolder, [&](const files::Change& c) {
+        return c.kind == files::ChangeKind::Write && c.path == newSettings;
+    });
+    try {
+        restore("SDIRGCXLEWPQ", files);
+        ADD_FAILURE() << "no error";
+    } catch (const backup::RestoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("READING " + settingsFile + " INTO FLAGNOTE FAILED"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("NOTHING WAS CHANGED"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+    EXPECT_FALSE(org.table("FLAGNOTE").active());
+    EXPECT_FALSE(fs::exists(workFolder()));
+}
+
+// A disk that goes bad in the middle of the swap refuses the rollback too: the person is told that the
+// tables are not yet as they were and where the copies are, never that nothing changed; the work
+// folder goes now, and the next start puts every table back.
+TEST_F(RestoreTest, ARollBackThatCannotBeMadeIsToldAndMadeAtTheNextStart) {
+    org.changeEverything();
+    const auto before = Organization::folderBytes(org.dataFolder);
+    const std::string dataFolder = fs::path(org.dataFolder).parent_path().string();
+    std::string aside;
+    {
+        int renames = 0;
+        bool bad = false;
+        WatchedDisk disk(org.dataFolder, [&](const files::Change& c) {
+            if (c.kind == files::ChangeKind::Rename && fs::path(c.path).parent_path().string() == dataFolder)
+                bad = bad || ++renames == 2;
+            return bad;
+        });
+        try {
+            restore(kAllLetters, files);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("YOUR TABLES COULD NOT BE PUT BACK AS THEY WERE YET: THE PROGRAM PUTS THEM BACK WHEN "
+                                "IT NEXT STARTS."),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(text.find("NOTHING WAS CHANGED"), std::string::npos) << text;
+            const std::string copies = "COPIES OF ALL YOUR TABLES AS THEY WERE BEFORE THE RESTORE ARE IN ";
+            const std::size_t at = text.find(copies);
+            ASSERT_NE(at, std::string::npos) << text;
+            aside = text.substr(at + copies.size(), text.size() - at - copies.size() - 1);
+        }
+        EXPECT_TRUE(fs::is_directory(aside)) << aside;
+        EXPECT_FALSE(fs::exists(workFolder()));
+    }
+    EXPECT_EQ(dbf::journal::recover(org.dataFolder, kLicence).outcome, dbf::journal::Recovery::Outcome::Undone);
+    EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
 }
 
 }  // namespace

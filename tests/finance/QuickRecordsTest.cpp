@@ -161,6 +161,10 @@ TEST_F(ImportWrite, AllRecordsAreWrittenAndFoundOnFileAfterwards) {
     EXPECT_TRUE(recordOnFile(dm->CheckInfo, batch[0]));
     EXPECT_TRUE(dm->CheckInfo.filtered());
     dm->CheckInfo.setFiltered(false);
+    // Found with the register closed, which is left closed.
+    dm->CheckInfo.close();
+    EXPECT_TRUE(recordOnFile(dm->CheckInfo, batch[0]));
+    EXPECT_FALSE(dm->CheckInfo.active());
 }
 
 TEST_F(ImportWrite, AFailureHalfWayLeavesTheTableAsItWas) {

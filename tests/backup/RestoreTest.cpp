@@ -543,6 +543,8 @@ TEST_F(RestoreTest, EveryNumberOfASetFileMustFitTheDecimalsOfItsLiveField) {
          "-1.234567", false,
          ", THE FIELD CHK_AMT HOLDS -1.234567, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
          "DECIMALS)."},
+        {"exponent form of two digits that fits", {"CHK_AMT", FieldType::Float, 17, 6}, true, "12345000000E-10", true,
+         "1.2345"},
         {"exponent form beyond four decimals", {"CHK_AMT", FieldType::Float, 17, 6}, true, "1E-7", false,
          ", THE FIELD CHK_AMT HOLDS 1E-7, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
          "DECIMALS)."},

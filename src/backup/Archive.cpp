@@ -271,6 +271,14 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
             } catch (const std::exception& back) {
                 lost = "\n\rTHE ARCHIVE FILE AS IT WAS COULD NOT BE PUT BACK (" + describeError(back) + ")" +
                        (found ? "; IT IS KEPT AS " + keptPath + "." : ".");
+                // The copy is then the only one of the records the archive file held: the rollback of
+                // the run must not take it away.
+                if (found) {
+                    try {
+                        keepOnUndo(unit, dataFolder, keptPath);
+                    } catch (...) {
+                    }
+                }
             }
         } else if (found) {
             removeQuietly(files, keptPath);

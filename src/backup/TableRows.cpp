@@ -108,13 +108,25 @@ std::string licenceOf(const dbf::Table& live) {
     return fs::path(live.filePath()).parent_path().filename().string();
 }
 
-void removeOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path) {
+namespace {
+
+// Whether `path` lies in the organization's drive folder (the parent of `dataFolder`).
+bool inDriveFolder(const std::string& dataFolder, const std::string& path) {
     std::error_code ec;
     fs::path folder = fs::absolute(fs::path(dataFolder), ec).lexically_normal();
     if (folder.filename().empty()) folder = folder.parent_path();
     const fs::path rel = fs::absolute(fs::path(path), ec).lexically_normal().lexically_relative(folder.parent_path());
-    if (rel.empty() || *rel.begin() == "..") return;
-    unit.removeOnUndo(path);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+void removeOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path) {
+    if (inDriveFolder(dataFolder, path)) unit.removeOnUndo(path);
+}
+
+void keepOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path) {
+    if (inDriveFolder(dataFolder, path)) unit.keepOnUndo(path);
 }
 
 std::string notPutBackYet(const std::string& table) {

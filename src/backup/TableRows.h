@@ -50,6 +50,8 @@ std::string licenceOf(const dbf::Table& live);
 // lies in the organization's drive folder (the data folder's parent); one made elsewhere (another drive
 // chosen for an archive) is not the journal's to take away.
 void removeOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path);
+// A file named so that the unit keeps after all (`unit.keepOnUndo`), likewise.
+void keepOnUndo(dbf::journal::Unit& unit, const std::string& dataFolder, const std::string& path);
 
 // What the person reads when a change to a live table failed and the table could not be put back at
 // once: the journal stays, and the next start puts the table back.

@@ -607,6 +607,38 @@ TEST_F(ArchiveTest, AStopWhileAddingToAnArchiveLeavesOnlyTheArchiveFile) {
     EXPECT_GT(tried, 5);
 }
 
+// A new archive file that does not read back in its place, and the archive file as it was that
+// cannot be put back either: the person is told where that file is kept, and it is there, in the
+// archive folder anywhere or beside the data folder (where the run's unit takes away what it made).
+TEST_F(ArchiveTest, AnArchiveFileThatCannotBePutBackIsKeptWhereTheMessageSays) {
+    struct Failing : backup::FileSystem {
+        void rename(const std::string& from, const std::string& to) override {
+            if (from.find(".old.dbf") != std::string::npos)
+                throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::io_error));
+            backup::FileSystem::rename(from, to);
+            if (from.find(".new.dbf") != std::string::npos) fs::resize_file(to, fs::file_size(to) - 10);
+        }
+    } failing;
+    for (const std::string where : {"Archives", "ZIRIVIRO/Archives"}) {
+        SCOPED_TRACE(where);
+        archives = attached(f, where);
+        dbf::Table& deals = f.org.table("DEALINFO");
+        deals.open();
+        const backup::Selection chosen = oldDealsOneArchived(deals, files);
+        const std::string before = Organization::folderBytes(archives).at("A12345R.dbf");
+        const std::string kept = archives + "A12345R.old.dbf";
+        try {
+            backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, failing);
+            ADD_FAILURE() << "a damaged archive was kept";
+        } catch (const backup::ArchiveError& e) {
+            EXPECT_NE(std::string(e.what()).find("IT IS KEPT AS " + kept + "."), std::string::npos) << e.what();
+        }
+        deals.close();
+        ASSERT_TRUE(fs::exists(kept));
+        EXPECT_EQ(Organization::folderBytes(archives).at("A12345R.old.dbf"), before);
+    }
+}
+
 // A folder (not a file) under the archive file's name: told as such, and the folder left alone.
 TEST_F(ArchiveTest, AFolderUnderTheArchivesNameIsTold) {
     fs::create_directory(archives + "A12345R.dbf");

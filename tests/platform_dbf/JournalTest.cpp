@@ -1179,6 +1179,43 @@ TEST_F(Journal, AUnitInsideAnotherJoinsIt) {
     EXPECT_EQ(test::differences(before, test::snapshot(folder)), "");
 }
 
+// A work file the save named for removal and then keeps after all (it holds what the person must
+// still have): the rollback, in the program or at the start after a crash, leaves it and takes the
+// other work files away.
+TEST_F(Journal, AWorkFileKeptAfterAllStaysWhenTheSaveIsUndone) {
+    const std::string work = dir.path() + "/BackUp12345";
+    fs::create_directories(work);
+    const std::string made = work + "/A12345R.new.dbf", kept = work + "/A12345R.old.dbf";
+    const auto change = [&] {
+        dbf::journal::Unit part(folder, kOwner, "THE ARCHIVE");
+        part.removeOnUndo(made);
+        part.removeOnUndo(kept);
+        std::ofstream(made) << "new";
+        std::ofstream(kept) << "old";
+        part.keepOnUndo(kept);
+        setDeal("BOX", "L1");
+        part.commit();
+    };
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE ARCHIVE");
+        change();
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::exists(kept));
+
+    int changes = 0;
+    {
+        dbf::journal::Unit unit(folder, kOwner, "THE ARCHIVE");
+        changes = test::changesMadeBy(folder, change);
+    }
+    fs::remove(kept);
+    crashIn(changes, {}, change);  // the program stops before the last change of the deal
+    ASSERT_TRUE(fs::exists(journalPath()));
+    EXPECT_EQ(dbf::journal::recover(folder, kOwner).outcome, Recovery::Outcome::Undone);
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::exists(kept));
+}
+
 TEST_F(Journal, AWorkFolderOfAnUndoneSaveIsRemoved) {
     const std::string work = dir.path() + "/BackUp12345/work";
     {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -44,6 +45,7 @@ enum Type : char {
     Whole = 'W',   // the whole file as it was just before it was replaced, renamed or removed
     Absent = 'N',  // there was no such file before the save
     Undo = 'D',    // a work file or folder of the save, relative to the folder's parent: removed
+    Keep = 'K',    // a work path an Undo named that the save keeps after all: not removed
 };
 
 std::uint64_t checksum(const char* p, std::size_t n, std::uint64_t h = 14695981039346656037ULL) {
@@ -305,13 +307,8 @@ public:
         }
     }
 
-    void addUndo(const std::string& path) {
-        const fs::path parent = fs::path(folderNorm_).parent_path();
-        const fs::path rel = fs::path(normal(path)).lexically_relative(parent);
-        if (rel.empty() || !safeName(rel.string(), false))
-            throw Error(ErrorKind::Io, path, "The work file " + path + " lies outside the organization's drive folder.");
-        append({Undo, rel.string(), 0, {}});
-    }
+    void addUndo(const std::string& path) { append({Undo, workName(path), 0, {}}); }
+    void addKeep(const std::string& path) { append({Keep, workName(path), 0, {}}); }
 
     // The changed files to the disk, then the journal removed: the save is made. The files written
     // in place are forced here; a file the save made (a table's new file) was forced as it was made,
@@ -333,6 +330,14 @@ public:
     void closeFile() { file_.close(); }
 
 private:
+    // A work path of the save as the journal names it: relative to the folder's parent.
+    std::string workName(const std::string& path) const {
+        const fs::path parent = fs::path(folderNorm_).parent_path();
+        const fs::path rel = fs::path(normal(path)).lexically_relative(parent);
+        if (rel.empty() || !safeName(rel.string(), false))
+            throw Error(ErrorKind::Io, path, "The work file " + path + " lies outside the organization's drive folder.");
+        return rel.string();
+    }
     std::optional<std::string> nameOf(const std::string& path) {
         const auto hit = names_.find(path);
         if (hit != names_.end()) return hit->second;
@@ -619,9 +624,10 @@ std::optional<std::string> parse(const std::string& bytes, Parsed& out) {
         e.number = get64(p + q);
         q += 8;
         e.bytes.assign(p + q, payloadEnd - q);
-        if (e.type != Track && e.type != Before && e.type != Whole && e.type != Absent && e.type != Undo)
+        if (e.type != Track && e.type != Before && e.type != Whole && e.type != Absent && e.type != Undo &&
+            e.type != Keep)
             return "IT IS DAMAGED.";
-        if (!safeName(e.name, e.type != Undo)) return "IT NAMES A FILE OUTSIDE THE ORGANIZATION'S FOLDER (" + e.name + ").";
+        if (!safeName(e.name, e.type != Undo && e.type != Keep)) return "IT NAMES A FILE OUTSIDE THE ORGANIZATION'S FOLDER (" + e.name + ").";
         out.entries.push_back(std::move(e));
         at = payloadEnd + 8;
     }
@@ -684,7 +690,7 @@ std::optional<std::string> unwritable(const std::string& folder, const std::map<
 std::map<std::string, Plan> plansOf(const Parsed& j) {
     std::map<std::string, Plan> plans;
     for (const Entry& e : j.entries) {
-        if (e.type == Undo) continue;
+        if (e.type == Undo || e.type == Keep) continue;
         Plan& p = plans[e.name];
         switch (e.type) {
         case Track: p.size = e.number; break;
@@ -745,8 +751,11 @@ void apply(const std::string& folder, const Parsed& j, const std::map<std::strin
         if (wrote) f.sync();
     }
     const fs::path parent = fs::path(normal(folder)).parent_path();
+    std::set<std::string> kept;
+    for (const Entry& e : j.entries)
+        if (e.type == Keep) kept.insert(e.name);
     for (const Entry& e : j.entries) {
-        if (e.type != Undo) continue;
+        if (e.type != Undo || kept.count(e.name)) continue;
         std::error_code ec;
         fs::remove_all(parent / io::nativePath(e.name), ec);
     }
@@ -867,6 +876,10 @@ bool Unit::rollBack() noexcept {
 
 void Unit::removeOnUndo(const std::string& path) {
     if (g_active) g_active->addUndo(path);
+}
+
+void Unit::keepOnUndo(const std::string& path) {
+    if (g_active) g_active->addKeep(path);
 }
 
 bool open() { return g_active != nullptr; }

@@ -60,6 +60,9 @@ public:
     // A file or folder this save makes outside the tables (a work folder, an archive): removed when
     // the unit is rolled back, now or at the next start after a crash. Within the folder's parent.
     void removeOnUndo(const std::string& path);
+    // A work file removeOnUndo named that the save keeps after all (it holds what the person must still
+    // have): it stays when the unit is rolled back, now or at the next start.
+    void keepOnUndo(const std::string& path);
 
 private:
     bool outer_ = false;

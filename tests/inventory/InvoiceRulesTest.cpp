@@ -73,6 +73,8 @@ TEST(InvoiceTexts, TypedDatesWithTwoOrFourDigitYears) {
         {"03/007/25", std::nullopt},             {"03/07/25/1", std::nullopt},
         {"03/07/202", std::nullopt},             {"03-07-25", std::nullopt},
         {"", std::nullopt},
+        // more parts than three are no date, however many are typed
+        {"1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17/18/19/20/21/22/23/24/25/26/27/28/29/30", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -61,12 +61,13 @@ std::optional<std::string> familyBoxWarning(int code) {
 }
 
 std::optional<std::string> playedInWarning(int code) {
-    const auto type = data::decodeDealGameType(code);
-    if (!type) return std::nullopt;
+    const std::optional<data::DealGameType> decoded = data::decodeDealGameType(code);
+    if (!decoded) return std::nullopt;
+    const data::DealGameType& type = decoded.value();
     // Named for the ticket families' move and return codes only; the box is hidden for every move
     // and return record in any case.
-    const bool ticketFamily = type->family != GameFamily::SportsBoards && type->family != GameFamily::RaffleBoards;
-    switch (type->state) {
+    const bool ticketFamily = type.family != GameFamily::SportsBoards && type.family != GameFamily::RaffleBoards;
+    switch (type.state) {
         case DealState::Move:
             if (ticketFamily) return "THIS IS THE RECORD OF A MOVED GAME.\n\r\rCLICK 'OK' TO CONTINUE.";
             break;

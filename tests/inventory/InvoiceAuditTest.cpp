@@ -132,6 +132,9 @@ protected:
 };
 
 TEST_F(InvoiceAudit, MatchingDealsAreTotalledAndPrintedByGameAndCost) {
+    // The games are read whatever filter the game list left on their table (here: no pull-tab of 1.00).
+    dm->GameInfo.setFilter("Game_Type = 1 and Price_Play = 1.00");
+    dm->GameInfo.setFiltered(true);
     audit("0012", "INV77", [&](TCompDealsFrm& a) {
         EXPECT_EQ(shown(a.SumCount), "8");
         EXPECT_EQ(shown(a.SumRecProd), "80.00");

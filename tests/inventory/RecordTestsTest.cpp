@@ -39,6 +39,7 @@ protected:
         std::vector<std::string> messages;
         std::vector<bool> asked;
         int stopAfter = -1;  // the continue question answered Cancel after this many problems
+        int steps = 0;       // the progress bar's steps
     };
     inventory::RecordTestCalls calls(Told& told) {
         return {[&told](const std::string& m, bool ask) {
@@ -46,7 +47,7 @@ protected:
                     told.asked.push_back(ask);
                     return static_cast<int>(told.messages.size()) != told.stopAfter;
                 },
-                [] {}};
+                [&told] { ++told.steps; }};
     }
 };
 
@@ -64,6 +65,7 @@ TEST_F(RecordTests, CheckNumbersOfInvoicesMustBeInvoiceChecksOfTheRegister) {
                                  "PLEASE NOTE THE CHECK #103 IN AN INVOICE\n\rIS NOT USE/LINE ' A' NOR 'AA'.",
                                  "PLEASE NOTE THE CHECK #104 IN AN INVOICE\n\rIS NOT IN THE CHECK REGISTER."}));
     EXPECT_EQ(told.asked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(told.steps, 7);  // one for each invoice of the period
 
     Told stopped;
     stopped.stopAfter = 1;
@@ -86,22 +88,36 @@ TEST_F(RecordTests, InvoiceChecksMustEqualTheInvoicesTheyPaid) {
     invoice(kFrom, "204", "40");
     check(kFrom.addDays(3), "205", "40", "10");   // not an invoice check
     check(kFrom.addDays(-1), "206", " A", "10");  // before the start
+    // Paying an invoice 120 days earlier: matched and exactly paid; 121 days earlier: not found.
+    check(kFrom.addDays(4), "207", " A", "25");
+    invoice(kFrom.addDays(-120), "207", "25");
+    check(kFrom.addDays(4), "208", " A", "25");
+    invoice(kFrom.addDays(-121), "208", "25");
+    // The test opens the tables it reads.
+    dm->CheckInfo.close();
+    dm->Inv_Info.close();
 
     Told told;
-    EXPECT_EQ(inventory::testCheckAmounts(dm->CheckInfo, dm->Inv_Info, kFrom, calls(told)), 3);
+    EXPECT_EQ(inventory::testCheckAmounts(dm->CheckInfo, dm->Inv_Info, kFrom, calls(told)), 4);
     EXPECT_EQ(told.messages, (std::vector<std::string>{
                                  "PLEASE NOTE CHECK #201\n\rTHAT IS DATED 03/01/2024\n\rIS MORE THAN INVOICES BY $50.00",
                                  "PLEASE NOTE CHECK #202\n\rTHAT IS DATED 03/02/2024\n\rIS LESS THAN INVOICES BY $0.01",
-                                 "PLEASE NOTE NO INVOICE IS MARKED AS PAID\n\rBY CHECK #203\n\r\rCLICK 'OK' TO CONTINUE."}));
-    EXPECT_EQ(told.asked, (std::vector<bool>{true, true, false}));
+                                 "PLEASE NOTE NO INVOICE IS MARKED AS PAID\n\rBY CHECK #203\n\r\rCLICK 'OK' TO CONTINUE.",
+                                 "PLEASE NOTE NO INVOICE IS MARKED AS PAID\n\rBY CHECK #208\n\r\rCLICK 'OK' TO CONTINUE."}));
+    EXPECT_EQ(told.asked, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(told.steps, 6);  // one for each invoice check of the period
 }
 
 // Both tests tell their problems in date order (the invoices' in the first, the checks' in the
-// second), whatever order the tables were left in by the window used before.
+// second), whatever order and filter the tables were left in by the window used before.
 TEST_F(RecordTests, ProblemsAreToldInDateOrder) {
     invoice(kFrom.addDays(5), "104");  // numbered first, dated last
     invoice(kFrom.addDays(2), "105");
     dm->Inv_Info.setIndexName("INVOICE");
+    dm->mTestType = 1;  // the invoices paid by check 0, the checks before the start
+    dm->mCheckNum = 0;
+    dm->mToDate = kFrom;
+    dm->Inv_Info.setFiltered(true);
     Told numbers;
     inventory::testInvoiceCheckNumbers(dm->Inv_Info, dm->CheckInfo, kFrom, calls(numbers));
     EXPECT_EQ(numbers.messages, (std::vector<std::string>{
@@ -111,6 +127,7 @@ TEST_F(RecordTests, ProblemsAreToldInDateOrder) {
     check(kFrom.addDays(5), "201", " A", "10");  // numbered first, dated last
     check(kFrom.addDays(2), "202", " A", "10");
     dm->CheckInfo.setIndexName("CHK_NUM");
+    dm->CheckInfo.setFiltered(true);
     Told amounts;
     inventory::testCheckAmounts(dm->CheckInfo, dm->Inv_Info, kFrom, calls(amounts));
     ASSERT_EQ(amounts.messages.size(), 2u);
@@ -121,6 +138,7 @@ TEST_F(RecordTests, ProblemsAreToldInDateOrder) {
 TEST(RecordTestStart, FirstOfTheMonthFiftyDaysBack) {
     EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 3, 15)), Date::fromYmd(2024, 1, 1));
     EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 2, 19)), Date::fromYmd(2023, 12, 1));
+    EXPECT_EQ(inventory::recordTestStart(Date::fromYmd(2024, 4, 20)), Date::fromYmd(2024, 3, 1));  // 03/01 is 50 days back
 }
 
 // Both windows from the menu: the first ends with the complete message only when it found nothing,

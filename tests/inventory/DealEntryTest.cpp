@@ -40,6 +40,7 @@ TEST_F(DealEntryRules, InvoiceIsFoundAmongEveryRecordOfItsNumber) {
     addInvoice("0034", "A100", "03/05/2024", "003");
     addInvoice("0056", "A100", "03/09/2024", "002");
     addInvoice("0012", "A1000", "03/02/2024", "001");
+    addInvoice("0012", "", "03/03/2024", "004");  // a record stored without a number
     struct Case {
         const char* dist;
         const char* number;
@@ -53,7 +54,8 @@ TEST_F(DealEntryRules, InvoiceIsFoundAmongEveryRecordOfItsNumber) {
         {"0078", "A100", InvoiceMatch::OtherDistributor, ""},
         {"0034", "A1000", InvoiceMatch::OtherDistributor, ""},
         {"0012", "A10", InvoiceMatch::NotFound, ""},
-        {"0012", "   ", InvoiceMatch::NotFound, ""},
+        {"0012", "   ", InvoiceMatch::NotFound, ""},  // no number is no invoice, though one was stored so
+        {"0012", "", InvoiceMatch::NotFound, ""},
     };
     for (const Case& c : cases) {
         const InvoiceLookup r = findInvoice(dm->Inv_Info, c.dist, c.number);
@@ -105,6 +107,9 @@ TEST_F(DealEntryRules, SerialIsTestedAgainstEveryDealWithIt) {
     EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "AA-100"), SerialMatch::SameGame);
     EXPECT_EQ(serialOnFile(dm->DealInfo, serial, "DD-400"), SerialMatch::OtherGame);
     EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("12"), "AA-100"), SerialMatch::New);
+    // No serial is never a deal on file, though a record was stored without one.
+    addDeal("", "AA-100");
+    EXPECT_EQ(serialOnFile(dm->DealInfo, "", "AA-100"), SerialMatch::New);
     // Unpadded, the serial is another key: callers pass it through serialKey.
     EXPECT_EQ(serialOnFile(dm->DealInfo, data::serialKey("1234"), "DD-400"), SerialMatch::SameGame);
     // Every deal counts whatever filter and order another window left the deal table in, and the table
@@ -130,6 +135,7 @@ TEST_F(DealEntryRules, GameIsFoundByItsKeyOrWithMn) {
     const GameLookup plain = findDealGame(dm->GameInfo, "WW-77");
     EXPECT_EQ(plain.match, GameMatch::Found);
     EXPECT_EQ(plain.game.GAME_TYPE, 2);
+    EXPECT_EQ(plain.key, "WW-77");
     EXPECT_EQ(findDealGame(dm->GameInfo, "WW-78").match, GameMatch::NotFound);
 }
 
@@ -176,23 +182,32 @@ TEST_F(DealEntryRules, RecordingMovesTheGamesLastBuyUpOnly) {
     dm->DealInfo.close();
 }
 
-// The game list leaves the games in name order; keying a deal still finds its game by its key, moves
-// its last purchase date, and gives the list its order back.
+// The game list leaves the games in name order and showing one family; keying a deal still finds its
+// game by its key, of any family, moves its last purchase date, and gives the list its order and
+// its family back.
 TEST_F(DealEntryRules, TheGameIsFoundByItsKeyWhateverOrderTheGameListLeft) {
     addGame("WW-1234-MN", "01/01/2024");
     addGame("WW-77", "01/01/2024", "2");
     dm->GameInfo.setIndexName("Game_Name");
+    dm->GameInfo.setFilter("Game_Type = 2");
     dm->GameInfo.open();
+    dm->GameInfo.setFiltered(true);
     EXPECT_EQ(findDealGame(dm->GameInfo, "WW-77").match, GameMatch::Found);
     EXPECT_EQ(findDealGame(dm->GameInfo, "WW-1234").match, GameMatch::FoundWithMn);
     EXPECT_EQ(dm->GameInfo.indexName(), "Game_Name");
     KeyedSession s{"0012", "A100", "003", "12345", *Date::parse("03/01/2024"), 1};
     dm->DealInfo.open();
     recordKeyedDeal(dm->DealInfo, dm->GameInfo, keyedDeal(s, "WW-77", data::serialKey("5"), amt("0"), amt("75")));
+    recordKeyedDeal(dm->DealInfo, dm->GameInfo,
+                    keyedDeal(s, "WW-1234-MN", data::serialKey("6"), amt("0"), amt("75")));
     dm->DealInfo.close();
     EXPECT_EQ(dm->GameInfo.indexName(), "Game_Name");
-    ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", "WW-77"));
-    EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), s.invDate);
+    EXPECT_TRUE(dm->GameInfo.filtered());
+    dm->GameInfo.setFiltered(false);
+    for (const char* key : {"WW-77", "WW-1234-MN"}) {
+        ASSERT_TRUE(dm->GameInfo.locate("MANF_FORM", key)) << key;
+        EXPECT_EQ(data::GAMEINFO::LAST_BUY.get(dm->GameInfo), s.invDate) << key;
+    }
 }
 
 // A site is on file only when its own number is, not when a later number is there.

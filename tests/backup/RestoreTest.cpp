@@ -214,6 +214,8 @@ TEST_F(RestoreTest, FilesInCapitalsAreFound) {
     expectSameExceptSettings(backedUp, org.snapshotAll());
 }
 
+void putRawText(const std::string& path, const std::string& name, const std::string& text);
+
 TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
     struct Case {
         const char* what;
@@ -228,6 +230,8 @@ TEST_F(RestoreTest, DamagedMissingOrForeignFilesAreRefusedNamingTheFile) {
              fs::resize_file(t.setPath('C'), size - 40);
          },
          "B12345C.dbf"},
+        {"a number field holding letters", [](RestoreTest& t) { putRawText(t.setPath('C'), "CHK_AMT", "12X4"); },
+         "THE FILE B12345C.dbf IS DAMAGED"},
         {"not a dBase file",
          [](RestoreTest& t) { std::ofstream(t.setPath('R'), std::ios::binary | std::ios::trunc) << "hello"; },
          "B12345R.dbf IS NOT A READABLE DBASE FILE"},
@@ -547,6 +551,14 @@ TEST_F(RestoreTest, EveryNumberOfASetFileMustFitTheDecimalsOfItsLiveField) {
          "1.2345"},
         {"exponent form beyond four decimals", {"CHK_AMT", FieldType::Float, 17, 6}, true, "1E-7", false,
          ", THE FIELD CHK_AMT HOLDS 1E-7, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"exponent form of two digits beyond four decimals", {"CHK_AMT", FieldType::Float, 17, 6}, true, "1E-12", false,
+         ", THE FIELD CHK_AMT HOLDS 1E-12, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
+         "DECIMALS)."},
+        {"exponent form after a digit other than 0", {"CHK_AMT", FieldType::Float, 17, 6}, true, "15E-1", true,
+         "1.5000"},
+        {"no 0 before the point, a digit beyond four", {"CHK_AMT", FieldType::Numeric, 17, 6}, true, ".00005", false,
+         ", THE FIELD CHK_AMT HOLDS .00005, WHICH YOUR TABLE CANNOT KEEP WITHOUT LOSING DIGITS (IT KEEPS 4 "
          "DECIMALS)."},
         {"a float field for the amount", {"CHK_AMT", FieldType::Float, 15, 4}, true, nullptr, true, ""},
         {"a whole-number field given decimals, a whole value", {"CHK_NUM", FieldType::Numeric, 12, 2}, true, "12.00",

@@ -271,6 +271,12 @@ TEST_F(InvoiceTables, AnInvoiceIsTheDistributorAndNumberPair) {
     t.close();
     invoiceOnFile(t, "0034", "12345");
     EXPECT_FALSE(t.active());
+    // Found whatever filter a window left on the invoices (here: those paid by check 999, none).
+    dm->mTestType = 1;
+    dm->mCheckNum = 999;
+    t.setFiltered(true);
+    EXPECT_TRUE(invoiceOnFile(t, "0034", "12345"));
+    EXPECT_TRUE(t.filtered());
 }
 
 TEST_F(InvoiceTables, ChecksInTheRegisterAndTheFirstSite) {
@@ -286,6 +292,21 @@ TEST_F(InvoiceTables, ChecksInTheRegisterAndTheFirstSite) {
     EXPECT_EQ(firstSiteAfterOrganization(s), "");
     s.open();
     for (const char* site : {"004", "000", "002"}) datatest::appendRecord(s, {{"SITE", site}});
+    EXPECT_EQ(firstSiteAfterOrganization(s), "002");
+
+    // Both read past a filter a window left on (the checks before no date: none; the active sites: 004).
+    dm->mTestType = 1;
+    c.setFiltered(true);
+    EXPECT_TRUE(checkInRegister(c, 5012));
+    s.close();
+    s.open();
+    s.last();
+    {
+        data::RecordEdit edit(s, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(s, true);
+        edit.post();
+    }
+    s.setFiltered(true);
     EXPECT_EQ(firstSiteAfterOrganization(s), "002");
 }
 

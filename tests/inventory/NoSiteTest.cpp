@@ -9,8 +9,10 @@
 #include <QLineEdit>
 
 #include "core/Text.h"
+#include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SerialNumber.h"
+#include "inventory/DealLists.h"
 #include "inventory/NoSiteDeals.h"
 #include "inventory/NoSiteFrm.h"
 #include "masterdata/SiteFixture.h"
@@ -227,6 +229,64 @@ TEST_F(NoSite, TheListCoversTheMainWindow) {
         return static_cast<int>(ui::mrCancel);
     });
     main->DealsNotSiteClick();
+}
+
+// A deal's row in the way-out list holds each of the deal's fields the list has, as the deal holds it.
+TEST(DealLists, ADealsWayOutRowHoldsEachOfItsFields) {
+    data::DealInfoRecord d;
+    d.MANF_FORM = "AB-12";
+    d.SERIAL_NUM = "  123456";
+    d.DIST_LIC = "0012";
+    d.INVOICE = "INV77";
+    d.ADD_PRIZES = core::Amount::fromRaw(251250);
+    d.CHAR_LIC = "12345";
+    d.SITE = "003";
+    d.DATE_SITE = Date::fromYmd(2024, 3, 1);
+    d.DATE_OPEN = Date::fromYmd(2024, 3, 2);
+    d.DATE_CLOSE = Date::fromYmd(2024, 3, 3);
+    d.TAX_PRIZES = core::Amount::fromRaw(3501234);
+    d.UNSOLD_TIC = 42;
+    d.DATE_DEPOS = Date::fromYmd(2024, 3, 4);
+    d.AMOUNT_DEP = core::Amount::fromRaw(1498766);
+    d.GAME_COST = core::Amount::fromRaw(231250);
+    d.GAME_TYPE = 11;
+    d.BOX = "B9";
+    d.INITIAL = "JS";
+    data::WayOutRecord want;
+    want.MANF_FORM = "AB-12";
+    want.SERIAL_NUM = "  123456";
+    want.DIST_LIC = "0012";
+    want.INVOICE = "INV77";
+    want.ADD_PRIZES = core::Amount::fromRaw(251250);
+    want.CHAR_LIC = "12345";
+    want.SITE = "003";
+    want.DATE_SITE = Date::fromYmd(2024, 3, 1);
+    want.DATE_OPEN = Date::fromYmd(2024, 3, 2);
+    want.DATE_CLOSE = Date::fromYmd(2024, 3, 3);
+    want.TAX_PRIZES = core::Amount::fromRaw(3501234);
+    want.UNSOLD_TIC = 42;
+    want.DATE_DEPOS = Date::fromYmd(2024, 3, 4);
+    want.AMOUNT_DEP = core::Amount::fromRaw(1498766);
+    want.GAME_COST = core::Amount::fromRaw(231250);
+    want.GAME_TYPE = 11;
+    want.BOX = "B9";
+    EXPECT_EQ(inventory::wayOutRowOf(d), want);
+}
+
+// The organization's record is the first in site order, whatever filter a window left on the site
+// table (here: the active sites, the organization's record not marked active) and wherever it stood.
+TEST_F(NoSite, TheOrganizationsRecordWhateverFilterWasLeftOnTheSiteTable) {
+    {
+        dbf::Table& org = siteRecord("000");
+        data::RecordEdit edit(org, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(org, false);
+        edit.post();
+    }
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.last();
+    EXPECT_EQ(inventory::organizationName(dm->SiteInfo), "Lakeside Lions");
+    EXPECT_TRUE(dm->SiteInfo.filtered());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "invreports/ReportSites.h"
 #include "invreports/SiteListExport.h"
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "masterdata/SiteFixture.h"
@@ -220,6 +221,20 @@ TEST_F(SiteList, UnreadableSiteFileIsAnExportError) {
     EXPECT_NE(host.messages().back().text.find("SiteInfo.dbf"), std::string::npos) << host.messages().back().text;
     EXPECT_TRUE(host.fileDialogs().empty());
     EXPECT_TRUE(filesIn(out).empty());
+}
+
+// The organization and its active sites in site order, whatever filter and place a window left on the
+// site table (here: the active sites, the organization's record not marked active, the last record).
+TEST_F(SiteList, TheReportsSitesWhateverFilterWasLeftOnTheSiteTable) {
+    addStandardSites(false);
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.last();
+    const invreports::ReportSites sites = invreports::reportSites(dm->SiteInfo);
+    EXPECT_EQ(sites.orgName, "Lakeside Lions");
+    std::vector<std::string> codes;
+    for (const auto& s : sites.active) codes.push_back(s.site);
+    EXPECT_EQ(codes, (std::vector<std::string>{"001", "003"}));
 }
 
 }  // namespace

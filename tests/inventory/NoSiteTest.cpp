@@ -252,24 +252,10 @@ TEST(DealLists, ADealsWayOutRowHoldsEachOfItsFields) {
     d.GAME_TYPE = 11;
     d.BOX = "B9";
     d.INITIAL = "JS";
-    data::WayOutRecord want;
-    want.MANF_FORM = "AB-12";
-    want.SERIAL_NUM = "  123456";
-    want.DIST_LIC = "0012";
-    want.INVOICE = "INV77";
-    want.ADD_PRIZES = core::Amount::fromRaw(251250);
-    want.CHAR_LIC = "12345";
-    want.SITE = "003";
-    want.DATE_SITE = Date::fromYmd(2024, 3, 1);
-    want.DATE_OPEN = Date::fromYmd(2024, 3, 2);
-    want.DATE_CLOSE = Date::fromYmd(2024, 3, 3);
-    want.TAX_PRIZES = core::Amount::fromRaw(3501234);
-    want.UNSOLD_TIC = 42;
-    want.DATE_DEPOS = Date::fromYmd(2024, 3, 4);
-    want.AMOUNT_DEP = core::Amount::fromRaw(1498766);
-    want.GAME_COST = core::Amount::fromRaw(231250);
-    want.GAME_TYPE = 11;
-    want.BOX = "B9";
+    // In the list's field order; the initials are not in the list.
+    const data::WayOutRecord want{d.MANF_FORM,  d.SERIAL_NUM, d.DIST_LIC,   d.INVOICE,    d.ADD_PRIZES, d.CHAR_LIC,
+                                  d.SITE,       d.DATE_SITE,  d.DATE_OPEN,  d.DATE_CLOSE, d.TAX_PRIZES, d.UNSOLD_TIC,
+                                  d.DATE_DEPOS, d.AMOUNT_DEP, d.GAME_COST,  d.GAME_TYPE,  d.BOX};
     EXPECT_EQ(inventory::wayOutRowOf(d), want);
 }
 

@@ -85,6 +85,17 @@ public:
 
     backup::ArchiveTarget target(char letter) { return {archives, kLicence, letter}; }
 
+    // The old checks of the open register, written to the checks' archive file.
+    backup::Selection archiveOldChecks(dbf::Table& checks) {
+        const backup::Selection chosen = oldChecks(checks);
+        backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+        return chosen;
+    }
+    // Deletes the chosen records from the table by a pack, as the archive window does.
+    backup::ArchiveDeleted deleteByPack(dbf::Table& t, const backup::Selection& chosen) {
+        return backup::deleteArchived(t, chosen, {}, [](dbf::Table& table) { table.pack(); }, files);
+    }
+
     // The old deals of the open table, the first of them in the archive file already (from an
     // earlier run, written through `fs`).
     backup::Selection oldDealsOneArchived(dbf::Table& deals, backup::FileSystem& fs) {
@@ -170,7 +181,7 @@ TEST_F(ArchiveTest, ArchivingTheSameRecordsTwiceKeepsOneCopyOfEach) {
     EXPECT_EQ(again.alreadyThere, 3);
     EXPECT_EQ(f.fileSnapshot(archives + "A12345C.dbf").size(), 3u);
     // Both alike records are deleted, and both come back.
-    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+    deleteByPack(checks, chosen);
     EXPECT_EQ(backup::addBack(backup::AddBackKind::FinancialRecords, archives, "A12345C.dbf", f.org.FromTo, checks,
                               files)
                   .added,
@@ -405,9 +416,8 @@ TEST_F(ArchiveTest, AFailureAtAnyStepLeavesTheLiveTableWhole) {
 TEST_F(ArchiveTest, AFailureWhileAddingBackLeavesTheTableAsItWas) {
     dbf::Table& checks = f.org.table("CHECKINF");
     checks.open();
-    const backup::Selection chosen = oldChecks(checks);
-    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
-    backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+    const backup::Selection chosen = archiveOldChecks(checks);
+    deleteByPack(checks, chosen);
     const Snapshot live = f.org.snapshot("CHECKINF");
     const std::string table = fs::path(checks.tableName()).stem().string();
     int failures = 0;
@@ -520,8 +530,7 @@ TEST_F(ArchiveTest, ARecordHeldTwiceAndArchivedOnceIsArchivedAgain) {
 TEST_F(ArchiveTest, RecordsAllInTheArchiveAlreadyWriteNothing) {
     dbf::Table& checks = f.org.table("CHECKINF");
     checks.open();
-    const backup::Selection chosen = oldChecks(checks);
-    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    const backup::Selection chosen = archiveOldChecks(checks);
     const auto before = Organization::folderBytes(archives);
     FailAt failing(1);
     const backup::ArchiveWritten again = backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, failing);
@@ -720,7 +729,7 @@ TEST_F(ArchiveTest, ARecordChangedSinceItWasChosenIsNotDeleted) {
     checks.edit();
     data::CHECKINF::PAY_TO.set(checks, std::string("CORRECTED"));
     checks.post();
-    const backup::ArchiveDeleted done = backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+    const backup::ArchiveDeleted done = deleteByPack(checks, chosen);
     EXPECT_EQ(done.deleted, 2);
     EXPECT_EQ(done.kept, 1);
     EXPECT_FALSE(checks.active());
@@ -750,8 +759,7 @@ TEST_F(ArchiveTest, TheDeletionWritesNothingNotPostedAndSeesPastTheFilter) {
     };
     dbf::Table& checks = f.org.table("CHECKINF");
     checks.open();
-    const backup::Selection chosen = oldChecks(checks);
-    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    const backup::Selection chosen = archiveOldChecks(checks);
     checks.close();
     const auto dataFiles = Organization::folderBytes(f.org.dataFolder);
     const Snapshot all = f.org.snapshot("CHECKINF");
@@ -760,7 +768,7 @@ TEST_F(ArchiveTest, TheDeletionWritesNothingNotPostedAndSeesPastTheFilter) {
         SCOPED_TRACE(c.what);
         c.leave(checks);
         const backup::ArchiveDeleted done =
-            backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+            deleteByPack(checks, chosen);
         checks.setOnFilterRecord({});
         checks.setFiltered(false);
         EXPECT_EQ(done.deleted, 3);
@@ -774,8 +782,7 @@ TEST_F(ArchiveTest, TheDeletionWritesNothingNotPostedAndSeesPastTheFilter) {
 TEST_F(ArchiveTest, ADeletionThatGoesWrongIsToldAsItIs) {
     dbf::Table& checks = f.org.table("CHECKINF");
     checks.open();
-    const backup::Selection chosen = oldChecks(checks);
-    backup::writeArchive(target('C'), checks, chosen, f.org.FromTo, files);
+    const backup::Selection chosen = archiveOldChecks(checks);
     checks.close();
     const Snapshot live = f.org.snapshot("CHECKINF");
     checks.open();
@@ -805,7 +812,7 @@ TEST_F(ArchiveTest, ADeletionThatGoesWrongIsToldAsItIs) {
         {
             test::FailingFlush disk(folder, n, "", true);
             try {
-                backup::deleteArchived(checks, chosen, {}, [](dbf::Table& t) { t.pack(); }, files);
+                deleteByPack(checks, chosen);
             } catch (const backup::ArchiveError& e) {
                 told = e.what();
             }

@@ -24,6 +24,16 @@ Amount amount(const char* text) {
 
 EptRead read(const std::string& bytes) { return readEpt(bytes, kMarch, "12345"); }
 
+// The UTF-16 file (little-endian, with its mark) of a Latin-1 text: each byte widened to 16 bits is its code unit.
+std::string utf16Of(const std::string& latin1) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : latin1) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    return utf16;
+}
+
 TEST(EPulltabFile, GoodLineBecomesTypedRow) {
     const EptRead r = read(eptFile({eptLine()}));
     ASSERT_TRUE(r.ok()) << eptRefusedMessage("f", r);
@@ -122,13 +132,7 @@ TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
     const std::string a = eptLine({{4, "11"}}), b = eptLine({{4, "12"}, {5, "Caf\xC3\xA9"}});
     const std::string bLatin1 = eptLine({{4, "12"}, {5, "Caf\xE9"}});
     const std::string crlf = eptFile({a, b});
-    // Latin-1 bytes widened to 16 bits are their UTF-16 code units.
-    std::string utf16;
-    utf16 += "\xFF\xFE";
-    for (char c : std::string(eptFile({a, bLatin1}, "\n"))) {
-        utf16 += c;
-        utf16 += '\0';
-    }
+    const std::string utf16 = utf16Of(eptFile({a, bLatin1}, "\n"));
     const std::pair<const char*, std::string> forms[] = {
         {"CR LF", crlf},
         {"byte-order mark", "\xEF\xBB\xBF" + eptLine({{4, "11"}}) + "\r\n" + b + "\r\n"},
@@ -158,6 +162,18 @@ TEST(EPulltabFile, TextFormsOfTheSameFileGiveTheSameRows) {
     EXPECT_EQ(eptFields("5\" pad, \"a,b\"", unclosed), (std::vector<std::string>{"5\" pad", "a,b"}));
     EXPECT_FALSE(unclosed);
     EXPECT_EQ(read(std::string("PT,12345-001\0,x", 16)).fault, EptRead::Fault::NotText);
+}
+
+// A NUL byte marks a file that is no text only where the file is 8-bit; a UTF-16 file is text by its mark,
+// so a NUL character in a field the program does not use leaves its deals read.
+TEST(EPulltabFile, ANulCharacterRefusesAn8BitFileButNotAUtf16One) {
+    const std::string line = eptLine({{5, std::string("Lucky\0 7", 8)}});
+    const EptRead wide = read(utf16Of(eptFile({line})));
+    ASSERT_TRUE(wide.ok()) << eptRefusedMessage("f", wide);
+    ASSERT_EQ(wide.rows.size(), 1u);
+    EXPECT_EQ(wide.rows[0].serial, "   45678");
+    EXPECT_EQ(wide.dataLines, std::vector<std::string>{line});
+    EXPECT_EQ(read(eptFile({line})).fault, EptRead::Fault::NotText);
 }
 
 TEST(EPulltabFile, LongLineKeepsItsReportDateAndWayInKeepsItsFirst252Characters) {

@@ -181,8 +181,8 @@ TEST_F(BackupWindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) 
     restore->FormActivate();
     EXPECT_EQ(restore->driveIndex(), 1) << "the window opens on another location";
     EXPECT_EQ(restore->ReadBtn->text(), "Read from/Open");
-    restore->setDriveIndex(0);
-    restore->DriveGroupClick();
+    restore->DriveDefault->click();  // the button tells the choice as it is clicked
+    EXPECT_EQ(restore->driveIndex(), 0);
     EXPECT_EQ(restore->ReadBtn->text(), "Start Reading");
     host.expectMessage(kConfirm, ui::Answer::Ok);
     host.expectMessage(kRestoreDone);
@@ -313,6 +313,32 @@ TEST_F(BackupWindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
     host.verifyAllConsumed();
     EXPECT_NE(host.messages().back().text.find("B12345R.dbf"), std::string::npos);
     EXPECT_NE(host.messages().back().text.find("NOTHING WAS CHANGED"), std::string::npos);
+    EXPECT_EQ(data(), before);
+}
+
+// A restore that fails once it has begun (no folder can be made for the tables set aside): the
+// window says so, changes nothing, and is usable again: its cancel button back on, its bar hidden.
+TEST_F(BackupWindowTest, ARestoreFailingPartWayLeavesTheWindowUsable) {
+    backupToDefault();
+    org.changeEverything();
+    const auto before = data();
+    struct NoNewFolders : backup::FileSystem {
+        void makeFolder(const std::string& path) override {
+            throw fs::filesystem_error("mkdir", path, std::make_error_code(std::errc::no_space_on_device));
+        }
+    } failing;
+    restore->setFileSystem(&failing);
+    restore->FormActivate();
+    restore->setDriveIndex(0);
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage("THE RESTORE WAS NOT DONE.");
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    restore->setFileSystem(nullptr);
+    EXPECT_NE(host.messages().back().text.find("COULD NOT BE COPIED"), std::string::npos)
+        << host.messages().back().text;
+    EXPECT_TRUE(restore->CancelBtn->isEnabled());
+    EXPECT_TRUE(restore->ProgressBar->isHidden());
     EXPECT_EQ(data(), before);
 }
 

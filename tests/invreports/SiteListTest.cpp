@@ -131,6 +131,20 @@ TEST_F(SiteList, RowsFollowTheStorageOrderNotTheSiteNumbers) {
     choose(2019);
 }
 
+// The export only reads: another program reading the site file at the same time does not stop it.
+TEST_F(SiteList, ReadsWhileAnotherProgramReadsTheSiteFile) {
+    addSites({site("000", "Lakeside Lions", true), site("001", "Corner Bar", true)});
+    dm->SiteInfo.close();
+    dbf::Table other;
+    other.setDatabaseName(folder);
+    other.setTableName(invreports::kSiteFileName);
+    other.setExclusive(false);
+    other.openWithoutIndex();
+    const invreports::SiteListResult r = invreports::exportSiteList(invreports::readSiteFile(folder));
+    EXPECT_EQ(r.rows, (std::vector<std::string>{"Lakeside Lions - 000", "Corner Bar - 001"}));
+    other.close();
+}
+
 TEST_F(SiteList, YearNamesTheFileOnly) {
     addSites({site("000", "Lakeside Lions", true), site("001", "Corner Bar", true)});
     for (int year : {2019, 2000}) {

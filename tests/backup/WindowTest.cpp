@@ -20,6 +20,7 @@
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
 #include "backup/SetFiles.h"
+#include "backup/WindowSupport.h"
 #include "data/dmForm.h"
 #include "support/ScriptedHost.h"
 #include "support/TestProgram.h"
@@ -490,11 +491,16 @@ TEST_F(BackupWindowTest, CancelledDialogsChangeNothing) {
     const core::Date date = backDate();
     backUp->FormActivate();
     backUp->setDriveIndex(1);
+    // A busy cursor left on by an earlier step is put back to the arrow when the dialog is cancelled.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     host.expectSaveFile(std::nullopt);
     backUp->WriteBtnClick();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     restore->FormActivate();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     host.expectOpenFile(std::nullopt);
     restore->ReadBtnClick();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     host.verifyAllConsumed();
     EXPECT_TRUE(host.messages().empty());
     EXPECT_TRUE(Organization::folderBytes(org.backFolder).empty());
@@ -502,6 +508,73 @@ TEST_F(BackupWindowTest, CancelledDialogsChangeNothing) {
     EXPECT_EQ(backDate(), date);
     EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
     EXPECT_EQ(backUp->locationState().counter, 1);
+}
+
+// The dialog for another location opens at the backup folder until a backup went to another location,
+// then at that location (the settings keep it).
+TEST_F(BackupWindowTest, AnotherLocationsDialogOpensWhereTheLastBackupThereWent) {
+    dm.closeAll();
+    dbf::Table& settings = org.table("FLAGNOTE");
+    settings.open();
+    settings.first();
+    settings.edit();
+    settings.field("OTHERDIR").setString("");
+    settings.post();
+    settings.close();
+    const std::string other = org.folder("Stick");
+    backUp->FormActivate();
+    backUp->setDriveIndex(1);
+    backUp->DriveGroupClick();
+    host.expectSaveFile(other + "B12345S.dbf");
+    host.expectMessage(kBackupDone);
+    backUp->WriteBtnClick();
+    host.expectSaveFile(std::nullopt);
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    ASSERT_EQ(host.fileDialogs().size(), 2u);
+    EXPECT_EQ(host.fileDialogs()[0].folder, org.backFolder);
+    EXPECT_EQ(fs::path(host.fileDialogs()[1].folder).lexically_normal(), fs::path(other).lexically_normal());
+}
+
+// The folder above the backup folder, as the location choice and the mail note name it where there
+// is no drive letter: closing separators are no folder of their own, the top folder is named as "/",
+// and a backup folder with no folder above it is named by the window's own text.
+TEST(BackupFolderTexts, TheFolderAboveTheBackupFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names the drive's folder by the window's own text";
+#endif
+    struct Case {
+        const char* backPath;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/ann/ZIRIVIRO/BackUp12345", "/home/ann/ZIRIVIRO"},
+        {"/home/ann/ZIRIVIRO/BackUp12345///", "/home/ann/ZIRIVIRO"},
+        {"/BackUp12345/", "/"},
+        {"/", "/"},
+        {"BackUp12345", "C:\\Ziriviro"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(backup::backupRootShown(c.backPath, "C:\\Ziriviro"), c.shown) << c.backPath;
+}
+
+// A failure's text loses its own closing line, once, so that the window's box can add its own; a text
+// without it, or shorter than it, is left whole.
+TEST(BackupFolderTexts, AFailureLosesItsOwnClosingLine) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"THE DISK IS FULL.\n\r\rCLICK 'OK' TO CONTINUE.", "THE DISK IS FULL."},
+        {"THE DISK IS FULL. CLICK 'OK' TO CONTINUE.", "THE DISK IS FULL. "},
+        {"A.\n\r\rCLICK 'OK' TO CONTINUE.\n\r\rCLICK 'OK' TO CONTINUE.", "A.\n\r\rCLICK 'OK' TO CONTINUE."},
+        {"CLICK 'OK' TO CONTINUE.", ""},
+        {"CLICK 'OK' TO CONTINUE. THEN TRY AGAIN.", "CLICK 'OK' TO CONTINUE. THEN TRY AGAIN."},
+        {"FULL.", "FULL."},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(backup::withoutClosingOk(c.text), c.shown) << c.text;
 }
 
 // Where the buttons of a window are and how big the window is, once its layout has settled.

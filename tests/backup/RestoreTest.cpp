@@ -1186,4 +1186,30 @@ TEST_F(RestoreTest, ARollBackThatCannotBeMadeIsToldAndMadeAtTheNextStart) {
     EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
 }
 
+// A restore stopped while the tables are set aside, whose rollback the disk then refuses: the person is
+// told that the tables are not yet as they were, and no folder of copies is named, since none was
+// kept; the next start puts every table back.
+TEST_F(RestoreTest, ARollBackRefusedBeforeTheCopiesWereMadeNamesNoCopies) {
+    org.changeEverything();
+    spoil(org.table("DEALINFO").filePath(), Spoil::Garbage);
+    const auto before = Organization::folderBytes(org.dataFolder);
+    {
+        WatchedDisk disk(org.dataFolder, [](const files::Change& c) {
+            return c.kind == files::ChangeKind::Remove && fs::path(c.path).filename() == dbf::journal::kFileName;
+        });
+        FailingCopy failing(0, 1);
+        try {
+            restore(kAllLetters, failing);
+            ADD_FAILURE() << "no error";
+        } catch (const backup::RestoreError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("BEFORE THE RESTORE"), std::string::npos) << text;
+            EXPECT_NE(text.find("YOUR TABLES COULD NOT BE PUT BACK AS THEY WERE YET"), std::string::npos) << text;
+            EXPECT_EQ(text.find("COPIES OF ALL YOUR TABLES"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(dbf::journal::recover(org.dataFolder, kLicence).outcome, dbf::journal::Recovery::Outcome::Undone);
+    EXPECT_EQ(Organization::folderBytes(org.dataFolder), before);
+}
+
 }  // namespace

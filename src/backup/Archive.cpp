@@ -269,16 +269,18 @@ ArchiveWritten writeArchive(const ArchiveTarget& target, dbf::Table& live, const
                 else
                     files.remove(finalPath);
             } catch (const std::exception& back) {
-                lost = "\n\rTHE ARCHIVE FILE AS IT WAS COULD NOT BE PUT BACK (" + describeError(back) + ")" +
-                       (found ? "; IT IS KEPT AS " + keptPath + "." : ".");
                 // The copy is then the only one of the records the archive file held: the rollback of
-                // the run must not take it away.
+                // the run must not take it away. When it cannot be told so, the copy goes with the
+                // rollback, and the message says that instead.
+                std::string copy = found ? "; IT IS KEPT AS " + keptPath + "." : ".";
                 if (found) {
                     try {
                         keepOnUndo(unit, dataFolder, keptPath);
-                    } catch (...) {
+                    } catch (const std::exception& keep) {
+                        copy = "; ITS COPY " + keptPath + " COULD NOT BE KEPT (" + describeError(keep) + ").";
                     }
                 }
+                lost = "\n\rTHE ARCHIVE FILE AS IT WAS COULD NOT BE PUT BACK (" + describeError(back) + ")" + copy;
             }
         } else if (found) {
             removeQuietly(files, keptPath);

@@ -648,6 +648,53 @@ TEST_F(ArchiveTest, AnArchiveFileThatCannotBePutBackIsKeptWhereTheMessageSays) {
     }
 }
 
+// The same beside the data folder, where the run's unit cannot be told to keep that copy (the journal
+// cannot be written): the message names the copy and says it could not be kept, never that it is kept,
+// and the rollback takes it away.
+TEST_F(ArchiveTest, ACopyTheRunCannotKeepIsNotToldAsKept) {
+    // Fails the next flush of the journal once armed, as a disk that cannot write it.
+    struct JournalDisk : files::Gate {
+        JournalDisk() { files::addGate(this); }
+        ~JournalDisk() override { files::removeGate(this); }
+        void before(const files::Change&) override {}
+        void flushing(const std::string& path) override {
+            if (!armed || fs::path(path).filename() != dbf::journal::kFileName) return;
+            armed = false;
+            throw files::Error(path, "Writing " + path + " to the disk failed: Input/output error");
+        }
+        bool armed = false;
+    } journal;
+    struct Failing : backup::FileSystem {
+        explicit Failing(JournalDisk& j) : journal(j) {}
+        void rename(const std::string& from, const std::string& to) override {
+            if (from.find(".old.dbf") != std::string::npos) {
+                journal.armed = true;
+                throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::io_error));
+            }
+            backup::FileSystem::rename(from, to);
+            if (from.find(".new.dbf") != std::string::npos) fs::resize_file(to, fs::file_size(to) - 10);
+        }
+        JournalDisk& journal;
+    } failing(journal);
+    archives = attached(f, "ZIRIVIRO/Archives");
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    const backup::Selection chosen = oldDealsOneArchived(deals, files);
+    const std::string kept = archives + "A12345R.old.dbf";
+    try {
+        backup::writeArchive(target('R'), deals, chosen, f.org.FromTo, failing);
+        ADD_FAILURE() << "a damaged archive was kept";
+    } catch (const backup::ArchiveError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("THE ARCHIVE FILE AS IT WAS COULD NOT BE PUT BACK ("), std::string::npos) << text;
+        EXPECT_NE(text.find("; ITS COPY " + kept + " COULD NOT BE KEPT ("), std::string::npos) << text;
+        EXPECT_EQ(text.find("IS KEPT AS"), std::string::npos) << text;
+    }
+    deals.close();
+    EXPECT_FALSE(journal.armed) << "the copy was never asked to be kept";
+    EXPECT_FALSE(fs::exists(kept));
+}
+
 // A folder (not a file) under the archive file's name: told as such, and the folder left alone.
 TEST_F(ArchiveTest, AFolderUnderTheArchivesNameIsTold) {
     fs::create_directory(archives + "A12345R.dbf");

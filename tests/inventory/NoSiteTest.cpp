@@ -51,23 +51,26 @@ protected:
                                               {"GAME_TYPE", std::to_string(type)}, {"GAME_COST", "10.00"}});
         dm->DealInfo.close();
     }
-    void addMoveRecord(const std::string& serial, Date arrived, Date moved) {
+    void addMoveRecord(const std::string& serial, Date arrived, Date moved, int type = 4) {
         dm->DealInfo.open();
         datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", "NEW SITE"}, {"MANF_FORM", "AB-1"}, {"DIST_LIC", " 002"},
                                               {"INVOICE", " " + data::serialKey(serial)}, {"SITE", "001"},
                                               {"DATE_SITE", arrived.toString()}, {"DATE_CLOSE", moved.toString()},
-                                              {"GAME_TYPE", "4"}, {"GAME_COST", "10.00"}});
+                                              {"GAME_TYPE", std::to_string(type)}, {"GAME_COST", "10.00"}});
         dm->DealInfo.close();
     }
-    std::vector<std::string> listed(Date asOf, int family = 0) {
+    std::vector<data::WayOutRecord> rows(Date asOf, int family = 0) {
         dm->Inv_Info.open();
         const auto rows = inventory::dealsAtNoSite(dm->DealInfo, dm->Inv_Info, asOf,
                                                    inventory::noSiteFamilies()[static_cast<std::size_t>(family)], *dm);
         dm->Inv_Info.close();
         dm->DealInfo.setFiltered(false);
         dm->DealInfo.close();
+        return rows;
+    }
+    std::vector<std::string> listed(Date asOf, int family = 0) {
         std::vector<std::string> out;
-        for (const auto& r : rows) out.push_back(core::trimmed(r.SERIAL_NUM));
+        for (const auto& r : rows(asOf, family)) out.push_back(core::trimmed(r.SERIAL_NUM));
         return out;
     }
 };
@@ -88,6 +91,7 @@ TEST_F(NoSite, TheDealsHeldAtTheOrganizationAtTheStartOfTheDay) {
         {3, {"S6"}},  // the invoice date must be before the day
         {4, {"S1", "S2", "S4", "S5", "S6"}},
         {6, {"S1", "S2", "S5", "S6"}},
+        {10, {"S1", "S2", "S6"}},  // S2 reaches its site on the day itself; S3 sat at 001 until the day
         {11, {"S1", "S6"}},
     };
     for (const auto& c : cases) EXPECT_EQ(listed(march(c.day)), c.serials) << c.day;
@@ -117,6 +121,72 @@ TEST_F(NoSite, EachFamilyListsTheDealsOfAllItsCodes) {
         EXPECT_EQ(listed(march(4), f.family), serials)
             << inventory::noSiteFamilies()[static_cast<std::size_t>(f.family)].caption;
     }
+}
+
+// Each family's move records place its deals at another site: a deal sent to site 002 on the 10th,
+// which its move record puts at site 001 from the 2nd to the 10th, is not at the organization on the
+// 4th; one of the same family without a move record is.
+TEST_F(NoSite, EachFamilysMoveRecordsPlaceItsDealsElsewhere) {
+    const struct {
+        int family, dealCode, moveCode;
+    } families[] = {{0, 1, 4}, {1, 40, 43}, {2, 2, 5}, {3, 50, 53}, {4, 3, 6}};
+    for (const auto& f : families) {
+        const std::string n = std::to_string(f.family);
+        addDeal("M" + n, "002", march(10), f.dealCode);
+        addMoveRecord("M" + n, march(2), march(10), f.moveCode);
+        addDeal("N" + n, "002", march(10), f.dealCode);
+    }
+    for (const auto& f : families)
+        EXPECT_EQ(listed(march(4), f.family), std::vector<std::string>{"N" + std::to_string(f.family)})
+            << inventory::noSiteFamilies()[static_cast<std::size_t>(f.family)].caption;
+}
+
+// A move record places its deal at its site from the day after it arrived there until its move date:
+// a deal that reached that site on the day itself was still at the organization at the day's start,
+// and a move record whose move date is the null date places it nowhere.
+TEST_F(NoSite, AMoveRecordPlacesItsDealFromTheDayAfterItArrivedToItsMoveDate) {
+    const struct {
+        const char* serial;
+        Date arrived, moved;
+    } moves[] = {
+        {"A1", march(2), march(4)},         // moved on to 002 on the day: at 001 at its start
+        {"A2", march(4), march(10)},        // reached 001 on the day
+        {"A3", march(2), Date::nullDate()}, // no move date
+    };
+    for (const auto& m : moves) {
+        addDeal(m.serial, "002", march(10), 1);
+        addMoveRecord(m.serial, m.arrived, m.moved);
+    }
+    EXPECT_EQ(listed(march(4)), (std::vector<std::string>{"A2", "A3"}));
+}
+
+// "Received" shows the deal's invoice date, not the day it went to its site; a deal whose invoice is
+// not on file shows the null date.
+TEST_F(NoSite, EachRowHoldsItsInvoiceDateAsReceived) {
+    addDeal("S1", "001", march(10), 1);
+    addDeal("S2", "000", march(1), 1, Date::nullDate(), "GONE");
+    const std::vector<data::WayOutRecord> list = rows(march(4));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].DATE_SITE, march(3));
+    EXPECT_EQ(list[1].DATE_SITE, Date::nullDate());
+    EXPECT_EQ(list[0].SITE, "001");
+}
+
+// The list is in serial order whatever order another window left the deals in (the activity reports
+// leave them in record order): the rows of one invoice date are shown in that order.
+TEST_F(NoSite, TheListIsInSerialOrderWhateverOrderTheDealsWereLeftIn) {
+    for (const char* serial : {"S9", "S2", "S5"}) addDeal(serial, "000", march(3), 1);
+    dm->DealInfo.setIndexName("");
+    EXPECT_EQ(listed(march(4)), (std::vector<std::string>{"S2", "S5", "S9"}));
+}
+
+// The printed title names the family for pull-tabs, tipboards and paddle tickets.
+TEST(NoSiteTitle, EachFamilysPrintedTitle) {
+    const std::string plain = "INVENTORY  Not Yet Assigned A Site";
+    const std::string want[] = {"PULLTAB " + plain, plain, "TIPBOARD " + plain, plain, "PADDLE TICKET " + plain};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(inventory::noSiteTitle(inventory::noSiteFamilies()[i].baseCode), want[i])
+            << inventory::noSiteFamilies()[i].caption;
 }
 
 TEST_F(NoSite, ThePrintedListFromTheMenuBreaksPagesAndACancelledPrintTellsNothing) {

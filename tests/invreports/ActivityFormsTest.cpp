@@ -139,6 +139,20 @@ TEST_F(ActivityForms, TheDealsOfAnInvoiceInTheOrderEntered) {
     EXPECT_EQ(order, (std::vector<std::string>{"30", "10", "20"}));
 }
 
+// The serial search's deals are in serial order, the deals of one serial in the order they were
+// entered, whatever index another window left on the deal table.
+TEST_F(ActivityForms, TheSerialSearchKeepsTheDealsOfOneSerialInTheOrderEntered) {
+    addDeal("20", "PT-9", "001", 1);
+    addDeal("10", "PT-1", "001", 1);
+    addDeal("20", "PT-5", "001", 1);
+    addDeal("20", "PT-2", "001", 1);
+    dm->DealInfo.setIndexName("SERIAL_NUM");
+    std::vector<std::string> order;
+    for (const data::DealInfoRecord& d : ActivityDealSource::dealsBySerial(*dm))
+        order.push_back(core::trimmed(d.SERIAL_NUM) + " " + d.MANF_FORM);
+    EXPECT_EQ(order, (std::vector<std::string>{"10 PT-1", "20 PT-9", "20 PT-5", "20 PT-2"}));
+}
+
 // Distributors may number their invoices alike: an invoice's deals are those of its distributor and
 // its number.
 TEST_F(ActivityForms, TheDealsOfAnInvoiceAreThoseOfItsDistributorAndNumber) {

@@ -140,11 +140,19 @@ TEST(Lg100aPage, Line24AddsTheExpenseLinesLessTheReimbursement) {
     r.mA = usd("1"), r.mB = usd("2"), r.mC = usd("4"), r.mE = usd("8"), r.mF = usd("16"), r.mG = usd("32");
     r.mH = usd("64"), r.mI = usd("128"), r.mJ = usd("256"), r.mK = usd("512"), r.mL = usd("1024");
     r.mM = usd("2048");
+    {
+        const Printed p(heading(), r);
+        const auto l24 = p.onLine(24, 75);
+        ASSERT_TRUE(l24);
+        EXPECT_EQ(l24->text, "(1.00)");  // 2047 - 2048
+        EXPECT_EQ(p.cell(*l24), 82);
+    }
+    // Line D has no line of its own on the page, but it is one of the expenses line 24 adds.
+    r.mD = usd("4096");
     const Printed p(heading(), r);
     const auto l24 = p.onLine(24, 75);
     ASSERT_TRUE(l24);
-    EXPECT_EQ(l24->text, "(1.00)");  // 2047 - 2048
-    EXPECT_EQ(p.cell(*l24), 82);
+    EXPECT_EQ(l24->text, " 4095.00");  // 2047 + 4096 - 2048, with the blank of a wide figure
 }
 
 // A site that lost money: the right column's totals print their negatives in parentheses, the ")" not

@@ -3,6 +3,8 @@
 // merchandise prize log (TActPrizeLogFrm) and the electronic cash bank form (TElecTrkFrm).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -270,6 +272,27 @@ TEST_F(ActivityForms, ClosingTheWindowLeavesTheTablesClosedUnfilteredAndTheWorkT
         EXPECT_FALSE(t->filtered()) << t->filePath();
     EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
     EXPECT_TRUE(workTableEmpty());
+}
+
+// Letting the tables go puts the invoice table back on its date index whatever index another window
+// left on it (the LG100 summary leaves the invoice-number index), and empties the work table even when
+// its index file is gone: the table is opened the safe way, which rebuilds the index, not failed on.
+TEST_F(ActivityForms, LettingTheTablesGoRestoresTheInvoiceOrderAndEmptiesTheWorkTableWithoutItsIndexFile) {
+    dm->Inv_Info.setIndexName("INVOICE");
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "    9999"}, {"MANF_FORM", "PT-9"}});
+    dm->WayOut.close();
+    const std::string dbfPath = dm->WayOut.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx"));
+
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    ASSERT_NO_THROW(ActivityDealSource::releaseTables(*dm));
+
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    EXPECT_FALSE(dm->WayOut.active());
+    dm->WayOut.open();
+    EXPECT_TRUE(dm->WayOut.isEmpty());
+    dm->WayOut.close();
 }
 
 // The sites of an all-sites run: the active ones after the organization record in site-number order,

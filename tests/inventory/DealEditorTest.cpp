@@ -152,6 +152,37 @@ TEST_F(DealEditorRules, DrillDownsAreServedInTheEditorsOrder) {
     }
 }
 
+// The look-ahead and the paging keep to serial order even when the table's order was changed after
+// the deal was found (here: record order, the shown deal staying current).
+TEST_F(DealEditorRules, LookingAheadAndPagingKeepToSerialOrderAfterTheOrderWasChanged) {
+    addDeals();
+    for (int step : {0, +1}) {
+        ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("200")), DealFound::Found);
+        ASSERT_EQ(game(), "MM-002");
+        dm->DealInfo.setIndexName("");  // record order: "100" follows MM-002's record
+        if (step == 0) {
+            EXPECT_TRUE(duplicateSerialFollows(dm->DealInfo));
+        } else {
+            ASSERT_TRUE(pageDeal(dm->DealInfo, step));
+            EXPECT_EQ(serial(), "200");
+        }
+    }
+}
+
+// A Schedule B2 request names the game of its serial; other lists name none, and a deal whose game is
+// blank is not taken for theirs: they show the serial's first deal. A B2 request without a serial
+// finds nothing and leaves the shown deal where it was.
+TEST_F(DealEditorRules, OnlyScheduleB2RequestsWithASerialPickTheGame) {
+    addDeals();
+    data::appendRecord(dm->DealInfo, deal("200", ""));
+    using session::DealList;
+    ASSERT_EQ(serveDrillDowns(dm->DealInfo, {{DealList::NoSite, "     200", ""}}), DealFound::Found);
+    EXPECT_EQ(game(), "MM-002");
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("300")), DealFound::Found);
+    EXPECT_EQ(serveDrillDowns(dm->DealInfo, {{DealList::SchedB2, "", ""}}), DealFound::None);
+    EXPECT_EQ(serial(), "300");
+}
+
 TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("TOP")), DealFound::None);
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::None);

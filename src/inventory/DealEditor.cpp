@@ -121,7 +121,8 @@ std::string moveRecordInvoiceKey(const std::string& typed) {
 MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial) {
     useSerialOrder(dealInfo);
     const std::string wanted = core::trimmed(serial);
-    const dbf::Table::Bookmark was = dealInfo.isEmpty() || dealInfo.eof() ? -1 : dealInfo.bookmark();
+    // At its end the table still stands on its last record (the one shown), which is put back too.
+    const dbf::Table::Bookmark was = dealInfo.isEmpty() ? -1 : dealInfo.bookmark();
     dealInfo.findNearest(kMoveRecordSerial);
     bool any = false;
     for (; !dealInfo.eof() && DEALINFO::SERIAL_NUM.get(dealInfo) == kMoveRecordSerial; dealInfo.next()) {

@@ -181,6 +181,29 @@ TEST_F(DealEditorRules, OnlyScheduleB2RequestsWithASerialPickTheGame) {
     ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("300")), DealFound::Found);
     EXPECT_EQ(serveDrillDowns(dm->DealInfo, {{DealList::SchedB2, "", ""}}), DealFound::None);
     EXPECT_EQ(serial(), "300");
+    dm->DealInfo.setIndexName("");  // whatever order the table was left in
+    ASSERT_EQ(serveDrillDowns(dm->DealInfo, {{DealList::SchedB2, "     200", "CC-004"}}), DealFound::Found);
+    EXPECT_EQ(game(), "CC-004");
+}
+
+// A move record not found leaves the shown deal current, also when the search before went past the
+// last serial and left the table at its end (on its last deal). Found, the move record is current.
+TEST_F(DealEditorRules, AMoveRecordNotFoundLeavesTheShownDealCurrent) {
+    addDeals();
+    data::DealInfoRecord move = deal("NEW SITE", "AA-001", 4);
+    move.INVOICE = moveRecordInvoiceKey("999");
+    for (const auto& d : {move, deal("PT000001", "AA-001"), deal("ZZ000001", "AA-001")})
+        data::appendRecord(dm->DealInfo, d);
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("ZZZZZZZZ")), DealFound::Nearest);
+    ASSERT_EQ(serial(), "ZZ000001");
+    EXPECT_EQ(findMoveRecord(dm->DealInfo, "555"), MoveRecordFound::NoneForSerial);
+    EXPECT_EQ(serial(), "ZZ000001");
+    ASSERT_EQ(findDeal(dm->DealInfo, readSerialSearch("300")), DealFound::Found);
+    dm->DealInfo.setIndexName("");  // whatever order the table was left in
+    EXPECT_EQ(findMoveRecord(dm->DealInfo, "555"), MoveRecordFound::NoneForSerial);
+    EXPECT_EQ(serial(), "300");
+    EXPECT_EQ(findMoveRecord(dm->DealInfo, " 999 "), MoveRecordFound::Found);
+    EXPECT_EQ(serial(), "NEW SITE");
 }
 
 TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {

@@ -207,7 +207,11 @@ TEST_F(DealEditorRules, AMoveRecordNotFoundLeavesTheShownDealCurrent) {
 }
 
 TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {
+    EXPECT_EQ(currentDeal(dm->DealInfo).record.SERIAL_NUM, "");  // closed
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("TOP")), DealFound::None);
+    const DealShown shown = currentDeal(dm->DealInfo);  // open, no record
+    EXPECT_EQ(shown.record.SERIAL_NUM, "");
+    EXPECT_EQ(shown.closed, core::Date().toString());
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::None);
     EXPECT_FALSE(pageDeal(dm->DealInfo, +1));
     EXPECT_FALSE(duplicateSerialFollows(dm->DealInfo));
@@ -231,6 +235,8 @@ TEST_F(DealEditorRules, RenameIsTestedAgainstEveryDealOfTheSerial) {
         {shownZz, "300", SerialRename::OtherGames},
         {deal("300", "CC-004"), "200", SerialRename::SameGame},  // CC-004 already has a 200
         {deal("NEW SITE", "AA-001", 4), "500", SerialRename::MoveRecord},
+        {deal("NEW SITE", "AA-001", 18), "500", SerialRename::MoveRecord},  // a fund-loss deal's move keeps 18
+        {deal("250", "AA-001", 43), "500", SerialRename::MoveRecord},       // a move code makes a move record
         {shownZz, "top", SerialRename::NotASerial},  // the serial box could never find it again
         {shownZz, "MOVED", SerialRename::NotASerial},
         {shownZz, "NEW SITE", SerialRename::NotASerial},
@@ -263,6 +269,13 @@ TEST_F(DealEditorRules, GameOfTheDealIsFoundByItsExactKeyInCapitals) {
     EXPECT_EQ(dealGame(dm->GameInfo, "AA-1001")->PLAYS_DEAL, 1000);
     EXPECT_FALSE(dealGame(dm->GameInfo, "AA-100"));  // a shorter key is not a match
     EXPECT_FALSE(dealGame(dm->GameInfo, ""));
+    // Whatever order and filter another window left on the games (here: by name, hiding the game).
+    dm->GameInfo.setIndexName("Game_Name");
+    dm->GameInfo.setFilter("MANF_FORM = 'ZZ'");
+    dm->GameInfo.setFiltered(true);
+    ASSERT_TRUE(dealGame(dm->GameInfo, "AA-1001"));
+    EXPECT_EQ(dm->GameInfo.indexName(), "Game_Name");  // and left so
+    EXPECT_TRUE(dm->GameInfo.filtered());
 }
 
 data::GameInfoRecord game1000At50() {

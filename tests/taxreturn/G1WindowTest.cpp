@@ -305,6 +305,33 @@ TEST_F(G1Window, GoToPart1FromPart3ReturnsToPart1AndExitThereEndsTheDisplay) {
     });
 }
 
+// Part 1's three "go to part 2" buttons each open part 2 when clicked, and its Exit button ends the
+// display.
+TEST_F(G1Window, EachPart2ButtonOfPart1OpensPart2AndItsExitButtonEndsTheDisplay) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            for (QPushButton* b : {p1.GoPart2Btn, p1.GoPart2Btn2, p1.GoPart2Btn3}) {
+                SCOPED_TRACE(b->objectName().toStdString());
+                bool opened = false;
+                host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                    opened = true;
+                    reg.SchedG2Frm->BackBtnClick();
+                    return static_cast<int>(ui::mrCancel);
+                });
+                b->click();
+                EXPECT_TRUE(opened);
+                EXPECT_EQ(p1.modalResult(), ui::mrNone);
+            }
+            EXPECT_TRUE(d.mRepeat);
+            p1.ExitBtn->click();
+            EXPECT_FALSE(d.mRepeat);
+            EXPECT_EQ(p1.modalResult(), ui::mrCancel);
+        });
+    });
+}
+
 TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
     carryYearToDate("02/29/2024");
     dialog([&](TSchedGFrm& d) {

@@ -458,6 +458,12 @@ TEST(DealEditorSave, AnyInvalidFieldIsRefusedByName) {
         EXPECT_EQ(s.focus, c.focus) << c.text;
         EXPECT_NE(s.problem.find(c.label), std::string::npos) << s.problem;
     }
+    // The pickers' last day itself is taken.
+    DealEntryTexts last = goodTexts();
+    last.dateClosed = "01/01/2100";
+    const DealSaveCheck s = checkDealSave(data::DealInfoRecord{}, last);
+    EXPECT_EQ(s.problem, "");
+    EXPECT_EQ(s.record.DATE_CLOSE, core::Date::fromYmd(2100, 1, 1));
 }
 
 // A typed amount is stored as typed, to the four decimals a deal's amounts keep: never rounded to the

@@ -130,7 +130,7 @@ MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial) 
         if (core::trimmed(DEALINFO::INVOICE.get(dealInfo)) == wanted && !wanted.empty())
             return MoveRecordFound::Found;
     }
-    if (was >= 0) dealInfo.gotoBookmark(was);
+    if (was > 0) dealInfo.gotoBookmark(was);
     return any ? MoveRecordFound::NoneForSerial : MoveRecordFound::NoMoveRecords;
 }
 

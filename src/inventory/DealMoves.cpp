@@ -35,11 +35,12 @@ bool findHeldDeal(dbf::Table& dealInfo, const HeldDeal& held) {
         dealInfo.gotoBookmark(held.mark);
         if (sameDeal(dealInfo, held.record)) return true;
     }
-    const dbf::Table::Bookmark was = dealInfo.eof() ? -1 : dealInfo.bookmark();
+    // At its end the table still stands on its last record, which is put back too.
+    const dbf::Table::Bookmark was = dealInfo.bookmark();
     for (dealInfo.findNearest(held.record.SERIAL_NUM);
          !dealInfo.eof() && DEALINFO::SERIAL_NUM.get(dealInfo) == held.record.SERIAL_NUM; dealInfo.next())
         if (sameDeal(dealInfo, held.record)) return true;
-    if (was >= 0) dealInfo.gotoBookmark(was);
+    if (was > 0) dealInfo.gotoBookmark(was);
     return false;
 }
 

@@ -202,6 +202,11 @@ TEST_F(DealMoves, TheHeldDealIsFoundByItsPlaceThenByItsSerialAndADealGoneIsRefus
     t.gotoBookmark(at["100/001"]);
     EXPECT_FALSE(inventory::findHeldDeal(t, gone));
     EXPECT_EQ(t.bookmark(), at["100/001"]);
+    inventory::useSerialOrder(t);
+    t.last();  // at the end, on the last deal: it stays there too
+    EXPECT_FALSE(inventory::findHeldDeal(t, gone));
+    EXPECT_EQ(t.bookmark(), at["200/002"]);
+    t.gotoBookmark(at["100/001"]);
     EXPECT_FALSE(inventory::recordReturn(t, gone, d("04/01/2024"), d("04/02/2024"), 1000));
     EXPECT_FALSE(inventory::undoReturn(t, gone));
     EXPECT_FALSE(inventory::moveDeal(t, gone, "002", d("04/01/2024"), d("04/02/2024"), 1000));

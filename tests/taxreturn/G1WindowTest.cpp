@@ -332,6 +332,40 @@ TEST_F(G1Window, EachPart2ButtonOfPart1OpensPart2AndItsExitButtonEndsTheDisplay)
     });
 }
 
+// Part 1 shows the games counted beside their lines, each only when not 0, and the paddle wheels (with
+// and without a table together, and those with a table alone) when either kind was played.
+TEST_F(G1Window, Part1ShowsEachGamesCountOnlyWhenNotZero) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            const auto shown = [](const QLabel* l) { return l->isHidden() ? std::string("-") : text(l); };
+            struct Case {
+                int raffles, tipboards, sports, pulltabs, wheels, wheelsWithTable;
+                std::vector<std::string> expected;  // SBs, Tips, Sports, Pulls, Pads, PadsWT ("-": hidden)
+            };
+            const Case cases[] = {
+                {0, 0, 0, 0, 0, 0, {"-", "-", "-", "-", "-", "-"}},
+                {3, 4, 5, 6, 0, 0, {"3", "4", "5", "6", "-", "-"}},
+                {0, 0, 0, 0, 1, 0, {"-", "-", "-", "-", "1", "0"}},
+                {0, 0, 0, 0, 0, 2, {"-", "-", "-", "-", "2", "2"}},
+                {0, 0, 0, 0, 3, 2, {"-", "-", "-", "-", "5", "2"}},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.raffles + 10 * c.wheels + 100 * c.wheelsWithTable);
+                d.mRBgame = c.raffles, d.mTBgame = c.tipboards, d.mSBgame = c.sports, d.mPTgame = c.pulltabs;
+                d.mWHgame = c.wheels, d.mWTgame = c.wheelsWithTable;
+                p1.FillFromG1();
+                EXPECT_EQ((std::vector<std::string>{shown(p1.SBs), shown(p1.Tips), shown(p1.Sports), shown(p1.Pulls),
+                                                    shown(p1.Pads), shown(p1.PadsWT)}),
+                          c.expected);
+                EXPECT_EQ(p1.PadsLab->isHidden(), c.expected[4] == "-");
+            }
+            p1.ExitBtnClick();
+        });
+    });
+}
+
 TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
     carryYearToDate("02/29/2024");
     dialog([&](TSchedGFrm& d) {

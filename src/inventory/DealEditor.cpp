@@ -122,7 +122,7 @@ MoveRecordFound findMoveRecord(dbf::Table& dealInfo, const std::string& serial) 
     useSerialOrder(dealInfo);
     const std::string wanted = core::trimmed(serial);
     // At its end the table still stands on its last record (the one shown), which is put back too.
-    const dbf::Table::Bookmark was = dealInfo.isEmpty() ? -1 : dealInfo.bookmark();
+    const dbf::Table::Bookmark was = dealInfo.bookmark();  // 0: no record (an empty table)
     dealInfo.findNearest(kMoveRecordSerial);
     bool any = false;
     for (; !dealInfo.eof() && DEALINFO::SERIAL_NUM.get(dealInfo) == kMoveRecordSerial; dealInfo.next()) {

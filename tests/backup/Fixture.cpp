@@ -166,6 +166,10 @@ void Organization::setSetting(const std::string& field, bool value) {
     editSettings(table("FLAGNOTE"), [&](dbf::Table& t) { t.field(field).setBoolean(value); });
 }
 
+void Organization::setSettingText(const std::string& field, const std::string& value) {
+    editSettings(table("FLAGNOTE"), [&](dbf::Table& t) { t.field(field).setString(value); });
+}
+
 void FailingRename::rename(const std::string& from, const std::string& to) {
     if (++count_ == failAt_)
         throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));

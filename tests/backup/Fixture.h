@@ -51,6 +51,7 @@ public:
     // Sets a field of the live settings record (the table must be closed).
     void setSetting(const std::string& field, core::Date value);
     void setSetting(const std::string& field, bool value);
+    void setSettingText(const std::string& field, const std::string& value);
 
     // The bytes of every file in a folder (name -> bytes).
     static std::map<std::string, std::string> folderBytes(const std::string& folder);

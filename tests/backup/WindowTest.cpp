@@ -514,13 +514,7 @@ TEST_F(BackupWindowTest, CancelledDialogsChangeNothing) {
 // then at that location (the settings keep it).
 TEST_F(BackupWindowTest, AnotherLocationsDialogOpensWhereTheLastBackupThereWent) {
     dm.closeAll();
-    dbf::Table& settings = org.table("FLAGNOTE");
-    settings.open();
-    settings.first();
-    settings.edit();
-    settings.field("OTHERDIR").setString("");
-    settings.post();
-    settings.close();
+    org.setSettingText("OTHERDIR", "");
     const std::string other = org.folder("Stick");
     backUp->FormActivate();
     backUp->setDriveIndex(1);

@@ -215,6 +215,9 @@ TEST_F(DealEditorRules, AnEmptyTableHasNoDealToShow) {
     EXPECT_EQ(findDeal(dm->DealInfo, readSerialSearch("100")), DealFound::None);
     EXPECT_FALSE(pageDeal(dm->DealInfo, +1));
     EXPECT_FALSE(duplicateSerialFollows(dm->DealInfo));
+    // No move record either: told so, the table left with no record.
+    EXPECT_EQ(findMoveRecord(dm->DealInfo, "555"), MoveRecordFound::NoMoveRecords);
+    EXPECT_TRUE(dm->DealInfo.eof());
 }
 
 TEST_F(DealEditorRules, RenameIsTestedAgainstEveryDealOfTheSerial) {

@@ -5,7 +5,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -351,6 +355,8 @@ TEST_F(G1Window, Part1ShowsEachGamesCountOnlyWhenNotZero) {
                 {0, 0, 0, 0, 0, 2, {"-", "-", "-", "-", "2", "2"}},
                 {0, 0, 0, 0, 3, 2, {"-", "-", "-", "-", "5", "2"}},
             };
+            d.mSchedER = true;
+            int exemptAt = -1;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.raffles + 10 * c.wheels + 100 * c.wheelsWithTable);
                 d.mRBgame = c.raffles, d.mTBgame = c.tipboards, d.mSBgame = c.sports, d.mPTgame = c.pulltabs;
@@ -360,7 +366,72 @@ TEST_F(G1Window, Part1ShowsEachGamesCountOnlyWhenNotZero) {
                                                     shown(p1.Pads), shown(p1.PadsWT)}),
                           c.expected);
                 EXPECT_EQ(p1.PadsLab->isHidden(), c.expected[4] == "-");
+                // A hidden count keeps its place: the exempt raffle mark beside it does not move.
+                p1.layout()->activate();
+                if (exemptAt < 0) exemptAt = p1.ExemptLab->x();
+                EXPECT_EQ(p1.ExemptLab->x(), exemptAt);
             }
+            p1.ExitBtnClick();
+        });
+    });
+}
+
+// Part 1 starts each display with no move to another part pending, so its close box ends the display
+// however the display before it ended. (A part 1 still marked as moving on would be shown again and
+// again; the Exit button stops that here, so that the test fails instead of looping.)
+TEST_F(G1Window, Part1sCloseBoxEndsEachDisplay) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        for (int display = 1; display <= 3; ++display) {
+            SCOPED_TRACE(display);
+            begin(d, [&](TSchedG1Frm& p1) {
+                EXPECT_FALSE(p1.mDoNext);
+                if (p1.mDoNext) {
+                    p1.ExitBtnClick();
+                    return static_cast<int>(ui::mrCancel);
+                }
+                if (display == 2) {  // this one goes to part 2 and back before the close box
+                    host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                        reg.SchedG2Frm->BackBtnClick();
+                        return static_cast<int>(ui::mrCancel);
+                    });
+                    p1.GoPart2BtnClick();
+                }
+                return static_cast<int>(ui::mrCancel);  // the close box
+            });
+            EXPECT_FALSE(d.mRepeat);
+        }
+        EXPECT_EQ(host.modalWindows(),
+                  (std::vector<std::string>{"TSchedGFrm", "TSchedG1Frm", "TSchedG1Frm", "TSchedG2Frm", "TSchedG1Frm"}));
+    });
+}
+
+// The focus stands on "Go to Part 2" each time part 1 shows and when part 2 comes back to it; a bingo
+// line entered tells where bingo is corrected and hands the focus to Exit.
+TEST_F(G1Window, Part1sFocusStandsOnGoToPart2AndABingoLineHandsItToExit) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);
+            p1.GoPart2Btn3->setFocus();
+            host.expectModal("TSchedG2Frm", [&](ui::Form&) {
+                reg.SchedG2Frm->BackBtnClick();
+                return static_cast<int>(ui::mrCancel);
+            });
+            p1.GoPart2Btn3->click();
+            EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);
+            host.expectMessage("BINGO ENTRY CORRECTIONS CAN");
+            QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(p1.Ln06B, &entered);
+            host.verifyAllConsumed();
+            EXPECT_EQ(p1.focusWidget(), p1.ExitBtn);
+            p1.ExitBtnClick();
+        });
+        // Shown again, part 1 starts on "Go to Part 2", not where the focus was left.
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);
             p1.ExitBtnClick();
         });
     });

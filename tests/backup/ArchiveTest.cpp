@@ -648,22 +648,24 @@ TEST_F(ArchiveTest, AnArchiveFileThatCannotBePutBackIsKeptWhereTheMessageSays) {
     }
 }
 
+// Fails the next flush of the journal once armed, as a disk that cannot write it.
+struct JournalDisk : files::Gate {
+    JournalDisk() { files::addGate(this); }
+    ~JournalDisk() override { files::removeGate(this); }
+    void before(const files::Change&) override {}
+    void flushing(const std::string& path) override {
+        if (!armed || fs::path(path).filename() != dbf::journal::kFileName) return;
+        armed = false;
+        throw files::Error(path, "Writing " + path + " to the disk failed: Input/output error");
+    }
+    bool armed = false;
+};
+
 // The same beside the data folder, where the run's unit cannot be told to keep that copy (the journal
 // cannot be written): the message names the copy and says it could not be kept, never that it is kept,
 // and the rollback takes it away.
 TEST_F(ArchiveTest, ACopyTheRunCannotKeepIsNotToldAsKept) {
-    // Fails the next flush of the journal once armed, as a disk that cannot write it.
-    struct JournalDisk : files::Gate {
-        JournalDisk() { files::addGate(this); }
-        ~JournalDisk() override { files::removeGate(this); }
-        void before(const files::Change&) override {}
-        void flushing(const std::string& path) override {
-            if (!armed || fs::path(path).filename() != dbf::journal::kFileName) return;
-            armed = false;
-            throw files::Error(path, "Writing " + path + " to the disk failed: Input/output error");
-        }
-        bool armed = false;
-    } journal;
+    JournalDisk journal;
     struct Failing : backup::FileSystem {
         explicit Failing(JournalDisk& j) : journal(j) {}
         void rename(const std::string& from, const std::string& to) override {
@@ -693,6 +695,46 @@ TEST_F(ArchiveTest, ACopyTheRunCannotKeepIsNotToldAsKept) {
     deals.close();
     EXPECT_FALSE(journal.armed) << "the copy was never asked to be kept";
     EXPECT_FALSE(fs::exists(kept));
+}
+
+// A first archive file beside the data folder that does not read back in its place and cannot be
+// taken away either: there was no archive file before, so no copy is told of (kept or not), even
+// when the journal cannot be written; the rollback of the run takes the damaged file away.
+TEST_F(ArchiveTest, AFirstArchiveThatCannotBeTakenAwayTellsOfNoCopy) {
+    JournalDisk journal;
+    struct Failing : backup::FileSystem {
+        explicit Failing(JournalDisk& j) : journal(j) {}
+        void rename(const std::string& from, const std::string& to) override {
+            backup::FileSystem::rename(from, to);
+            if (from.find(".new.dbf") != std::string::npos) fs::resize_file(to, fs::file_size(to) - 10);
+        }
+        void remove(const std::string& path) override {
+            if (fs::path(path).filename() == "A12345R.dbf") {
+                journal.armed = true;
+                throw fs::filesystem_error("remove", path, std::make_error_code(std::errc::io_error));
+            }
+            backup::FileSystem::remove(path);
+        }
+        JournalDisk& journal;
+    } failing(journal);
+    archives = attached(f, "ZIRIVIRO/Archives");
+    dbf::Table& deals = f.org.table("DEALINFO");
+    deals.open();
+    try {
+        backup::writeArchive(target('R'), deals, oldDeals(deals), f.org.FromTo, failing);
+        ADD_FAILURE() << "a damaged archive was kept";
+    } catch (const backup::ArchiveError& e) {
+        const std::string text = e.what();
+        const std::string lost = "\n\rTHE ARCHIVE FILE AS IT WAS COULD NOT BE PUT BACK (";
+        const std::size_t at = text.find(lost);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.substr(at), lost + std::make_error_code(std::errc::io_error).message() + " (" + archives +
+                                       "A12345R.dbf)).")
+            << text;
+    }
+    deals.close();
+    EXPECT_TRUE(journal.armed) << "the journal was written for a copy that was never made";
+    EXPECT_EQ(archiveNames(), std::vector<std::string>{});
 }
 
 // A folder (not a file) under the archive file's name: told as such, and the folder left alone.

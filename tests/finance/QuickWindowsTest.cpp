@@ -873,6 +873,17 @@ TEST_F(QuickWindows, QuickBooksChecksSkipOtherTypesAndAskAboutSplitsEachTime) {
     EXPECT_EQ(host.fileDialogs().back().filter, "quickbooks files (*.*) (*)");
 }
 
+// A dialog that gives an empty name (as some desktops do for Cancel) reads nothing and says nothing,
+// in either window.
+TEST_F(QuickWindows, NoFileIsReadFromADialogThatGivesNoName) {
+    const auto before = records();
+    importQuicken("", nullptr);
+    importBooks(0, "", "", nullptr);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(records(), before);
+    EXPECT_TRUE(wayIn().empty());
+}
+
 TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
     dm->QuickCat.open();
     finance::saveTranslation(dm->QuickCat, "Interest", "5B", "12345");

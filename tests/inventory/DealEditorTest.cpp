@@ -271,7 +271,11 @@ TEST_F(DealEditorRules, GameOfTheDealIsFoundByItsExactKeyInCapitals) {
     ASSERT_TRUE(dealGame(dm->GameInfo, "aa-1001"));
     EXPECT_EQ(dealGame(dm->GameInfo, "AA-1001")->PLAYS_DEAL, 1000);
     EXPECT_FALSE(dealGame(dm->GameInfo, "AA-100"));  // a shorter key is not a match
-    EXPECT_FALSE(dealGame(dm->GameInfo, ""));
+    // A deal with no game form has no game, even where the games hold a record of no form.
+    data::GameInfoRecord blank;
+    blank.PLAYS_DEAL = 500;
+    data::appendRecord(dm->GameInfo, blank);
+    for (const char* form : {"", "   "}) EXPECT_FALSE(dealGame(dm->GameInfo, form)) << '"' << form << '"';
     // Whatever order and filter another window left on the games (here: by name, hiding the game).
     dm->GameInfo.setIndexName("Game_Name");
     dm->GameInfo.setFilter("MANF_FORM = 'ZZ'");

@@ -158,7 +158,8 @@ protected:
             ui::setPickerDate(l.RptDate, d(date));
             l.Hour->setValue(3);
             l.AmPm->setCurrentIndex(1);
-            l.OkBtnClick();
+            l.OkBtn->click();
+            EXPECT_EQ(l.modalResult(), ui::mrOk);  // "&OK" takes the label
             return static_cast<int>(ui::mrOk);
         });
     }

@@ -21,6 +21,7 @@
 #include "backup/ArchRead2Frm.h"
 #include "backup/ArchReadFrm.h"
 #include "backup/RemoveFrm.h"
+#include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SettingsFolders.h"
 #include "data/dmForm.h"
@@ -318,6 +319,66 @@ TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {
     });
     EXPECT_EQ(table("DEALINFO").size(), 7u);
     EXPECT_EQ(main.mPassRL, 1) << "the first folder picked counts";
+}
+
+// The deal read-back window starts on "another location" when the last backup went to a diskette
+// (drive A); the invoice read-back window always starts on the backup folder.
+TEST_F(ArchiveWindowTest, ReadBackStartsOnTheDisketteWhereTheLastBackupWent) {
+    const auto setBackDir = [&](const std::string& dir) {
+        dm.closeAll();
+        dbf::Table& t = f.org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        data::RecordEdit edit(t, data::RecordEdit::Edit);
+        data::FLAGNOTE::BACK_DIR.set(t, dir);
+        edit.post();
+        t.close();
+    };
+    struct Case {
+        std::string backDir;
+        bool other;
+    } cases[] = {{"A:\\", true}, {"A:\\BACKUP\\", true}, {"\\ARCHIVE\\", false}, {"C:\\A\\", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backDir);
+        setBackDir(c.backDir);
+        EXPECT_EQ(backDir(), c.backDir);
+        begin(2, "TArchReadFrm", [&](ui::Form& form) {
+            auto& w = dynamic_cast<TArchReadFrm&>(form);
+            EXPECT_EQ(w.DriveOther->isChecked(), c.other);
+            EXPECT_EQ(w.ReadBtn->text(), c.other ? "Look In/Open" : "Start Reading");
+        });
+        begin(5, "TArchRead2Frm", [&](ui::Form& form) {
+            EXPECT_TRUE(dynamic_cast<TArchRead2Frm&>(form).DriveDefault->isChecked());
+        });
+    }
+}
+
+// Closing the deal read-back window leaves the deal and financial tables closed and unfiltered, however
+// they stood when it opened.
+TEST_F(ArchiveWindowTest, ClosingTheReadBackWindowLeavesItsTablesClosedAndUnfiltered) {
+    begin(2, "TArchReadFrm", [&](ui::Form& form) {
+        for (dbf::Table* t : {&dm.DealInfo, &dm.CheckInfo}) {
+            t->open();
+            t->setFiltered(true);
+        }
+        form.Close();
+    });
+    for (dbf::Table* t : {&dm.DealInfo, &dm.CheckInfo}) {
+        EXPECT_FALSE(t->active()) << t->tableName();
+        EXPECT_FALSE(t->filtered()) << t->tableName();
+    }
+}
+
+// Choosing what to read back hands the focus to the read button, so that Enter reads.
+TEST_F(ArchiveWindowTest, AFileTypeChosenHandsTheFocusToRead) {
+    begin(5, "TArchRead2Frm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchRead2Frm&>(form);
+        for (QRadioButton* type : {w.FileType0, w.FileType1}) {
+            w.CancelBtn->setFocus();
+            type->click();
+            EXPECT_EQ(w.focusWidget(), w.ReadBtn) << type->objectName().toStdString();
+        }
+    });
 }
 
 TEST_F(ArchiveWindowTest, ReadBackStopsAtTheSafetyQuestionAndAtAMissingFile) {

@@ -110,6 +110,37 @@ TEST_F(TrackingForms, TheChooserOpensTheThreeWindows) {
     });
 }
 
+// The as-of date of the pull-tab window goes back to 1990; the dispenser and progressive windows' to 2000.
+TEST_F(TrackingForms, TheEarliestAsOfDate) {
+    const auto earliest = [&](DealTrackingWindow& w, const char* expected) {
+        for (const char* typed : {"12/31/1989", "01/01/1990"}) {
+            ui::setPickerDate(w.DatePicker, d(typed));
+            EXPECT_EQ(ui::pickerDate(w.DatePicker), d(expected)) << typed;
+        }
+    };
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) { earliest(w, "01/01/1990"); });
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm",
+                        [&](TActTrack2Frm& w) { earliest(w, "01/01/2000"); });
+}
+
+// A blank page from the dispenser and progressive windows is their own form, not the LG861 the pull-tab
+// window chooses in "LG861 Type ...".
+TEST_F(TrackingForms, EachWindowPrintsItsOwnForm) {
+    const auto blankTitle = [&](DealTrackingWindow& w) {
+        w.chooseSource(kBlank);
+        host.expectPrint(std::string("blank.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        ASSERT_EQ(job().pageCount(), 1);
+    };
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", [&](TActTrack2Frm& w) { blankTitle(w); });
+    EXPECT_EQ(row(job(), 0, 0, 0),
+              at({{0, "Machine Control : PULLTAB Tracking and Audit"}, {64, "LG286 Substitute"}}));
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", [&](TActTrack4Frm& w) { blankTitle(w); });
+    EXPECT_EQ(row(job(), 0, 0, 0),
+              at({{0, "Site Control : PROGRESSIVE Prize Tracking and Audit"}, {64, "LG473 Substitute"}}));
+}
+
 // An invoice of three pull-tab deals (codes 11, 21 and 7) and a tip board: a page per pull-tab deal in
 // game order, none for the tip board, no page after the last, one job printed once.
 TEST_F(TrackingForms, AnInvoicePrintsAPagePerPulltabDeal) {
@@ -232,6 +263,7 @@ TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
         EXPECT_EQ(w.siteItem(), 0);  // back to all active sites
     });
     // The dispenser and progressive forms use the site number as typed: "1" is not on file, "001" is.
+    // The pull-tab form pads it on Print as on leaving the field: "1" prints site 001.
     const auto oneSite = [&](DealTrackingWindow& w, const char* site, bool found) {
         w.chooseSource(kOnSite);
         ui::setPickerDate(w.DatePicker, d("03/10/2026"));
@@ -251,8 +283,13 @@ TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
                             [&](TActTrack2Frm& w) { oneSite(w, site, found); });
         open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm",
                             [&](TActTrack4Frm& w) { oneSite(w, site, found); });
+        open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+            oneSite(w, site, true);
+            EXPECT_EQ(w.Site->text().toStdString(), "001");
+        });
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"11"}));
     }
-    EXPECT_EQ(host.printJobs().size(), 6u);
+    EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
 TEST_F(TrackingForms, NoSitesOrNoneActive) {

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QSpinBox>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "activity/OpenDealAudit.h"
 #include "activity/PartialResults.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 
 using namespace activitytest;
 using activity::OpenDealAuditCalc;
@@ -378,6 +381,40 @@ TEST_F(Audit, ThePrintedResultsAndACancelledPrint) {
     EXPECT_EQ(title->x + title->width, (4 + 81) * 50);
 }
 
+
+// The report label's date shows whole, with its calendar button, and stays a short box when the window
+// is made wider; its caption shows whole; Enter on its button moves on.
+TEST_F(Audit, TheReportLabelsDateShowsWholeAndKeepsItsSize) {
+    run([&](TAuditFrm& w) {
+        saveShortBy20(w);
+        host.expectModal("TAudit1Frm", [&](ui::Form& f) {
+            auto& l = static_cast<TAudit1Frm&>(f);
+            ui::setPickerDate(l.RptDate, d("12/28/2026"));
+            f.show();
+            f.layout()->activate();
+            EXPECT_GE(f.width(), ui::titleBarWidth(&f));  // the caption shows whole
+            const int width = l.RptDate->width();
+            QStyleOptionSpinBox box;
+            box.initFrom(l.RptDate);
+            const QRect text =
+                l.RptDate->style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxEditField, l.RptDate);
+            EXPECT_GE(text.width(), l.RptDate->fontMetrics().horizontalAdvance("12/28/2026"));
+            EXPECT_GE(width, l.RptDate->sizeHint().width());  // never squeezed below the room it asks for
+            f.resize(f.width() + 400, f.height());
+            f.layout()->activate();
+            EXPECT_LT(l.RptDate->width(), width + 100);
+            // Enter on "&OK" moves on to the date, as on every button of the audit, without taking the label.
+            l.OkBtn->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(l.focusWidget(), l.OkBtn);
+            QTest::keyClick(l.OkBtn, Qt::Key_Return);
+            EXPECT_TRUE(l.focusWidget() == l.RptDate || l.focusWidget()->parentWidget() == l.RptDate);
+            EXPECT_EQ(l.modalResult(), ui::mrNone);
+            return static_cast<int>(ui::mrOk);
+        });
+        host.expectPrint(std::nullopt);
+        w.PrintBtnClick();
+    });
+}
 
 TEST_F(Audit, ThePrintedColumnsRulesAndRowsStandWhereTheFormHasThem) {
     run([&](TAuditFrm& w) {

@@ -353,19 +353,30 @@ TEST_F(ArchiveWindowTest, ReadBackStartsOnTheDisketteWhereTheLastBackupWent) {
     }
 }
 
-// Closing the deal read-back window leaves the deal and financial tables closed and unfiltered, however
-// they stood when it opened.
-TEST_F(ArchiveWindowTest, ClosingTheReadBackWindowLeavesItsTablesClosedAndUnfiltered) {
-    begin(2, "TArchReadFrm", [&](ui::Form& form) {
-        for (dbf::Table* t : {&dm.DealInfo, &dm.CheckInfo}) {
-            t->open();
-            t->setFiltered(true);
+// Closing an archive or read-back window leaves the tables it works on closed and unfiltered, however
+// they stood when it closed.
+TEST_F(ArchiveWindowTest, ClosingAWindowLeavesItsTablesClosedAndUnfiltered) {
+    const struct {
+        int item;
+        const char* window;
+        std::vector<dbf::Table*> tables;
+    } cases[] = {{2, "TArchReadFrm", {&dm.DealInfo, &dm.CheckInfo}},
+                 {4, "TArchInvoiceFrm", {&dm.Inv_Info, &dm.DealInfo}},
+                 {1, "TArchFinFrm", {&dm.CheckInfo}},
+                 {3, "TArchGameFrm", {&dm.GameInfo, &dm.DealInfo}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        begin(c.item, c.window, [&](ui::Form& form) {
+            for (dbf::Table* t : c.tables) {
+                t->open();
+                t->setFiltered(true);
+            }
+            form.Close();
+        });
+        for (dbf::Table* t : c.tables) {
+            EXPECT_FALSE(t->active()) << t->tableName();
+            EXPECT_FALSE(t->filtered()) << t->tableName();
         }
-        form.Close();
-    });
-    for (dbf::Table* t : {&dm.DealInfo, &dm.CheckInfo}) {
-        EXPECT_FALSE(t->active()) << t->tableName();
-        EXPECT_FALSE(t->filtered()) << t->tableName();
     }
 }
 

@@ -154,6 +154,73 @@ TEST_F(ArchiveWindowTest, FinancialRecordsStartAtTheBackupFolderAndNeverGoToTheD
     EXPECT_EQ(table("CHECKINF").size(), 2u);
 }
 
+// Invoices and checks entered late (dated before those already in the table) go into the archive file
+// in date order, even when another window left the tables in invoice or check-number order; a date
+// before every record is told as none and the window stays for another date.
+TEST_F(ArchiveWindowTest, InvoicesAndChecksAreArchivedInDateOrderOrToldThereAreNone) {
+    const auto appendLate = [&](const char* name, const std::function<void(dbf::Table&)>& set) {
+        dm.closeAll();
+        dbf::Table& t = f.org.table(name);
+        t.open();
+        t.append();
+        set(t);
+        t.post();
+        t.close();
+    };
+    appendLate("INV_INFO", [](dbf::Table& t) {
+        data::INV_INFO::INV_DATE.set(t, core::Date::fromYmd(2020, 12, 1));
+        data::INV_INFO::DIST_LIC.set(t, std::string("0042"));
+        data::INV_INFO::INVOICE.set(t, std::string("INV9"));
+        data::INV_INFO::SITE.set(t, std::string("000"));
+    });
+    dm.Inv_Info.setIndexName("INVOICE");
+    dm.CheckInfo.setIndexName("CHK_NUM");
+    begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchInvoiceFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
+        host.expectMessage("THERE ARE NO INVOICE RECORDS BEFORE THIS DATE");
+        w.WriteBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtnClick();
+    });
+    const Snapshot invoices = f.fileSnapshot(f.org.backFolder + "A12345I.dbf");
+    ASSERT_EQ(invoices.size(), 2u);
+    EXPECT_NE(invoices[0].find("INV9"), std::string::npos) << "the earliest invoice first";
+    EXPECT_NE(invoices[1].find("INV2"), std::string::npos);
+    const Snapshot kept = table("INV_INFO");
+    ASSERT_EQ(kept.size(), 2u) << "INV1 is still a deal's invoice, INV3 is later";
+    EXPECT_NE(kept[0].find("INV1"), std::string::npos);
+    EXPECT_NE(kept[1].find("INV3"), std::string::npos);
+
+    appendLate("CHECKINF", [](dbf::Table& t) {
+        data::CHECKINF::SITE.set(t, std::string("000"));
+        data::CHECKINF::CHK_NUM.set(t, std::int64_t{199});
+        data::CHECKINF::ACCT_NUM.set(t, std::string("5A"));
+        data::CHECKINF::CHK_DATE.set(t, core::Date::fromYmd(2020, 5, 5));
+        data::CHECKINF::CHK_AMT.set(t, core::Amount::fromCents(1500));
+        data::CHECKINF::PAY_TO.set(t, std::string("PAYEE 199"));
+    });
+    begin(1, "TArchFinFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchFinFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
+        host.expectMessage("THERE ARE NO FINANCIAL RECORDS BEFORE THIS DATE.");
+        w.WriteBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::No);
+        host.expectMessage("ARCHIVED RECORDS REMAIN IN THE ACTIVE FILE.");
+        w.WriteBtnClick();
+    });
+    const Snapshot checks = f.fileSnapshot(f.org.backFolder + "A12345C.dbf");
+    ASSERT_EQ(checks.size(), 4u);
+    EXPECT_NE(checks[0].find("PAYEE 199"), std::string::npos) << "the earliest check first";
+    EXPECT_NE(checks[1].find("PAYEE 101"), std::string::npos);
+    EXPECT_EQ(table("CHECKINF").size(), 6u) << "the delete was declined";
+}
+
 TEST_F(ArchiveWindowTest, DecliningToAddToAnArchiveWritesNothing) {
     begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
         auto& w = dynamic_cast<TArchInvoiceFrm&>(form);

@@ -786,6 +786,21 @@ TEST_F(B2Print, ASiteWithoutANameLeavesItsLineEmpty) {
         EXPECT_TRUE(t.text != "12345" && t.text != "001" && t.text != "March/2024") << t.text;
 }
 
+// A deal stored without a serial number is still listed: its line leaves the serial cell empty and
+// prints the rest of the deal as any other.
+TEST_F(B2Print, ADealWithoutASerialNumberPrintsItsLineWithTheSerialCellEmpty) {
+    addDeal("");
+    openSite(true, 3, 2024);
+    ASSERT_EQ(job().pageCount(), 1);
+    std::vector<testsupport::Placed> items = b2GameLine(1);
+    items.push_back({"AB-1", X(2) + kC / 2, Y(1951), "T11"});
+    items.push_back({"03/02", X(35), Y(1951), "T11"});
+    items.push_back(amountAt("488.00", 96, Y(1951), "T11"));
+    items.push_back({"03/10", X(115), Y(1951), "T11"});
+    testsupport::expectPlaced(job().pages()[0], items);
+    EXPECT_NE(rowWith(0, "16 Total").find("2000.00"), std::string::npos) << rowWith(0, "16 Total");
+}
+
 // "&Print This" prints the whole list from its first deal, wherever the person left the grid.
 TEST_F(B2Print, PrintThisStartsAtTheFirstDealWhereverTheGridStands) {
     addDeal("1");

@@ -1309,8 +1309,8 @@ TEST_F(QuickWindows, TheQuickBooksDateIsNotSteppedBeforeTheKeptYears) {
 
 // What the person can type into the reader's boxes: a Use/Line of two characters and a site of three,
 // both in capitals; a date as long as 01/15/2024; a payee and a memo as long as the record keeps them;
-// an amount below a billion. More is refused with a message: a text keeps what fits, an amount is
-// refused whole.
+// an amount below a billion, of fourteen characters at most. More is refused with a message: a text
+// keeps what fits, an amount is refused whole.
 TEST_F(QuickWindows, TheReaderBoxesTakeWhatTheRecordKeeps) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^"}));
     importQuicken(path, [&](ui::Form&) {
@@ -1329,6 +1329,7 @@ TEST_F(QuickWindows, TheReaderBoxesTakeWhatTheRecordKeeps) {
             {r.PayTo, longText, longText.substr(0, 30), "TAKES AT MOST 30 CHARACTERS"},
             {r.Memo, longText, longText.substr(0, 30), "TAKES AT MOST 30 CHARACTERS"},
             {r.Amount, "123456789.345", "123456789.345", ""},
+            {r.Amount, "123456789.12345", "", "TAKES AT MOST 14 CHARACTERS"},  // four decimals at most
             {r.Amount, "1234567890.34", "", "THE LARGEST AMOUNT IT TAKES IS 999999999.99."},
         };
         for (const Case& c : cases) {

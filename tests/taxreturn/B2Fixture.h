@@ -26,9 +26,10 @@ class B2Host : public test::ScriptedHost, public print::PrinterFactory {
 public:
     enum class Mode { Record, Fail, Real };
     Mode mode = Mode::Record;
+    int dpi = 600;  // the recording printers' resolution
     std::shared_ptr<print::Printer> makePrinter(const ui::PrintOptions& options) override {
         if (mode == Mode::Real) return std::make_shared<print::QtPrinter>(options, 300);
-        auto p = mode == Mode::Fail ? std::make_shared<FailingPrinter>() : std::make_shared<print::RecordingPrinter>();
+        auto p = mode == Mode::Fail ? std::make_shared<FailingPrinter>() : std::make_shared<print::RecordingPrinter>(dpi, dpi);
         jobs.push_back(p);
         return p;
     }

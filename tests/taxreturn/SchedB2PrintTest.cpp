@@ -801,6 +801,26 @@ TEST_F(B2Print, ADealWithoutASerialNumberPrintsItsLineWithTheSerialCellEmpty) {
     EXPECT_NE(rowWith(0, "16 Total").find("2000.00"), std::string::npos) << rowWith(0, "16 Total");
 }
 
+// On a printer of any resolution the totals stand a line and a half under the fifteenth line, where
+// the game lines end: at 4800 dots an inch as at 600.
+TEST_F(B2Print, TheTotalsFollowTheFifteenthLineAtAnyResolution) {
+    addDeal("1");
+    for (int dpi : {600, 1200, 4800}) {
+        SCOPED_TRACE(dpi);
+        host.dpi = dpi;
+        openSite(true, 3, 2024);
+        const int line = dpi / 6;
+        const print::TextRun* fifteen = nullptr;
+        for (const print::TextRun& t : job().pages()[0].texts)
+            if (t.text == "15") fifteen = &t;
+        const print::TextRun* columns = job().findText("Columns", 0);
+        const print::TextRun* total = job().findText("Total (to G1/LG100A) or to next page . . . . . . .", 0);
+        ASSERT_TRUE(fifteen && columns && total);
+        EXPECT_EQ(columns->y - fifteen->y, line + line / 2);
+        EXPECT_EQ(total->y - columns->y, line + line / 2);
+    }
+}
+
 // "&Print This" prints the whole list from its first deal, wherever the person left the grid.
 TEST_F(B2Print, PrintThisStartsAtTheFirstDealWhereverTheGridStands) {
     addDeal("1");

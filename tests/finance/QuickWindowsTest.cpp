@@ -889,6 +889,7 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
     finance::saveTranslation(dm->QuickCat, "Interest", "5B", "12345");
     finance::saveTranslation(dm->QuickCat, "Tipboards", "7A", "12345");
     finance::saveTranslation(dm->QuickCat, "Bingo", "90", "12345");
+    finance::saveTranslation(dm->QuickCat, "Pulltabs", "", "12345");  // kept without a code
     dm->QuickCat.close();
     const std::string path = writeFile("Deposits.prn", crlf({
         "\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
@@ -896,6 +897,7 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
         "\"Deposit\",\"03/02/2024\",\"Bank\",\"\",\"Interest\",\"2.50\"",
         "\"Deposit\",\"03/03/2024\",\"Bank\",\"Returned\",\"\",\"-25.00\"",
         "\"Deposit\",\"03/04/2024\",\"Hall\",\"\",\"Bingo\",\"400.00\"",
+        "\"Deposit\",\"03/05/2024\",\"Bar\",\"\",\"Pulltabs\",\"60.00\"",
     }));
     importBooks(1, path, "TQDepositFrm", [&](ui::Form&) {
         finance::QuickReader& r = *reg.QDepositFrm;
@@ -910,6 +912,7 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
                              {0, "*", "03/02/2024", "Bank", "2.50", "00", "000"},   // "5B" is no deposit code
                              {0, "*", "03/03/2024", "Bank", "25.00", "99", "000"},  // money out
                              {0, "*", "03/04/2024", "Hall", "400.00", "90", "000"},  // "90" is one
+                             {0, "*", "03/05/2024", "Bar", "60.00", "00", "000"},    // no code kept: "00"
                          }));
 }
 

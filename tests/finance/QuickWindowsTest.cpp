@@ -677,6 +677,23 @@ TEST_F(QuickWindows, AnAnswerWithoutACodeRecordsTheDefaultCode) {
     EXPECT_EQ(translation("New"), "(none)");
 }
 
+// The translation table is opened as the reader opens, as every window opens its tables: an index file
+// gone missing is rebuilt, said once, and the names are translated through it.
+TEST_F(QuickWindows, AMissingTranslationIndexIsRebuiltAsTheReaderOpens) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA",
+                                                            "LSupplies:Corner", "^"}));
+    const std::string table = dm->QuickCat.filePath();
+    ASSERT_TRUE(std::filesystem::remove(table.substr(0, table.size() - 4) + ".mdx"));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        EXPECT_EQ(ui::textOf(r.UseLine), " K");
+        EXPECT_EQ(ui::textOf(r.Site), "001");
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    }, "Found Database Error, Fixed.");
+    EXPECT_EQ(translation("Supplies"), " K");
+}
+
 // The buttons in the order a person uses them: "&Skip This" leaves the focus on "&Record This" for the
 // next transaction; "To &Automatic" after a recording does not record the shown transaction again; the
 // last "&Skip This" and the end of automatic mode close the reader with OK.

@@ -175,17 +175,23 @@ TEST_F(ArchiveWindowTest, InvoicesAndChecksAreArchivedInDateOrderOrToldThereAreN
     });
     dm.Inv_Info.setIndexName("INVOICE");
     dm.CheckInfo.setIndexName("CHK_NUM");
-    begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
-        auto& w = dynamic_cast<TArchInvoiceFrm&>(form);
-        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
-        host.expectMessage("THERE ARE NO INVOICE RECORDS BEFORE THIS DATE");
-        w.WriteBtnClick();
-        EXPECT_EQ(w.modalResult(), ui::mrNone);
-        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
-        host.expectMessage(kDelete, ui::Answer::Yes);
-        host.expectMessage("ARCHIVING IS COMPLETE.");
-        w.WriteBtnClick();
-    });
+    // The window of menu item `item` is asked first for a date before every record, then for 2023-01-01.
+    const auto archiveTwice = [&](int item, const std::string& window, const std::string& none, ui::Answer del,
+                                  const std::string& done) {
+        begin(item, window, [&](ui::Form& form) {
+            auto& w = dynamic_cast<backup::ArchiveWindow&>(form);
+            ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
+            host.expectMessage(none);
+            w.WriteBtn->click();
+            EXPECT_EQ(w.modalResult(), ui::mrNone);
+            ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+            host.expectMessage(kDelete, del);
+            host.expectMessage(done);
+            w.WriteBtn->click();
+        });
+    };
+    archiveTwice(4, "TArchInvoiceFrm", "THERE ARE NO INVOICE RECORDS BEFORE THIS DATE", ui::Answer::Yes,
+                 "ARCHIVING IS COMPLETE.");
     const Snapshot invoices = f.fileSnapshot(f.org.backFolder + "A12345I.dbf");
     ASSERT_EQ(invoices.size(), 2u);
     EXPECT_NE(invoices[0].find("INV9"), std::string::npos) << "the earliest invoice first";
@@ -203,17 +209,8 @@ TEST_F(ArchiveWindowTest, InvoicesAndChecksAreArchivedInDateOrderOrToldThereAreN
         data::CHECKINF::CHK_AMT.set(t, core::Amount::fromCents(1500));
         data::CHECKINF::PAY_TO.set(t, std::string("PAYEE 199"));
     });
-    begin(1, "TArchFinFrm", [&](ui::Form& form) {
-        auto& w = dynamic_cast<TArchFinFrm&>(form);
-        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
-        host.expectMessage("THERE ARE NO FINANCIAL RECORDS BEFORE THIS DATE.");
-        w.WriteBtnClick();
-        EXPECT_EQ(w.modalResult(), ui::mrNone);
-        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
-        host.expectMessage(kDelete, ui::Answer::No);
-        host.expectMessage("ARCHIVED RECORDS REMAIN IN THE ACTIVE FILE.");
-        w.WriteBtnClick();
-    });
+    archiveTwice(1, "TArchFinFrm", "THERE ARE NO FINANCIAL RECORDS BEFORE THIS DATE.", ui::Answer::No,
+                 "ARCHIVED RECORDS REMAIN IN THE ACTIVE FILE.");
     const Snapshot checks = f.fileSnapshot(f.org.backFolder + "A12345C.dbf");
     ASSERT_EQ(checks.size(), 4u);
     EXPECT_NE(checks[0].find("PAYEE 199"), std::string::npos) << "the earliest check first";

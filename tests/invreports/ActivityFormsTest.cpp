@@ -8,8 +8,11 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "ActFormsFixture.h"
 #include "reportframe/ReportPageFrame.h"
@@ -24,6 +27,7 @@
 #include "invreports/ElecTrkFrm.h"
 #include "invreports/RuledActivityForm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 #include "support/Command.h"
 
 using namespace activitytest;
@@ -87,6 +91,45 @@ TEST(ActivityDealFamilies, LabelsOfEachForm) {
         EXPECT_EQ(ActivityDealSource::reportNoDeals(c.base, "004"),
                   std::string("NO ") + c.report + " DEALS WERE FOUND AT (004).\n\rCHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
     }
+}
+
+// The chooser worked by its own controls: an item clicked sends the focus to "Begin"; Enter and "+" on
+// a button move on without pressing it; "Begin" opens the window of the item chosen and "Cancel/Exit"
+// closes the chooser.
+TEST_F(ActivityForms, TheChooserIsWorkedByItsButtonsAndEnterWalksThemWithoutPressing) {
+    host.expectModal("TActPrintFrm", [&](ui::Form& f) -> int {
+        auto& chooser = static_cast<TActPrintFrm&>(f);
+        const auto items = chooser.ActionBox->findChildren<QRadioButton*>();
+        EXPECT_EQ(items.size(), 7);
+        if (items.size() != 7) return ui::mrCancel;
+        items[TActPrintFrm::PrizeLog]->click();
+        EXPECT_EQ(chooser.chosenItem(), TActPrintFrm::PrizeLog);
+        EXPECT_EQ(chooser.focusWidget(), chooser.BeginBtn);
+        const struct {
+            QPushButton* from;
+            Qt::Key key;
+            QWidget* to;
+        } keys[] = {{chooser.BeginBtn, Qt::Key_Return, chooser.CancelBtn},
+                    {chooser.BeginBtn, Qt::Key_Plus, chooser.CancelBtn},
+                    {chooser.CancelBtn, Qt::Key_Enter, items[TActPrintFrm::SiteReport]}};  // round to the list
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.from->text().toStdString() + " key " + std::to_string(k.key));
+            k.from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(k.from, k.key);
+            EXPECT_EQ(chooser.focusWidget(), k.to);
+            EXPECT_EQ(chooser.modalResult(), ui::mrNone);  // "Cancel/Exit" was not pressed
+        }
+        EXPECT_EQ(host.modalWindows().size(), 1u);  // "Begin" was not pressed
+        host.expectModal("TActPrizeLogFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        chooser.BeginBtn->click();
+        EXPECT_EQ(chooser.modalResult(), ui::mrNone);
+        chooser.CancelBtn->click();
+        EXPECT_EQ(chooser.modalResult(), ui::mrCancel);
+        return static_cast<int>(ui::mrOk);
+    });
+    main->PrintActivityForms1Click();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TActPrintFrm", "TActPrizeLogFrm"}));
 }
 
 TEST_F(ActivityForms, TheDealsOnSiteAtTheEndOfTheDay) {

@@ -394,7 +394,8 @@ TEST_F(Lg100cOffer, YesNowReviewsThePaymentsMonthAtOnceWithoutTheNewItemsMessage
                 EXPECT_EQ(w->modalResult(), ui::mrCancel);
                 return static_cast<int>(ui::mrCancel);
             });
-            reg.EditFin41Frm->YesBtnClick();
+            reg.EditFin41Frm->YesBtn->click();  // "Yes, Now"
+            EXPECT_EQ(reg.EditFin41Frm->modalResult(), ui::mrOk);
             EXPECT_EQ(reg.EditFin41Frm->mMonth, paid().month());
             EXPECT_EQ(reg.EditFin41Frm->mDay, 14);
             return static_cast<int>(ui::mrCancel);
@@ -411,8 +412,9 @@ TEST_F(Lg100cOffer, YesNowReviewsThePaymentsMonthAtOnceWithoutTheNewItemsMessage
 TEST_F(Lg100cOffer, NoLaterLeavesTheItemsForTheReviewAndOtherCodesGetNoOffer) {
     saveRecord("SC", [&] {
         host.expectModal("TEditFin41Frm", [&](ui::Form&) {
-            reg.EditFin41Frm->NoBtnClick();
-            return static_cast<int>(ui::mrCancel);
+            reg.EditFin41Frm->NoBtn->click();  // "No, Later"
+            EXPECT_EQ(reg.EditFin41Frm->modalResult(), ui::mrCancel);
+            return static_cast<int>(ui::mrOk);
         });
     });
     saveRecord("K", [] {});

@@ -123,6 +123,14 @@ protected:
         return r;
     }
     // Every CHECKINF record in record-number order (the table is left as it was).
+    // Marks a site as a bar operation: its rent check asks for the shortage withheld.
+    void makeBarOperation(const std::string& site) {
+        dbf::Table& t = siteRecord(site);
+        t.edit();
+        t.field("BAROP").setBoolean(true);
+        t.post();
+        dm->SiteInfo.close();
+    }
     std::vector<data::CheckInfoRecord> records() {
         dbf::Table t;
         t.setDatabaseName(folder);
@@ -430,13 +438,7 @@ TEST_F(EditFinWindows, TheUseLineAndSiteChecksRunWhenTheirFieldsAreLeft) {
 }
 
 TEST_F(EditFinWindows, TheRentHandOffFillsTheCheckAndReportsItWritten) {
-    {
-        dbf::Table& t = siteRecord("001");
-        t.edit();
-        t.field("BAROP").setBoolean(true);
-        t.post();
-        dm->SiteInfo.close();
-    }
+    makeBarOperation("001");
     // The rent window's "Write/Enter Check Now", as it will call the entry window.
     w->RentCheckHandOff = {"Corner Bar", "001", amt("500"), "February"};
     w->mFromRent = true;
@@ -475,13 +477,7 @@ TEST_F(EditFinWindows, TheRentHandOffFillsTheCheckAndReportsItWritten) {
 }
 
 TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
-    {
-        dbf::Table& t = siteRecord("001");
-        t.edit();
-        t.field("BAROP").setBoolean(true);
-        t.post();
-        dm->SiteInfo.close();
-    }
+    makeBarOperation("001");
     runAdd(recent(1), [&] {
         typeRecord("2002", "Corner Bar", "500", "H", "001");
         host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
@@ -493,17 +489,72 @@ TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
     ASSERT_EQ(records().size(), 1u);
 }
 
+// The shortage dialog worked as a person does: it opens on the amount, selected, so what is typed
+// replaces it; a text that is no amount is told on "&Save" and keeps the dialog open with the text
+// selected; an amount is shown with two decimals when the field is left and the focus goes to "&Save";
+// Enter on "&Save" moves on without pressing it; "&Save" closes and the shortage pair is written.
+TEST_F(EditFinWindows, TheShortageDialogRefusesATextThatIsNoAmountAndSavesTheAmountTyped) {
+    makeBarOperation("001");
+    runAdd(recent(1), [&] {
+        typeRecord("2002", "Corner Bar", "500", "H", "001");
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+            EXPECT_EQ(s.focusWidget(), s.ShortAmt);
+            EXPECT_EQ(s.ShortAmt->selectedText().toStdString(), "0.00");
+            QTest::keyClicks(s.ShortAmt, "4O");  // a letter O for a zero
+            host.expectMessage("THE SHORTAGE '4O' IS NOT A NUMBER.");
+            s.SaveBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(s.modalResult(), ui::mrNone);
+            EXPECT_EQ(s.focusWidget(), s.ShortAmt);
+            EXPECT_EQ(s.ShortAmt->selectedText().toStdString(), "4O");
+            QTest::keyClicks(s.ShortAmt, "35.5");
+            QTest::keyClick(s.ShortAmt, Qt::Key_Return);
+            EXPECT_EQ(shown(s.ShortAmt), "35.50");
+            EXPECT_EQ(s.focusWidget(), s.SaveBtn);
+            QTest::keyClick(s.SaveBtn, Qt::Key_Return);
+            EXPECT_EQ(s.focusWidget(), s.CancelBtn);
+            EXPECT_EQ(s.modalResult(), ui::mrNone);
+            s.SaveBtn->click();
+            EXPECT_EQ(s.modalResult(), ui::mrOk);
+            host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
+            return ui::mrCancel;
+        });
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].CHK_AMT, amt("500"));
+    EXPECT_EQ(r[1].CHK_AMT, amt("35.50"));
+    EXPECT_EQ(r[2].CHK_AMT, amt("35.50"));
+}
+
+// "&Cancel" gives up a shortage already read from the field: only the rent check is written.
+TEST_F(EditFinWindows, TheShortageDialogsCancelGivesUpTheAmountTyped) {
+    makeBarOperation("001");
+    runAdd(recent(1), [&] {
+        typeRecord("2002", "Corner Bar", "500", "H", "001");
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+            QTest::keyClicks(s.ShortAmt, "40");
+            QTest::keyClick(s.ShortAmt, Qt::Key_Return);
+            EXPECT_EQ(shown(s.ShortAmt), "40.00");
+            s.CancelBtn->click();
+            EXPECT_EQ(s.modalResult(), ui::mrCancel);
+            return ui::mrOk;
+        });
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CHK_AMT, amt("500"));
+}
+
 // A bar's rent check with a shortage writes the check, its payee remembered and the shortage pair as
 // one save: on a full disk at any of its changes nothing is written and the person is told so, and a
 // stop of the program at any of them is undone at the next start.
 TEST_F(EditFinWindows, ARentCheckWithItsShortagePairIsWholeOrNotAtAll) {
-    {
-        dbf::Table& t = siteRecord("001");
-        t.edit();
-        t.field("BAROP").setBoolean(true);
-        t.post();
-        dm->SiteInfo.close();
-    }
+    makeBarOperation("001");
     dm->closeAll();
     test::expectWholeOrNothing({folder, test::throughWindow(host, [&] {
                                     runAdd(recent(1), [&] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLayout>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "management/CompareSitesFrm.h"
 #include "management/CompareSitesPrint.h"
 #include "management/RecordedPages.h"
+#include "platform/ui/TitleBar.h"
 #include "platform_print/RunCommand.h"
 
 using core::Amount;
@@ -269,6 +271,8 @@ protected:
         host.expectModal("TCompareSitesFrm", [&](ui::Form& form) {
             auto& w = static_cast<TCompareSitesFrm&>(form);
             EXPECT_EQ(w.caption(), "PRINT SITEs COMPARISON REPORT");
+            w.layout()->activate();
+            EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
             const Date proposed = management::comparisonDefault(Date::today());
             EXPECT_EQ(w.MonthBox->currentIndex(), proposed.month() - 1);
             EXPECT_EQ(w.YearBox->value(), proposed.year());
@@ -338,6 +342,31 @@ TEST_F(ComparisonWindow, FiveSitesAPageAndAMonthWithoutItsFormG1) {
     EXPECT_TRUE(p.findText("December 2023        Page 2 of 2", 1));
     EXPECT_EQ(rowOf(p, "Active Sites", 0), (std::vector<std::string>{"5", "(001)", "(003)", "(004)", "(005)", "(006)"}));
     EXPECT_EQ(rowOf(p, "Active Sites", 1), (std::vector<std::string>{"5", "(007)"}));
+}
+
+// The print dialog cancelled prints nothing and tells nothing; a month whose sites are all inactive is
+// told and nothing is printed.
+TEST_F(ComparisonWindow, NothingIsPrintedWhenThePrintIsCancelledOrNoSiteIsActive) {
+    addG1("03/31/2024", {{"SITES", "3"}, {"M10C", "60"}});
+    run(3, 2024, [&] { host.expectPrint(std::nullopt); });
+    host.verifyAllConsumed();
+    EXPECT_TRUE(host.jobs.empty());
+    EXPECT_TRUE(host.messages().empty());
+
+    dm->SiteInfo.open();
+    for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {
+        dm->SiteInfo.edit();
+        dm->SiteInfo.field("SITE_ACT").setBoolean(false);
+        dm->SiteInfo.post();
+    }
+    dm->SiteInfo.close();
+    run(3, 2024, [&] {
+        host.expectPrint(std::string());
+        host.expectMessage("NO SITE IS LISTED AS ACTIVE.");
+    });
+    host.verifyAllConsumed();
+    for (const auto& job : host.jobs) EXPECT_EQ(job->pageCount(), 0);
+    EXPECT_EQ(host.messages().size(), 1u);
 }
 
 TEST_F(ComparisonWindow, ThePagesThroughTheRealBackend) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -21,6 +22,7 @@
 #include "management/SummaryGFrm.h"
 #include "management/SummaryGPrint.h"
 #include "management/RecordedPages.h"
+#include "platform/ui/TitleBar.h"
 #include "platform_print/RunCommand.h"
 
 using core::Amount;
@@ -634,6 +636,39 @@ TEST_F(Summaries, TheG1WindowNeedsTheFirstMonthsFormG1) {
     EXPECT_TRUE(host.jobs[0]->findText("Lakeside Lions  (12345)"));
     EXPECT_TRUE(host.jobs[0]->findText("Mar/2024"));
     EXPECT_TRUE(host.jobs[0]->findText("Aug"));
+}
+
+// The heading names the organization (SITE "000", first in site order) however another window left the
+// sites: open, in file order, on another record, here a site's record that stands before the
+// organization's in the file. "Begin" is pressed as a person does.
+TEST_F(Summaries, TheHeadingNamesTheOrganizationWhereverAnotherWindowLeftTheSites) {
+    addG1("03/31/2024", {{"M10C", "10"}});
+    dbf::Table& sites = dm->SiteInfo;
+    sites.setIndexName("");
+    sites.open();
+    sites.first();
+    sites.edit();
+    sites.field("SITE").setString("099");
+    sites.field("NAME").setString("Old Hall");
+    sites.post();
+    datatest::appendRecord(sites, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}});
+    sites.first();  // "Old Hall", the first record of the file
+    host.expectModal("TSummaryGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TSummaryGFrm&>(form);
+        w.layout()->activate();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
+        w.MonthBox->setCurrentIndex(2);
+        w.YearBox->setValue(2024);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtn->click();
+        host.verifyAllConsumed();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->MenuSummaryGClick();
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(host.jobs[0]->findText("Lakeside Lions  (12345)"));
+    EXPECT_FALSE(host.jobs[0]->findText("Old Hall"));
 }
 
 TEST_F(Summaries, TheFundsWindowNeedsTheFirstMonthsFormG1AndRow) {

@@ -57,13 +57,23 @@ public:
     // Opens the archive menu window by its menu command and begins item `item`, whose window `drive`
     // works in.
     void begin(int item, const std::string& window, std::function<void(ui::Form&)> drive) {
-        host.expectModal("TRemoveFrm", [&](ui::Form&) {
-            remove->setActionIndex(item);
-            host.expectModal(window, [&](ui::Form& w) {
-                drive(w);
+        host.expectModal("TRemoveFrm", [&](ui::Form& w) {
+            // As a person does: the item's button, then Begin.
+            QRadioButton* choice = w.findChild<QRadioButton*>(QString("Action%1").arg(item));
+            QPushButton* beginButton = w.findChild<QPushButton*>("BeginBtn");
+            if (!choice || !beginButton) {
+                ADD_FAILURE() << "the archive menu window lacks item " << item << " or its Begin button";
+                return ui::mrCancel;
+            }
+            choice->setFocus();
+            choice->click();
+            EXPECT_EQ(remove->actionIndex(), item);
+            EXPECT_EQ(w.focusWidget(), beginButton) << "an item chosen hands the focus to Begin";
+            host.expectModal(window, [&](ui::Form& opened) {
+                drive(opened);
                 return ui::mrNone;
             });
-            remove->BeginBtnClick();
+            beginButton->click();
             EXPECT_EQ(remove->actionIndex(), 0) << "item 0 again on return";
             return ui::mrCancel;
         });
@@ -87,6 +97,21 @@ public:
     TdmForm& dm;
     TRemoveFrm* remove;
 };
+
+TEST_F(ArchiveWindowTest, CancelClosesTheArchiveMenuWindowAndOpensNoOther) {
+    host.expectModal("TRemoveFrm", [&](ui::Form& w) -> int {
+        QPushButton* cancel = w.findChild<QPushButton*>("CancelBtn");
+        if (!cancel) {
+            ADD_FAILURE() << "the archive menu window has no Cancel button";
+            return ui::mrCancel;
+        }
+        cancel->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        return w.modalResult();
+    });
+    main.menuItem("RemoveArchiveOldRecords1")->trigger();
+    host.verifyAllConsumed();
+}
 
 TEST_F(ArchiveWindowTest, OldDealsArchivedIntoTheBackupFolderAndDeleted) {
     ASSERT_TRUE(main.menuItem("RemoveArchiveOldRecords1")->isEnabled());

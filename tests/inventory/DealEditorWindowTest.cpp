@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "masterdata/SiteFixture.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 #include "session/MainWindow.h"
 
 using namespace sitetest;
@@ -676,7 +678,27 @@ TEST_F(DealEditorWindow, AReturnedDealOpensItsViewer) {
             EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
             EXPECT_EQ(viewer.RtnDate->text().toStdString(), "05/10/2024");
             EXPECT_EQ(viewer.RecordDate->text().toStdString(), "05/12/2024");
-            return ui::mrOk;
+            // The caption and each value show whole, in short boxes that do not stretch with the window.
+            f.layout()->activate();
+            EXPECT_GE(f.width(), ui::titleBarWidth(&f));
+            const std::vector<QLineEdit*> boxes = {viewer.SerialNum, viewer.RecdDate, viewer.RtnDate, viewer.RecordDate};
+            std::vector<int> widths;
+            for (QLineEdit* box : boxes) {
+                EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text())) << box->objectName().toStdString();
+                widths.push_back(box->width());
+            }
+            f.resize(f.width() + 400, f.height());
+            f.layout()->activate();
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->width(), widths[i]) << boxes[i]->objectName().toStdString();
+            // "OK" has the focus; Enter on it moves on without pressing it, and a click closes.
+            EXPECT_EQ(viewer.focusWidget(), viewer.OKBtn);
+            QTest::keyClick(viewer.OKBtn, Qt::Key_Return);
+            EXPECT_NE(viewer.focusWidget(), viewer.OKBtn);
+            EXPECT_EQ(viewer.modalResult(), ui::mrNone);
+            viewer.OKBtn->click();
+            EXPECT_EQ(viewer.modalResult(), ui::mrOk);
+            return ui::mrCancel;
         });
         find("400");
         EXPECT_EQ(edit->GameTypeBox->currentText().toStdString(), "Sports Board");

@@ -1,9 +1,12 @@
 // The printed audit of an invoice on the recording printer, from hand-made deals and games: which ideal
 // total the invoice's date asks for, the star and footnote of a game without prizes, and the page
-// break between groups with "Continued....", the page foot and the footnote of the last page.
+// break between groups with "Continued....", the page foot and the footnote of the last page; the whole
+// page of a one-deal invoice with the invoice's own figures, serials six a line and a deal whose game
+// is not on file.
 // A line is 100 dots, a column 50; the margin is 4 columns (200) and the top two lines (200).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +55,11 @@ protected:
         data::writeSettings(dm->FlagNote, s);
         dm->FlagNote.close();
     }
-    // The report of invoice 0012/INV9 dated `date` over `deals`, its totals gathered from them.
+    // The report of invoice 0012/INV9 dated `date` over `deals`, its totals gathered from them; `invoice`
+    // sets the invoice's own figures.
     print::RecordingPrinter* print(const core::Date& date, const std::vector<data::DealInfoRecord>& deals,
-                                   const inventory::GamesByKey& games) {
+                                   const inventory::GamesByKey& games,
+                                   const std::function<void(data::Inv_InfoRecord&)>& invoice = {}) {
         inventory::AuditReport r;
         r.organization = "Lakeside Lions";
         r.orgLicence = "12345";
@@ -63,6 +68,7 @@ protected:
         r.invoice.INVOICE = "INV9";
         r.invoice.INV_DATE = date;
         r.invoice.SITE = "001";
+        if (invoice) invoice(r.invoice);
         r.totals = inventory::auditTotals(deals, games);
         host.expectPrint(std::string("audit.pdf"));
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
@@ -190,6 +196,133 @@ TEST_F(InvoiceAuditPage, TheNextGroupLinePastTheBodysEndBreaksThePage) {
     testsupport::expectPlaced(job->pages()[0], {{"S114", 1000, 5004, "T11"}, {"Continued....", 200, 5304, "T11"}});
     EXPECT_FALSE(printed(*job, 0, "S115"));
     testsupport::expectPlaced(job->pages()[1], {{"15.00", 3850, 854, "T11"}, {"S115", 1000, 954, "T11"}});
+}
+
+// A one-deal invoice read as a whole page: the heading's three lines, the column heads in size 10 with
+// their rules, the group and its serial, and the end block with the invoice's own figures: its taxes,
+// other charges, the check that paid it, its note, and its total (due + game tax + other + sales tax =
+// 100.00 + 3.25 + 1.50 + 8.13 = 112.88). Nothing else is printed.
+TEST_F(InvoiceAuditPage, TheWholePageOfAOneDealInvoice) {
+    inventory::GamesByKey games;
+    games.emplace("AB-1", game("AB-1", "140.00"));
+    print::RecordingPrinter* job =
+        print(core::Date::fromYmd(2024, 3, 1), {deal("AB-1", 7, "12.00", "2.50")}, games, [](data::Inv_InfoRecord& i) {
+            i.GAME_DUE = amt("100.00");
+            i.GAME_TAX = amt("3.25");
+            i.OTHER = amt("1.50");
+            i.SLS_TAX = amt("8.13");
+            i.CHK_NUM = 4321;
+            i.COMMENT = "Shorted one box";
+        });
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const print::RecordedPage& page = job->pages()[0];
+    const auto X = [](int column) { return 200 + 50 * column; };
+    testsupport::expectOnlyPlaced(
+        page, {
+                  {"LAKESIDE LIONS GAMBLING", X(0), 200, "T11"},
+                  {"INVOICE ( 0012/INV9 ) AUDIT REPORT", 2600, 200, "T11b"},
+                  {"Lakeside Lions: 12345-001", X(0), 300, "T11"},
+                  {"Distributor: NORTH GAMES", 2600, 300, "T11"},
+                  {"Invoice Date  03/01/2024", 2600, 400, "T11"},
+                  // the column heads: the first line over the second
+                  {"Price", X(41), 600, "T10"},
+                  {"Ideal", X(49), 600, "T10"},
+                  {"Last", X(57), 600, "T10"},
+                  {"Ideal", X(64), 600, "T10"},
+                  {"Unit", X(73), 600, "T10"},
+                  {"Total", X(82), 600, "T10"},
+                  {"Deals", X(0), 700, "T10"},
+                  {"Game Name", X(6), 700, "T10"},
+                  {"ID-Form/Part#", X(16), 700, "T10"},
+                  {"Plays", X(35), 700, "T10"},
+                  {"/Play", X(41), 700, "T10"},
+                  {"Gross", X(49), 700, "T10"},
+                  {"Sale", X(58), 700, "T10"},
+                  {"Net", X(65), 700, "T10"},
+                  {"Price", X(73), 700, "T10"},
+                  {"Price", X(83), 700, "T10"},
+                  // the group and its serial
+                  {"NICKAB-1", X(6), 904, "T11"},
+                  {"AB-1", X(16), 904, "T11"},
+                  {"200", X(37), 904, "T11"},
+                  {"1.00", X(42), 904, "T11"},
+                  {"200.00", X(49), 904, "T11"},
+                  {"2.50", X(58), 904, "T11"},
+                  {"57.50", X(65), 904, "T11"},
+                  {"12.00", X(73), 904, "T11"},
+                  {"1", X(2), 904, "T11"},
+                  {"12.00", X(83), 904, "T11"},
+                  {"S7", X(16), 1004, "T11"},
+                  {"Serial #", X(6), 1004, "T11"},
+                  // the end block
+                  {"1", X(2), 1204, "T11"},
+                  {"Ideal Net Total", X(32), 1204, "T11"},
+                  {"57.50", X(50), 1204, "T11"},  // 200.00 less 140.00 of prizes and 2.50 added
+                  {"Product Total", X(64), 1204, "T11"},
+                  {"12.00", X(83), 1204, "T11"},
+                  {"Invoiced Gam.Tax", X(32), 1404, "T11"},
+                  {"3.25", X(51), 1404, "T11"},
+                  {"Invoiced Sales Tax", X(64), 1404, "T11"},
+                  {"8.13", X(84), 1404, "T11"},
+                  {"Paid by check# 4321", X(0), 1504, "T11"},
+                  {"Note: Shorted one box", X(0), 1604, "T11"},
+                  {"Invoiced Other  ", X(32), 1604, "T11"},
+                  {"1.50", X(51), 1604, "T11"},
+                  {"Invoiced Total", X(64), 1604, "T11"},
+                  {"112.88", X(82), 1604, "T11"},
+                  {"Qvd 01/13", X(0), 6000, "T11"},
+                  {"Page 1", X(80), 6000, "T11"},
+              });
+    // The heads' rules under the second line, and the totals' rules over the end block.
+    std::vector<testsupport::RuleLine> rules;
+    for (const auto& [from, to] : {std::pair{0, 4}, {6, 15}, {16, 33}, {35, 39}, {41, 45}, {47, 54}, {56, 61},
+                                   {63, 69}, {71, 77}, {80, 87}})
+        rules.push_back({X(from), 804, X(to), 804});
+    for (const auto& [from, to] : {std::pair{0, 4}, {47, 54}, {80, 87}}) rules.push_back({X(from), 1104, X(to), 1104});
+    testsupport::expectRules(page, rules);
+}
+
+// Seven deals of one game and price fill one serial line with six and start a second: the count and
+// the group's total stand on the line above the last serial line, and the label reads "Serial #s". A
+// form typed in small letters is listed in capitals. A deal whose game is not on file is listed with
+// its price, count and total under "No Game Information Found.".
+TEST_F(InvoiceAuditPage, SerialsSixALineAndADealWithoutItsGame) {
+    inventory::GamesByKey games;
+    games.emplace("AB-1", game("AB-1", "140.00"));
+    std::vector<data::DealInfoRecord> deals;
+    for (int i = 1; i <= 7; ++i) deals.push_back(deal(i == 1 ? "ab-1" : "AB-1", i, "1.25"));
+    deals.push_back(deal("XX-9", 90, "2.00"));
+    print::RecordingPrinter* job = print(core::Date::fromYmd(2024, 3, 1), deals, games);
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const print::RecordedPage& page = job->pages()[0];
+    const auto X = [](int column) { return 200 + 50 * column; };
+    testsupport::expectPlaced(page, {
+                                        {"AB-1", X(16), 904, "T11"},
+                                        {"1.25", X(74), 904, "T11"},
+                                        {"S1", X(16), 1004, "T11"},
+                                        {"S2", X(26), 1004, "T11"},
+                                        {"S3", X(36), 1004, "T11"},
+                                        {"S4", X(46), 1004, "T11"},
+                                        {"S5", X(56), 1004, "T11"},
+                                        {"S6", X(66), 1004, "T11"},
+                                        {"7", X(2), 1004, "T11"},
+                                        {"8.75", X(84), 1004, "T11"},
+                                        {"S7", X(16), 1104, "T11"},
+                                        {"Serial #s", X(6), 1104, "T11"},
+                                        // the deal without its game, two lines under the last serial line
+                                        {"No Game Information Found.", X(6), 1304, "T11"},
+                                        {"2.00", X(74), 1304, "T11"},
+                                        {"1", X(2), 1304, "T11"},
+                                        {"2.00", X(84), 1304, "T11"},
+                                        {"S90", X(16), 1404, "T11"},
+                                        {"Serial #", X(6), 1404, "T11"},
+                                        // eight deals costing 10.75 in all
+                                        {"8", X(2), 1604, "T11"},
+                                        {"10.75", X(83), 1604, "T11"},
+                                    });
+    EXPECT_FALSE(printed(*job, 0, "ab-1"));
 }
 
 }  // namespace

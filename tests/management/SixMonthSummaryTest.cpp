@@ -697,8 +697,47 @@ TEST_F(Summaries, TheFundsWindowNeedsTheFirstMonthsFormG1AndRow) {
     });
     main->MenuSummaryFClick();
     ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(host.jobs[0]->findText("Lakeside Lions  (12345)"));
     EXPECT_TRUE(host.jobs[0]->findText("Dec/2023"));
     EXPECT_TRUE(host.jobs[0]->findText("Jan/2024"));
+}
+
+// The funds window closed, with a month refused or without "Begin", leaves the tables it reads closed
+// and unfiltered, the financial records and the invoices in date order, as the next window expects
+// them: also the filters and orders another window left before it opened.
+TEST_F(Summaries, TheFundsWindowLeavesItsTablesClosedUnfilteredAndInDateOrder) {
+    for (const bool begin : {false, true}) {
+        SCOPED_TRACE(begin ? "a month refused" : "no Begin");
+        const std::vector<dbf::Table*> tables = {&dm->FandWork, &dm->CheckInfo, &dm->DealInfo, &dm->Inv_Info,
+                                                 &dm->SiteInfo};
+        for (dbf::Table* t : tables) {
+            t->open();
+            t->setFiltered(true);
+        }
+        dm->CheckInfo.setIndexName("CHK_NUM");
+        dm->Inv_Info.setIndexName("INVOICE");
+        dm->FlagNote.open();
+        host.expectModal("TSummaryFFrm", [&](ui::Form& form) {
+            auto& w = static_cast<TSummaryFFrm&>(form);
+            if (begin) {
+                w.MonthBox->setCurrentIndex(0);
+                w.YearBox->setValue(2020);
+                host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rJANUARY");
+                w.BeginBtn->click();
+            }
+            w.CancelBtn->click();
+            return static_cast<int>(ui::mrCancel);
+        });
+        main->MenuSummaryFClick();
+        host.verifyAllConsumed();
+        for (dbf::Table* t : tables) {
+            EXPECT_FALSE(t->active()) << t->tableName();
+            EXPECT_FALSE(t->filtered()) << t->tableName();
+        }
+        EXPECT_FALSE(dm->FlagNote.active());
+        EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    }
 }
 
 TEST_F(Summaries, EachPageThroughTheRealBackend) {

@@ -281,4 +281,35 @@ TEST_F(LedgerWindows, ThePrintedLedgerOfAllCategoriesAndOfOne) {
     EXPECT_EQ(a.find("None Reported"), std::string::npos) << a;
 }
 
+// The category choice: "&Select all Categories" ticks all thirteen and "&Ready/Continue" closes with
+// them chosen; the next opening shows every box cleared, and only the ones ticked then are chosen.
+TEST_F(LedgerWindows, TheCategoryChoiceStartsClearedEachTimeAndSelectAllTicksEvery) {
+    run([&] {
+        w->PrintDetails->setChecked(true);
+        w->DisplayBoxClick();
+        w->SelectCats->setChecked(true);
+        w->UseLineBoxClick();
+        TUpLedger2Frm* s = reg.UpLedger2Frm;
+        const auto choose = [&](const std::function<void()>& tick) {
+            host.expectModal("TUpLedger2Frm", [&](ui::Form&) {
+                for (std::size_t i = 1; i < s->Cat.size(); ++i) EXPECT_FALSE(s->Cat[i]->isChecked()) << i;
+                tick();
+                s->ReadyBtn->click();
+                EXPECT_EQ(s->modalResult(), ui::mrOk);
+                return ui::mrCancel;
+            });
+            host.expectPrint(std::string("ledger.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            w->BeginBtnClick();
+        };
+        choose([&] {
+            s->AllBtn->click();
+            for (std::size_t i = 1; i < s->Cat.size(); ++i) EXPECT_TRUE(s->Cat[i]->isChecked()) << i;
+        });
+        for (std::size_t c = 1; c <= 13; ++c) EXPECT_TRUE(w->mCat[c]) << c;
+        choose([&] { s->Cat[6]->setChecked(true); });
+        for (std::size_t c = 1; c <= 13; ++c) EXPECT_EQ(w->mCat[c], c == 6) << c;
+    });
+}
+
 }  // namespace

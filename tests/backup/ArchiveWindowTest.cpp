@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "ArchiveFixture.h"
@@ -131,6 +133,43 @@ TEST_F(ArchiveWindowTest, OldDealsArchivedIntoTheBackupFolderAndDeleted) {
     EXPECT_EQ(backDir(), *data::settingsFolderText(f.org.backFolder, paths::driveRoot()));
     EXPECT_EQ(dm.FromTo.databaseName(), "TAVRINO") << "the main window takes FromTo back";
     EXPECT_FALSE(dm.aliases->has("ARCHDC"));
+}
+
+TEST_F(ArchiveWindowTest, TheDealWindowComesUpReadyAndItsSiteBoxSwapsTheDateForASite) {
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        // As it comes up: the backup folder named over Write, which has the focus.
+        EXPECT_EQ(w.WriteBtn->toolTip().toStdString(), " will write to " + main.mBackPath + "...");
+        EXPECT_EQ(w.focusWidget(), w.WriteBtn);
+        // One site: the date gives way to the site, "000" to start with the focus in it.
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        w.SiteBox->click();
+        EXPECT_EQ(w.SiteBox->text(), "Remove All From Site");
+        EXPECT_TRUE(w.ArchBefore->isHidden());
+        EXPECT_TRUE(w.DepLab->isHidden());
+        EXPECT_FALSE(w.Site->isHidden());
+        EXPECT_EQ(w.Site->text(), "000");
+        EXPECT_EQ(w.focusWidget(), w.Site);
+        // A site takes three characters; a shorter one is padded with zeros as the field is left.
+        w.Site->selectAll();
+        host.expectMessage("THIS FIELD TAKES AT MOST 3 CHARACTERS.\n\rWHAT WOULD GO PAST THAT IS NOT TAKEN.\n\r\rCLICK 'OK' TO CONTINUE.");
+        QTest::keyClicks(w.Site, "1234");
+        QApplication::processEvents();
+        EXPECT_EQ(w.Site->text(), "123");
+        w.Site->selectAll();
+        QTest::keyClicks(w.Site, "7");
+        w.WriteBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.Site->text(), "007");
+        // Back to a date: the date starts over at the default, the site hidden.
+        w.SiteBox->click();
+        EXPECT_EQ(w.SiteBox->text(), "From One Site");
+        EXPECT_FALSE(w.ArchBefore->isHidden());
+        EXPECT_FALSE(w.DepLab->isHidden());
+        EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_EQ(ui::pickerDate(w.ArchBefore), core::Date::today().addDays(-1278));
+        EXPECT_EQ(w.focusWidget(), w.ArchBefore);
+        host.verifyAllConsumed();
+    });
 }
 
 TEST_F(ArchiveWindowTest, AllDealsOfOneSiteKeptWhenTheDeleteIsDeclined) {
@@ -449,7 +488,8 @@ TEST_F(ArchiveWindowTest, ClosingAWindowLeavesItsTablesClosedAndUnfiltered) {
         int item;
         const char* window;
         std::vector<dbf::Table*> tables;
-    } cases[] = {{2, "TArchReadFrm", {&dm.DealInfo, &dm.CheckInfo}},
+    } cases[] = {{0, "TArchDealsFrm", {&dm.DealInfo}},
+                 {2, "TArchReadFrm", {&dm.DealInfo, &dm.CheckInfo}},
                  {4, "TArchInvoiceFrm", {&dm.Inv_Info, &dm.DealInfo}},
                  {1, "TArchFinFrm", {&dm.CheckInfo}},
                  {3, "TArchGameFrm", {&dm.GameInfo, &dm.DealInfo}}};

@@ -88,6 +88,7 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,7 +169,13 @@ TEST_F(LedgerWindows, TheSummaryOfAMonthAndOfSeveral) {
             EXPECT_EQ(s->InsLicEtc->text().toStdString(), "100.00") << "bond and investigation fees together";
             EXPECT_EQ(s->Adverts->text().toStdString(), "10.00");
             EXPECT_FALSE(s->EtabTotal->isVisibleTo(s));
-            return ui::mrCancel;
+            EXPECT_FALSE(s->findChild<QLabel*>("EtabTotalLab")->isVisibleTo(s)) << "nor its caption";
+            for (QLineEdit* figure : {s->BegBal, s->Adverts, s->EndBal})
+                EXPECT_EQ(figure->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << "figures stand right";
+            EXPECT_EQ(s->focusWidget(), s->ExitBtn);
+            s->ExitBtn->click();
+            EXPECT_EQ(s->modalResult(), ui::mrCancel) << "Exit closes the summary";
+            return s->modalResult();
         });
         w->BeginBtnClick();
         EXPECT_EQ(w->mTotals.endBal, finance::checkRegister(dm->CheckInfo, finance::MonthPeriod::of(2025, 3)).endBal);
@@ -210,6 +217,7 @@ TEST_F(LedgerWindows, TheSummaryShowsTheSavingsAndETabBalancesOfTheMonthBefore) 
             EXPECT_EQ(s->BegBal->text().toStdString(), "1000.00");
             EXPECT_EQ(s->TotSavings->text().toStdString(), "5000.00");
             EXPECT_TRUE(s->EtabTotal->isVisibleTo(s));
+            EXPECT_TRUE(s->findChild<QLabel*>("EtabTotalLab")->isVisibleTo(s));
             EXPECT_EQ(s->EtabTotal->text().toStdString(), "350.00");
             return ui::mrCancel;
         });

@@ -337,6 +337,22 @@ struct FailingDealWrites : backup::FileSystem {
     std::shared_ptr<dbf::Table::FileOps> tableFileOps() override { return std::make_shared<Ops>(); }
 };
 
+TEST_F(ArchiveWindowTest, UnusedGamesLeaveTheActiveFileAndThenNoneAreLeftToArchive) {
+    const std::size_t before = table("GAMEINFO").size();
+    begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchGameFrm&>(form);
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtnClick();
+        EXPECT_TRUE(w.ProgBar->isHidden()) << "the bar goes once the games are archived";
+        // Every game left is one a deal uses.
+        host.expectMessage("THERE ARE NO UNUSED GAME TYPES, ALL ARE IN USE.");
+        w.WriteBtnClick();
+    });
+    EXPECT_EQ(table("GAMEINFO").size(), before - 2);
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345G.dbf").size(), 2u);
+}
+
 TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheDealsWhole) {
     const Snapshot deals = table("DEALINFO");
     FailingDealWrites failing;

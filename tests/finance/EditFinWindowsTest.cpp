@@ -122,7 +122,6 @@ protected:
         r.SITE = site;
         return r;
     }
-    // Every CHECKINF record in record-number order (the table is left as it was).
     // Marks a site as a bar operation: its rent check asks for the shortage withheld.
     void makeBarOperation(const std::string& site) {
         dbf::Table& t = siteRecord(site);
@@ -131,6 +130,7 @@ protected:
         t.post();
         dm->SiteInfo.close();
     }
+    // Every CHECKINF record in record-number order (the table is left as it was).
     std::vector<data::CheckInfoRecord> records() {
         dbf::Table t;
         t.setDatabaseName(folder);

@@ -88,13 +88,9 @@ bool DealListPage::breakDue(bool moreRows) const {
     return false;
 }
 
-DealListJob::~DealListJob() {
-    try {
-        finish();
-    } catch (const print::Error&) {
-        // A document that cannot be finished on the way out is withdrawn by the printer itself.
-    }
-}
+// A document still open here belongs to a run that stopped half-way (an error passed out of it): it is
+// dropped unended, and the printer withdraws it rather than print the listings in part.
+DealListJob::~DealListJob() = default;
 
 bool DealListJob::startListing(bool ask) {
     if (frame_ && !ask) {

@@ -84,7 +84,8 @@ private:
 // A print run of one listing or of several in turn (the sites of an all-sites run). A listing asked
 // with the dialog ends the document open before it and shows the print dialog; a listing without the
 // dialog continues the open document on a new page (or asks when none is open), so listings printed
-// after one dialog reach one printer job, or one PDF file, together. finish() ends the open document.
+// after one dialog reach one printer job, or one PDF file, together. finish() ends the open document; a
+// job destroyed with a document still open (its run stopped by an error) withdraws it unprinted.
 // Printer faults (print::Error) pass to the caller, who tells them and calls abandon().
 class DealListJob {
 public:

@@ -88,7 +88,13 @@ void closeInventoryTables(TdmForm& dm) {
 bool runListings(session::Registry& reg, ui::Form& window, DealListMember member, std::unique_ptr<DealListJob>& job,
                  const std::function<bool()>& listings) {
     job = std::make_unique<DealListJob>(reg, member);
-    bool printed = listings();
+    bool printed = false;
+    try {
+        printed = listings();
+    } catch (...) {
+        job.reset();  // the half-done document is withdrawn now, not at the next run or on closing
+        throw;
+    }
     try {
         job->finish();
     } catch (const print::Error& e) {

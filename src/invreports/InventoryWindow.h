@@ -52,7 +52,8 @@ void closeInventoryTables(TdmForm& dm);
 
 // A print run of a window: `listings` prints one listing or more through `job` (made here for the run)
 // and says whether any reached the printer; the open document is ended afterwards. A printer fault is
-// told in `window` and makes the run print nothing. True when something was printed.
+// told in `window` and makes the run print nothing; any other error passes out, the half-done document
+// withdrawn unprinted. True when something was printed.
 bool runListings(session::Registry& reg, ui::Form& window, DealListMember member, std::unique_ptr<DealListJob>& job,
                  const std::function<bool()>& listings);
 // One listing of a run: the print dialog when `ask` (false when cancelled), then `print` on the frame.

@@ -12,11 +12,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "InvFixture.h"
 #include "core/NumFormat.h"
+#include "invreports/DealListReport.h"
 #include "invreports/InvSiteFrm.h"
+#include "invreports/InventoryWindow.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 
@@ -303,6 +307,31 @@ TEST_F(InvSiteWindow, AListingWithoutTheDialogAsksWhenNoDocumentIsOpen) {
     ASSERT_EQ(host.jobs().size(), 1u);
     EXPECT_EQ(host.lastJob()->pageCount(), 2);
     EXPECT_EQ(host.lastJob()->documentsEnded(), 1);
+}
+
+// A run stopped by an error that is not the printer's (a table that cannot be read half-way through the
+// sites) withdraws its document at once: the sites listed so far are not printed as if they were all.
+TEST_F(InvSiteWindow, ARunStoppedByAnErrorPrintsNoPartOfIt) {
+    std::unique_ptr<invreports::DealListJob> job;
+    host.expectPrint(std::string("half.pdf"));
+    EXPECT_THROW(invreports::runListings(reg, *frm, invreports::DealListMember::OnSite, job,
+                                         [&]() -> bool {
+                                             EXPECT_TRUE(job->startListing(true));
+                                             job->frame().text(0, "the first site's listing");
+                                             throw std::runtime_error("DEALINFO could not be read");
+                                         }),
+                 std::runtime_error);
+    EXPECT_EQ(job, nullptr) << "the run's job is dropped with the error";
+    ASSERT_EQ(host.jobs().size(), 1u);
+    EXPECT_EQ(host.lastJob()->documentsEnded(), 0) << "withdrawn, not printed in part";
+    // A job dropped with a listing open withdraws it likewise; one finished is printed.
+    host.expectPrint(std::string("open.pdf"));
+    {
+        invreports::DealListJob open(reg, invreports::DealListMember::OnSite);
+        ASSERT_TRUE(open.startListing(true));
+    }
+    ASSERT_EQ(host.jobs().size(), 2u);
+    EXPECT_EQ(host.lastJob()->documentsEnded(), 0);
 }
 
 TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {

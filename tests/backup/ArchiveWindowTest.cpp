@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTest>
 #include <filesystem>
 
@@ -168,7 +170,30 @@ TEST_F(ArchiveWindowTest, TheDealWindowComesUpReadyAndItsSiteBoxSwapsTheDateForA
         EXPECT_TRUE(w.Site->isHidden());
         EXPECT_EQ(ui::pickerDate(w.ArchBefore), core::Date::today().addDays(-1278));
         EXPECT_EQ(w.focusWidget(), w.ArchBefore);
+        // One site again: the site typed before starts over at "000".
+        w.SiteBox->click();
+        EXPECT_EQ(w.Site->text(), "000");
         host.verifyAllConsumed();
+    });
+}
+
+// Swapping the date for a site and back moves nothing else: the window keeps its size, and the box and
+// the buttons stay where they were, so a click meant for one never lands on another.
+TEST_F(ArchiveWindowTest, TheSiteBoxMovesNothingInTheDealWindow) {
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        w.show();
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> out{w.rect()};
+            for (QWidget* c : std::initializer_list<QWidget*>{w.SiteBox, w.WriteBtn, w.CancelBtn}) out.push_back(c->geometry());
+            return out;
+        };
+        const std::vector<QRect> before = places();
+        w.SiteBox->click();
+        EXPECT_EQ(places(), before) << "with the site shown";
+        w.SiteBox->click();
+        EXPECT_EQ(places(), before) << "with the date shown again";
     });
 }
 

@@ -57,6 +57,29 @@ TEST(CashShortageSheet, TheCellIsATwelfthOfAnInchOrA130thOfThePage) {
     }
 }
 
+// A cell never grows past a twelfth of an inch: at 2400 dots an inch (a cell of 200 dots) a page of 26150
+// dots, whose 130th is 201, keeps the cell at 200; one of 25870 takes its 130th, 199.
+TEST(CashShortageSheet, AFinePrinterKeepsTheSmallerCell) {
+    const struct {
+        int width, cell;
+    } cases[] = {{26150, 200}, {26000, 200}, {25870, 199}};
+    for (const auto& c : cases) {
+        print::RecordingPrinter p(2400, 2400, 2400 * 8, c.width);
+        p.setOrientation(print::Orientation::Landscape);
+        app::preparePrinter(p);
+        app::ReportPageFrame f(p, app::printerMetrics(p), app::FrameSettings{}, worksheets::cashShortageLayout());
+        f.begin();
+        worksheets::drawCashShortage(f, worksheets::CashShortagePage{});
+        f.end();
+        const print::TextRun* title = p.findText("MINNESOTA REVENUE");
+        const print::TextRun* form = p.findText("G1CS");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(title->x, 8 * c.cell) << c.width;
+        EXPECT_EQ(form->x - title->x, 112 * c.cell) << c.width;
+    }
+}
+
 TEST(CashShortageSheet, TheOffsetsMoveThePage) {
     // Four quarter lines down, two half cells left: one line down, one cell left.
     const auto p = printCashShortage(11.0, 4, -2);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -349,6 +350,77 @@ TEST_F(ArchiveWindowTest, UnusedGamesKeepTheirKindWhateverTheAnswers) {
     ASSERT_EQ(archived.size(), 2u);
     EXPECT_EQ(archived[0].substr(0, 10), "XX-9|GAME ");
     EXPECT_NE(archived[0].find("|2|"), std::string::npos) << "tip boards stay tip boards";
+}
+
+// The game window's bar, beside the buttons: hidden as the window comes up, shown from 1 while the games
+// are walked for the choice (50 div the games, plus 1, a game) and again from 1 while the chosen ones are
+// deleted (50 div the chosen, plus 1, a game), never past its end, and hidden once done. Showing it
+// moves neither button. `path` is each value the bar takes, and whether it is shown as it takes it.
+struct BarStep {
+    int value;
+    bool shown;
+};
+void archiveGamesWatchingTheBar(ArchiveWindowTest& t, const std::vector<BarStep>& path) {
+    t.begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchGameFrm&>(form);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.ProgBar->isHidden()) << "no bar before a run";
+        const std::vector<QRect> buttons{w.WriteBtn->geometry(), w.CancelBtn->geometry()};
+        std::vector<BarStep> seen;
+        QObject::connect(w.ProgBar, &QProgressBar::valueChanged, &w, [&](int v) {
+            seen.push_back({v, w.ProgBar->isVisibleTo(&w)});
+            w.layout()->activate();
+            EXPECT_EQ((std::vector<QRect>{w.WriteBtn->geometry(), w.CancelBtn->geometry()}), buttons) << "at " << v;
+        });
+        t.host.expectMessage(kDelete, ui::Answer::Yes);
+        t.host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtnClick();
+        ASSERT_EQ(seen.size(), path.size());
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].value, path[i].value) << i;
+            EXPECT_EQ(seen[i].shown, path[i].shown) << i;
+        }
+        EXPECT_TRUE(w.ProgBar->isHidden());
+    });
+}
+
+TEST_F(ArchiveWindowTest, TheGameBarWalksTheGamesThenTheChosenOnes) {
+    // Three games walked (17 a game); two chosen (26 a game).
+    archiveGamesWatchingTheBar(*this, {{1, false}, {18, true}, {35, true}, {52, true}, {0, true},
+                                       {1, false}, {27, true}, {53, true}, {0, true}});
+}
+
+TEST_F(ArchiveWindowTest, TheGameBarWalksOneChosenGameInOneStep) {
+    f.addDeal("   20001", "XX-9", core::Date::nullDate());
+    // Three games walked (17 a game); one chosen (51).
+    archiveGamesWatchingTheBar(*this, {{1, false}, {18, true}, {35, true}, {52, true}, {0, true},
+                                       {1, false}, {52, true}, {0, true}});
+}
+
+// With no game on file there is nothing to walk: the person is told, and nothing is archived.
+TEST_F(ArchiveWindowTest, NoGamesAtAllAreToldAsNoneUnused) {
+    f.org.table("GAMEINFO").emptyTable();
+    begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        host.expectMessage("THERE ARE NO UNUSED GAME TYPES, ALL ARE IN USE.");
+        dynamic_cast<TArchGameFrm&>(form).WriteBtnClick();
+    });
+    EXPECT_FALSE(fs::exists(f.org.backFolder + "A12345G.dbf"));
+}
+
+// A filter another window left on the games (the game list's choice of a kind) hides none of them from
+// the choice: both unused games are archived, the tip board with them.
+TEST_F(ArchiveWindowTest, AFilterLeftOnTheGamesHidesNoneFromTheChoice) {
+    begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        dm.GameInfo.open();
+        dm.GameInfo.setFilter("Game_Type = 2");
+        dm.GameInfo.setFiltered(true);
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        dynamic_cast<TArchGameFrm&>(form).WriteBtnClick();
+    });
+    EXPECT_EQ(f.keys("GAMEINFO"), std::vector<std::string>{"AB-1"});
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345G.dbf").size(), 2u);
 }
 
 // A write into the deals that fails (a full disk) as the archived deals are deleted.

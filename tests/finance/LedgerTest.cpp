@@ -85,6 +85,7 @@ TEST(Ledger, EachRecordInItsCategoriesWithItsAmount) {
 
 // ---- the windows ----
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -189,6 +190,19 @@ TEST_F(LedgerWindows, TheSummaryOfAMonthAndOfSeveral) {
         });
         w->BeginBtnClick();
         EXPECT_EQ(w->mPeriod.thisMonEnd, d(1, 31));
+
+        // The longest period there is shows whole in its box (its frame and margins besides).
+        w->MonthBox->setCurrentIndex(8);
+        w->Months->setText("12");
+        host.expectModal("TUpLedger1Frm", [&](ui::Form&) {
+            QLineEdit* period = reg.UpLedger1Frm->MonYear;
+            EXPECT_EQ(period->text().toStdString(), "September/2024 and next 11");
+            reg.UpLedger1Frm->show();
+            QApplication::processEvents();
+            EXPECT_GE(period->width(), period->fontMetrics().horizontalAdvance(period->text()) + 8);
+            return ui::mrCancel;
+        });
+        w->BeginBtnClick();
 
         // Months that are no count of 1 to 12.
         w->Months->setText("13");

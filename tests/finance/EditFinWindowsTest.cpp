@@ -550,6 +550,73 @@ TEST_F(EditFinWindows, TheShortageDialogsCancelGivesUpTheAmountTyped) {
     EXPECT_EQ(r[0].CHK_AMT, amt("500"));
 }
 
+// Each opening of the shortage dialog starts on the amount, selected, so that what the person types
+// replaces it and is the shortage saved: also after an opening closed by a click on "&Save", which left
+// the focus on the button, and also when the field holds the focus already as the window opens (the
+// screen's host shows a window before it runs its opening hook, the scripted one after it: the hook is
+// run again on the shown window, as the screen runs it).
+TEST_F(EditFinWindows, EachOpeningOfTheShortageDialogStartsOnTheAmountSelected) {
+    makeBarOperation("001");
+    runAdd(recent(1), [&] {
+        const auto open = [&](const char* check, const char* amount, bool hookOnShownWindow) {
+            SCOPED_TRACE(check);
+            typeRecord(check, "Corner Bar", "500", "H", "001");
+            host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+                TEditFinShortFrm& s = *reg.EditFinShortFrm;
+                EXPECT_EQ(s.focusWidget(), s.ShortAmt);
+                if (hookOnShownWindow) {
+                    s.ShortAmt->deselect();
+                    s.FormActivate();
+                }
+                EXPECT_EQ(s.ShortAmt->selectedText().toStdString(), "0.00");
+                QTest::keyClicks(s.ShortAmt, amount);
+                host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
+                QTest::mouseClick(s.SaveBtn, Qt::LeftButton);
+                EXPECT_EQ(s.modalResult(), ui::mrOk);
+                EXPECT_EQ(s.focusWidget(), s.SaveBtn);
+                return ui::mrCancel;
+            });
+            w->SaveBtnClick();
+        };
+        open("2001", "40", false);
+        open("2002", "25", true);
+    });
+    std::vector<std::pair<std::string, core::Amount>> written;
+    for (const auto& r : records()) written.push_back({r.ACCT_NUM, r.CHK_AMT});
+    const std::vector<std::pair<std::string, core::Amount>> expected = {
+        {" H", amt("500")}, {" M", amt("40")}, {" H", amt("40")},
+        {" H", amt("500")}, {" M", amt("25")}, {" H", amt("25")}};
+    EXPECT_EQ(written, expected);
+}
+
+// The shortage takes eleven characters, as its column holds them: a longer amount is refused whole,
+// told, and the field shows again what it held; an amount of eleven characters is taken as typed.
+TEST_F(EditFinWindows, TheShortageFieldRefusesAnAmountLongerThanElevenCharactersWhole) {
+    makeBarOperation("001");
+    runAdd(recent(1), [&] {
+        typeRecord("2002", "Corner Bar", "500", "H", "001");
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
+            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+            host.expectMessage("TAKES AT MOST 11 CHARACTERS.");
+            QTest::keyClicks(s.ShortAmt, "123456789.12");
+            QApplication::processEvents();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(s.ShortAmt), "0.00");
+            s.ShortAmt->selectAll();
+            QTest::keyClicks(s.ShortAmt, "99999999.99");
+            host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
+            s.SaveBtn->click();
+            EXPECT_EQ(s.modalResult(), ui::mrOk);
+            return ui::mrCancel;
+        });
+        w->SaveBtnClick();
+    });
+    const auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].CHK_AMT, amt("99999999.99"));
+    EXPECT_EQ(r[2].CHK_AMT, amt("99999999.99"));
+}
+
 // A bar's rent check with a shortage writes the check, its payee remembered and the shortage pair as
 // one save: on a full disk at any of its changes nothing is written and the person is told so, and a
 // stop of the program at any of them is undone at the next start.

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -1125,6 +1127,70 @@ TEST_F(QuickWindows, TheFileDialogStartsAtTheDriveRootOrInTheKeptFolder) {
     EXPECT_TRUE(dm->FlagNote.isEmpty());
     dm->FlagNote.close();
     EXPECT_EQ(startFolder(true, 1), root);
+}
+
+// The Quicken import worked as a person does: each opening starts on "C:\ Local Disk", with the hints
+// for the diskette and the focus on "&Get File", so that Space opens the file dialog at the drive root;
+// "Another Location" clicked changes the hints and gives the focus back to "&Get File", and the dialog
+// starts in the kept folder. The choice of one opening is not the next one's.
+TEST_F(QuickWindows, EachQuickenImportStartsOnTheLocalDiskWithTheFocusOnGetFile) {
+    namespace fs = std::filesystem;
+    test::TempDrive drive;
+    const fs::path root = fs::path(paths::driveRoot()).lexically_normal();
+    const fs::path kept = fs::path(data::folderFromSettings(data::readSettings(dm->FlagNote).QUICK_DIR, paths::driveRoot()));
+    ASSERT_NE(kept.lexically_normal(), root);
+    const auto hints = [](const TQuickQinFrm& q) {
+        return std::pair{q.GetFileBtn->toolTip().toStdString(), q.DriveGroup->toolTip().toStdString()};
+    };
+    const auto opening = [&](bool another) {
+        SCOPED_TRACE(another ? "Another Location" : "C:\\ Local Disk");
+        dm->FlagNote.close();
+        host.expectModal("TQuickQinFrm", [&](ui::Form&) {
+            TQuickQinFrm& q = *reg.QuickQinFrm;
+            const auto items = q.DriveGroup->findChildren<QRadioButton*>();
+            EXPECT_TRUE(items[0]->isChecked());
+            EXPECT_EQ(hints(q), std::pair(std::string(" with the diskette ready ..."),
+                                          std::string(" with the diskette ready ...")));
+            EXPECT_TRUE(q.GetFileBtn->isVisible());
+            EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
+            if (another) {
+                QTest::mouseClick(items[1], Qt::LeftButton, {}, QPoint(8, items[1]->height() / 2));  // on its circle
+                EXPECT_EQ(hints(q), std::pair(std::string(" from the location you pick ..."),
+                                              std::string("  from the location you pick ...")));
+                EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
+            }
+            host.expectOpenFile(std::nullopt);
+            QTest::keyClick(q.focusWidget(), Qt::Key_Space);
+            host.verifyAllConsumed();
+            return ui::mrCancel;
+        });
+        const std::size_t dialogs = host.fileDialogs().size();
+        main->MenuReadQNClick();
+        host.verifyAllConsumed();
+        if (host.fileDialogs().size() == dialogs) return fs::path("(no file dialog)");
+        return fs::path(host.fileDialogs().back().folder).lexically_normal();
+    };
+    EXPECT_EQ(opening(true), kept.lexically_normal());
+
+    // A file taken: "&Get File" is gone while the reader runs, and the window closes by itself once
+    // the reader is done; the next opening has the button again.
+    const std::string path = drive.writeFile("Bank/Quicken.qif", kQif);
+    dm->FlagNote.close();
+    host.expectModal("TQuickQinFrm", [&](ui::Form&) {
+        TQuickQinFrm& q = *reg.QuickQinFrm;
+        host.expectOpenFile(path);
+        host.expectModal("TQuickQrdFrm", [&](ui::Form&) {
+            EXPECT_FALSE(q.GetFileBtn->isVisible());
+            return ui::mrCancel;
+        });
+        QTest::keyClick(q.GetFileBtn, Qt::Key_Space);
+        host.verifyAllConsumed();
+        EXPECT_EQ(q.modalResult(), ui::mrOk);
+        return ui::mrCancel;
+    });
+    main->MenuReadQNClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(opening(false), root);
 }
 
 // A path from the dialog that gives no file to read is refused by name in either window, with nothing

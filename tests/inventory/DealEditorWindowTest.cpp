@@ -118,6 +118,7 @@ protected:
             EXPECT_EQ(viewer.MovDate->text().toStdString(), "03/15/2024");
             EXPECT_EQ(viewer.RecdDate->text().toStdString(), "03/01/2024");
             EXPECT_EQ(viewer.RecordDate->text().toStdString(), "03/16/2024");
+            EXPECT_EQ(viewer.focusWidget(), viewer.OKBtn);  // Space closes it at once
             viewer.OKBtnClick();
             return viewer.modalResult();
         });
@@ -611,6 +612,7 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
         host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
             auto& search = static_cast<TFindMovRecFrm&>(f);
             EXPECT_TRUE(search.TheSerial->text().isEmpty());
+            EXPECT_EQ(search.focusWidget(), search.TheSerial);
             host.expectMessage("We need a NON-BLANK serial number");
             search.FindBtnClick();
             search.TheSerial->setText("77");
@@ -620,7 +622,9 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
             search.FindBtnClick();
             search.TheSerialEnter();
             search.TheSerial->setText("50");
+            search.FindBtn->setFocus(Qt::MouseFocusReason);  // clicked
             search.FindBtnClick();
+            EXPECT_EQ(search.modalResult(), ui::mrOk);  // found: the search closes
             expectDuplicate();  // every move record's serial is "NEW SITE"
             expectMovedViewer();
             return search.modalResult();
@@ -634,9 +638,21 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
         EXPECT_EQ(edit->DistLab->text().toStdString(), "To Site");
         EXPECT_FALSE(edit->MovNote->isHidden());
 
-        // The search cancelled: nothing is shown to be saved.
+        // The search cancelled: nothing is shown to be saved. Opened again, it starts empty, with the
+        // serial box in hand, not on the serial found the time before.
         host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
-            static_cast<TFindMovRecFrm&>(f).CancelBtnClick();
+            auto& search = static_cast<TFindMovRecFrm&>(f);
+            EXPECT_TRUE(search.TheSerial->text().isEmpty());
+            EXPECT_EQ(search.focusWidget(), search.TheSerial);
+            // On a screen the window is already shown when it is activated, so its showing runs no
+            // check of the box: the activation itself empties what the search before left there.
+            search.TheSerial->setText("       50");
+            search.CancelBtn->setFocus(Qt::MouseFocusReason);
+            search.FormActivate();
+            EXPECT_TRUE(search.TheSerial->text().isEmpty());
+            EXPECT_EQ(search.focusWidget(), search.TheSerial);
+            search.CancelBtnClick();
+            EXPECT_EQ(search.modalResult(), ui::mrCancel);
             return f.modalResult();
         });
         find("MOVED");
@@ -647,6 +663,99 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
     // No keyword was stored, and the move record is as it was.
     EXPECT_EQ(dealOf("NEW SITE", "AB-1").INVOICE, "       50");
     EXPECT_EQ(dealOf("NEW SITE", "AB-1").DIST_LIC, " 002");
+}
+
+// The move-record search's serial box takes nine characters, in capitals as typed; a tenth is refused.
+// A serial of blanks is a blank serial. Enter on the buttons moves on without pressing them, and coming
+// back into the serial box empties it for the next serial.
+TEST_F(DealEditorWindow, TheMoveRecordSearchTakesNineCapitalsAndEnterWalksItsButtons) {
+    addDeal("NEW SITE", "AB-1", kMoveOf50);
+    run([&] {
+        host.expectModal("TFindMovRecFrm", [&](ui::Form& f) {
+            auto& search = static_cast<TFindMovRecFrm&>(f);
+            QTest::keyClicks(search.TheSerial, "ab1234567");
+            EXPECT_EQ(shown(search.TheSerial), "AB1234567");
+            host.expectMessage("'SERIAL #' TAKES AT MOST 9 CHARACTERS.");
+            QTest::keyClicks(search.TheSerial, "x");
+            QApplication::processEvents();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(search.TheSerial), "AB1234567");
+
+            // A refused search puts the person back in the serial box, its text selected to be typed over.
+            // Find is pressed with the focus still in the box (its exit check not run) or after a click.
+            const struct {
+                const char* typed;
+                bool clicked;
+                const char* told;
+                const char* selected;
+            } refusals[] = {{"   ", false, "We need a NON-BLANK serial number", ""},
+                            {"   ", true, "We need a NON-BLANK serial number", ""},
+                            {"77", true, "Sorry, NO RECORD-OF-A-MOVE found. Try Again?", "       77"}};
+            for (const auto& r : refusals) {
+                SCOPED_TRACE(std::string("'") + r.typed + (r.clicked ? "' clicked" : "'"));
+                search.TheSerial->setText(r.typed);
+                if (r.clicked) search.FindBtn->setFocus(Qt::MouseFocusReason);
+                host.expectMessage(r.told);
+                search.FindBtnClick();
+                host.verifyAllConsumed();
+                EXPECT_EQ(search.focusWidget(), search.TheSerial);
+                EXPECT_EQ(search.TheSerial->selectedText().toStdString(), r.selected);
+                EXPECT_EQ(search.modalResult(), ui::mrNone);
+            }
+
+            search.TheSerial->setText("50");
+            const struct {
+                QWidget* from;
+                Qt::Key key;
+                QWidget* to;
+            } cases[] = {{search.FindBtn, Qt::Key_Return, search.CancelBtn},
+                         {search.FindBtn, Qt::Key_Enter, search.CancelBtn},
+                         {search.CancelBtn, Qt::Key_Return, search.TheSerial}};
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.from->objectName().toStdString() + " key " + std::to_string(c.key));
+                c.from->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(search.focusWidget(), c.from);
+                QTest::keyClick(c.from, c.key);
+                EXPECT_EQ(search.focusWidget(), c.to);
+                EXPECT_EQ(search.modalResult(), ui::mrNone);  // neither button was pressed
+            }
+            EXPECT_TRUE(search.TheSerial->text().isEmpty());  // back in the box: ready for a serial
+            search.CancelBtnClick();
+            return search.modalResult();
+        });
+        find("MOVED");
+        EXPECT_FALSE(edit->mFound);
+    });
+}
+
+// The move-record viewer shows each of its values whole: a serial of nine characters, the sites and
+// the dates. Enter on "OK" moves on without closing it; the window is wide enough for its caption.
+TEST_F(DealEditorWindow, TheMoveRecordViewerShowsItsValuesWholeAndEnterDoesNotCloseIt) {
+    Record move = kMoveOf50;
+    move.insert(move.end(), {{"INVOICE", "888888888"}, {"SITE", "888"}, {"DIST_LIC", " 888"},
+                             {"DATE_SITE", "08/28/2024"}, {"DATE_OPEN", "08/30/2024"}, {"DATE_CLOSE", "08/29/2024"}});
+    addDeal("NEW SITE", "AB-1", move);
+    run([&] {
+        host.expectModal("TEditMovedFrm", [&](ui::Form& f) {
+            auto& viewer = static_cast<TEditMovedFrm&>(f);
+            viewer.layout()->activate();
+            viewer.resize(1, viewer.height());  // narrowed as far as it goes
+            EXPECT_GE(viewer.width(), ui::titleBarWidth(&viewer));
+            viewer.adjustSize();
+            for (QLineEdit* e : {viewer.SerialNum, viewer.FromSite, viewer.ToSite, viewer.MovDate, viewer.RecdDate,
+                                 viewer.RecordDate}) {
+                SCOPED_TRACE(e->objectName().toStdString());
+                EXPECT_GT(e->contentsRect().width(), e->fontMetrics().horizontalAdvance(e->text()));
+            }
+            EXPECT_EQ(shown(viewer.SerialNum), "888888888");
+            QTest::keyClick(viewer.OKBtn, Qt::Key_Return);
+            EXPECT_EQ(viewer.focusWidget(), viewer.SerialNum);
+            EXPECT_EQ(viewer.modalResult(), ui::mrNone);
+            viewer.OKBtnClick();
+            return viewer.modalResult();
+        });
+        find("BOTTOM");
+    });
 }
 
 // The move records ("NEW SITE") come last in serial order. BOTTOM shows the last one and its viewer

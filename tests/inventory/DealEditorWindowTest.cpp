@@ -622,8 +622,8 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
             search.FindBtnClick();
             search.TheSerialEnter();
             search.TheSerial->setText("50");
-            search.FindBtn->setFocus(Qt::MouseFocusReason);  // clicked
-            search.FindBtnClick();
+            search.FindBtn->setFocus(Qt::MouseFocusReason);
+            search.FindBtn->click();
             EXPECT_EQ(search.modalResult(), ui::mrOk);  // found: the search closes
             expectDuplicate();  // every move record's serial is "NEW SITE"
             expectMovedViewer();
@@ -651,7 +651,7 @@ TEST_F(DealEditorWindow, MovedFindsTheMoveRecordOfADealAndShowsItInItsViewer) {
             search.FormActivate();
             EXPECT_TRUE(search.TheSerial->text().isEmpty());
             EXPECT_EQ(search.focusWidget(), search.TheSerial);
-            search.CancelBtnClick();
+            search.CancelBtn->click();
             EXPECT_EQ(search.modalResult(), ui::mrCancel);
             return f.modalResult();
         });
@@ -703,7 +703,10 @@ TEST_F(DealEditorWindow, TheMoveRecordSearchTakesNineCapitalsAndEnterWalksItsBut
                 EXPECT_EQ(search.modalResult(), ui::mrNone);
             }
 
+            // Leaving the box shows the serial right-justified in its nine places.
             search.TheSerial->setText("50");
+            search.FindBtn->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(shown(search.TheSerial), "       50");
             const struct {
                 QWidget* from;
                 Qt::Key key;
@@ -751,7 +754,8 @@ TEST_F(DealEditorWindow, TheMoveRecordViewerShowsItsValuesWholeAndEnterDoesNotCl
             QTest::keyClick(viewer.OKBtn, Qt::Key_Return);
             EXPECT_EQ(viewer.focusWidget(), viewer.SerialNum);
             EXPECT_EQ(viewer.modalResult(), ui::mrNone);
-            viewer.OKBtnClick();
+            viewer.OKBtn->click();
+            EXPECT_EQ(viewer.modalResult(), ui::mrOk);
             return viewer.modalResult();
         });
         find("BOTTOM");

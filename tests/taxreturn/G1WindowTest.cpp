@@ -81,7 +81,7 @@ protected:
                 drive(*reg.SchedG3Frm);
                 return static_cast<int>(ui::mrCancel);
             });
-            reg.SchedG2Frm->GoPart3BtnClick();
+            reg.SchedG2Frm->GoPart3Btn->click();
             return static_cast<int>(ui::mrCancel);
         });
         p1.GoPart2BtnClick();
@@ -259,6 +259,36 @@ TEST_F(G1Window, DecemberIsNamedOnEveryPart) {
     });
 }
 
+// Part 2's regulatory fee line takes the layout of the month shown: line 19's 0.100% of line 10A up to
+// June 2015, the numbered line 20's 0.125% of line 11A from July 2015.
+TEST_F(G1Window, TheRegulatoryFeeLineTakesTheLayoutOfItsMonth) {
+    const struct {
+        int month, year;
+        const char* carried;
+        bool numbered;
+        std::string caption;
+    } cases[] = {
+        {6, 2015, "05/31/2015", false,
+         "19:  Monthly regulatory fee, multiply line 10A by 0.100%  . . . . . . . . . . . . . . . . . . . . . . . . . . ."},
+        {7, 2015, "06/30/2015", true, "Monthly regulatory fee (multiply line 11A by 0.125% [0.00125])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        carryYearToDate(c.carried);
+        dialog([&](TSchedGFrm& d) {
+            period(d, c.month, c.year);
+            begin(d, [&](TSchedG1Frm& p1) {
+                host.expectModal("TSchedG2Frm", [&](ui::Form& p2) {
+                    EXPECT_EQ(text(reg.SchedG2Frm->Lab20), c.caption);
+                    EXPECT_EQ(p2.findChild<QLabel*>("Num20")->isVisibleTo(&p2), c.numbered);
+                    return static_cast<int>(ui::mrCancel);
+                });
+                p1.GoPart2BtnClick();
+            });
+        });
+    }
+}
+
 TEST_F(G1Window, ThreeMonthsCaptionTheirPartsAndOfferTheAuditFileNotTheSave) {
     for (const char* end : {"01/31/2024", "02/29/2024", "03/31/2024"}) addCheck("81", end, "0", {{"SITE", "000"}});
     dialog([&](TSchedGFrm& d) {
@@ -277,7 +307,7 @@ TEST_F(G1Window, ThreeMonthsCaptionTheirPartsAndOfferTheAuditFileNotTheSave) {
                     EXPECT_TRUE(reg.SchedG3Frm->SaveBtn->isHidden());
                     return static_cast<int>(ui::mrCancel);  // the close box
                 });
-                reg.SchedG2Frm->GoPart3BtnClick();
+                reg.SchedG2Frm->GoPart3Btn2->click();  // the second "go to part 3" button
                 return static_cast<int>(ui::mrCancel);
             });
             p1.GoPart2BtnClick();
@@ -297,7 +327,7 @@ TEST_F(G1Window, GoToPart1FromPart3ReturnsToPart1AndExitThereEndsTheDisplay) {
             EXPECT_FALSE(p1.mDoNext);
             EXPECT_EQ(p1.modalResult(), ui::mrNone);
             host.expectModal("TSchedG2Frm", [&](ui::Form&) {
-                reg.SchedG2Frm->BackBtnClick();
+                reg.SchedG2Frm->BackBtn->click();
                 return static_cast<int>(ui::mrCancel);
             });
             p1.GoPart2BtnClick();
@@ -445,8 +475,9 @@ TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
             host.expectModal("TSchedG2Frm", [&](ui::Form&) {
                 host.expectMessage("TO ENTER A TAX-CREDIT USE");
                 reg.SchedG2Frm->CreditEnter();
-                reg.SchedG2Frm->ExitBtnClick();
-                return static_cast<int>(ui::mrCancel);
+                reg.SchedG2Frm->ExitBtn->click();
+                EXPECT_NE(reg.SchedG2Frm->modalResult(), ui::mrNone) << "Exit closes part 2";
+                return reg.SchedG2Frm->modalResult();
             });
             p1.GoPart2BtnClick();
             EXPECT_FALSE(d.mRepeat);

@@ -281,6 +281,7 @@ TEST_F(G1Window, TheRegulatoryFeeLineTakesTheLayoutOfItsMonth) {
                 host.expectModal("TSchedG2Frm", [&](ui::Form& p2) {
                     EXPECT_EQ(text(reg.SchedG2Frm->Lab20), c.caption);
                     EXPECT_EQ(p2.findChild<QLabel*>("Num20")->isVisibleTo(&p2), c.numbered);
+                    EXPECT_EQ(p2.focusWidget(), reg.SchedG2Frm->GoPart3Btn) << "part 2 opens on its way to part 3";
                     return static_cast<int>(ui::mrCancel);
                 });
                 p1.GoPart2BtnClick();
@@ -475,6 +476,7 @@ TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
             host.expectModal("TSchedG2Frm", [&](ui::Form&) {
                 host.expectMessage("TO ENTER A TAX-CREDIT USE");
                 reg.SchedG2Frm->CreditEnter();
+                EXPECT_EQ(reg.SchedG2Frm->focusWidget(), reg.SchedG2Frm->ExitBtn) << "told, the person is led away";
                 reg.SchedG2Frm->ExitBtn->click();
                 EXPECT_NE(reg.SchedG2Frm->modalResult(), ui::mrNone) << "Exit closes part 2";
                 return reg.SchedG2Frm->modalResult();

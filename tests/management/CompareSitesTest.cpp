@@ -276,6 +276,7 @@ protected:
             const Date proposed = management::comparisonDefault(Date::today());
             EXPECT_EQ(w.MonthBox->currentIndex(), proposed.month() - 1);
             EXPECT_EQ(w.YearBox->value(), proposed.year());
+            EXPECT_EQ(w.YearBox->text().toStdString(), std::to_string(proposed.year())) << "a year, not a number with commas";
             w.MonthBox->setCurrentIndex(month - 1);
             w.YearBox->setValue(year);
             script();
@@ -323,6 +324,13 @@ TEST_F(ComparisonWindow, EveryActiveSiteBesideTheTotalAsTheMonthWasSaved) {
         }
     EXPECT_TRUE(p.findText("Qvd 07/18", 0));
     EXPECT_TRUE(p.findText("Total and Individual Sites", 0));
+    // The organization named with its licence, from the organization record and the main window.
+    const std::string org = main->mOrgLic;
+    bool named = false;
+    for (const print::TextRun& t : p.pages()[0].texts) named = named || t.text.find("  (" + org + ")") != std::string::npos;
+    EXPECT_FALSE(org.empty());
+    EXPECT_TRUE(named) << "the organization's line";
+    EXPECT_EQ(p.documentsEnded(), 1) << "the document is ended, not withdrawn";
 }
 
 TEST_F(ComparisonWindow, FiveSitesAPageAndAMonthWithoutItsFormG1) {

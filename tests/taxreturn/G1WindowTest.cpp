@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -466,6 +467,49 @@ TEST_F(G1Window, Part1sFocusStandsOnGoToPart2AndABingoLineHandsItToExit) {
             p1.ExitBtnClick();
         });
     });
+}
+
+// Part 2 opened a second time, after a trip to part 3 and back to part 1, is worked in again: its close
+// box there ends the display as on its first opening.
+TEST_F(G1Window, Part2OpenedAgainEndsTheDisplayByItsCloseBox) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) { p3.GoPart1BtnClick(); });
+            EXPECT_TRUE(d.mRepeat) << "back in part 1";
+            host.expectModal("TSchedG2Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });  // the close box
+            p1.GoPart2BtnClick();
+            EXPECT_FALSE(d.mRepeat) << "the display ends";
+        });
+    });
+}
+
+// Part 2's "For 3 Months." caption shows only for a period of several months, and moves nothing: the
+// fields and buttons stand where they stand for one month.
+TEST_F(G1Window, Part2StandsStillWithOrWithoutTheMonthsCaption) {
+    carryYearToDate("12/31/2023");
+    for (const char* end : {"01/31/2024", "02/29/2024", "03/31/2024"}) addCheck("81", end, "0", {{"SITE", "000"}});
+    std::vector<std::vector<QRect>> seen;
+    for (int months : {1, 3}) {
+        dialog([&](TSchedGFrm& d) {
+            period(d, 1, 2024, months);
+            begin(d, [&](TSchedG1Frm& p1) {
+                host.expectModal("TSchedG2Frm", [&](ui::Form& p2) {
+                    TSchedG2Frm& w = *reg.SchedG2Frm;
+                    p2.show();
+                    QApplication::processEvents();
+                    EXPECT_EQ(w.MonLab->isVisibleTo(&p2), months > 1);
+                    seen.push_back({p2.rect(), w.MonYear->geometry(), w.Ln11->geometry(), w.Ln20->geometry(),
+                                    w.GoPart3Btn->geometry(), w.ExitBtn->geometry()});
+                    return static_cast<int>(ui::mrCancel);
+                });
+                p1.GoPart2BtnClick();
+            });
+        });
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {

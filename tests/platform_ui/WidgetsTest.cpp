@@ -23,6 +23,7 @@
 #include "core/Text.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/ReportDialog.h"
 #include "platform/ui/Widgets.h"
 
@@ -319,6 +320,33 @@ TEST(Captions, ASmallWindowIsWideEnoughForItsTitleAndKeepsAWiderMinimum) {
     wide.setMinimumWidth(900);
     ui::fitTitle(&wide);
     EXPECT_EQ(wide.minimumWidth(), 900);
+}
+
+// A resizable window whose contents are wider than its title needs cannot be narrowed past its contents:
+// the room for the title leaves the layout in charge of the window's least width.
+TEST(Captions, ARoomierLayoutKeepsItsOwnLeastWidthAfterTheTitle) {
+    for (bool grid : {false, true}) {
+        QWidget window;
+        window.setWindowTitle(" FIND");
+        auto* wideLabel = new QLabel("Was returned to the Distributor on 12/31/2026, and then moved");
+        QLayout* layout = nullptr;
+        if (grid) {
+            auto* g = new QGridLayout(&window);
+            g->addWidget(wideLabel, 0, 0);
+            layout = g;
+        } else {
+            layout = new QVBoxLayout(&window);
+            layout->addWidget(wideLabel);
+        }
+        ui::fitTitle(&window);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_GE(window.minimumWidth(), layout->minimumSize().width()) << (grid ? "grid" : "column");
+        EXPECT_GT(layout->minimumSize().width(), ui::titleBarWidth(&window)) << "the contents are the wider";
+        window.resize(10, window.height());
+        QApplication::processEvents();
+        EXPECT_GE(wideLabel->width(), wideLabel->minimumSizeHint().width()) << "nothing cut";
+    }
 }
 
 // A long run under the wait cursor: the normal arrow is back however the run ends, a wait cursor set

@@ -10,8 +10,8 @@ namespace ui {
 // room for the bar's icon and three buttons (each as wide as the bar is high: the font's line height
 // and 4 pixels above and below) and 8 pixels at each end.
 int titleBarWidth(const QWidget* window);
-// Makes a window whose size comes from its layout (a fixed-size window, a message box) at least
-// `width` pixels wide, through its layout (a vertical box or a grid).
-void widenThroughLayout(QWidget* window, int width);
+// Makes a window whose size comes from its layout at least `width` pixels wide, through its layout (a
+// vertical box or a grid). False when the window has no such layout (nothing is changed).
+bool widenThroughLayout(QWidget* window, int width);
 
 }  // namespace ui

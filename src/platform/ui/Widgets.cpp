@@ -324,26 +324,32 @@ int titleBarWidth(const QWidget* window) {
     return metrics.horizontalAdvance(window->windowTitle()) + 4 * button + 2 * 8;
 }
 
-void widenThroughLayout(QWidget* window, int width) {
+bool widenThroughLayout(QWidget* window, int width) {
     QLayout* layout = window->layout();
-    if (!layout) return;
+    if (!layout) return false;
     const QMargins margins = layout->contentsMargins();
     const int inner = width - margins.left() - margins.right();
     if (auto* box = qobject_cast<QBoxLayout*>(layout);
         box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
         box->addStrut(inner);
-    } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
+        return true;
     }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
+        return true;
+    }
+    return false;
 }
 
 void fitTitle(QWidget* window) {
     const int needed = titleBarWidth(window);
-    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
-    // A window of a fixed size takes the size of its layout and ignores its own minimum: the room for
-    // the title goes into the layout.
-    QLayout* layout = window->layout();
-    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) widenThroughLayout(window, needed);
+    // The room for the title goes into the window's layout where it can, so that the layout goes on
+    // setting the window's least size from its contents as well: a least width set on the window itself
+    // replaces the layout's, and the person could narrow the window until its contents were cut (a
+    // window of a fixed size ignores its own least width altogether).
+    if (widenThroughLayout(window, needed)) return;
+    const QLayout* layout = window->layout();
+    window->setMinimumWidth(std::max({window->minimumWidth(), needed, layout ? layout->minimumSize().width() : 0}));
 }
 
 void setupEdit(QLineEdit* edit, int maxLength, bool upper, FieldKind kind) {

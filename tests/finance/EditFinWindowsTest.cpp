@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include "Money.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -129,6 +131,13 @@ protected:
         t.field("BAROP").setBoolean(true);
         t.post();
         dm->SiteInfo.close();
+    }
+    // Inside runAdd: types check `check`, $500 of rent for the bar site 001 paid to Corner Bar, and saves
+    // it; `dialog` works in the shortage dialog the save opens and gives its result.
+    void saveBarRentCheck(const char* check, const std::function<int(TEditFinShortFrm&)>& dialog) {
+        typeRecord(check, "Corner Bar", "500", "H", "001");
+        host.expectModal("TEditFinShortFrm", [&](ui::Form&) { return dialog(*reg.EditFinShortFrm); });
+        w->SaveBtnClick();
     }
     // Every CHECKINF record in record-number order (the table is left as it was).
     std::vector<data::CheckInfoRecord> records() {
@@ -479,12 +488,10 @@ TEST_F(EditFinWindows, TheRentHandOffFillsTheCheckAndReportsItWritten) {
 TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
     makeBarOperation("001");
     runAdd(recent(1), [&] {
-        typeRecord("2002", "Corner Bar", "500", "H", "001");
-        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
-            reg.EditFinShortFrm->CancelBtnClick();
+        saveBarRentCheck("2002", [&](TEditFinShortFrm& s) {
+            s.CancelBtnClick();
             return ui::mrCancel;
         });
-        w->SaveBtnClick();
     });
     ASSERT_EQ(records().size(), 1u);
 }
@@ -496,9 +503,7 @@ TEST_F(EditFinWindows, ABarRentCheckWithNoShortageWritesOnlyTheCheck) {
 TEST_F(EditFinWindows, TheShortageDialogRefusesATextThatIsNoAmountAndSavesTheAmountTyped) {
     makeBarOperation("001");
     runAdd(recent(1), [&] {
-        typeRecord("2002", "Corner Bar", "500", "H", "001");
-        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
-            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+        saveBarRentCheck("2002", [&](TEditFinShortFrm& s) {
             EXPECT_EQ(s.focusWidget(), s.ShortAmt);
             EXPECT_EQ(s.ShortAmt->selectedText().toStdString(), "0.00");
             QTest::keyClicks(s.ShortAmt, "4O");  // a letter O for a zero
@@ -520,7 +525,6 @@ TEST_F(EditFinWindows, TheShortageDialogRefusesATextThatIsNoAmountAndSavesTheAmo
             host.expectMessage("THE 'SHORTAGE REPORT' HAS BEEN INCLUDED");
             return ui::mrCancel;
         });
-        w->SaveBtnClick();
     });
     const auto r = records();
     ASSERT_EQ(r.size(), 3u);
@@ -533,9 +537,7 @@ TEST_F(EditFinWindows, TheShortageDialogRefusesATextThatIsNoAmountAndSavesTheAmo
 TEST_F(EditFinWindows, TheShortageDialogsCancelGivesUpTheAmountTyped) {
     makeBarOperation("001");
     runAdd(recent(1), [&] {
-        typeRecord("2002", "Corner Bar", "500", "H", "001");
-        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
-            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+        saveBarRentCheck("2002", [&](TEditFinShortFrm& s) {
             QTest::keyClicks(s.ShortAmt, "40");
             QTest::keyClick(s.ShortAmt, Qt::Key_Return);
             EXPECT_EQ(shown(s.ShortAmt), "40.00");
@@ -543,7 +545,6 @@ TEST_F(EditFinWindows, TheShortageDialogsCancelGivesUpTheAmountTyped) {
             EXPECT_EQ(s.modalResult(), ui::mrCancel);
             return ui::mrOk;
         });
-        w->SaveBtnClick();
     });
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
@@ -560,9 +561,7 @@ TEST_F(EditFinWindows, EachOpeningOfTheShortageDialogStartsOnTheAmountSelected) 
     runAdd(recent(1), [&] {
         const auto open = [&](const char* check, const char* amount, bool hookOnShownWindow) {
             SCOPED_TRACE(check);
-            typeRecord(check, "Corner Bar", "500", "H", "001");
-            host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
-                TEditFinShortFrm& s = *reg.EditFinShortFrm;
+            saveBarRentCheck(check, [&](TEditFinShortFrm& s) {
                 EXPECT_EQ(s.focusWidget(), s.ShortAmt);
                 if (hookOnShownWindow) {
                     s.ShortAmt->deselect();
@@ -576,7 +575,6 @@ TEST_F(EditFinWindows, EachOpeningOfTheShortageDialogStartsOnTheAmountSelected) 
                 EXPECT_EQ(s.focusWidget(), s.SaveBtn);
                 return ui::mrCancel;
             });
-            w->SaveBtnClick();
         };
         open("2001", "40", false);
         open("2002", "25", true);
@@ -594,9 +592,7 @@ TEST_F(EditFinWindows, EachOpeningOfTheShortageDialogStartsOnTheAmountSelected) 
 TEST_F(EditFinWindows, TheShortageFieldRefusesAnAmountLongerThanElevenCharactersWhole) {
     makeBarOperation("001");
     runAdd(recent(1), [&] {
-        typeRecord("2002", "Corner Bar", "500", "H", "001");
-        host.expectModal("TEditFinShortFrm", [&](ui::Form&) {
-            TEditFinShortFrm& s = *reg.EditFinShortFrm;
+        saveBarRentCheck("2002", [&](TEditFinShortFrm& s) {
             host.expectMessage("TAKES AT MOST 11 CHARACTERS.");
             QTest::keyClicks(s.ShortAmt, "123456789.12");
             QApplication::processEvents();
@@ -609,7 +605,6 @@ TEST_F(EditFinWindows, TheShortageFieldRefusesAnAmountLongerThanElevenCharacters
             EXPECT_EQ(s.modalResult(), ui::mrOk);
             return ui::mrCancel;
         });
-        w->SaveBtnClick();
     });
     const auto r = records();
     ASSERT_EQ(r.size(), 3u);

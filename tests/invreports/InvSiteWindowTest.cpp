@@ -334,6 +334,20 @@ TEST_F(InvSiteWindow, ARunStoppedByAnErrorPrintsNoPartOfIt) {
     EXPECT_EQ(host.lastJob()->documentsEnded(), 0);
 }
 
+// A printed listing's look-ups: a game by its key, and a moved serial's deal; a key or a serial not on
+// file finds nothing (the listing prints "No Game", "None"), never the record read last.
+TEST_F(InvSiteWindow, AListingLooksUpItsGamesAndTheDealsOfItsMoves) {
+    const invreports::ListingLookups look(*dm);
+    const auto game = look.game()("PT-100");
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->MANF_FORM, "PT-100");
+    EXPECT_FALSE(look.game()("ZZ-999").has_value());
+    const auto moved = look.dealOf()("    1002");
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->INVOICE, "INV-1002");
+    EXPECT_FALSE(look.dealOf()("    9999").has_value());
+}
+
 TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
     open([&] {
         asOf(d(3, 10));

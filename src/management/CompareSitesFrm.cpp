@@ -22,7 +22,11 @@ TCompareSitesFrm::~TCompareSitesFrm() = default;
 
 void TCompareSitesFrm::FormActivate() {
     SixMonthForm::FormActivate();
-    const core::Date month = management::comparisonDefault(core::Date::today());
+    proposeMonth(core::Date::today());
+}
+
+void TCompareSitesFrm::proposeMonth(core::Date today) {
+    const core::Date month = management::comparisonDefault(today);
     MonthBox->setCurrentIndex(month.month() - 1);
     YearBox->setValue(month.year());
 }

@@ -24,6 +24,8 @@ public:
 
     void FormActivate() override;
     void BeginBtnClick() override;
+    // Puts the month before `today` in the boxes: the month a comparison is most often printed for.
+    void proposeMonth(core::Date today);
 
 private:
     std::unique_ptr<Ui::CompareSitesFrm> form_;

@@ -334,6 +334,27 @@ TEST_F(InvSiteWindow, ARunStoppedByAnErrorPrintsNoPartOfIt) {
     EXPECT_EQ(host.lastJob()->documentsEnded(), 0);
 }
 
+// A printer fault as the run's document ends is told, and the run counts as not printed: the person is
+// not told the listings went to the printer.
+TEST_F(InvSiteWindow, APrinterFaultAtTheEndOfTheRunIsToldAndNothingCountsAsPrinted) {
+    struct CheckPutBack {
+        print::RecordingPrinter::DocumentCheck before;
+        ~CheckPutBack() { print::RecordingPrinter::setDocumentCheck(std::move(before)); }
+    } putBack{print::RecordingPrinter::setDocumentCheck(
+        [](const print::RecordingPrinter&) { throw print::Error("The printer went off line."); })};
+    std::unique_ptr<invreports::DealListJob> job;
+    host.expectPrint(std::string("fault.pdf"));
+    host.expectMessage("NOTHING WAS PRINTED.\n\rThe printer went off line.");
+    const bool printed = invreports::runListings(reg, *frm, invreports::DealListMember::OnSite, job, [&] {
+        EXPECT_TRUE(job->startListing(true));
+        job->frame().text(0, "the only site's listing");
+        return true;
+    });
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(job, nullptr) << "the run's job is dropped after its fault";
+    host.verifyAllConsumed();
+}
+
 // A printed listing's look-ups: a game by its key, and a moved serial's deal; a key or a serial not on
 // file finds nothing (the listing prints "No Game", "None"), never the record read last.
 TEST_F(InvSiteWindow, AListingLooksUpItsGamesAndTheDealsOfItsMoves) {

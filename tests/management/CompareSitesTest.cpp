@@ -324,13 +324,33 @@ TEST_F(ComparisonWindow, EveryActiveSiteBesideTheTotalAsTheMonthWasSaved) {
         }
     EXPECT_TRUE(p.findText("Qvd 07/18", 0));
     EXPECT_TRUE(p.findText("Total and Individual Sites", 0));
-    // The organization named with its licence, from the organization record and the main window.
+    // The organization named with its licence, from the organization record (site 000, "Lakeside Lions" here)
+    // and the main window.
     const std::string org = main->mOrgLic;
-    bool named = false;
-    for (const print::TextRun& t : p.pages()[0].texts) named = named || t.text.find("  (" + org + ")") != std::string::npos;
     EXPECT_FALSE(org.empty());
-    EXPECT_TRUE(named) << "the organization's line";
+    EXPECT_TRUE(p.findText("Lakeside Lions  (" + org + ")", 0)) << "the organization's line";
     EXPECT_EQ(p.documentsEnded(), 1) << "the document is ended, not withdrawn";
+}
+
+// The window proposes the month before today, its year included: in the first half of a year that is not
+// the year six months back that the other six-month windows start from.
+TEST_F(ComparisonWindow, TheMonthProposedIsTheMonthBeforeToday) {
+    const struct {
+        const char* today;
+        int month, year;
+    } cases[] = {{"03/10/2024", 2, 2024}, {"06/30/2025", 5, 2025}, {"01/15/2024", 12, 2023}, {"12/01/2024", 11, 2024}};
+    host.expectModal("TCompareSitesFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TCompareSitesFrm&>(form);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.today);
+            w.proposeMonth(*Date::parse(c.today));
+            EXPECT_EQ(w.MonthBox->currentIndex(), c.month - 1);
+            EXPECT_EQ(w.YearBox->value(), c.year);
+        }
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->SiteCOMPARISONsReportMonth1Click();
+    EXPECT_TRUE(host.jobs.empty());
 }
 
 TEST_F(ComparisonWindow, FiveSitesAPageAndAMonthWithoutItsFormG1) {

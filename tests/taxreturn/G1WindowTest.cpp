@@ -283,6 +283,9 @@ TEST_F(G1Window, TheRegulatoryFeeLineTakesTheLayoutOfItsMonth) {
                     EXPECT_EQ(text(reg.SchedG2Frm->Lab20), c.caption);
                     EXPECT_EQ(p2.findChild<QLabel*>("Num20")->isVisibleTo(&p2), c.numbered);
                     EXPECT_EQ(p2.focusWidget(), reg.SchedG2Frm->GoPart3Btn) << "part 2 opens on its way to part 3";
+                    // The person leaves by another button: the next opening is again on its way to part 3,
+                    // not on the button last pressed.
+                    reg.SchedG2Frm->ExitBtn->setFocus();
                     return static_cast<int>(ui::mrCancel);
                 });
                 p1.GoPart2BtnClick();

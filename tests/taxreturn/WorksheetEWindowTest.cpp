@@ -11,6 +11,8 @@
 #include <QRadioButton>
 
 #include "core/Text.h"
+#include "data/SaveUnit.h"
+#include "support/DiskFaults.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedE1Frm.h"
 #include "taxreturn/SchedEFrm.h"
@@ -73,9 +75,11 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
 TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
     march();
     dialog([&](TSchedEFrm& d) {
-        d.YearBox->setText("2024");
-        EXPECT_TRUE(d.YearBoxExit());
-        for (const char* typed : {"20x4", "24", "", "12345", "1850"}) {
+        for (const char* year : {"1995", "2100", "2024"}) {
+            d.YearBox->setText(year);
+            EXPECT_TRUE(d.YearBoxExit()) << year;
+        }
+        for (const char* typed : {"20x4", "24", "", "12345", "1850", "1994", "2101"}) {
             SCOPED_TRACE(typed);
             d.YearBox->setText(typed);
             host.expectMessage("THE YEAR MUST BE FOUR DIGITS, FROM 1995 TO 2100.");
@@ -182,6 +186,44 @@ TEST_F(WorksheetEWindows, PrintingSavesFirstEvenWhenThePrintDialogIsCancelled) {
     EXPECT_TRUE(job().findText(" 6400.00"));
     EXPECT_TRUE(job().findText("Qvd 07/19    (printed " + Date::today().toString() + ")"));
     EXPECT_TRUE(job().findText("March  2024"));
+}
+
+// A save the disk refuses is told, the display does not show it as saved, and nothing is printed on it.
+TEST_F(WorksheetEWindows, ASaveTheDiskRefusesIsToldAndNeitherShownAsSavedNorPrinted) {
+    march();
+    const std::string refused = data::notSavedText(taxreturn::kWorksheetESaveName, "");
+    std::unique_ptr<test::FailingDisk> disk;
+    // The display's "&Save 8E/9E", then its "&Print This", each on a disk that refuses the save.
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            TSchedE1Frm& w = *reg.SchedE1Frm;
+            disk = std::make_unique<test::FailingDisk>(folder, 1);
+            host.expectMessage(refused);
+            w.SaveBtnClick();
+            EXPECT_EQ(w.SavedLab->text().toStdString(), "For Next Month");
+            disk.reset();
+            disk = std::make_unique<test::FailingDisk>(folder, 1);
+            host.expectMessage(refused);
+            w.PrintThisBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        d.BeginBtnClick();
+        EXPECT_TRUE(disk->failed());
+        disk.reset();
+    });
+    // Print chosen in the dialog.
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024", true);
+        disk = std::make_unique<test::FailingDisk>(folder, 1);
+        host.expectMessage(refused);
+        d.BeginBtnClick();
+        EXPECT_TRUE(disk->failed());
+        disk.reset();
+    });
+    EXPECT_TRUE(host.printJobs().empty());
+    EXPECT_TRUE(records("6E", "03/31/2024").empty());
+    EXPECT_TRUE(records("7E", "03/31/2024").empty());
 }
 
 TEST_F(WorksheetEWindows, BatchPrintingEndsWithoutTheMessage) {

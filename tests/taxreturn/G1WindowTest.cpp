@@ -731,6 +731,93 @@ TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
     EXPECT_EQ(s.M46, usd("400"));
 }
 
+// Figures equal to the Form G1 raffle gross and prizes are within them: nothing is told or cut.
+TEST_F(ExemptRaffle, FiguresEqualToTheFormG1RaffleFiguresAreTakenAsTyped) {
+    main->mFromMain = false;
+    raffleMonth("128");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "2500");
+        w.EXGrossExit();
+        type(w.EXPrizes, "1000");
+        w.EXPrizesExit();  // 8.5% of 1,500.00 = 127.50, so 128 = line 16
+        EXPECT_EQ(text(w.EXGross), "2500.00");
+        EXPECT_EQ(text(w.EXPrizes), "1000.00");
+        EXPECT_EQ(text(w.EXCredit), "128.00");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.mSaved);
+    });
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2500"));
+    EXPECT_EQ(savedMonth("03/31/2024").M46, usd("1000"));
+}
+
+// "&Save" stores only a gross above its prizes and prizes not below zero; otherwise it asks, and
+// either answer leaves the month's saved figures (none yet) as they were.
+TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    const struct {
+        const char* gross;
+        const char* prizes;
+        const char* net;
+    } cases[] = {
+        {"800", "800", "0.00"},       // gross equal to the prizes
+        {"500", "800", "-300.00"},    // gross below the prizes
+        {"100", "-50", "150.00"},     // prizes below zero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gross) + " and " + c.prizes);
+        save([&](TWriteXRaffleFrm& w) {
+            type(w.EXGross, c.gross);
+            w.EXGrossExit();
+            type(w.EXPrizes, c.prizes);
+            host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");
+            w.EXPrizesExit();
+            EXPECT_EQ(text(w.EXNet), c.net);
+            w.SaveBtn->setFocus();  // as the click leaves it
+            host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::No);
+            w.SaveBtnClick();
+            EXPECT_EQ(w.modalResult(), ui::mrNone);
+            EXPECT_EQ(w.focusWidget(), w.EXGross) << "back to the gross";
+            EXPECT_FALSE(w.mSaved);
+            host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::Yes);
+            w.SaveBtnClick();
+            EXPECT_EQ(w.modalResult(), ui::mrCancel);
+            EXPECT_FALSE(w.mSaved);
+        });
+        EXPECT_EQ(savedMonth("03/31/2024").M45, Amount());
+        EXPECT_EQ(savedMonth("03/31/2024").M46, Amount());
+    }
+}
+
+// Opened again after a "&Save", new figures typed and "&Cancel" pressed (No to keeping the changes):
+// the window closes and the month keeps the figures saved before.
+TEST_F(ExemptRaffle, CancelAfterAnEarlierSaveKeepsTheSavedFigures) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "2000");
+        w.EXGrossExit();
+        type(w.EXPrizes, "800");
+        w.EXPrizesExit();
+        w.SaveBtnClick();
+    });
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_FALSE(w.mSaved);
+        type(w.EXGross, "1500");
+        w.EXGrossExit();
+        type(w.EXPrizes, "500");
+        host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");  // 8.5% of 1,000.00 = 85 against 102
+        w.EXPrizesExit();
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+        w.CancelBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        EXPECT_FALSE(w.mSaved);
+    });
+    const data::SpreaderRecord s = savedMonth("03/31/2024");
+    EXPECT_EQ(s.M45, usd("2000"));
+    EXPECT_EQ(s.M46, usd("800"));
+}
+
 TEST_F(ExemptRaffle, AMonthCorrectedToNoExemptRaffleSavesItsFiguresAsZero) {
     main->mFromMain = false;
     raffleMonth("102");

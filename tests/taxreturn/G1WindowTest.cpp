@@ -535,6 +535,31 @@ TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
     });
 }
 
+// March 2024 by hand: pull-tabs 1,988.00 gross, 1,500.00 prizes, 480.00 deposited (8.00 short), 12
+// tickets unsold at 1.00; 100.00 lawful purpose, 50.00 expense. Line 21 = combined tax 39 (8% of 488)
+// + regulatory fee 2 (0.125% of 1,988) = 41; line 23 = 41 + 100; line 24 = 50 + 8 short; net profit
+// 488 - 41 - 58 = 389.
+TEST_F(G1Window, Part3ShowsLines21To26OfTheMonth) {
+    carryYearToDate("02/29/2024");
+    addDeal("1");
+    addCheck("SC", "03/08/2024", "100");
+    addCheck(" B", "03/09/2024", "50");
+    addCheck("87", "03/05/2024", "200");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                const std::pair<QLineEdit*, const char*> shown[] = {
+                    {p3.Ln21, "41.00"},  {p3.Ln22, "100.00"}, {p3.Ln23, "141.00"},    {p3.Ln24, "58.00"},
+                    {p3.Ln25A, "200.00"}, {p3.Ln25B, "0.00"},  {p3.Ln25, "200.00"},    {p3.Ln26, "389.00"},
+                    {p3.LnUnsold, "12.00"}};
+                for (const auto& [box, value] : shown) EXPECT_EQ(text(box), value) << box->objectName().toStdString();
+                p3.ExitBtnClick();
+            });
+        });
+    });
+}
+
 TEST_F(G1Window, StartBanksCorrectedOnPart3AreSavedAndLine25Follows) {
     carryYearToDate("02/29/2024");
     addCheck("87", "03/05/2024", "200");

@@ -121,6 +121,7 @@ TEST_F(G1AuditFile, ThreeMonthsAreWrittenByteForByteUnderTheFirstMonthsName) {
         p3.WriteCSVBtnClick();
         EXPECT_FALSE(p3.FileComplete->isHidden());
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "File Complete");
+        EXPECT_EQ(p3.focusWidget(), p3.ExitBtn);
     });
     ASSERT_TRUE(std::filesystem::exists(fileName()));
     const std::string written = readBytes(fileName());

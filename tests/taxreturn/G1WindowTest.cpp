@@ -19,6 +19,7 @@
 
 #include "data/Records.h"
 #include "session/MainWindow.h"
+#include "support/ButtonKeys.h"
 #include "support/FormG1Month.h"
 #include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
@@ -554,6 +555,17 @@ TEST_F(G1Window, Part3ShowsLines21To26OfTheMonth) {
                     {p3.Ln25A, "200.00"}, {p3.Ln25B, "0.00"},  {p3.Ln25, "200.00"},    {p3.Ln26, "389.00"},
                     {p3.LnUnsold, "12.00"}};
                 for (const auto& [box, value] : shown) EXPECT_EQ(text(box), value) << box->objectName().toStdString();
+                EXPECT_EQ(p3.focusWidget(), p3.GoPart1Btn);
+                // Enter or "+" on a button moves on: nothing saved, printed or left.
+                test::expectButtonKeysMoveOn(
+                    p3, {p3.LossBtn, p3.SaveBtn, p3.PrintBtn, p3.GoPart1Btn, p3.GoPart1Btn2, p3.ExitBtn, p3.ExitBtn2},
+                    [&] { EXPECT_TRUE(p3.OkSaved->isHidden()); });
+                p3.ExitBtn2->setFocus();
+                p3.GoPart1BtnClick();
+            });
+            // Back again: part 3 opens on "&Go to Part 1" wherever the focus was left.
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                EXPECT_EQ(p3.focusWidget(), p3.GoPart1Btn);
                 p3.ExitBtnClick();
             });
         });
@@ -615,6 +627,7 @@ TEST_F(G1Window, TheLossReportAddsLossesCarriedAndOffsetsTheLossChecks) {
                     "\n\r\rPLUS LOSSES FORWARD FROM LAST MONTH OF  $15.00\n\r\rOFFSET BY THE TOTAL 'LC' CHECKS THIS MONTH "
                     "OF  $20.00\n\r\rEQUALS A DIFFERENCE OF $15.00\n\r\rCLICK 'OK' TO CONTINUE.");
                 p3.LossBtnClick();
+                EXPECT_EQ(p3.focusWidget(), p3.ExitBtn);
                 p3.ExitBtnClick();
             });
         });

@@ -12,6 +12,7 @@
 
 #include "core/Text.h"
 #include "data/SaveUnit.h"
+#include "support/ButtonKeys.h"
 #include "support/DiskFaults.h"
 #include "taxreturn/G1Fixture.h"
 #include "taxreturn/SchedE1Frm.h"
@@ -62,6 +63,9 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
         EXPECT_EQ(d.mOrgFedID, "41-1234567");
         EXPECT_EQ(d.mOrgTaxID, "7654321");
         EXPECT_EQ(d.caption(), " WORKSHEET-E    COMBINED RECEIPTS");
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        // Enter or "+" on a button moves on; nothing is computed or shown.
+        test::expectButtonKeysMoveOn(d, {d.BeginBtn, d.CancelBtn});
         // "include date printed" only with Print.
         d.setDisplayItem(1);
         EXPECT_TRUE(d.PrintDateBox->isEnabled());
@@ -69,6 +73,14 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
         d.setDisplayItem(0);
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isChecked());
+        // Left with another month and the focus on "E&xit"...
+        d.MonthBox->setCurrentIndex(last.month() % 12);
+        d.CancelBtn->setFocus();
+    });
+    // ...the next opening proposes last month again, on the month box.
+    dialog([&](TSchedEFrm& d) {
+        EXPECT_EQ(d.MonthBox->currentIndex(), Date::today().firstOfMonth().addDays(-1).month() - 1);
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
     });
 }
 
@@ -120,12 +132,15 @@ TEST_F(WorksheetEWindows, TheDisplayShowsTheLinesAndSavesForNextMonth) {
             EXPECT_EQ(w.line(8)->toolTip().toStdString(), " Save 6E and 7E for next month..");
             EXPECT_EQ(w.line(9)->toolTip().toStdString(), "Save 6E and 7E for next month..");
             EXPECT_EQ(w.SavedLab->text().toStdString(), "For Next Month");
+            EXPECT_EQ(w.focusWidget(), w.ExitBtn);
             w.SaveBtnClick();
             EXPECT_EQ(w.SavedLab->text().toStdString(), "   OK, Saved");
             w.SaveBtnClick();  // a second save edits the same records
             return static_cast<int>(ui::mrCancel);
         });
+        d.BeginBtn->setFocus();
         d.BeginBtnClick();
+        EXPECT_EQ(d.focusWidget(), d.MonthBox) << "back on the month for the next one";
         // The next opening of the display starts from "For Next Month" again.
         host.expectModal("TSchedE1Frm", [&](ui::Form&) {
             EXPECT_EQ(reg.SchedE1Frm->SavedLab->text().toStdString(), "For Next Month");

@@ -70,7 +70,9 @@ void TUpChkRegFrm::RegGridClick() {
 
 void TUpChkRegFrm::EditBtnClick() {
     dbf::Table& t = dm_.CheckReg;
-    if (!reg_.ViewFinFrm || !t.active() || t.isEmpty() || t.eof()) return;
+    // The row gone to last (a row edited that is gone) is flagged at the end, and is still the one
+    // highlighted and edited.
+    if (!reg_.ViewFinFrm || !t.active() || t.isEmpty()) return;
     if (reg_.MainFrm) reg_.MainFrm->mFromMain = false;
     // The highlighted row is the one edited, however it was reached (a click or the keys).
     const data::CheckRegRecord row = data::CheckRegRecord::read(t);

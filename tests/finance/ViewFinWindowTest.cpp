@@ -598,49 +598,124 @@ TEST_F(ViewFinYears, BackOnTheRecordEditedOrOnTheDateOfOneDeleted) {
 
 // ---- the windows that open the browser ----
 
-TEST_F(ViewFin, TheRegisterGridOpensTheBrowserOnItsRowAndShowsTheRowAgain) {
-    TUpCheckFrm* check = reg.UpCheckFrm;
-    TUpChkRegFrm* grid = reg.UpChkRegFrm;
-    host.expectModal("TUpCheckFrm", [&](ui::Form&) {
-        check->MonthBox->setCurrentIndex(2);
-        check->YearBox->setValue(2025);
-        check->BeginBtnClick();
-        host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
-            ui::DataSource& ds = grid->dataSource();
-            int row = -1;
-            for (int r = 0; r < ds.rowCount(); ++r)
-                if (ds.text(r, 7) == "Refund") row = r;
-            if (row < 0) {
-                ADD_FAILURE() << "no Refund row";
+class RegisterGrid : public ViewFin {
+protected:
+    // The check register of March 2025, its grid opened by "Display Detail", `inside` while it is open.
+    void openGrid(const std::function<void(TUpChkRegFrm&, ui::DataSource&)>& inside) {
+        TUpCheckFrm* check = reg.UpCheckFrm;
+        host.expectModal("TUpCheckFrm", [&](ui::Form&) {
+            check->MonthBox->setCurrentIndex(2);
+            check->YearBox->setValue(2025);
+            check->BeginBtnClick();
+            host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+                inside(*reg.UpChkRegFrm, reg.UpChkRegFrm->dataSource());
                 return int(ui::mrCancel);
-            }
+            });
+            check->DisplayBtnClick();
+            return ui::mrCancel;
+        });
+        main->MenuRegisterClick();
+        host.verifyAllConsumed();
+    }
+    // The grid row whose description is `what`, -1 when none.
+    static int rowOf(ui::DataSource& ds, const std::string& what) {
+        for (int r = 0; r < ds.rowCount(); ++r)
+            if (ds.text(r, 7) == what) return r;
+        return -1;
+    }
+    // The description of the row the grid highlights.
+    static std::string highlighted(TUpChkRegFrm& grid) {
+        const int row = grid.RegGrid->currentIndex().row();
+        return row < 0 ? std::string("(none)") : grid.dataSource().text(row, 7);
+    }
+};
+
+TEST_F(RegisterGrid, OpensTheBrowserOnItsRowAndShowsTheRowAgain) {
+    openGrid([&](TUpChkRegFrm& grid, ui::DataSource& ds) {
+        const int row = rowOf(ds, "Refund");
+        ASSERT_GE(row, 0);
+        ds.moveToRow(row);
+        grid.RegGrid->syncToTable();
+        EXPECT_EQ(grid.mTheDate, d(3, 3)) << "the first row's, as the grid opened";
+        grid.RegGridClick();
+        EXPECT_EQ(grid.mTheDate, d(3, 5)) << "the row clicked";
+        host.expectModal("TViewFinFrm", [&](ui::Form&) {
+            EXPECT_EQ(w->ExitBtn->text().toStdString(), "To &CheckBook");
+            EXPECT_EQ(w->mShowFrom, d(3, 5));
+            EXPECT_EQ(w->CheckNum->text().toStdString(), "1002");
+            EXPECT_EQ(current(), "Refund") << "the row's record, stored negative";
+            w->AddStarBtnClick();
+            return ui::mrCancel;
+        });
+        grid.EditBtnClick();
+        EXPECT_EQ(grid.mCHKNUM, 1002);
+        EXPECT_EQ(grid.mAmount, amt("25.00"));
+        const int now = ds.currentRow();
+        EXPECT_GE(now, 0);
+        if (now >= 0) {
+            EXPECT_EQ(ds.text(now, 7), "Refund") << "the same row highlighted again";
+            EXPECT_EQ(ds.text(now, 2), "*") << "the month's rows filled afresh";
+        }
+    });
+}
+
+// After the browser the grid is filled afresh and the row edited is found by its date, its number
+// and its amount to the cent, among rows that share two of the three; a row whose record was deleted
+// leaves the grid on its last row. The row is reached by the keys alone (no click), and the grid has
+// the focus again.
+TEST_F(RegisterGrid, TheRowEditedIsFoundByItsDateNumberAndAmount) {
+    add(" B", "000", d(3, 3), "250.00", 1008, "Jones");                // Smith's day and amount
+    add("00", "001", d(3, 4), "299.99", 0, "Change fund");             // a cent under the Bingo deposit
+    add("00", "003", d(3, 13), "300.00", 0, "Late deposit");           // the Bingo deposit, a later day
+    const struct {
+        const char* row;
+        Date date;
+        const char* opensOn;  // a deposit without a number: the day's first record
+        bool deleted;
+        const char* after;
+    } cases[] = {
+        {"Jones", d(3, 3), "Jones", false, "Jones"},
+        {"Bingo deposit", d(3, 4), "PT deposit", false, "Bingo deposit"},
+        {"Change fund", d(3, 4), "PT deposit", false, "Change fund"},
+        {"Late deposit", d(3, 13), "Late deposit", false, "Late deposit"},
+        {"Refund", d(3, 5), "Refund", true, "Late deposit"},
+    };
+    openGrid([&](TUpChkRegFrm& grid, ui::DataSource& ds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.row);
+            const int row = rowOf(ds, c.row);
+            ASSERT_GE(row, 0);
             ds.moveToRow(row);
-            grid->RegGrid->syncToTable();
-            grid->RegGridClick();
+            grid.RegGrid->syncToTable();
+            grid.EditBtn->setFocus();
             host.expectModal("TViewFinFrm", [&](ui::Form&) {
-                EXPECT_EQ(w->ExitBtn->text().toStdString(), "To &CheckBook");
-                EXPECT_EQ(w->mShowFrom, d(3, 5));
-                EXPECT_EQ(w->CheckNum->text().toStdString(), "1002");
-                EXPECT_EQ(current(), "Refund") << "the row's record, stored negative";
-                w->AddStarBtnClick();
+                EXPECT_EQ(w->mShowFrom, c.date);
+                EXPECT_EQ(current(), c.opensOn);
+                if (c.deleted) {
+                    host.expectModal("TEditFinFrm", [&](ui::Form&) {
+                        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
+                        reg.EditFinFrm->DeleteBtnClick();
+                        return ui::mrOk;
+                    });
+                    w->EditBtnClick();
+                }
                 return ui::mrCancel;
             });
-            grid->EditBtnClick();
-            EXPECT_EQ(grid->mCHKNUM, 1002);
-            EXPECT_EQ(grid->mAmount, amt("25.00"));
-            const int now = ds.currentRow();
-            EXPECT_GE(now, 0);
-            if (now >= 0) {
-                EXPECT_EQ(ds.text(now, 7), "Refund") << "the same row highlighted again";
-                EXPECT_EQ(ds.text(now, 2), "*") << "the month's rows filled afresh";
-            }
-            return int(ui::mrCancel);
+            grid.EditBtnClick();
+            EXPECT_EQ(grid.mTheDate, c.date);
+            EXPECT_EQ(highlighted(grid), c.after);
+            EXPECT_EQ(ds.currentRow(), rowOf(ds, c.after));
+            EXPECT_EQ(grid.focusWidget(), grid.RegGrid);
+        }
+        EXPECT_EQ(rowOf(ds, "Refund"), -1);
+        // The last row, highlighted after the deletion, is edited as it stands.
+        host.expectModal("TViewFinFrm", [&](ui::Form&) {
+            EXPECT_EQ(current(), "Late deposit");
+            return ui::mrCancel;
         });
-        check->DisplayBtnClick();
-        return ui::mrCancel;
+        grid.EditBtnClick();
+        EXPECT_EQ(highlighted(grid), "Late deposit");
     });
-    main->MenuRegisterClick();
-    host.verifyAllConsumed();
 }
 
 TEST_F(ViewFin, TheReconciliationOpensTheBrowserAndReadsItsListAgain) {

@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <functional>
+#include <regex>
 #include <fstream>
 
 #include "Fixture.h"
+#include "data/SettingsFolders.h"
+#include "platform/shell/Paths.h"
 #include "backup/BackUpFrm.h"
 #include "backup/EmailFrm.h"
 #include "backup/RestoreFrm.h"
@@ -33,6 +37,17 @@ namespace {
 const char* kBackupDone = "THE BACKUP OF THE DATA FILES IS COMPLETE.";
 const char* kRestoreDone = "THE RESTORING OF DATA FILES IS COMPLETE.";
 const char* kConfirm = "DO YOU NEED TO SAVE THE CURRENT FILES FIRST?";
+
+// The scripted host that also lets a test look at the windows each time a message box comes up.
+class WatchingHost : public test::ScriptedHost {
+public:
+    std::function<void(const std::string& text)> onMessage;
+    ui::Answer message(const std::string& text, const std::string& title, ui::MsgKind kind,
+                       ui::Buttons buttons) override {
+        if (onMessage) onMessage(text);
+        return ScriptedHost::message(text, title, kind, buttons);
+    }
+};
 
 class BackupWindowTest : public ::testing::Test {
 public:
@@ -72,8 +87,22 @@ public:
     }
     std::size_t firstMessage = 0;  // the first message after backupToDefault()
 
+    // A text field of the live settings record.
+    std::string setting(const char* field) {
+        dm.closeAll();
+        dbf::Table& t = org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        const std::string value = t.field(field).asString();
+        t.close();
+        return value;
+    }
+    static std::string folderText(const std::string& folder) {
+        return data::settingsFolderText(folder, paths::driveRoot()).value();
+    }
+
     Organization org;
-    test::ScriptedHost host;
+    WatchingHost host;
     test::TestProgram program;  // the main window, the data module and every window, as the program makes them
     session::Registry& reg;
     TMainFrm& main;
@@ -208,6 +237,9 @@ TEST_F(BackupWindowTest, RestoreOverADamagedSettingsTableAndAMissingTable) {
     const auto backedUp = data();
     org.changeEverything();
     const auto changed = data();
+    restore->FormActivate();
+    ASSERT_TRUE(restore->mReadsE) << "the backup's settings say its sets carry the user-id file";
+    dm.closeAll();
     std::ofstream(org.table("FLAGNOTE").filePath(), std::ios::binary | std::ios::trunc) << "garbage";
     fs::remove(org.table("QUICKCAT").filePath());
 
@@ -294,7 +326,7 @@ TEST_F(BackupWindowTest, ASetOfAnotherOrganizationIsMissingAtTheFirstFile) {
     EXPECT_EQ(host.messages()[firstMessage].title, "   MISSING THE LICENSE INFORMATION FILE.");
 }
 
-TEST_F(BackupWindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
+TEST_F(BackupWindowTest, CancelAtTheConfirmationAndRefusedFilesChangeNothing) {
     backupToDefault();
     org.changeEverything();
     const auto before = data();
@@ -305,16 +337,41 @@ TEST_F(BackupWindowTest, CancelAtTheConfirmationAndARefusedFileChangeNothing) {
     host.verifyAllConsumed();
     EXPECT_EQ(data(), before);
 
-    // A deal file that is really the distributors' file.
-    fs::copy_file(org.backFolder + "B12345D.dbf", org.backFolder + "B12345R.dbf", fs::copy_options::overwrite_existing);
-    restore->FormActivate();
-    restore->setDriveIndex(0);
-    host.expectMessage("THE RESTORE WAS NOT DONE.");
-    restore->ReadBtnClick();
-    host.verifyAllConsumed();
-    EXPECT_NE(host.messages().back().text.find("B12345R.dbf"), std::string::npos);
-    EXPECT_NE(host.messages().back().text.find("NOTHING WAS CHANGED"), std::string::npos);
-    EXPECT_EQ(data(), before);
+    struct Bad {
+        const char* what;
+        std::function<void()> spoil;  // makes the set's file bad
+        const char* named;            // the file the message names
+    };
+    const Bad bads[] = {
+        {"a deal file that is really the distributors' file",
+         [&] {
+             fs::copy_file(org.backFolder + "B12345D.dbf", org.backFolder + "B12345R.dbf",
+                           fs::copy_options::overwrite_existing);
+         },
+         "B12345R.dbf"},
+        {"a settings file without its record",
+         [&] {
+             org.attach(org.backFolder);
+             org.FromTo.setTableName("B12345Z.dbf");
+             org.FromTo.openWithoutIndex();
+             org.FromTo.emptyTable();
+             org.FromTo.close();
+         },
+         "B12345Z.dbf HOLDS NO SETTINGS RECORD"},
+    };
+    const auto set = Organization::folderBytes(org.backFolder);
+    for (const Bad& bad : bads) {
+        for (const auto& [name, bytes] : set) std::ofstream(org.backFolder + name, std::ios::binary) << bytes;
+        bad.spoil();
+        restore->FormActivate();
+        restore->setDriveIndex(0);
+        host.expectMessage("THE RESTORE WAS NOT DONE.");
+        restore->ReadBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_NE(host.messages().back().text.find(bad.named), std::string::npos) << bad.what;
+        EXPECT_NE(host.messages().back().text.find("NOTHING WAS CHANGED"), std::string::npos) << bad.what;
+        EXPECT_EQ(data(), before) << bad.what;
+    }
 }
 
 // A restore that fails once it has begun (no folder can be made for the tables set aside): the
@@ -336,11 +393,121 @@ TEST_F(BackupWindowTest, ARestoreFailingPartWayLeavesTheWindowUsable) {
     restore->ReadBtnClick();
     host.verifyAllConsumed();
     restore->setFileSystem(nullptr);
-    EXPECT_NE(host.messages().back().text.find("COULD NOT BE COPIED"), std::string::npos)
-        << host.messages().back().text;
+    const std::string told = host.messages().back().text;
+    EXPECT_EQ(told.find("THE RESTORE WAS NOT DONE.\n\r\rYOUR TABLES COULD NOT BE COPIED TO "), 0u) << told;
+    const std::string closing = "\n\r\rCLICK 'OK' TO CONTINUE.";
+    ASSERT_GT(told.size(), closing.size());
+    EXPECT_EQ(told.substr(told.size() - closing.size()), closing) << told;
+    EXPECT_EQ(told.find("NOTHING WAS CHANGED"), told.rfind("NOTHING WAS CHANGED")) << "said once: " << told;
     EXPECT_TRUE(restore->CancelBtn->isEnabled());
     EXPECT_TRUE(restore->ProgressBar->isHidden());
     EXPECT_EQ(data(), before);
+}
+
+// While the tables are replaced the bar shows and the cancel button is off; the bar moves from 2 by
+// two steps of 10 for each file read and one more before the distributor and financial files (with the
+// user-id file and without it); at the questions and at the completion message the bar is hidden and
+// the button usable.
+TEST_F(BackupWindowTest, ARestoreShowsItsProgressWhileTheTablesAreReplaced) {
+    backupToDefault();
+    using Shown = std::pair<bool, bool>;  // the bar shown, the cancel button enabled
+    struct Watch : backup::FileSystem {
+        TRestoreFrm* window = nullptr;
+        std::vector<Shown> seen;  // as each table is put in place
+        void rename(const std::string& from, const std::string& to) override {
+            seen.emplace_back(!window->ProgressBar->isHidden(), window->CancelBtn->isEnabled());
+            FileSystem::rename(from, to);
+        }
+    } watch;
+    watch.window = restore;
+    restore->setFileSystem(&watch);
+    std::vector<Shown> atMessages;
+    host.onMessage = [&](const std::string&) {
+        atMessages.emplace_back(!restore->ProgressBar->isHidden(), restore->CancelBtn->isEnabled());
+    };
+    struct Case {
+        bool readsE;
+        int bar;
+    };
+    for (const Case c : {Case{true, 2 + 28 * 10}, Case{false, 2 + 26 * 10}}) {
+        setFlag("FLAG_3", c.readsE);
+        restore->FormActivate();
+        ASSERT_EQ(restore->mReadsE, c.readsE);
+        restore->setDriveIndex(0);
+        watch.seen.clear();
+        atMessages.clear();
+        host.expectMessage(kConfirm, ui::Answer::Ok);
+        host.expectMessage(kRestoreDone);
+        restore->ReadBtnClick();
+        host.verifyAllConsumed();
+        ASSERT_FALSE(watch.seen.empty());
+        for (const Shown& s : watch.seen) EXPECT_EQ(s, Shown(true, false)) << "while the tables are replaced";
+        EXPECT_EQ(atMessages, std::vector<Shown>(2, Shown(false, true)));
+        EXPECT_EQ(restore->ProgressBar->value(), c.bar) << "with the user-id file: " << c.readsE;
+    }
+    host.onMessage = nullptr;
+    restore->setFileSystem(nullptr);
+}
+
+// The settings record after a restore is the set's, but for the folder read from (here another
+// location's field) and the "stop between" choice as the box shows it; the tables as they were are kept
+// in a dated folder in the backup folder; a folder in Dropbox shows the sharing label.
+TEST_F(BackupWindowTest, TheRestoredSettingsNameTheFolderReadFromAndTheBoxesChoice) {
+    backupToDefault();  // its settings file: the backup folder, the box not ticked
+    const std::string other = org.folder("Dropbox/set");
+    for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder))
+        std::ofstream(other + name, std::ios::binary) << bytes;
+    restore->FormActivate();
+    restore->StopBetweenBtn->setChecked(true);
+    host.expectOpenFile(other + "B12345S.dbf");
+    for (const backup::SetFile& f : backup::setFiles())
+        if (f.readQuestion) host.expectMessage(f.readQuestion, ui::Answer::Yes);
+    host.expectMessage(kConfirm, ui::Answer::Ok);
+    host.expectMessage(kRestoreDone);
+    restore->ReadBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_FALSE(main.NetShareLab->isHidden());
+
+    EXPECT_EQ(setting("OTHERDIR"), folderText(other));
+    EXPECT_EQ(setting("BACK_DIR"), folderText(org.backFolder));
+    EXPECT_EQ(setting("FLAG_1"), "True");
+    fs::path aside = fs::path(restore->lastAsideFolder()).lexically_normal();
+    if (aside.filename().empty()) aside = aside.parent_path();
+    EXPECT_EQ(aside.parent_path(), fs::path(org.backFolder).lexically_normal().parent_path());
+    EXPECT_TRUE(std::regex_match(aside.filename().string(),
+                                 std::regex(R"(pre-restore \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d)")))
+        << aside;
+}
+
+// The location choice tells where the read button reads from, in the radio group's and the button's
+// hints and the button's caption; either choice, and the "stop between" box, leave the focus on the
+// read button.
+TEST_F(BackupWindowTest, RestoreLocationChoiceTellsWhereItReads) {
+    restore->FormActivate();
+    restore->show();
+    struct Case {
+        int index;
+        std::string hint;
+        const char* caption;
+    };
+    for (const Case& c : {Case{0, " will read from " + main.mBackPath + "...", "Start Reading"},
+                          Case{1, " will read from the device/location you select ...", "Read from/Open"}}) {
+        restore->CancelBtn->setFocus();
+        (c.index == 0 ? restore->DriveDefault : restore->DriveOther)->click();
+        EXPECT_EQ(restore->DriveGroup->toolTip().toStdString(), c.hint);
+        EXPECT_EQ(restore->ReadBtn->toolTip().toStdString(), c.hint);
+        EXPECT_EQ(restore->ReadBtn->text(), c.caption);
+        EXPECT_EQ(restore->focusWidget(), restore->ReadBtn) << c.caption;
+    }
+    restore->CancelBtn->setFocus();
+    restore->StopBetweenBtn->click();
+    EXPECT_EQ(restore->focusWidget(), restore->ReadBtn) << "after the box";
+#ifndef _WIN32
+    // No drive letter: the backup folder's item names the folder that holds it.
+    EXPECT_EQ(fs::path(restore->DriveDefault->text().toStdString()),
+              fs::path(org.backFolder).parent_path().parent_path());
+#endif
+    restore->hide();
 }
 
 // File E is passed over without a question when the settings say backups do not carry it; Ignore
@@ -455,27 +622,58 @@ TEST_F(BackupWindowTest, AllocationItemFollowsTheRestoredActiveSites) {
     }
 }
 
-// The menu command: after the restore window closes, the caption comes from the restored
-// organization record.
+// The menu command: the window opens with the settings and site tables closed and the sites
+// unfiltered; its cancel button closes it; its read button restores and closes it; the caption then
+// comes from the restored organization record, also when that record is not marked active.
 TEST_F(BackupWindowTest, RestoreCommandRebuildsTheCaption) {
-    backupToDefault();
     dm.closeAll();
     dbf::Table& sites = org.table("SITEINFO");
     sites.open();
     sites.setIndexName("SITE");
     sites.first();
     const std::string orgName = sites.field("NAME").asString();
+    for (; !sites.eof(); sites.next()) {
+        sites.edit();
+        sites.field("SITE_ACT").setBoolean(sites.field("NAME").asString() != orgName);
+        sites.post();
+    }
+    sites.close();
+    backupToDefault();
+    sites.open();
+    sites.setIndexName("SITE");
+    sites.first();
     sites.edit();
     sites.field("NAME").setString("Changed after the backup");
     sites.post();
     sites.close();
+
+    // Left open, the sites filtered to the active ones, by an earlier window.
+    dm.mTestType = 1;
+    dm.SiteInfo.open();
+    dm.SiteInfo.setFiltered(true);
+    dm.FlagNote.open();
+    host.expectModal("TRestoreFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TRestoreFrm&>(f);
+        EXPECT_FALSE(dm.SiteInfo.active());
+        EXPECT_FALSE(dm.SiteInfo.filtered());
+        EXPECT_FALSE(dm.FlagNote.active());
+        w.CancelBtn->click();
+        EXPECT_FALSE(w.isVisible()) << "the cancel button closes the window";
+        return ui::mrNone;
+    });
+    main.MenuRestoreClick();
+    EXPECT_EQ(main.windowTitle().toStdString(), " GAMBLING RECORDS for CHANGED AFTER THE BACKUP ( 12345 )");
+
     host.expectModal("TRestoreFrm", [&](ui::Form& f) {
         auto& w = static_cast<TRestoreFrm&>(f);
         w.setDriveIndex(0);
         host.expectMessage(kConfirm, ui::Answer::Ok);
         host.expectMessage(kRestoreDone);
-        w.ReadBtnClick();
-        return ui::mrOk;
+        w.ReadBtn->click();
+        EXPECT_FALSE(w.isVisible()) << "a completed restore closes the window";
+        EXPECT_TRUE(dm.SiteInfo.active());
+        EXPECT_FALSE(dm.SiteInfo.filtered());
+        return ui::mrNone;
     });
     main.MenuRestoreClick();
     host.verifyAllConsumed();

@@ -253,7 +253,7 @@ TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {
                 host.expectModal("TSchedG3Frm", [&](ui::Form&) {
                     host.expectPrint(std::string());
                     host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
-                    reg.SchedG3Frm->PrintBtnClick();
+                    reg.SchedG3Frm->PrintBtn->click();
                     return static_cast<int>(ui::mrCancel);
                 });
                 reg.SchedG2Frm->GoPart3BtnClick();
@@ -285,7 +285,7 @@ TEST_F(G1Printing, TheScheduleQuestionAfterTheSaveOnPartThreePrints) {
                     host.expectMessage("DO YOU WANT TO PRINT THE SCHEDULE-NRL NOW?", ui::Answer::Yes);
                     host.expectPrint(std::string());
                     host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
-                    reg.SchedG3Frm->SaveBtnClick();
+                    reg.SchedG3Frm->SaveBtn->click();
                     return static_cast<int>(ui::mrCancel);
                 });
                 reg.SchedG2Frm->GoPart3BtnClick();

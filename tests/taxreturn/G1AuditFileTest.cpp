@@ -118,7 +118,7 @@ protected:
 
 TEST_F(G1AuditFile, ThreeMonthsAreWrittenByteForByteUnderTheFirstMonthsName) {
     onPart3([&](TSchedG3Frm& p3) {
-        p3.WriteCSVBtnClick();
+        p3.WriteCSVBtn->click();
         EXPECT_FALSE(p3.FileComplete->isHidden());
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "File Complete");
         EXPECT_EQ(p3.focusWidget(), p3.ExitBtn);

@@ -39,6 +39,15 @@ namespace {
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 std::string text(const QLabel* l) { return l->text().toStdString(); }
+// The person tabs into a box, or out of it.
+void tabInto(QWidget* box) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &e);
+}
+void tabOutOf(QWidget* box) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &e);
+}
 
 class G1Window : public g1test::G1Fixture {
 protected:
@@ -561,12 +570,12 @@ TEST_F(G1Window, Part3ShowsLines21To26OfTheMonth) {
                     p3, {p3.LossBtn, p3.SaveBtn, p3.PrintBtn, p3.GoPart1Btn, p3.GoPart1Btn2, p3.ExitBtn, p3.ExitBtn2},
                     [&] { EXPECT_TRUE(p3.OkSaved->isHidden()); });
                 p3.ExitBtn2->setFocus();
-                p3.GoPart1BtnClick();
+                p3.GoPart1Btn->click();
             });
             // Back again: part 3 opens on "&Go to Part 1" wherever the focus was left.
             toPart3(p1, [&](TSchedG3Frm& p3) {
                 EXPECT_EQ(p3.focusWidget(), p3.GoPart1Btn);
-                p3.ExitBtnClick();
+                p3.ExitBtn->click();
             });
         });
     });
@@ -581,26 +590,26 @@ TEST_F(G1Window, StartBanksCorrectedOnPart3AreSavedAndLine25Follows) {
             toPart3(p1, [&](TSchedG3Frm& p3) {
                 EXPECT_EQ(text(p3.Ln25A), "200.00");
                 EXPECT_EQ(text(p3.Ln25B), "0.00");
-                p3.Ln25BEnter();
+                tabInto(p3.Ln25B);
                 EXPECT_EQ(text(p3.Ln25B), "");
                 p3.Ln25B->setText("35.5");
-                p3.Ln25BExit();
+                tabOutOf(p3.Ln25B);
                 EXPECT_EQ(text(p3.Ln25B), "35.50");
                 EXPECT_EQ(text(p3.Ln25), "164.50");
                 // A text that is no amount: told, the text before returns, nothing changes.
-                p3.Ln25AEnter();
+                tabInto(p3.Ln25A);
                 p3.Ln25A->setText("2OO");
                 host.expectMessage("\"2OO\" IS NOT AN AMOUNT.");
-                p3.Ln25AExit();
+                tabOutOf(p3.Ln25A);
                 EXPECT_EQ(text(p3.Ln25A), "200.00");
                 EXPECT_EQ(reg.SchedGFrm->m87, usd("200"));
                 // Left empty: the text before returns.
-                p3.Ln25AEnter();
-                p3.Ln25AExit();
+                tabInto(p3.Ln25A);
+                tabOutOf(p3.Ln25A);
                 EXPECT_EQ(text(p3.Ln25A), "200.00");
                 EXPECT_EQ(text(p3.Ln25), "164.50");
                 host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
-                p3.SaveBtnClick();
+                p3.SaveBtn->click();
                 EXPECT_FALSE(p3.OkSaved->isHidden());
                 p3.ExitBtnClick();
                 EXPECT_TRUE(p3.OkSaved->isHidden());
@@ -626,7 +635,7 @@ TEST_F(G1Window, TheLossReportAddsLossesCarriedAndOffsetsTheLossChecks) {
                     "THIS IS ONLY ADVISORY.\n\r\rBASED ON:\n\rTHE 'LOSS' GAME COUNT OF  1\n\rWITH TOTAL LOSSES OF  $20.00"
                     "\n\r\rPLUS LOSSES FORWARD FROM LAST MONTH OF  $15.00\n\r\rOFFSET BY THE TOTAL 'LC' CHECKS THIS MONTH "
                     "OF  $20.00\n\r\rEQUALS A DIFFERENCE OF $15.00\n\r\rCLICK 'OK' TO CONTINUE.");
-                p3.LossBtnClick();
+                p3.LossBtn->click();
                 EXPECT_EQ(p3.focusWidget(), p3.ExitBtn);
                 p3.ExitBtnClick();
             });

@@ -3,7 +3,9 @@
 // after saving, whether or not the print dialog is then cancelled).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,8 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
     dialog([&](TSchedEFrm& d) {
         EXPECT_EQ(d.MonthBox->currentIndex(), Date::today().firstOfMonth().addDays(-1).month() - 1);
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        d.CancelBtn->click();
+        EXPECT_EQ(d.modalResult(), ui::mrCancel);
     });
 }
 
@@ -98,6 +102,12 @@ TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
             EXPECT_FALSE(d.YearBoxExit());
             EXPECT_EQ(text(d.YearBox), "2024");
         }
+        // Tabbing out of the box checks it.
+        d.YearBox->setText("19x5");
+        host.expectMessage("THE YEAR MUST BE FOUR DIGITS, FROM 1995 TO 2100.");
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(d.YearBox, &left);
+        EXPECT_EQ(text(d.YearBox), "2024");
         // "&Begin" with a bad year computes nothing and opens nothing.
         d.MonthBox->setCurrentIndex(2);
         d.YearBox->setText("two");
@@ -133,13 +143,15 @@ TEST_F(WorksheetEWindows, TheDisplayShowsTheLinesAndSavesForNextMonth) {
             EXPECT_EQ(w.line(9)->toolTip().toStdString(), "Save 6E and 7E for next month..");
             EXPECT_EQ(w.SavedLab->text().toStdString(), "For Next Month");
             EXPECT_EQ(w.focusWidget(), w.ExitBtn);
-            w.SaveBtnClick();
+            w.SaveBtn->click();
             EXPECT_EQ(w.SavedLab->text().toStdString(), "   OK, Saved");
-            w.SaveBtnClick();  // a second save edits the same records
+            w.SaveBtn->click();  // a second save edits the same records
+            w.ExitBtn->click();
+            EXPECT_EQ(w.modalResult(), ui::mrCancel);
             return static_cast<int>(ui::mrCancel);
         });
         d.BeginBtn->setFocus();
-        d.BeginBtnClick();
+        d.BeginBtn->click();
         EXPECT_EQ(d.focusWidget(), d.MonthBox) << "back on the month for the next one";
         // The next opening of the display starts from "For Next Month" again.
         host.expectModal("TSchedE1Frm", [&](ui::Form&) {
@@ -176,7 +188,8 @@ TEST_F(WorksheetEWindows, PrintingSavesFirstEvenWhenThePrintDialogIsCancelled) {
     dialog([&](TSchedEFrm& d) {
         choose(d, 3, "2024");
         host.expectModal("TSchedE1Frm", [&](ui::Form&) {
-            reg.SchedE1Frm->PrintThisBtnClick();
+            reg.SchedE1Frm->PrintThisBtn->click();
+            EXPECT_EQ(reg.SchedE1Frm->modalResult(), ui::mrOk);
             return static_cast<int>(ui::mrOk);
         });
         host.expectPrint(std::nullopt);

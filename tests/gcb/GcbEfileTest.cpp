@@ -477,15 +477,26 @@ TEST_F(WriteExport, TheMonthIsWrittenWholeThoughOtherWindowsLeftItsTablesFiltere
     dm->mFORW = "C";
     dm->mFromDate = Date::fromYmd(2015, 8, 1);
     dm->mToDate = Date::fromYmd(2015, 9, 1);
-    for (dbf::Table* t : {&dm->SiteInfo, &dm->FandWork, &dm->Report_C}) {
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->FandWork, &dm->Report_C, &dm->CheckInfo, &dm->DealInfo, &dm->Inv_Info,
+                          &dm->GameInfo}) {
         t->open();
         t->setFiltered(true);
     }
+    dm->Inv_Info.setIndexName("INVOICE");
     window(7, 2015, [&](TWriteExportFrm& w) {
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
     });
     EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
+    // Closing the window closes the tables it read and switches their filters off, the invoices back in
+    // date order, for the next window.
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->FandWork, &dm->Report_C, &dm->CheckInfo, &dm->DealInfo, &dm->Inv_Info,
+                          &dm->GameInfo, &dm->Spreader, &dm->FlagNote}) {
+        SCOPED_TRACE(t->tableName());
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
 }
 
 // A site table with no record at all, not even the organization's: no site, as the Form G1 saved it, so

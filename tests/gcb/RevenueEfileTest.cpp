@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -391,6 +392,106 @@ TEST_F(RevenueWindow, DealsWithoutAPlaceAndTypeAreToldAndKeepTheirFifteenFields)
     ASSERT_NE(at, std::string::npos) << all;
     const std::string line = all.substr(at, all.find("\r\n", at) - at);
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 14) << line;
+}
+
+// Each file's button shows its own result alone; touching the month, the year or an amended box hides
+// the results and the note; the next opening starts afresh whatever the last one left.
+TEST_F(RevenueWindow, EachButtonShowsItsOwnResultAndTouchingTheMonthHidesIt) {
+    aMonth();
+    const std::string disk = folder + "/";
+    // Left open by other windows, the invoices in invoice order.
+    dm->FlagNote.open();
+    dm->Inv_Info.setIndexName("INVOICE");
+    dm->Inv_Info.open();
+    window(3, 2024, [&](TWriteExportFrm& w) {
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "When Written: Written to " + disk + " ...");
+        EXPECT_EQ(w.toolTip().toStdString(), "Files Written: to " + disk + " ...");
+        EXPECT_EQ(w.BeginRevBtn->toolTip().toStdString(), "Files written to DOR-eFiling ... in C:\\ZIRIVIRO");
+        EXPECT_EQ(w.BeginGCBBtn->toolTip().toStdString(), "Files written to GCB-eFiling ... in C:\\ZIRIVIRO");
+
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "Complete");
+        // The GCB file of a month without its LG100F: its refusal alone is shown.
+        host.expectMessage("BUT LG100F HAS NOT YET BEEN SAVED.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+        host.expectMessage("THE REVENUE 'FORM-G1/B2's' E-FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "Complete");
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/DOR/For-12345-03-2024");
+        // Not replaced: the note of the file written before goes.
+        host.expectMessage("THE REVENUE 'FORM-G1/B2's' E-FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "None Written");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+
+        // Entering the month or the year hides the results and the note.
+        w.MonthBoxEnter();
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+        // The Revenue amended box: the warning when checked (not when cleared); the way on is its button.
+        host.expectMessage("THE REVENUE 'FORM-G1/B2's' E-FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "None Written");
+        host.expectMessage("CHECK WITH REVENUE TO SEE IF YOU MAY\n\rSEND THEM AN AMENDED e-FILE.");
+        w.AmendedG1Box->setChecked(true);
+        w.AmendedG1BoxClick();
+        EXPECT_TRUE(host.allConsumed()) << "told when checked";
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        EXPECT_EQ(w.focusWidget(), w.BeginRevBtn);
+        const std::size_t told = host.messages().size();
+        w.AmendedG1Box->setChecked(false);
+        w.AmendedG1BoxClick();
+        EXPECT_EQ(host.messages().size(), told) << "cleared: nothing told";
+        // The GCB amended box: the way on is Exit.
+        host.expectMessage("BUT LG100F HAS NOT YET BEEN SAVED.");
+        w.BeginGCBBtnClick();
+        w.AmendedGCBBox->setChecked(true);
+        w.AmendedGCBBox->setFocus();  // as the click leaves it
+        w.AmendedGCBBoxClick();
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        // A month picked from the list clears both amended boxes.
+        w.AmendedG1Box->setChecked(true);
+        w.BeginRevBtn->setFocus();
+        w.MonthBoxCloseUp();
+        EXPECT_FALSE(w.AmendedG1Box->isChecked());
+        EXPECT_FALSE(w.AmendedGCBBox->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        // The year's arrows step the year and hide the results.
+        host.expectMessage("ALREADY EXISTS.", ui::Answer::No);
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "None Written");
+        w.YearUp->click();
+        EXPECT_EQ(w.YearBox->text().toStdString(), "2025");
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        w.YearDn->click();
+        EXPECT_EQ(w.YearBox->text().toStdString(), "2024");
+        // Left with both amended boxes checked, a result shown and the note hidden.
+        w.AmendedG1Box->setChecked(true);
+        w.AmendedGCBBox->setChecked(true);
+        host.expectMessage("BUT LG100F HAS NOT YET BEEN SAVED.");
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+    });
+    // Closed: the tables it read are closed for the next window, the invoices back in date order.
+    EXPECT_FALSE(dm->FlagNote.active());
+    EXPECT_FALSE(dm->Inv_Info.active());
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    // Opened again: no result, the note on the disk, the amended boxes cleared.
+    window(3, 2024, [&](TWriteExportFrm& w) {
+        EXPECT_EQ(label(w.RevFinLab), "(hidden)");
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "When Written: Written to " + disk + " ...");
+        EXPECT_FALSE(w.AmendedG1Box->isChecked());
+        EXPECT_FALSE(w.AmendedGCBBox->isChecked());
+    });
 }
 
 TEST_F(RevenueWindow, AFailedWriteKeepsTheFilesOfTheMonth) {

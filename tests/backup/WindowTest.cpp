@@ -173,6 +173,7 @@ TEST_F(BackupWindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
     const auto oldSet = Organization::folderBytes(org.backFolder);
     org.changeEverything();
     org.setSetting("BACK_DATE", core::Date::fromYmd(2025, 3, 4));
+    org.setSetting("TRUEFALSE", true);
     backUp->FormActivate();
     host.expectMessage("IS IT OK TO WRITE OVER (REPLACE) THE", ui::Answer::Cancel);
     backUp->WriteBtnClick();
@@ -180,6 +181,7 @@ TEST_F(BackupWindowTest, CancelAtTheOverwriteQuestionKeepsTheOldSetAndDate) {
     EXPECT_EQ(host.messages().back().title, " Please Confirm...");
     EXPECT_EQ(Organization::folderBytes(org.backFolder), oldSet);
     EXPECT_EQ(backDate(), core::Date::fromYmd(2025, 3, 4));
+    EXPECT_EQ(setting("TRUEFALSE"), "False") << "cleared as the run starts";
     EXPECT_FALSE(dm.aliases->has("BACKUPC"));
 }
 
@@ -200,6 +202,196 @@ TEST_F(BackupWindowTest, FailedBackupSaysSoAndTheWindowStaysUsable) {
     host.expectMessage(kBackupDone);
     backUp->WriteBtnClick();
     host.verifyAllConsumed();
+}
+
+// The location choice: the backup folder's item names the folder that holds it and sets the group's
+// hint; another location sets the write button's caption, which choosing the backup folder again does
+// not set back; either choice leaves the focus on the write button. Each opening opens the sites
+// unfiltered.
+TEST_F(BackupWindowTest, BackupLocationChoiceTellsWhereItWrites) {
+    dm.mTestType = 1;
+    dm.SiteInfo.open();
+    dm.SiteInfo.setFiltered(true);
+    dm.SiteInfo.close();
+    backUp->FormActivate();
+    EXPECT_TRUE(dm.SiteInfo.active());
+    EXPECT_FALSE(dm.SiteInfo.filtered());
+    backUp->show();
+    const std::string hint = " will write to " + main.mBackPath + "...";
+    struct Step {
+        QRadioButton* choice;
+        const char* caption;
+    };
+    for (const Step& s : {Step{backUp->DriveDefault, "Start Writing"}, Step{backUp->DriveOther, "Write to/Save"},
+                          Step{backUp->DriveDefault, "Write to/Save"}}) {
+        backUp->CancelBtn->setFocus();
+        s.choice->click();
+        EXPECT_EQ(backUp->DriveGroup->toolTip().toStdString(), hint);
+        EXPECT_EQ(backUp->WriteBtn->text(), s.caption);
+        EXPECT_EQ(backUp->focusWidget(), backUp->WriteBtn) << s.caption;
+    }
+#ifndef _WIN32
+    EXPECT_EQ(fs::path(backUp->DriveDefault->text().toStdString()), fs::path(org.backFolder).parent_path().parent_path());
+#endif
+    backUp->hide();
+}
+
+// What the window shows as the files are written: the bar from file R on (and after every question but
+// file S's), the cancel button off while a file from D on is copied and from file Z on; at each question
+// and at the completion message the bar hidden and the button usable; the bar moved from 2 by two steps
+// of 3 for each file written.
+TEST_F(BackupWindowTest, ABackupShowsItsProgressAsTheFilesAreWritten) {
+    auto shown = [this] {
+        return std::string(backUp->ProgressBar->isHidden() ? "-" : "+") + (backUp->CancelBtn->isEnabled() ? "+" : "-");
+    };
+    // The state seen at each write into a file of the set, by file.
+    struct WatchWrites : dbf::Table::FileOps {
+        std::function<std::string()> shown;
+        std::vector<std::pair<char, std::string>> seen;
+        void writing(const std::string& path, std::int64_t, std::size_t) override {
+            const std::string name = fs::path(path).filename().string();
+            if (name.rfind("B12345", 0) != 0) return;
+            const std::pair<char, std::string> now(name[6], shown());
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+    };
+    auto watch = std::make_shared<WatchWrites>();
+    watch->shown = shown;
+    std::vector<std::string> atMessages;
+    host.onMessage = [&](const std::string&) { atMessages.push_back(shown()); };
+    struct Case {
+        bool stopBetween;
+        std::string seen;  // file: bar, button, as each is written
+        int bar;
+    };
+    const Case cases[] = {
+        {false, "S-+ D-- I-- R+- G+- C+- X+- L+- E+- W+- P+- Q+- Z+- ", 2 + 26 * 3},
+        {true, "S-+ D+- I+- G+- C+- X+- L+- E+- W+- P+- Q+- Z+- ", 2 + 24 * 3},  // file R ignored
+    };
+    for (const Case& c : cases) {
+        dm.closeAll();
+        for (const auto& [name, bytes] : Organization::folderBytes(org.backFolder)) fs::remove(org.backFolder + name);
+        backUp->FormActivate();
+        backUp->setDriveIndex(0);
+        backUp->StopBetweenBtn->setChecked(c.stopBetween);
+        dm.FromTo.setFileOps(watch);
+        watch->seen.clear();
+        atMessages.clear();
+        std::size_t questions = 0;
+        if (c.stopBetween)
+            for (const backup::SetFile& f : backup::setFiles())
+                if (f.writeQuestion) {
+                    host.expectMessage(f.writeQuestion, f.letter == 'R' ? ui::Answer::Ignore : ui::Answer::Yes);
+                    ++questions;
+                }
+        host.expectMessage(kBackupDone);
+        backUp->WriteBtnClick();
+        host.verifyAllConsumed();
+        dm.FromTo.setFileOps(nullptr);
+        std::string seen;
+        for (const auto& [letter, state] : watch->seen) seen += letter + state + " ";
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(atMessages, std::vector<std::string>(questions + 1, "-+"));
+        EXPECT_EQ(backUp->ProgressBar->value(), c.bar);
+        EXPECT_EQ(setting("FLAG_1"), c.stopBetween ? "True" : "False") << "the box's choice is kept";
+    }
+    host.onMessage = nullptr;
+}
+
+// A failed backup tells whether the files of an earlier backup in the place are as they were: a new
+// file that cannot be put in place leaves them; settings that cannot take the date fail after the new
+// set is in place. Either way the window is usable again.
+TEST_F(BackupWindowTest, AFailedBackupSaysWhetherTheEarlierFilesAreAsTheyWere) {
+    backupToDefault();
+    const auto oldSet = Organization::folderBytes(org.backFolder);
+    // The settings table refuses every write once the new files are being put in place.
+    struct RefuseWrites : dbf::Table::FileOps {
+        bool refusing = false;
+        void writing(const std::string& path, std::int64_t, std::size_t) override {
+            if (refusing) throw fs::filesystem_error("write", path, std::make_error_code(std::errc::no_space_on_device));
+        }
+    };
+    auto refuse = std::make_shared<RefuseWrites>();
+    struct RefuseSettingsAtRename : backup::FileSystem {
+        std::shared_ptr<RefuseWrites> refuse;
+        void rename(const std::string& from, const std::string& to) override {
+            refuse->refusing = true;
+            FileSystem::rename(from, to);
+        }
+    } settingsRefused;
+    settingsRefused.refuse = refuse;
+    FailingRename renameRefused(1);
+    struct Case {
+        backup::FileSystem* files;
+        const char* told;
+        bool setAsItWas;
+    };
+    const Case cases[] = {
+        {&renameRefused, "THE NEW BACKUP FILES COULD NOT BE PUT IN PLACE: ", true},
+        {&settingsRefused, "THE BACKUP FILES ARE WRITTEN, BUT THE DATE OF THIS BACKUP COULD NOT BE KEPT IN YOUR SETTINGS: ",
+         false},
+    };
+    const std::string asTheyWere = "\n\r\rANY PREVIOUS BACKUP FILES IN THIS PLACE ARE AS THEY WERE.";
+    const std::string closing = "\n\r\rCLICK 'OK' TO CONTINUE.";
+    for (const Case& c : cases) {
+        dm.closeAll();
+        org.changeEverything();  // a new set differs from the old one
+        org.setSetting("BACK_DATE", core::Date::fromYmd(2025, 3, 4));
+        backUp->FormActivate();
+        backUp->setFileSystem(c.files);
+        dm.FlagNote.setFileOps(refuse);
+        host.expectMessage("IS IT OK TO WRITE OVER", ui::Answer::Ok);
+        host.expectMessage("THE BACKUP WAS NOT COMPLETED.\n\r\r" + std::string(c.told));
+        backUp->WriteBtnClick();
+        host.verifyAllConsumed();
+        refuse->refusing = false;
+        dm.FlagNote.setFileOps(nullptr);
+        backUp->setFileSystem(nullptr);
+        const std::string told = host.messages().back().text;
+        const std::string end = c.setAsItWas ? asTheyWere + closing : closing;
+        ASSERT_GT(told.size(), end.size() + asTheyWere.size());
+        EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+        EXPECT_EQ(told.find(asTheyWere) != std::string::npos, c.setAsItWas) << told;
+        EXPECT_EQ(told.find(asTheyWere), told.rfind(asTheyWere)) << told;
+        EXPECT_EQ(Organization::folderBytes(org.backFolder) == oldSet, c.setAsItWas) << told;
+        EXPECT_TRUE(backUp->CancelBtn->isEnabled());
+        EXPECT_TRUE(backUp->ProgressBar->isHidden());
+    }
+}
+
+// Settings that can no longer be read when the write button is clicked: the backup does not start.
+TEST_F(BackupWindowTest, ABackupWhoseSettingsCannotBeReadWritesNothing) {
+    backUp->FormActivate();
+    dm.closeAll();
+    std::ofstream(org.table("FLAGNOTE").filePath(), std::ios::binary | std::ios::trunc) << "garbage";
+    host.expectMessage("THE SETTINGS FILE COULD NOT BE READ:\n\r");
+    backUp->WriteBtnClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    const std::string told = host.messages().back().text;
+    EXPECT_EQ(told.substr(told.size() - 26), "\n\r\rCLICK 'OK' TO CONTINUE.") << told;
+    EXPECT_TRUE(host.fileDialogs().empty());
+    EXPECT_TRUE(Organization::folderBytes(org.backFolder).empty());
+    EXPECT_EQ(backUp->CancelBtn->text(), "&Cancel Backup");
+}
+
+// The menu command: the write button writes the set and the window stays open with "E&xit", which
+// closes it.
+TEST_F(BackupWindowTest, BackupCommandWritesAndTheWindowStaysOpenUntilExit) {
+    host.expectModal("TBackUpFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TBackUpFrm&>(f);
+        w.setDriveIndex(0);
+        host.expectMessage(kBackupDone);
+        w.WriteBtn->click();
+        EXPECT_TRUE(w.isVisible()) << "the window stays open after a backup";
+        EXPECT_EQ(w.CancelBtn->text(), "E&xit");
+        w.CancelBtn->click();
+        EXPECT_FALSE(w.isVisible());
+        return ui::mrNone;
+    });
+    main.MenuBackUpClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(Organization::folderBytes(org.backFolder).size(), 13u);
 }
 
 TEST_F(BackupWindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) {

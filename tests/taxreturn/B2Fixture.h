@@ -7,6 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QGuiApplication>
 
 #include "data/DataFixture.h"
 #include "platform/print/Printer.h"
@@ -34,6 +37,13 @@ public:
         return p;
     }
     std::vector<std::shared_ptr<print::RecordingPrinter>> jobs;
+    // Whether the hourglass stood over each message, in order.
+    std::vector<bool> hourglassAtMessage;
+    ui::Answer message(const std::string& text, const std::string& title, ui::MsgKind kind,
+                       ui::Buttons buttons) override {
+        hourglassAtMessage.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return ScriptedHost::message(text, title, kind, buttons);
+    }
 };
 
 class B2Fixture : public printtest::RegistryFixture<B2Host> {

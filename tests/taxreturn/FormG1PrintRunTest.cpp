@@ -254,6 +254,7 @@ TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {
                     host.expectPrint(std::string());
                     host.expectMessage("INFORMATION TO THE PRINTER IS COMPLETE");
                     reg.SchedG3Frm->PrintBtn->click();
+                    EXPECT_EQ(reg.SchedG3Frm->modalResult(), ui::mrCancel) << "part 3 closes for the print";
                     return static_cast<int>(ui::mrCancel);
                 });
                 reg.SchedG2Frm->GoPart3BtnClick();

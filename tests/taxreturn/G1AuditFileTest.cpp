@@ -123,6 +123,8 @@ TEST_F(G1AuditFile, ThreeMonthsAreWrittenByteForByteUnderTheFirstMonthsName) {
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "File Complete");
         EXPECT_EQ(p3.focusWidget(), p3.ExitBtn);
     });
+    // The next display of the quarter starts without the note.
+    onPart3([&](TSchedG3Frm& p3) { EXPECT_TRUE(p3.FileComplete->isHidden()); });
     ASSERT_TRUE(std::filesystem::exists(fileName()));
     const std::string written = readBytes(fileName());
     EXPECT_EQ(written, readBytes(test::testData("g1audit/FORM-G1B2s-12345-01-2024.csv")));
@@ -152,6 +154,7 @@ TEST_F(G1AuditFile, AFileThatCannotBeWrittenIsToldAndNothingIsClaimed) {
         host.expectMessage("THE FOLDER OF " + fileName() + " COULD NOT BE MADE");
         p3.WriteCSVBtnClick();
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "None Wrtten");
+        EXPECT_FALSE(p3.FileComplete->isHidden());
     });
 }
 

@@ -75,14 +75,22 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
         d.setDisplayItem(0);
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isChecked());
-        // Left with another month and the focus on "E&xit"...
+        // Left with another month and year and the focus on "E&xit"...
         d.MonthBox->setCurrentIndex(last.month() % 12);
+        d.YearBox->setText("2020");
+        EXPECT_TRUE(d.YearBoxExit());
         d.CancelBtn->setFocus();
     });
-    // ...the next opening proposes last month again, on the month box.
+    // ...the next opening proposes last month again, on the month box; a year refused there gives
+    // back the year proposed.
     dialog([&](TSchedEFrm& d) {
-        EXPECT_EQ(d.MonthBox->currentIndex(), Date::today().firstOfMonth().addDays(-1).month() - 1);
+        const Date last = Date::today().firstOfMonth().addDays(-1);
+        EXPECT_EQ(d.MonthBox->currentIndex(), last.month() - 1);
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        d.YearBox->setText("20x4");
+        host.expectMessage("THE YEAR MUST BE FOUR DIGITS");
+        EXPECT_FALSE(d.YearBoxExit());
+        EXPECT_EQ(text(d.YearBox), std::to_string(last.year()));
         d.CancelBtn->click();
         EXPECT_EQ(d.modalResult(), ui::mrCancel);
     });
@@ -99,8 +107,10 @@ TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
             SCOPED_TRACE(typed);
             d.YearBox->setText(typed);
             host.expectMessage("THE YEAR MUST BE FOUR DIGITS, FROM 1995 TO 2100.");
+            d.BeginBtn->setFocus();
             EXPECT_FALSE(d.YearBoxExit());
             EXPECT_EQ(text(d.YearBox), "2024");
+            EXPECT_EQ(d.focusWidget(), d.YearBox) << "back in the year box";
         }
         // Tabbing out of the box checks it.
         d.YearBox->setText("19x5");
@@ -180,6 +190,8 @@ TEST_F(WorksheetEWindows, LastMonthsMissingRecordsAreToldBeforeTheDisplay) {
         });
         d.BeginBtnClick();
     });
+    ASSERT_EQ(host.hourglassAtMessage.size(), 1u);
+    EXPECT_FALSE(host.hourglassAtMessage[0]) << "the message stands without the hourglass";
 }
 
 TEST_F(WorksheetEWindows, PrintingSavesFirstEvenWhenThePrintDialogIsCancelled) {
@@ -258,6 +270,7 @@ TEST_F(WorksheetEWindows, BatchPrintingEndsWithoutTheMessage) {
     march();
     TSchedEFrm& d = *reg.SchedEFrm;
     main->mFromMain = false;
+    main->mOrgLic = "00777";  // the program's licence, which the page prints
     choose(d, 3, "2024", true);
     host.expectPrint(std::string());
     d.BeginBtnClick();
@@ -265,6 +278,10 @@ TEST_F(WorksheetEWindows, BatchPrintingEndsWithoutTheMessage) {
     EXPECT_EQ(amountOf("7E", "03/31/2024"), usd("504"));  // 8% of 6,300
     EXPECT_TRUE(job().findText("Qvd 07/19"));
     EXPECT_FALSE(job().findText("(printed"));
+    // Never opened on the screen: the organization block is read by "&Begin" itself, and the tax table is
+    // the one in force for March 2024.
+    for (const char* shown : {"41-1234567", "7654321", "00777", "Lakeside Lions", "March  2024", ".080 (8.0%)"})
+        EXPECT_TRUE(job().findText(shown)) << shown;
 }
 
 }  // namespace

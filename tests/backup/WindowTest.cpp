@@ -67,6 +67,25 @@ public:
         dm.closeAll();
         return org.snapshotAll();
     }
+    // Every table but the settings holds the records it held when the set was written.
+    void expectRestored(const std::map<std::string, Snapshot>& backedUp) {
+        for (const auto& [table, rows] : data()) {
+            if (table == "FLAGNOTE") continue;
+            EXPECT_EQ(rows, backedUp.at(table)) << table;
+        }
+    }
+    // A restore from the backup folder with the file operations `files`, confirmed, ended by the message
+    // `told`.
+    void restoreConfirmed(const std::string& told, backup::FileSystem* files = nullptr) {
+        restore->setFileSystem(files);
+        restore->FormActivate();
+        restore->setDriveIndex(0);
+        host.expectMessage(kConfirm, ui::Answer::Ok);
+        host.expectMessage(told);
+        restore->ReadBtnClick();
+        host.verifyAllConsumed();
+        restore->setFileSystem(nullptr);
+    }
     core::Date backDate() {
         dm.closeAll();
         return org.backDate();
@@ -412,11 +431,7 @@ TEST_F(BackupWindowTest, RestoreFromTheDefaultFolderBringsBackTheBackedUpState) 
     host.verifyAllConsumed();
     EXPECT_EQ(host.messages()[firstMessage].title, " PLEASE CONFIRM...");
 
-    auto now = data();
-    for (auto& [table, rows] : now) {
-        if (table == "FLAGNOTE") continue;
-        EXPECT_EQ(rows, backedUp.at(table)) << table;
-    }
+    expectRestored(backedUp);
     EXPECT_TRUE(fs::is_directory(restore->lastAsideFolder()));
     EXPECT_EQ(dm.FromTo.databaseName(), "Temporary");
 }
@@ -482,10 +497,7 @@ TEST_F(BackupWindowTest, RestoreTellsACountThatDisagreesAndMendsAnUnreadableTabl
     host.expectMessage(kRestoreDone);
     restore->ReadBtnClick();
     host.verifyAllConsumed();
-    for (const auto& [table, rows] : data()) {
-        if (table == "FLAGNOTE") continue;
-        EXPECT_EQ(rows, backedUp.at(table)) << table;
-    }
+    expectRestored(backedUp);
 }
 
 TEST_F(BackupWindowTest, MissingFileRetryThenCancelChangesNothing) {
@@ -577,14 +589,7 @@ TEST_F(BackupWindowTest, ARestoreFailingPartWayLeavesTheWindowUsable) {
             throw fs::filesystem_error("mkdir", path, std::make_error_code(std::errc::no_space_on_device));
         }
     } failing;
-    restore->setFileSystem(&failing);
-    restore->FormActivate();
-    restore->setDriveIndex(0);
-    host.expectMessage(kConfirm, ui::Answer::Ok);
-    host.expectMessage("THE RESTORE WAS NOT DONE.");
-    restore->ReadBtnClick();
-    host.verifyAllConsumed();
-    restore->setFileSystem(nullptr);
+    restoreConfirmed("THE RESTORE WAS NOT DONE.", &failing);
     const std::string told = host.messages().back().text;
     EXPECT_EQ(told.find("THE RESTORE WAS NOT DONE.\n\r\rYOUR TABLES COULD NOT BE COPIED TO "), 0u) << told;
     const std::string closing = "\n\r\rCLICK 'OK' TO CONTINUE.";
@@ -700,6 +705,49 @@ TEST_F(BackupWindowTest, RestoreLocationChoiceTellsWhereItReads) {
               fs::path(org.backFolder).parent_path().parent_path());
 #endif
     restore->hide();
+}
+
+// Another program that opens the site table the moment the restored tables are in place: the window
+// says the data files were restored and what failed afterwards, and is usable again.
+TEST_F(BackupWindowTest, AFailureAfterTheTablesAreRestoredIsToldAsSuch) {
+    backupToDefault();
+    const auto backedUp = data();
+    org.changeEverything();
+    struct SitesOpenedAtTheEnd : backup::FileSystem {
+        dbf::Table* sites = nullptr;
+        void removeFolder(const std::string& path) noexcept override {
+            const bool workDone = path.find("restore-work") != std::string::npos && fs::exists(path);
+            FileSystem::removeFolder(path);
+            if (workDone && !sites->active()) try {
+                    sites->open();
+                } catch (...) {
+                }
+        }
+    } other;
+    other.sites = &org.table("SITEINFO");
+    restoreConfirmed("YOUR DATA FILES WERE RESTORED, BUT AFTERWARDS:\n\r", &other);
+    ASSERT_TRUE(other.sites->active()) << "the site table was not opened by the other program";
+    other.sites->close();
+    const std::string told = host.messages().back().text;
+    const std::string closing = "\n\r\rCLICK 'OK' TO CONTINUE.";
+    ASSERT_GT(told.size(), closing.size());
+    EXPECT_EQ(told.substr(told.size() - closing.size()), closing) << told;
+    EXPECT_EQ(told.find("NOTHING WAS CHANGED"), std::string::npos) << told;
+    EXPECT_TRUE(restore->CancelBtn->isEnabled());
+    EXPECT_TRUE(restore->ProgressBar->isHidden());
+    expectRestored(backedUp);
+}
+
+// A set without its settings file: no question for it, and the settings record stays as it was but
+// for the folder read from.
+TEST_F(BackupWindowTest, ASetWithoutItsSettingsFileKeepsTheSettingsRecord) {
+    backupToDefault();
+    fs::remove(org.backFolder + backup::setFileName(kLicence, 'Z'));
+    org.setSetting("BACK_DATE", core::Date::fromYmd(2025, 3, 4));
+    org.setSettingText("BACK_DIR", "ELSEWHERE");
+    restoreConfirmed(kRestoreDone);
+    EXPECT_EQ(backDate(), core::Date::fromYmd(2025, 3, 4));
+    EXPECT_EQ(setting("BACK_DIR"), folderText(org.backFolder));
 }
 
 // File E is passed over without a question when the settings say backups do not carry it; Ignore

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -116,6 +117,109 @@ TEST_F(ArchiveWindowTest, CancelClosesTheArchiveMenuWindowAndOpensNoOther) {
     });
     main.menuItem("RemoveArchiveOldRecords1")->trigger();
     host.verifyAllConsumed();
+}
+
+// Each archive window as it comes up: the backup folder chosen and named by the folder above it, the
+// date (where there is one) about three and a half years back, Write ready with the focus. Clicking
+// "Another Location" and back changes Write's caption and both hints, the focus staying on Write;
+// Cancel closes the window.
+TEST_F(ArchiveWindowTest, EachArchiveWindowComesUpOnTheBackupFolderAndTheOtherPlaceChangesItsHints) {
+    main.mBackPath = "/Org/Ziriviro/";
+    const std::string toBackup = " will write to /Org/Ziriviro/...";
+    const std::string toCd = " for a CD drive write to '/O' first then copy files to the CD drive...";
+    const struct {
+        int item;
+        const char* window;
+        bool dated;
+    } cases[] = {{0, "TArchDealsFrm", true}, {1, "TArchFinFrm", true}, {3, "TArchGameFrm", false},
+                 {4, "TArchInvoiceFrm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        begin(c.item, c.window, [&](ui::Form& form) {
+            auto& w = dynamic_cast<backup::ArchiveWindow&>(form);
+            const auto expectPlace = [&](bool other) {
+                EXPECT_EQ(w.DriveOther->isChecked(), other);
+                EXPECT_EQ(w.WriteBtn->text().toStdString(), other ? "Write to/Save" : "Start Writing");
+                EXPECT_EQ(w.WriteBtn->toolTip().toStdString(), other ? " Pick the place ..." : toBackup);
+                EXPECT_EQ(w.DriveGroup->toolTip().toStdString(), other ? toCd : toBackup);
+                EXPECT_EQ(w.focusWidget(), w.WriteBtn);
+            };
+            EXPECT_EQ(w.DriveDefault->text().toStdString(), "/Org");
+            EXPECT_EQ(w.ArchBefore != nullptr, c.dated);
+            if (w.ArchBefore) EXPECT_EQ(ui::pickerDate(w.ArchBefore), core::Date::today().addDays(-1278));
+            expectPlace(false);
+            for (QRadioButton* place : {w.DriveOther, w.DriveDefault}) {
+                w.CancelBtn->setFocus();
+                place->click();
+                expectPlace(place == w.DriveOther);
+            }
+            w.CancelBtn->click();
+            EXPECT_EQ(w.modalResult(), ui::mrCancel) << "Cancel closes the window";
+        });
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// One program run: each change to another folder counts; the fourth is refused with the limit message
+// after the folder is picked, and so is every later other folder of that window, each after its dialog;
+// the backup folder still takes the archive. Each folder is reached through the window's own name.
+TEST_F(ArchiveWindowTest, TheFourthOtherFolderOfARunIsRefusedAndTheBackupFolderStillServes) {
+    struct NamingFolders : backup::FileSystem {
+        explicit NamingFolders(TdmForm& d) : dm(d) {}
+        void createTable(const std::string& path, const dbf::TableDef& def) override {
+            names.push_back(dm.FromTo.databaseName());
+            backup::FileSystem::createTable(path, def);
+        }
+        TdmForm& dm;
+        std::vector<std::string> names;
+    } naming(dm);
+    remove->setFileSystem(&naming);
+    const std::string limit =
+        "PLEASE EXIT THE PROGRAM ENTIRELY\n\rAND RE-ENTER TO USE A DIFFERENT FILE LOCATION.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const std::string remain = "ARCHIVED DEALS REMAIN IN THE ACTIVE FILE.\n\r\rCLICK 'OK' TO CONTINUE.";
+    const auto archiveTo = [&](const std::optional<std::string>& other, bool refused) {
+        begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+            auto& w = dynamic_cast<TArchDealsFrm&>(form);
+            ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+            if (other) {
+                w.DriveOther->click();
+                host.expectSaveFile(*other + "picked.dbf");
+            }
+            if (refused) {
+                host.expectMessage(limit);
+            } else {
+                host.expectMessage(kDelete, ui::Answer::No);
+                host.expectMessage(remain);
+            }
+            w.WriteBtn->click();
+            EXPECT_EQ(host.messages().back().text, refused ? limit : remain);
+            EXPECT_EQ(w.modalResult(), refused ? ui::mrNone : ui::mrCancel);
+        });
+    };
+    const std::string first = f.org.folder("First"), second = f.org.folder("Second"), third = f.org.folder("Third"),
+                      fourth = f.org.folder("Fourth");
+    archiveTo(first, false);
+    archiveTo(second, false);
+    archiveTo(third, false);
+    archiveTo(fourth, true);
+    archiveTo(first, true);
+    EXPECT_EQ(host.fileDialogs().size(), 5u) << "every other folder is asked for before the limit is told";
+    for (const std::string& folder : {first, second, third})
+        EXPECT_EQ(f.fileSnapshot(folder + "A12345R.dbf").size(), 4u) << folder;
+    EXPECT_FALSE(fs::exists(fourth + "A12345R.dbf"));
+    // The backup folder.
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtn->click();
+        EXPECT_EQ(host.messages().back().text, "ARCHIVING IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+    });
+    remove->setFileSystem(nullptr);
+    EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345R.dbf").size(), 4u);
+    EXPECT_EQ(naming.names, (std::vector<std::string>{"OTHERR1", "OTHERR2", "OTHERR3", "ARCHDC"}));
+    EXPECT_EQ(table("DEALINFO").size(), 3u);
 }
 
 TEST_F(ArchiveWindowTest, OldDealsArchivedIntoTheBackupFolderAndDeleted) {

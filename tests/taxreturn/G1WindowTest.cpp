@@ -678,16 +678,18 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
         EXPECT_EQ(text(w.EXGross), "0.00");
         EXPECT_EQ(text(w.EXNet), "0.00");
         EXPECT_FALSE(w.EXNet->isEnabled());
+        // Typed and tabbed out of, as a person does.
         type(w.EXGross, "2,000.00");
-        w.EXGrossExit();
+        tabOutOf(w.EXGross);
         type(w.EXPrizes, "800");
-        w.EXPrizesExit();  // 8.5% of 1,200.00 = 102.00 = line 16: nothing told
+        tabOutOf(w.EXPrizes);  // 8.5% of 1,200.00 = 102.00 = line 16: nothing told
         EXPECT_EQ(text(w.EXGross), "2000.00");
         EXPECT_EQ(text(w.EXPrizes), "800.00");
         EXPECT_EQ(text(w.EXNet), "1200.00");
         EXPECT_EQ(text(w.EXCredit), "102.00");
-        w.SaveBtnClick();
+        w.SaveBtn->click();
         EXPECT_TRUE(w.mSaved);
+        EXPECT_EQ(w.modalResult(), ui::mrOk);
     });
     const data::SpreaderRecord s = savedMonth("03/31/2024");
     EXPECT_EQ(s.M45, usd("2000"));
@@ -856,7 +858,7 @@ TEST_F(ExemptRaffle, CancelAfterAnEarlierSaveKeepsTheSavedFigures) {
         host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");  // 8.5% of 1,000.00 = 85 against 102
         w.EXPrizesExit();
         host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
-        w.CancelBtnClick();
+        w.CancelBtn->click();
         EXPECT_EQ(w.modalResult(), ui::mrCancel);
         EXPECT_FALSE(w.mSaved);
     });

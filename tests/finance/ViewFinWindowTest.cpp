@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QCoreApplication>
 #include <QSpinBox>
+#include <QTest>
 
 #include "FinRecords.h"
 #include "data/RecordEdit.h"
@@ -624,6 +625,12 @@ protected:
         return -1;
     }
     // The description of the row the grid highlights.
+    // Where a person clicks the row.
+    static QPoint cell(TUpChkRegFrm& grid, int row) {
+        const QModelIndex at = grid.RegGrid->model()->index(row, 7);
+        grid.RegGrid->scrollTo(at);
+        return grid.RegGrid->visualRect(at).center();
+    }
     static std::string highlighted(TUpChkRegFrm& grid) {
         const int row = grid.RegGrid->currentIndex().row();
         return row < 0 ? std::string("(none)") : grid.dataSource().text(row, 7);
@@ -632,12 +639,30 @@ protected:
 
 TEST_F(RegisterGrid, OpensTheBrowserOnItsRowAndShowsTheRowAgain) {
     openGrid([&](TUpChkRegFrm& grid, ui::DataSource& ds) {
+        // The columns share the grid's width by the parts of the register, the description the rest;
+        // widened, the window's grid shares its new width.
+        for (int wide : {0, 1300}) {
+            if (wide > 0) {
+                grid.resize(wide, grid.height());
+                QCoreApplication::processEvents();
+            }
+            const int total = grid.RegGrid->viewport()->width();
+            const int parts[] = {7, 11, 30, 20, 18, 9, 9};
+            int used = 0;
+            for (int c = 0; c < 7; ++c) {
+                if (c != 2 || wide > 0)  // "*" is held at its title's width in the narrower window
+                    EXPECT_EQ(grid.RegGrid->columnWidth(c), total / parts[c]) << "column " << c << " of " << total;
+                used += grid.RegGrid->columnWidth(c);
+            }
+            EXPECT_GE(grid.RegGrid->columnWidth(7), total - used) << "the description takes the rest";
+            EXPECT_GE(grid.RegGrid->columnWidth(7), total / 3);
+            if (wide > 0) EXPECT_GT(total, 1200);
+        }
+
         const int row = rowOf(ds, "Refund");
         ASSERT_GE(row, 0);
-        ds.moveToRow(row);
-        grid.RegGrid->syncToTable();
         EXPECT_EQ(grid.mTheDate, d(3, 3)) << "the first row's, as the grid opened";
-        grid.RegGridClick();
+        QTest::mouseClick(grid.RegGrid->viewport(), Qt::LeftButton, {}, cell(grid, row));
         EXPECT_EQ(grid.mTheDate, d(3, 5)) << "the row clicked";
         host.expectModal("TViewFinFrm", [&](ui::Form&) {
             EXPECT_EQ(w->ExitBtn->text().toStdString(), "To &CheckBook");
@@ -647,7 +672,7 @@ TEST_F(RegisterGrid, OpensTheBrowserOnItsRowAndShowsTheRowAgain) {
             w->AddStarBtnClick();
             return ui::mrCancel;
         });
-        grid.EditBtnClick();
+        grid.EditBtn->click();
         EXPECT_EQ(grid.mCHKNUM, 1002);
         EXPECT_EQ(grid.mAmount, amt("25.00"));
         const int now = ds.currentRow();
@@ -656,6 +681,19 @@ TEST_F(RegisterGrid, OpensTheBrowserOnItsRowAndShowsTheRowAgain) {
             EXPECT_EQ(ds.text(now, 7), "Refund") << "the same row highlighted again";
             EXPECT_EQ(ds.text(now, 2), "*") << "the month's rows filled afresh";
         }
+        // A double click on a row edits it too.
+        const int smith = rowOf(ds, "Smith, John");
+        host.expectModal("TViewFinFrm", [&](ui::Form&) {
+            EXPECT_EQ(current(), "Smith, John");
+            return ui::mrCancel;
+        });
+        const QPoint at = cell(grid, smith);
+        QTest::mouseClick(grid.RegGrid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.RegGrid->viewport(), Qt::LeftButton, {}, at);
+        host.verifyAllConsumed();
+        EXPECT_EQ(highlighted(grid), "Smith, John");
+        grid.ExitBtn->click();
+        EXPECT_EQ(grid.modalResult(), ui::mrCancel);
     });
 }
 

@@ -678,7 +678,7 @@ TEST_F(BackupWindowTest, TheRestoredSettingsNameTheFolderReadFromAndTheBoxesChoi
 
 // The location choice tells where the read button reads from, in the radio group's and the button's
 // hints and the button's caption; either choice, and the "stop between" box, leave the focus on the
-// read button.
+// read button; each opening is on another location again.
 TEST_F(BackupWindowTest, RestoreLocationChoiceTellsWhereItReads) {
     restore->FormActivate();
     restore->show();
@@ -699,6 +699,11 @@ TEST_F(BackupWindowTest, RestoreLocationChoiceTellsWhereItReads) {
     restore->CancelBtn->setFocus();
     restore->StopBetweenBtn->click();
     EXPECT_EQ(restore->focusWidget(), restore->ReadBtn) << "after the box";
+    // Each opening is on another location again, whatever the last choice.
+    restore->DriveDefault->click();
+    restore->FormActivate();
+    EXPECT_EQ(restore->driveIndex(), 1);
+    EXPECT_EQ(restore->ReadBtn->text(), "Read from/Open");
 #ifndef _WIN32
     // No drive letter: the backup folder's item names the folder that holds it.
     EXPECT_EQ(fs::path(restore->DriveDefault->text().toStdString()),

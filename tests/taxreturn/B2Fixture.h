@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,12 @@ public:
     std::vector<std::shared_ptr<print::RecordingPrinter>> jobs;
     // Whether the hourglass stood over each message, in order.
     std::vector<bool> hourglassAtMessage;
+    // Run as each message shows, to look at the window behind it.
+    std::function<void()> atMessage;
     ui::Answer message(const std::string& text, const std::string& title, ui::MsgKind kind,
                        ui::Buttons buttons) override {
         hourglassAtMessage.push_back(QGuiApplication::overrideCursor() != nullptr);
+        if (atMessage) atMessage();
         return ScriptedHost::message(text, title, kind, buttons);
     }
 };

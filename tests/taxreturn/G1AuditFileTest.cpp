@@ -142,6 +142,12 @@ TEST_F(G1AuditFile, ASecondFileIsWrittenOnlyWhenThePersonSaysYes) {
         host.expectMessage("AN AUDIT/REVENUE FORM-G1-B2 FILE", ui::Answer::Yes);
         p3.WriteCSVBtnClick();
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "File Complete");
+        // Asked again, the note of the file before is not shown behind the question.
+        host.atMessage = [&] { EXPECT_TRUE(p3.FileComplete->isHidden()); };
+        host.expectMessage("AN AUDIT/REVENUE FORM-G1-B2 FILE", ui::Answer::No);
+        p3.WriteCSVBtnClick();
+        host.atMessage = nullptr;
+        EXPECT_EQ(p3.FileComplete->text().toStdString(), "None Wrtten");
     });
     EXPECT_EQ(linesOf(readBytes(fileName())).size(), 13u);
 }

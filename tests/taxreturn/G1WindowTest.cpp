@@ -728,8 +728,10 @@ TEST_F(ExemptRaffle, CreditsAreComparedWithLine16AndFiguresCappedAtTheReturns) {
     raffleMonth("90");
     save([&](TWriteXRaffleFrm& w) {
         type(w.EXGross, "3000");
+        w.EXPrizes->setFocus();  // tabbed on
         host.expectMessage("THIS GROSS IS GREATER THAN\n\rTHE FORM-G1 RAFFLE GROSS.");
         w.EXGrossExit();
+        EXPECT_EQ(w.focusWidget(), w.EXGross) << "back to the gross";
         EXPECT_EQ(text(w.EXGross), "2500.00");
         EXPECT_EQ(w.mEXGross, usd("2500"));
         type(w.EXPrizes, "1200");
@@ -816,6 +818,9 @@ TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gross) + " and " + c.prizes);
         save([&](TWriteXRaffleFrm& w) {
+            // Each opening starts from the month's figures (none), whatever the last one showed.
+            for (const QLineEdit* box : {w.EXGross, w.EXPrizes, w.EXNet, w.EXCredit}) EXPECT_EQ(text(box), "0.00");
+            EXPECT_EQ(w.focusWidget(), w.EXGross);
             type(w.EXGross, c.gross);
             w.EXGrossExit();
             type(w.EXPrizes, c.prizes);
@@ -828,6 +833,7 @@ TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
             EXPECT_EQ(w.modalResult(), ui::mrNone);
             EXPECT_EQ(w.focusWidget(), w.EXGross) << "back to the gross";
             EXPECT_FALSE(w.mSaved);
+            w.SaveBtn->setFocus();
             host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::Yes);
             w.SaveBtnClick();
             EXPECT_EQ(w.modalResult(), ui::mrCancel);
@@ -836,6 +842,11 @@ TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
         EXPECT_EQ(savedMonth("03/31/2024").M45, Amount());
         EXPECT_EQ(savedMonth("03/31/2024").M46, Amount());
     }
+    // Opened and left by Cancel with nothing typed: nothing to ask.
+    save([&](TWriteXRaffleFrm& w) {
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
 }
 
 // Opened again after a "&Save", new figures typed and "&Cancel" pressed (No to keeping the changes):

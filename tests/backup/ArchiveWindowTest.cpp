@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QTest>
 #include <filesystem>
+#include <set>
 
 #include "ArchiveFixture.h"
 #include "backup/ArchDealsFrm.h"
@@ -412,6 +413,91 @@ TEST_F(ArchiveWindowTest, InvoicesAndChecksAreArchivedInDateOrderOrToldThereAreN
     EXPECT_EQ(table("CHECKINF").size(), 6u) << "the delete was declined";
 }
 
+// A date before every record with another location: the folder is asked for first and the data folder
+// refused as such; then the person is told there are none; nothing is written and the window stays for
+// another date.
+TEST_F(ArchiveWindowTest, NoRecordsBeforeTheDateAreToldAfterTheOtherFolderIsPicked) {
+    const std::string other = f.org.folder("Other");
+    begin(1, "TArchFinFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchFinFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2020, 1, 1));
+        w.DriveOther->click();
+        host.expectSaveFile(f.org.dataFolder + "A12345C.dbf");
+        host.expectMessage("AN ARCHIVE FILE IS NEVER WRITTEN INTO YOUR DATA FOLDER");
+        w.WriteBtn->click();
+        host.expectSaveFile(other + "A12345C.dbf");
+        host.expectMessage("THERE ARE NO FINANCIAL RECORDS BEFORE THIS DATE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        w.WriteBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+    });
+    EXPECT_FALSE(fs::exists(other + "A12345C.dbf"));
+}
+
+// Cancel is greyed while the archive file is written and while the archived deals are deleted.
+TEST_F(ArchiveWindowTest, CancelIsGreyedWhileTheArchiveIsWrittenAndTheDealsDeleted) {
+    struct WatchingCancel : backup::FileSystem {
+        struct Ops : dbf::Table::FileOps {
+            explicit Ops(WatchingCancel& o) : owner(o) {}
+            void writing(const std::string& path, std::int64_t, std::size_t) override {
+                if (path.find("DealInfo.dbf") != std::string::npos) owner.seen("deleting");
+            }
+            WatchingCancel& owner;
+        };
+        void createTable(const std::string& path, const dbf::TableDef& def) override {
+            seen("writing");
+            backup::FileSystem::createTable(path, def);
+        }
+        std::shared_ptr<dbf::Table::FileOps> tableFileOps() override { return std::make_shared<Ops>(*this); }
+        void seen(const std::string& step) {
+            if (cancel && cancel->isEnabled()) enabled.insert(step);
+            steps.insert(step);
+        }
+        QPushButton* cancel = nullptr;
+        std::set<std::string> steps, enabled;
+    } watching;
+    remove->setFileSystem(&watching);
+    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchDealsFrm&>(form);
+        watching.cancel = w.CancelBtn;
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        host.expectMessage(kDelete, ui::Answer::Yes);
+        host.expectMessage("ARCHIVING IS COMPLETE.");
+        w.WriteBtn->click();
+        watching.cancel = nullptr;
+    });
+    remove->setFileSystem(nullptr);
+    EXPECT_EQ(watching.steps, (std::set<std::string>{"deleting", "writing"}));
+    EXPECT_TRUE(watching.enabled.empty());
+    EXPECT_EQ(table("DEALINFO").size(), 3u);
+}
+
+// A folder whose name is too long for the settings record takes the archive all the same; the folder
+// the next run offers first stays the one kept before.
+TEST_F(ArchiveWindowTest, AFolderTooLongToKeepTakesTheArchiveAndLeavesTheKeptFolder) {
+    {
+        dbf::Table& t = f.org.table("FLAGNOTE");
+        t.open();
+        t.first();
+        data::RecordEdit edit(t, data::RecordEdit::Edit);
+        data::FLAGNOTE::BACK_DIR.set(t, std::string("\\KEPT\\"));
+        edit.post();
+        t.close();
+    }
+    const std::string longFolder = f.org.folder(std::string(40, 'L'));
+    ASSERT_FALSE(data::settingsFolderText(longFolder, paths::driveRoot()));
+    begin(1, "TArchFinFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchFinFrm&>(form);
+        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+        w.DriveOther->click();
+        host.expectSaveFile(longFolder + "A12345C.dbf");
+        host.expectMessage(kDelete, ui::Answer::No);
+        host.expectMessage("ARCHIVED RECORDS REMAIN IN THE ACTIVE FILE.");
+        w.WriteBtn->click();
+    });
+    EXPECT_EQ(backDir(), "\\KEPT\\");
+    EXPECT_EQ(f.fileSnapshot(longFolder + "A12345C.dbf").size(), 3u);
+}
+
 TEST_F(ArchiveWindowTest, DecliningToAddToAnArchiveWritesNothing) {
     begin(4, "TArchInvoiceFrm", [&](ui::Form& form) {
         auto& w = dynamic_cast<TArchInvoiceFrm&>(form);
@@ -506,8 +592,10 @@ TEST_F(ArchiveWindowTest, TheGameBarWalksOneChosenGameInOneStep) {
 TEST_F(ArchiveWindowTest, NoGamesAtAllAreToldAsNoneUnused) {
     f.org.table("GAMEINFO").emptyTable();
     begin(3, "TArchGameFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchGameFrm&>(form);
         host.expectMessage("THERE ARE NO UNUSED GAME TYPES, ALL ARE IN USE.");
-        dynamic_cast<TArchGameFrm&>(form).WriteBtnClick();
+        w.WriteBtnClick();
+        EXPECT_TRUE(w.ProgBar->isHidden());
     });
     EXPECT_FALSE(fs::exists(f.org.backFolder + "A12345G.dbf"));
 }

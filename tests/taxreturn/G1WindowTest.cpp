@@ -878,6 +878,43 @@ TEST_F(ExemptRaffle, CancelAfterAnEarlierSaveKeepsTheSavedFigures) {
     EXPECT_EQ(s.M46, usd("800"));
 }
 
+// The month's raffle corrected down after its figures were saved: the entry opens on the saved gross,
+// above the new Form G1 raffle gross; a text that is no amount typed over it is only refused.
+TEST_F(ExemptRaffle, ARefusedGrossIsNotComparedWithTheFormG1) {
+    main->mFromMain = false;
+    raffleMonth("90");
+    save([&](TWriteXRaffleFrm& w) {
+        type(w.EXGross, "2500");
+        w.EXGrossExit();
+        type(w.EXPrizes, "1000");
+        host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");
+        w.EXPrizesExit();
+        w.SaveBtnClick();
+    });
+    dm->CheckInfo.setFiltered(false);
+    dm->CheckInfo.open();
+    for (dm->CheckInfo.first(); !dm->CheckInfo.eof(); dm->CheckInfo.next())
+        if (data::CHECKINF::ACCT_NUM.get(dm->CheckInfo) == "2X") {
+            data::RecordEdit edit(dm->CheckInfo, data::RecordEdit::Edit);
+            data::CHECKINF::CHK_AMT.set(dm->CheckInfo, usd("1500"));
+            edit.post();
+        }
+    dm->CheckInfo.close();
+    test::workFormG1Month(*reg.SchedGFrm, 2024, 3);
+    ASSERT_EQ(reg.SchedGFrm->m2A, usd("1500"));
+    host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");  // 128 of the saved figures against 90
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(text(w.EXGross), "2500.00");
+        type(w.EXGross, "abc");
+        host.expectMessage("\"abc\" IS NOT AN AMOUNT.");
+        w.EXGrossExit();
+        EXPECT_TRUE(host.allConsumed());
+        EXPECT_EQ(text(w.EXGross), "2500.00");
+        w.CancelBtnClick();  // the figures as shown: nothing to ask
+    });
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2500"));
+}
+
 TEST_F(ExemptRaffle, AMonthCorrectedToNoExemptRaffleSavesItsFiguresAsZero) {
     main->mFromMain = false;
     raffleMonth("102");

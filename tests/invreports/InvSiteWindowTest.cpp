@@ -296,6 +296,32 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
     });
 }
 
+// With one active site there is nothing to stop between: the listing goes straight to its print dialog.
+TEST_F(InvSiteWindow, OneActiveSitePrintsWithoutAskingToStopBetweenSites) {
+    {
+        dbf::Table& t = siteRecord("003");
+        data::RecordEdit edit(t, data::RecordEdit::Edit);
+        data::SITEINFO::SITE_ACT.set(t, false);
+        edit.post();
+    }
+    dm->SiteInfo.close();
+    const std::size_t before = host.printJobs().size();
+    open([&] {
+        asOf(d(3, 10));
+        frm->PrintBox->setChecked(true);
+        frm->PrintBoxClick();
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage(kAllPrinted);
+        frm->StartBtnClick();
+        EXPECT_TRUE(frm->optionsShown()) << "back to the options";
+    });
+    for (const auto& m : host.messages()) EXPECT_EQ(m.text.find("SHOULD WE STOP"), std::string::npos) << m.text;
+    EXPECT_EQ(host.printJobs().size() - before, 1u);
+    ASSERT_NE(host.lastJob(), nullptr);
+    EXPECT_NE(host.lastJob()->findText("( 12345-001 )"), nullptr);
+    EXPECT_EQ(host.lastJob()->findText("( 12345-003 )"), nullptr) << "an inactive site is not listed";
+}
+
 // A listing without the dialog continues the document open, on a new page; with none open (a printer
 // fault dropped it) it asks for the printer again.
 TEST_F(InvSiteWindow, AListingWithoutTheDialogAsksWhenNoDocumentIsOpen) {

@@ -668,6 +668,15 @@ protected:
         host.verifyAllConsumed();
     }
     static void type(QLineEdit* box, const char* t) { box->setText(t); }
+    // A figure typed into the gross or the prizes and the box left, as a person tabs out of it.
+    static void enterGross(TWriteXRaffleFrm& w, const char* t) {
+        type(w.EXGross, t);
+        w.EXGrossExit();
+    }
+    static void enterPrizes(TWriteXRaffleFrm& w, const char* t) {
+        type(w.EXPrizes, t);
+        w.EXPrizesExit();
+    }
 };
 
 TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
@@ -712,10 +721,8 @@ TEST_F(ExemptRaffle, TheCreditJustUnderAHalfMatchesLine16) {
     main->mFromMain = false;
     raffleMonth("6");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "100.47");
-        w.EXGrossExit();
-        type(w.EXPrizes, "24.00");
-        w.EXPrizesExit();
+        enterGross(w, "100.47");
+        enterPrizes(w, "24.00");
         EXPECT_EQ(text(w.EXNet), "76.47");
         EXPECT_EQ(text(w.EXCredit), "6.00");
         w.SaveBtnClick();
@@ -756,8 +763,7 @@ TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
     main->mFromMain = false;
     raffleMonth("0");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "1000");
-        w.EXGrossExit();
+        enterGross(w, "1000");
         type(w.EXPrizes, "400");
         host.expectMessage("NO CREDIT HAS BEEN RECORDED\n\rFOR THE FORM-G1 LINE 15.");
         w.EXPrizesExit();
@@ -767,8 +773,7 @@ TEST_F(ExemptRaffle, AnEmptyGrossAsksAndYesKeepsTheMonthsFiguresAsTheyWere) {
     host.expectMessage("NO CREDIT HAS BEEN RECORDED");
     save([&](TWriteXRaffleFrm& w) {
         EXPECT_EQ(text(w.EXCredit), "51.00");
-        type(w.EXGross, " ");
-        w.EXGrossExit();
+        enterGross(w, " ");
         EXPECT_EQ(text(w.EXGross), "0.00");
         host.expectMessage("NOTHING WILL BE SAVED.", ui::Answer::No);
         w.SaveBtnClick();
@@ -787,10 +792,8 @@ TEST_F(ExemptRaffle, FiguresEqualToTheFormG1RaffleFiguresAreTakenAsTyped) {
     main->mFromMain = false;
     raffleMonth("128");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "2500");
-        w.EXGrossExit();
-        type(w.EXPrizes, "1000");
-        w.EXPrizesExit();  // 8.5% of 1,500.00 = 127.50, so 128 = line 16
+        enterGross(w, "2500");
+        enterPrizes(w, "1000");  // 8.5% of 1,500.00 = 127.50, so 128 = line 16
         EXPECT_EQ(text(w.EXGross), "2500.00");
         EXPECT_EQ(text(w.EXPrizes), "1000.00");
         EXPECT_EQ(text(w.EXCredit), "128.00");
@@ -821,8 +824,7 @@ TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
             // Each opening starts from the month's figures (none), whatever the last one showed.
             for (const QLineEdit* box : {w.EXGross, w.EXPrizes, w.EXNet, w.EXCredit}) EXPECT_EQ(text(box), "0.00");
             EXPECT_EQ(w.focusWidget(), w.EXGross);
-            type(w.EXGross, c.gross);
-            w.EXGrossExit();
+            enterGross(w, c.gross);
             type(w.EXPrizes, c.prizes);
             host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");
             w.EXPrizesExit();
@@ -855,16 +857,13 @@ TEST_F(ExemptRaffle, CancelAfterAnEarlierSaveKeepsTheSavedFigures) {
     main->mFromMain = false;
     raffleMonth("102");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "2000");
-        w.EXGrossExit();
-        type(w.EXPrizes, "800");
-        w.EXPrizesExit();
+        enterGross(w, "2000");
+        enterPrizes(w, "800");
         w.SaveBtnClick();
     });
     save([&](TWriteXRaffleFrm& w) {
         EXPECT_FALSE(w.mSaved);
-        type(w.EXGross, "1500");
-        w.EXGrossExit();
+        enterGross(w, "1500");
         type(w.EXPrizes, "500");
         host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");  // 8.5% of 1,000.00 = 85 against 102
         w.EXPrizesExit();
@@ -884,8 +883,7 @@ TEST_F(ExemptRaffle, ARefusedGrossIsNotComparedWithTheFormG1) {
     main->mFromMain = false;
     raffleMonth("90");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "2500");
-        w.EXGrossExit();
+        enterGross(w, "2500");
         type(w.EXPrizes, "1000");
         host.expectMessage("THIS CREDIT DOES NOT EQUAL THE AMOUNT");
         w.EXPrizesExit();
@@ -919,10 +917,8 @@ TEST_F(ExemptRaffle, AMonthCorrectedToNoExemptRaffleSavesItsFiguresAsZero) {
     main->mFromMain = false;
     raffleMonth("102");
     save([&](TWriteXRaffleFrm& w) {
-        type(w.EXGross, "2000");
-        w.EXGrossExit();
-        type(w.EXPrizes, "800");
-        w.EXPrizesExit();
+        enterGross(w, "2000");
+        enterPrizes(w, "800");
         w.SaveBtnClick();
     });
     ASSERT_EQ(savedMonth("03/31/2024").M45, usd("2000"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Grid.h"
 #include "support/Command.h"
 #include "support/DiskFaults.h"
+#include "support/PrintedPlaces.h"
 #include "support/TestPaths.h"
 
 using namespace sitetest;
@@ -347,6 +349,300 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterShowsEveryCheckAndDepositWithItsM
     EXPECT_NE(job->findText("Qvd 01/13"), nullptr);
 }
 
+// The window opens on last month's summary with nothing shown; each action shows its own controls, and
+// a change of action, month or year hides the summary again.
+TEST_F(CheckRegisterWindows, EachActionShowsItsControlsAndAnyChangeHidesTheSummary) {
+    const auto summaryShown = [&] {
+        const bool shown = w->BegBal->isVisibleTo(w);
+        for (QWidget* part : std::initializer_list<QWidget*>{w->BegBal, w->Deposits, w->Checks, w->EndBal, w->DisplayBtn})
+            EXPECT_EQ(part->isVisibleTo(w), shown) << part->objectName().toStdString();
+        for (const char* label : {"Beginning", "Deposits", "Checks", "Ending"}) {
+            bool found = false;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->text() == label) {
+                    found = true;
+                    EXPECT_EQ(l->isVisibleTo(w), shown) << label;
+                }
+            EXPECT_TRUE(found) << label;
+        }
+        return shown;
+    };
+    const auto monthCountShown = [&] {
+        for (const char* label : {"For", "Months"}) {
+            bool found = false;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->text() == label) {
+                    found = true;
+                    EXPECT_EQ(l->isVisibleTo(w), w->ForMon->isVisibleTo(w)) << label;
+                }
+            EXPECT_TRUE(found) << label;
+        }
+        return w->ForMon->isVisibleTo(w);
+    };
+    const auto begin = [&] {
+        w->BeginBtn->click();
+        EXPECT_TRUE(summaryShown());
+    };
+    dm->SiteInfo.setFiltered(true);
+    dm->CheckReg.open();
+    host.expectModal("TUpCheckFrm", [&](ui::Form&) -> int {
+        const Date lastMonth = Date::today().firstOfMonth().addDays(-1);
+        EXPECT_EQ(w->MonthBox->currentIndex(), lastMonth.month() - 1);
+        EXPECT_EQ(w->YearBox->value(), lastMonth.year());
+        EXPECT_EQ(w->MonthBox->count(), 12);
+        EXPECT_EQ(w->MonthBox->itemText(0).toStdString(), "January");
+        EXPECT_EQ(w->MonthBox->itemText(11).toStdString(), "December");
+        EXPECT_TRUE(w->YearBox->isReadOnly());
+        EXPECT_FALSE(dm->CheckReg.active()) << "the grid's table closed";
+        EXPECT_TRUE(w->ShowSummary->isChecked());
+        EXPECT_EQ(w->BeginBtn->text(), "Begin");
+        EXPECT_FALSE(w->RunBalance->isEnabled());
+        EXPECT_FALSE(summaryShown());
+        EXPECT_FALSE(monthCountShown());
+        EXPECT_FALSE(w->CompleteLab->isVisibleTo(w));
+
+        // The audit file of three months from March: April's check is in it.
+        w->MonthBox->setCurrentIndex(2);
+        w->YearBox->setValue(2025);
+        w->MonthBox->setFocus();
+        w->ShowAudit->click();
+        EXPECT_EQ(w->BeginBtn->text(), "Write File");
+        EXPECT_TRUE(monthCountShown());
+        EXPECT_FALSE(w->RunBalance->isEnabled());
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        w->ForMon->setValue(3);
+        w->BeginBtn->click();
+        EXPECT_TRUE(w->CompleteLab->isVisibleTo(w));
+        EXPECT_EQ(w->CompleteLab->text(), "Writing File Complete");
+        EXPECT_NE(readFile(folder + "/AUDIT/CHECKING-For-12345/CHECKS-From-3-1-2025.csv").find("04/01/2025,1005,"),
+                  std::string::npos);
+
+        // Printing: running balances offered, unchecked; the summary's choice keeps them as they are,
+        // greyed; the audit file's clears them.
+        w->MonthBox->setFocus();
+        w->ShowPrint->click();
+        EXPECT_FALSE(w->CompleteLab->isVisibleTo(w));
+        EXPECT_FALSE(monthCountShown());
+        EXPECT_EQ(w->BeginBtn->text(), "Begin");
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        EXPECT_TRUE(w->RunBalance->isEnabled());
+        EXPECT_FALSE(w->RunBalance->isChecked());
+        w->MonthBox->setFocus();
+        w->RunBalance->click();
+        EXPECT_TRUE(w->RunBalance->isChecked());
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        w->ShowSummary->click();
+        EXPECT_FALSE(w->RunBalance->isEnabled());
+        EXPECT_TRUE(w->RunBalance->isChecked());
+        w->ShowPrint->click();
+        EXPECT_FALSE(w->RunBalance->isChecked());
+        w->RunBalance->click();
+        w->ShowAudit->click();
+        EXPECT_FALSE(w->RunBalance->isChecked());
+        EXPECT_FALSE(w->RunBalance->isEnabled());
+
+        // The summary, hidden by another action, another year, another month or entering the month.
+        w->ShowSummary->click();
+        begin();
+        w->ShowPrint->click();
+        EXPECT_FALSE(summaryShown());
+        w->ShowSummary->click();
+        begin();
+        w->YearBox->stepBy(1);
+        EXPECT_FALSE(summaryShown());
+        w->YearBox->stepBy(-1);
+        begin();
+        w->ExitBtn->setFocus();
+        QTest::keyClick(w->MonthBox, Qt::Key_Down);
+        EXPECT_EQ(w->MonthBox->currentIndex(), 3);
+        EXPECT_FALSE(summaryShown());
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        w->MonthBox->setCurrentIndex(2);
+        begin();
+        dm->CheckReg.open();
+        w->MonthBox->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(summaryShown());
+        EXPECT_FALSE(dm->CheckReg.active());
+
+        // "Display Detail" opens the grid and comes back to the month.
+        begin();
+        host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.UpChkRegFrm->dataSource().rowCount(), 9);
+            return ui::mrCancel;
+        });
+        w->DisplayBtn->click();
+        EXPECT_EQ(w->focusWidget(), w->MonthBox);
+        w->ExitBtn->click();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+        return w->modalResult();
+    });
+    w->ShowModal();
+    host.verifyAllConsumed();
+    for (dbf::Table* t : {&dm->FlagNote, &dm->CheckInfo, &dm->SiteInfo}) {
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+
+    // Opened again: the summary's action and one month, whatever was chosen before.
+    host.expectModal("TUpCheckFrm", [&](ui::Form&) {
+        EXPECT_TRUE(w->ShowSummary->isChecked());
+        EXPECT_EQ(w->BeginBtn->text(), "Begin");
+        EXPECT_EQ(w->ForMon->value(), 1);
+        EXPECT_FALSE(summaryShown());
+        EXPECT_FALSE(w->CompleteLab->isVisibleTo(w));
+        return ui::mrCancel;
+    });
+    w->ShowModal();
+}
+
+// The printed register laid over its form, in printer dots (600 dpi: a line 100 dots, a cell 50, the
+// page's left edge 250 and its top 200). The organization record is not the first of the sites, and
+// the month ends overdrawn. A month without an item still outstanding prints no legend, and without
+// running balances no balance column.
+TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
+    {
+        dbf::Table& sites = siteRecord("000");  // the organization entered again after another site
+        sites.edit();
+        sites.field("SITE").setString("009");
+        sites.field("NAME").setString("Old Hall");
+        sites.post();
+        sites.close();
+        addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
+                   {"BANK_NAME", "First Lakes Bank"}}});
+        sites.close();
+    }
+    add("00", "001", d(3, 14), "20", 0, "Bingo night", "#");
+    add(" B", "000", d(3, 15), "2000", 1006, "Big check");
+    run([&] {
+        w->setAction(TUpCheckFrm::PrintRegister);
+        w->RunBalance->setChecked(true);
+        host.expectPrint(std::string("register.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 1);
+    const print::RecordedPage& page = job->pages()[0];
+    // The title ends at cell 80 by its printed width; the texts on its right start where it starts.
+    const print::TextRun* title = job->findText("Check Register");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x + title->width, 250 + 80 * 50);
+    EXPECT_EQ(title->y, 200);
+    const int X = title->x;
+    using testsupport::Placed;
+    testsupport::expectPlaced(
+        page,
+        {
+            {"CHARITABLE GAMBLING RECORDS", 250, 200, "T11"},
+            {"Dudarore Vadadod and Reports", 250, 300, "T11"},
+            {"for 12345", X, 300, "T11"},
+            {"Lakeside Lions", 250, 500, "T11"},
+            {"March 2025", X, 500, "T11"},
+            {"First Lakes Bank", 250, 600, "T11"},
+            {"Beginning Balance $ 1000.00", 250, 700, "T11"},
+            {"Page 1", X, 700, "T11"},
+            {"Date", 400, 900, "T11"},
+            {"Check#", 800, 900, "T11"},
+            {"Site", 1200, 900, "T11"},
+            {"Acct", 1450, 900, "T11"},
+            {"Check", 1850, 900, "T11"},
+            {"Deposit", 2300, 900, "T11"},
+            {"Pay-To/Remark", 2700, 900, "T11"},
+            {"Bal.To-Date", 3850, 900, "T11"},
+            // Half a line under the rule, less the rule's 4 dots: a line every two lines.
+            {"03/03/2025", 300, 1046, "T11"},
+            {"1001", 900, 1046, "T11"},  // ends at cell 17
+            {"000", 1200, 1046, "T11"},
+            {" B", 1500, 1046, "T11"},
+            {"250.00", 1850, 1046, "T11"},  // ends at cell 38: the check column
+            {"Smith, John", 2700, 1046, "T11"},
+            {"750.00", 4050, 1046, "T11"},  // ends at cell 82
+            {"said \"paid\"", 2800, 1146, "T11"},
+            {"03/05/2025", 300, 1446, "T11"},
+            {"25.00", 2400, 1446, "T11"},  // a negative check: in the deposit column, ending at cell 48
+            {"1275.00", 4000, 1446, "T11"},
+            {"40.00", 1900, 2046, "T11"},  // the bank's electronic fee: "(EFT)" after it
+            {"(EFT)", 2150, 2046, "T11"},
+            {"1004", 900, 2446, "T11"},
+            {"*", 1100, 2446, "T11"},  // cleared in April: outstanding, after its number
+            {"03/14/2025", 300, 3046, "T11"},
+            {"#", 1100, 3046, "T11"},  // a deposit keeps its "#"
+            {"20.00", 2400, 3046, "T11"},
+            {"2000.00", 1800, 3246, "T11"},
+            {"-941.00", 4000, 3246, "T11"},  // overdrawn
+            // Two lines after the last line's comment, one row a line.
+            {"*  means outstanding or", 350, 3646, "T11"},
+            {"Beginning Balance", 2700, 3646, "T11"},
+            {"1000.00", 3650, 3646, "T11"},  // ends at cell 75
+            {"   in-transit at month-end", 350, 3746, "T11"},
+            {"+ Deposits & Credits", 2700, 3746, "T11"},
+            {"517.00", 3700, 3746, "T11"},
+            {"Sub-Total", 2700, 3846, "T11"},
+            {"1517.00", 3650, 3846, "T11"},
+            {"- Checks & Charges", 2700, 3946, "T11"},
+            {"2453.00", 3650, 3946, "T11"},
+            {"Ending Balance", 2700, 4046, "T11"},
+            {"-936.00", 3650, 4046, "T11"},
+            {"Qvd 01/13", 250, 5600, "T11"},  // six lines under the page's foot
+        });
+    testsupport::expectRules(page, {{250, 1000, 250 + 81 * 50, 1000}});
+    for (const print::TextRun& t : page.texts)
+        if (t.y == 2046) EXPECT_NE(t.text, "#") << "the fee's \"#\" is its (EFT)";
+    EXPECT_EQ(job->findText("Old Hall"), nullptr);
+
+    run([&] {
+        w->MonthBox->setCurrentIndex(3);
+        w->setAction(TUpCheckFrm::PrintRegister);
+        host.expectPrint(std::string("april.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    job = host.lastJob();
+    ASSERT_EQ(job->pageCount(), 1);
+    testsupport::expectPlaced(job->pages()[0], {{"April 2025", X, 500, "T11"},
+                                                 {"04/01/2025", 300, 1046, "T11"},
+                                                 {"10.00", 1900, 1046, "T11"},
+                                                 {"Next month", 2700, 1046, "T11"},
+                                                 {"Beginning Balance", 2700, 1446, "T11"}});
+    for (const char* absent : {"Bal.To-Date", "means outstanding", "in-transit", "*"})
+        EXPECT_EQ(job->findText(absent), nullptr) << absent;
+    for (const print::TextRun& t : job->pages()[0].texts)
+        EXPECT_NE(t.x + 50 * int(t.text.size()), 250 + 82 * 50) << t.text << ": no running balance";
+}
+
+// A month of more lines than a page holds: the first page ends with its revision mark under the
+// page's foot, the second repeats the heading with its number and goes on under it.
+TEST_F(CheckRegisterWindows, ALongMonthGoesOnUnderTheHeadingOfASecondPage) {
+    for (int n = 0; n < 11; ++n) add(" K", "000", d(3, 20), "1", 2001 + n, ("Fee " + std::to_string(n)).c_str());
+    run([&] {
+        w->setAction(TUpCheckFrm::PrintRegister);
+        host.expectPrint(std::string("long.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w->BeginBtnClick();
+    });
+    print::RecordingPrinter* job = host.lastJob();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->pageCount(), 2);
+    const int X = job->findText("Check Register")->x;
+    // Twenty lines of two lines each fill the first page.
+    testsupport::expectPlaced(job->pages()[0], {{"Page 1", X, 700, "T11"},
+                                                 {"Fee 9", 2700, 1046 + 19 * 200, "T11"},
+                                                 {"Qvd 01/13", 250, 5600, "T11"}});
+    EXPECT_EQ(job->findText("Fee 10", 0), nullptr);
+    testsupport::expectPlaced(job->pages()[1], {{"Check Register", X, 200, "T11"},
+                                                 {"March 2025", X, 500, "T11"},
+                                                 {"Page 2", X, 700, "T11"},
+                                                 {"Date", 400, 900, "T11"},
+                                                 {"Fee 10", 2700, 1046, "T11"},
+                                                 {"Beginning Balance", 2700, 1446, "T11"},
+                                                 {"Qvd 01/13", 250, 5600, "T11"}});
+    testsupport::expectRules(job->pages()[1], {{250, 1000, 250 + 81 * 50, 1000}});
+    int marks = 0;
+    for (const print::TextRun& t : job->pages()[0].texts) marks += t.text == "Qvd 01/13";
+    EXPECT_EQ(marks, 1);
+}
+
 TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced) {
     run([&] {
         w->setAction(TUpCheckFrm::AuditFile);
@@ -354,9 +650,13 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
         EXPECT_EQ(w->BeginBtn->text(), "Write File");
         w->BeginBtnClick();
         EXPECT_EQ(w->CompleteLab->text(), "Writing File Complete");
+        EXPECT_TRUE(w->CompleteLab->isVisibleTo(w));
+        w->ExitBtn->setFocus();
         host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
         w->BeginBtnClick();
         EXPECT_EQ(w->CompleteLab->text(), "None Written");
+        EXPECT_TRUE(w->CompleteLab->isVisibleTo(w));
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
     });
     const std::string path = folder + "/AUDIT/CHECKING-For-12345/CHECKS-From-3-1-2025.csv";
     const std::string written = readFile(path);
@@ -372,6 +672,19 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
         path + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "17\n[9]\n[10]\nSmith, John\nsaid \"paid\"\n");
+
+    // Answered Yes, the file is written anew from the records as they are now.
+    add(" K", "000", d(3, 31), "7.50", 1010, "Late fee");
+    run([&] {
+        w->setAction(TUpCheckFrm::AuditFile);
+        host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        w->BeginBtnClick();
+        EXPECT_EQ(w->CompleteLab->text(), "Writing File Complete");
+        EXPECT_TRUE(w->CompleteLab->isVisibleTo(w));
+    });
+    const std::string again = readFile(path);
+    EXPECT_EQ(again.substr(0, written.size()), written);
+    EXPECT_EQ(again.substr(written.size()), "03/31/2025,1010,,K,000,7.50,0.00,Late fee,,\r\n");
 }
 
 // The audit file's three opening balances come from the day before the month: the checking balance is

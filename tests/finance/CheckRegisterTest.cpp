@@ -2,6 +2,7 @@
 // against its records, the grid's work table, the printed register and the checking audit file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -354,7 +355,8 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterShowsEveryCheckAndDepositWithItsM
 TEST_F(CheckRegisterWindows, EachActionShowsItsControlsAndAnyChangeHidesTheSummary) {
     const auto summaryShown = [&] {
         const bool shown = w->BegBal->isVisibleTo(w);
-        for (QWidget* part : std::initializer_list<QWidget*>{w->BegBal, w->Deposits, w->Checks, w->EndBal, w->DisplayBtn})
+        for (QWidget* part :
+             std::initializer_list<QWidget*>{w->BegBal, w->Deposits, w->Checks, w->EndBal, w->DisplayBtn})
             EXPECT_EQ(part->isVisibleTo(w), shown) << part->objectName().toStdString();
         for (const char* label : {"Beginning", "Deposits", "Checks", "Ending"}) {
             bool found = false;
@@ -493,6 +495,41 @@ TEST_F(CheckRegisterWindows, EachActionShowsItsControlsAndAnyChangeHidesTheSumma
         return ui::mrCancel;
     });
     w->ShowModal();
+}
+
+// Whatever the window shows (the summary or not, the month count or not, the note of the file written,
+// "Begin" or "Write File"), it keeps its size and its controls stay where they were, each text whole.
+TEST_F(CheckRegisterWindows, WhatTheWindowShowsMovesNothingElse) {
+    run([&] {
+        w->show();
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> out{w->rect()};
+            for (QWidget* c : std::initializer_list<QWidget*>{w->MonthBox, w->YearBox, w->RunBalance, w->BeginBtn,
+                                                              w->ExitBtn, w->CompleteLab})
+                out.push_back(c->geometry());
+            return out;
+        };
+        const auto whole = [&](QWidget* c, const QString& text) {
+            EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        };
+        const std::vector<QRect> before = places();
+        w->BeginBtnClick();
+        EXPECT_EQ(places(), before) << "with the summary";
+        w->setAction(TUpCheckFrm::AuditFile);
+        EXPECT_EQ(places(), before) << "with the month count";
+        whole(w->BeginBtn, w->BeginBtn->text());
+        w->BeginBtnClick();
+        EXPECT_EQ(places(), before) << "with the file written";
+        whole(w->CompleteLab, w->CompleteLab->text());
+        host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w->BeginBtnClick();
+        EXPECT_EQ(places(), before) << "with none written";
+        whole(w->CompleteLab, w->CompleteLab->text());
+        w->setAction(TUpCheckFrm::PrintRegister);
+        EXPECT_EQ(places(), before) << "for the print";
+        whole(w->BeginBtn, w->BeginBtn->text());
+    });
 }
 
 // The printed register laid over its form, in printer dots (600 dpi: a line 100 dots, a cell 50, the

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -157,6 +158,39 @@ TEST_F(InvSiteWindow, TheWorkTableRowHoldsTheDealsColumns) {
             {"BOX", {row->BOX, "B7"}},
         };
         for (const auto& [name, values] : columns) EXPECT_EQ(values.first, values.second) << name;
+    });
+}
+
+// A listing opens on its first row in the order chosen, not on the row filled last: the grid marks that
+// row and its game is the one shown.
+TEST_F(InvSiteWindow, TheListingOpensOnItsFirstRowInTheOrderChosen) {
+    addGame("AA-1", "Aces High", "0.50");
+    add(deal("003", "3003", 1, d(3, 4), Date::nullDate(), "20.00", "AA-1"));
+    struct Case {
+        const char* order;
+        bool byGame;
+        std::vector<std::string> serials;
+        const char* game;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"Received Dates", false, {"3001", "3003"}, "Lucky Lines", "$1.00"},
+        {"Game Groups", true, {"3003", "3001"}, "Aces High", "$0.50"},
+    };
+    open([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.order);
+            asOf(d(3, 10));
+            oneSite("003");
+            (c.byGame ? frm->ByGame : frm->ByDate)->setChecked(true);
+            frm->StartBtnClick();
+            EXPECT_EQ(serials(), c.serials);
+            EXPECT_EQ(frm->dataSource().currentRow(), 0);
+            EXPECT_EQ(frm->WayGrid->currentIndex().row(), 0);
+            EXPECT_EQ(shown(frm->GameName), c.game);
+            EXPECT_EQ(shown(frm->GamePrice), c.price);
+            frm->CancelBtnClick();
+        }
     });
 }
 
@@ -413,6 +447,10 @@ TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
     const print::TextRun* org = host.lastJob()->findText("Lakeside Lions");
     ASSERT_NE(org, nullptr) << "the organization's name on the Org: line";
     EXPECT_EQ(org->y, host.lastJob()->findText("Org:")->y);
+    // Another window left the data module in its deals-at-a-site mode (for a site with none of these
+    // deals): the moved deal is still found for its move record.
+    dm->mTestType = 2;
+    dm->mSITE = "002";
     open([&] {
         asOf(d(3, 10));
         oneSite("001");
@@ -428,6 +466,75 @@ TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
     EXPECT_NE(host.lastJob()->findText("PULLTAB Physical Inventory  ( 12345-001 )"), nullptr);
     // The move record prints its deal's invoice, read from DEALINFO unfiltered.
     EXPECT_NE(host.lastJob()->findText("INV-1003"), nullptr);
+}
+
+// Printed from the grid of an every-site listing, which stays on screen: the listing is back on its
+// first row, so the game's drill-down still opens the game editor.
+TEST_F(InvSiteWindow, AfterPrintingFromTheGridTheGameDrillDownStillOpens) {
+    open([&] {
+        asOf(d(3, 10));
+        frm->StartBtnClick();  // every active site, on screen
+        ASSERT_EQ(shown(frm->NowSite), "001");
+        host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::No);
+        host.expectPrint(std::string("grid.pdf"));
+        frm->PrintBtnClick();
+        EXPECT_FALSE(frm->optionsShown()) << "an every-site listing stays on screen";
+        EXPECT_EQ(frm->dataSource().currentRow(), 0);
+        host.expectModal("TEditGameFrm", [&](ui::Form&) {
+            EXPECT_TRUE(frm->mFromSite);
+            EXPECT_EQ(frm->mForSerial, "NEW SITE") << "the first row's serial";
+            return ui::mrCancel;
+        });
+        frm->GameNameDblClick();
+        EXPECT_FALSE(frm->mFromSite);
+        EXPECT_EQ(shown(frm->Count), "3");
+        frm->CancelBtnClick();
+    });
+    EXPECT_NE(host.lastJob()->findText("PULLTAB Site Inventory  ( 12345-001 )"), nullptr);
+}
+
+// Leaving the window, back to the options or closed, lets its tables go for the next window: the settings
+// table closed; the site, deal and game tables closed with no filter on, also the filters another window
+// left when nothing was listed; the work table closed and emptied, so that a later session log kept there
+// finds none of this listing's rows. A work table whose index file is gone is mended for that.
+TEST_F(InvSiteWindow, LeavingTheWindowLetsItsTablesGoAndEmptiesTheWorkTable) {
+    const auto letGo = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (dbf::Table* t : {&dm->FlagNote, &dm->SiteInfo, &dm->DealInfo, &dm->GameInfo, &dm->WayOut})
+            EXPECT_FALSE(t->active()) << t->filePath();
+        for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->GameInfo}) EXPECT_FALSE(t->filtered()) << t->filePath();
+        dm->WayOut.open();
+        EXPECT_TRUE(dm->WayOut.isEmpty());
+        dm->WayOut.close();
+    };
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("001");
+        frm->StartBtnClick();
+        EXPECT_EQ(frm->dataSource().rowCount(), 3);
+        frm->CancelBtnClick();
+        EXPECT_TRUE(frm->optionsShown());
+        letGo("back to the options");
+        frm->CancelBtnClick();
+    });
+    letGo("closed");
+
+    dm->FlagNote.open();
+    dm->mTestType = 2;
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->GameInfo}) {
+        t->open();
+        t->setFiltered(true);
+    }
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "    9999"}, {"MANF_FORM", "PT-9"}});
+    dm->WayOut.close();
+    const std::string dbfPath = dm->WayOut.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx"));
+    open([&] {
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        frm->CancelBtnClick();  // closed from its options, nothing listed
+    });
+    letGo("closed after another window's use");
 }
 
 // The sites come from the whole site file whatever filter another window left on it: here the data

@@ -5,11 +5,15 @@
 // amended name, and a failed write that keeps the file of the month.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <QLocale>
 
@@ -442,6 +446,140 @@ TEST_F(WriteExport, OpenedInJanuaryProposesDecemberAndAYearOutOfRangeIsTold) {
     main->WriteRevFilesClick();
 }
 
+// The year: 2000 and 2100 are taken; a year past them is told and the focus goes back into the box, its
+// text selected to be typed over. The arrows hold the year to the same range and step an empty box
+// from this year; no fifth digit is taken.
+TEST_F(WriteExport, TheYearRunsFrom2000To2100TypedOrSteppedByItsArrows) {
+    reg.WriteExportFrm->clock = [] { return Date::fromYmd(2016, 1, 10); };
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        for (const char* edge : {"2000", "2100"}) {
+            w.YearBox->setText(edge);
+            host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE\n\rYOUR CURRENT FORM-G1 AND LG100F");  // on to the folder
+            w.BeginGCBBtnClick();
+            EXPECT_EQ(label(w.GCBFinLab), "Not Written") << edge;
+        }
+        w.YearBox->setText("2101");
+        w.CancelBtn->setFocus();
+        host.expectMessage("THE YEAR MUST BE A NUMBER FROM 2000 TO 2100.");
+        w.BeginRevBtnClick();
+        EXPECT_EQ(w.focusWidget(), w.YearBox);
+        EXPECT_EQ(w.YearBox->selectedText().toStdString(), "2101");
+
+        const struct {
+            const char* from;
+            QToolButton* arrow;
+            const char* to;
+        } steps[] = {{"2099", w.YearUp, "2100"}, {"2100", w.YearUp, "2100"}, {"2001", w.YearDn, "2000"},
+                     {"2000", w.YearDn, "2000"}, {"0", w.YearUp, "2000"},    {"", w.YearUp, "2017"},
+                     {"", w.YearDn, "2015"}};
+        for (const auto& s : steps) {
+            w.YearBox->setText(s.from);
+            s.arrow->click();
+            EXPECT_EQ(w.YearBox->text().toStdString(), s.to) << "from '" << s.from << "'";
+        }
+        w.YearBox->setText("2015");
+        w.YearBox->setFocus();
+        w.YearBox->end(false);
+        host.expectMessage("TAKES AT MOST 4 CHARACTERS.");
+        QTest::keyClicks(w.YearBox, "7");
+        QApplication::processEvents();
+        EXPECT_EQ(w.YearBox->text().toStdString(), "2015");
+    });
+}
+
+// Worked as a person works it: Enter in the month and in the year moves on, the buttons and the boxes
+// clicked, a month picked from the list by the keys clearing the amended boxes, the month or the year
+// entered hiding the result and the note, and Exit closing the window.
+TEST_F(WriteExport, TheWindowIsWorkedByItsButtonsBoxesAndKeys) {
+    referenceMonth();
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        EXPECT_TRUE(w.ProgressBar->isHidden());
+        EXPECT_TRUE(w.ProgressBar1->isHidden());
+        w.MonthBox->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.MonthBox, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.YearBox);
+        QTest::keyClick(w.YearBox, Qt::Key_Return);
+        EXPECT_NE(w.focusWidget(), w.YearBox);
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        EXPECT_FALSE(std::filesystem::exists(plain));
+
+        w.BeginGCBBtn->click();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        EXPECT_TRUE(std::filesystem::exists(plain));
+        w.YearBox->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+        host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::No);
+        w.BeginGCBBtn->click();
+        EXPECT_EQ(label(w.GCBFinLab), "None Written");
+        w.MonthBox->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(label(w.GCBFinLab), "(hidden)");
+
+        host.expectMessage("CHECK WITH REVENUE TO SEE IF YOU MAY");
+        w.AmendedG1Box->click();
+        EXPECT_TRUE(w.AmendedG1Box->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.BeginRevBtn);
+        w.AmendedGCBBox->click();
+        EXPECT_TRUE(w.AmendedGCBBox->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        w.MonthBox->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.MonthBox, Qt::Key_Down);
+        EXPECT_EQ(w.MonthBox->currentText().toStdString(), "August");
+        EXPECT_FALSE(w.AmendedG1Box->isChecked());
+        EXPECT_FALSE(w.AmendedGCBBox->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+
+        w.YearBox->setFocus(Qt::TabFocusReason);
+        host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE\n\rYOUR CURRENT FORM-G1 BEFORE");  // no Revenue folder
+        w.BeginRevBtn->click();
+        EXPECT_EQ(label(w.RevFinLab), "Not Written");
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+}
+
+// The bars while the files are written, each shown while it moves and hidden once its file is written: the
+// GCB bar two steps a site up to its end, the Revenue bar from 1 four steps a site up to its end. Written
+// again, each starts again from its beginning.
+TEST_F(WriteExport, EachBarRunsFromItsStartToItsEndWhileItsFileIsWritten) {
+    referenceMonth();
+    std::filesystem::create_directories(folder + "/DOR/For-12345-07-2015/");
+    addCheck("6E", "06/30/2015", "15000", {{"SITE", "000"}});
+    addCheck("7E", "06/30/2015", "1234.5", {{"SITE", "000"}});
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        std::vector<std::string> seen;
+        for (QProgressBar* bar : {w.ProgressBar, w.ProgressBar1})
+            QObject::connect(bar, &QProgressBar::valueChanged, &w, [&seen, &w, bar](int v) {
+                seen.push_back(std::to_string(v) + "/" + std::to_string(bar->maximum()) +
+                               (bar->isVisibleTo(&w) ? "" : " hidden"));
+            });
+        const std::vector<std::string> gcbSteps{"1/4", "2/4", "3/4", "4/4"};
+        const std::vector<std::string> revSteps{"1/8 hidden", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "8/8"};
+        for (const bool again : {false, true}) {
+            SCOPED_TRACE(again ? "again" : "first");
+            seen.clear();
+            if (again) host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+            w.BeginGCBBtnClick();
+            std::vector<std::string> want = gcbSteps;
+            if (again) want.insert(want.begin(), "0/4 hidden");
+            EXPECT_EQ(seen, want);
+            EXPECT_TRUE(w.ProgressBar1->isHidden());
+
+            seen.clear();
+            if (again) host.expectMessage("THE REVENUE 'FORM-G1/B2's' E-FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+            w.YearBox->setFocus();
+            w.BeginRevBtnClick();
+            EXPECT_EQ(label(w.RevFinLab), "Complete");
+            EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+            EXPECT_EQ(seen, revSteps);
+            EXPECT_TRUE(w.ProgressBar->isHidden());
+        }
+    });
+}
+
 TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     referenceMonth();
     dm->Report_C.setIndexName("CHK_NUM");  // the items in check order, as the LG100C review leaves them
@@ -773,8 +911,10 @@ TEST_F(WriteExport, AFailedWriteKeepsTheOldFileAndSaysSo) {
     window(7, 2015, [&](TWriteExportFrm& w) {
         host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
         host.expectMessage("WAS NOT WRITTEN");
+        w.YearBox->setFocus();
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Not Written");
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
     });
     reg.WriteExportFrm->renameForTests = nullptr;
     EXPECT_EQ(readBytes(plain), "last month's good file");

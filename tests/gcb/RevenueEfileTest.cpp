@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -504,13 +505,44 @@ TEST_F(RevenueWindow, AFailedWriteKeepsTheFilesOfTheMonth) {
     window(3, 2024, [&](TWriteExportFrm& w) {
         host.expectMessage("ALREADY EXISTS.", ui::Answer::Yes);
         host.expectMessage("WAS NOT WRITTEN");
+        w.YearBox->setFocus();
         w.BeginRevBtnClick();
         EXPECT_EQ(label(w.RevFinLab), "Not Written");
+        EXPECT_TRUE(w.ProgressBar->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
     });
     reg.WriteExportFrm->renameForTests = nullptr;
     EXPECT_EQ(readBytes(text), "good text");
     EXPECT_EQ(readBytes(book), "good book");
     EXPECT_NE(host.messages().back().text.find("MDOR-G1B2s-12345-03-2024.txt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(gcbFolder + "12345-03-2024.xlsx"));
+}
+
+// The text file written but its workbook not (the disk full by then): the person is told which file is
+// written and why the workbook is not, the result is "Not Written" with no note of a folder, the bar is
+// gone and the way on is Exit; the workbook of the month written before is kept.
+TEST_F(RevenueWindow, AWorkbookThatCannotBeWrittenIsToldBesideTheTextWritten) {
+    aMonth();
+    std::ofstream(book, std::ios::binary) << "good book";
+    reg.WriteExportFrm->renameForTests = [](const std::string& from, const std::string& to) {
+        if (to.size() > 5 && to.substr(to.size() - 5) == ".xlsx")
+            throw files::Error(to, "Replacing " + to + " failed: No space left on device");
+        std::filesystem::rename(from, to);
+    };
+    window(3, 2024, [&](TWriteExportFrm& w) {
+        w.YearBox->setFocus();
+        host.expectMessage("THE REVENUE e-FILE\n\r" + text + "\n\rIS WRITTEN, BUT ITS WORKBOOK WAS NOT: Replacing " +
+                           book + " failed: No space left on device\n\r\rCLICK 'OK' TO CONTINUE.");
+        w.BeginRevBtnClick();
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+        EXPECT_EQ(label(w.RevFinLab), "Not Written");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+        EXPECT_TRUE(w.ProgressBar->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+    });
+    reg.WriteExportFrm->renameForTests = nullptr;
+    EXPECT_EQ(readBytes(text), readBytes(test::testData("revenue/MDOR-G1B2s-12345-03-2024.txt")));
+    EXPECT_EQ(readBytes(book), "good book");
     EXPECT_FALSE(std::filesystem::exists(gcbFolder + "12345-03-2024.xlsx"));
 }
 

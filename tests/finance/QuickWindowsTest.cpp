@@ -270,16 +270,17 @@ TEST_F(QuickWindows, StepModeRecordsSkipsAndStopsAtTheEnd) {
     EXPECT_EQ(translation("New"), "(none)");
 }
 
-// Each transaction read shows its own boxes: "Check #" the number read, or "0" for a transaction
-// without one (a deposit "DEP", a banking e-file item "EFT" marked "#", a number that does not read,
-// told, and no "N" line); the memo of its "M" line, which is recorded as the comment; and the "Deposit"
-// label for a deposit only.
+// Each transaction read shows its own boxes: "Check #" the number read (check number 1 too), or "0"
+// for a transaction without one (a deposit "DEP", a banking e-file item "EFT" marked "#", a number
+// that does not read, told, and no "N" line); the memo of its "M" line, which is recorded as the
+// comment; and the "Deposit" label for a deposit only.
 TEST_F(QuickWindows, EachTransactionShowsItsNumberMemoAndDepositLabel) {
     const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N1001", "PA",
                                                             "MRent for March", "^", "D1/16'24", "T20", "NDEP",
                                                             "PB", "^", "D1/17'24", "T-30", "NEFT", "PC", "MFees",
                                                             "^", "D1/18'24", "T-40", "NATM", "PD", "^",
-                                                            "D1/19'24", "T-50", "PE", "^"}));
+                                                            "D1/19'24", "T-50", "PE", "^", "D1/20'24", "T-60",
+                                                            "N1", "PF", "^"}));
     importQuicken(path, [&](ui::Form&) {
         finance::QuickReader& r = *reg.QuickQrdFrm;
         struct Case {
@@ -296,6 +297,7 @@ TEST_F(QuickWindows, EachTransactionShowsItsNumberMemoAndDepositLabel) {
             {"C", "0", "#", "Fees", false, ""},
             {"D", "0", "*", "", false, "THE CHECK NUMBER ( ATM ) IS NOT A NUMBER"},
             {"E", "0", "*", "", false, ""},
+            {"F", "1", "*", "", false, ""},  // the first check of a book
         };
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];

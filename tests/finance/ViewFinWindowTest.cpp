@@ -61,6 +61,7 @@ TEST(FinBrowserRules, ViewsStartDateAndSearchFields) {
     EXPECT_EQ(browserCheckNumber(""), 0);
     EXPECT_EQ(browserCheckNumber(" 1003 "), 1003);
     EXPECT_EQ(browserCheckNumber("1234567"), 123456);  // cut to six characters
+    EXPECT_EQ(browserCheckNumber("9090"), 9090);       // every digit, the nine too
     EXPECT_EQ(browserCheckNumber("12a"), std::nullopt);
 
     data::CheckInfoRecord r;
@@ -70,6 +71,10 @@ TEST(FinBrowserRules, ViewsStartDateAndSearchFields) {
     EXPECT_TRUE(isRegisterRow(r, 1002, amt("-25.004")));
     EXPECT_FALSE(isRegisterRow(r, 1002, amt("25.01")));
     EXPECT_FALSE(isRegisterRow(r, 1003, amt("25.00")));
+    r.CHK_AMT = amt("25.00");  // a check stored as it is shown: a cent off is another check
+    EXPECT_TRUE(isRegisterRow(r, 1002, amt("25.00")));
+    EXPECT_FALSE(isRegisterRow(r, 1002, amt("25.01")));
+    EXPECT_FALSE(isRegisterRow(r, 1002, amt("24.99")));
 
     ListingTotals totals;
     totals.add("9A", RegisterSide::Check, amt("800"));

@@ -21,6 +21,7 @@
 #include <set>
 
 #include "ArchiveFixture.h"
+#include "WindowPlaces.h"
 #include "backup/ArchDealsFrm.h"
 #include "backup/ArchFinFrm.h"
 #include "backup/ArchGameFrm.h"
@@ -46,6 +47,17 @@ namespace {
 const char* kAdd = "IS IT OK TO ADD TO THE PREVIOUS ARCHIVE FILE";
 const char* kDelete = "IS IT OK TO DELETE THE ARCHIVED RECORDS FROM THE ACTIVE FILE?";
 const char* kSafety = "DO YOU HAVE A GOOD BACKUP OF YOUR CURRENT DATA FILES";
+
+// The scripted host, which also lets a test look at the window behind each message as it is shown.
+class WatchingHost : public test::ScriptedHost {
+public:
+    ui::Answer message(const std::string& text, const std::string& title, ui::MsgKind kind,
+                       ui::Buttons buttons) override {
+        if (onMessage) onMessage(text);
+        return ScriptedHost::message(text, title, kind, buttons);
+    }
+    std::function<void(const std::string&)> onMessage;
+};
 
 class ArchiveWindowTest : public ::testing::Test {
 public:
@@ -98,7 +110,7 @@ public:
     }
 
     ArchiveFixture f;
-    test::ScriptedHost host;
+    WatchingHost host;
     test::TestProgram program;
     TMainFrm& main;
     TdmForm& dm;
@@ -120,14 +132,50 @@ TEST_F(ArchiveWindowTest, CancelClosesTheArchiveMenuWindowAndOpensNoOther) {
     host.verifyAllConsumed();
 }
 
+// The caption of a window's run button and the hints of the button and of the place group, at one place.
+struct PlaceTexts {
+    std::string caption, buttonHint, groupHint;
+};
+
+// A location window, shown, as a person clicks "Another Location", the backup folder and "Another
+// Location" again from the place it came up on (`startsOther`): each place gives its caption and hints,
+// the focus stays on the run button, neither button moves and the caption shows whole. The backup
+// folder's item names the folder above it; Cancel closes the window.
+void switchPlaces(backup::LocationWindow& w, QPushButton* run, bool startsOther, const PlaceTexts& backupFolder,
+                  const PlaceTexts& other) {
+    w.show();
+    const std::vector<QRect> places = placesOf(w, {run, w.CancelBtn});
+    const auto expectPlace = [&](bool isOther) {
+        const PlaceTexts& texts = isOther ? other : backupFolder;
+        EXPECT_EQ(w.DriveOther->isChecked(), isOther);
+        EXPECT_EQ(run->text().toStdString(), texts.caption);
+        EXPECT_EQ(run->toolTip().toStdString(), texts.buttonHint);
+        EXPECT_EQ(w.DriveGroup->toolTip().toStdString(), texts.groupHint);
+        EXPECT_EQ(w.focusWidget(), run);
+        EXPECT_EQ(placesOf(w, {run, w.CancelBtn}), places);
+        EXPECT_GE(run->width(), run->sizeHint().width()) << "the caption shows whole";
+    };
+    EXPECT_EQ(w.DriveDefault->text().toStdString(), "/Org");
+    expectPlace(startsOther);
+    for (QRadioButton* place : {w.DriveOther, w.DriveDefault, w.DriveOther}) {
+        w.CancelBtn->setFocus();
+        place->click();
+        expectPlace(place == w.DriveOther);
+    }
+    w.CancelBtn->click();
+    EXPECT_EQ(w.modalResult(), ui::mrCancel) << "Cancel closes the window";
+}
+
 // Each archive window as it comes up: the backup folder chosen and named by the folder above it, the
 // date (where there is one) about three and a half years back, Write ready with the focus. Clicking
-// "Another Location" and back changes Write's caption and both hints, the focus staying on Write;
-// Cancel closes the window.
+// "Another Location" and back changes Write's caption and both hints, the focus staying on Write and
+// neither button moving, Write's caption whole; Cancel closes the window.
 TEST_F(ArchiveWindowTest, EachArchiveWindowComesUpOnTheBackupFolderAndTheOtherPlaceChangesItsHints) {
     main.mBackPath = "/Org/Ziriviro/";
     const std::string toBackup = " will write to /Org/Ziriviro/...";
-    const std::string toCd = " for a CD drive write to '/O' first then copy files to the CD drive...";
+    const PlaceTexts backupFolder{"Start Writing", toBackup, toBackup};
+    const PlaceTexts other{"Write to/Save", " Pick the place ...",
+                           " for a CD drive write to '/O' first then copy files to the CD drive..."};
     const struct {
         int item;
         const char* window;
@@ -138,24 +186,37 @@ TEST_F(ArchiveWindowTest, EachArchiveWindowComesUpOnTheBackupFolderAndTheOtherPl
         SCOPED_TRACE(c.window);
         begin(c.item, c.window, [&](ui::Form& form) {
             auto& w = dynamic_cast<backup::ArchiveWindow&>(form);
-            const auto expectPlace = [&](bool other) {
-                EXPECT_EQ(w.DriveOther->isChecked(), other);
-                EXPECT_EQ(w.WriteBtn->text().toStdString(), other ? "Write to/Save" : "Start Writing");
-                EXPECT_EQ(w.WriteBtn->toolTip().toStdString(), other ? " Pick the place ..." : toBackup);
-                EXPECT_EQ(w.DriveGroup->toolTip().toStdString(), other ? toCd : toBackup);
-                EXPECT_EQ(w.focusWidget(), w.WriteBtn);
-            };
-            EXPECT_EQ(w.DriveDefault->text().toStdString(), "/Org");
             EXPECT_EQ(w.ArchBefore != nullptr, c.dated);
             if (w.ArchBefore) EXPECT_EQ(ui::pickerDate(w.ArchBefore), core::Date::today().addDays(-1278));
-            expectPlace(false);
-            for (QRadioButton* place : {w.DriveOther, w.DriveDefault}) {
-                w.CancelBtn->setFocus();
-                place->click();
-                expectPlace(place == w.DriveOther);
-            }
-            w.CancelBtn->click();
-            EXPECT_EQ(w.modalResult(), ui::mrCancel) << "Cancel closes the window";
+            switchPlaces(w, w.WriteBtn, false, backupFolder, other);
+        });
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// Each read-back window as it comes up: the backup folder named by the folder above it, Read ready with
+// the focus, both hints naming the place chosen (the deal reader on "Another Location" after a backup to
+// a diskette). Changing the place changes Read's caption and both hints, the focus staying on Read and
+// neither button moving, Read's caption whole.
+TEST_F(ArchiveWindowTest, EachReadBackWindowComesUpOnItsPlaceAndTheOtherPlaceChangesItsHints) {
+    main.mBackPath = "/Org/Ziriviro/";
+    const std::string toBackup = " will write to /Org/Ziriviro/...";
+    const std::string picked = " from the location you pick ...";
+    const PlaceTexts backupFolder{"Start Reading", toBackup, toBackup};
+    const PlaceTexts other{"Look In/Open", picked, picked};
+    const struct {
+        int item;
+        const char* window;
+        const char* backDir;
+        bool startsOther;
+    } cases[] = {{2, "TArchReadFrm", "", false}, {2, "TArchReadFrm", "A:\\", true}, {5, "TArchRead2Frm", "A:\\", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " after a backup to " + c.backDir);
+        dm.closeAll();
+        f.org.setSettingText("BACK_DIR", c.backDir);
+        begin(c.item, c.window, [&](ui::Form& form) {
+            auto& w = dynamic_cast<backup::ReadBackWindow&>(form);
+            switchPlaces(w, w.ReadBtn, c.startsOther, backupFolder, other);
         });
     }
     EXPECT_TRUE(host.messages().empty());
@@ -433,7 +494,8 @@ TEST_F(ArchiveWindowTest, NoRecordsBeforeTheDateAreToldAfterTheOtherFolderIsPick
     EXPECT_FALSE(fs::exists(other + "A12345C.dbf"));
 }
 
-// Cancel is greyed while the archive file is written and while the archived deals are deleted.
+// Cancel is greyed while the archive file is written and while the archived deals are deleted, and
+// ready again at the delete question and at the closing message.
 TEST_F(ArchiveWindowTest, CancelIsGreyedWhileTheArchiveIsWrittenAndTheDealsDeleted) {
     struct WatchingCancel : backup::FileSystem {
         struct Ops : dbf::Table::FileOps {
@@ -456,18 +518,23 @@ TEST_F(ArchiveWindowTest, CancelIsGreyedWhileTheArchiveIsWrittenAndTheDealsDelet
         std::set<std::string> steps, enabled;
     } watching;
     remove->setFileSystem(&watching);
+    std::vector<std::pair<std::string, bool>> cancelAtMessages;  // each message and whether Cancel was ready
     begin(0, "TArchDealsFrm", [&](ui::Form& form) {
         auto& w = dynamic_cast<TArchDealsFrm&>(form);
         watching.cancel = w.CancelBtn;
+        host.onMessage = [&](const std::string& text) { cancelAtMessages.push_back({text, w.CancelBtn->isEnabled()}); };
         ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
         host.expectMessage(kDelete, ui::Answer::Yes);
         host.expectMessage("ARCHIVING IS COMPLETE.");
         w.WriteBtn->click();
         watching.cancel = nullptr;
+        host.onMessage = nullptr;
     });
     remove->setFileSystem(nullptr);
     EXPECT_EQ(watching.steps, (std::set<std::string>{"deleting", "writing"}));
     EXPECT_TRUE(watching.enabled.empty());
+    EXPECT_EQ(cancelAtMessages, (std::vector<std::pair<std::string, bool>>{
+                                    {kDelete, true}, {"ARCHIVING IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.", true}}));
     EXPECT_EQ(table("DEALINFO").size(), 3u);
 }
 
@@ -615,15 +682,19 @@ TEST_F(ArchiveWindowTest, AFilterLeftOnTheGamesHidesNoneFromTheChoice) {
     EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345G.dbf").size(), 2u);
 }
 
-// A write into the deals that fails (a full disk) as the archived deals are deleted.
-struct FailingDealWrites : backup::FileSystem {
+// A write into one table's file that fails (a full disk), as the archived records are deleted.
+struct FailingWritesTo : backup::FileSystem {
+    explicit FailingWritesTo(std::string file) : file(std::move(file)) {}
     struct Ops : dbf::Table::FileOps {
+        explicit Ops(std::string file) : file(std::move(file)) {}
         void writing(const std::string& path, std::int64_t, std::size_t) override {
-            if (path.find("DealInfo.dbf") != std::string::npos)
+            if (path.find(file) != std::string::npos)
                 throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
         }
+        std::string file;
     };
-    std::shared_ptr<dbf::Table::FileOps> tableFileOps() override { return std::make_shared<Ops>(); }
+    std::shared_ptr<dbf::Table::FileOps> tableFileOps() override { return std::make_shared<Ops>(file); }
+    std::string file;
 };
 
 TEST_F(ArchiveWindowTest, UnusedGamesLeaveTheActiveFileAndThenNoneAreLeftToArchive) {
@@ -642,25 +713,40 @@ TEST_F(ArchiveWindowTest, UnusedGamesLeaveTheActiveFileAndThenNoneAreLeftToArchi
     EXPECT_EQ(f.fileSnapshot(f.org.backFolder + "A12345G.dbf").size(), 2u);
 }
 
-TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheDealsWhole) {
-    const Snapshot deals = table("DEALINFO");
-    FailingDealWrites failing;
-    remove->setFileSystem(&failing);
-    begin(0, "TArchDealsFrm", [&](ui::Form& form) {
-        auto& w = dynamic_cast<TArchDealsFrm&>(form);
-        ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
-        host.expectMessage(kDelete, ui::Answer::Yes);
-        host.expectMessage("NONE WAS DELETED: YOUR TABLE DEALINFO IS AS IT WAS.");
-        w.WriteBtnClick();
-        EXPECT_TRUE(w.CancelBtn->isEnabled());
-        EXPECT_EQ(w.modalResult(), ui::mrNone) << "the window stays open";
-    });
-    remove->setFileSystem(nullptr);
-    EXPECT_EQ(table("DEALINFO"), deals);
-    // The archive file the run made goes with the rolled-back run: it never holds deals the table holds.
-    EXPECT_FALSE(fs::exists(f.org.backFolder + "A12345R.dbf"));
-    EXPECT_FALSE(fs::exists(f.org.dataFolder + dbf::journal::kFileName));
-    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+// A full disk as the archived deals or games are deleted: the person is told, the table and the archive
+// folder are as they were, and the window stays with Cancel ready (and the game window's bar gone) for
+// another try.
+TEST_F(ArchiveWindowTest, AFailedDeletionIsToldAndLeavesTheTableWhole) {
+    const struct {
+        int item;
+        const char* window;
+        const char* table;
+        const char* file;
+        const char* archive;
+    } cases[] = {{0, "TArchDealsFrm", "DEALINFO", "DealInfo.dbf", "A12345R.dbf"},
+                 {3, "TArchGameFrm", "GAMEINFO", "GameInfo.dbf", "A12345G.dbf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const Snapshot before = table(c.table);
+        FailingWritesTo failing(c.file);
+        remove->setFileSystem(&failing);
+        begin(c.item, c.window, [&](ui::Form& form) {
+            auto& w = dynamic_cast<backup::ArchiveWindow&>(form);
+            if (w.ArchBefore) ui::setPickerDate(w.ArchBefore, core::Date::fromYmd(2023, 1, 1));
+            host.expectMessage(kDelete, ui::Answer::Yes);
+            host.expectMessage(std::string("NONE WAS DELETED: YOUR TABLE ") + c.table + " IS AS IT WAS.");
+            w.WriteBtn->click();
+            EXPECT_TRUE(w.CancelBtn->isEnabled());
+            if (auto* games = dynamic_cast<TArchGameFrm*>(&w)) EXPECT_TRUE(games->ProgBar->isHidden());
+            EXPECT_EQ(w.modalResult(), ui::mrNone) << "the window stays open";
+        });
+        remove->setFileSystem(nullptr);
+        EXPECT_EQ(table(c.table), before);
+        // The archive file the run made goes with the rolled-back run: it never holds records the table holds.
+        EXPECT_FALSE(fs::exists(f.org.backFolder + c.archive));
+        EXPECT_FALSE(fs::exists(f.org.dataFolder + dbf::journal::kFileName));
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    }
 }
 
 // Adding to an archive file, whose copy kept during the run cannot be removed afterwards: the run
@@ -717,6 +803,7 @@ TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {
             host.expectMessage(kSafety, ui::Answer::Yes);
             host.expectMessage(done);
             w.ReadBtnClick();
+            EXPECT_EQ(w.modalResult(), ui::mrCancel) << "the window closes once the deals are added";
         });
     };
     readDeals("4 RECORDS WERE ADDED.");
@@ -749,6 +836,7 @@ TEST_F(ArchiveWindowTest, DealsComeBackFromTheArchiveOnceAndFromABackupSet) {
         host.expectOpenFile(other + "anything.dbf");
         host.expectMessage("1 RECORD WAS ADDED; 6 WERE IN YOUR RECORDS ALREADY AND SKIPPED.");
         w.ReadBtnClick();
+        EXPECT_EQ(host.fileDialogs().back().fileName, "A12345R") << "the dialog offers the deal archive";
     });
     EXPECT_EQ(table("DEALINFO").size(), 7u);
     EXPECT_EQ(main.mPassRL, 1) << "the first folder picked counts";
@@ -827,7 +915,21 @@ TEST_F(ArchiveWindowTest, AFileTypeChosenHandsTheFocusToRead) {
 }
 
 TEST_F(ArchiveWindowTest, ReadBackStopsAtTheSafetyQuestionAndAtAMissingFile) {
+    const Snapshot deals = table("DEALINFO");
     const Snapshot invoices = table("INV_INFO");
+    // Neither a deal archive nor a backup set's deal file in the backup folder.
+    begin(2, "TArchReadFrm", [&](ui::Form& form) {
+        auto& w = dynamic_cast<TArchReadFrm&>(form);
+        host.expectMessage(kSafety, ui::Answer::Yes);
+        host.expectMessage("A DEAL RECORDS FILE OF NEITHER NAME");
+        w.ReadBtnClick();
+        EXPECT_EQ(host.messages().back().text, "A DEAL RECORDS FILE OF NEITHER NAME\n\r(A12345R.dbf) NOR (B12345R.dbf)\n\rIS IN THE "
+                                               "LOCATION '" + f.org.backFolder + "'  TRY AGAIN?\n\r\rCLICK 'OK' TO CONTINUE.");
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+    });
+    // A backup set's deal file serves the deal reader only: the invoices and games are still missing.
+    dm.closeAll();
+    fs::copy_file(f.org.dataFolder + "DealInfo.dbf", f.org.backFolder + "B12345R.dbf");
     begin(5, "TArchRead2Frm", [&](ui::Form& form) {
         auto& w = dynamic_cast<TArchRead2Frm&>(form);
         EXPECT_EQ(w.fileType(), 1) << "the menu window asks for invoices";
@@ -842,8 +944,38 @@ TEST_F(ArchiveWindowTest, ReadBackStopsAtTheSafetyQuestionAndAtAMissingFile) {
         host.expectMessage(kSafety, ui::Answer::Yes);
         host.expectMessage("THE ARCHIVED GAME INFORMATION FILE (A12345G.dbf)");
         w.ReadBtnClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
     });
     EXPECT_EQ(table("INV_INFO"), invoices);
+    EXPECT_EQ(table("DEALINFO"), deals);
+}
+
+// The safety question is asked unless the last backup is dated two or more days after today (the
+// clock set back since); declined, it stops the run with the focus on Cancel and the window open.
+TEST_F(ArchiveWindowTest, TheSafetyQuestionIsLeftOutOnlyForABackupDatedTwoDaysAhead) {
+    const struct {
+        int daysAhead;
+        bool asked;
+    } cases[] = {{-400, true}, {0, true}, {1, true}, {2, false}, {30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.daysAhead);
+        dm.closeAll();
+        f.org.setSetting("BACK_DATE", core::Date::today().addDays(c.daysAhead));
+        begin(5, "TArchRead2Frm", [&](ui::Form& form) {
+            auto& w = dynamic_cast<TArchRead2Frm&>(form);
+            if (c.asked) {
+                host.expectMessage(kSafety, ui::Answer::No);
+                host.expectMessage("TO BE SAFE, PLEASE EXIT AND WRITE A SEPARATE BACKUP OF YOUR CURRENT FILES.");
+                w.ReadBtn->click();
+                EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+            } else {
+                host.expectMessage("THE ARCHIVED INVOICE RECORDS FILE (A12345I.dbf)");
+                w.ReadBtn->click();
+                EXPECT_EQ(host.fileDialogs().size(), 0u);
+            }
+            EXPECT_EQ(w.modalResult(), ui::mrNone);
+        });
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "Fixture.h"
+#include "WindowPlaces.h"
 #include "data/SettingsFolders.h"
 #include "platform/shell/Paths.h"
 #include "backup/BackUpFrm.h"
@@ -1012,14 +1013,6 @@ TEST(BackupFolderTexts, AFailureLosesItsOwnClosingLine) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(backup::withoutClosingOk(c.text), c.shown) << c.text;
-}
-
-// Where the buttons of a window are and how big the window is, once its layout has settled.
-std::vector<QRect> placesOf(ui::Form& window, std::initializer_list<QWidget*> buttons) {
-    window.layout()->activate();
-    std::vector<QRect> places{window.rect()};
-    for (QWidget* b : buttons) places.push_back(b->geometry());
-    return places;
 }
 
 // A run shows the progress bar and changes the buttons' captions: the buttons stay where they were and

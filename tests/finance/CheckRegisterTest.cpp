@@ -233,6 +233,7 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
         ui::DataSource& ds = reg.UpChkRegFrm->dataSource();
         EXPECT_EQ(ds.rowCount(), 9);  // no "1L", no site account's deposit, nothing of April
         EXPECT_EQ(reg.UpChkRegFrm->mTheDate, d(3, 3));
+        EXPECT_EQ(reg.UpChkRegFrm->focusWidget(), reg.UpChkRegFrm->RegGrid);
         std::vector<std::string> rows;
         for (int r = 0; r < ds.rowCount(); ++r) {
             std::string row;
@@ -249,6 +250,33 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
     });
     w->DisplayBtnClick();
     EXPECT_FALSE(dm->CheckReg.active());
+}
+
+// A month without checks or deposits: the grid is empty, and "Edit Records" and a double click open
+// nothing. The grid opens with the focus, however it was left.
+TEST_F(CheckRegisterWindows, TheGridOfAMonthWithoutItemsHasNothingToEdit) {
+    run([&] {
+        w->MonthBox->setCurrentIndex(0);
+        w->BeginBtnClick();
+        host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+            TUpChkRegFrm* grid = reg.UpChkRegFrm;
+            EXPECT_EQ(grid->dataSource().rowCount(), 0);
+            grid->EditBtn->click();
+            QTest::mouseDClick(grid->RegGrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_EQ(grid->dataSource().rowCount(), 0);
+            EXPECT_EQ(grid->modalResult(), ui::mrNone);
+            grid->ExitBtn->setFocus(Qt::MouseFocusReason);  // left by its Exit button
+            return ui::mrCancel;
+        });
+        w->DisplayBtnClick();
+        // Opened again, the grid has the focus again.
+        host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.UpChkRegFrm->focusWidget(), reg.UpChkRegFrm->RegGrid);
+            return ui::mrCancel;
+        });
+        w->DisplayBtnClick();
+    });
+    host.verifyAllConsumed();
 }
 
 // The grid's work table is filled while this program holds it alone, also when the grid had it open,

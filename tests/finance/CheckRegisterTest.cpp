@@ -246,10 +246,20 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
         EXPECT_EQ(rows[7], "03/10/2025|1004|*| K|000|   60.00||Printer|") << rows[7];  // cleared in April
         EXPECT_EQ(rows[8], "03/13/2025|||5A|000||    3.00|Interest fix|") << rows[8];
         EXPECT_TRUE(reg.UpChkRegFrm->EditBtn->isEnabled());
+        EXPECT_EQ(reg.UpChkRegFrm->RegGrid->currentIndex().row(), 0);
+        ds.moveToRow(4);  // left on another row
+        reg.UpChkRegFrm->RegGrid->syncToTable();
         return ui::mrCancel;
     });
     w->DisplayBtnClick();
     EXPECT_FALSE(dm->CheckReg.active());
+    // Opened again, the first row is highlighted again.
+    host.expectModal("TUpChkRegFrm", [&](ui::Form&) {
+        EXPECT_EQ(reg.UpChkRegFrm->RegGrid->currentIndex().row(), 0);
+        EXPECT_EQ(reg.UpChkRegFrm->mTheDate, d(3, 3));
+        return ui::mrCancel;
+    });
+    w->DisplayBtnClick();
 }
 
 // A month without checks or deposits: the grid is empty, and "Edit Records" and a double click open
@@ -574,7 +584,7 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
         sites.close();
         addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
                    {"BANK_NAME", "First Lakes Bank"}}});
-        sites.close();
+        siteRecord("001");  // the sites left open on another site
     }
     add("00", "001", d(3, 14), "20", 0, "Bingo night", "#");
     add(" B", "000", d(3, 15), "2000", 1006, "Big check");
@@ -655,6 +665,8 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     for (const print::TextRun& t : page.texts)
         if (t.y == 2046) EXPECT_NE(t.text, "#") << "the fee's \"#\" is its (EFT)";
     EXPECT_EQ(job->findText("Old Hall"), nullptr);
+    EXPECT_EQ(job->findText("Corner Bar"), nullptr);
+    for (const print::TextRun& t : page.texts) EXPECT_NE(t.text, "0") << "at " << t.y << ": a line without a number";
 
     run([&] {
         w->MonthBox->setCurrentIndex(3);

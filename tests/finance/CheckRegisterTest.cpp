@@ -573,7 +573,7 @@ TEST_F(CheckRegisterWindows, WhatTheWindowShowsMovesNothingElse) {
 // The printed register laid over its form, in printer dots (600 dpi: a line 100 dots, a cell 50, the
 // page's left edge 250 and its top 200). The organization record is not the first of the sites, and
 // the month ends overdrawn. A month without an item still outstanding prints no legend, and without
-// running balances no balance column.
+// running balances no balance column; before any site is entered its heading has no organization.
 TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     {
         dbf::Table& sites = siteRecord("000");  // the organization entered again after another site
@@ -585,6 +585,7 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
         addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"},
                    {"BANK_NAME", "First Lakes Bank"}}});
         siteRecord("001");  // the sites left open on another site
+        dm->mTestType = 2;  // and the filter mode of the bingo sites left by another window
     }
     add("00", "001", d(3, 14), "20", 0, "Bingo night", "#");
     add(" B", "000", d(3, 15), "2000", 1006, "Big check");
@@ -668,6 +669,13 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     EXPECT_EQ(job->findText("Corner Bar"), nullptr);
     for (const print::TextRun& t : page.texts) EXPECT_NE(t.text, "0") << "at " << t.y << ": a line without a number";
 
+    // No site entered yet: the heading's organization lines are empty.
+    dm->SiteInfo.close();
+    dm->SiteInfo.setExclusive(true);
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    dm->SiteInfo.setExclusive(false);
     run([&] {
         w->MonthBox->setCurrentIndex(3);
         w->setAction(TUpCheckFrm::PrintRegister);
@@ -678,6 +686,8 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     job = host.lastJob();
     ASSERT_EQ(job->pageCount(), 1);
     testsupport::expectPlaced(job->pages()[0], {{"April 2025", X, 500, "T11"},
+                                                 {"for ", X, 300, "T11"},
+                                                 {"", 250, 500, "T11"},
                                                  {"04/01/2025", 300, 1046, "T11"},
                                                  {"10.00", 1900, 1046, "T11"},
                                                  {"Next month", 2700, 1046, "T11"},

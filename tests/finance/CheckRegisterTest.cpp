@@ -206,6 +206,7 @@ TEST_F(CheckRegisterWindows, TheSummaryMatchesTheRecordsAndStoresOneMonthEndBala
         EXPECT_TRUE(w->ShowSummary->isChecked());
         EXPECT_FALSE(w->RunBalance->isEnabled());
         w->BeginBtnClick();
+        dm->mTestType = 8;  // the filter mode of the browser's electronic items, left by it
         w->BeginBtnClick();  // a second run replaces the month's balance
     });
     const CheckRegisterResult totals = checkRegister(dm->CheckInfo, MonthPeriod::of(2025, 3));
@@ -772,6 +773,21 @@ TEST_F(CheckRegisterWindows, TheAuditFileIsStandardCsvAndAskedBeforeItIsReplaced
     const std::string again = readFile(path);
     EXPECT_EQ(again.substr(0, written.size()), written);
     EXPECT_EQ(again.substr(written.size()), "03/31/2025,1010,,K,000,7.50,0.00,Late fee,,\r\n");
+
+    // A disk that takes no new file: the run fails, the note of the run before goes, and the file
+    // written before stays whole.
+    run([&] {
+        w->setAction(TUpCheckFrm::AuditFile);
+        host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        w->BeginBtnClick();
+        host.expectMessage("A CHECKS FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        ASSERT_TRUE(w->CompleteLab->isVisibleTo(w));
+        test::FailingDisk disk(folder + "/AUDIT", 1);
+        EXPECT_ANY_THROW(w->BeginBtnClick());
+        EXPECT_TRUE(disk.failed());
+        EXPECT_FALSE(w->CompleteLab->isVisibleTo(w));
+    });
+    EXPECT_EQ(readFile(path), again);
 }
 
 // The audit file's three opening balances come from the day before the month: the checking balance is

@@ -2,8 +2,11 @@
 // with a gap and a duplicate, and both windows run from the menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "data/Records.h"
 #include "inventory/RecordTestFrm.h"
@@ -179,6 +182,95 @@ TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
     run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });
     EXPECT_FALSE(dm->CheckInfo.active());
     EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+// Each window as it opens and closes: its caption and label, the earliest date offered, the bar hidden;
+// Start clicked runs the test, the bar counting a step for each record from its start and starting over
+// from there when full; closed, it leaves the invoices and the checks unfiltered in date order.
+TEST_F(RecordTests, EachWindowsCaptionItsProgressBarAndTheTablesLeftInDateOrder) {
+    struct Case {
+        const char* window;
+        void (TMainFrm::*command)();
+        const char* caption;
+        const char* label;
+        int bar;  // after the records below
+    };
+    // Eighteen checks, each paying one invoice exactly, and fifty unpaid invoices. The check-number bar,
+    // from 1 by 2, steps once at the start and once for each of the 68 invoices: full after 49 (101 is
+    // past it), it starts over at 1 and ends at 39. The amount bar, from 5 by 5, steps at the start and
+    // for each check: it ends just full, at 100.
+    for (int i = 0; i < 50; ++i) invoice(kFrom, "0");
+    for (int i = 0; i < 18; ++i) {
+        const std::string number = std::to_string(401 + i);
+        check(kFrom, number, " A", "100");
+        invoice(kFrom, number, "100");
+    }
+    const Case cases[] = {
+        {"TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, " TEST RECORDS: VALID CHECK NUMBERS", "Test invoices ", 39},
+        {"TTest2Frm", &TMainFrm::MenuCheckAmtsClick, " TEST: CHECK AMOUNTS VS INVOICE TOTALS", "Test checks", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        dm->Inv_Info.setIndexName("INVOICE");
+        dm->CheckInfo.setIndexName("CHK_NUM");
+        host.expectModal(c.window, [&](ui::Form& f) {
+            auto& w = dynamic_cast<TRecordTestFrm&>(f);
+            EXPECT_EQ(w.caption(), c.caption);
+            EXPECT_EQ(w.TestLab->text().toStdString(), c.label);
+            EXPECT_EQ(w.StartFrom->minimumDate(), QDate(1999, 1, 1));
+            EXPECT_FALSE(w.ProgBar->isVisible());
+            ui::setPickerDate(w.StartFrom, kFrom);
+            host.expectMessage("THE RECORDS TEST IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+            w.StartBtn->click();
+            EXPECT_EQ(w.ProgBar->minimum(), 0);
+            EXPECT_EQ(w.ProgBar->value(), c.bar);
+            EXPECT_FALSE(w.ProgBar->isVisible());
+            EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+            w.CancelBtn->click();
+            EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
+            return ui::mrCancel;
+        });
+        std::invoke(c.command, main);
+        host.verifyAllConsumed();
+        for (dbf::Table* t : {&dm->Inv_Info, &dm->CheckInfo}) {
+            EXPECT_FALSE(t->active()) << t->filePath();
+            EXPECT_FALSE(t->filtered()) << t->filePath();
+        }
+        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+        EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+    }
+}
+
+// While a problem is told the bar is hidden and the cursor is the arrow; after OK the bar comes back
+// (with the arrow) and counts on.
+TEST_F(RecordTests, TheBarStepsAsideWhileAProblemIsTold) {
+    // Records the bar's showings and hidings, each with "+busy" while the busy cursor is on.
+    struct BarWatch : QObject {
+        std::string seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                seen += std::string(e->type() == QEvent::Show ? " show" : " hide") +
+                        (QApplication::overrideCursor() ? "+busy" : "");
+            return false;
+        }
+    };
+    invoice(kFrom, "601");
+    invoice(kFrom, "0");
+    host.expectModal("TTest1Frm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TRecordTestFrm&>(f);
+        ui::setPickerDate(w.StartFrom, kFrom);
+        BarWatch watch;
+        w.ProgBar->installEventFilter(&watch);
+        host.expectMessage("CHECK #601 IN AN INVOICE");
+        host.expectMessage("CONTINUE TEST?", ui::Answer::Ok);
+        w.StartBtnClick();
+        w.ProgBar->removeEventFilter(&watch);
+        EXPECT_EQ(watch.seen, " show hide+busy show hide");
+        EXPECT_EQ(w.ProgBar->value(), 1 + 2 + 2 + 2 + 2) << "a step at the start, after OK and for each invoice";
+        return ui::mrCancel;
+    });
+    main->MenuInvoiceChecksClick();
+    host.verifyAllConsumed();
 }
 
 }  // namespace

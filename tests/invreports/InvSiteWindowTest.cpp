@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "invreports/DealListReport.h"
 #include "invreports/InvSiteFrm.h"
 #include "invreports/InventoryWindow.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 
@@ -191,6 +193,165 @@ TEST_F(InvSiteWindow, TheListingOpensOnItsFirstRowInTheOrderChosen) {
             EXPECT_EQ(shown(frm->GamePrice), c.price);
             frm->CancelBtnClick();
         }
+    });
+}
+
+// A run locks the options and hides the print choices and the site picker; Exit frees them and puts each
+// choice back on its first item (every active site, the site field hidden and reading "000", pull-tabs,
+// received dates, no printing) with the focus on the date, which is kept; a new opening shows the same
+// choices. After a printed site the print choice is off again, so the next Exit closes the window.
+TEST_F(InvSiteWindow, ARunLocksTheOptionsAndExitPutsEachBackOnItsFirstChoice) {
+    const auto visible = [&](std::initializer_list<QWidget*> ws, bool want, const char* when) {
+        for (QWidget* w : ws) EXPECT_EQ(w->isVisibleTo(frm), want) << when << ": " << w->objectName().toStdString();
+    };
+    const auto enabled = [&](bool want, const char* when) {
+        for (QWidget* w : std::initializer_list<QWidget*>{frm->DatePicker, frm->GameTypeBox, frm->ForSiteBox,
+                                                          frm->ListByBox, frm->Site})
+            EXPECT_EQ(w->isEnabled(), want) << when << ": " << w->objectName().toStdString();
+    };
+    const auto firstChoices = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(frm->optionsShown());
+        enabled(true, when);
+        visible({frm->PrintBox, frm->FormBox, frm->StartBtn}, true, when);
+        visible({frm->Site, frm->SiteBtn, frm->NowSite, frm->NowName, frm->NextSiteBtn, frm->WayGrid, frm->WayNav,
+                 frm->PrintBtn, frm->GameName, frm->Total, frm->Count},
+                false, when);
+        EXPECT_TRUE(frm->AllSitesItem->isChecked());
+        EXPECT_EQ(shown(frm->Site), "000");
+        EXPECT_TRUE(frm->GameTypeBox->findChildren<QRadioButton*>()[0]->isChecked()) << "Pulltabs";
+        EXPECT_TRUE(frm->ByDate->isChecked());
+        EXPECT_FALSE(frm->PrintBox->isChecked());
+        EXPECT_EQ(frm->focusWidget(), frm->DatePicker);
+        EXPECT_FALSE(frm->mFromSite);
+    };
+    // A new opening, also after one site was chosen and the window closed without a run.
+    open([&] {
+        firstChoices("the first opening");
+        oneSite("003");
+        frm->CancelBtnClick();
+        EXPECT_FALSE(frm->isVisible());
+    });
+    open([&] {
+        firstChoices("opened again");
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->GameTypeBox->findChildren<QRadioButton*>()[1]->setChecked(true);  // TipBoards
+        frm->ByGame->setChecked(true);
+        frm->StartBtnClick();
+        EXPECT_EQ(serials(), (std::vector<std::string>{"3002"}));
+        enabled(false, "one site shown");
+        visible({frm->PrintBox, frm->FormBox, frm->SiteBtn, frm->StartBtn, frm->NextSiteBtn}, false, "one site shown");
+        visible({frm->NowSite, frm->NowName, frm->WayGrid, frm->PrintBtn}, true, "one site shown");
+        frm->CancelBtnClick();
+        firstChoices("after one site");
+        EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 10)) << "the date kept";
+
+        frm->StartBtnClick();  // every active site, shown
+        EXPECT_EQ(serials(), (std::vector<std::string>{"NEW SITE", "1001", "1002"}));
+        visible({frm->NextSiteBtn, frm->NowSite}, true, "every site shown");
+        frm->CancelBtnClick();
+        firstChoices("after every site");
+
+        oneSite("003");
+        frm->PrintBox->setChecked(true);
+        frm->PrintBoxClick();
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage("Information to printer complete.");
+        frm->StartBtnClick();
+        firstChoices("after a printed site");
+        EXPECT_FALSE(frm->FormBox->isEnabled());
+        frm->CancelBtnClick();
+        EXPECT_FALSE(frm->isVisible()) << "Exit in the options closes the window";
+    });
+}
+
+// The site field takes three characters, in capitals. The picker opens on the site typed; its answer
+// replaces it, an empty answer keeps it and "000" goes back to every active site; the focus then goes
+// to Get Inventory, as after a choice of family, order or check-off boxes.
+TEST_F(InvSiteWindow, TheSiteTypedThePickersAnswerAndTheFocusAfterEachChoice) {
+    std::string openedOn;
+    const auto pick = [&](const char* answer) {
+        host.expectModal("TSelSiteNumFrm", [&openedOn, answer](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            openedOn = picker.mTheSite;
+            picker.mTheSite = answer;
+            return static_cast<int>(ui::mrOk);
+        });
+        frm->SiteBtn->click();
+    };
+    open([&] {
+        frm->OneSiteItem->click();
+        EXPECT_TRUE(frm->Site->isVisibleTo(frm));
+        EXPECT_TRUE(frm->SiteBtn->isVisibleTo(frm));
+        EXPECT_EQ(frm->focusWidget(), frm->Site);
+        frm->Site->clear();
+        host.expectMessage("THIS FIELD TAKES AT MOST 3 CHARACTERS.");
+        QTest::keyClicks(frm->Site, "ab12");
+        QApplication::processEvents();  // the refusal is told once the key is taken
+        EXPECT_EQ(shown(frm->Site), "AB1");
+        frm->Site->setText("1");
+        frm->SiteExit();
+        pick("003");
+        EXPECT_EQ(openedOn, "001");
+        EXPECT_EQ(shown(frm->Site), "003");
+        EXPECT_TRUE(frm->OneSiteItem->isChecked());
+        EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
+        frm->Site->setFocus();
+        pick("");
+        EXPECT_EQ(shown(frm->Site), "003");
+        EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
+        pick("000");
+        EXPECT_EQ(openedOn, "003");
+        EXPECT_TRUE(frm->AllSitesItem->isChecked());
+        EXPECT_FALSE(frm->Site->isVisibleTo(frm));
+        EXPECT_FALSE(frm->SiteBtn->isVisibleTo(frm));
+        EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
+        frm->OneSiteItem->click();
+        frm->AllSitesItem->click();
+        EXPECT_FALSE(frm->Site->isVisibleTo(frm));
+        EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
+        frm->PrintBox->click();
+        EXPECT_TRUE(frm->FormBox->isEnabled());
+        for (QRadioButton* choice : {frm->GameTypeBox->findChildren<QRadioButton*>()[2], frm->ByGame, frm->NoBoxesItem}) {
+            frm->DatePicker->setFocus();
+            choice->click();
+            EXPECT_EQ(frm->focusWidget(), frm->StartBtn) << choice->text().toStdString();
+        }
+    });
+}
+
+// The game of the current row follows the navigator and the row clicked, its key matched whatever its
+// capitals; a double click on the game name opens the game editor and gathers the listing again.
+TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor) {
+    addGame("Ab-5", "Aces Mixed", "2.00");
+    add(deal("003", "3003", 1, d(3, 4), Date::nullDate(), "20.00", "AB-5"));
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->StartBtnClick();
+        ASSERT_EQ(serials(), (std::vector<std::string>{"3001", "3003"}));
+        EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
+        frm->WayNav->press(ui::DBNavigator::Button::Next);
+        EXPECT_EQ(shown(frm->GameName), "Aces Mixed");
+        EXPECT_EQ(shown(frm->GamePrice), "$2.00");
+        frm->WayNav->press(ui::DBNavigator::Button::First);
+        EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
+        const QModelIndex second = frm->WayGrid->model()->index(1, 0);
+        QTest::mouseClick(frm->WayGrid->viewport(), Qt::LeftButton, {}, frm->WayGrid->visualRect(second).center());
+        EXPECT_EQ(shown(frm->GameName), "Aces Mixed");
+        host.expectModal("TEditGameFrm", [&](ui::Form&) {
+            EXPECT_TRUE(frm->mFromSite);
+            EXPECT_EQ(frm->mForSerial, "    3003");
+            add(deal("003", "3004", 1, d(3, 5)));
+            return ui::mrCancel;
+        });
+        QTest::mouseDClick(frm->GameName, Qt::LeftButton);
+        host.verifyAllConsumed();
+        EXPECT_FALSE(frm->mFromSite);
+        EXPECT_EQ(serials(), (std::vector<std::string>{"3001", "3003", "3004"})) << "gathered again";
+        EXPECT_EQ(shown(frm->Count), "3");
+        QTest::mouseClick(frm->GameName, Qt::LeftButton);  // a single click opens nothing
     });
 }
 

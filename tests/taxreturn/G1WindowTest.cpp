@@ -31,6 +31,7 @@
 #include "taxreturn/ExemptRaffle.h"
 #include "core/NumFormat.h"
 #include "data/RecordEdit.h"
+#include "platform/ui/Widgets.h"
 
 using core::Amount;
 using core::Date;
@@ -684,6 +685,10 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
     raffleMonth("102");
     save([&](TWriteXRaffleFrm& w) {
         EXPECT_EQ(w.caption(), "REPORT EXEMPT RAFFLE IN E-FILE");
+        // The gross and the prizes take any amount under a billion with its cents ("999999999.99")
+        // and not one character more.
+        EXPECT_EQ(ui::typedWidthOf(w.EXGross), 12);
+        EXPECT_EQ(ui::typedWidthOf(w.EXPrizes), 12);
         EXPECT_EQ(text(w.EXGross), "0.00");
         EXPECT_EQ(text(w.EXNet), "0.00");
         EXPECT_FALSE(w.EXNet->isEnabled());

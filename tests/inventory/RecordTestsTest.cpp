@@ -186,7 +186,8 @@ TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
 
 // Each window as it opens and closes: its caption and label, the earliest date offered, the bar hidden;
 // Start clicked runs the test, the bar counting a step for each record from its start and starting over
-// from there when full; closed, it leaves the invoices and the checks unfiltered in date order.
+// from there when full; closed, after a run or without one, it leaves the invoices and the checks
+// unfiltered in date order.
 TEST_F(RecordTests, EachWindowsCaptionItsProgressBarAndTheTablesLeftInDateOrder) {
     struct Case {
         const char* window;
@@ -239,6 +240,13 @@ TEST_F(RecordTests, EachWindowsCaptionItsProgressBarAndTheTablesLeftInDateOrder)
         EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
         EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
     }
+    // Closed without a test run: the order another window left is put back to the dates as well.
+    dm->Inv_Info.setIndexName("INVOICE");
+    dm->CheckInfo.setIndexName("CHK_NUM");
+    host.expectModal("TTest1Frm", [](ui::Form&) { return ui::mrCancel; });
+    main->MenuInvoiceChecksClick();
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
 }
 
 // While a problem is told the bar is hidden and the cursor is the arrow; after OK the bar comes back

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "InvFixture.h"
 #include "invreports/InvChgsFrm.h"
 #include "invreports/InventoryChanges.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/shell/Files.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
@@ -198,6 +200,33 @@ TEST_F(InvChgsWindow, PrintedVariants) {
     EXPECT_NE(changes->findText("-5.25"), nullptr) << "deposited in the period";
     EXPECT_EQ(changes->findText("75.50"), nullptr) << "deposited after the period";
     EXPECT_NE(changes->findText("Site Summary"), nullptr);
+}
+
+// A listing on screen stretches the window to the main window's height and Exit gives it back its
+// normal height. The site picker's "000" stays a typed site here; Get Inventory then runs every site.
+TEST_F(InvChgsWindow, TheWindowsHeightAndThePickersAnswer) {
+    open("SitePerpetual", [&] {
+        main->mainWidget()->resize(1300, 700);
+        may();
+        oneSite("1");
+        frm->StartBtnClick();
+        EXPECT_EQ(frm->height(), 700);
+        frm->CancelBtnClick();
+        EXPECT_EQ(frm->height(), std::max(280, frm->minimumSizeHint().height()));
+        oneSite("3");
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "000";
+            return static_cast<int>(ui::mrOk);
+        });
+        frm->SiteBtn->click();
+        EXPECT_TRUE(frm->OneSiteItem->isChecked());
+        EXPECT_TRUE(frm->Site->isVisibleTo(frm));
+        EXPECT_EQ(shown(frm->Site), "000");
+        EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_TRUE(frm->NextSiteBtn->isVisibleTo(frm));
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -238,19 +239,28 @@ TEST_F(InvSiteWindow, ARunLocksTheOptionsAndExitPutsEachBackOnItsFirstChoice) {
         oneSite("003");
         frm->GameTypeBox->findChildren<QRadioButton*>()[1]->setChecked(true);  // TipBoards
         frm->ByGame->setChecked(true);
-        frm->StartBtnClick();
+        QWidget* mainWindow = main->mainWidget();
+        mainWindow->resize(1300, 700);
+        frm->StartBtn->click();
         EXPECT_EQ(serials(), (std::vector<std::string>{"3002"}));
+        EXPECT_EQ(frm->height(), 700) << "a listing on screen covers the main window";
         enabled(false, "one site shown");
         visible({frm->PrintBox, frm->FormBox, frm->SiteBtn, frm->StartBtn, frm->NextSiteBtn}, false, "one site shown");
         visible({frm->NowSite, frm->NowName, frm->WayGrid, frm->PrintBtn}, true, "one site shown");
-        frm->CancelBtnClick();
+        frm->CancelBtn->click();
         firstChoices("after one site");
+        EXPECT_LT(frm->height(), 700) << "the options take their normal size again";
         EXPECT_EQ(ui::pickerDate(frm->DatePicker), d(3, 10)) << "the date kept";
 
-        frm->StartBtnClick();  // every active site, shown
+        frm->StartBtn->click();  // every active site, shown
         EXPECT_EQ(serials(), (std::vector<std::string>{"NEW SITE", "1001", "1002"}));
         visible({frm->NextSiteBtn, frm->NowSite}, true, "every site shown");
-        frm->CancelBtnClick();
+        visible({frm->StartBtn}, false, "every site shown");
+        frm->NextSiteBtn->click();
+        EXPECT_EQ(shown(frm->NowSite), "003");
+        host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Cancel);
+        frm->PrintBtn->click();
+        frm->CancelBtn->click();
         firstChoices("after every site");
 
         oneSite("003");
@@ -291,7 +301,9 @@ TEST_F(InvSiteWindow, TheSiteTypedThePickersAnswerAndTheFocusAfterEachChoice) {
         QApplication::processEvents();  // the refusal is told once the key is taken
         EXPECT_EQ(shown(frm->Site), "AB1");
         frm->Site->setText("1");
-        frm->SiteExit();
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);  // leaving the field pads the site
+        QApplication::sendEvent(frm->Site, &leave);
+        EXPECT_EQ(shown(frm->Site), "001");
         pick("003");
         EXPECT_EQ(openedOn, "001");
         EXPECT_EQ(shown(frm->Site), "003");
@@ -322,14 +334,17 @@ TEST_F(InvSiteWindow, TheSiteTypedThePickersAnswerAndTheFocusAfterEachChoice) {
 }
 
 // The game of the current row follows the navigator and the row clicked, its key matched whatever its
-// capitals; a double click on the game name opens the game editor and gathers the listing again.
+// capitals; a double click on the game name opens the game editor and gathers the listing again, one on
+// a deal's row the deal editor.
 TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor) {
     addGame("Ab-5", "Aces Mixed", "2.00");
     add(deal("003", "3003", 1, d(3, 4), Date::nullDate(), "20.00", "AB-5"));
     open([&] {
         asOf(d(3, 10));
-        oneSite("003");
+        frm->OneSiteItem->click();
+        frm->Site->setText("3");  // Get Inventory pads the site still being typed
         frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "003");
         ASSERT_EQ(serials(), (std::vector<std::string>{"3001", "3003"}));
         EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
         frm->WayNav->press(ui::DBNavigator::Button::Next);
@@ -348,11 +363,50 @@ TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor
         });
         QTest::mouseDClick(frm->GameName, Qt::LeftButton);
         host.verifyAllConsumed();
+        EXPECT_FALSE(frm->GameName->hasSelectedText()) << "the double click is the editor's only";
         EXPECT_FALSE(frm->mFromSite);
         EXPECT_EQ(serials(), (std::vector<std::string>{"3001", "3003", "3004"})) << "gathered again";
         EXPECT_EQ(shown(frm->Count), "3");
         QTest::mouseClick(frm->GameName, Qt::LeftButton);  // a single click opens nothing
+        // A double click on a deal's row opens the deal editor on it.
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            EXPECT_EQ(frm->mForSerial, "    3001");
+            return ui::mrCancel;
+        });
+        const QPoint first = frm->WayGrid->visualRect(frm->WayGrid->model()->index(0, 0)).center();
+        QTest::mousePress(frm->WayGrid->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(frm->WayGrid->viewport(), Qt::LeftButton, {}, first);
+        host.verifyAllConsumed();
     });
+}
+
+// A site without a deal of the family prints nothing: it is told, no print dialog is shown and nothing
+// is said to have reached the printer; in a run over every site the other sites still print.
+TEST_F(InvSiteWindow, ASiteWithoutDealsOfTheFamilyPrintsNothing) {
+    const auto tipBoardsPrinted = [&] {
+        frm->GameTypeBox->findChildren<QRadioButton*>()[1]->setChecked(true);  // TipBoards: none at 001
+        frm->PrintBox->setChecked(true);
+        frm->PrintBoxClick();
+        frm->StartBtnClick();
+        EXPECT_TRUE(frm->optionsShown());
+    };
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("001");
+        host.expectMessage("No deals of this TYPE were found at this SITE.");
+        tipBoardsPrinted();
+        EXPECT_TRUE(host.printJobs().empty());
+        host.expectMessage("SHOULD WE STOP BETWEEN SITES?", ui::Answer::No);
+        host.expectMessage("No deals of this TYPE were found at this SITE.");
+        host.expectPrint(std::string("tips.pdf"));
+        host.expectMessage(kAllPrinted);
+        tipBoardsPrinted();
+    });
+    for (const auto& m : host.messages()) EXPECT_EQ(m.text.find("Information to printer complete."), std::string::npos);
+    ASSERT_EQ(host.printJobs().size(), 1u);
+    ASSERT_NE(host.lastJob(), nullptr);
+    EXPECT_NE(host.lastJob()->findText("( 12345-003 )"), nullptr);
+    EXPECT_EQ(host.lastJob()->findText("( 12345-001 )"), nullptr);
 }
 
 TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
@@ -722,6 +776,10 @@ TEST_F(InvSiteWindow, EveryActiveSiteReadFromTheWholeSiteFile) {
             frm->StartBtnClick();
             EXPECT_FALSE(frm->WayGrid->isVisibleTo(frm));
             EXPECT_EQ(frm->dataSource().rowCount(), 0);
+            frm->CancelBtnClick();
+            EXPECT_TRUE(frm->isVisible()) << "Exit returns to the options";
+            EXPECT_TRUE(frm->optionsShown());
+            EXPECT_TRUE(frm->DatePicker->isEnabled());
         });
     };
     dbf::Table& t = dm->SiteInfo;

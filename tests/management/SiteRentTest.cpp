@@ -5,7 +5,10 @@
 // each-site run's month read once for all sites against each site computed alone.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include "management/RentSiteFrm.h"
 #include "management/RentSummaryPrint.h"
 #include "management/SiteRent.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/Widgets.h"
 #include "platform_print/RunCommand.h"
 #include "data/dmForm.h"
@@ -557,6 +561,60 @@ TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
     });
     w.ShowModal();
     EXPECT_TRUE(host.modalWindows().size() == 1u);
+}
+
+// The launcher worked by its own buttons and keys: "One   Site" clicked shows the site box and its "?"
+// and goes to "?"; a site code tabbed out of is padded, and holds three characters; a year typed in part
+// and tabbed out of is told; "?" opens the picker on the typed site and comes back to "&Begin"; "&Begin"
+// runs the one site; "&Cancel" closes the launcher.
+TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
+    launcher([&](TRentSiteFrm& w) {
+        w.RptOne->click();
+        EXPECT_TRUE(w.RptOne->isChecked());
+        EXPECT_FALSE(w.Site->isHidden());
+        EXPECT_FALSE(w.SiteBtn->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.SiteBtn);
+
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        w.Site->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(w.Site, "3");
+        QApplication::sendEvent(w.Site, &left);
+        EXPECT_EQ(shown(w.Site), "003");
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        w.Site->insert("4");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(w.Site), "003");
+
+        QLineEdit* yearText = w.YearBox->findChild<QLineEdit*>();
+        w.YearBox->setFocus(Qt::TabFocusReason);
+        yearText->setText("20");
+        host.expectMessage(management::kRentYearRange);
+        QApplication::sendEvent(w.YearBox, &left);
+        host.verifyAllConsumed();
+        EXPECT_EQ(w.YearBox->value(), month.year());
+
+        // "?" starts the list on the typed site: taken as it stands, it is the site again.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).SelectBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(shown(w.Site), "003");
+        EXPECT_EQ(w.mTestSite, "003");
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+
+        expectRent([&](TRentSite1Frm& r) { EXPECT_EQ(shown(r.Site), "003"); });
+        w.BeginBtn->click();
+        EXPECT_FALSE(w.mAllActive);
+
+        w.RptEach->click();
+        EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
 }
 
 TEST_F(RentWindows, OneActiveSiteOrNone) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <sstream>
 
 #include "reportframe/ReportPageFrame.h"
@@ -15,6 +17,7 @@
 
 #include "data/Records.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "support/ButtonKeys.h"
 #include "worksheets/WorksheetFixture.h"
 #include "gcb/SchedAFrm.h"
 #include "taxreturn/SchedGFrm.h"
@@ -161,6 +164,78 @@ TEST_F(CashShortageWindows, OneActiveSiteIsProposedAndSite000IsRefused) {
     // One active site: proposed.
     setSite("003", "SITE_ACT", "F");
     launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) { EXPECT_EQ(l.site(), "001"); });
+}
+
+// The launcher worked by its own keys and buttons: it opens on "&Begin"; Tab never stops on the month
+// shown; Enter or "+" on a button moves on; a site typed and tabbed out of is padded, and one typed and
+// begun by its shortcut without leaving the box is padded too; "?" opens the picker on the typed site
+// and comes back to "&Begin"; "000" sends the focus back to Site; "E&xit" closes the launcher.
+TEST_F(CashShortageWindows, TheLauncherByItsKeysAndButtons) {
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+        EXPECT_EQ(l.focusWidget(), l.BeginBtn);
+        std::vector<std::string> stops = worksheettest::tabStops(l.Site, 4);
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), "TheMonth"), 0) << ::testing::PrintToString(stops);
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), "BeginBtn"), 1) << ::testing::PrintToString(stops);
+        test::expectButtonKeysMoveOn(l, {l.SiteBtn, l.BeginBtn, l.CancelBtn});
+
+        l.Site->setFocus(Qt::TabFocusReason);
+        ui::setTextOf(l.Site, "3");
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(l.Site, &left);
+        EXPECT_EQ(l.site(), "003");
+        // A site code is three characters: a fourth is refused, saying so.
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        l.Site->insert("4");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(l.site(), "003");
+
+        // "?" starts the list on the typed site: taken as it stands, it is the site again.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).SelectBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        l.SiteBtn->click();
+        EXPECT_EQ(l.site(), "003");
+        EXPECT_EQ(l.focusWidget(), l.BeginBtn);
+
+        // Typed, not left, and begun (Alt+B leaves the focus in the box).
+        ui::setTextOf(l.Site, "1");
+        host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+            EXPECT_EQ(f.caption(), " Cash Shortage Worksheet (001)");
+            return static_cast<int>(ui::mrCancel);
+        });
+        l.BeginBtn->click();
+        EXPECT_EQ(l.site(), "001");
+
+        ui::setTextOf(l.Site, "");
+        host.expectMessage(kMustIndicateSite);
+        l.BeginBtn->click();
+        EXPECT_EQ(l.site(), "000");
+        EXPECT_EQ(l.focusWidget(), l.Site);
+
+        l.CancelBtn->click();
+        EXPECT_EQ(l.modalResult(), ui::mrCancel);
+    });
+}
+
+// The sites are counted over every SITEINFO record, whatever filter another window left on the table
+// (the site picker and the financial entry window leave it on the active sites): the organization's
+// record, inactive, is still the one passed over.
+TEST_F(CashShortageWindows, TheLauncherCountsTheSitesWhateverFilterWasLeftOn) {
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+        EXPECT_EQ(l.mSiteCount, 2);
+        EXPECT_EQ(l.site(), "000");
+    });
+    setSite("003", "SITE_ACT", "F");
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+        EXPECT_EQ(l.mSiteCount, 1);
+        EXPECT_EQ(l.site(), "001");
+    });
 }
 
 TEST_F(CashShortageWindows, TheMenuCommandOpensTheLauncher) {

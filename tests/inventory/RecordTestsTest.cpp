@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <filesystem>
+
 #include "data/Records.h"
 #include "inventory/RecordTestFrm.h"
 #include "inventory/RecordTests.h"
@@ -240,13 +242,43 @@ TEST_F(RecordTests, EachWindowsCaptionItsProgressBarAndTheTablesLeftInDateOrder)
         EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
         EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
     }
-    // Closed without a test run: the order another window left is put back to the dates as well.
+    // Closed without a test run: the order and the filters another window left are put back as well.
+    for (dbf::Table* t : {&dm->Inv_Info, &dm->CheckInfo}) {
+        t->open();
+        t->setFiltered(true);
+    }
     dm->Inv_Info.setIndexName("INVOICE");
     dm->CheckInfo.setIndexName("CHK_NUM");
     host.expectModal("TTest1Frm", [](ui::Form&) { return ui::mrCancel; });
     main->MenuInvoiceChecksClick();
     EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
     EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+    for (dbf::Table* t : {&dm->Inv_Info, &dm->CheckInfo}) {
+        EXPECT_FALSE(t->active()) << t->filePath();
+        EXPECT_FALSE(t->filtered()) << t->filePath();
+    }
+}
+
+// A register whose index file was lost is mended as a test starts, and the test then runs.
+TEST_F(RecordTests, ARegisterWithALostIndexIsMendedAsATestStarts) {
+    check(kFrom, "701", " A", "100");
+    invoice(kFrom, "701", "100");
+    for (dbf::Table* t : {&dm->CheckInfo, &dm->Inv_Info}) {
+        t->close();
+        const std::string dbf = t->filePath();
+        ASSERT_TRUE(std::filesystem::remove(dbf.substr(0, dbf.size() - 4) + ".mdx")) << dbf;
+    }
+    host.expectModal("TTest2Frm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TRecordTestFrm&>(f);
+        ui::setPickerDate(w.StartFrom, kFrom);
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        host.expectMessage("THE RECORDS TEST IS COMPLETE.");
+        w.StartBtnClick();
+        return ui::mrCancel;
+    });
+    main->MenuCheckAmtsClick();
+    host.verifyAllConsumed();
 }
 
 // While a problem is told the bar is hidden and the cursor is the arrow; after OK the bar comes back

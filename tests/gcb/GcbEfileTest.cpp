@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -549,6 +550,8 @@ TEST_F(WriteExport, EachBarRunsFromItsStartToItsEndWhileItsFileIsWritten) {
     std::filesystem::create_directories(folder + "/DOR/For-12345-07-2015/");
     addCheck("6E", "06/30/2015", "15000", {{"SITE", "000"}});
     addCheck("7E", "06/30/2015", "1234.5", {{"SITE", "000"}});
+    const std::string revText = folder + "/DOR/For-12345-07-2015/MDOR-G1B2s-12345-07-2015.txt";
+    std::string gcbFirst, revFirst;
     window(7, 2015, [&](TWriteExportFrm& w) {
         std::vector<std::string> seen;
         for (QProgressBar* bar : {w.ProgressBar, w.ProgressBar1})
@@ -576,22 +579,38 @@ TEST_F(WriteExport, EachBarRunsFromItsStartToItsEndWhileItsFileIsWritten) {
             EXPECT_EQ(w.focusWidget(), w.CancelBtn);
             EXPECT_EQ(seen, revSteps);
             EXPECT_TRUE(w.ProgressBar->isHidden());
+            if (!again) {
+                gcbFirst = readBytes(plain);
+                revFirst = readBytes(revText);
+            }
         }
     });
+    // Written again, each file is the same as the first time: nothing of the first writing is carried over.
+    EXPECT_EQ(readBytes(plain), gcbFirst);
+    EXPECT_EQ(readBytes(revText), revFirst);
+    EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
 }
 
 TEST_F(WriteExport, AMonthWrittenByteForByteAndReadBackByAnotherReader) {
     referenceMonth();
     dm->Report_C.setIndexName("CHK_NUM");  // the items in check order, as the LG100C review leaves them
+    int opened = 0;
     window(7, 2015, [&](TWriteExportFrm& w) {
+        opened = w.width();
         w.BeginGCBBtnClick();
         EXPECT_EQ(label(w.GCBFinLab), "Complete");
         // The note names the folder that holds the file: the licence's e-file folder and its month's.
         EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + std::filesystem::path(plain).parent_path().string());
         EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/GCB/For-12345-07-2015");
+        // ... and is read whole: the window widens for it.
+        w.layout()->activate();
+        EXPECT_GE(w.ToFolderLab->width(), w.ToFolderLab->fontMetrics().horizontalAdvance(w.ToFolderLab->text()));
+        EXPECT_GT(w.width(), opened);
         if (const QString shots = qEnvironmentVariable("TAVRINO_SHOTS"); !shots.isEmpty())
             w.grab().save(shots + "/write-efiles.png");
     });
+    // Opened again, it fits its shorter note again.
+    window(7, 2015, [&](TWriteExportFrm& w) { EXPECT_EQ(w.width(), opened); });
     ASSERT_TRUE(std::filesystem::exists(plain));
     EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
     // Python's csv module reading Windows-1252: the fields of each kind and CR LF after every line.

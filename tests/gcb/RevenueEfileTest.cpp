@@ -383,7 +383,10 @@ TEST_F(RevenueWindow, DealsWithoutAPlaceAndTypeAreToldAndKeepTheirFifteenFields)
     aMonth();
     addDeal("222222", {{"GAME_TYPE", "22"}, {"MANF_FORM", "CD-2"}, {"UNSOLD_TIC", "0"}, {"TAX_PRIZES", "350"},
                        {"AMOUNT_DEP", "150"}, {"DATE_CLOSE", "03/20/2024"}});
+    // A raffle board whose game is not on file: told as the deals are gathered, and still written.
+    addDeal("404404", {{"SITE", "003"}, {"GAME_TYPE", "50"}, {"MANF_FORM", "ZZ-404"}, {"DATE_CLOSE", "03/25/2024"}});
     window(3, 2024, [&](TWriteExportFrm& w) {
+        host.expectMessage(taxreturn::missingGameMessage("404404"));
         host.expectMessage("SERIAL # 222222  (GAME TYPE 22)");
         w.BeginRevBtnClick();
         EXPECT_EQ(label(w.RevFinLab), "Complete");
@@ -393,6 +396,17 @@ TEST_F(RevenueWindow, DealsWithoutAPlaceAndTypeAreToldAndKeepTheirFifteenFields)
     ASSERT_NE(at, std::string::npos) << all;
     const std::string line = all.substr(at, all.find("\r\n", at) - at);
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 14) << line;
+    EXPECT_NE(all.find("G1-B2,003,BOOTH,RB,1,ZZ,404,404404,"), std::string::npos) << all;
+}
+
+// The day and month of a B2 date as the window gives them: two digits of day and the month's text.
+TEST(RevenueRecords, TheDayAndMonthOfADate) {
+    const struct {
+        int day, month;
+        const char* text;
+    } cases[] = {{1, 1, "01-Jan-"}, {9, 2, "09-Feb-"}, {10, 3, "10-Mar-"}, {31, 12, "31-Dec-"}, {15, 0, "15"},
+                 {15, 13, "15"}};
+    for (const auto& c : cases) EXPECT_EQ(TWriteExportFrm::StringMonth(c.day, c.month), c.text) << c.day << "/" << c.month;
 }
 
 // Each file's button shows its own result alone; touching the month, the year or an amended box hides

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/Text.h"
 #include "data/SaveUnit.h"
@@ -68,11 +69,17 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
         // Enter or "+" on a button moves on; nothing is computed or shown.
         test::expectButtonKeysMoveOn(d, {d.BeginBtn, d.CancelBtn});
-        // "include date printed" only with Print.
+        // "include date printed" only with Print, chosen by a click as by batch printing.
         d.setDisplayItem(1);
         EXPECT_TRUE(d.PrintDateBox->isEnabled());
         d.PrintDateBox->setChecked(true);
         d.setDisplayItem(0);
+        EXPECT_FALSE(d.PrintDateBox->isEnabled());
+        EXPECT_FALSE(d.PrintDateBox->isChecked());
+        d.PrintItem->click();
+        EXPECT_TRUE(d.PrintDateBox->isEnabled());
+        d.PrintDateBox->setChecked(true);
+        d.DisplayItem->click();
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isChecked());
         // Left with another month and year and the focus on "E&xit"...
@@ -112,6 +119,16 @@ TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
             EXPECT_EQ(text(d.YearBox), "2024");
             EXPECT_EQ(d.focusWidget(), d.YearBox) << "back in the year box";
         }
+        // Typed: digits only, four at the most.
+        d.YearBox->setText("2024");
+        d.YearBox->setFocus();
+        d.YearBox->end(false);
+        QTest::keyClicks(d.YearBox, "x");
+        EXPECT_EQ(text(d.YearBox), "2024");
+        host.expectMessage("TAKES AT MOST 4 CHARACTERS.");
+        QTest::keyClicks(d.YearBox, "5");
+        QApplication::processEvents();
+        EXPECT_EQ(text(d.YearBox), "2024");
         // Tabbing out of the box checks it.
         d.YearBox->setText("19x5");
         host.expectMessage("THE YEAR MUST BE FOUR DIGITS, FROM 1995 TO 2100.");

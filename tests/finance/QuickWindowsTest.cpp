@@ -31,6 +31,7 @@
 #include "finance/TranslationTable.h"
 #include "finance/UseLine.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/shell/Files.h"
 #include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
 #include "support/TempDrive.h"
@@ -67,6 +68,22 @@ std::ostream& operator<<(std::ostream& o, const Row& r) {
     return o << r.number << " '" << r.mark << "' " << r.date << " " << r.payTo << " " << r.amount << " '" << r.code
              << "' " << r.site;
 }
+
+// How often a button stood enabled while a file was changed (a record written), and how many changes
+// there were.
+class ButtonWhileWriting : public files::Gate {
+public:
+    explicit ButtonWhileWriting(QPushButton* button) : button_(button) { files::addGate(this); }
+    ~ButtonWhileWriting() override { files::removeGate(this); }
+    void before(const files::Change&) override {
+        ++changes;
+        enabled += button_->isEnabled();
+    }
+    int changes = 0, enabled = 0;
+
+private:
+    QPushButton* button_;
+};
 
 class QuickWindows : public SiteFixture {
 protected:
@@ -793,7 +810,13 @@ TEST_F(QuickWindows, AFailedRecordingInStepModeCanBeTriedAgain) {
         EXPECT_EQ(r.SkipBtn->text(), "&Skip This");
         EXPECT_TRUE(r.RecordedLabel->isHidden());
         EXPECT_EQ(records(), std::vector<Row>{});
-        r.RecordBtnClick();
+        {
+            // "&Record This" is greyed from the click on, while the transaction is written.
+            ButtonWhileWriting watch(r.RecordBtn);
+            r.RecordBtnClick();
+            EXPECT_GT(watch.changes, 0);
+            EXPECT_EQ(watch.enabled, 0);
+        }
         EXPECT_FALSE(r.RecordBtn->isEnabled());
         r.CancelBtnClick();
         return ui::mrCancel;
@@ -935,6 +958,17 @@ TEST_F(QuickWindows, QuickBooksDepositsKeepTheirSignAndTheirKindOfCode) {
                              {0, "*", "03/04/2024", "Hall", "400.00", "90", "000"},  // "90" is one
                              {0, "*", "03/05/2024", "Bar", "60.00", "00", "000"},    // no code kept: "00"
                          }));
+
+    // The deposit whose translation keeps no code shows "00" in its Use/Line box, the code it is
+    // recorded with, and the name of its account as its memo.
+    importBooks(1, writeFile("Pulltabs.prn", crlf({"\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"",
+                                                   "\"Deposit\",\"03/06/2024\",\"Bar\",\"\",\"Pulltabs\",\"75.00\""})),
+                "TQDepositFrm", [&](ui::Form&) {
+                    EXPECT_EQ(ui::textOf(reg.QDepositFrm->UseLine), "00");
+                    EXPECT_EQ(ui::textOf(reg.QDepositFrm->Memo), "Pulltabs");
+                    reg.QDepositFrm->CancelBtnClick();
+                    return ui::mrCancel;
+                });
 }
 
 // A transaction whose file names no account or split is recorded under its reader's own code: a check

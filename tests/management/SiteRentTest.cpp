@@ -500,6 +500,18 @@ protected:
     Date month;
 };
 
+// Proposed in February, January is the activity month, its check written in February.
+TEST_F(RentWindows, ProposedInFebruaryTheCheckMonthIsFebruary) {
+    TRentSiteFrm w(reg, main);
+    w.clock = [] { return Date::fromYmd(2025, 2, 10); };
+    host.expectModal("TRentSiteFrm", [&](ui::Form&) {
+        EXPECT_EQ(w.MonthBox->currentText().toStdString(), "January");
+        EXPECT_EQ(w.ChkMonth->text().toStdString(), "in February.");
+        return static_cast<int>(ui::mrCancel);
+    });
+    w.ShowModal();
+}
+
 TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
     TRentSiteFrm w(reg, main);
     w.clock = [] { return Date::fromYmd(2025, 1, 14); };
@@ -610,10 +622,34 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
 
         w.RptEach->click();
         EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_TRUE(w.SiteBtn->isHidden());
         EXPECT_EQ(w.focusWidget(), w.BeginBtn);
 
         w.CancelBtn->click();
         EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+}
+
+// The electronic games reach the rent window from the site's LG100A of the month: e-pull-tabs 1000.00
+// less 600.00 in prizes (400.00, 390.00 deposited: 10.00 short) and e-bingo 500.00 less 300.00 (200.00,
+// 195.00 deposited: 5.00 short); at 10 % the electronic rent is 60.00, and the e-games in the bar
+// operation add their 15.00 short to the shortage withheld.
+TEST_F(RentWindows, TheElectronicGamesOfTheMonthReachTheRentWindow) {
+    editSite("001", [](data::SiteInfoRecord& r) { r.TEST2 = true; });
+    addCheck("9A", inMonth(3), "1000");
+    addCheck("9B", inMonth(3), "600");
+    addCheck("9C", inMonth(4), "390");
+    addCheck("6A", inMonth(5), "500");
+    addCheck("6B", inMonth(5), "300");
+    addCheck("6C", inMonth(6), "195");
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.EGames), "600.00");
+            EXPECT_EQ(shown(r.Epay), "60.00");
+            EXPECT_EQ(shown(r.BarShort), "15.00");
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
     });
 }
 
@@ -629,6 +665,9 @@ TEST_F(RentWindows, OneActiveSiteOrNone) {
     editSite("001", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
     host.expectMessage("No Sites are listed as ACTIVE.");
     launcher([&](TRentSiteFrm& w) {
+        w.RptOne->click();  // no site to name: the site box stays hidden
+        EXPECT_TRUE(w.Site->isHidden());
+        w.RptEach->click();
         host.expectMessage("No sites are marked as active!");
         w.BeginBtnClick();
     });

@@ -620,6 +620,7 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
         w.BeginBtn->click();
         EXPECT_FALSE(w.mAllActive);
 
+        w.MonthBox->setFocus();
         w.RptEach->click();
         EXPECT_TRUE(w.Site->isHidden());
         EXPECT_TRUE(w.SiteBtn->isHidden());

@@ -190,6 +190,16 @@ protected:
         });
         w->ShowModal();
     }
+    // The register printed to `file` from the window; `choose` sets the month or the options first.
+    void printRegister(const std::string& file, const std::function<void()>& choose = {}) {
+        run([&] {
+            w->setAction(TUpCheckFrm::PrintRegister);
+            if (choose) choose();
+            host.expectPrint(file);
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            w->BeginBtnClick();
+        });
+    }
     static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
     static std::string readFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -355,13 +365,9 @@ TEST_F(CheckRegisterWindows, TheGridsTableIsFilledAloneAndLeftAsItWas) {
 }
 
 TEST_F(CheckRegisterWindows, ThePrintedRegisterShowsEveryCheckAndDepositWithItsMarks) {
-    run([&] {
-        w->setAction(TUpCheckFrm::PrintRegister);
+    printRegister("register.pdf", [&] {
         EXPECT_TRUE(w->RunBalance->isEnabled());
         w->RunBalance->setChecked(true);
-        host.expectPrint(std::string("register.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
     });
     print::RecordingPrinter* job = host.lastJob();
     ASSERT_NE(job, nullptr);
@@ -590,13 +596,7 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     }
     add("00", "001", d(3, 14), "20", 0, "Bingo night", "#");
     add(" B", "000", d(3, 15), "2000", 1006, "Big check");
-    run([&] {
-        w->setAction(TUpCheckFrm::PrintRegister);
-        w->RunBalance->setChecked(true);
-        host.expectPrint(std::string("register.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
-    });
+    printRegister("register.pdf", [&] { w->RunBalance->setChecked(true); });
     print::RecordingPrinter* job = host.lastJob();
     ASSERT_NE(job, nullptr);
     ASSERT_EQ(job->pageCount(), 1);
@@ -677,13 +677,7 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
     dm->SiteInfo.emptyTable();
     dm->SiteInfo.close();
     dm->SiteInfo.setExclusive(false);
-    run([&] {
-        w->MonthBox->setCurrentIndex(3);
-        w->setAction(TUpCheckFrm::PrintRegister);
-        host.expectPrint(std::string("april.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
-    });
+    printRegister("april.pdf", [&] { w->MonthBox->setCurrentIndex(3); });
     job = host.lastJob();
     ASSERT_EQ(job->pageCount(), 1);
     testsupport::expectPlaced(job->pages()[0], {{"April 2025", X, 500, "T11"},
@@ -703,12 +697,7 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
 // page's foot, the second repeats the heading with its number and goes on under it.
 TEST_F(CheckRegisterWindows, ALongMonthGoesOnUnderTheHeadingOfASecondPage) {
     for (int n = 0; n < 11; ++n) add(" K", "000", d(3, 20), "1", 2001 + n, ("Fee " + std::to_string(n)).c_str());
-    run([&] {
-        w->setAction(TUpCheckFrm::PrintRegister);
-        host.expectPrint(std::string("long.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w->BeginBtnClick();
-    });
+    printRegister("long.pdf");
     print::RecordingPrinter* job = host.lastJob();
     ASSERT_NE(job, nullptr);
     ASSERT_EQ(job->pageCount(), 2);

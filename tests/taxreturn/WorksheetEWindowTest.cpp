@@ -15,6 +15,7 @@
 
 #include "core/Text.h"
 #include "data/SaveUnit.h"
+#include "platform/ui/TitleBar.h"
 #include "support/ButtonKeys.h"
 #include "support/DiskFaults.h"
 #include "taxreturn/G1Fixture.h"
@@ -170,8 +171,18 @@ TEST_F(WorksheetEWindows, TheDisplayShowsTheLinesAndSavesForNextMonth) {
             EXPECT_EQ(w.line(9)->toolTip().toStdString(), "Save 6E and 7E for next month..");
             EXPECT_EQ(w.SavedLab->text().toStdString(), "For Next Month");
             EXPECT_EQ(w.focusWidget(), w.ExitBtn);
+            // Shown, the caption shows whole; "   OK, Saved" takes the place of "For Next Month" and moves
+            // nothing.
+            w.show();
+            QApplication::processEvents();
+            EXPECT_GE(w.width(), ui::titleBarWidth(&w));
+            const QRect saved = w.SavedLab->geometry(), save = w.SaveBtn->geometry();
             w.SaveBtn->click();
             EXPECT_EQ(w.SavedLab->text().toStdString(), "   OK, Saved");
+            QApplication::processEvents();
+            EXPECT_EQ(w.SavedLab->geometry(), saved);
+            EXPECT_EQ(w.SaveBtn->geometry(), save);
+            EXPECT_GE(saved.width(), w.SavedLab->sizeHint().width());
             w.SaveBtn->click();  // a second save edits the same records
             w.ExitBtn->click();
             EXPECT_EQ(w.modalResult(), ui::mrCancel);

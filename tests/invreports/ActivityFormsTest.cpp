@@ -29,6 +29,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/TitleBar.h"
 #include "support/Command.h"
+#include "support/PrintedPlaces.h"
 
 using namespace activitytest;
 using invreports::ActivityDealSource;
@@ -863,6 +864,71 @@ TEST_F(ActivityForms, TheCashBankFormHasSixteenWritingRows) {
     for (const char* part : {"Electronic CASH BANK Tracking", "Page ___ of  2", "(D + B - C) - A", "Qvd  07/18",
                              "Report by ___________________  Date __________", "Generally, it is easier"})
         EXPECT_TRUE(job().findText(part, 0)) << part;
+}
+
+// The whole page at 600 dots an inch (L 100 dots, C 50), moved down a line by PRT_UPDN 4: every text at
+// its column and line, the 18 rules across (4 dots wide) and the 11 down (3 dots wide), in drawing order.
+TEST_F(ActivityForms, TheCashBankFormsTextsAndRulesInPlace) {
+    changeSettings([](data::SettingsRecord& s) {
+        s.HEADING = "  Lakeside Lions Gambling ";
+        s.PRT_UPDN = 4;
+    });
+    open<TElecTrkFrm>(TActPrintFrm::ECashBank, "TElecTrkFrm", [&](TElecTrkFrm& w) {
+        host.expectPrint(std::string("ecash.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    ASSERT_EQ(job().pageCount(), 1);
+    const print::RecordedPage& page = job().pages()[0];
+    constexpr int L = 100, C = 50, M = 5 * C, T = 3 * L, B = T + 53 * L;
+    const auto at = [](int column) { return M + column * C; };
+    const print::TextRun* title = job().findText("Electronic CASH BANK Tracking", 0);
+    ASSERT_NE(title, nullptr);
+    const int titleX = at(81) - title->width;  // the title ends at column 81
+    std::vector<testsupport::Placed> texts = {
+        {"Lakeside Lions Gambling", M, T, "T11b"},
+        {"Electronic CASH BANK Tracking", titleX, T, "T11b"},
+        {"Dudarore Vadadod and Reports", M, T + L, "T11b"},
+        {"for 12345", titleX, T + L, "T11b"},
+        {"Lakeside Lions", M, T + 3 * L, "T11b"},
+        {"Site Name ________________________   Month/Year _____/_____   Start-Bank $____________     Page ___ of  2",
+         M, T + 5 * L, "T11b"}};
+    const std::pair<int, const char*> heads1[] = {{0, " "},         {6, "Start  (A)"}, {20, "Removed(B)"},
+                                                  {34, "Cash  (C)"}, {47, "Ending (D)"}, {61, "Day's Net  (E)"},
+                                                  {74, "Net (F)    Long(Short)"}};
+    const std::pair<int, const char*> heads2[] = {{0, "Date"},        {6, "Cash Count"},  {16, " By"},
+                                                  {20, "For Deposit"}, {30, " By"},        {34, "Added"},
+                                                  {43, " By"},         {47, "Cash Count"}, {57, " By"},
+                                                  {61, "(D + B - C) - A"}, {74, "by POS*      (E - F)"}};
+    for (const auto& [c, s] : heads1) texts.push_back({s, at(c), T + 8 * L, "T11b"});
+    for (const auto& [c, s] : heads2) texts.push_back({s, at(c), T + 9 * L, "T11b"});
+    // The notes from ten lines above the bottom down to it: the first at the margin, the rest a cell in.
+    const std::pair<int, const char*> notes[] = {
+        {-10, "* 'Net by POS' (above) refers to the 'Daily net from POS report' (totaled for e-Bingo and e-Pulltabs) "
+              "which may"},
+        {-9, "also be named the 'Combined Net' or the ' Total Net' on your POS (point of sale) system(s)."},
+        {-7, "It is recommended that deposits be identified such as 'E-Deposit' (with the Use/Line '00') and any "
+             "check written"},
+        {-6, "to add cash (because of large prize payouts) be identified, such as 'E-Cash Added' (with the Use/Line "
+             "'99')."},
+        {-4, "At the end-of-the-month, if the amount in column 'D' (Cash Count) is less than the standard "
+             "'Start-Bank' then"},
+        {-3, "correct Form-G1 line 25 or use line 26 (or also in LG100A line 25 or 26) to report the difference."},
+        {-1, "A 'month-end' amount in excess of the 'Start-Bank' is to be reported on line 6 of the LG100F."},
+        {0, " Generally, it is easier to let future play 're-fill' the Start-Bank when it is down."}};
+    for (const auto& [line, s] : notes) texts.push_back({s, line == -10 ? M : at(1), B + line * L, "T11b"});
+    texts.push_back({"Qvd  07/18", at(1), B + 5 * L, "T11b"});
+    texts.push_back({"Report by ___________________  Date __________    ", at(30), B + 5 * L, "T11b"});
+    testsupport::expectOnlyPlaced(page, texts);
+
+    std::vector<std::tuple<int, int, int, int, int>> expected, drawn;  // pen, x1, y1, x2, y2
+    for (int i = 0, y = T + 8 * L - 25; i < 18; ++i, y += i == 1 ? 3 * L - 25 : 2 * L)
+        expected.emplace_back(4, M, y, at(91), y);
+    for (int x : {6 * C - 20, 15 * C + 35, 20 * C - 20, 30 * C, 35 * C - 62, 43 * C, 47 * C - 15, 57 * C, 61 * C - 15,
+                  73 * C, 81 * C + 10})
+        expected.emplace_back(3, M + x, T + 8 * L - 15, M + x, T + 42 * L + 25);
+    for (const print::Rule& r : page.rules) drawn.emplace_back(r.penWidth, r.x1, r.y1, r.x2, r.y2);
+    EXPECT_EQ(drawn, expected);  // across top to bottom, then down left to right
 }
 
 }  // namespace

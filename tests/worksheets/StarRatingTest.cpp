@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 #include <sstream>
@@ -13,6 +15,7 @@
 
 #include "data/Records.h"
 #include "gcb/PurposeCodes.h"
+#include "support/ButtonKeys.h"
 #include "worksheets/WorksheetFixture.h"
 #include "worksheets/GCBRatingFrm.h"
 #include "worksheets/GCBrate2Frm.h"
@@ -208,6 +211,7 @@ TEST_F(StarRatingWindows, TheLauncherProposesAndChecksTheYear) {
             host.expectMessage(worksheets::kOnly2015On);
             l.BeginBtnClick();
             EXPECT_EQ(l.Year->text().toStdString(), "2015");
+            EXPECT_EQ(l.modalResult(), ui::mrNone);  // the launcher stays
         }
         l.Year->setText("20x5");
         host.expectMessage(kStarYearNotANumber);
@@ -227,6 +231,67 @@ TEST_F(StarRatingWindows, TheLauncherProposesAndChecksTheYear) {
         l.BeginBtnClick();
         EXPECT_EQ(l.mYear, 2015);
         EXPECT_EQ(l.Year->text().toStdString(), "2015");
+        EXPECT_EQ(l.modalResult(), ui::mrCancel);  // the worksheet closed, the launcher closes
+    });
+}
+
+// The year box takes four characters. The arrows step it between 2000 and 2100, and from an empty box
+// start at the year proposed; "+" and "-" in the box step it as they do. The arrows take no focus:
+// Tab goes from the year to "&Begin". Leaving the box without a number tells so and puts back the
+// last year it held, the one an arrow gave included, unless the person goes to "&Cancel"; "&Begin"
+// on such a box opens nothing. Enter and "+" on the buttons move on without pressing them.
+TEST_F(StarRatingWindows, TheLaunchersYearBoxItsArrowsAndItsKeys) {
+    launcher(Date::fromYmd(2016, 6, 1), [&](TGCBRatingFrm& l) {
+        EXPECT_EQ(l.focusWidget(), l.CancelBtn);
+        l.Year->clear();
+        QTest::keyClicks(l.Year, "20167");
+        EXPECT_EQ(l.Year->text().toStdString(), "2016");
+
+        const struct {
+            const char* before;
+            QToolButton* arrow;
+            const char* after;
+        } steps[] = {{"2001", l.YearDn, "2000"}, {"2000", l.YearDn, "2000"}, {"2099", l.YearUp, "2100"},
+                     {"2100", l.YearUp, "2100"}, {"", l.YearUp, "2017"},     {"", l.YearDn, "2015"}};
+        for (const auto& s : steps) {
+            l.Year->setText(s.before);
+            s.arrow->click();
+            EXPECT_EQ(l.Year->text().toStdString(), s.after) << "'" << s.before << "'";
+        }
+        l.Year->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l.Year, Qt::Key_Plus);
+        EXPECT_EQ(l.Year->text().toStdString(), "2016");
+        QTest::keyClick(l.Year, Qt::Key_Minus);
+        QTest::keyClick(l.Year, Qt::Key_Minus);
+        EXPECT_EQ(l.Year->text().toStdString(), "2014");
+        EXPECT_EQ(l.focusWidget(), l.Year);
+
+        // The year an arrow gave is the one put back.
+        l.YearUp->click();
+        EXPECT_EQ(l.Year->text().toStdString(), "2015");
+        EXPECT_EQ(l.YearUp->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(l.YearDn->focusPolicy(), Qt::NoFocus);
+        l.Year->setText("2o16");
+        host.expectMessage(kStarYearNotANumber);
+        QTest::keyClick(l.Year, Qt::Key_Tab);
+        EXPECT_EQ(l.Year->text().toStdString(), "2015");
+        EXPECT_EQ(l.focusWidget(), l.Year);
+        host.verifyAllConsumed();
+        QTest::keyClick(l.Year, Qt::Key_Tab);
+        EXPECT_EQ(l.focusWidget(), l.BeginBtn);
+
+        // To "&Cancel": nothing told.
+        l.Year->setFocus(Qt::TabFocusReason);
+        l.Year->setText("2o16");
+        l.CancelBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(host.messages().size(), 1u);
+
+        host.expectMessage(kStarYearNotANumber);
+        l.BeginBtnClick();
+        EXPECT_EQ(l.Year->text().toStdString(), "2015");
+        EXPECT_EQ(l.modalResult(), ui::mrNone);  // no worksheet was opened
+
+        test::expectButtonKeysMoveOn(l, {l.BeginBtn, l.CancelBtn});
     });
 }
 

@@ -48,6 +48,12 @@ class Generator(unittest.TestCase):
             with self.subTest(line=line):
                 self.assertIn((1, want), changed_lines(line))
 
+    def test_a_returned_literal_is_named_as_written(self):
+        for line, what in [("return 'X';", "return value ''X'' -> '{}'"),
+                           ('return "ab";', "return value '\"ab\"' -> '{}'")]:
+            with self.subTest(line=line):
+                self.assertIn(what, [m[4] for m in mutate.generate(line)])
+
     def test_what_is_left_alone(self):
         cases = [
             '#include "core/Amount.h"',

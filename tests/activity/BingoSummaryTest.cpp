@@ -571,6 +571,108 @@ TEST_F(BingoSummary, TheScreenShowsTwoOccasionsAtATimeWithTheTotalsAndInventory)
     });
 }
 
+// Every figure and caption of the screen for a paper month of all sites and for its e-bingo occasion:
+// the two rows, the totals, the linked pool, the inventory, and which labels each mode shows.
+TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY"),
+                record("22", "003", "03/10/2025", "100.00", "BINGO Goods Used"),
+                gross("003", "03/07/2025", "500.00", " 7:00PM (50) Merch.$25.00"),
+                record("1B", "003", "03/07/2025", "300.00"), record("1C", "003", "03/07/2025", "180.00"),
+                record("1P", "003", "03/07/2025", "20.00"), record("1L", "003", "03/07/2025", "5.00"),
+                gross("004", "03/08/2025", "400.00", " 1:00PM"),  // no attendance: the screen's own fallback
+                record("1B", "004", "03/08/2025", "250.00"), record("1C", "004", "03/08/2025", "150.00"),
+                gross("003", "03/14/2025", "600.00"), record("1B", "003", "03/14/2025", "400.00"),
+                record("1C", "003", "03/14/2025", "190.00"),
+                gross("004", "03/15/2025", "1000.00", "", "6A"), record("6B", "004", "03/15/2025", "700.00"),
+                record("6C", "004", "03/15/2025", "300.00", "e-BINGO net/report EGS"),
+                record("99", "004", "04/01/2025", "50.00", "To EGS: Prize Reconciliation"),
+                record("00", "004", "04/02/2025", "12.50", "From EGS: MAR (F13, Credit)"),
+                record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation")});  // paper only
+    addPaperInvoice("003", "03/05/2025", "300.00");
+    struct Shown {
+        QLabel* label;
+        const char* text;
+    };
+    const auto expectShown = [](const std::vector<Shown>& shown) {
+        for (const Shown& s : shown) EXPECT_EQ(text(s.label), s.text) << s.label->objectName().toStdString();
+    };
+    const auto expectVisible = [](TBingSum2Frm& d, const std::vector<QWidget*>& widgets, bool visible) {
+        for (QWidget* w : widgets) EXPECT_EQ(w->isVisibleTo(&d), visible) << w->objectName().toStdString();
+    };
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 3, 2025);
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            expectShown({{d.MonthLab, "March 2025"}, {d.BankorLink1, " Bank"}, {d.BankorLink2, "Deposit"},
+                         {d.CashorPro1, "Cash"}, {d.CashorPro2, "+/-"},
+                         // 500 gross less 300 prizes; 180 deposited and 25 of merchandise; 20 + 5 by check
+                         {d.Date1, "03/07/2025 (Fri)"}, {d.DTA1, " 7:00PM (50)  003"}, {d.Gross1, "500.00"},
+                         {d.Prizes1, "300.00"}, {d.Net1, "200.00"}, {d.Dep1, "205.00"}, {d.LS1, "-45.00"},
+                         {d.Chk1, "25.00"}, {d.Merch1, "25.00"},
+                         {d.Date2, "03/08/2025 (Sat)"}, {d.DTA2, " 1:00PM(   004"}, {d.Gross2, "400.00"},
+                         {d.Prizes2, "250.00"}, {d.Net2, "150.00"}, {d.Dep2, "150.00"}, {d.LS2, "0.00"},
+                         {d.Chk2, "0.00"}, {d.Merch2, "0.00"},
+                         {d.GrossTot, "1500.00"}, {d.PrizesTot, "950.00"}, {d.NetTot, "550.00"},
+                         {d.DepTot, "545.00"}, {d.LSTot, "-55.00"}, {d.TotLinked, "5.00"},
+                         {d.BegInv, "500.00"}, {d.PurchAdd, "300.00"}, {d.GoodsUsed, "100.00"},
+                         {d.EndInv, "700.00"}});
+            expectVisible(d, {d.AllLab, d.Dep1, d.Dep2, d.Label19, d.Label9, d.ByChk1, d.Chk1, d.ByChk2, d.Chk2,
+                              d.Label18, d.Label25, d.Merch1, d.Merch2, d.TotLinked, d.LinkedLab},
+                          true);
+            expectVisible(d, {d.Site, d.SiteName, d.EbingoLab, d.PrizeLab, d.OwedUs, d.WeOwe}, false);
+            // The amounts and their column heads stand to the right, each amount wide enough for nine digits.
+            for (QLabel* l : {d.Gross1, d.Merch2, d.LSTot, d.TotLinked, d.EndInv, d.CashorPro2,
+                              d.findChild<QLabel*>("GrossLab"), d.findChild<QLabel*>("NetLab2"), d.Label25}) {
+                EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->objectName().toStdString();
+            }
+            for (QLabel* l : {d.Gross1, d.Merch2, d.LSTot, d.TotLinked, d.EndInv})
+                EXPECT_GE(l->minimumWidth(), l->fontMetrics().horizontalAdvance("-999999999.00"))
+                    << l->objectName().toStdString();
+            EXPECT_TRUE(d.ShowNextBtn->isEnabled());
+            // "&Back" closes the display.
+            d.CancelBtn->click();
+            EXPECT_EQ(d.modalResult(), ui::mrCancel);
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        // The one site: its number and name, no site after the time, and no "All Sites".
+        ui::checkItem(w.ForSiteBox, 1);
+        w.ForSiteBoxClick();
+        ui::setTextOf(w.Site, "3");
+        w.SiteExit();
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            expectShown({{d.Site, "003"}, {d.SiteName, "Bingo Hall"}, {d.DTA1, " 7:00PM (50)"},
+                         {d.DTA2, " 7:00PM (50)"}, {d.GrossTot, "1100.00"}});
+            expectVisible(d, {d.Site, d.SiteName}, true);
+            expectVisible(d, {d.AllLab}, false);
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        // E-bingo, all sites: the one e-bingo occasion, the fee for the +/-, the payout due of the next
+        // month's first two days for the deposits, and no inventory columns.
+        ui::checkItem(w.ForSiteBox, 0);
+        w.ForSiteBoxClick();
+        w.EbingoBox->setChecked(true);
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            expectShown({{d.BankorLink1, " "}, {d.BankorLink2, " "}, {d.CashorPro1, "Provider"},
+                         {d.CashorPro2, "Fee"}, {d.Date1, "03/15/2025"}, {d.DTA1, "  004"},
+                         {d.Gross1, "1000.00"}, {d.Prizes1, "700.00"}, {d.Net1, "300.00"}, {d.LS1, "45.00"},
+                         {d.Date2, "None"}, {d.DTA2, ""}, {d.Gross2, "0.00"}, {d.Prizes2, "0.00"},
+                         {d.Net2, "0.00"}, {d.Dep2, "0.00"}, {d.LS2, "0.00"}, {d.Chk2, "0.00"}, {d.Merch2, "0.00"},
+                         {d.GrossTot, "1000.00"}, {d.NetTot, "300.00"}, {d.DepTot, "37.50"}, {d.LSTot, "45.00"}});
+            expectVisible(d, {d.AllLab, d.EbingoLab, d.PrizeLab, d.OwedUs, d.WeOwe}, true);
+            expectVisible(d, {d.Dep1, d.Dep2, d.Label19, d.Label9, d.ByChk1, d.Chk1, d.ByChk2, d.Chk2, d.Label18,
+                              d.Label25, d.Merch1, d.Merch2, d.TotLinked, d.LinkedLab},
+                          false);
+            EXPECT_FALSE(d.ShowNextBtn->isEnabled());
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+    });
+}
+
 TEST_F(BingoSummary, APrintRunCoversItsMonthsEachWithItsTotalsAndInventory) {
     addRecords({record("89", "003", "10/31/2025", "500.00", "Site BINGO INVENTORY")});
     session("003", "11/07/2025", "1000", "600", "400");

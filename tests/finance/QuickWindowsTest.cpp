@@ -180,6 +180,7 @@ protected:
         host.expectModal("TQuickOKFrm", [=, this](ui::Form&) {
             TQuickOKFrm& ok = *reg.QuickOKFrm;
             EXPECT_EQ(ok.mLineSite, lineSite);
+            EXPECT_EQ(QApplication::focusWidget(), lineSite == 2 ? ok.Site : ok.UseLine);
             if (exit) {
                 ok.ExitBtnClick();
                 return ui::mrCancel;
@@ -1067,6 +1068,169 @@ TEST_F(QuickWindows, AQuickBooksQuestionKeepsTheAnswerUnderTheFilesName) {
     EXPECT_EQ(records(), (std::vector<Row>{{1002, "*", "01/06/2024", "Kim", "20.00", " K", "003"}}));
     EXPECT_EQ(translation("Office"), " K");
     EXPECT_EQ(translation("Hall"), "003");
+}
+
+// The question's boxes worked as a person works them: the Use/Line and the site typed in capitals and
+// checked as they are left; "&Save" with a box the check refuses tells why, puts the focus in that
+// box and neither stores nor closes (the question left then with "E&xit" has stored nothing, so the
+// same names are asked about again); accepted, both names are stored and the reader takes the boxes.
+TEST_F(QuickWindows, TheQuestionChecksItsBoxesAndSavesOnlyWhatItAccepts) {
+    const std::string path = writeFile("Quicken.qif", crlf({"!Type:Bank", "D1/15'24", "T-10", "N7", "PA", "^",
+                                                            "D1/16'24", "T-20", "N8", "PB", "LGrants:Lodge", "^",
+                                                            "D1/17'24", "T-30", "N9", "PC", "LGrants:Lodge", "^"}));
+    importQuicken(path, [&](ui::Form&) {
+        finance::QuickReader& r = *reg.QuickQrdFrm;
+        TQuickOKFrm& ok = *reg.QuickOKFrm;
+        host.expectModal("TQuickOKFrm", [&](ui::Form& f) {
+            EXPECT_EQ(QApplication::focusWidget(), ok.UseLine);  // the category is the one missing
+            EXPECT_EQ(ui::textOf(ok.UseLine), "99");               // the reader's boxes
+            EXPECT_EQ(ui::textOf(ok.Site), "000");
+            EXPECT_EQ(ui::textOf(ok.Category), "Grants");
+            EXPECT_EQ(ui::textOf(ok.SubAccount), "Lodge");
+            EXPECT_TRUE(ok.Category->isReadOnly());
+            EXPECT_TRUE(ok.SubAccount->isReadOnly());
+            // Typed: capitals, two characters of Use/Line and three of site; more is refused, told.
+            for (const auto& [box, typed, held, told] :
+                 {std::tuple{ok.UseLine, "k7x", "K7", "'USE/LINE' TAKES AT MOST 2 CHARACTERS."},
+                  std::tuple{ok.Site, "r015", "R01", "'SITE' TAKES AT MOST 3 CHARACTERS."}}) {
+                SCOPED_TRACE(typed);
+                box->clear();
+                host.expectMessage(told);
+                QTest::keyClicks(box, typed);
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(ui::textOf(box), held);
+            }
+
+            struct Case {
+                QLineEdit* box;
+                const char* typed;
+                const char* told;  // "" when nothing is told
+                const char* shown;
+                bool held;  // the focus is put back in the box
+            };
+            const Case cases[] = {
+                {ok.UseLine, "k", "", " K", false},
+                {ok.UseLine, "o1", finance::kMsgLetterOh, "", true},
+                {ok.Site, "3", "", "003", false},
+                {ok.Site, "5", finance::kMsgSiteNotActive, "005", false},
+                {ok.Site, "1o", finance::kMsgSiteLetterOh, "", true},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed);
+                QLineEdit* other = c.box == ok.UseLine ? ok.Site : ok.UseLine;
+                c.box->setFocus(Qt::TabFocusReason);
+                ui::setTextOf(c.box, c.typed);
+                if (*c.told) host.expectMessage(c.told);
+                other->setFocus(Qt::TabFocusReason);  // the person moves on
+                host.verifyAllConsumed();
+                EXPECT_EQ(ui::textOf(c.box), c.shown);
+                EXPECT_EQ(QApplication::focusWidget(), c.held ? c.box : other);
+            }
+
+            struct Refused {
+                const char* useLine;
+                const char* site;
+                const char* told;
+                QLineEdit* focus;
+            };
+            const Refused refused[] = {
+                {"o1", "3", finance::kMsgLetterOh, ok.UseLine},
+                {"k", "1o", finance::kMsgSiteLetterOh, ok.Site},
+            };
+            for (const Refused& c : refused) {
+                SCOPED_TRACE(c.useLine + std::string(" / ") + c.site);
+                ui::setTextOf(ok.UseLine, c.useLine);
+                ui::setTextOf(ok.Site, c.site);
+                ok.ExitBtn->setFocus();
+                host.expectMessage(c.told);
+                ok.SaveBtnClick();
+                host.verifyAllConsumed();
+                EXPECT_EQ(QApplication::focusWidget(), c.focus);
+                EXPECT_EQ(f.modalResult(), ui::mrNone);
+            }
+            ok.ExitBtnClick();
+            return ui::mrCancel;
+        });
+        r.SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), "99");  // left: the reader's own boxes
+        EXPECT_EQ(ui::textOf(r.Site), "000");
+
+        host.expectModal("TQuickOKFrm", [&](ui::Form& f) {
+            ui::setTextOf(ok.UseLine, "k");
+            ui::setTextOf(ok.Site, "3");
+            ok.SaveBtnClick();
+            EXPECT_EQ(ui::textOf(ok.UseLine), " K");
+            EXPECT_EQ(ui::textOf(ok.Site), "003");
+            EXPECT_EQ(f.modalResult(), ui::mrOk);
+            return ui::mrOk;
+        });
+        r.SkipBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(r.UseLine), " K");
+        EXPECT_EQ(ui::textOf(r.Site), "003");
+        r.CancelBtnClick();
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(translation("Grants"), " K");
+    EXPECT_EQ(translation("Lodge"), "003");
+}
+
+// Each QuickBooks reader's question shows that reader's boxes and names, and its "E&xit" ends that
+// reader's automatic mode: what came before is recorded, the transaction asked about is shown, not
+// recorded, and nothing is stored in the table.
+TEST_F(QuickWindows, EachQuickBooksReaderIsAskedWithItsOwnBoxesAndLeftByExit) {
+    struct Case {
+        int type;
+        const char* file;
+        std::string bytes;
+        const char* reader;
+        finance::QuickReader* window;
+        const char* code;  // the reader's Use/Line for the transaction asked about
+        Row recorded;
+    };
+    const Case cases[] = {
+        {0, "Checks.prn",
+         crlf({kChecks, ",\"Check\",\"01/05/2024\",\"1001\",\"Ace\",\"\",\"Checking\",\"\",\"\",\"\",\"-10.00\",\"1\"",
+               ",\"Check\",\"01/06/2024\",\"1002\",\"Bay\",\"\",\"Checking\",\"\",\"\",\"Grants - Lodge\",\"-20.00\",\"1\""}),
+         "TQCheckFrm", reg.QCheckFrm, "99", {1001, "*", "01/05/2024", "Ace", "10.00", "99", "000"}},
+        {1, "Deposits.prn",
+         crlf({"\"Type\",\"Date\",\"Name\",\"Memo\",\"Split\",\"Amount\"", "\"Deposit\",\"03/01/2024\",\"Bar\",\"\",\"\",\"300.00\"",
+               "\"Deposit\",\"03/02/2024\",\"Bay\",\"\",\"Grants - Lodge\",\"40.00\""}),
+         "TQDepositFrm", reg.QDepositFrm, "00", {0, "*", "03/01/2024", "Bar", "300.00", "00", "000"}},
+        {2, "Paychecks.prn",
+         crlf({"\"Type\",\"Date\",\"Num\",\"Name\",\"Account\",\"Amount\"", "\"Paycheck\",\"03/15/2024\",\"501\",\"Lee\",\"\",\"-400.00\"",
+               "\"Paycheck\",\"03/16/2024\",\"502\",\"Bay\",\"Grants - Lodge\",\"-90.00\""}),
+         "TQPaycheckFrm", reg.QPaycheckFrm, "23", {501, "*", "03/15/2024", "Lee", "400.00", "23", "000"}},
+    };
+    std::vector<Row> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        importBooks(c.type, writeFile(c.file, c.bytes), c.reader, [&](ui::Form&) {
+            finance::QuickReader& r = *c.window;
+            host.expectModal("TQuickOKFrm", [&](ui::Form&) {
+                TQuickOKFrm& ok = *reg.QuickOKFrm;
+                EXPECT_EQ(ui::textOf(ok.UseLine), c.code);
+                EXPECT_EQ(ui::textOf(ok.Site), "000");
+                EXPECT_EQ(ui::textOf(ok.Category), "Grants");
+                EXPECT_EQ(ui::textOf(ok.SubAccount), "Lodge");
+                ok.ExitBtnClick();
+                return ui::mrCancel;
+            });
+            r.AutoBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_FALSE(r.automatic());
+            EXPECT_EQ(ui::textOf(r.PayTo), "Bay");
+            EXPECT_EQ(ui::textOf(r.UseLine), c.code);
+            EXPECT_TRUE(r.RecordBtn->isEnabled());
+            return ui::mrCancel;
+        });
+        expected.push_back(c.recorded);
+        EXPECT_EQ(records(), expected);
+    }
+    EXPECT_EQ(translation("Grants"), "(none)");
+    EXPECT_EQ(translation("Lodge"), "(none)");
 }
 
 TEST_F(QuickWindows, RefusedQuickBooksFilesWriteNothing) {

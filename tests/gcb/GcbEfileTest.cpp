@@ -921,6 +921,28 @@ TEST_F(WriteExport, AFolderWithoutAnySavedFormG1IsRefused) {
     EXPECT_FALSE(std::filesystem::exists(plain));
 }
 
+// Written again: the last result and its note are gone while the new file is written (behind the
+// question whether to replace it, and the bar), and come back for the new one.
+TEST_F(WriteExport, WrittenAgainTheLastResultIsGoneWhileTheNewFileIsWritten) {
+    referenceMonth();
+    std::string seen;
+    window(7, 2015, [&](TWriteExportFrm& w) {
+        w.BeginGCBBtnClick();
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        w.renameForTests = [&](const std::string& from, const std::string& to) {
+            seen = label(w.GCBFinLab) + " | " + label(w.ToFolderLab);
+            std::filesystem::rename(from, to);
+        };
+        host.expectMessage("THE GCB (e-Filing) FILE FOR THIS MONTH ALREADY EXISTS.", ui::Answer::Yes);
+        w.BeginGCBBtnClick();
+        w.renameForTests = nullptr;
+        EXPECT_EQ(seen, "(hidden) | (hidden)");
+        EXPECT_EQ(label(w.GCBFinLab), "Complete");
+        EXPECT_EQ(label(w.ToFolderLab), "Note: Written to " + folder + "/GCB/For-12345-07-2015");
+    });
+    EXPECT_EQ(readBytes(plain), readBytes(test::testData("gcbefile/12345-07-2015.csv")));
+}
+
 TEST_F(WriteExport, AFailedWriteKeepsTheOldFileAndSaysSo) {
     referenceMonth();
     std::ofstream(plain, std::ios::binary) << "last month's good file";

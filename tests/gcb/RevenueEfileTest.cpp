@@ -558,6 +558,26 @@ TEST_F(RevenueWindow, AWorkbookThatCannotBeWrittenIsToldBesideTheTextWritten) {
     EXPECT_EQ(readBytes(text), readBytes(test::testData("revenue/MDOR-G1B2s-12345-03-2024.txt")));
     EXPECT_EQ(readBytes(book), "good book");
     EXPECT_FALSE(std::filesystem::exists(gcbFolder + "12345-03-2024.xlsx"));
+
+    // The text file gone before the workbook reads it back (a folder on a network that lost it): told,
+    // and no workbook of no lines is made in place of the month's.
+    std::filesystem::remove(text);
+    reg.WriteExportFrm->renameForTests = [](const std::string& from, const std::string& to) {
+        if (to.size() > 4 && to.substr(to.size() - 4) == ".txt")
+            std::filesystem::remove(from);
+        else
+            std::filesystem::rename(from, to);
+    };
+    window(3, 2024, [&](TWriteExportFrm& w) {
+        host.expectMessage("THE REVENUE e-FILE\n\r" + text + "\n\rIS WRITTEN, BUT ITS WORKBOOK WAS NOT: Reading " +
+                           text + " failed\n\r\rCLICK 'OK' TO CONTINUE.");
+        w.BeginRevBtnClick();
+        EXPECT_EQ(label(w.RevFinLab), "Not Written");
+        EXPECT_EQ(label(w.ToFolderLab), "(hidden)");
+    });
+    reg.WriteExportFrm->renameForTests = nullptr;
+    EXPECT_EQ(readBytes(book), "good book");
+    EXPECT_FALSE(std::filesystem::exists(gcbFolder + "12345-03-2024.xlsx"));
 }
 
 }  // namespace

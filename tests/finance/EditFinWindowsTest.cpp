@@ -1068,4 +1068,98 @@ TEST_F(EditFinWindows, AllocationPercentagesAreWholeNumbersFromZeroTo100) {
     EXPECT_EQ(dm->SiteInfo.recordCount(), 4);
 }
 
+// The percentages as a person keeps them: the active sites in site order (the Corner Bar renumbered
+// 004 comes after 003, though entered before it), the first site after the organization ready to be
+// typed in, the site column a quarter of the grid's width and the percent the rest; "Save" and
+// "E&xit" clicked. A percentage typed and not stored is asked about as the window closes: Yes stores
+// it (a bad one is told and keeps the window open on it), No gives it up, Cancel keeps the window
+// open; one left as it shows is not asked about. The window leaves SITEINFO closed and unfiltered.
+TEST_F(EditFinWindows, PercentagesAreTypedInSiteOrderAndAskedAboutWhenLeftUnsaved) {
+    {
+        dbf::Table& t = siteRecord("001");
+        data::RecordEdit edit(t, data::RecordEdit::Edit);
+        data::SITEINFO::SITE.set(t, "004");
+        edit.post();
+        t.close();
+    }
+    TAllocatePerFrm* a = reg.AllocatePerFrm;
+    const auto editor = [&] { return qobject_cast<QLineEdit*>(a->PerGrid->cellEditor()); };
+    // Types into the percent cell being edited, as the person does.
+    const auto type = [&](const char* text) {
+        if (QLineEdit* e = editor())
+            e->setText(text);
+        else
+            ADD_FAILURE() << "no cell is being typed in";
+    };
+    const std::string question = "You have not SAVED the changes to this record.";
+    const std::string bad = "THE PERCENT MUST BE A WHOLE NUMBER FROM 0 TO 100.";
+    host.expectModal("TAllocatePerFrm", [&](ui::Form& f) {
+        ui::DataSource& ds = a->dataSource();
+        EXPECT_EQ(ds.rowCount(), 3);
+        EXPECT_EQ((std::vector{ds.text(0, 0), ds.text(1, 0), ds.text(2, 0)}),
+                  (std::vector<std::string>{"000", "003", "004"}));
+        EXPECT_EQ(ds.currentRow(), 1);
+        EXPECT_NE(editor(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), editor());
+        const int total = a->PerGrid->viewport()->width();
+        EXPECT_EQ(a->PerGrid->columnWidth(0), total / 4);
+        EXPECT_EQ(a->PerGrid->columnWidth(0) + a->PerGrid->columnWidth(1), total);
+        type("60");
+        a->SaveBtn->click();
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(ds.text(1, 1), "60");
+        EXPECT_EQ(QApplication::focusWidget(), a->PerGrid);
+        a->ExitBtn->click();
+        EXPECT_EQ(f.modalResult(), ui::mrCancel);
+        return ui::mrCancel;
+    });
+    a->ShowModal();
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_FALSE(dm->SiteInfo.filtered());
+    EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 60);
+    dm->SiteInfo.close();
+
+    host.expectModal("TAllocatePerFrm", [&](ui::Form& f) {
+        type("140");
+        host.expectMessage(question, ui::Answer::Yes);
+        host.expectMessage(bad);
+        EXPECT_FALSE(f.tryClose(ui::mrCancel));
+        host.verifyAllConsumed();
+        EXPECT_NE(editor(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), editor());
+        EXPECT_EQ(editor() ? editor()->selectedText().toStdString() : "", "140");
+        type("40");
+        host.expectMessage(question, ui::Answer::Yes);
+        return ui::mrCancel;  // the script's end closes the window
+    });
+    a->ShowModal();
+    host.verifyAllConsumed();
+    EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 40);
+    dm->SiteInfo.close();
+
+    host.expectModal("TAllocatePerFrm", [&](ui::Form& f) {
+        type("45");
+        host.expectMessage(question, ui::Answer::Cancel);
+        EXPECT_FALSE(f.tryClose(ui::mrCancel));
+        host.verifyAllConsumed();
+        EXPECT_EQ(editor() ? editor()->text().toStdString() : "", "45");
+        host.expectMessage(question, ui::Answer::No);
+        EXPECT_TRUE(f.tryClose(ui::mrCancel));
+        return ui::mrCancel;
+    });
+    a->ShowModal();
+    host.verifyAllConsumed();
+    EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 40);
+    dm->SiteInfo.close();
+
+    host.expectModal("TAllocatePerFrm", [&](ui::Form&) {
+        type("45");
+        type("40");  // typed back as it shows: nothing to ask
+        return ui::mrCancel;
+    });
+    a->ShowModal();
+    host.verifyAllConsumed();
+    EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 40);
+}
+
 }  // namespace

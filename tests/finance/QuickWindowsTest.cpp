@@ -1144,12 +1144,12 @@ TEST_F(QuickWindows, TheQuestionChecksItsBoxesAndSavesOnlyWhatItAccepts) {
                 ui::setTextOf(ok.Site, c.site);
                 ok.ExitBtn->setFocus();
                 host.expectMessage(c.told);
-                ok.SaveBtnClick();
+                ok.SaveBtn->click();
                 host.verifyAllConsumed();
                 EXPECT_EQ(QApplication::focusWidget(), c.focus);
                 EXPECT_EQ(f.modalResult(), ui::mrNone);
             }
-            ok.ExitBtnClick();
+            ok.ExitBtn->click();
             return ui::mrCancel;
         });
         r.SkipBtnClick();
@@ -1160,7 +1160,7 @@ TEST_F(QuickWindows, TheQuestionChecksItsBoxesAndSavesOnlyWhatItAccepts) {
         host.expectModal("TQuickOKFrm", [&](ui::Form& f) {
             ui::setTextOf(ok.UseLine, "k");
             ui::setTextOf(ok.Site, "3");
-            ok.SaveBtnClick();
+            ok.SaveBtn->click();
             EXPECT_EQ(ui::textOf(ok.UseLine), " K");
             EXPECT_EQ(ui::textOf(ok.Site), "003");
             EXPECT_EQ(f.modalResult(), ui::mrOk);
@@ -1215,7 +1215,7 @@ TEST_F(QuickWindows, EachQuickBooksReaderIsAskedWithItsOwnBoxesAndLeftByExit) {
                 EXPECT_EQ(ui::textOf(ok.Site), "000");
                 EXPECT_EQ(ui::textOf(ok.Category), "Grants");
                 EXPECT_EQ(ui::textOf(ok.SubAccount), "Lodge");
-                ok.ExitBtnClick();
+                ok.ExitBtn->click();
                 return ui::mrCancel;
             });
             r.AutoBtnClick();
@@ -1391,6 +1391,61 @@ TEST_F(QuickWindows, EachQuickenImportStartsOnTheLocalDiskWithTheFocusOnGetFile)
     main->MenuReadQNClick();
     host.verifyAllConsumed();
     EXPECT_EQ(opening(false), root);
+}
+
+// The QuickBooks window as a person opens it: "C:\ Local Disk" chosen afresh each time, the type kept
+// from the last time (checks the first time), the focus on "Get File", also after a click on a type or
+// a place; the file dialog offers the type's own file name in the place chosen.
+TEST_F(QuickWindows, EachQuickBooksImportStartsOnTheLocalDiskWithTheTypeLastChosen) {
+    namespace fs = std::filesystem;
+    test::TempDrive drive;
+    const fs::path root = fs::path(paths::driveRoot()).lexically_normal();
+    const fs::path kept = fs::path(data::folderFromSettings(data::readSettings(dm->FlagNote).QUICK_DIR, paths::driveRoot()));
+    ASSERT_NE(kept.lexically_normal(), root);
+    struct Opening {
+        int typeShown;  // the type checked as the window opens
+        int typeChosen;
+        bool another;   // "Another Location" clicked
+        const char* fileName;
+    };
+    const Opening openings[] = {
+        {0, 1, true, "Deposits.prn"},
+        {1, 1, false, "Deposits.prn"},
+        {1, 2, false, "Paychecks.prn"},
+        {2, 0, true, "Checks.prn"},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.fileName + std::string(o.another ? " from another location" : ""));
+        dm->FlagNote.close();
+        host.expectModal("TQuickinFrm", [&](ui::Form&) {
+            TQuickinFrm& q = *reg.QuickinFrm;
+            const auto types = q.TypeGroup->findChildren<QRadioButton*>();
+            const auto places = q.DriveGroup->findChildren<QRadioButton*>();
+            EXPECT_TRUE(types[o.typeShown]->isChecked());
+            EXPECT_TRUE(places[0]->isChecked());
+            EXPECT_EQ(q.GetFileBtn->toolTip().toStdString(), " with the diskette ready ...");
+            EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
+            QTest::mouseClick(types[o.typeChosen], Qt::LeftButton, {}, QPoint(8, types[o.typeChosen]->height() / 2));
+            EXPECT_TRUE(types[o.typeChosen]->isChecked());
+            EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
+            if (o.another) {
+                QTest::mouseClick(places[1], Qt::LeftButton, {}, QPoint(8, places[1]->height() / 2));
+                EXPECT_EQ(q.GetFileBtn->toolTip().toStdString(), " from the location you pick ...");
+                EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
+            }
+            host.expectOpenFile(std::nullopt);
+            QTest::keyClick(q.focusWidget(), Qt::Key_Space);
+            host.verifyAllConsumed();
+            return ui::mrCancel;
+        });
+        const std::size_t dialogs = host.fileDialogs().size();
+        main->MenuReadQBClick();
+        host.verifyAllConsumed();
+        ASSERT_EQ(host.fileDialogs().size(), dialogs + 1);
+        EXPECT_EQ(host.fileDialogs().back().fileName, o.fileName);
+        EXPECT_EQ(fs::path(host.fileDialogs().back().folder).lexically_normal(),
+                  o.another ? kept.lexically_normal() : root);
+    }
 }
 
 // A path from the dialog that gives no file to read is refused by name in either window, with nothing

@@ -22,6 +22,7 @@
 #include "data/RecordEdit.h"
 #include "finance/EditFinFrm.h"
 #include "finance/EditFinShortFrm.h"
+#include "finance/UseLine.h"
 #include "gcb/Lg100aCalculator.h"
 #include "management/RentSite1Frm.h"
 #include "management/RentSiteFrm.h"
@@ -551,12 +552,16 @@ TEST_F(RentWindows, TheLauncherProposesLastMonthAndPadsTheSiteCode) {
         w.SiteExit();
         EXPECT_EQ(shown(w.Site), "005");
         EXPECT_EQ(w.mTestSite, "005");
-        // A code that is no active site is refused before anything is computed.
+        // A code that is no active site is refused before anything is computed, and the site box
+        // takes the focus again with the code selected, to be typed over.
         for (const char* code : {"002", "005"}) {
+            w.SiteBtn->setFocus();
             ui::setTextOf(w.Site, code);
             w.SiteExit();
             host.expectMessage(std::string("Site '") + code + "' is not an ACTIVE site.");
             w.BeginBtnClick();
+            EXPECT_EQ(w.focusWidget(), w.Site) << code;
+            EXPECT_EQ(w.Site->selectedText().toStdString(), code);
         }
         ui::setTextOf(w.Site, "");
         w.SiteExit();
@@ -619,6 +624,10 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
         expectRent([&](TRentSite1Frm& r) { EXPECT_EQ(shown(r.Site), "003"); });
         w.BeginBtn->click();
         EXPECT_FALSE(w.mAllActive);
+        // A code typed whole and begun by the button's shortcut, the box not left: that site is done.
+        ui::setTextOf(w.Site, "001");
+        expectRent([&](TRentSite1Frm& r) { EXPECT_EQ(shown(r.Site), "001"); });
+        w.BeginBtn->click();
 
         w.MonthBox->setFocus();
         w.RptEach->click();
@@ -629,6 +638,38 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
         w.CancelBtn->click();
         EXPECT_EQ(w.modalResult(), ui::mrCancel);
     });
+    // The runs wrote no rent check: the launcher leaves the main window as not from its menu, so the
+    // month's forms run afterwards from their own window do not tell each form printed as the menu's do.
+    EXPECT_FALSE(main->mFromMain);
+}
+
+// Closed, after a run or without one, the launcher leaves the tables the rent reads closed and
+// unfiltered, the invoices in date order, as the next window expects them: also the filters and the
+// order another window left before it opened (the financial entry window of a rent check leaves the
+// site table filtered).
+TEST_F(RentWindows, TheLauncherLeavesItsTablesClosedUnfilteredAndTheInvoicesInDateOrder) {
+    const std::vector<dbf::Table*> tables = {&dm->FlagNote, &dm->SiteInfo,  &dm->DealInfo, &dm->CheckInfo,
+                                             &dm->Inv_Info, &dm->GameInfo, &dm->FandWork, &dm->Spreader};
+    for (const bool begin : {false, true}) {
+        SCOPED_TRACE(begin ? "after a run" : "no Begin");
+        for (dbf::Table* t : tables) {
+            t->open();
+            t->setFiltered(true);
+        }
+        dm->Inv_Info.setIndexName("INVOICE");
+        launcher([&](TRentSiteFrm& w) {
+            if (begin) {
+                expectRent([](TRentSite1Frm& r) { r.CancelBtnClick(); });
+                w.BeginBtnClick();
+            }
+            w.CancelBtn->click();
+        });
+        for (dbf::Table* t : tables) {
+            EXPECT_FALSE(t->active()) << t->tableName();
+            EXPECT_FALSE(t->filtered()) << t->tableName();
+        }
+        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    }
 }
 
 // The electronic games reach the rent window from the site's LG100A of the month: e-pull-tabs 1000.00
@@ -967,6 +1008,47 @@ TEST_F(RentWindows, TheRentCheckIsHandedToTheFinancialEntryWindow) {
     EXPECT_EQ(r[1].CHK_AMT, usd("40"));
     EXPECT_EQ(r[2].ACCT_NUM, " H");
     EXPECT_EQ(r[2].PAY_TO, "SHORTAGE (withheld) report");
+}
+
+// What the rent check's window saves is read by the sites after it in the run: here the person, in the
+// window opened for 001's check, records 003's e-pull-tab receipts of the month instead (9A, 100.00),
+// and 003's rent window shows them among its electronic games, with their rent at 10 %.
+TEST_F(RentWindows, TheSitesAfterARentCheckReadWhatItsWindowSaved) {
+    editSite("003", [](data::SiteInfoRecord& r) { r.CITYGAMTAX = usd("10"); });
+    std::vector<std::string> eGames;
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            eGames.push_back(shown(r.EGames));
+            host.expectModal("TEditFinFrm", [&](ui::Form&) {
+                TEditFinFrm& fin = *reg.EditFinFrm;
+                ui::setTextOf(fin.CheckNum, "0");
+                fin.CheckNumExit();
+                ui::setTextOf(fin.TypedDate, inMonth(5));
+                fin.TypedDateExit();
+                ui::setTextOf(fin.PayTo, "E-pulltab receipts");
+                ui::setTextOf(fin.Amount, "100");
+                fin.AmountExit();
+                fin.UseLine->setEditText("9A");
+                fin.UseLineExit();
+                ui::setTextOf(fin.Site, "003");
+                fin.SiteExit();
+                host.expectMessage(finance::kMsgETabsChanged);
+                fin.SaveBtnClick();
+                return static_cast<int>(ui::mrOk);
+            });
+            r.WriteChkBtnClick();
+            EXPECT_TRUE(r.mChkWritten);
+            expectRent(
+                [&](TRentSite1Frm& next) {
+                    eGames.push_back(shown(next.EGames));
+                    eGames.push_back(shown(next.Epay));
+                },
+                ui::mrOk);
+            r.NextBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+    EXPECT_EQ(eGames, (std::vector<std::string>{"0.00", "100.00", "10.00"}));
 }
 
 // ---- the printed summary ----

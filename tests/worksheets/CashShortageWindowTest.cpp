@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <sstream>
@@ -214,6 +217,19 @@ TEST_F(CashShortageWindows, TheLauncherByItsKeysAndButtons) {
         EXPECT_EQ(l.site(), "000");
         EXPECT_EQ(l.focusWidget(), l.Site);
 
+        // The "?" button stands narrow beside the site box, yet wide enough inside its frame for its "?"
+        // and the margin the style gives a button's text (with less, a smaller font cuts the "?").
+        l.show();
+        l.layout()->activate();
+        QStyleOptionButton button;
+        button.initFrom(l.SiteBtn);
+        button.text = l.SiteBtn->text();
+        const QStyle* style = l.SiteBtn->style();
+        const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &button, l.SiteBtn);
+        EXPECT_GE(inside.width(), l.SiteBtn->fontMetrics().horizontalAdvance(l.SiteBtn->text()) +
+                                      style->pixelMetric(QStyle::PM_ButtonMargin, &button, l.SiteBtn));
+        EXPECT_LT(l.SiteBtn->width(), l.BeginBtn->width());
+
         l.CancelBtn->click();
         EXPECT_EQ(l.modalResult(), ui::mrCancel);
     });
@@ -221,20 +237,25 @@ TEST_F(CashShortageWindows, TheLauncherByItsKeysAndButtons) {
 
 // The sites are counted over every SITEINFO record, whatever filter another window left on the table
 // (the site picker and the financial entry window leave it on the active sites): the organization's
-// record, inactive, is still the one passed over.
+// record, inactive, is still the one passed over. The launcher leaves the table closed and unfiltered
+// for the next window, also when another window left it open.
 TEST_F(CashShortageWindows, TheLauncherCountsTheSitesWhateverFilterWasLeftOn) {
     dm->mTestType = 1;
     dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.open();
     launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
         EXPECT_EQ(l.mSiteCount, 2);
         EXPECT_EQ(l.site(), "000");
+        EXPECT_FALSE(dm->SiteInfo.active());
     });
+    EXPECT_FALSE(dm->SiteInfo.filtered());
     setSite("003", "SITE_ACT", "F");
     dm->mTestType = 1;
     dm->SiteInfo.setFiltered(true);
     launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
         EXPECT_EQ(l.mSiteCount, 1);
         EXPECT_EQ(l.site(), "001");
+        EXPECT_FALSE(dm->SiteInfo.active());
     });
 }
 

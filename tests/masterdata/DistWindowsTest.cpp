@@ -265,7 +265,8 @@ TEST_F(DistWindows, EditorStoresTheOneFieldChanged) {
     };
     dbf::Table& t = dm->DistInfo;
     t.open();
-    datatest::appendRecord(t, {{"DIST_LIC", "0200"}, {"NAME", "SOUTH TABS"}, {"ADDRESS", "1 MAIN ST"},
+    // The street as an older file holds it, after a blank: left as shown, it is stored as it was read.
+    datatest::appendRecord(t, {{"DIST_LIC", "0200"}, {"NAME", "SOUTH TABS"}, {"ADDRESS", " 1 MAIN ST"},
                                {"CITY", "MINNEAPOLIS"}, {"STATE", "MN"}, {"ZIP", "55401"}, {"AC", "612"},
                                {"PHONE", "555-0100"}, {"PO_CONTACT", "JO"}, {"INVOICE_CT", "AL"},
                                {"GAME_PRICE", "1.2345"}, {"COMMENT", " as agreed"}});
@@ -403,7 +404,8 @@ TEST_F(DistWindows, EditorFieldsTakeWhatTheRecordHoldsAndRefuseMore) {
 // The price at the largest GAME_PRICE holds, typed in full, is stored whole and shows again as typed;
 // a price past it (too many digits before the point, above or below zero) is refused as it is left,
 // naming the largest, with the price held before shown again and the focus back in the field: Save
-// then stores the price held, never a cut one, and never fails.
+// then stores the price held, never a cut one, and never fails. A text that is not a number is told,
+// and the price held stays.
 TEST_F(DistWindows, EditorPriceTakesWhatGamePriceHoldsAndRefusesMore) {
     addDistributors();
     runList([&] {
@@ -421,6 +423,19 @@ TEST_F(DistWindows, EditorPriceTakesWhatGamePriceHoldsAndRefusesMore) {
                 EXPECT_EQ(shown(edit->Price), "1.2000");
                 EXPECT_EQ(edit->focusWidget(), edit->Price);
                 EXPECT_EQ(edit->Price->selectedText().toStdString(), "1.2000");  // typing replaces it
+                edit->ApplyBtnClick();
+                EXPECT_EQ(dm->DistInfo.field("GAME_PRICE").asAmount(), amt("1.2"));
+            }
+            // Not a number: told, and the price held stays.
+            for (const char* typed : {"1.2x", "abc"}) {
+                SCOPED_TRACE(typed);
+                edit->PriceEnter();
+                edit->Price->setText(typed);
+                host.expectMessage(std::string("'") + typed + "' IS NOT A NUMBER.\n\r\rCLICK 'OK' TO CONTINUE.");
+                edit->PriceExit();
+                host.verifyAllConsumed();
+                EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+                EXPECT_EQ(shown(edit->Price), "1.2000");
                 edit->ApplyBtnClick();
                 EXPECT_EQ(dm->DistInfo.field("GAME_PRICE").asAmount(), amt("1.2"));
             }

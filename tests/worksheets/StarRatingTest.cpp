@@ -287,11 +287,13 @@ TEST_F(StarRatingWindows, TheLaunchersYearBoxItsArrowsAndItsKeys) {
         EXPECT_EQ(host.messages().size(), 1u);
 
         host.expectMessage(kStarYearNotANumber);
-        l.BeginBtnClick();
+        l.BeginBtn->click();
         EXPECT_EQ(l.Year->text().toStdString(), "2015");
         EXPECT_EQ(l.modalResult(), ui::mrNone);  // no worksheet was opened
 
         test::expectButtonKeysMoveOn(l, {l.BeginBtn, l.CancelBtn});
+        l.CancelBtn->click();
+        EXPECT_EQ(l.modalResult(), ui::mrCancel);
     });
 }
 

@@ -4,9 +4,12 @@
 // page; the page once as PDF through the real backend.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1086,6 +1089,68 @@ TEST_F(Lg100Window, DefaultsOnOpeningTheLabelFollowsEveryChangeAndTheArrowsStepT
         return static_cast<int>(ui::mrCancel);
     });
     main->PrintLG100SummaryYTD1Click();
+}
+
+// The window is worked from the keyboard: the focus starts on the month, Enter there moves on to the
+// year, which takes four digits and steps with "+" and "-"; the arrows take no focus and, from an
+// empty box, start at this year. "&Begin" on an empty year tells so and sends the focus back to it;
+// a year of 0 is a year before July 2015. Opened again on the same year, the month proposed brings
+// its own fiscal year to the label, whatever month was chosen before.
+TEST_F(Lg100Window, TheKeysTheFocusAndTheButtons) {
+    reg.LG100AGFrm->clock = [] { return Date::fromYmd(2025, 1, 21); };
+    host.expectModal("TLG100AGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TLG100AGFrm&>(form);
+        EXPECT_EQ(w.focusWidget(), w.MonthBox);
+        QTest::keyClick(w.MonthBox, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.YearBox);
+        w.YearBox->clear();
+        host.expectMessage("THIS FIELD TAKES AT MOST 4 CHARACTERS.");
+        QTest::keyClicks(w.YearBox, "20245");
+        QApplication::processEvents();
+        EXPECT_EQ(w.YearBox->text(), "2024");
+        QTest::keyClick(w.YearBox, Qt::Key_Plus);
+        QTest::keyClick(w.YearBox, Qt::Key_Plus);
+        EXPECT_EQ(w.YearBox->text(), "2026");
+        QTest::keyClick(w.YearBox, Qt::Key_Minus);
+        EXPECT_EQ(w.YearBox->text(), "2025");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2025 to");
+        QTest::keyClick(w.YearBox, Qt::Key_Tab);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);  // not the arrows
+        EXPECT_EQ(w.YearUp->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(w.YearDn->focusPolicy(), Qt::NoFocus);
+        w.YearBox->clear();
+        w.YearUp->click();
+        EXPECT_EQ(w.YearBox->text(), "2026");
+
+        w.YearBox->clear();
+        host.expectMessage(management::kLg100NoYear);
+        w.BeginBtn->click();
+        EXPECT_EQ(w.focusWidget(), w.YearBox);
+        w.YearBox->setText("0");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2015 to");
+        host.expectMessage(management::kLg100BeforeJuly2015);
+        w.BeginBtn->click();
+        host.verifyAllConsumed();
+
+        w.YearBox->setText("2024");
+        w.MonthBox->setCurrentIndex(4);
+        EXPECT_EQ(w.LabFrom->text(), "From July 2023 to");
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->PrintLG100SummaryYTD1Click();
+    host.expectModal("TLG100AGFrm", [&](ui::Form& form) {
+        auto& w = static_cast<TLG100AGFrm&>(form);
+        EXPECT_EQ(w.MonthBox->currentText(), "December");
+        EXPECT_EQ(w.YearBox->text(), "2024");
+        EXPECT_EQ(w.LabFrom->text(), "From July 2024 to");
+        EXPECT_EQ(w.mFiscalYearStart, 2024);
+        EXPECT_EQ(w.focusWidget(), w.MonthBox);  // not where the last opening left it
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->PrintLG100SummaryYTD1Click();
+    EXPECT_TRUE(host.jobs.empty());
 }
 
 TEST_F(Lg100Window, ThePageThroughTheRealBackend) {

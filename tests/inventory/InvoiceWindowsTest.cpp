@@ -2,6 +2,8 @@
 // number and by the check that paid it, edited, marked paid, deleted.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -1397,17 +1399,41 @@ TEST_F(InvoiceWindows, UnpaidInvoicesAreMarkedPaidByTheCheckUntilNoneIsLeft) {
     t.open();
     unpaid->mCheck = 812;
     run(*unpaid, "TUnPaidInvFrm", [&] {
+        ui::DBGrid& grid = *unpaid->DBGrid;
+        ASSERT_EQ(grid.model(), &unpaid->dataSource());
         EXPECT_EQ(unpaid->dataSource().rowCount(), 2);
-        unpaid->MarkBtnClick();
+        std::vector<std::string> heads;
+        for (int c = 0; c < grid.model()->columnCount(); ++c)
+            heads.push_back(grid.model()->headerData(c, Qt::Horizontal).toString().toStdString());
+        EXPECT_EQ(heads, (std::vector<std::string>{"Date", "Dist.", "Invoice", "Paid By"}));
+        // A quarter of the grid for the date, a sixth for the distributor and for the check; the invoice
+        // takes the rest. Widened, the grid shares its new width.
+        unpaid->resize(1000, unpaid->height());
+        QCoreApplication::processEvents();
+        const int total = grid.viewport()->width();
+        EXPECT_GT(total, 800);
+        EXPECT_EQ(grid.columnWidth(0), total / 4);
+        EXPECT_EQ(grid.columnWidth(1), total / 6);
+        EXPECT_EQ(grid.columnWidth(3), total / 6);
+        EXPECT_EQ(grid.columnWidth(2), total - total / 4 - 2 * (total / 6));
+        EXPECT_EQ(unpaid->focusWidget(), &grid);
+        EXPECT_EQ(grid.currentIndex().row(), 0);
+        // Enter and "+" on the buttons move on: nothing marked, edited or closed.
+        test::expectButtonKeysMoveOn(*unpaid, {unpaid->MarkBtn, unpaid->EditBtn, unpaid->CancelBtn},
+                                     [&] { EXPECT_EQ(unpaid->dataSource().rowCount(), 2); });
+        unpaid->MarkBtn->click();
         EXPECT_EQ(unpaid->modalResult(), ui::mrNone);
         EXPECT_EQ(current(), "CR");
+        EXPECT_EQ(unpaid->dataSource().rowCount(), 1);
+        EXPECT_EQ(grid.currentIndex().row(), 0);
         // The editor opened from here has no arrow buttons.
         host.expectModal("TEditInvFrm", [&](ui::Form&) {
             EXPECT_TRUE(edit->PageDnBtn->isHidden());
             return ui::mrCancel;
         });
-        unpaid->EditBtnClick();
-        unpaid->MarkBtnClick();
+        unpaid->EditBtn->click();
+        unpaid->EditBtn->setFocus(Qt::TabFocusReason);
+        emit grid.doubleClicked(grid.model()->index(0, 2));  // a double click marks the row
         EXPECT_EQ(unpaid->modalResult(), ui::mrOk);
     });
     EXPECT_FALSE(t.active());
@@ -1417,6 +1443,43 @@ TEST_F(InvoiceWindows, UnpaidInvoicesAreMarkedPaidByTheCheckUntilNoneIsLeft) {
     EXPECT_EQ(all[0].CHK_NUM, 812);
     EXPECT_EQ(all[1].CHK_NUM, 300);
     EXPECT_EQ(all[2].CHK_NUM, 812);
+
+    // Opened again, the list starts on its first invoice with the focus on it. After an invoice is
+    // edited or marked paid the list goes back to its first invoice; "E&xit" leaves the rest unpaid.
+    addInvoices({{"0012", "G7", kToday.addDays(-8)}, {"0012", "G8", kToday.addDays(-7)}, {"0012", "G9", kToday.addDays(-6)}});
+    t.setFiltered(true);
+    t.open();
+    unpaid->mCheck = 813;
+    run(*unpaid, "TUnPaidInvFrm", [&] {
+        ui::DBGrid& grid = *unpaid->DBGrid;
+        EXPECT_EQ(unpaid->focusWidget(), &grid);
+        EXPECT_EQ(current(), "G7");
+        const auto highlightSecond = [&] {
+            grid.setCurrentIndex(grid.model()->index(1, 0));
+            ASSERT_EQ(current(), "G8");
+        };
+        highlightSecond();
+        host.expectModal("TEditInvFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(edit->Invoice), "G8");
+            return ui::mrCancel;
+        });
+        unpaid->EditBtn->click();
+        EXPECT_EQ(current(), "G7");
+        EXPECT_EQ(grid.currentIndex().row(), 0);
+        highlightSecond();
+        unpaid->MarkBtn->click();
+        EXPECT_EQ(current(), "G7");
+        EXPECT_EQ(grid.currentIndex().row(), 0);
+        unpaid->CancelBtn->click();
+        EXPECT_EQ(unpaid->modalResult(), ui::mrCancel);
+    });
+    EXPECT_FALSE(t.active());
+    EXPECT_FALSE(t.filtered());
+    std::map<std::string, int> paidBy;
+    for (const auto& i : invoices()) paidBy[i.INVOICE] = i.CHK_NUM;
+    EXPECT_EQ(paidBy["G7"], 0);
+    EXPECT_EQ(paidBy["G8"], 813);
+    EXPECT_EQ(paidBy["G9"], 0);
 }
 
 }  // namespace

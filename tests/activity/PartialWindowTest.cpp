@@ -293,6 +293,48 @@ TEST_F(Partial, ADealNotYetOpenedAsksForItsFirstPlayedDate) {
     EXPECT_TRUE(deposits().empty());  // sports boards stay in the deal record
 }
 
+// The first-played date dialog opens on the entry date with the focus on its date. "&Save" records the
+// date it shows; "&Cancel" tells that the deal has no opened date and records none; closed by its close
+// box or Esc it records none and tells nothing, also after an earlier opening was saved or cancelled.
+TEST_F(Partial, TheFirstPlayedDateIsRecordedOnlyWhenSaved) {
+    const struct {
+        const char* serial;
+        std::optional<test::ClosePath> closed;  // none: "&Save"
+        const char* told;
+        Date recorded;
+    } cases[] = {{"201", std::nullopt, nullptr, d("03/05/2026")},
+                 {"202", test::ClosePath::ExitButton, "THIS DEAL DOES NOT YET HAVE AN OPENED DATE.", Date::nullDate()},
+                 {"203", test::ClosePath::CloseBox, nullptr, Date::nullDate()},
+                 {"204", std::nullopt, nullptr, d("03/05/2026")},
+                 {"205", test::ClosePath::Escape, nullptr, Date::nullDate()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        addDeal(c.serial, "SB-1", "004", 41);
+        run([&](TPartialFrm& w) {
+            ui::setPickerDate(w.RptDate, d("03/05/2026"));
+            host.expectMessage("NO 'OPENED DATE' YET. SHALL WE RECORD A 'FIRST PLAYED DATE' NOW?", Answer::Yes);
+            host.expectModal("TPartialOpenFrm", [&](ui::Form& f) {
+                auto& dlg = static_cast<PartialDateDialog&>(f);
+                EXPECT_EQ(dlg.caption(), " RECORD OPEN DATE");
+                EXPECT_EQ(ui::pickerDate(dlg.DatePicker), d("03/05/2026"));
+                QWidget* focus = dlg.focusWidget();
+                EXPECT_TRUE(focus && (focus == dlg.DatePicker || focus->parentWidget() == dlg.DatePicker));
+                if (c.told) host.expectMessage(c.told);
+                if (c.closed)
+                    test::closeBy(dlg, *c.closed, dlg.CancelBtn);
+                else
+                    dlg.SaveBtn->click();
+                EXPECT_FALSE(dlg.isVisible());
+                return static_cast<int>(ui::mrCancel);
+            });
+            get(w, c.serial);
+            EXPECT_EQ(w.mAns, c.closed ? 7 : 6);
+            EXPECT_EQ(ui::pickerDate(w.RptDate), d("03/05/2026"));
+        });
+        EXPECT_EQ(deal(c.serial).DATE_OPEN, c.recorded);
+    }
+}
+
 TEST_F(Partial, TheContinuationIsOfferedOnlyForTheLogsOwnRows) {
     addOpenDeal("301", "PT-1", "004", 10);
     // A listing of another window left in WAYOUT: emptied without asking.

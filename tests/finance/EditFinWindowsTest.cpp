@@ -1117,9 +1117,12 @@ TEST_F(EditFinWindows, PercentagesAreTypedInSiteOrderAndAskedAboutWhenLeftUnsave
     EXPECT_FALSE(dm->SiteInfo.active());
     EXPECT_FALSE(dm->SiteInfo.filtered());
     EXPECT_EQ(siteRecord("003").field("SITE_TYPE").asInteger(), 60);
-    dm->SiteInfo.close();
+    // SITEINFO left open and unfiltered (as the main window leaves it at start-up): the window lists
+    // the active sites all the same and begins on the first site after the organization.
 
     host.expectModal("TAllocatePerFrm", [&](ui::Form& f) {
+        EXPECT_EQ(a->dataSource().rowCount(), 3);
+        EXPECT_EQ(a->dataSource().currentRow(), 1);
         type("140");
         host.expectMessage(question, ui::Answer::Yes);
         host.expectMessage(bad);

@@ -164,6 +164,7 @@ protected:
             if (*refusal) host.expectMessage(refusal);
             if (reader) host.expectModal(readerClass, reader);
             reg.QuickinFrm->GetFileBtnClick();
+            if (reader) EXPECT_EQ(reg.QuickinFrm->modalResult(), ui::mrOk) << "closed as its reader closed";
             return ui::mrCancel;
         });
         main->MenuReadQBClick();
@@ -1087,8 +1088,10 @@ TEST_F(QuickWindows, TheQuestionChecksItsBoxesAndSavesOnlyWhatItAccepts) {
             EXPECT_EQ(ui::textOf(ok.Site), "000");
             EXPECT_EQ(ui::textOf(ok.Category), "Grants");
             EXPECT_EQ(ui::textOf(ok.SubAccount), "Lodge");
-            EXPECT_TRUE(ok.Category->isReadOnly());
-            EXPECT_TRUE(ok.SubAccount->isReadOnly());
+            for (QLineEdit* name : {ok.Category, ok.SubAccount}) {
+                EXPECT_TRUE(name->isReadOnly());
+                EXPECT_GE(name->width(), ui::editWidthFor(name, 32)) << "a name of 32 characters shows whole";
+            }
             // Typed: capitals, two characters of Use/Line and three of site; more is refused, told.
             for (const auto& [box, typed, held, told] :
                  {std::tuple{ok.UseLine, "k7x", "K7", "'USE/LINE' TAKES AT MOST 2 CHARACTERS."},

@@ -1043,6 +1043,180 @@ TEST_F(EditFinWindows, ThePayeeListOpensAtTheNameTypedAndDeletesOne) {
     EXPECT_EQ(left[0].USELINE, " D");
 }
 
+// Five remembered payees; the list opened with `typed` as the entry window's pay-to, `drive` inside it.
+class PayeeList : public EditFinWindows {
+protected:
+    void SetUp() override {
+        EditFinWindows::SetUp();
+        p = reg.GetPrevFrm;
+        dbf::Table& t = dm->Prev_Pay;
+        t.open();
+        for (const char* name : {"ACME SUPPLY CO", "Acme Hall", "BINGO KING", "CITY OF X", "DELTA PRINT"})
+            data::appendRecord(t, data::Prev_PayRecord{name, "12345", " K", "001"});
+        t.close();
+    }
+    int open(const std::string& typed, const std::function<void()>& drive) {
+        p->mPayTo = typed;
+        host.expectModal("TGetPrevFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        const int result = p->ShowModal();
+        host.verifyAllConsumed();
+        return result;
+    }
+    std::string current() const { return data::PREV_PAY::PAY_TO.get(dm->Prev_Pay); }
+    // The grid shows the list's current payee as its current row, and has the focus.
+    void gridOnCurrent() const {
+        ui::DataSource& ds = p->dataSource();
+        ASSERT_GE(p->PayGrid->currentIndex().row(), 0);
+        EXPECT_EQ(ds.text(p->PayGrid->currentIndex().row(), 0), current());
+        EXPECT_EQ(p->focusWidget(), p->PayGrid);
+    }
+    TGetPrevFrm* p = nullptr;
+};
+
+TEST_F(PayeeList, OpensOnTheFirstNameAtOrAfterThePayToTyped) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{" Acm ", "Acme Hall"},  // capitals first: ACME SUPPLY CO, Acme Hall, BINGO KING
+                 {"BIN", "BINGO KING"}, {"C", "CITY OF X"},
+                 {"bin", "DELTA PRINT"},  // past the last name: the last
+                 {"", "ACME SUPPLY CO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open(c.typed, [&] {
+            EXPECT_EQ(current(), c.shown);
+            gridOnCurrent();
+            EXPECT_EQ(p->dataSource().rowCount(), 5);
+        });
+    }
+}
+
+// Every way of choosing takes the highlighted payee into the entry window's pay-to and closes the
+// list: the button, a double click, Enter (either key) in the grid or on "&Select" or "&Cancel".
+TEST_F(PayeeList, EveryWayOfChoosingTakesTheHighlightedPayee) {
+    const auto cell = [&] { return p->PayGrid->visualRect(p->PayGrid->currentIndex()).center(); };
+    const struct {
+        const char* way;
+        std::function<void()> choose;
+    } ways[] = {
+        {"Select", [&] { p->SelectBtn->click(); }},
+        {"double click", [&] { QTest::mouseClick(p->PayGrid->viewport(), Qt::LeftButton, {}, cell()); QTest::mouseDClick(p->PayGrid->viewport(), Qt::LeftButton, {}, cell()); }},
+        {"Enter in the grid", [&] { QTest::keyClick(p->PayGrid, Qt::Key_Return); }},
+        {"keypad Enter in the grid", [&] { QTest::keyClick(p->PayGrid, Qt::Key_Enter); }},
+        {"Enter on Select", [&] { p->SelectBtn->setFocus(); QTest::keyClick(p->SelectBtn, Qt::Key_Return); }},
+        {"Enter on Cancel", [&] { p->CancelBtn->setFocus(); QTest::keyClick(p->CancelBtn, Qt::Key_Return); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        p->mSelected = false;
+        EXPECT_EQ(open("BIN", [&] {
+                      p->NavNext->click();
+                      EXPECT_EQ(current(), "CITY OF X");
+                      w.choose();
+                      EXPECT_EQ(p->modalResult(), ui::mrOk);
+                  }),
+                  ui::mrOk);
+        EXPECT_TRUE(p->mSelected);
+        EXPECT_EQ(p->mPayTo, "CITY OF X");
+        EXPECT_FALSE(dm->Prev_Pay.active());
+    }
+    // "&Cancel" chooses nothing, even after an earlier choice; the pay-to typed stays.
+    EXPECT_EQ(open("BIN", [&] {
+                  p->NavPrior->click();
+                  EXPECT_EQ(current(), "Acme Hall");
+                  p->CancelBtn->click();
+                  EXPECT_EQ(p->modalResult(), ui::mrCancel);
+              }),
+              ui::mrCancel);
+    EXPECT_FALSE(p->mSelected);
+    EXPECT_EQ(p->mPayTo, "BIN");
+}
+
+TEST_F(PayeeList, DeletingAsksFirstAndStaysOnTheNextName) {
+    open("CITY", [&] {
+        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
+        p->DeleteBtn->click();
+        EXPECT_EQ(current(), "CITY OF X");
+        // The last name deleted: the list stays on the name now last.
+        p->NavLast->click();
+        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+        p->SelectBtn->setFocus();
+        p->DeleteBtn->click();
+        EXPECT_EQ(current(), "CITY OF X");
+        gridOnCurrent();
+        EXPECT_EQ(p->modalResult(), ui::mrNone);
+    });
+    const auto& asked = host.messages().back();
+    EXPECT_EQ(asked.text, "PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
+    EXPECT_EQ(asked.title, " Dudarore Vadadod");
+    EXPECT_EQ(asked.kind, ui::MsgKind::Confirmation);
+    EXPECT_EQ(asked.buttons, ui::Buttons::OkCancel);
+    const auto left = payees();
+    ASSERT_EQ(left.size(), 4u);
+    for (const auto& r : left) EXPECT_NE(r.PAY_TO, "DELTA PRINT");
+}
+
+TEST_F(PayeeList, AnEmptyListChoosesAndDeletesNothing) {
+    dbf::Table& t = dm->Prev_Pay;
+    t.open();
+    for (t.first(); !t.eof(); t.first()) t.deleteRecord();
+    dm->PackTable(t);
+    t.close();
+    EXPECT_EQ(open("ACME", [&] {
+                  p->DeleteBtn->click();  // no question: nothing to delete
+                  p->SelectBtn->click();
+              }),
+              ui::mrOk);
+    EXPECT_FALSE(p->mSelected);
+    EXPECT_EQ(p->mPayTo, "ACME");
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// In place, a site is completed to three characters and one with the letter O is refused and told;
+// a blank Use/Line is refused as a wrong one is; Enter in a cell being typed stores it and keeps the
+// list open. The name takes the grid's width left by Use (a tenth) and Site (an eighth).
+TEST_F(PayeeList, CorrectionsInPlaceAreCheckedAndTheColumnsShareTheWidth) {
+    open("ACME S", [&] {
+        ui::DataSource& ds = p->dataSource();
+        const int row = ds.currentRow();
+        EXPECT_TRUE(ds.editCell(row, 2, "7"));
+        EXPECT_EQ(ds.text(row, 2), "007");
+        host.expectMessage("'O1' IS NOT A SITE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        EXPECT_FALSE(ds.editCell(row, 2, "O1"));
+        EXPECT_EQ(host.messages().back().text, "'O1' IS NOT A SITE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        host.expectMessage("THIS IS NOT A 'Use/Line' THAT MAY BE SAVED.");
+        EXPECT_FALSE(ds.editCell(row, 1, "  "));
+        EXPECT_EQ(host.messages().back().text,
+                  "THIS IS NOT A 'Use/Line' THAT MAY BE SAVED.\n\rPLEASE CHECK THE SUGGESTIONS LISTED.\n\r\rCLICK 'OK' TO CONTINUE.");
+
+        p->PayGrid->editCurrentRow();
+        auto* editor = qobject_cast<QLineEdit*>(p->PayGrid->cellEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText("ACME SUPPLY COMPANY");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the cell is stored as the key is handled
+        EXPECT_EQ(p->modalResult(), ui::mrNone);
+        EXPECT_EQ(current(), "ACME SUPPLY COMPANY");
+
+        const int total = p->PayGrid->viewport()->width();
+        EXPECT_GT(total, 400);
+        EXPECT_EQ(p->PayGrid->columnWidth(1), total / 10);
+        EXPECT_EQ(p->PayGrid->columnWidth(2), total / 8);
+        EXPECT_EQ(p->PayGrid->columnWidth(0), total - total / 10 - total / 8);
+    });
+    bool found = false;
+    for (const auto& r : payees())
+        if (r.PAY_TO == "ACME SUPPLY COMPANY") {
+            found = true;
+            EXPECT_EQ(r.SITE, "007");
+            EXPECT_EQ(r.USELINE, " K");
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(EditFinWindows, AllocationPercentagesAreWholeNumbersFromZeroTo100) {
     TAllocatePerFrm* a = reg.AllocatePerFrm;
     host.expectModal("TAllocatePerFrm", [&](ui::Form&) {

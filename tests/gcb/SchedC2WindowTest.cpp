@@ -3,11 +3,15 @@
 // a page break; and the Schedule D item editor on a positioned REPORT_D record.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +24,7 @@
 #include "gcb/EditRptDFrm.h"
 #include "gcb/SchedC2Frm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Widgets.h"
 #include "support/PrintedPlaces.h"
 #include "support/SaveTables.h"
 
@@ -491,6 +496,149 @@ TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {
         host.expectMessage("THIS RECORD HAS BEEN DELETED.");
         ed->DeleteBtnClick();
         EXPECT_TRUE(ed->mDeleted);
+    });
+    dm->Report_D.open();
+    EXPECT_TRUE(dm->Report_D.isEmpty());
+    dm->Report_D.close();
+}
+
+// The window as it opens on an item: the six codes in the list with an empty entry after "b3(ii)" and
+// after "b3(iv)", at most 10 characters typed as a code, 30 for the payee and the purpose, the key to the
+// codes, the payee to type into first.
+TEST_F(EditRptD, TheWindowOpensWithTheCodeListTheKeyAndThePayeeToType) {
+    addD("b5", "");
+    edit([&] {
+        std::vector<std::string> items;
+        for (int i = 0; i < ed->CodeBox->count(); ++i) items.push_back(ed->CodeBox->itemText(i).toStdString());
+        EXPECT_EQ(items, (std::vector<std::string>{"b3(i)", "b3-a7", "b3(ii)", "", "b3(iii)", "b3(iv)", "", "b5"}));
+        EXPECT_EQ(ui::typedWidthOf(ed->CodeBox->lineEdit()), 10);
+        EXPECT_EQ(ui::typedWidthOf(ed->PayTo), 30);
+        EXPECT_EQ(ui::typedWidthOf(ed->Comment1), 30);
+        const std::string key = ed->CodeMemo->toPlainText().toStdString();
+        EXPECT_EQ(key.rfind("b3(i): property the organization owns or leases, used exclusively for lawful purposes "
+                            "(LG266)\nb3-a7: such property",
+                            0),
+                  0u)
+            << key;
+        EXPECT_NE(key.find("\nb5: contributions to another licensed gambling organization where prior board "
+                           "approval is required (LG270)"),
+                  std::string::npos)
+            << key;
+        EXPECT_EQ(ed->focusWidget(), ed->PayTo);
+        EXPECT_FALSE(ed->mDeleted);
+    });
+}
+
+// The stored M/F mark shows its entry and the box with its label; an empty or blank mark leaves the box
+// empty and hidden, and the youth code typed then shows it with no entry chosen, which saves a blank.
+TEST_F(EditRptD, TheStoredMarkShowsItsEntryOrNone) {
+    const struct {
+        const char* stored;
+        const char* shown;  // "" no entry
+        bool visible;
+    } cases[] = {{"M", "Male", true}, {"F", "Female", true}, {"B", "Both", true}, {" ", "", false}, {"", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.stored + "'");
+        dm->Report_D.open();
+        dm->Report_D.emptyTable();
+        dm->Report_D.close();
+        addD("b3-a7", c.stored);
+        edit([&] {
+            EXPECT_EQ(ed->MorFBox->currentText().toStdString(), c.shown);
+            EXPECT_EQ(ed->MorFBox->isVisibleTo(ed), c.visible);
+            EXPECT_EQ(ed->MorFLab->isVisibleTo(ed), c.visible);
+            EXPECT_EQ(ed->mark(), core::trimmed(c.stored));
+            ed->CodeBox->setEditText("b3(i)");
+            ed->CodeBox->setEditText("b3-a7");
+            EXPECT_TRUE(ed->MorFLab->isVisibleTo(ed));
+            EXPECT_EQ(ed->MorFBox->currentText().toStdString(), c.shown);
+            ed->ApplyBtnClick();
+            EXPECT_EQ(ed->modalResult(), ui::mrOk);
+            EXPECT_FALSE(ed->unsavedWork());
+        });
+        EXPECT_EQ(stored().M_OR_F, core::trimmed(c.stored));
+    }
+}
+
+// Each choice sends the focus on: a good code to "&Save" (the youth code to its M/F box first), a
+// refused one back to the code box, the M/F entry, either date and the TRC? box to "&Save".
+TEST_F(EditRptD, EachChoiceSendsTheFocusOn) {
+    addD("b5", "");
+    edit([&] {
+        const struct {
+            const char* what;
+            std::function<void()> act;
+            QWidget* focus;
+        } steps[] = {
+            {"the youth code", [&] { ed->CodeBox->setEditText("b3-a7"), ed->CodeBoxExit(); }, ed->MorFBox},
+            {"an M/F entry", [&] { ed->MorFBox->setCurrentIndex(2), ed->MorFBoxChange(); }, ed->ApplyBtn},
+            {"another code", [&] { ed->CodeBox->setEditText("b3(iv)"), ed->CodeBoxExit(); }, ed->ApplyBtn},
+            {"a refused code",
+             [&] {
+                 host.expectMessage("THE CODE IS NOT OF THE BEST FORM.\n\rTry the 'Drop Down Arrow'. Click OK.");
+                 ed->CodeBox->setEditText("b9"), ed->CodeBoxExit();
+             },
+             ed->CodeBox},
+            {"the organization's date", [&] { ed->ApprovedPicker->setDate(QDate(2009, 2, 2)); }, ed->ApplyBtn},
+            {"the board's date", [&] { ed->BoardPicker->setDate(QDate(2009, 2, 9)); }, ed->ApplyBtn},
+            {"the TRC? box", [&] { ed->TrcsBox->click(); }, ed->ApplyBtn},
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.what);
+            ed->PayTo->setFocus();
+            s.act();
+            EXPECT_EQ(ed->focusWidget(), s.focus);
+        }
+        EXPECT_EQ(ed->mark(), "B");
+    });
+}
+
+// An empty code is accepted and saved empty; a code the item already has, though not of the list, is
+// kept at Save, and refused once the box was left with another.
+TEST_F(EditRptD, AnEmptyCodeOrTheItemsOwnCodeIsAccepted) {
+    addD("b7", "");
+    edit([&] {
+        EXPECT_EQ(code(), "b7");
+        EXPECT_TRUE(ed->CodeBoxExit());
+        ed->PayTo->setText("BUILDER LLC");
+        ed->ApplyBtnClick();
+        EXPECT_EQ(ed->modalResult(), ui::mrOk);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b7");
+    EXPECT_EQ(stored().PAY_TO, "BUILDER LLC");
+    edit([&] {
+        ed->CodeBox->setEditText("   ");
+        ed->ApplyBtnClick();
+        EXPECT_EQ(ed->modalResult(), ui::mrOk);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "");
+}
+
+// After a deletion the next item opens as not deleted, and with no item left the window shows nothing
+// and its Save stores nothing.
+TEST_F(EditRptD, TheNextOpeningStartsNotDeleted) {
+    addD("b5", "");
+    addD("b3(i)", "");
+    edit([&] {
+        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.");
+        host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+        ed->DeleteBtnClick();
+        EXPECT_TRUE(ed->mDeleted);
+        EXPECT_EQ(ed->modalResult(), ui::mrOk);
+    });
+    edit([&] {
+        EXPECT_FALSE(ed->mDeleted);
+        EXPECT_EQ(code(), "b3(i)");
+        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.");
+        host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+        ed->DeleteBtnClick();
+    });
+    edit([&] {
+        EXPECT_FALSE(ed->mDeleted);
+        ed->PayTo->setText("NOBODY");
+        ed->CodeBox->setEditText("b5");
+        ed->ApplyBtnClick();
+        EXPECT_EQ(ed->modalResult(), ui::mrNone);
     });
     dm->Report_D.open();
     EXPECT_TRUE(dm->Report_D.isEmpty());

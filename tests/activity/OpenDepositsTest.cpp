@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "ActivityFixture.h"
+#include "support/ButtonKeys.h"
 #include "activity/OpenDepositList.h"
 #include "activity/UpOpenDep2Frm.h"
 #include "activity/UpOpenDepFrm.h"
@@ -18,6 +19,7 @@
 #include "inventory/EditDealFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Widgets.h"
 
 using namespace activitytest;
 using activity::OpenDepositList;
@@ -245,6 +247,131 @@ TEST_F(OpenDeposits, ALongListGoesOnOnANewPageWithItsHeading) {
     EXPECT_NE(second.find("Open Deals with Deposits"), std::string::npos) << second;
     EXPECT_NE(second.find("Site Total"), std::string::npos) << second;
     EXPECT_NE(second.find("25.00"), std::string::npos) << second;
+}
+
+// The launcher's site choice: all active sites as it opens; one site typed (padded to three digits) or
+// picked with "?"; "000" typed for one site lists all sites; each opening starts afresh.
+TEST_F(OpenDeposits, TheLauncherTakesAllSitesOrOneSiteTypedOrPicked) {
+    auto hidden = [](TUpOpenDepFrm& w) { return w.Site->isHidden() && w.SiteBtn->isHidden(); };
+    auto shownBoth = [](TUpOpenDepFrm& w) { return !w.Site->isHidden() && !w.SiteBtn->isHidden(); };
+    auto pick = [&](const char* site) {
+        host.expectModal("TSelSiteNumFrm", [site](ui::Form& f) {
+            static_cast<TSelSiteNumFrm&>(f).mTheSite = site;
+            return static_cast<int>(ui::mrOk);
+        });
+    };
+    // Typed into the site box, then the focus moved on to "&Locate Any" as Tab moves it.
+    auto type = [](TUpOpenDepFrm& w, const char* text) {
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.Site->setText(text);
+        w.BeginBtn->setFocus(Qt::TabFocusReason);
+    };
+    run([&](TUpOpenDepFrm& w) {
+        auto* all = w.findChild<QRadioButton*>("SiteAll");
+        auto* one = w.findChild<QRadioButton*>("SiteOne");
+        EXPECT_EQ(w.siteItem(), 0);
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_TRUE(hidden(w));
+        EXPECT_EQ(shown(w.Site), "000");
+        EXPECT_EQ(w.mTestSite, "000");
+        EXPECT_EQ(ui::typedWidthOf(w.Site), 3);
+        // "One    Site" shows the site box and "?" and puts the focus in the box; all sites hides them.
+        one->click();
+        EXPECT_TRUE(shownBoth(w));
+        EXPECT_EQ(w.focusWidget(), w.Site);
+        all->click();
+        EXPECT_TRUE(hidden(w));
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        one->click();
+        test::expectButtonKeysMoveOn(w, {w.SiteBtn, w.BeginBtn, w.CancelBtn});
+        const std::pair<const char*, const char*> typed[] = {{"", "000"}, {"4", "004"}, {" 12 ", "012"}, {"123", "123"}};
+        for (const auto& [text, site] : typed) {
+            type(w, text);
+            EXPECT_EQ(shown(w.Site), site) << '"' << text << '"';
+            EXPECT_EQ(w.mTestSite, site) << '"' << text << '"';
+        }
+        // "?": the site picked replaces the box; nothing picked keeps the box as it stands.
+        pick("004");
+        w.SiteBtn->click();
+        EXPECT_EQ(shown(w.Site), "004");
+        EXPECT_EQ(w.mTestSite, "004");
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.Site->setText("003");
+        pick("   ");
+        w.SiteBtn->click();
+        EXPECT_EQ(shown(w.Site), "003");
+        EXPECT_EQ(w.mTestSite, "003");
+        // A site typed without leaving the box is padded as "&Locate Any" is pressed; "?" is hidden
+        // while the list is shown and back after.
+        w.Site->setText("4");
+        host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+            auto& l = static_cast<TUpOpenDep2Frm&>(f);
+            EXPECT_EQ(shown(l.NowSite), "004");
+            EXPECT_TRUE(l.NextSiteBtn->isHidden());
+            EXPECT_TRUE(w.SiteBtn->isHidden());
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtn->click();
+        EXPECT_EQ(shown(w.Site), "004");
+        EXPECT_EQ(w.mTestSite, "004");
+        EXPECT_FALSE(w.mAllSites);
+        EXPECT_EQ(w.siteItem(), 1);
+        EXPECT_FALSE(w.SiteBtn->isHidden());
+        // "000" for one site lists all active sites, from the first.
+        type(w, "0");
+        host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+            auto& l = static_cast<TUpOpenDep2Frm&>(f);
+            EXPECT_EQ(shown(l.NowSite), "001");
+            EXPECT_FALSE(l.NextSiteBtn->isHidden());
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtn->click();
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_TRUE(w.mAllSites);
+        EXPECT_EQ(w.mTestSite, "000");
+        EXPECT_TRUE(w.SiteBtn->isHidden());
+        // One site again, left shown as "E&xit" closes the launcher.
+        one->click();
+        type(w, "1");
+        w.CancelBtn->click();
+        EXPECT_NE(w.modalResult(), ui::mrNone);
+    });
+    run([&](TUpOpenDepFrm& w) {
+        EXPECT_EQ(w.siteItem(), 0);
+        EXPECT_TRUE(hidden(w));
+        EXPECT_EQ(shown(w.Site), "000");
+        EXPECT_EQ(w.mTestSite, "000");
+    });
+}
+
+// All sites with no active site but the organization's record: a warning and no list; with no site
+// at all the person is first asked for the licence information.
+TEST_F(OpenDeposits, AllSitesWithNoActiveSiteListsNothing) {
+    auto runAll = [&](const std::vector<std::string>& told) {
+        run([&](TUpOpenDepFrm& w) {
+            for (const std::string& m : told) host.expectMessage(m);
+            const std::size_t before = host.messages().size();
+            w.BeginBtnClick();
+            ASSERT_EQ(host.messages().size(), before + told.size());
+            const auto& warning = host.messages().back();
+            EXPECT_EQ(warning.text, "NO SITES ARE MARKED AS ACTIVE.");
+            EXPECT_EQ(warning.title, ui::kAppTitle);
+            EXPECT_EQ(warning.kind, ui::MsgKind::Warning);
+            EXPECT_TRUE(w.mAllSites);
+        });
+    };
+    dbf::Table& sites = dm->SiteInfo;
+    sites.open();
+    sites.emptyTable();
+    sites.close();
+    addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"SITE_ACT", "T"}},
+              {{"SITE", "002"}, {"NAME", "Closed Tavern"}, {"SITE_ACT", "F"}}});
+    sites.close();
+    runAll({"NO SITES ARE MARKED AS ACTIVE."});
+    sites.open();
+    sites.emptyTable();
+    sites.close();
+    runAll({"PLEASE ENTER LICENSE INFORMATION FIRST.\n\r\rCLICK 'OK' TO CONTINUE.", "NO SITES ARE MARKED AS ACTIVE."});
 }
 
 TEST_F(OpenDeposits, LeavingTheLauncherUnusedKeepsAnotherWindowsRows) {

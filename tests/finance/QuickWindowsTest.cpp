@@ -1092,11 +1092,13 @@ TEST_F(QuickWindows, TheQuestionChecksItsBoxesAndSavesOnlyWhatItAccepts) {
                 EXPECT_TRUE(name->isReadOnly());
                 EXPECT_GE(name->width(), ui::editWidthFor(name, 32)) << "a name of 32 characters shows whole";
             }
-            // Typed: capitals, two characters of Use/Line and three of site; more is refused, told.
-            for (const auto& [box, typed, held, told] :
-                 {std::tuple{ok.UseLine, "k7x", "K7", "'USE/LINE' TAKES AT MOST 2 CHARACTERS."},
-                  std::tuple{ok.Site, "r015", "R01", "'SITE' TAKES AT MOST 3 CHARACTERS."}}) {
+            // Typed: capitals, two characters of Use/Line and three of site; more is refused, told. Each
+            // box is as wide as its code, not a long empty box.
+            for (const auto& [box, chars, typed, held, told] :
+                 {std::tuple{ok.UseLine, 2, "k7x", "K7", "'USE/LINE' TAKES AT MOST 2 CHARACTERS."},
+                  std::tuple{ok.Site, 3, "r015", "R01", "'SITE' TAKES AT MOST 3 CHARACTERS."}}) {
                 SCOPED_TRACE(typed);
+                EXPECT_EQ(box->width(), ui::editWidthFor(box, chars));
                 box->clear();
                 host.expectMessage(told);
                 QTest::keyClicks(box, typed);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "activity/BingGoodsFrm.h"
@@ -23,6 +25,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/Widgets.h"
 #include "support/SaveTables.h"
 
@@ -625,13 +628,47 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
                               d.findChild<QLabel*>("GrossLab"), d.findChild<QLabel*>("NetLab2"), d.Label25}) {
                 EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->objectName().toStdString();
             }
-            for (QLabel* l : {d.Gross1, d.Merch2, d.LSTot, d.TotLinked, d.EndInv})
-                EXPECT_GE(l->minimumWidth(), l->fontMetrics().horizontalAdvance("-999999999.00"))
-                    << l->objectName().toStdString();
+            // Each field wide enough for the widest it shows: nine digits, a time with the largest
+            // attendance and a site, a date with its weekday.
+            const struct {
+                QLabel* label;
+                const char* widest;
+            } widths[] = {{d.Gross1, "-999999999.00"}, {d.Merch2, "-999999999.00"}, {d.LSTot, "-999999999.00"},
+                          {d.TotLinked, "-999999999.00"}, {d.EndInv, "-999999999.00"},
+                          {d.DTA1, " 7:00PM (65535)  000"}, {d.DTA2, " 7:00PM (65535)  000"},
+                          {d.Date1, "12/30/2025 (Wed)"}, {d.Date2, "No Gross Record"}};
+            for (const auto& w : widths)
+                EXPECT_GE(w.label->minimumWidth(), w.label->fontMetrics().horizontalAdvance(w.widest))
+                    << w.label->objectName().toStdString();
+            d.show();
+            QApplication::processEvents();
+            EXPECT_GE(d.width(), ui::titleBarWidth(&d));  // the caption shows whole
+            // Enter and "+" on a button move on without pressing it.
+            const struct {
+                QPushButton* from;
+                Qt::Key key;
+                QWidget* to;
+            } keys[] = {{d.Show1stBtn, Qt::Key_Return, d.ShowNextBtn}, {d.ShowNextBtn, Qt::Key_Plus, d.CancelBtn}};
+            for (const auto& k : keys) {
+                k.from->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(k.from, k.key);
+                EXPECT_EQ(d.focusWidget(), k.to) << k.from->text().toStdString();
+            }
+            EXPECT_EQ(text(d.Date1), "03/07/2025 (Fri)");  // not moved on
+            EXPECT_EQ(d.modalResult(), ui::mrNone);
+            // The buttons walk the occasions: the next one, the last reached, then back to the first.
+            EXPECT_TRUE(d.ShowNextBtn->isEnabled());
+            d.ShowNextBtn->click();
+            expectShown({{d.Date1, "03/08/2025 (Sat)"}, {d.Date2, "03/14/2025 (Fri)"}, {d.Gross2, "600.00"},
+                         {d.LS2, "-10.00"}, {d.Dep2, "190.00"}});
+            EXPECT_FALSE(d.ShowNextBtn->isEnabled());
+            d.Show1stBtn->click();
+            expectShown({{d.Date1, "03/07/2025 (Fri)"}, {d.Date2, "03/08/2025 (Sat)"}});
             EXPECT_TRUE(d.ShowNextBtn->isEnabled());
             // "&Back" closes the display.
             d.CancelBtn->click();
             EXPECT_EQ(d.modalResult(), ui::mrCancel);
+            d.hide();
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();

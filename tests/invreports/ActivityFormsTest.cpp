@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -399,6 +400,106 @@ TEST_F(ActivityForms, AllActiveSitesOneSiteAndNone) {
         host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
         w.BeginBtnClick();
     });
+}
+
+// The inventory log of an invoice names the invoice's site and date; a family without deals on it
+// is told and printed with blank rows; the log of a site on a day names the day, and the blank log
+// leaves the site to be written, as the report of an invoice after a site's does. The invoice fields take any length on the log, 4 and 9 characters
+// on the report, in capitals on both.
+TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
+    addDeal("31", "PT-1", "001", 1);
+    addDeal("32", "SB-1", "001", 41);
+    // Typed in, each in capitals.
+    const auto typed = [](QLineEdit* edit, const char* keys) {
+        edit->clear();
+        QTest::keyClicks(edit, keys);
+        const std::string text = edit->text().toStdString();
+        edit->clear();
+        return text;
+    };
+    const auto printed = [&](const std::string& text) {
+        for (const print::TextRun& r : job().pages()[0].texts)
+            if (r.text == text) return true;
+        return false;
+    };
+    // The report of an invoice after that of a site names no site.
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSite(1);
+        w.Site->setText("001");
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        host.expectPrint(std::string("report-001.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Corner Bar  (001)"));
+        w.chooseSource(kInvoice);
+        EXPECT_EQ(typed(w.DistLic, "123456"), "1234");
+        EXPECT_EQ(typed(w.Invoice, "abcdefghijk"), "ABCDEFGHI");
+        typeInvoice(w, "12", "A100");
+        host.expectPrint(std::string("report-a100.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Invoice: 0012/A100"));
+        EXPECT_TRUE(printed("Premise Name ____________________  Month/Year ______________"));
+        EXPECT_FALSE(job().findText("Corner Bar", 0));
+    });
+    open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
+        EXPECT_EQ(typed(w.DistLic, "123456"), "123456");
+        EXPECT_EQ(typed(w.Invoice, "abcdefghijk"), "ABCDEFGHIJK");
+        EXPECT_EQ(w.labelItem(), kPulltabs);
+        EXPECT_EQ(w.sourceItem(), kInvoice);
+        typeInvoice(w, "12", "A100");
+        ASSERT_TRUE(w.invoiceAccepted());
+        host.expectPrint(std::string("log.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Site: Corner Bar ( 001 )"));
+        EXPECT_TRUE(printed("For Invoice: 0012/A100    Date: 02/01/2026"));
+        EXPECT_TRUE(printed("PULLTABs"));
+        EXPECT_TRUE(job().findText("31", 0));
+        EXPECT_FALSE(job().findText("32", 0));
+        // The sports boards of the same invoice.
+        w.chooseLabel(kSports);
+        host.expectPrint(std::string("log-sb.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("SPORTSBOARDs"));
+        EXPECT_TRUE(job().findText("32", 0));
+        EXPECT_FALSE(job().findText("31", 0));
+        // No tipboards on it: told, and a form of blank rows.
+        w.chooseLabel(kTipboards);
+        host.expectMessage("NO DEALS WERE FOUND. CHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
+        host.expectPrint(std::string("log-tb.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("TIPBOARDs"));
+        EXPECT_TRUE(printed("Site: Corner Bar ( 001 )"));
+        EXPECT_FALSE(job().findText("31", 0) || job().findText("32", 0));
+        // One site on a day.
+        w.chooseLabel(kPulltabs);
+        w.chooseSource(kOnSite);
+        w.chooseSite(1);
+        w.Site->setText("001");
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        host.expectPrint(std::string("log-001.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Site: Corner Bar ( 001 ) as of 03/10/2026"));
+        EXPECT_TRUE(job().findText("31", 0));
+        w.Site->setText("002");
+        host.expectMessage("NO DEALS WERE FOUND. CHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
+        host.expectPrint(std::string("log-002.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Site: Closed Tavern ( 002 ) as of 03/10/2026"));
+        // Blank.
+        w.chooseSource(kBlank);
+        host.expectPrint(std::string("log-blank.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Site Name ______________________"));
+        EXPECT_FALSE(job().findText("31", 0));
+    });
+    EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
 // ---- the ruled forms on the recording printer ----
@@ -864,6 +965,44 @@ TEST_F(ActivityForms, TheCashBankFormHasSixteenWritingRows) {
     for (const char* part : {"Electronic CASH BANK Tracking", "Page ___ of  2", "(D + B - C) - A", "Qvd  07/18",
                              "Report by ___________________  Date __________", "Generally, it is easier"})
         EXPECT_TRUE(job().findText(part, 0)) << part;
+}
+
+// The window worked by its own buttons: Enter and "+" on a button move on without pressing it, "E&xit"
+// closes without printing, "Print Form" prints; its caption shows whole in the title bar.
+TEST_F(ActivityForms, TheCashBankWindowIsWorkedByItsButtons) {
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "printed" : "left");
+        open<TElecTrkFrm>(TActPrintFrm::ECashBank, "TElecTrkFrm", [&](TElecTrkFrm& w) {
+            EXPECT_EQ(w.windowTitle().toStdString(), "Electronic CASH BANK Tracking (Substitute LG861E)");
+            EXPECT_EQ(w.PrintBtn->text().toStdString(), "Print Form");
+            EXPECT_EQ(w.CancelBtn->text().toStdString(), "E&xit");
+            w.show();
+            QApplication::processEvents();
+            EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
+            const struct {
+                QPushButton* from;
+                Qt::Key key;
+                QWidget* to;
+            } keys[] = {{w.PrintBtn, Qt::Key_Return, w.CancelBtn}, {w.PrintBtn, Qt::Key_Plus, w.CancelBtn},
+                        {w.CancelBtn, Qt::Key_Enter, w.PrintBtn}};
+            for (const auto& k : keys) {
+                k.from->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(k.from, k.key);
+                EXPECT_EQ(w.focusWidget(), k.to) << k.from->text().toStdString() << " key " << k.key;
+                EXPECT_EQ(w.modalResult(), ui::mrNone);  // neither printed nor closed
+            }
+            if (print) {
+                host.expectPrint(std::string("ecash.pdf"));
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+                w.PrintBtn->click();
+            } else {
+                w.CancelBtn->click();
+            }
+            EXPECT_NE(w.modalResult(), ui::mrNone);
+            w.hide();
+        });
+        EXPECT_EQ(host.lastJob() != nullptr, print);
+    }
 }
 
 // The whole page at 600 dots an inch (L 100 dots, C 50), moved down a line by PRT_UPDN 4: every text at

@@ -665,6 +665,8 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
             d.Show1stBtn->click();
             expectShown({{d.Date1, "03/07/2025 (Fri)"}, {d.Date2, "03/08/2025 (Sat)"}});
             EXPECT_TRUE(d.ShowNextBtn->isEnabled());
+            d.ShowNextBtn->click();  // on from the first again
+            expectShown({{d.Date1, "03/08/2025 (Sat)"}, {d.Date2, "03/14/2025 (Fri)"}});
             // "&Back" closes the display.
             d.CancelBtn->click();
             EXPECT_EQ(d.modalResult(), ui::mrCancel);
@@ -683,6 +685,7 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
                          {d.DTA2, " 7:00PM (50)"}, {d.GrossTot, "1100.00"}});
             expectVisible(d, {d.Site, d.SiteName}, true);
             expectVisible(d, {d.AllLab}, false);
+            EXPECT_FALSE(d.ShowNextBtn->isEnabled());  // its two occasions are both shown
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();
@@ -704,6 +707,44 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
                               d.Label25, d.Merch1, d.Merch2, d.TotLinked, d.LinkedLab},
                           false);
             EXPECT_FALSE(d.ShowNextBtn->isEnabled());
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+    });
+}
+
+// With one bingo site the summary is of all sites, but the screen names no site: no "All Sites" and
+// no site number after the time. An occasion without its gross record has no date to show.
+TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
+    dm->SiteInfo.open();
+    for (const char* site : {"004", "005"}) {
+        ASSERT_TRUE(dm->SiteInfo.locate("SITE", site));
+        data::SiteInfoRecord s = data::SiteInfoRecord::read(dm->SiteInfo);
+        s.SITE_BINGO = false;
+        data::postRecord(dm->SiteInfo, s);
+    }
+    dm->SiteInfo.close();
+    session("003", "03/01/2025", "1000", "600", "400");
+    addRecords({record("1C", "003", "04/05/2025", "50.00")});  // April's only record: no gross record
+    launcher([&](TBingSumFrm& w) {
+        EXPECT_EQ(w.mSiteCount, 1);
+        forMonth(w, 4, 2025);
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.Date1), "No Gross Record");  // and no weekday
+            EXPECT_EQ(text(d.DTA1), "");
+            EXPECT_EQ(text(d.Net1), "0.00");
+            EXPECT_EQ(text(d.Dep1), "50.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        forMonth(w, 3, 2025);
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.DTA1), " 7:00PM (40)");
+            EXPECT_EQ(text(d.Gross1), "1000.00");
+            for (QWidget* hidden : {d.AllLab, d.Site, d.SiteName})
+                EXPECT_FALSE(hidden->isVisibleTo(&d)) << hidden->objectName().toStdString();
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();

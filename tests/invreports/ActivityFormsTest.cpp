@@ -27,6 +27,7 @@
 #include "invreports/ActivityDealSource.h"
 #include "invreports/ElecTrkFrm.h"
 #include "invreports/RuledActivityForm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/TitleBar.h"
 #include "support/Command.h"
@@ -500,6 +501,46 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         EXPECT_FALSE(job().findText("31", 0));
     });
     EXPECT_EQ(host.printJobs().size(), 8u);
+}
+
+// The site picker closes the site table as it goes: the log of an invoice printed after it still
+// names the invoice's site.
+TEST_F(ActivityForms, TheLogOfAnInvoiceAfterTheSitePickerNamesItsSite) {
+    addDeal("31", "PT-1", "001", 1);
+    open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
+        w.chooseSource(kOnSite);
+        w.chooseSite(1);
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "004";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SelSiteBtnClick();
+        EXPECT_EQ(w.Site->text().toStdString(), "004");
+        EXPECT_FALSE(dm->SiteInfo.active());
+        w.chooseSource(kInvoice);
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("log.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(job().findText("Site: Corner Bar ( 001 )", 0));
+    });
+}
+
+// A game table whose index file is gone is mended as the form is printed (the person is told), and
+// the games' prices are printed.
+TEST_F(ActivityForms, AGameTableWithoutItsIndexFileIsMendedForThePrint) {
+    addDeal("31", "PT-1", "001", 1);
+    dm->GameInfo.close();
+    const std::string dbfPath = dm->GameInfo.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx"));
+    open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
+        typeInvoice(w, "0012", "A100");
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        host.expectPrint(std::string("log.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(job().findText("$1.00", 0));
+    });
 }
 
 // ---- the ruled forms on the recording printer ----

@@ -714,7 +714,8 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
 }
 
 // With one bingo site the summary is of all sites, but the screen names no site: no "All Sites" and
-// no site number after the time. An occasion without its gross record has no date to show.
+// no site number after the time. An occasion without its gross record has no date to show. Four
+// occasions take two steps of "Show Next Occasion".
 TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
     dm->SiteInfo.open();
     for (const char* site : {"004", "005"}) {
@@ -725,6 +726,7 @@ TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
     }
     dm->SiteInfo.close();
     session("003", "03/01/2025", "1000", "600", "400");
+    for (const char* date : {"03/08/2025", "03/15/2025", "03/22/2025"}) session("003", date, "800", "500", "300");
     addRecords({record("1C", "003", "04/05/2025", "50.00")});  // April's only record: no gross record
     launcher([&](TBingSumFrm& w) {
         EXPECT_EQ(w.mSiteCount, 1);
@@ -745,6 +747,14 @@ TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
             EXPECT_EQ(text(d.Gross1), "1000.00");
             for (QWidget* hidden : {d.AllLab, d.Site, d.SiteName})
                 EXPECT_FALSE(hidden->isVisibleTo(&d)) << hidden->objectName().toStdString();
+            // Four occasions: two steps on, the last one reached.
+            d.ShowNextBtn->click();
+            EXPECT_EQ(text(d.Date2), "03/15/2025 (Sat)");
+            EXPECT_TRUE(d.ShowNextBtn->isEnabled());
+            d.ShowNextBtn->click();
+            EXPECT_EQ(text(d.Date1), "03/15/2025 (Sat)");
+            EXPECT_EQ(text(d.Date2), "03/22/2025 (Sat)");
+            EXPECT_FALSE(d.ShowNextBtn->isEnabled());
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();

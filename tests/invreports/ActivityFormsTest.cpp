@@ -425,7 +425,21 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
     };
     // The report of an invoice after that of a site names no site.
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        // Out of use, the invoice fields are only shaded; in use, they are white.
+        EXPECT_TRUE(w.DistLic->isEnabled());
+        EXPECT_TRUE(w.Invoice->isEnabled());
+        EXPECT_FALSE(w.DistLic->styleSheet().isEmpty());
+        EXPECT_FALSE(w.GetInvBtn->isEnabled());
+        // A site number left short is made three digits.
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
         w.chooseSite(1);
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.Site->setText("4");
+        w.BeginBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.Site->text().toStdString(), "004");
+        w.hide();
         w.Site->setText("001");
         ui::setPickerDate(w.DatePicker, d("03/10/2026"));
         host.expectPrint(std::string("report-001.pdf"));
@@ -455,6 +469,7 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         w.BeginBtnClick();
         EXPECT_TRUE(printed("Site: Corner Bar ( 001 )"));
         EXPECT_TRUE(printed("For Invoice: 0012/A100    Date: 02/01/2026"));
+        EXPECT_TRUE(printed("Lakeside Lions ( 12345 )"));
         EXPECT_TRUE(printed("PULLTABs"));
         EXPECT_TRUE(job().findText("31", 0));
         EXPECT_FALSE(job().findText("32", 0));
@@ -479,20 +494,20 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         w.chooseLabel(kPulltabs);
         w.chooseSource(kOnSite);
         w.chooseSite(1);
-        w.Site->setText("001");
         ui::setPickerDate(w.DatePicker, d("03/10/2026"));
-        host.expectPrint(std::string("log-001.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
-        EXPECT_TRUE(printed("Site: Corner Bar ( 001 ) as of 03/10/2026"));
-        EXPECT_TRUE(job().findText("31", 0));
         w.Site->setText("002");
         host.expectMessage("NO DEALS WERE FOUND. CHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
         host.expectPrint(std::string("log-002.pdf"));
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
         w.BeginBtnClick();
         EXPECT_TRUE(printed("Site: Closed Tavern ( 002 ) as of 03/10/2026"));
-        // Blank.
+        w.Site->setText("001");
+        host.expectPrint(std::string("log-001.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        EXPECT_TRUE(printed("Site: Corner Bar ( 001 ) as of 03/10/2026"));
+        EXPECT_TRUE(job().findText("31", 0));
+        // Blank: no site and none of the last form's deals.
         w.chooseSource(kBlank);
         host.expectPrint(std::string("log-blank.pdf"));
         host.expectMessage("INFORMATION TO PRINTER COMPLETE.");

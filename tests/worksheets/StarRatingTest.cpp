@@ -279,16 +279,26 @@ TEST_F(StarRatingWindows, TheLaunchersYearBoxItsArrowsAndItsKeys) {
         host.verifyAllConsumed();
         QTest::keyClick(l.Year, Qt::Key_Tab);
         EXPECT_EQ(l.focusWidget(), l.BeginBtn);
+        // A year typed and left is the one put back.
+        l.Year->setFocus(Qt::TabFocusReason);
+        l.Year->setText("2019");
+        QTest::keyClick(l.Year, Qt::Key_Tab);
+        l.Year->setFocus(Qt::TabFocusReason);
+        l.Year->setText("2o16");
+        host.expectMessage(kStarYearNotANumber);
+        QTest::keyClick(l.Year, Qt::Key_Tab);
+        EXPECT_EQ(l.Year->text().toStdString(), "2019");
+        host.verifyAllConsumed();
 
         // To "&Cancel": nothing told.
         l.Year->setFocus(Qt::TabFocusReason);
         l.Year->setText("2o16");
         l.CancelBtn->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(host.messages().size(), 1u);
+        EXPECT_EQ(host.messages().size(), 2u);
 
         host.expectMessage(kStarYearNotANumber);
         l.BeginBtn->click();
-        EXPECT_EQ(l.Year->text().toStdString(), "2015");
+        EXPECT_EQ(l.Year->text().toStdString(), "2019");
         EXPECT_EQ(l.modalResult(), ui::mrNone);  // no worksheet was opened
 
         test::expectButtonKeysMoveOn(l, {l.BeginBtn, l.CancelBtn});

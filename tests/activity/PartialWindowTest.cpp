@@ -23,6 +23,7 @@
 #include "activity/PartialResults.h"
 #include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
+#include "support/ButtonKeys.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "support/ScriptedHost.h"
@@ -319,6 +320,9 @@ TEST_F(Partial, TheFirstPlayedDateIsRecordedOnlyWhenSaved) {
                 EXPECT_EQ(ui::pickerDate(dlg.DatePicker), d("03/05/2026"));
                 QWidget* focus = dlg.focusWidget();
                 EXPECT_TRUE(focus && (focus == dlg.DatePicker || focus->parentWidget() == dlg.DatePicker));
+                // Enter and "+" on the buttons move on: nothing saved or cancelled.
+                test::expectButtonKeysMoveOn(dlg, {dlg.SaveBtn, dlg.CancelBtn});
+                dlg.CancelBtn->setFocus(Qt::TabFocusReason);  // where the next opening does not start
                 if (c.told) host.expectMessage(c.told);
                 if (c.closed)
                     test::closeBy(dlg, *c.closed, dlg.CancelBtn);

@@ -33,6 +33,7 @@
 #include "inventory/FindMov2Frm.h"
 #include "inventory/FindMovedFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "support/ButtonKeys.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "platform/ui/DatePicker.h"
@@ -1404,6 +1405,123 @@ TEST_F(DealFinder, NothingFoundAndOneFound) {
     main->FindMovedDealsbasedonCost1Click();
     host.verifyAllConsumed();
     EXPECT_FALSE(dm->DealInfo.filtered());  // the search window's filter ends with it
+}
+
+// The browser walked with its arrows over the records of one game: each record's kind, dates, form and
+// cost; a code that is no deal, move or return keeps the kind texts of the record shown before; the
+// ends are told; a double-click on the serial (and only there) opens the deal in the editor.
+TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
+    addDeal("21", "EF-3", "001", {{"GAME_TYPE", "0"}, {"DATE_SITE", "03/02/2024"}, {"DATE_OPEN", "03/03/2024"},
+                                  {"DATE_CLOSE", "03/04/2024"}, {"GAME_COST", "12.5"}});
+    addDeal("22", "EF-3", "001", {{"GAME_TYPE", "60"}});
+    addDeal("23", "EF-3", "001", {{"GAME_TYPE", "8"}, {"DATE_OPEN", "03/05/2024"}, {"DATE_CLOSE", "03/06/2024"}});
+    addDeal("NEW SITE", "EF-3", "003", {{"GAME_TYPE", "5"}, {"INVOICE", "      21"}, {"DIST_LIC", " 004"},
+                                        {"DATE_OPEN", "03/07/2024"}, {"DATE_CLOSE", "03/08/2024"}});
+    struct Shown {
+        const char* serial;
+        const char* kind;
+        const char* recordLab;
+        const char* movRtnLab;
+        const char* opened;  // RecordDate
+        const char* closed;  // RtnDate
+        const char* from;    // "" and hidden but for a move record
+        const char* to;
+    };
+    const Shown regular{"      21", "Regular Deal Record.", "Open Date", "Closed Date", "03/03/2024", "03/04/2024", "", ""};
+    const Shown notADeal{"      22", "Regular Deal Record.", "Open Date", "Closed Date", nullptr, nullptr, "", ""};
+    const Shown returned{"      23", "Returned Deal Record.", "Date Return Recorded", "Returned on Date", "03/05/2024",
+                         "03/06/2024", "", ""};
+    const Shown notADealAfterReturn{"      22", "Returned Deal Record.", "Date Return Recorded", "Returned on Date",
+                                    nullptr, nullptr, "", ""};
+    const Shown moved{"      21", "Moved Deal Record.", "Date Move Recorded", "Moved on Date", "03/07/2024",
+                      "03/08/2024", "003", "004"};
+    auto expectShown = [](TFindMov2Frm& b, const Shown& e) {
+        SCOPED_TRACE(std::string(e.serial) + " " + e.kind);
+        EXPECT_EQ(b.SerialNum->text().toStdString(), e.serial);
+        EXPECT_EQ(b.GameTypeLab->text().toStdString(), e.kind);
+        EXPECT_EQ(b.RecordLab->text().toStdString(), e.recordLab);
+        EXPECT_EQ(b.MovRtnLab->text().toStdString(), e.movRtnLab);
+        EXPECT_EQ(b.MfgForm->text().toStdString(), "EF-3");
+        if (e.opened) EXPECT_EQ(b.RecordDate->text().toStdString(), e.opened);
+        if (e.closed) EXPECT_EQ(b.RtnDate->text().toStdString(), e.closed);
+        const bool move = *e.from != '\0';
+        for (QWidget* w : {static_cast<QWidget*>(b.FromLab), static_cast<QWidget*>(b.FromSite),
+                           static_cast<QWidget*>(b.ToLab), static_cast<QWidget*>(b.ToSite)})
+            EXPECT_EQ(w->isHidden(), !move) << w->objectName().toStdString();
+        EXPECT_EQ(b.FromSite->text().toStdString(), e.from);
+        EXPECT_EQ(b.ToSite->text().toStdString(), e.to);
+    };
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TFindMovedFrm&>(f);
+        host.expectModal("TFindMov2Frm", [&](ui::Form& form) {
+            auto& b = static_cast<TFindMov2Frm&>(form);
+            EXPECT_FALSE(b.mFromMov2);
+            EXPECT_EQ(b.DCost->text().toStdString(), "Found 4");
+            EXPECT_FALSE(b.DBNavDeals->isHidden());
+            EXPECT_FALSE(b.RCost->isHidden());
+            EXPECT_FALSE(b.CostLab->isHidden());
+            EXPECT_EQ(b.focusWidget(), b.CancelBtn);
+            EXPECT_FALSE(b.PriorBtn->icon().isNull());
+            EXPECT_FALSE(b.NextBtn->icon().isNull());
+            test::expectButtonKeysMoveOn(b, {b.PriorBtn, b.NextBtn, b.CancelBtn});
+            expectShown(b, regular);
+            EXPECT_EQ(b.RecdDate->text().toStdString(), "03/02/2024");
+            EXPECT_EQ(b.RCost->text().toStdString(), "12.50");
+            b.NextBtn->click();
+            expectShown(b, notADeal);
+            EXPECT_EQ(b.RCost->text().toStdString(), "45.00");
+            b.NextBtn->click();
+            expectShown(b, returned);
+            b.NextBtn->click();
+            expectShown(b, moved);
+            host.expectMessage("LAST OF THE DEAL RECORDS.\n\r\rClick 'OK' to continue.");
+            b.NextBtn->click();
+            expectShown(b, moved);
+            b.PriorBtn->click();
+            expectShown(b, returned);
+            b.PriorBtn->click();
+            expectShown(b, notADealAfterReturn);
+            b.PriorBtn->click();
+            expectShown(b, regular);
+            host.expectMessage("FIRST OF THE DEAL RECORDS.\n\r\rClick 'OK' to continue.");
+            b.PriorBtn->click();
+            expectShown(b, regular);
+            host.verifyAllConsumed();
+            // A double-click elsewhere opens nothing; on the serial it opens the deal in the editor.
+            QTest::mouseDClick(b.MfgForm, Qt::LeftButton);
+            EXPECT_EQ(b.modalResult(), ui::mrNone);
+            host.expectModal("TEditDealFrm", [&](ui::Form& e) {
+                EXPECT_TRUE(b.mFromMov2);
+                EXPECT_EQ(static_cast<TEditDealFrm&>(e).SerialNum->text().toStdString(), "      21");
+                return static_cast<int>(ui::mrCancel);
+            });
+            QTest::mouseDClick(b.SerialNum, Qt::LeftButton);
+            EXPECT_EQ(b.mForSerial, "      21");
+            EXPECT_FALSE(b.mFromMov2);
+            EXPECT_EQ(b.modalResult(), ui::mrOk);
+            return b.modalResult();
+        });
+        w.setFindType(TFindMovedFrm::MfgForm);
+        w.TheForm->setText("EF-3");
+        w.TheFormExit();
+        w.ByFormBtnClick();
+        // By cost: the cost in the heading, not per record; one record, no arrows; "E&xit" closes.
+        host.expectModal("TFindMov2Frm", [&](ui::Form& form) {
+            auto& b = static_cast<TFindMov2Frm&>(form);
+            EXPECT_EQ(b.DCost->text().toStdString(), "Found 1 @ $12.50");
+            EXPECT_TRUE(b.DBNavDeals->isHidden());
+            EXPECT_TRUE(b.RCost->isHidden());
+            EXPECT_TRUE(b.CostLab->isHidden());
+            expectShown(b, regular);
+            b.CancelBtn->click();
+            EXPECT_EQ(b.modalResult(), ui::mrCancel);
+            return b.modalResult();
+        });
+        byCost(w, TFindMovedFrm::AnyGameType, "12.50");
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
 }
 
 // A double-click on a move record's serial opens the deal that was moved, and the browser closes.

@@ -4,9 +4,12 @@
 // or every site, and a month printed to a PDF file and read back as text.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -306,6 +309,150 @@ TEST_F(SchedAWindow, OneMonthShowsBothPartsWithTheirLinesAndLabels) {
             EXPECT_TRUE(d.mRepeat);  // back in part 1
             p1.ExitBtnClick();
         });
+        EXPECT_FALSE(d.mRepeat);
+    });
+}
+
+TEST(SchedAPartOne, TheOperationTypesOfEveryKindOfSite) {
+    const struct {
+        bool booth, barOp, machine;
+        const char* shown;
+    } cases[] = {
+        {true, false, false, "[x]Booth [  ]Bar-Op [  ]Machine(s)"},
+        {true, true, false, "[x]Booth [x]Bar-Op [  ]Machine(s)"},
+        {true, false, true, "[x]Booth [  ]Bar-Op [x]Machine(s)"},
+        {false, true, false, "[  ]Booth[ x]Bar-Op [  ]Machine(s)"},
+        {false, true, true, "[  ]Booth [x]Bar-Op [x]Machine(s)"},
+        {false, false, true, "[  ]Booth [  ]Bar-Op [x] Machine(s)"},
+        {false, false, false, "[  ]Booth [  ] Bar-Op [  ]Machine(s)"},
+        {true, true, true, "[x]Booth [x]Bar-Op [x]Machine(s)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gcb::operationTypes(c.booth, c.barOp, c.machine), c.shown)
+            << c.booth << c.barOp << c.machine;
+}
+
+// Every line's A, B and C amounts stand in their own boxes ("######0.00;(######0.00)"); a game count
+// shows only when there are games of its kind (raffles: one or more); "[x] Exempt" only with an exempt
+// raffle; the inventory not assigned to a site has its own name and note. Shown, nothing in the window
+// moves whichever counts and operation types it shows.
+TEST_F(SchedAWindow, PartOneShowsEachLineInItsBoxesAndOnlyTheCountsOfGamesPlayed) {
+    TSchedAFrm& a = *reg.SchedAFrm;
+    TSchedA1Frm& p1 = *reg.SchedA1Frm;
+    const std::pair<QLineEdit*, Amount*> lines[] = {
+        {p1.Ln08A, &a.m8A},   {p1.Ln08B, &a.m8B},   {p1.Ln08C, &a.m8C},   {p1.Ln09A, &a.m9A},
+        {p1.Ln09B, &a.m9B},   {p1.Ln09C, &a.m9C},   {p1.Ln01A, &a.m1A},   {p1.Ln01B, &a.m1B},
+        {p1.Ln01C, &a.m1C},   {p1.Ln06A, &a.m6A},   {p1.Ln06B, &a.m6B},   {p1.Ln06C, &a.m6C},
+        {p1.Ln03A, &a.m3A},   {p1.Ln03B, &a.m3B},   {p1.Ln03C, &a.m3C},   {p1.Ln04A, &a.m3WTA},
+        {p1.Ln04B, &a.m3WTB}, {p1.Ln04C, &a.m3WTC}, {p1.Ln02A, &a.m2A},   {p1.Ln02B, &a.m2B},
+        {p1.Ln02C, &a.m2C},   {p1.Ln07A, &a.m7A},   {p1.Ln07B, &a.m7B},   {p1.Ln07C, &a.m7C},
+        {p1.LnSBA, &a.mSBA},  {p1.LnSBB, &a.mSBB},  {p1.LnSBC, &a.mSBC},  {p1.Ln05A, &a.m5A},
+        {p1.Ln05C, &a.m5C},   {p1.Ln10A, &a.m10A},  {p1.Ln10B, &a.m10B},  {p1.Ln10C, &a.m10C}};
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        *lines[i].second = Amount::fromRaw(std::int64_t(i + 1) * 10'000'000 + 2'500);  // 1000.25, 2000.25, ...
+    a.m5C = Amount::fromRaw(-12'345'000);  // a loss: (1234.50)
+    QLabel* const counts[] = {p1.Pulls, p1.Pads, p1.WTPads, p1.Raffs, p1.Tips, p1.Sports};
+    int* const games[] = {&a.mPTgame, &a.mWHgame, &a.mWTgame, &a.mRaffCnt, &a.mTBgame, &a.mSBgame};
+
+    p1.show();
+    std::map<std::string, QRect> placed;
+    for (const int played : {1, 0}) {
+        SCOPED_TRACE(played);
+        for (int* g : games) *g = played;
+        a.mSchedER = played == 1;
+        a.mBoothSite = a.mBarOp = a.mMachine = played == 1;
+        a.mLeased = false;
+        a.mTestSite = "001";
+        a.mSiteName = "Corner Bar";
+        p1.FillFromA();
+        QCoreApplication::processEvents();
+        p1.layout()->activate();
+        for (QWidget* w : p1.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->isHidden()) continue;
+            const QRect at(w->mapTo(&p1, QPoint(0, 0)), w->size());
+            const auto [was, first] = placed.emplace(w->objectName().toStdString(), at);
+            if (!first) EXPECT_EQ(was->second, at) << was->first;
+        }
+        EXPECT_EQ(text(p1.OpTypesLab), played ? "[x]Booth [x]Bar-Op [x]Machine(s)" : "[  ]Booth [  ] Bar-Op [  ]Machine(s)");
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            EXPECT_EQ(text(lines[i].first),
+                      lines[i].first == p1.Ln05C ? std::string("(1234.50)") : std::to_string(1000 * (i + 1)) + ".25")
+                << lines[i].first->objectName().toStdString();
+        for (QLabel* count : counts) {
+            EXPECT_EQ(count->isHidden(), played == 0) << count->objectName().toStdString();
+            EXPECT_EQ(text(count), std::to_string(played)) << count->objectName().toStdString();
+        }
+        EXPECT_EQ(p1.ExemptLab->isHidden(), played == 0);
+        EXPECT_EQ(text(p1.LeasedLab), "[ ] Leased");
+        EXPECT_EQ(text(p1.SiteName), "Corner Bar");
+        EXPECT_EQ(text(p1.NoteLab), "Note: The line numbers are different from Form-G1.");
+    }
+    p1.hide();
+    a.mTestSite = "000";
+    p1.FillFromA();
+    EXPECT_EQ(text(p1.SiteName), "INVENTORY not assigned TO-SITEs");
+    EXPECT_EQ(text(p1.NoteLab), "or INVOICE DATE is before & TO-SITE DATE is after the first ...");
+}
+
+// Part 1's own buttons as pressed: "Next Site" leaves for the next site's part 1 (which starts with
+// neither "Next Site" nor a move on pending), "E&xit" ends the display there; either "Go to Part 2"
+// shows part 2, and back from it part 1 stays open with the focus on "&Go to Part 2". Entering a bingo
+// box tells where bingo is corrected and moves to "E&xit".
+TEST_F(SchedAWindow, PartOnesButtonsAndBingoBoxesAsPressed) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        TSchedA1Frm& p1 = *reg.SchedA1Frm;
+        host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+            EXPECT_EQ(text(p1.Site), "001");
+            EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);
+            for (QLineEdit* bingo : {p1.Ln01A, p1.Ln01B, p1.Ln01C, p1.Ln06A, p1.Ln06B, p1.Ln06C}) {
+                SCOPED_TRACE(bingo->objectName().toStdString());
+                host.expectMessage("All BINGO ENTRIES or CORRECTIONS");
+                bingo->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(p1.focusWidget(), p1.ExitBtn);
+                if (host.messages().empty()) {
+                    ADD_FAILURE() << "no message";
+                    continue;
+                }
+                EXPECT_EQ(host.messages().back().text,
+                          "All BINGO ENTRIES or CORRECTIONS \n\rCAN BE MADE IN THE 'Financial' RECORDS.\n\rMISSING "
+                          "SESSIONS CAN BE ADDED UNDER 'Activity'.\n\r\rCLICK 'OK' TO CONTINUE.");
+            }
+            host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+                EXPECT_EQ(text(p1.Site), "003");
+                EXPECT_FALSE(d.mDoNextNow);
+                EXPECT_FALSE(p1.mDoNextPart);
+                p1.ExitBtn->click();
+                EXPECT_EQ(p1.modalResult(), ui::mrCancel);
+                return modal(ui::mrCancel);
+            });
+            p1.NextSiteBtn->click();
+            EXPECT_EQ(p1.modalResult(), ui::mrCancel);
+            return modal(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(d.NextSite->isHidden());  // 003 was the last site
+
+        begin(d, [&](TSchedA1Frm&) {
+            EXPECT_EQ(text(p1.Site), "001");
+            for (QPushButton* go : {p1.GoPart2Btn2, p1.GoPart2Btn}) {
+                SCOPED_TRACE(go->objectName().toStdString());
+                p1.ExitBtn->setFocus();
+                host.expectModal("TSchedA2Frm", [&](ui::Form&) {
+                    reg.SchedA2Frm->GoPart1BtnClick();
+                    return modal(ui::mrOk);
+                });
+                go->click();
+                host.verifyAllConsumed();
+                EXPECT_EQ(p1.modalResult(), ui::mrNone);
+                EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);
+                EXPECT_FALSE(d.mDoNextNow);
+            }
+            p1.ExitBtn->click();
+        });
+        EXPECT_EQ(text(d.NextSite), "003");  // ended at 001: no move on to the next site
         EXPECT_FALSE(d.mRepeat);
     });
 }

@@ -93,7 +93,9 @@ void TGetPrevFrm::FormClose() { dm_.Prev_Pay.close(); }
 
 void TGetPrevFrm::SelectBtnClick() {
     dbf::Table& t = dm_.Prev_Pay;
-    if (t.active() && !t.isEmpty() && !t.eof()) {
+    // The last name, reached when the name search runs off the end, stands current with the end
+    // flagged: it is chosen (and deleted) as any other.
+    if (t.active() && !t.isEmpty()) {
         mPayTo = data::PREV_PAY::PAY_TO.get(t);
         mSelected = true;
     }
@@ -104,7 +106,7 @@ void TGetPrevFrm::CancelBtnClick() { setModalResult(mrCancel); }
 
 void TGetPrevFrm::DeleteBtnClick() {
     dbf::Table& t = dm_.Prev_Pay;
-    if (!t.active() || t.isEmpty() || t.eof()) return;
+    if (!t.active() || t.isEmpty()) return;
     if (msg(kMsgConfirmDelete, MsgKind::Confirmation, Buttons::OkCancel) != Answer::Ok) return;
     const std::string first = core::leadingChars(data::PREV_PAY::PAY_TO.get(t), 1);
     // The deletion and the pack that takes the record out: one save, whole or not at all.

@@ -1090,7 +1090,10 @@ TEST_F(PayeeList, OpensOnTheFirstNameAtOrAfterThePayToTyped) {
             EXPECT_EQ(current(), c.shown);
             gridOnCurrent();
             EXPECT_EQ(p->dataSource().rowCount(), 5);
+            p->SelectBtnClick();
         });
+        EXPECT_TRUE(p->mSelected);
+        EXPECT_EQ(p->mPayTo, c.shown);
     }
 }
 
@@ -1154,9 +1157,16 @@ TEST_F(PayeeList, DeletingAsksFirstAndStaysOnTheNextName) {
     EXPECT_EQ(asked.title, " Dudarore Vadadod");
     EXPECT_EQ(asked.kind, ui::MsgKind::Confirmation);
     EXPECT_EQ(asked.buttons, ui::Buttons::OkCancel);
+    // Opened past the last name, the list stands on the last one, which is deleted as any other.
+    open("zz", [&] {
+        EXPECT_EQ(current(), "CITY OF X");
+        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+        p->DeleteBtn->click();
+        EXPECT_EQ(current(), "BINGO KING");
+    });
     const auto left = payees();
-    ASSERT_EQ(left.size(), 4u);
-    for (const auto& r : left) EXPECT_NE(r.PAY_TO, "DELTA PRINT");
+    ASSERT_EQ(left.size(), 3u);
+    for (const auto& r : left) EXPECT_TRUE(r.PAY_TO != "DELTA PRINT" && r.PAY_TO != "CITY OF X") << r.PAY_TO;
 }
 
 TEST_F(PayeeList, AnEmptyListChoosesAndDeletesNothing) {

@@ -1214,13 +1214,14 @@ TEST_F(QuickWindows, EachQuickBooksReaderIsAskedWithItsOwnBoxesAndLeftByExit) {
         SCOPED_TRACE(c.reader);
         importBooks(c.type, writeFile(c.file, c.bytes), c.reader, [&](ui::Form&) {
             finance::QuickReader& r = *c.window;
-            host.expectModal("TQuickOKFrm", [&](ui::Form&) {
+            host.expectModal("TQuickOKFrm", [&](ui::Form& f) {
                 TQuickOKFrm& ok = *reg.QuickOKFrm;
                 EXPECT_EQ(ui::textOf(ok.UseLine), c.code);
                 EXPECT_EQ(ui::textOf(ok.Site), "000");
                 EXPECT_EQ(ui::textOf(ok.Category), "Grants");
                 EXPECT_EQ(ui::textOf(ok.SubAccount), "Lodge");
                 ok.ExitBtn->click();
+                EXPECT_EQ(f.modalResult(), ui::mrCancel) << "closed";
                 return ui::mrCancel;
             });
             r.AutoBtnClick();

@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -591,6 +593,39 @@ TEST_F(EditRptD, EachChoiceSendsTheFocusOn) {
         }
         EXPECT_EQ(ed->mark(), "B");
     });
+}
+
+// Worked as a person works it: the code box left by Tab checks the code, the M/F entry picked gives its
+// letter, and the three buttons save, ask before deleting and leave.
+TEST_F(EditRptD, TheBoxesAndButtonsAnswerThePerson) {
+    addD("b5", "");
+    const auto leaveCodeBox = [&](const char* typed) {
+        ed->CodeBox->setFocus(Qt::TabFocusReason);
+        ed->CodeBox->setEditText(typed);
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(ed->CodeBox, &left);
+    };
+    edit([&] {
+        host.expectMessage("THE CODE IS NOT OF THE BEST FORM.\n\rTry the 'Drop Down Arrow'. Click OK.");
+        leaveCodeBox("b7");
+        EXPECT_EQ(code(), "");
+        leaveCodeBox("b3-a7");
+        ed->MorFBox->setCurrentIndex(0);
+        emit ed->MorFBox->activated(0);
+        EXPECT_EQ(ed->mark(), "M");
+        ed->ApplyBtn->click();
+        EXPECT_EQ(ed->modalResult(), ui::mrOk);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b3-a7");
+    EXPECT_EQ(stored().M_OR_F, "M");
+    edit([&] {
+        host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
+        ed->DeleteBtn->click();
+        EXPECT_EQ(ed->modalResult(), ui::mrNone);
+        ed->CancelBtn->click();
+        EXPECT_EQ(ed->modalResult(), ui::mrCancel);
+    });
+    EXPECT_EQ(stored().STATE_CODE, "b3-a7");
 }
 
 // An empty code is accepted and saved empty; a code the item already has, though not of the list, is

@@ -112,6 +112,43 @@ TEST_F(Lg100fWindows, TheDialogProposesLastMonthAndBuildsThePeriod) {
     });
 }
 
+// The dialog's first opening: Display chosen with the print choices off and the month to choose first;
+// each choice sends the focus to "&Begin", and a print from the dialog carries its heading: the
+// organization, its licence, the month and year, the amended mark and the date printed.
+TEST_F(Lg100fWindows, TheDialogOpensOnDisplayAndItsPrintCarriesTheHeadingChosen) {
+    dialog([&](TSchedFFrm& d) {
+        EXPECT_TRUE(d.DisplayItem->isChecked());
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+        EXPECT_FALSE(d.PrintDateBox->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        d.PrintItem->click();
+        EXPECT_TRUE(d.AmendedBox->isEnabled());
+        EXPECT_TRUE(d.PrintDateBox->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.MonthBox->setFocus();
+        d.PrintDateBox->click();
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.MonthBox->setFocus();
+        d.MonthBox->setCurrentIndex(2);
+        emit d.MonthBox->activated(2);
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.YearBox->setValue(2024);
+        d.AmendedBox->click();
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        d.BeginBtn->click();
+        EXPECT_TRUE(d.mPrint);
+        EXPECT_EQ(d.mMonth, 3);
+        EXPECT_EQ(d.mYear, 2024);
+    });
+    ASSERT_EQ(host.jobs.size(), 1u);
+    const std::string page = host.jobs.back()->pageText(0);
+    ASSERT_FALSE(main->mOrgLic.empty());
+    for (const std::string& s : {std::string("[x] Check if amended"), "(printed " + Date::today().toString() + ")",
+                                 std::string("Lakeside Lions"), main->mOrgLic, std::string("March  2024")})
+        EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
+}
+
 TEST_F(Lg100fWindows, AMonthWithoutItsFormG1OpensNothingAndPrintsNothing) {
     dialog([&](TSchedFFrm& d) {
         for (bool print : {false, true}) {

@@ -620,6 +620,25 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
         EXPECT_EQ(shown(w.Site), "003");
         EXPECT_EQ(w.mTestSite, "003");
         EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        // Another site chosen in the list replaces the typed one; the list left by Exit changes nothing.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            EXPECT_EQ(picker.mTheSite, "003");
+            picker.mTheSite = "001";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(shown(w.Site), "001");
+        EXPECT_EQ(w.mTestSite, "001");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(shown(w.Site), "001");
+        EXPECT_EQ(w.mTestSite, "001");
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        ui::setTextOf(w.Site, "003");
 
         expectRent([&](TRentSite1Frm& r) { EXPECT_EQ(shown(r.Site), "003"); });
         w.BeginBtn->click();
@@ -628,6 +647,18 @@ TEST_F(RentWindows, TheLauncherByItsButtonsAndKeys) {
         ui::setTextOf(w.Site, "001");
         expectRent([&](TRentSite1Frm& r) { EXPECT_EQ(shown(r.Site), "001"); });
         w.BeginBtn->click();
+
+        // The organization's own record, 000, chosen in the list is every site in turn.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "000";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteBtn->click();
+        EXPECT_TRUE(w.RptEach->isChecked());
+        EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_TRUE(w.SiteBtn->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.RptOne->click();
 
         w.MonthBox->setFocus();
         w.RptEach->click();

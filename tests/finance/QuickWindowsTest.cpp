@@ -42,6 +42,9 @@ using core::Date;
 
 namespace {
 
+// A radio button clicked on its circle, where a person clicks it, not on its text.
+void clickOnItsCircle(QRadioButton* item) { QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2)); }
+
 std::string crlf(std::initializer_list<const char*> lines) {
     std::string s;
     for (const char* l : lines) s += std::string(l) + "\r\n";
@@ -1360,7 +1363,7 @@ TEST_F(QuickWindows, EachQuickenImportStartsOnTheLocalDiskWithTheFocusOnGetFile)
             EXPECT_TRUE(q.GetFileBtn->isVisible());
             EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
             if (another) {
-                QTest::mouseClick(items[1], Qt::LeftButton, {}, QPoint(8, items[1]->height() / 2));  // on its circle
+                clickOnItsCircle(items[1]);
                 EXPECT_EQ(hints(q), std::pair(std::string(" from the location you pick ..."),
                                               std::string("  from the location you pick ...")));
                 EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
@@ -1431,11 +1434,11 @@ TEST_F(QuickWindows, EachQuickBooksImportStartsOnTheLocalDiskWithTheTypeLastChos
             EXPECT_TRUE(places[0]->isChecked());
             EXPECT_EQ(q.GetFileBtn->toolTip().toStdString(), " with the diskette ready ...");
             EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
-            QTest::mouseClick(types[o.typeChosen], Qt::LeftButton, {}, QPoint(8, types[o.typeChosen]->height() / 2));
+            clickOnItsCircle(types[o.typeChosen]);
             EXPECT_TRUE(types[o.typeChosen]->isChecked());
             EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
             if (o.another) {
-                QTest::mouseClick(places[1], Qt::LeftButton, {}, QPoint(8, places[1]->height() / 2));
+                clickOnItsCircle(places[1]);
                 EXPECT_EQ(q.GetFileBtn->toolTip().toStdString(), " from the location you pick ...");
                 EXPECT_EQ(q.focusWidget(), q.GetFileBtn);
             }

@@ -63,6 +63,13 @@ protected:
         return out;
     }
     print::RecordingPrinter& job() { return *host.lastJob(); }
+    // "Begin" pressed with the form going to the printer as `file` and the closing message told.
+    template <class Window>
+    void beginPrinting(Window& w, const std::string& file) {
+        host.expectPrint(file);
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+    }
 };
 
 TEST(ActivityDealFamilies, CodesOfEachForm) {
@@ -241,9 +248,7 @@ TEST_F(ActivityForms, AnInvoiceIsFoundByItsDistributorAndNumber) {
         // An invoice of sports boards only, with "Pulltabs": the no-deals message, then blank rows.
         typeInvoice(w, "0012", "SB9");
         host.expectMessage("NO PULLTABs DEALS WERE FOUND AT ().");
-        host.expectPrint(std::string("sb.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "sb.pdf");
         EXPECT_EQ(job().pageText(0).find("SB-1"), std::string::npos);
         EXPECT_NE(job().pageText(0).find("Invoice: 0012/SB9"), std::string::npos);
         // An invoice with no deals at all: nothing printed, the invoice must be given again.
@@ -307,9 +312,7 @@ TEST_F(ActivityForms, ClosingTheWindowLeavesTheTablesClosedUnfilteredAndTheWorkT
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
         w.chooseSource(kInvoice);
         typeInvoice(w, "0012", "A100");
-        host.expectPrint(std::string("a100.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "a100.pdf");
         EXPECT_NE(job().pageText(0).find("       1"), std::string::npos);
     });
     for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo, &dm->FlagNote, &dm->WayOut})
@@ -374,17 +377,13 @@ TEST_F(ActivityForms, AllActiveSitesOneSiteAndNone) {
         w.chooseSite(1);
         w.Site->setText("000");
         host.expectMessage("NO PULLTABs DEALS WERE FOUND AT (000).");
-        host.expectPrint(std::string("org.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "org.pdf");
         EXPECT_NE(job().pageText(0).find("Lakeside Lions  (000)"), std::string::npos) << job().pageText(0);
         w.Site->setText("9");
         host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'PREMISE NUMBER'.");
         w.BeginBtnClick();
         w.Site->setText("3");
-        host.expectPrint(std::string("s3.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "s3.pdf");
         EXPECT_NE(job().pageText(0).find("     21"), std::string::npos) << job().pageText(0);
         EXPECT_NE(job().pageText(0).find("March 2026"), std::string::npos) << job().pageText(0);
     });
@@ -442,17 +441,13 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         w.hide();
         w.Site->setText("001");
         ui::setPickerDate(w.DatePicker, d("03/10/2026"));
-        host.expectPrint(std::string("report-001.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "report-001.pdf");
         EXPECT_TRUE(printed("Corner Bar  (001)"));
         w.chooseSource(kInvoice);
         EXPECT_EQ(typed(w.DistLic, "123456"), "1234");
         EXPECT_EQ(typed(w.Invoice, "abcdefghijk"), "ABCDEFGHI");
         typeInvoice(w, "12", "A100");
-        host.expectPrint(std::string("report-a100.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "report-a100.pdf");
         EXPECT_TRUE(printed("Invoice: 0012/A100"));
         EXPECT_TRUE(printed("Premise Name ____________________  Month/Year ______________"));
         EXPECT_FALSE(job().findText("Corner Bar", 0));
@@ -464,9 +459,7 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         EXPECT_EQ(w.sourceItem(), kInvoice);
         typeInvoice(w, "12", "A100");
         ASSERT_TRUE(w.invoiceAccepted());
-        host.expectPrint(std::string("log.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log.pdf");
         EXPECT_TRUE(printed("Site: Corner Bar ( 001 )"));
         EXPECT_TRUE(printed("For Invoice: 0012/A100    Date: 02/01/2026"));
         EXPECT_TRUE(printed("Lakeside Lions ( 12345 )"));
@@ -475,18 +468,14 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         EXPECT_FALSE(job().findText("32", 0));
         // The sports boards of the same invoice.
         w.chooseLabel(kSports);
-        host.expectPrint(std::string("log-sb.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log-sb.pdf");
         EXPECT_TRUE(printed("SPORTSBOARDs"));
         EXPECT_TRUE(job().findText("32", 0));
         EXPECT_FALSE(job().findText("31", 0));
         // No tipboards on it: told, and a form of blank rows.
         w.chooseLabel(kTipboards);
         host.expectMessage("NO DEALS WERE FOUND. CHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
-        host.expectPrint(std::string("log-tb.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log-tb.pdf");
         EXPECT_TRUE(printed("TIPBOARDs"));
         EXPECT_TRUE(printed("Site: Corner Bar ( 001 )"));
         EXPECT_FALSE(job().findText("31", 0) || job().findText("32", 0));
@@ -497,21 +486,15 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         ui::setPickerDate(w.DatePicker, d("03/10/2026"));
         w.Site->setText("002");
         host.expectMessage("NO DEALS WERE FOUND. CHECK THE GAME-TYPE?\n\r\rCLICK 'OK' TO CONTINUE.");
-        host.expectPrint(std::string("log-002.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log-002.pdf");
         EXPECT_TRUE(printed("Site: Closed Tavern ( 002 ) as of 03/10/2026"));
         w.Site->setText("001");
-        host.expectPrint(std::string("log-001.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log-001.pdf");
         EXPECT_TRUE(printed("Site: Corner Bar ( 001 ) as of 03/10/2026"));
         EXPECT_TRUE(job().findText("31", 0));
         // Blank: no site and none of the last form's deals.
         w.chooseSource(kBlank);
-        host.expectPrint(std::string("log-blank.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log-blank.pdf");
         EXPECT_TRUE(printed("Site Name ______________________"));
         EXPECT_FALSE(job().findText("31", 0));
     });
@@ -534,9 +517,7 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceAfterTheSitePickerNamesItsSite) {
         EXPECT_FALSE(dm->SiteInfo.active());
         w.chooseSource(kInvoice);
         typeInvoice(w, "0012", "A100");
-        host.expectPrint(std::string("log.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log.pdf");
         EXPECT_TRUE(job().findText("Site: Corner Bar ( 001 )", 0));
     });
 }
@@ -551,9 +532,7 @@ TEST_F(ActivityForms, AGameTableWithoutItsIndexFileIsMendedForThePrint) {
     open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
         typeInvoice(w, "0012", "A100");
         host.expectMessage("Found Database Error, Fixed.  Please try again.");
-        host.expectPrint(std::string("log.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "log.pdf");
         EXPECT_TRUE(job().findText("$1.00", 0));
     });
 }
@@ -669,9 +648,7 @@ TEST_F(ActivityForms, TheRowsTextsAndPlaces) {
 TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
         w.chooseSource(kBlank);
-        host.expectPrint(std::string("blank.pdf"));
-        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
-        w.BeginBtnClick();
+        beginPrinting(w, "blank.pdf");
     });
     ASSERT_EQ(job().pageCount(), 1);
     const std::string page = job().pageText(0);

@@ -2,6 +2,7 @@
 // in the save dialog, and every message on the way.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "invreports/SummaryInvAnnualFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/shell/Files.h"
+#include "platform/ui/TitleBar.h"
 #include "support/Command.h"
 #include "support/WorkbookParts.h"
 
@@ -78,7 +80,14 @@ const std::string kEntries =
     "entries: [Content_Types].xml _rels/.rels xl/workbook.xml xl/_rels/workbook.xml.rels xl/styles.xml "
     "xl/worksheets/sheet1.xml xl/sharedStrings.xml\nmethods: 8 8 8 8 8 8 8\ncrc: ok\n";
 
+// The window: its caption shown whole in the title bar, and the years to choose from.
 TEST_F(SiteList, YearListRunsFrom2000ToTheCurrentYear) {
+    EXPECT_EQ(frm->windowTitle().toStdString(), "Summary Invoice (Annual)");
+    frm->show();
+    QApplication::processEvents();
+    EXPECT_GE(frm->width(), ui::titleBarWidth(frm));  // the label and the year list alone are narrower
+    frm->hide();
+
     const int thisYear = QDate::currentDate().year();
     EXPECT_EQ(frm->CB_YearSelection->count(), thisYear - 2000 + 1);
     EXPECT_EQ(frm->CB_YearSelection->itemText(0), "2000");

@@ -645,6 +645,49 @@ TEST_F(ActivityForms, TheRowsTextsAndPlaces) {
     }
 }
 
+// A deal whose game is not in the game table is still printed, its row without the price per play and
+// the short name; the next deal's game is found as usual.
+TEST_F(ActivityForms, ADealWhoseGameIsNotOnFileIsPrintedWithoutPriceAndShortName) {
+    constexpr int L = 100;  // a line at 600 dots an inch
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "HP-5"}, {"GAME_NAME", "HALF"}, {"NICK_NAME", "HALFBUCK"},
+                                          {"PRICE_PLAY", "0.50"}, {"PLAYS_DEAL", "100"}});
+    std::vector<data::WayOutRecord> rows = pulltabRows(2);
+    rows[0].MANF_FORM = "zz-9";
+    rows[1].MANF_FORM = "hp-5";
+    for (invreports::RuledMember m : {invreports::RuledMember::Report, invreports::RuledMember::Log}) {
+        const bool report = m == invreports::RuledMember::Report;
+        SCOPED_TRACE(report ? "report" : "log");
+        Sheet s(600);
+        invreports::printRuledForm(s.frame, m, {}, rows, dm->GameInfo);
+        s.frame.end();
+        // Each deal's two lines, as the texts printed on them in column order.
+        const auto textsOn = [&](int y) {
+            std::vector<std::pair<int, std::string>> at;
+            for (const print::TextRun& r : s.printer.pages()[0].texts)
+                if (r.y == y) at.emplace_back(r.x, r.text);
+            std::sort(at.begin(), at.end());
+            std::vector<std::string> out;
+            for (const auto& [x, text] : at) out.push_back(text);
+            return out;
+        };
+        using Texts = std::vector<std::string>;
+        const print::TextRun* missing = s.printer.findText("ZZ-9", 0);
+        const print::TextRun* found = s.printer.findText("HP-5", 0);
+        ASSERT_NE(missing, nullptr);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(textsOn(missing->y), Texts{"ZZ-9"});
+        const Texts cost = report ? Texts{"1234.50"} : Texts{};  // the log prints no cost
+        const auto with = [](Texts texts, const Texts& more) {
+            texts.insert(texts.end(), more.begin(), more.end());
+            return texts;
+        };
+        EXPECT_EQ(textsOn(missing->y + L), with({"02/07", "    1000"}, cost));
+        EXPECT_EQ(textsOn(found->y), (Texts{"$0.50", "HP-5"}));
+        EXPECT_EQ(textsOn(found->y + L), with({"02/07", "HALFBUCK", "    1001"}, cost));
+    }
+}
+
 TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
         w.chooseSource(kBlank);
@@ -661,7 +704,7 @@ TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
 // Every text of the heading, of the first deal's row and of the page end, at its column (or inch) and
 // line below the top, for the activity report of a site on a day and of an invoice, and for the
 // inventory log of an invoice, of a site and of no site; the family label of sports boards differs
-// between them.
+// between them. Everything is printed in bold.
 TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
     dm->GameInfo.open();
     datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "HP-5"}, {"GAME_NAME", "HALF"}, {"NICK_NAME", "HALFBUCK"},
@@ -772,6 +815,7 @@ TEST_F(ActivityForms, TheHeadingRowAndPageEndOfEachMember) {
         const print::TextRun* title = nullptr;
         for (const print::TextRun& r : s.printer.pages()[0].texts) {
             if (r.text == "Site Activity Report") title = &r;
+            EXPECT_TRUE(r.font.bold() && r.font.size == 11) << r.text;  // the whole form in bold at 11 points
             printed.push_back(r.text + " @" + std::to_string(r.x - M) + "," + std::to_string(r.y - Top));
         }
         for (const At& a : c.texts) {

@@ -4,9 +4,12 @@
 // of each page, read back from the recording printer as character grids.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "platform/ui/Widgets.h"
 
@@ -396,6 +399,71 @@ TEST_F(TrackingForms, TheSerialSearch) {
     EXPECT_EQ(host.printJobs().size(), 3u);
 }
 
+// The controls of "One Deal" and of the kind of page, worked as a person does: the serial number typed
+// in capitals; the game's name only shown, never typed in nor tabbed to; the serial search in use for
+// "One Deal" only, which takes the focus; Next and the game shown by a search and hidden again, the
+// serial emptied, on entering the serial's box or choosing a source; Enter and "+" on "Find Deal" and
+// "Next" move on without pressing them; a kind clicked sends the focus to Print.
+TEST_F(TrackingForms, TheOneDealAndKindControls) {
+    addDeal("777", "PT-1", "001", 1);
+    addDeal("777", "PT-2", "003", 1);
+    const auto shown = [](QWidget* w) { return !w->isHidden(); };
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(shown(w.NextBtn));
+        EXPECT_FALSE(shown(w.GameName));
+        EXPECT_TRUE(w.GameName->isReadOnly());
+        EXPECT_EQ(w.GameName->focusPolicy(), Qt::NoFocus);
+        for (const int source : {kOneDeal, kInvoice, kOnSite, kBlank, kOneDeal}) {
+            w.chooseSource(source);
+            EXPECT_EQ(w.SerialNum->isEnabled(), source == kOneDeal) << source;
+            EXPECT_EQ(w.FindBtn->isEnabled(), source == kOneDeal) << source;
+            if (source == kOneDeal) EXPECT_EQ(w.focusWidget(), w.SerialNum);
+        }
+        QTest::keyClicks(w.SerialNum, "zz1");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "ZZ1");
+        const auto findDuplicate = [&] {
+            host.expectMessage("THERE IS A DUPLICATE SERIAL #.");
+            find(w, "777");
+            EXPECT_TRUE(shown(w.NextBtn));
+            EXPECT_TRUE(shown(w.GameName));
+            EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+        };
+        findDuplicate();
+        // The keys on the two buttons: no second search, no step to the next deal.
+        for (QPushButton* b : {w.FindBtn, w.NextBtn})
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, key);
+                EXPECT_NE(w.focusWidget(), b) << b->text().toStdString() << " key " << key;
+                EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
+            }
+        // Entering the serial's box (by Tab or a click) starts a new search.
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w.SerialNum, &entered);
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "");
+        EXPECT_FALSE(shown(w.NextBtn));
+        EXPECT_FALSE(shown(w.GameName));
+        EXPECT_FALSE(w.BeginBtn->isEnabled());
+        findDuplicate();
+        w.chooseSource(kBlank);
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "");
+        EXPECT_FALSE(shown(w.NextBtn));
+        EXPECT_FALSE(shown(w.GameName));
+        // Each kind clicked on its circle: the focus goes to Print.
+        const auto kinds = w.FormBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(kinds.size(), 3);
+        for (QRadioButton* kind : kinds) {
+            w.CancelBtn->setFocus();
+            QTest::mouseClick(kind, Qt::LeftButton, {}, QPoint(8, kind->height() / 2));
+            EXPECT_TRUE(kind->isChecked());
+            EXPECT_EQ(w.focusWidget(), w.BeginBtn) << kind->text().toStdString();
+        }
+        w.hide();
+    });
+}
+
 // The header of a deal page (page 1) and of a blank page (page 2) of `body` at 600 dots an inch, for a
 // JACKPOT deal of 300 plays at $ 0.50 on Corner Bar (001); the lines where the bodies would start.
 struct Headers {
@@ -565,6 +633,14 @@ TEST(TrackingKindTitles, OnSiteOneBlankShorter) {
             EXPECT_EQ(invreports::lg861KindTitle(c.body, h), c.other);
         EXPECT_EQ(invreports::lg861KindTitle(c.body, TrackingHead::OnSite), c.onSite);
     }
+}
+
+// The price per play of a header: "$ ", then the price with two decimals and at most four significant
+// digits.
+TEST(TrackingPriceText, TwoDecimalsOfFourSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "$ 0.50"}, {0.125, "$ 0.13"}, {1, "$ 1.00"}, {99.99, "$ 99.99"}, {123.45, "$ 123.50"}};
+    for (const auto& [price, text] : cases) EXPECT_EQ(invreports::trackingPriceText(price), text) << price;
 }
 
 // A game not on file prints "No Game Info.Found" and no price; the LG473 header names the plays and the

@@ -929,6 +929,12 @@ TEST(PrizeValue, TotalOverCountToTheTenThousandthHalvesToEven) {
 
 class PrizeLog : public ActivityForms {
 protected:
+    // A message the window tells as it opens, before the test drives it.
+    const char* openingMessage = nullptr;
+    void checkChooser(TActPrintFrm& chooser, int item) override {
+        ActivityForms::checkChooser(chooser, item);
+        if (openingMessage) host.expectMessage(openingMessage);
+    }
     void run(const std::function<void(TActPrizeLogFrm&)>& drive) {
         open<TActPrizeLogFrm>(TActPrintFrm::PrizeLog, "TActPrizeLogFrm", drive);
     }
@@ -980,6 +986,94 @@ TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
     EXPECT_EQ(page.find("PRIZE DESCRIPTION HERE"), std::string::npos) << page;
 }
 
+// The entries as the window opens, and where the focus goes as they are left: the count first leaves
+// it where it is until there is a cost; a cost with no count sends it to the count; a game type, a
+// site picked and a print (confirmed or cancelled) send it on. Emptied entries read as zero.
+TEST_F(PrizeLog, TheEntriesAsTheWindowOpensAndTheFocusAsTheyAreLeft) {
+    run([&](TActPrizeLogFrm& w) {
+        EXPECT_EQ(w.PrizeDescrip->text().toStdString(), "PRIZE DESCRIPTION HERE");
+        EXPECT_EQ(ui::pickerDate(w.PurchDate), core::Date::today().addDays(-30));
+        for (const auto& [field, text] : std::vector<std::pair<QLineEdit*, const char*>>{
+                 {w.PurchPrice, "0.00"}, {w.PrizeCnt, "0"}, {w.PrizeValue, "0.00"}, {w.Site, "000"}})
+            EXPECT_EQ(field->text().toStdString(), text) << field->objectName().toStdString();
+        EXPECT_EQ(w.gameTypeItem(), -1);
+        EXPECT_TRUE(w.SiteName->text().isEmpty());
+        for (QWidget* c : std::initializer_list<QWidget*>{w.SiteLab, w.Site, w.SiteQBtn}) EXPECT_FALSE(c->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.PrizeDescrip);
+        EXPECT_EQ(w.PrizeDescrip->selectedText().toStdString(), "PRIZE DESCRIPTION HERE");  // typing replaces it
+
+        count(w, "4");
+        EXPECT_EQ(w.focusWidget(), w.PrizeDescrip);  // no cost yet: no value, the focus stays
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "0.00");
+        cost(w, "10");
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "2.50");
+        EXPECT_EQ(w.focusWidget(), w.PrintBtn);
+        count(w, "");
+        EXPECT_EQ(w.PrizeCnt->text().toStdString(), "0");
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "2.50");  // a count of 0 leaves the value as it was
+        cost(w, " ");
+        EXPECT_EQ(w.PurchPrice->text().toStdString(), "0.00");
+        w.CancelBtn->setFocus();
+        host.expectMessage("COUNT = 0? PLEASE CHECK.");
+        cost(w, "12");
+        EXPECT_EQ(w.focusWidget(), w.PrizeCnt);
+        count(w, "3");
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "4.00");
+        EXPECT_EQ(w.focusWidget(), w.PrintBtn);
+
+        w.CancelBtn->setFocus();
+        w.GameTypeBox->findChildren<QRadioButton*>()[2]->click();
+        EXPECT_EQ(w.gameTypeItem(), 2);
+        EXPECT_EQ(w.focusWidget(), w.PrintBtn);
+        w.CancelBtn->setFocus();
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            EXPECT_EQ(picker.mTheSite, "000");  // the picker starts on the site shown
+            picker.mTheSite = "004";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteQBtn->click();
+        EXPECT_EQ(w.Site->text().toStdString(), "004");
+        EXPECT_EQ(w.focusWidget(), w.PrintBtn);
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = " ";
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.SiteQBtnClick();
+        EXPECT_EQ(w.Site->text().toStdString(), "004");  // nothing picked: the site stays
+
+        for (const bool confirmed : {false, true}) {
+            w.PrintBtn->setFocus();
+            host.expectPrint(confirmed ? std::optional<std::string>("log.pdf") : std::nullopt);
+            if (confirmed) host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            w.PrintBtn->click();
+            EXPECT_EQ(w.focusWidget(), w.CancelBtn) << confirmed;
+            EXPECT_EQ(w.modalResult(), ui::mrNone);  // the window stays for another form
+        }
+        w.CancelBtn->click();
+        EXPECT_NE(w.modalResult(), ui::mrNone);
+    });
+    EXPECT_TRUE(job().findText("For RAFFLEs", 0));
+    EXPECT_TRUE(job().findText("Site:  Booth Hall ( 004 )", 0));
+}
+
+// With the organization alone on file there is no site to print for: the person is sent to enter one.
+TEST_F(PrizeLog, NoSiteOnFileSendsThePersonToEnterOne) {
+    dm->SiteInfo.open();
+    while (dm->SiteInfo.recordCount() > 1) {
+        dm->SiteInfo.last();
+        dm->SiteInfo.deleteRecord();
+    }
+    dm->SiteInfo.close();
+    openingMessage = "PLEAS EXIT AND ENTER 'SITE' INFORMATION UNDER 'FILE'.\n\r\rCLICK 'OK' TO CONTINUE.";
+    run([&](TActPrizeLogFrm& w) {
+        EXPECT_EQ(w.Site->text().toStdString(), "000");
+        EXPECT_TRUE(w.SiteName->text().isEmpty());
+        for (QWidget* c : std::initializer_list<QWidget*>{w.SiteLab, w.Site, w.SiteQBtn}) EXPECT_TRUE(c->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+    });
+}
+
 TEST_F(PrizeLog, BlankAndZeroForms) {
     run([&](TActPrizeLogFrm& w) {
         host.expectPrint(std::string("blank.pdf"));
@@ -1015,6 +1109,92 @@ TEST_F(PrizeLog, TheOnlySiteIsPrintedWithoutAChoice) {
         w.PrintBtnClick();
     });
     EXPECT_NE(job().pageText(0).find("Site:  Corner Bar ( 001 )"), std::string::npos) << job().pageText(0);
+}
+
+// The whole page at 600 dots an inch (L 100 dots, C 50), moved down a line by PRT_UPDN 4, for a purchase
+// (a typed site padded to "002", an inactive one) and for the blank form: every text at its column and
+// line, and the rules: the full one under the heading, then the prize log's rule opened at columns 10,
+// 20, 28, 29 and 45, under the captions and under every row (two and a half lines less 4 dots high)
+// down to the bottom 47 lines below the top; the notes follow the last row.
+TEST_F(PrizeLog, ThePageTextsAndRulesInPlace) {
+    changeSettings([](data::SettingsRecord& s) {
+        s.HEADING = "  Lakeside Lions Gambling ";
+        s.PRT_UPDN = 4;
+    });
+    constexpr int L = 100, C = 50, M = 4 * C, T = 3 * L, B = T + 47 * L;
+    const auto at = [](int column) { return M + column * C; };
+    for (const bool blank : {false, true}) {
+        SCOPED_TRACE(blank ? "blank" : "a purchase");
+        run([&](TActPrizeLogFrm& w) {
+            if (!blank) {
+                w.PrizeDescrip->setText("TEDDY BEARS");
+                ui::setPickerDate(w.PurchDate, d("03/05/2026"));
+                count(w, "3");
+                cost(w, "100");
+                w.chooseGameType(1);
+                w.Site->setText(" 2");
+                w.SiteExit();
+            }
+            host.expectPrint(std::string("log.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            w.PrintBtnClick();
+        });
+        ASSERT_EQ(job().pageCount(), 1);
+        const print::RecordedPage& page = job().pages()[0];
+        std::vector<testsupport::Placed> texts = {
+            {"Lakeside Lions Gambling", M, T, "T11b"},
+            {"Month-End Merchandise Log", at(33), T, "T11b"},
+            {blank ? "Merchandise Prizes" : "For TIPBOARDs", at(65), T, "T11b"},
+            {"Minnesota Lawful Gambling", M, T + L, "T11b"},
+            {"(Substitute LG 830)", at(37), T + L + 4, "T11b"},
+            {"Lakeside Lions ( 12345 )", M, T + 5 * L / 2, "T11b"},
+            {blank ? "Purchase Date:" : "Purchase Date: 3/5/2026", at(65), T + 5 * L / 2, "T11b"},
+            {blank ? "Total Cost:" : "Total Cost:      $100.00", at(65), T + 7 * L / 2, "T11b"},
+            {blank ? "Prize Count:" : "Prize Count:         3", at(65), T + 9 * L / 2, "T11b"},
+            {blank ? "Prize Cost Each:" : "Prize Cost Each:  $33.33", at(65), T + 11 * L / 2, "T11b"}};
+        if (!blank) {
+            texts.push_back({"TEDDY BEARS", at(65), T + L, "T11b"});
+            texts.push_back({"Site:  Closed Tavern ( 002 )", M, T + 7 * L / 2, "T11b"});
+            texts.push_back({"3", at(4), T + 10 * L + 12, "T11b"});  // the prizes available in the first row
+        }
+        const std::pair<int, const char*> heads1[] = {{0, "  Available"}, {10, "  Awarded"},   {20, "  Awarded"},
+                                                      {30, "Game Serial #"}, {45, "   Remaining"},
+                                                      {63, "Month-End  *see note below"}};
+        const std::pair<int, const char*> heads2[] = {{0, "Prize Count"},    {10, "      Date"},
+                                                      {20, "   Count"},      {30, "   ( if any )"},
+                                                      {45, "   Prize Count"}, {63, "Prize Value    (Month/Year)"}};
+        for (const auto& [c, s] : heads1) texts.push_back({s, at(c), T + 7 * L + 6, "T11b"});
+        for (const auto& [c, s] : heads2) texts.push_back({s, at(c), T + 8 * L + 10, "T11b"});
+        // Rows from a line and a half below the first rule's half line, while short of the bottom.
+        std::vector<int> rows;
+        for (int y = T + 9 * L + 16 + (L / 2 - 4) + 2 * L; y < B; y += 2 * L + L / 2 - 4) rows.push_back(y);
+        const int end = rows.back() + 2 * L + L / 2 - 4;
+        texts.push_back({"At end of every month, if there are any un-awarded prizes then", M, end, "T11b"});
+        texts.push_back({"           multiply the 'Prize Cost Each' amount by the 'Remaining Prize Count' for the "
+                         "'Month-End Prize Value'.",
+                         M, end + L + 4, "T11b"});
+        texts.push_back({"           Enter (or add) the 'Month-End Prize Value' amount on LG100F line 10.", M,
+                         end + 2 * L + 8, "T11b"});
+        texts.push_back({"Qvd  01/13", M, end + 4 * L + 8, "T11b"});
+        testsupport::expectOnlyPlaced(page, texts);
+
+        job().setFontStyle(print::fsBold);
+        const int gap = job().textWidth("  ");
+        std::vector<std::tuple<int, int, int, int, int>> expected, drawn;  // pen, x1, y1, x2, y2
+        expected.emplace_back(4, M, T + 7 * L, at(86), T + 7 * L);
+        rows.insert(rows.begin(), T + 9 * L + 16);
+        for (int y : rows) {
+            int x = M;
+            for (int g : {10, 20, 28, 29, 45}) {
+                expected.emplace_back(4, x, y, at(g), y);
+                x = at(g) + gap;
+            }
+            expected.emplace_back(4, x, y, at(56), y);
+            expected.emplace_back(4, at(63), y, at(86), y);
+        }
+        for (const print::Rule& r : page.rules) drawn.emplace_back(r.penWidth, r.x1, r.y1, r.x2, r.y2);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 // ---- the electronic cash bank form ----

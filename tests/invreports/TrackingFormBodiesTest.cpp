@@ -607,6 +607,91 @@ TEST(TrackingBodies, EveryTextWhereTheFormPutsIt) {
     }
 }
 
+// Every rule of each body where the form puts it, with its pen: the rules across, each from the margin
+// at a lines + b half lines below B to n cells + k half cells (the row rules every two lines, as many
+// as the form has), and the column lines down at n cells from and to a lines + b half lines. Nothing
+// else is ruled on a body.
+TEST(TrackingBodies, EveryRuleWhereTheFormPutsIt) {
+    struct Across {
+        int lines, halves, toCells, toHalves, count = 1;
+    };
+    struct Column {
+        int cell, fromLines, fromHalves, toLines, toHalves, pen = 3;
+    };
+    struct Case {
+        TrackingBody body;
+        std::vector<Across> across;
+        std::vector<Column> columns;
+    };
+    const Case cases[] = {
+        {TrackingBody::TrackAudit,
+         {{0, 0, 94, 1}, {2, 1, 69, 0, 19}, {46, 2, 86, 1}},
+         {{8, 0, 0, 38, 1},
+          {16, 0, 0, 38, 1},
+          {21, 0, 0, 38, 1},
+          {32, 0, 0, 38, 1},
+          {40, 0, 0, 38, 1},
+          {48, 0, 0, 38, 1},
+          {53, 0, 0, 38, 1},
+          {61, 1, 1, 38, 1},
+          {69, 0, 0, 46, 2}}},
+        {TrackingBody::TrackShifts,
+         {{0, 0, 86, 1}, {2, 1, 86, 1, 19}},
+         {{8, 0, 0, 38, 1},
+          {17, 0, 0, 38, 1},
+          {25, 0, 0, 38, 1},
+          {33, 0, 0, 38, 1, 8},
+          {41, 0, 0, 38, 1},
+          {49, 0, 0, 38, 1},
+          {57, 0, 0, 38, 1, 8},
+          {65, 1, 1, 38, 1},
+          {73, 1, 1, 38, 1},
+          {80, 0, 0, 38, 1, 8}}},
+        {TrackingBody::AuditPage, {{1, 0, 86, 1}, {47, 2, 86, 1}}, {{61, 1, 0, 47, 2}}},
+        {TrackingBody::Lg286,
+         {{0, 0, 86, 1}, {2, 1, 61, 0, 19}, {46, 2, 86, 1}},
+         {{8, 0, 0, 38, 1},
+          {16, 0, 0, 38, 1},
+          {26, 0, 0, 38, 1},
+          {36, 0, 0, 38, 1},
+          {45, 0, 0, 46, 2},
+          {61, 0, 0, 46, 2}}},
+        {TrackingBody::Lg473,
+         {{0, 0, 86, 1}, {2, 1, 61, 0, 16}, {44, 2, 86, 1}},
+         {{8, 0, 0, 32, 1},
+          {16, 0, 0, 32, 1},
+          {21, 0, 0, 32, 1},
+          {32, 0, 0, 32, 1},
+          {45, 0, 0, 32, 1},
+          {53, 1, 1, 32, 1},
+          {40, 0, 0, 44, 2},
+          {61, 0, 0, 44, 2}}},
+    };
+    // A rule as "x1,y1 - x2,y2 pen", positions in dots from M and B.
+    const auto describe = [](int x1, int y1, int x2, int y2, int pen) {
+        return std::to_string(x1) + "," + std::to_string(y1) + " - " + std::to_string(x2) + "," + std::to_string(y2) +
+               " pen " + std::to_string(pen);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.body));
+        const Drawn d(c.body);
+        std::vector<std::string> expected, drawn;
+        for (const Across& a : c.across)
+            for (int i = 0; i < a.count; ++i) {
+                const int y = (a.lines + 2 * i) * L + a.halves * H;
+                expected.push_back(describe(0, y, a.toCells * C + a.toHalves * h, y, 3));
+            }
+        for (const Column& k : c.columns)
+            expected.push_back(describe(k.cell * C, k.fromLines * L + k.fromHalves * H, k.cell * C,
+                                        k.toLines * L + k.toHalves * H, k.pen));
+        for (const print::Rule& r : d.page().rules)
+            drawn.push_back(describe(r.x1 - d.M, r.y1 - d.B, r.x2 - d.M, r.y2 - d.B, r.penWidth));
+        std::sort(expected.begin(), expected.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 // The whole body moves with the settings' offsets, with the header above it.
 TEST(TrackingBodies, FollowThePrinterOffsets) {
     app::FrameSettings s;

@@ -501,10 +501,15 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
     EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
-// The site picker closes the site table as it goes: the log of an invoice printed after it still
-// names the invoice's site.
+// The site picker closes the site table as it goes, leaving it to list the active sites only: the log
+// of an invoice printed after it still names the invoice's site, also a site no longer active.
 TEST_F(ActivityForms, TheLogOfAnInvoiceAfterTheSitePickerNamesItsSite) {
     addDeal("31", "PT-1", "001", 1);
+    addDeal("41", "PT-1", "002", 1, {{"INVOICE", "C5"}});
+    dm->Inv_Info.open();
+    datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"}, {"INVOICE", "C5"}, {"INV_DATE", "01/20/2026"},
+                                          {"SITE", "002"}, {"BING_INV", "F"}, {"CHK_NUM", "0"}});
+    dm->Inv_Info.close();
     open<TActLogFrm>(TActPrintFrm::InventoryLog, "TActLogFrm", [&](TActLogFrm& w) {
         w.chooseSource(kOnSite);
         w.chooseSite(1);
@@ -519,6 +524,9 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceAfterTheSitePickerNamesItsSite) {
         typeInvoice(w, "0012", "A100");
         beginPrinting(w, "log.pdf");
         EXPECT_TRUE(job().findText("Site: Corner Bar ( 001 )", 0));
+        typeInvoice(w, "0012", "C5");
+        beginPrinting(w, "log-c5.pdf");
+        EXPECT_TRUE(job().findText("Site: Closed Tavern ( 002 )", 0)) << job().pageText(0);
     });
 }
 

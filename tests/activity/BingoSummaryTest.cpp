@@ -3,15 +3,18 @@
 // prize payout due, on screen and printed.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -24,9 +27,11 @@
 #include "activity/BingoSessionRecords.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/Widgets.h"
+#include "support/PrintedPlaces.h"
 #include "support/SaveTables.h"
 
 using namespace sitetest;
@@ -730,6 +735,7 @@ TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
     addRecords({record("1C", "003", "04/05/2025", "50.00")});  // April's only record: no gross record
     launcher([&](TBingSumFrm& w) {
         EXPECT_EQ(w.mSiteCount, 1);
+        EXPECT_FALSE(w.ForSiteBox->isVisibleTo(&w));  // no site to choose
         forMonth(w, 4, 2025);
         host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
             auto& d = dynamic_cast<TBingSum2Frm&>(f);
@@ -879,6 +885,319 @@ TEST_F(BingoSummary, WithNoBingoSiteTheSummaryCannotBegin) {
     launcher([&](TBingSumFrm& w) {
         EXPECT_FALSE(w.BeginBtn->isEnabled());
         EXPECT_EQ(w.mSiteCount, 0);
+    });
+}
+
+// The printed pages laid over the report: every text at its line and column (columns of 50 dots from a
+// left margin of 5 columns, lines of 100 dots from a top margin of 2 lines), the amounts ending before
+// their columns, the title ending at column 80 with the month starting under it. One site's paper
+// month with checks, goods and a linked pool; the next month's lone net record; the e-bingo month of
+// all sites with its payout due of three days.
+TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY"),
+                gross("003", "03/07/2025", "500.00", " 7:00PM (50) Merch.$25.00"),
+                record("1B", "003", "03/07/2025", "300.00"), record("1C", "003", "03/07/2025", "230.00"),
+                record("1P", "003", "03/07/2025", "20.00"), record("1M", "003", "03/07/2025", "5.00"),
+                gross("003", "03/14/2025", "600.00", " 1:00PM (60) Merch.$10.00"),
+                record("1B", "003", "03/14/2025", "400.00"),
+                record("1C", "003", "03/14/2025", "205.00", "Bar BINGO net/report"),
+                gross("004", "03/15/2025", "1000.00", "", "6A"), record("6B", "004", "03/15/2025", "700.00"),
+                record("6C", "004", "03/15/2025", "300.00", "e-BINGO net/report EGS"),
+                record("00", "004", "04/02/2025", "5.00", "From EGS: MAR (F13, Credit)"),
+                record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation"),
+                record("1C", "003", "04/05/2025", "50.00")});
+    addPaperInvoice("003", "03/05/2025", "300.00");
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 3, 2025);
+        ui::checkItem(w.ForSiteBox, 1);
+        w.ForSiteBoxClick();
+        ui::setTextOf(w.Site, "3");
+        w.SiteExit();
+        ui::checkItem(w.PrintBox, 1);
+        w.PrintBoxClick();
+        w.MonthCount->setValue(2);
+        host.expectPrint(std::string("paper.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        ui::checkItem(w.ForSiteBox, 0);
+        w.ForSiteBoxClick();
+        w.EbingoBox->setChecked(true);
+        w.MonthCount->setValue(1);
+        host.expectPrint(std::string("ebingo.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+    });
+    ASSERT_EQ(host.jobs().size(), 2u);
+    const print::RecordingPrinter& paperJob = *host.jobs()[0];
+    const print::RecordingPrinter& eJob = *host.jobs()[1];
+    ASSERT_EQ(paperJob.pageCount(), 2);
+    ASSERT_EQ(eJob.pageCount(), 1);
+    const int col = 50, line = 100, left = 5 * col, top = 2 * line;
+    const auto x = [&](int column) { return left + column * col; };
+    const auto y = [&](int row) { return top + row * line; };
+    const auto to = [&](int column, const char* amount) { return x(column - static_cast<int>(std::strlen(amount))); };
+    // Where the title starts: it ends at column 80 by its width in the printer's font.
+    const auto titleAt = [&](const print::RecordingPrinter& job, const char* title) {
+        const print::TextRun* t = job.findText(title, 0);
+        EXPECT_NE(t, nullptr) << title;
+        if (!t) return 0;
+        EXPECT_EQ(t->x + t->width, x(80)) << title;
+        return t->x;
+    };
+    const int t = titleAt(paperJob, "Bingo Activity Summary");
+    const int first = y(7) - 4;          // one line below the rule less 4 dots
+    const int second = first + 5 * line / 2;  // an occasion takes two lines and a half
+    const int totals = second + 5 * line / 2 + line - 4;
+    const int mark = y(50 + 6);
+    using Items = std::vector<testsupport::Placed>;
+    // The amounts of a line, each ending before its column.
+    const auto amounts = [&](int atY, std::initializer_list<std::pair<int, const char*>> each) {
+        Items out;
+        for (const auto& [column, amount] : each) out.push_back({amount, to(column, amount), atY, "T11"});
+        return out;
+    };
+    // A page: the heading both kinds print, then the parts in turn.
+    const auto page = [&](std::initializer_list<Items> parts) {
+        Items all = {{"Minnesota Lawful Gambling", x(0), y(0), "T11b"},
+                     {"Lakeside Lions ( 12345 )", x(0), y(1), "T11"},
+                     {"Occasion", x(0), y(4), "T10"},
+                     {"Gross", x(18), y(4), "T10"},
+                     {"Prizes", x(28), y(4), "T10"},
+                     {"Taxable", x(37), y(4), "T10"},
+                     {"Date/Time/Attend", x(0), y(5), "T10"},
+                     {"Paid-in", x(18), y(5), "T10"},
+                     {"Paid-out", x(28), y(5), "T10"},
+                     {"Net", x(39), y(5), "T10"}};
+        for (const Items& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    testsupport::expectOnlyPlaced(
+        paperJob.pages()[0],
+        page({{{"Bingo Activity Summary", t, y(0), "T11"},
+               {"Site: Bingo Hall ( 003 )", x(0), y(2), "T11"},
+               {"March 2025", t, y(2), "T11"},
+               {"  Bank", x(49), y(4), "T10"},
+               {"Cash", x(58), y(4), "T10"},
+               {"Deposit", x(48), y(5), "T10"},
+               {"+/-", x(58), y(5), "T10"},
+               {"Non-Cash Prize", x(63), y(5), "T10"}},
+              // 230 deposited and 25 of goods; 230 less the checks of 20 + 5 less the net of 200
+              amounts(first, {{25, "500.00"}, {35, "300.00"}, {45, "200.00"}, {55, "255.00"}, {63, "5.00"}}),
+              {{"03/07/2025   (Fri)", x(0), first, "T11"},
+               {"Check(s) for $ 25.00", x(63), first, "T11"},
+               {" 7:00PM (50)", x(0), first + line, "T11"},  // one site: no site after the time
+               {"Merch. of $ 25.00", x(63), first + line, "T11"}},
+              // bar bingo, goods and no check: the goods on the first line
+              amounts(second, {{25, "600.00"}, {35, "400.00"}, {45, "200.00"}, {55, "215.00"}, {63, "5.00"}}),
+              {{"03/14/2025   (Fri)*", x(0), second, "T11"},
+               {"Merch. of $ 10.00", x(63), second, "T11"},
+               {" 1:00PM (60)", x(0), second + line, "T11"}},
+              amounts(totals, {{25, "1100.00"}, {35, "700.00"}, {45, "400.00"}, {55, "470.00"}, {63, "10.00"}}),
+              {{"Totals", x(5), totals, "T11"},
+               {"Long", x(63), totals, "T11"},
+               {"* means Bar Bingo", x(5), totals + 3 * line, "T11"},
+               {"Bingo Paper Inventory  $", x(43), totals + 3 * line, "T11"},
+               {"Purchased Additions", x(43), totals + 9 * line / 2, "T11"},
+               {"Goods Used Reported", x(43), totals + 6 * line, "T11"},
+               {"Ending Inventory     $", x(43), totals + 15 * line / 2, "T11"}},
+              amounts(totals + 3 * line, {{68, "500.00"}}),
+              amounts(totals + 9 * line / 2, {{68, "300.00"}}),
+              amounts(totals + 6 * line, {{68, "0.00"}}),
+              amounts(totals + 15 * line / 2, {{68, "800.00"}}),
+              {{"Linked-Bingo Pool total = $ 5.00", x(0), totals + 19 * line / 2, "T11"},
+               {"Qvd 07/20", x(0), mark, "T11"}}}));
+    testsupport::expectRules(paperJob.pages()[0],
+                             {{x(0), y(6), x(81), y(6)}, {x(16), totals - line + 4, x(62), totals - line + 4}});
+    // April on a page of its own: a net record without its gross record has no weekday.
+    testsupport::expectPlaced(paperJob.pages()[1], {{"April 2025", t, y(2), "T11"},
+                                                    {"No Gross Record", x(0), first, "T11"},
+                                                    {"50.00", to(55, "50.00"), first, "T11"},
+                                                    {"Totals", x(5), second + line - 4, "T11"}});
+
+    const int te = titleAt(eJob, "E-Bingo Activity Summary");
+    const int eTotals = second + line - 4;
+    testsupport::expectOnlyPlaced(
+        eJob.pages()[0],
+        page({{{"E-Bingo Activity Summary", te, y(0), "T11"},
+               {"All Sites", x(0), y(2), "T11"},
+               {"March 2025", te, y(2), "T11"},
+               {"On Prize Payout", x(45), y(3), "T10"},
+               {"Due", x(45), y(4), "T10"},
+               {" - To Us", x(49), y(4), "T10"},
+               {"Provider", x(58), y(4), "T10"},
+               {"+ From Us", x(48), y(5), "T10"},
+               {"Fee", x(58), y(5), "T10"}},
+              // no weekday, no deposit; the fee of 15 in 100; the linked-pool record of the month before it
+              amounts(first, {{25, "1000.00"}, {35, "700.00"}, {45, "300.00"}, {63, "45.00"}}),
+              {{"03/15/2025", x(0), first, "T11"},
+               {"Check(s) for $  5.00", x(63), first, "T11"},
+               {"   004", x(0), first + line, "T11"}},
+              // the due: 20 owed less 5 credited, the third day counted
+              amounts(eTotals, {{25, "1000.00"}, {35, "700.00"}, {45, "300.00"}, {55, "15.00"}, {63, "45.00"}}),
+              {{"Totals", x(5), eTotals, "T11"},
+               {"Linked-Bingo Pool total = $ 5.00", x(0), eTotals + 2 * line, "T11"},
+               {"Qvd 07/20", x(0), mark, "T11"}}}));
+    testsupport::expectRules(eJob.pages()[0],
+                             {{x(0), y(6), x(81), y(6)}, {x(16), eTotals - line + 4, x(62), eTotals - line + 4}});
+}
+
+// The launcher opens on last month's summary of all sites on the screen, "E&xit" focused; each choice
+// shows what it needs and moves the focus on.
+TEST_F(BingoSummary, TheLauncherOpensOnLastMonthOfAllSitesAndItsChoicesShowWhatTheyNeed) {
+    const auto item = [](QGroupBox* box, int i) { return box->findChildren<QRadioButton*>().at(i); };
+    const auto shown = [](TBingSumFrm& w, std::initializer_list<QWidget*> widgets, bool visible) {
+        for (QWidget* x : widgets) EXPECT_EQ(x->isVisibleTo(&w), visible) << x->objectName().toStdString();
+    };
+    const QDate today = QDate::currentDate();
+    const QDate lastMonth = today.addDays(1 - today.day()).addDays(-1);
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->CheckInfo}) {
+        t->open();
+        t->setFiltered(true);
+    }
+    launcher([&](TBingSumFrm& w) {
+        ASSERT_EQ(w.MonthBox->count(), 12);
+        EXPECT_EQ(w.MonthBox->itemText(0), "January");
+        EXPECT_EQ(w.MonthBox->itemText(11), "December");
+        EXPECT_EQ(w.MonthBox->currentIndex(), lastMonth.month() - 1);
+        EXPECT_EQ(w.YearBox->value(), lastMonth.year());
+        EXPECT_FALSE(w.EbingoBox->isChecked());
+        EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
+        EXPECT_EQ(ui::checkedItem(w.PrintBox), 0);
+        EXPECT_EQ(w.MonthCount->value(), 1);
+        shown(w, {w.ForSiteBox}, true);
+        shown(w, {w.Site, w.SiteBtn, w.ForLab, w.MonthCount, w.MonthsLab}, false);
+        EXPECT_EQ(ui::textOf(w.Site), "003");  // the first bingo site
+        EXPECT_TRUE(w.BeginBtn->isEnabled());
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+
+        // One site: its box and "?" shown, the focus in the box; all sites: hidden, the focus on "&Begin".
+        item(w.ForSiteBox, 1)->click();
+        shown(w, {w.Site, w.SiteBtn}, true);
+        EXPECT_EQ(w.focusWidget(), w.Site);
+        item(w.ForSiteBox, 0)->click();
+        shown(w, {w.Site, w.SiteBtn}, false);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+
+        w.CancelBtn->setFocus();
+        w.EbingoBox->click();
+        EXPECT_TRUE(w.EbingoBox->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+
+        // "Print Report" asks for the months from 1; "Display Totals" hides them and sets 1 again.
+        item(w.PrintBox, 1)->click();
+        shown(w, {w.ForLab, w.MonthCount, w.MonthsLab}, true);
+        EXPECT_EQ(w.MonthCount->value(), 1);
+        w.MonthCount->setValue(5);
+        item(w.PrintBox, 0)->click();
+        shown(w, {w.ForLab, w.MonthCount, w.MonthsLab}, false);
+        EXPECT_EQ(w.MonthCount->value(), 1);
+
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+    // Closed, the launcher leaves the site and financial tables closed and unfiltered, also the filters
+    // another window left on them.
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->CheckInfo, &dm->FlagNote}) {
+        EXPECT_FALSE(t->active()) << t->tableName();
+        EXPECT_FALSE(t->filtered()) << t->tableName();
+    }
+}
+
+// "?" offers the sites from the one in the box: a site chosen replaces it, none leaves it, and the
+// organization's "000" chosen is all sites again. An emptied box is "000": all sites as Begin runs.
+TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites) {
+    const auto item = [](QGroupBox* box, int i) { return box->findChildren<QRadioButton*>().at(i); };
+    session("004", "03/01/2025", "500", "300", "200");
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 3, 2025);
+        item(w.ForSiteBox, 1)->click();
+        ui::setTextOf(w.Site, "3");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            EXPECT_EQ(picker.mTheSite, "003");
+            picker.mTheSite = "004";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(ui::textOf(w.Site), "004");
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(ui::textOf(w.Site), "004");
+        EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 1);
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.Site), "004");
+            EXPECT_EQ(text(d.SiteName), "Lakeside Hall");
+            EXPECT_EQ(text(d.GrossTot), "500.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        EXPECT_FALSE(w.mAllSites);
+
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "000";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteBtn->click();
+        EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+
+        // Emptied and left: "000", refused by nobody; "&Begin" makes it all sites.
+        item(w.ForSiteBox, 1)->click();
+        ui::setTextOf(w.Site, "");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "000");
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_TRUE(d.AllLab->isVisibleTo(&d));
+            EXPECT_FALSE(d.Site->isVisibleTo(&d));
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.mAllSites);
+        EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
+    });
+}
+
+// The bingo paper inventory of all sites is each bingo site's summed, the organization's invoice shared
+// among the three (the first site takes the odd cent); one site's is its own with its share. A site
+// whose inventory falls below zero is told, and the summary goes on.
+TEST_F(BingoSummary, TheInventoryOfAllSitesSumsEachSitesAndOneSiteShowsItsOwn) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY"),
+                record("89", "004", "02/28/2025", "200.00", "Site BINGO INVENTORY"),
+                record("22", "005", "03/10/2025", "50.00", "BINGO Goods Used"),
+                record("22", "003", "03/10/2025", "120.00", "BINGO Goods Used")});
+    addPaperInvoice("000", "03/06/2025", "100.00");
+    addPaperInvoice("004", "03/07/2025", "40.00");
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 3, 2025);
+        host.expectMessage("YOUR BINGO INVENTORY FOR SITE (005) IS LESS THAN ZERO\n\rAT -16.67");
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.BegInv), "700.00");
+            EXPECT_EQ(text(d.PurchAdd), "140.00");
+            EXPECT_EQ(text(d.GoodsUsed), "170.00");
+            EXPECT_EQ(text(d.EndInv), "670.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+        ui::checkItem(w.ForSiteBox, 1);
+        w.ForSiteBoxClick();
+        ui::setTextOf(w.Site, "4");
+        w.SiteExit();
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.BegInv), "200.00");
+            EXPECT_EQ(text(d.PurchAdd), "73.33");  // 40.00 and a third of 100.00
+            EXPECT_EQ(text(d.GoodsUsed), "0.00");
+            EXPECT_EQ(text(d.EndInv), "273.33");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
     });
 }
 

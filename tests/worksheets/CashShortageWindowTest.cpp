@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <algorithm>
 #include <sstream>
@@ -379,8 +380,10 @@ TEST_F(CashShortageWindows, SaveReadsEveryCellBeforeWriting) {
     worksheet(2023, "001", [&](TWorkCash2Frm& w) {
         type(w, 'A', 1, "100");
         w.D[4]->setText("5,5");  // typed, Save pressed before the cell was left
-        host.expectMessage("\"5,5\" (11/2023) IS NOT AN AMOUNT.");
+        host.expectMessage("\"5,5\" (11/2023) IS NOT AN AMOUNT.\n\rNOTHING WAS SAVED.\n\r\rCLICK 'OK' TO CONTINUE.");
         w.SaveBtnClick();
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+        EXPECT_EQ(w.focusWidget(), w.D[4]);  // back to the cell to mend it
         EXPECT_FALSE(w.SavLab->isVisibleTo(&w));
     });
     EXPECT_TRUE(rows().empty());
@@ -416,13 +419,21 @@ TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {
     setSite("003", "TEST1", "T");  // a Specific Expenses site: no share, and it counts for no share
     main->mFromMain = true;
     worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        reg.SchedGFrm->mForMonths = 3;  // left by a quarter's Form G1
         w.MDblClick(9);
         // 12.50 of its own and the whole 30.00: site 003 takes no share.
         EXPECT_EQ(row(w, 9), "03/2024 1000.00 3.00 42.50 -40.00 2.50 0.50 0.00 0.50");
         EXPECT_TRUE(w.changed(9));
+        EXPECT_EQ(w.focusWidget(), w.A[8]);  // on to the month's gross
         EXPECT_FALSE(main->mFromMain);
-        EXPECT_EQ(reg.SchedGFrm->mThisMon1st, Date::fromYmd(2024, 3, 1));
-        EXPECT_EQ(reg.SchedGFrm->mMonthB4End, Date::fromYmd(2024, 1, 31));
+        // The Form G1 calculator's period is the month fetched.
+        const TSchedGFrm& g1 = *reg.SchedGFrm;
+        EXPECT_EQ(g1.mForMonths, 1);
+        EXPECT_EQ(g1.mThisMon1st, Date::fromYmd(2024, 3, 1));
+        EXPECT_EQ(g1.mPrevMonEnd, Date::fromYmd(2024, 2, 29));
+        EXPECT_EQ(g1.mThisMonEnd, Date::fromYmd(2024, 3, 31));
+        EXPECT_EQ(g1.mNextMon1st, Date::fromYmd(2024, 4, 1));
+        EXPECT_EQ(g1.mMonthB4End, Date::fromYmd(2024, 1, 31));
         w.MDblClick(10);
         EXPECT_EQ(row(w, 10), "04/2024 800.00 2.00 -7.25 0.00 -7.25 9.25 0.50 9.75");
         // No gross: told, the month keeps its C and D and nothing is stored for it.
@@ -598,6 +609,58 @@ TEST_F(CashShortageWindows, TabGoesThroughTheTypedCellsMonthByMonthThenTheButton
             worksheettest::cellsThenButtons("ACD", {"PrintThisBtn", "SaveBtn", "CancelBtn"});
         ring.push_back("A1");
         EXPECT_EQ(worksheettest::tabStops(w.A[0], 39), ring);
+    });
+}
+
+// The worksheet worked by its keys and buttons: it opens on "&Exit"; a cell typed and tabbed out of is
+// read and its month worked (D made negative); Enter or "+" on a button moves on; "&Save" saves,
+// "&Print This" asks for the printer and "&Exit" closes.
+TEST_F(CashShortageWindows, TheWorksheetByItsKeysAndButtons) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        EXPECT_FALSE(w.SavLab->isVisibleTo(&w));
+        for (auto [cell, text] : {std::pair{w.A[0], "10000"}, {w.C[0], "45"}, {w.D[0], "5"}}) {
+            cell->setFocus(Qt::TabFocusReason);
+            ui::setTextOf(cell, text);
+            QTest::keyClick(cell, Qt::Key_Tab);
+        }
+        EXPECT_EQ(row(w, 1), "07/2023 10000.00 30.00 45.00 -5.00 40.00 -10.00 0.00 -10.00");
+        test::expectButtonKeysMoveOn(w, {w.PrintThisBtn, w.SaveBtn, w.CancelBtn});
+        host.expectPrint(std::nullopt);
+        w.PrintThisBtn->click();
+        host.verifyAllConsumed();
+        w.SaveBtn->click();
+        EXPECT_TRUE(w.SavLab->isVisibleTo(&w));
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].F01, usd("10000"));
+    EXPECT_EQ(all[0].F02, usd("45"));
+    EXPECT_EQ(all[0].F08, usd("-5"));
+    EXPECT_EQ(all[0].F06, usd("-10"));
+}
+
+// Closed after a fetch, the worksheet leaves its rows and the flag notes closed and unfiltered for
+// the launcher's next worksheet or window.
+TEST_F(CashShortageWindows, TheWorksheetLeavesItsTablesClosedAndUnfiltered) {
+    addCheck("5A", "03/07/2024", "1000");
+    launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
+        l.YearBox->setValue(2023);
+        l.Site->setText("001");
+        host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
+            dynamic_cast<TWorkCash2Frm&>(f).MDblClick(9);
+            EXPECT_TRUE(dm->FandWork.active());
+            if (f.isVisible() && f.unsavedWork())
+                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+            return static_cast<int>(ui::mrCancel);
+        });
+        l.BeginBtnClick();
+        for (dbf::Table* t : {&dm->FandWork, &dm->FlagNote}) {
+            EXPECT_FALSE(t->active()) << t->tableName();
+            EXPECT_FALSE(t->filtered()) << t->tableName();
+        }
     });
 }
 

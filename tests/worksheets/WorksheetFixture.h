@@ -14,6 +14,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "platform/print/Printer.h"
+#include "support/TabStops.h"
 #include "taxreturn/G1Fixture.h"
 
 namespace worksheettest {
@@ -32,20 +33,8 @@ inline bool endsAt(const std::string& row, int edge, const std::string& text) {
     return from >= 0 && row.size() >= static_cast<std::size_t>(edge) && row.substr(from, text.size()) == text;
 }
 
-// The controls the Tab key reaches, by object name, from `from` on: `count` presses, each sent to the
-// control that has the focus, as a person would press them.
-inline std::vector<std::string> tabStops(QWidget* from, int count) {
-    from->setFocus(Qt::TabFocusReason);
-    std::vector<std::string> stops{from->objectName().toStdString()};
-    for (int i = 0; i < count; ++i) {
-        QWidget* at = QApplication::focusWidget();
-        if (!at) break;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(at, &tab);
-        stops.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-    }
-    return stops;
-}
+using test::tabStops;
+
 // The object names of a worksheet's typed cells month by month (`columns` in keyboard order), then
 // of `buttons`.
 inline std::vector<std::string> cellsThenButtons(const std::string& columns, std::vector<std::string> buttons) {

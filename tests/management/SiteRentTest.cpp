@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <filesystem>
 
@@ -34,6 +35,7 @@
 #include "data/dmForm.h"
 #include "historyorg/HistoryOrg.h"
 #include "support/ScriptedHost.h"
+#include "support/TabStops.h"
 #include "support/TempDrive.h"
 #include "taxreturn/G1Fixture.h"
 
@@ -726,6 +728,23 @@ TEST_F(RentWindows, TheElectronicGamesOfTheMonthReachTheRentWindow) {
     });
 }
 
+// Electronic games at a loss (e-pull-tabs 100.00 less 600.00 in prizes): no electronic rent, and the
+// adjustment is named for the loss.
+TEST_F(RentWindows, AnElectronicLossNamesTheAdjustment) {
+    editSite("001", [](data::SiteInfoRecord& r) { r.TEST2 = true; });
+    addCheck("9A", inMonth(3), "100");
+    addCheck("9B", inMonth(3), "600");
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.EGames), "-500.00");
+            EXPECT_EQ(shown(r.Epay), "0.00");
+            EXPECT_EQ(r.AdjustLab->text().toStdString(), "Adjust for LOSS");
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+}
+
 TEST_F(RentWindows, OneActiveSiteOrNone) {
     editSite("003", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
     launcher([&](TRentSiteFrm& w) {
@@ -733,6 +752,13 @@ TEST_F(RentWindows, OneActiveSiteOrNone) {
         w.RptOne->setChecked(true);
         w.RptTypeClick();
         EXPECT_TRUE(w.RptEach->isChecked());
+        // Each site of one: its window alone, "E&xit" and no "&Next Site".
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(shown(r.Site), "001");
+            EXPECT_TRUE(r.NextBtn->isHidden());
+            EXPECT_EQ(r.CancelBtn->text().toStdString(), "E&xit");
+        });
+        w.BeginBtnClick();
     });
     editSite("000", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
     editSite("001", [](data::SiteInfoRecord& r) { r.SITE_ACT = false; });
@@ -774,6 +800,9 @@ TEST_F(RentWindows, EachActiveSiteInTurnUntilThePersonStops) {
         expectRent([&](TRentSite1Frm& r) {
             EXPECT_EQ(shown(r.Site), "001");
             EXPECT_EQ(shown(r.SiteName), "Corner Bar");
+            EXPECT_EQ(r.TopLab->text().toStdString(), "Booth, Bar-Op Operation");
+            EXPECT_TRUE(r.Other1Lab->isHidden());  // a bar operation's electronic rent is outside the maximum
+            EXPECT_TRUE(r.Other2Lab->isHidden());
             EXPECT_FALSE(r.NextBtn->isHidden());
             EXPECT_EQ(r.CancelBtn->text().toStdString(), "&Cancel");
             EXPECT_EQ(w.mBarOpC, usd("488"));
@@ -822,20 +851,25 @@ TEST_F(RentWindows, TheWarningsAsTheWindowOpens) {
     editSite("003", [](data::SiteInfoRecord& r) { r.RENTSBINGO = Amount(); });
     const Record closed{{"SITE", "003"}, {"DATE_SITE", month.addDays(-20).toString()}, {"DATE_OPEN", inMonth(2)},
                         {"DATE_CLOSE", inMonth(10)}};
-    Record dispenser = closed, notSpecific = closed;
+    Record dispenser = closed, notSpecific = closed, booth = closed;
     dispenser.emplace_back("GAME_TYPE", "21");
     notSpecific.emplace_back("GAME_TYPE", "1");
+    booth.emplace_back("GAME_TYPE", "10");
     addDeal("D1", dispenser);
     addDeal("N1", notSpecific);
+    addDeal("T1", booth);  // booth games at a site without a booth, at no booth rate
     launcher([&](TRentSiteFrm& w) {
         w.RptOne->setChecked(true);
         w.RptTypeClick();
         ui::setTextOf(w.Site, "003");
         w.SiteExit();
+        host.expectMessage("for BOOTH games?");
         host.expectMessage("for DISPENSER games?");
         host.expectMessage("MARKED 'NOT SPECIFIC'");
         expectRent([&](TRentSite1Frm& r) {
             EXPECT_EQ(shown(r.DispenserGames), "488.00");  // the "Not Specific" deal is in no type of operation
+            EXPECT_EQ(shown(r.BoothGames), "488.00");
+            EXPECT_EQ(r.BoothLab->text().toStdString(), "Non-BarOp Games");
             EXPECT_EQ(shown(r.DispenserPay), "0.00");
             EXPECT_EQ(r.TopLab->text().toStdString(), "  Dispenser(s) Operation");
             host.expectMessage("Based on the SITE information of Booth/No Booth");
@@ -934,6 +968,8 @@ TEST_F(RentWindows, TypedAmountsAreReadWhenLeft) {
     launcher([&](TRentSiteFrm& w) {
         expectRent([&](TRentSite1Frm& r) {
             EXPECT_EQ(shown(r.BoothPay), "48.80");
+            EXPECT_FALSE(r.Other1Lab->isHidden());  // a booth alone: its electronic rent joins the maximum
+            EXPECT_FALSE(r.Other2Lab->isHidden());
             EXPECT_EQ(shown(r.MaxRent), "1750.00");
             typeExit(r, r.ByOther, "2000");
             EXPECT_EQ(shown(r.ByOther), "1750.00");
@@ -972,6 +1008,81 @@ TEST_F(RentWindows, TypedAmountsAreReadWhenLeft) {
             r.CancelBtnClick();
         });
         w.BeginBtnClick();
+    });
+}
+
+// The rent window worked by its keys and the mouse: it opens on "&Print Report"; Tab reaches only the
+// amount paid by another organization and the bar shortage among the fields, then the buttons; the
+// adjustment is reached by a click; each typed amount is read when it is tabbed out of; a click on a
+// rate or on the maximum is told where they come from and goes to the leaving button; the shown
+// figures take no typing; the buttons do what they say.
+TEST_F(RentWindows, TheRentWindowByItsKeysAndTheMouse) {
+    addBarDeal("B1", "448");  // bar-op rent 48.80, 40.00 short
+    const auto leaveByTab = [](QLineEdit* field, Qt::FocusReason reached, const char* text) {
+        field->setFocus(reached);
+        ui::setTextOf(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_EQ(r.focusWidget(), r.PrintBtn);
+            // Leaving the amount paid by another organization goes on to "&Print Report".
+            EXPECT_EQ(test::tabStops(r.BarShort, 6),
+                      (std::vector<std::string>{"BarShort", "WriteChkBtn", "PrintBtn", "CancelBtn", "NextBtn",
+                                                "ByOther", "PrintBtn"}));
+
+            leaveByTab(r.ByOther, Qt::TabFocusReason, "100");
+            EXPECT_EQ(shown(r.ByOther), "100.00");
+            EXPECT_EQ(shown(r.NetMaxRent), "1650.00");
+            leaveByTab(r.AdjRent, Qt::MouseFocusReason, "-5");
+            EXPECT_EQ(shown(r.AdjRent), "-5.00");
+            EXPECT_EQ(shown(r.RentTotal), "43.80");
+            leaveByTab(r.BarShort, Qt::TabFocusReason, "30");
+            EXPECT_EQ(shown(r.BarShort), "30.00");
+            EXPECT_EQ(shown(r.NetRent), "13.80");
+            r.ByOther->setFocus();
+            typeExit(r, r.ByOther, "200");
+            EXPECT_EQ(r.focusWidget(), r.PrintBtn);  // on to the report once the amount is taken
+
+            for (QLineEdit* guarded : {r.BoothRate, r.BarOpRate, r.Erate, r.BingoPer, r.MaxRent}) {
+                SCOPED_TRACE(guarded->objectName().toStdString());
+                r.PrintBtn->setFocus();
+                host.expectMessage(guarded == r.MaxRent ? "Based on the SITE information of Booth/No Booth and the "
+                                                          "option indicated."
+                                                        : "Based on the SITE information\n\rCorrect/Change it "
+                                                          "there.\n\r\rClick 'OK' to continue.");
+                QTest::mouseClick(guarded, Qt::LeftButton);
+                host.verifyAllConsumed();
+                EXPECT_EQ(r.focusWidget(), r.CancelBtn);
+            }
+            // The dispenser rate tells nothing; no shown figure takes typing.
+            r.PrintBtn->setFocus();
+            QTest::mouseClick(r.DispenserRate, Qt::LeftButton);
+            EXPECT_EQ(r.focusWidget(), r.PrintBtn);
+            for (QLineEdit* figure : {r.Site, r.SiteName, r.BarOpGames, r.BarOpRate, r.BarOpPay, r.MaxRent,
+                                      r.NetMaxRent, r.BoothRent, r.BBTotal, r.RentBingo, r.RentTotal, r.NetRent,
+                                      r.SBingo, r.BBingo, r.SBingoNet, r.BingoPer, r.BingoRent}) {
+                const std::string before = shown(figure);
+                QTest::keyClicks(figure, "9");
+                EXPECT_EQ(shown(figure), before) << figure->objectName().toStdString();
+            }
+
+            host.expectPrint(std::nullopt);
+            r.PrintBtn->click();
+            host.expectModal("TEditFinFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+            host.expectMessage("Be sure to include the SITE '001' in both.");
+            r.WriteChkBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(r.focusWidget(), r.PrintBtn);
+            expectRent([&](TRentSite1Frm& next) {
+                next.CancelBtn->click();
+                EXPECT_EQ(next.modalResult(), ui::mrCancel);
+            });
+            r.NextBtn->click();
+            EXPECT_EQ(r.modalResult(), ui::mrOk);
+        });
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.mQuitNow);
     });
 }
 
@@ -1015,6 +1126,13 @@ TEST_F(RentWindows, TheRentCheckIsHandedToTheFinancialEntryWindow) {
             r.WriteChkBtnClick();
             EXPECT_TRUE(r.mChkWritten);
             EXPECT_FALSE(r.WriteChkBtn->isEnabled());
+            // Printed now, the summary no longer asks for the shortage withheld to be recorded.
+            host.expectPrint(std::string());
+            host.expectMessage("Information to printer complete.");
+            r.PrintBtnClick();
+            ASSERT_FALSE(host.jobs.empty());
+            EXPECT_NE(host.jobs.back()->findText("Net Rent Total:"), nullptr);
+            EXPECT_EQ(host.jobs.back()->findText("(by GCB rule shortage withheld"), nullptr);
             // The financial entry window moved and filtered the site table; the run goes on with 003.
             expectRent([&](TRentSite1Frm& next) {
                 EXPECT_EQ(shown(next.Site), "003");
@@ -1301,12 +1419,17 @@ TEST_F(RentWindows, ThePrintedSummaryFromTheWindowAsPdf) {
     host.mode = b2test::B2Host::Mode::Real;
     addBarDeal("B1", "448");
     const std::string pdf = folder + "/site-rent.pdf";
+    std::string heading, checkMonth;
     launcher([&](TRentSiteFrm& w) {
         expectRent([&](TRentSite1Frm& r) {
             typeExit(r, r.AdjRent, "-5");
+            typeExit(r, r.ByOther, "100");
+            heading = "Site Rent based on " + w.monthText() + ", " + w.yearText();
+            checkMonth = "by " + r.ChkMonthLab->text().toStdString();
             host.expectPrint(pdf);
             host.expectMessage("Information to printer complete.");
             r.PrintBtnClick();
+            EXPECT_FALSE(host.hourglassAtMessage.back());  // the job done, the cursor is back
             host.expectPrint(std::nullopt);  // cancelled: nothing printed, nothing told
             r.PrintBtnClick();
             r.CancelBtnClick();
@@ -1317,6 +1440,11 @@ TEST_F(RentWindows, ThePrintedSummaryFromTheWindowAsPdf) {
     for (const char* s : {"Substitute LG216", "Rent Calculation Summary", "Corner Bar (001): Booth/Bar Operation",
                           "Bar Operation Games:", "488.00", "48.80", "(5.00) (by Lease agreement)", "40.00",
                           "(by GCB rule shortage withheld are to be included", "01/13"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    // The organization and its licence, the month, the maximum less the 100.00 paid by another
+    // organization, and the month the check is written in.
+    for (const std::string& s : {std::string("Lakeside Lions"), std::string("(12345)"), heading,
+                                 std::string("1750.00"), std::string("100.00"), std::string("1650.00"), checkMonth})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     if (const char* keep = std::getenv("TAVRINO_KEEP_PDF"))
         std::filesystem::copy_file(pdf, std::string(keep) + "/site-rent.pdf",

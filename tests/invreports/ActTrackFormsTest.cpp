@@ -464,6 +464,51 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
     });
 }
 
+// Where the focus goes: back to the serial's box when the search finds nothing to print, to Print when
+// it finds a deal (a game not on file named so), and to Exit after each run that prints.
+TEST_F(TrackingForms, WhereTheFocusGoes) {
+    addDeal("81", "PT-1", "001", 1);
+    addDeal("82", "NO-SUCH", "001", 1);
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.show();
+        QApplication::processEvents();
+        const auto printed = [&](const char* file) {
+            w.BeginBtn->setFocus();
+            host.expectPrint(std::string(file));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            w.BeginBtnClick();
+            EXPECT_EQ(w.focusWidget(), w.CancelBtn) << file;
+        };
+        typeInvoice(w, "0012", "A100");
+        printed("inv.pdf");
+        w.chooseSource(kBlank);
+        printed("blank.pdf");
+        w.chooseSource(kOnSite);
+        w.chooseSite(1);
+        w.Site->setText("001");
+        printed("site.pdf");
+        w.chooseSource(kOneDeal);
+        struct Step {
+            const char* serial;
+            const char* message;  // none: found
+            QWidget* focus;
+        } steps[] = {{"", "NEED A NON-BLANK SERIAL #.", w.SerialNum},
+                     {"81", nullptr, w.BeginBtn},
+                     {"404", "NOT FOUND. TRY AGAIN?", w.SerialNum},
+                     {"82", nullptr, w.BeginBtn}};
+        for (const Step& step : steps) {
+            w.CancelBtn->setFocus();
+            if (step.message) host.expectMessage(step.message);
+            find(w, step.serial);
+            EXPECT_EQ(w.focusWidget(), step.focus) << step.serial;
+        }
+        EXPECT_EQ(w.GameName->text().toStdString(), "No Game Info.Found");
+        printed("deal.pdf");
+        EXPECT_EQ(row(job(), 0, 2, 3), at({{0, "Game: No Game Info.Found"}, {43, "Serial #:       82"}}));
+        w.hide();
+    });
+}
+
 // The header of a deal page (page 1) and of a blank page (page 2) of `body` at 600 dots an inch, for a
 // JACKPOT deal of 300 plays at $ 0.50 on Corner Bar (001); the lines where the bodies would start.
 struct Headers {

@@ -881,6 +881,46 @@ TEST_F(ActivityForms, TheRuleOfEachMemberAndItsGaps) {
     }
 }
 
+// The two blanks of a gap open the rule wherever they fall: at the very start of a span, and, in a font
+// whose two blanks are wider than a cell, across the end of the span, where nothing is ruled past or
+// back over them. (Pieces without length draw nothing and are left out.)
+TEST_F(ActivityForms, AGapOpensTheRuleAtTheStartOfASpanAndAcrossItsEnd) {
+    constexpr int C = 50, M = 4 * C;
+    struct Piece {
+        int fromColumn;
+        bool afterGap;  // starts two blanks right of the column
+        int toColumn;
+    };
+    struct Case {
+        const char* name;
+        int fontSize;
+        std::vector<std::pair<int, int>> spans;
+        std::vector<int> gaps;
+        std::vector<Piece> pieces;
+    };
+    const Case cases[] = {
+        {"gap at a span's start", 11, {{10, 30}}, {10, 20}, {{10, true, 20}, {20, true, 30}}},
+        {"blanks past a span's end", 14, {{0, 10}, {20, 30}}, {9, 25},
+         {{0, false, 9}, {20, false, 25}, {25, true, 30}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s(600);
+        s.printer.setFontStyle(print::fsBold);
+        s.printer.setFontSize(c.fontSize);
+        const int gap = s.printer.textWidth("  ");
+        if (c.fontSize > 11) {
+            ASSERT_GT(gap, C);
+        }
+        invreports::ruledLine(s.frame, c.spans, c.gaps, 100);
+        std::vector<std::pair<int, int>> drawn, expected;
+        for (const print::Rule& r : s.printer.pages()[0].rules)
+            if (r.x1 != r.x2) drawn.emplace_back(r.x1 - M, r.x2 - M);
+        for (const Piece& p : c.pieces)
+            expected.emplace_back(p.fromColumn * C + (p.afterGap ? gap : 0), p.toColumn * C);
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 // The site activity report through the real printer backend into a PDF, read back with pdftotext.
 TEST_F(ActivityForms, AReportFormAsAPdf) {
     const std::string pdf = folder + "/report.pdf";

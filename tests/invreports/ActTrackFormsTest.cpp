@@ -114,11 +114,16 @@ TEST_F(TrackingForms, TheChooserOpensTheThreeWindows) {
 }
 
 // The as-of date of the pull-tab window goes back to 1990; the dispenser and progressive windows' to 2000.
-TEST_F(TrackingForms, TheEarliestAsOfDate) {
+// Each goes on to 01/01/2100.
+TEST_F(TrackingForms, TheAsOfDateRange) {
     const auto earliest = [&](DealTrackingWindow& w, const char* expected) {
         for (const char* typed : {"12/31/1989", "01/01/1990"}) {
             ui::setPickerDate(w.DatePicker, d(typed));
             EXPECT_EQ(ui::pickerDate(w.DatePicker), d(expected)) << typed;
+        }
+        for (const char* typed : {"01/01/2100", "01/02/2100", "02/01/2100", "01/01/2101"}) {
+            ui::setPickerDate(w.DatePicker, d(typed));
+            EXPECT_EQ(ui::pickerDate(w.DatePicker), d("01/01/2100")) << typed;
         }
     };
     open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) { earliest(w, "01/01/1990"); });

@@ -405,6 +405,56 @@ class Selection(unittest.TestCase):
         self.assertFalse(mutate.same_code(objects["one"], objects["changed"]))
         self.assertFalse(mutate.same_code(objects["one"], src / "no such object"))
 
+    def test_a_run_stopped_part_way_goes_on_from_its_journal(self):
+        a = types.SimpleNamespace(all_tests=False, filter=None, timeout=None, new=None, tests=None, strings=False,
+                                  lines=None, changed=None, max=None, seed=1, jobs=2, verbose=False, commit="0123456789")
+        muts = [m for m in mutate.generate(self.text) if m[0] in (self.at("amount * rate"), self.at("v - 1"))]
+        self.assertGreaterEqual(len(muts), 3)
+        whole = mutate.mutate_file(a, self.plan, self.cov, 0.0, self.rel, self.text, muts, False)
+        journal = self.build / "mutate" / "journal" / (self.rel.replace("/", "_") + ".jsonl")
+        self.assertFalse(journal.exists())  # a run that ends removes its journal
+        key = mutate.journal_key(a, self.rel, self.text)
+        tried = []
+        real_try = mutate.Runner.try_change
+
+        def counting(runner, m, slot):
+            tried.append(m)
+            return real_try(runner, m, slot)
+
+        # Stopped after the first change: the journal holds its outcome, and a line cut short by the stop.
+        first = mutate.Journal(journal, key)
+        first.add(muts[0], real_try(mutate.Runner(a, self.plan, self.cov, self.rel, self.text, None), muts[0], 0), 100.0)
+        first.out.write('{"key": "' + key + '", "change": [')
+        first.close()
+        mutate.Runner.try_change = counting
+        try:
+            again = mutate.mutate_file(a, self.plan, self.cov, 0.0, self.rel, self.text, muts, False)
+        finally:
+            mutate.Runner.try_change = real_try
+        self.assertEqual(tried and sorted(tried), sorted(muts[1:]))  # only what was left is tried
+        self.assertEqual(again.split(";")[0], whole.split(";")[0])  # the same figures as a run without a stop
+        mins, secs = re.search(r"; (\d+)m (\d\d)s with 2 jobs", again).groups()
+        self.assertGreaterEqual(int(mins) * 60 + int(secs), 100)  # the time before the stop counts
+        self.assertFalse(journal.exists())
+
+        # Another commit, uncommitted changes or another set of options: nothing is taken from it.
+        journal.parent.mkdir(parents=True, exist_ok=True)
+        stale = mutate.Journal(journal, key)
+        stale.add(muts[0], "survived", 5.0)
+        stale.close()
+        for change in ({"commit": "9876543210"}, {"commit": "0123456789+"}, {"filter": "CalcTest.*"}, {"max": 2}):
+            with self.subTest(change=change):
+                other = types.SimpleNamespace(**{**vars(a), **change})
+                other_key = mutate.journal_key(other, self.rel, self.text)
+                if other.commit.endswith("+"):
+                    self.assertIsNone(other_key)
+                    continue
+                self.assertNotEqual(other_key, key)
+                read = mutate.Journal(journal, other_key)
+                self.assertIsNone(read.outcome(muts[0]))
+                read.close()
+        self.assertNotEqual(mutate.journal_key(a, self.rel, self.text + "\n"), key)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -333,6 +333,33 @@ TEST_F(InvSiteWindow, TheSiteTypedThePickersAnswerAndTheFocusAfterEachChoice) {
     });
 }
 
+// Choosing one site shows the site field and its "?" in the room kept for them: no other option moves,
+// and going back to every active site hides them without moving anything either.
+TEST_F(InvSiteWindow, TheSiteFieldShowsAndHidesWithoutMovingTheOtherOptions) {
+    open([&] {
+        frm->show();
+        QApplication::processEvents();
+        const std::initializer_list<QWidget*> options = {frm->DatePicker, frm->GameTypeBox, frm->ForSiteBox,
+                                                         frm->AllSitesItem, frm->OneSiteItem, frm->ListByBox,
+                                                         frm->PrintBox, frm->FormBox, frm->StartBtn, frm->CancelBtn};
+        const auto places = [&] {
+            std::vector<QRect> out;
+            for (QWidget* w : options) out.push_back(QRect(w->mapTo(frm, QPoint(0, 0)), w->size()));
+            return out;
+        };
+        const std::vector<QRect> allSites = places();
+        frm->OneSiteItem->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(frm->Site->isVisible());
+        EXPECT_EQ(places(), allSites) << "one site chosen";
+        frm->AllSitesItem->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(frm->Site->isVisible());
+        EXPECT_EQ(places(), allSites) << "every active site again";
+        frm->hide();
+    });
+}
+
 // The game of the current row follows the navigator and the row clicked, its key matched whatever its
 // capitals; a double click on the game name opens the game editor and gathers the listing again, one on
 // a deal's row the deal editor.

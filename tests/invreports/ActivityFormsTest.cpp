@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include "ActFormsFixture.h"
@@ -1005,12 +1007,15 @@ TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
         cost(w, "50");
         host.expectMessage("THE PRIZE COUNT SHOULD NOT BE ZERO.");
         w.PrintBtnClick();
-        host.expectMessage("THE COUNT [ 3x ] IS NOT A WHOLE NUMBER.");
-        count(w, "3x");
+        host.expectMessage("THE COUNT [ x3 ] IS NOT A WHOLE NUMBER.");
+        count(w, "x3");
         EXPECT_EQ(w.PrizeCnt->text().toStdString(), "0");
+        EXPECT_EQ(w.focusWidget(), w.PrizeCnt);
         host.expectMessage("THE TOTAL COST [ 1o0 ] IS NOT A NUMBER.");
         cost(w, "1o0");
         EXPECT_EQ(w.PurchPrice->text().toStdString(), "50.00");
+        EXPECT_EQ(w.focusWidget(), w.PurchPrice);  // back in the cost, typing replaces it
+        EXPECT_EQ(w.PurchPrice->selectedText().toStdString(), "50.00");
         cost(w, "0");
         count(w, "3");
         host.expectMessage("THE TOTAL COST SHOULD NOT BE ZERO.");
@@ -1020,14 +1025,14 @@ TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
         EXPECT_EQ(w.PrizeValue->text().toStdString(), "33.33");
         host.expectMessage("PLEASE INDICATE THE GAME_TYPE FOR THE PRIZES.");
         w.PrintBtnClick();
-        w.chooseGameType(1);
+        w.chooseGameType(0);  // the first game type is a choice like the others
         ui::setPickerDate(w.PurchDate, d("03/05/2026"));
         host.expectPrint(std::string("log.pdf"));
         host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
         w.PrintBtnClick();
     });
     const std::string page = job().pageText(0);
-    for (const char* part : {"Month-End Merchandise Log", "For TIPBOARDs", "(Substitute LG 830)",
+    for (const char* part : {"Month-End Merchandise Log", "For PADDLE TICKETs", "(Substitute LG 830)",
                              "Purchase Date: 3/5/2026", "Total Cost:      $100.00", "Prize Count:         3",
                              "Prize Cost Each:  $33.33", "Lakeside Lions ( 12345 )", "Qvd  01/13"})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
@@ -1061,6 +1066,11 @@ TEST_F(PrizeLog, TheEntriesAsTheWindowOpensAndTheFocusAsTheyAreLeft) {
         EXPECT_EQ(w.PrizeValue->text().toStdString(), "2.50");  // a count of 0 leaves the value as it was
         cost(w, " ");
         EXPECT_EQ(w.PurchPrice->text().toStdString(), "0.00");
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "2.50");  // nor does a cost with no count
+        count(w, "1");
+        cost(w, "7");
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "7.00");
+        count(w, "0");
         w.CancelBtn->setFocus();
         host.expectMessage("COUNT = 0? PLEASE CHECK.");
         cost(w, "12");
@@ -1070,8 +1080,11 @@ TEST_F(PrizeLog, TheEntriesAsTheWindowOpensAndTheFocusAsTheyAreLeft) {
         EXPECT_EQ(w.focusWidget(), w.PrintBtn);
 
         w.CancelBtn->setFocus();
-        w.GameTypeBox->findChildren<QRadioButton*>()[2]->click();
+        const auto types = w.GameTypeBox->findChildren<QRadioButton*>();
+        types[4]->click();
+        types[2]->click();
         EXPECT_EQ(w.gameTypeItem(), 2);
+        EXPECT_FALSE(types[4]->isChecked());  // one game type at a time
         EXPECT_EQ(w.focusWidget(), w.PrintBtn);
         w.CancelBtn->setFocus();
         host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
@@ -1105,6 +1118,67 @@ TEST_F(PrizeLog, TheEntriesAsTheWindowOpensAndTheFocusAsTheyAreLeft) {
     EXPECT_TRUE(job().findText("Site:  Booth Hall ( 004 )", 0));
 }
 
+// The entries typed as a person types them and left by moving on: the description in capitals, the
+// count three characters, the site three characters padded on leaving it; the count and the cost are
+// worked out as they are left.
+TEST_F(PrizeLog, TheEntriesTypedAndLeft) {
+    run([&](TActPrizeLogFrm& w) {
+        const auto typeInto = [](QLineEdit* edit, const char* keys) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->clear();
+            QTest::keyClicks(edit, keys);
+            return edit->text().toStdString();
+        };
+        EXPECT_EQ(typeInto(w.PrizeDescrip, "teddy bears"), "TEDDY BEARS");
+        EXPECT_EQ(typeInto(w.PrizeCnt, "12345"), "123");
+        EXPECT_EQ(typeInto(w.Site, "1234"), "123");
+
+        typeInto(w.Site, "4");
+        w.PrizeCnt->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.Site->text().toStdString(), "004");
+        w.PrizeCnt->clear();
+        w.PurchPrice->setFocus(Qt::TabFocusReason);  // the count left empty reads 0
+        EXPECT_EQ(w.PrizeCnt->text().toStdString(), "0");
+        typeInto(w.PurchPrice, "10");
+        host.expectMessage("COUNT = 0? PLEASE CHECK.");
+        w.PrizeCnt->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.PurchPrice->text().toStdString(), "10.00");
+        EXPECT_EQ(w.focusWidget(), w.PrizeCnt);
+        typeInto(w.PrizeCnt, "4");
+        w.PurchPrice->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.PrizeValue->text().toStdString(), "2.50");
+        EXPECT_EQ(w.focusWidget(), w.PrintBtn);
+    });
+}
+
+// The caption shows whole in the title bar; the purchase date shows whole beside its calendar button
+// and stays a short box when the window is made wider; the entries show whole: thirty characters of
+// description, eleven of an amount, the three of the count and of the site.
+TEST_F(PrizeLog, TheCaptionDateAndEntriesShowWhole) {
+    run([&](TActPrizeLogFrm& w) {
+        ui::setPickerDate(w.PurchDate, d("12/28/2026"));
+        w.PrizeDescrip->setText("STUFFED BEARS, LARGE AND SMALL");
+        w.PurchPrice->setText("12345678.90");
+        w.PrizeValue->setText("12345678.90");
+        w.PrizeCnt->setText("888");
+        w.Site->setText("888");
+        w.layout()->activate();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));
+        QStyleOptionSpinBox box;
+        box.initFrom(w.PurchDate);
+        const QRect text =
+            w.PurchDate->style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxEditField, w.PurchDate);
+        EXPECT_GE(text.width(), w.PurchDate->fontMetrics().horizontalAdvance("12/28/2026"));
+        for (QLineEdit* e : {w.PrizeDescrip, w.PurchPrice, w.PrizeValue, w.PrizeCnt, w.Site})
+            EXPECT_GE(e->contentsRect().width(), e->fontMetrics().horizontalAdvance(e->text()))
+                << e->objectName().toStdString();
+        const int width = w.PurchDate->width();
+        w.resize(w.width() + 400, w.height());
+        w.layout()->activate();
+        EXPECT_LT(w.PurchDate->width(), width + 100);
+    });
+}
+
 // With the organization alone on file there is no site to print for: the person is sent to enter one.
 TEST_F(PrizeLog, NoSiteOnFileSendsThePersonToEnterOne) {
     dm->SiteInfo.open();
@@ -1131,27 +1205,35 @@ TEST_F(PrizeLog, BlankAndZeroForms) {
         EXPECT_NE(blank.find("Merchandise Prizes"), std::string::npos) << blank;
         EXPECT_NE(blank.find("Prize Cost Each:\n"), std::string::npos) << blank;
         EXPECT_EQ(blank.find("0.00"), std::string::npos) << blank;
-        w.chooseGameType(4);
+        w.chooseGameType(0);
         w.PrizeDescrip->setText("TEDDY BEARS");
         host.expectPrint(std::string("zero.pdf"));
         host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
         w.PrintBtnClick();
     });
     const std::string page = job().pageText(0);
-    for (const char* part : {"For PULLTABs", "Total Cost:      $0.00", "Prize Count:         0", "TEDDY BEARS"})
+    for (const char* part : {"For PADDLE TICKETs", "Total Cost:      $0.00", "Prize Count:         0", "TEDDY BEARS"})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
 }
 
+// The organization and one site, no longer active: that site is the form's, named in the window, with
+// the site table left open on its record and the filter mode on the active sites, as the site picker
+// leaves it.
 TEST_F(PrizeLog, TheOnlySiteIsPrintedWithoutAChoice) {
     dm->SiteInfo.open();
     while (dm->SiteInfo.recordCount() > 2) {
         dm->SiteInfo.last();
         dm->SiteInfo.deleteRecord();
     }
-    dm->SiteInfo.close();
+    dm->SiteInfo.last();
+    data::SiteInfoRecord site = data::SiteInfoRecord::read(dm->SiteInfo);
+    site.SITE_ACT = false;
+    data::postRecord(dm->SiteInfo, site);
+    dm->mTestType = 1;
     run([&](TActPrizeLogFrm& w) {
         EXPECT_TRUE(w.Site->isHidden());
         EXPECT_EQ(w.Site->text().toStdString(), "001");
+        EXPECT_EQ(w.SiteName->text().toStdString(), "Corner Bar");
         host.expectPrint(std::string("one.pdf"));
         host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
         w.PrintBtnClick();

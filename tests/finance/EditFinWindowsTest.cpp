@@ -1066,6 +1066,12 @@ protected:
         return result;
     }
     std::string current() const { return data::PREV_PAY::PAY_TO.get(dm->Prev_Pay); }
+    // The names the grid lists, top to bottom.
+    std::vector<std::string> listed() const {
+        std::vector<std::string> names;
+        for (int row = 0; row < p->dataSource().rowCount(); ++row) names.push_back(p->dataSource().text(row, 0));
+        return names;
+    }
     // The grid shows the list's current payee as its current row, and has the focus.
     void gridOnCurrent() const {
         ui::DataSource& ds = p->dataSource();
@@ -1143,6 +1149,14 @@ TEST_F(PayeeList, DeletingAsksFirstAndStaysOnTheNextName) {
         host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
         p->DeleteBtn->click();
         EXPECT_EQ(current(), "CITY OF X");
+        // A name deleted: the list goes on to the first name at or after its first letter.
+        p->NavPrior->click();
+        ASSERT_EQ(current(), "BINGO KING");
+        host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
+        p->DeleteBtn->click();
+        EXPECT_EQ(current(), "CITY OF X");
+        gridOnCurrent();
+        EXPECT_EQ(listed(), (std::vector<std::string>{"ACME SUPPLY CO", "Acme Hall", "CITY OF X", "DELTA PRINT"}));
         // The last name deleted: the list stays on the name now last.
         p->NavLast->click();
         host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
@@ -1150,6 +1164,7 @@ TEST_F(PayeeList, DeletingAsksFirstAndStaysOnTheNextName) {
         p->DeleteBtn->click();
         EXPECT_EQ(current(), "CITY OF X");
         gridOnCurrent();
+        EXPECT_EQ(listed(), (std::vector<std::string>{"ACME SUPPLY CO", "Acme Hall", "CITY OF X"}));
         EXPECT_EQ(p->modalResult(), ui::mrNone);
     });
     const auto& asked = host.messages().back();
@@ -1162,11 +1177,13 @@ TEST_F(PayeeList, DeletingAsksFirstAndStaysOnTheNextName) {
         EXPECT_EQ(current(), "CITY OF X");
         host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Ok);
         p->DeleteBtn->click();
-        EXPECT_EQ(current(), "BINGO KING");
+        EXPECT_EQ(current(), "Acme Hall");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"ACME SUPPLY CO", "Acme Hall"}));
     });
     const auto left = payees();
-    ASSERT_EQ(left.size(), 3u);
-    for (const auto& r : left) EXPECT_TRUE(r.PAY_TO != "DELTA PRINT" && r.PAY_TO != "CITY OF X") << r.PAY_TO;
+    ASSERT_EQ(left.size(), 2u);
+    for (const auto& r : left)
+        EXPECT_TRUE(r.PAY_TO != "DELTA PRINT" && r.PAY_TO != "CITY OF X" && r.PAY_TO != "BINGO KING") << r.PAY_TO;
 }
 
 TEST_F(PayeeList, AnEmptyListChoosesAndDeletesNothing) {
@@ -1206,8 +1223,11 @@ TEST_F(PayeeList, CorrectionsInPlaceAreCheckedAndTheColumnsShareTheWidth) {
         auto* editor = qobject_cast<QLineEdit*>(p->PayGrid->cellEditor());
         ASSERT_NE(editor, nullptr);
         editor->setText("ACME SUPPLY COMPANY");
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyPress(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the cell is stored as the key is handled
+        // The cell closed, the focus goes back to the grid, where the key is let go: that chooses nothing.
+        EXPECT_EQ(p->PayGrid->cellEditor(), nullptr);
+        QTest::keyRelease(p->PayGrid, Qt::Key_Return);
         EXPECT_EQ(p->modalResult(), ui::mrNone);
         EXPECT_EQ(current(), "ACME SUPPLY COMPANY");
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -885,6 +886,11 @@ TEST_F(BingoSummary, WithNoBingoSiteTheSummaryCannotBegin) {
     launcher([&](TBingSumFrm& w) {
         EXPECT_FALSE(w.BeginBtn->isEnabled());
         EXPECT_EQ(w.mSiteCount, 0);
+        // The site choice shown but closed to the person, with no site box to type in.
+        EXPECT_TRUE(w.ForSiteBox->isVisibleTo(&w));
+        EXPECT_FALSE(w.ForSiteBox->isEnabled());
+        EXPECT_FALSE(w.Site->isVisibleTo(&w));
+        EXPECT_FALSE(w.SiteBtn->isVisibleTo(&w));
     });
 }
 
@@ -1069,6 +1075,9 @@ TEST_F(BingoSummary, TheLauncherOpensOnLastMonthOfAllSitesAndItsChoicesShowWhatT
         EXPECT_EQ(ui::textOf(w.Site), "003");  // the first bingo site
         EXPECT_TRUE(w.BeginBtn->isEnabled());
         EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
 
         // One site: its box and "?" shown, the focus in the box; all sites: hidden, the focus on "&Begin".
         item(w.ForSiteBox, 1)->click();
@@ -1146,8 +1155,20 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
         EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
         EXPECT_EQ(w.focusWidget(), w.BeginBtn);
 
-        // Emptied and left: "000", refused by nobody; "&Begin" makes it all sites.
+        // Typed with a blank before it: the site it names. A fourth character is refused as it is typed.
         item(w.ForSiteBox, 1)->click();
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.Site->clear();
+        QTest::keyClicks(w.Site, " 4");
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.Site, &left);
+        EXPECT_EQ(ui::textOf(w.Site), "004");
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        QTest::keyClicks(w.Site, "5");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(ui::textOf(w.Site), "004");
+        // Emptied and left: "000", refused by nobody; "&Begin" makes it all sites.
         ui::setTextOf(w.Site, "");
         w.SiteExit();
         EXPECT_EQ(ui::textOf(w.Site), "000");
@@ -1157,7 +1178,7 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
             EXPECT_FALSE(d.Site->isVisibleTo(&d));
             return static_cast<int>(ui::mrCancel);
         });
-        w.BeginBtnClick();
+        w.BeginBtn->click();
         EXPECT_TRUE(w.mAllSites);
         EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
     });

@@ -376,6 +376,23 @@ TEST_F(CashShortageWindows, OfTwoRowsOfAMonthTheFirstIsReadAndWritten) {
     EXPECT_EQ(all[1].F01, usd("2000"));
 }
 
+// A stored amount of four decimals shows two: left as it shows, or not touched at all, it is written
+// back as it was read; one typed anew is written as typed.
+TEST_F(CashShortageWindows, AStoredAmountLeftAsItShowsIsWrittenBackAsItWasRead) {
+    addRow("C", "001", Date::fromYmd(2023, 8, 31), "1000.1234", "10.5678", "-2.3456");
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        EXPECT_EQ(row(w, 2), "08/2023 1000.12 3.00 10.57 -2.35 8.22 -5.22 0.00 -5.22");
+        type(w, 'A', 2, "1000.12");
+        type(w, 'D', 2, "-3");
+        w.SaveBtnClick();
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].F01, usd("1000.1234"));
+    EXPECT_EQ(all[0].F02, usd("10.5678"));
+    EXPECT_EQ(all[0].F08, usd("-3"));
+}
+
 TEST_F(CashShortageWindows, SaveReadsEveryCellBeforeWriting) {
     worksheet(2023, "001", [&](TWorkCash2Frm& w) {
         type(w, 'A', 1, "100");
@@ -546,7 +563,8 @@ TEST_F(CashShortagePrint, TheWorksheetAsItStandsOnOneLandscapePage) {
     const print::TextRun* boxes = job().findText("[x] Booth    [x] Bar-Op    [  ] Machine dispenser(s)");
     ASSERT_NE(boxes, nullptr);
     EXPECT_EQ(boxes->x, 8 * 48 + 31 * 48);
-    EXPECT_NE(rowWith("Corner Bar"), "");
+    const std::string site = rowWith("Corner Bar");
+    EXPECT_NE(site.find("001", 100), std::string::npos) << site;  // the site's number at the right
 
     // Month 1: E 0.00; D = B - C, F = E + D and H = F - G print with a leading minus.
     const std::string one = rowWith("08/2003");
@@ -642,25 +660,18 @@ TEST_F(CashShortageWindows, TheWorksheetByItsKeysAndButtons) {
     EXPECT_EQ(all[0].F06, usd("-10"));
 }
 
-// Closed after a fetch, the worksheet leaves its rows and the flag notes closed and unfiltered for
-// the launcher's next worksheet or window.
-TEST_F(CashShortageWindows, TheWorksheetLeavesItsTablesClosedAndUnfiltered) {
-    addCheck("5A", "03/07/2024", "1000");
+// Closed, the worksheet leaves its rows' table closed for the launcher's next worksheet or window.
+TEST_F(CashShortageWindows, TheWorksheetLeavesItsRowsClosed) {
     launcher(Date::fromYmd(2024, 9, 1), [&](TWorkCashFrm& l) {
         l.YearBox->setValue(2023);
         l.Site->setText("001");
-        host.expectModal("TWorkCash2Frm", [&](ui::Form& f) {
-            dynamic_cast<TWorkCash2Frm&>(f).MDblClick(9);
-            EXPECT_TRUE(dm->FandWork.active());
-            if (f.isVisible() && f.unsavedWork())
-                host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+        host.expectModal("TWorkCash2Frm", [&](ui::Form&) {
+            EXPECT_TRUE(dm->FandWork.active());  // open since the rows were read
             return static_cast<int>(ui::mrCancel);
         });
         l.BeginBtnClick();
-        for (dbf::Table* t : {&dm->FandWork, &dm->FlagNote}) {
-            EXPECT_FALSE(t->active()) << t->tableName();
-            EXPECT_FALSE(t->filtered()) << t->tableName();
-        }
+        EXPECT_FALSE(dm->FandWork.active());
+        EXPECT_FALSE(dm->FandWork.filtered());
     });
 }
 

@@ -1030,6 +1030,10 @@ TEST_F(RentWindows, TheRentWindowByItsKeysAndTheMouse) {
             EXPECT_EQ(test::tabStops(r.BarShort, 6),
                       (std::vector<std::string>{"BarShort", "WriteChkBtn", "PrintBtn", "CancelBtn", "NextBtn",
                                                 "ByOther", "PrintBtn"}));
+            // Backward from the bar shortage, the adjustment is passed over as well.
+            r.BarShort->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(r.BarShort, Qt::Key_Backtab);
+            EXPECT_EQ(r.focusWidget(), r.ByOther);
 
             leaveByTab(r.ByOther, Qt::TabFocusReason, "100");
             EXPECT_EQ(shown(r.ByOther), "100.00");
@@ -1071,6 +1075,7 @@ TEST_F(RentWindows, TheRentWindowByItsKeysAndTheMouse) {
             r.PrintBtn->click();
             host.expectModal("TEditFinFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
             host.expectMessage("Be sure to include the SITE '001' in both.");
+            r.ByOther->setFocus();
             r.WriteChkBtn->click();
             host.verifyAllConsumed();
             EXPECT_EQ(r.focusWidget(), r.PrintBtn);

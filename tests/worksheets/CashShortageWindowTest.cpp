@@ -707,6 +707,7 @@ TEST_F(CashShortageWindows, ADoubleClickOnAMonthBoxFetchesItAndTheBoxShowsItUnti
         EXPECT_EQ(w.A[8]->text().toStdString(), "0.00");
         worksheettest::click(w.M[8]);
         EXPECT_EQ(w.A[8]->text().toStdString(), "1000.00");
+        EXPECT_FALSE(w.M[8]->hasSelectedText());  // the double-click fetches; it marks no text in the box
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
         EXPECT_FALSE(worksheets::monthBoxIsButtonFace(w.M[8]));
         EXPECT_TRUE(worksheets::monthBoxIsButtonFace(w.M[7]));

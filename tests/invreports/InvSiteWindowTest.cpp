@@ -360,6 +360,29 @@ TEST_F(InvSiteWindow, TheSiteFieldShowsAndHidesWithoutMovingTheOtherOptions) {
     });
 }
 
+// A listing on screen shows its site's number, a site name of the full thirty characters and a game name
+// of the full twenty-six whole in their boxes.
+TEST_F(InvSiteWindow, TheSiteAndTheGameOfAListingShowWhole) {
+    addSite("004", "LAKESIDE LIONS BINGO HALL EAST");
+    addGame("TD-500", "TRIPLE DIAMOND JACKPOT 500", "5.00");
+    add(deal("004", "4001", 1, d(3, 1), Date::nullDate(), "80.00", "TD-500"));
+    open([&] {
+        frm->show();
+        asOf(d(3, 10));
+        oneSite("004");
+        frm->StartBtnClick();
+        QApplication::processEvents();
+        for (QLineEdit* e : {frm->NowSite, frm->NowName, frm->GameName}) {
+            ASSERT_TRUE(e->isVisible()) << e->objectName().toStdString();
+            EXPECT_GE(e->width() - 8, e->fontMetrics().horizontalAdvance(e->text()))
+                << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
+        }
+        EXPECT_EQ(shown(frm->NowName), "LAKESIDE LIONS BINGO HALL EAST");
+        EXPECT_EQ(shown(frm->GameName), "TRIPLE DIAMOND JACKPOT 500");
+        frm->hide();
+    });
+}
+
 // The game of the current row follows the navigator and the row clicked, its key matched whatever its
 // capitals; a double click on the game name opens the game editor and gathers the listing again, one on
 // a deal's row the deal editor.

@@ -1017,9 +1017,10 @@ TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
         EXPECT_EQ(w.focusWidget(), w.PurchPrice);  // back in the cost, typing replaces it
         EXPECT_EQ(w.PurchPrice->selectedText().toStdString(), "50.00");
         cost(w, "0");
-        count(w, "3");
+        count(w, "1");  // a single prize needs its cost as well
         host.expectMessage("THE TOTAL COST SHOULD NOT BE ZERO.");
         w.PrintBtnClick();
+        count(w, "3");
         cost(w, "100");
         EXPECT_EQ(w.prizeValue(), amt("33.3333"));
         EXPECT_EQ(w.PrizeValue->text().toStdString(), "33.33");
@@ -1111,11 +1112,21 @@ TEST_F(PrizeLog, TheEntriesAsTheWindowOpensAndTheFocusAsTheyAreLeft) {
             EXPECT_EQ(w.focusWidget(), w.CancelBtn) << confirmed;
             EXPECT_EQ(w.modalResult(), ui::mrNone);  // the window stays for another form
         }
+        EXPECT_TRUE(job().findText("For RAFFLEs", 0));
+        EXPECT_TRUE(job().findText("Site:  Booth Hall ( 004 )", 0));
+        // A site typed, no longer active, is named all the same; a number not on file has no name.
+        for (const auto& [typed, line] : std::vector<std::pair<const char*, const char*>>{
+                 {"2", "Site:  Closed Tavern ( 002 )"}, {"9", "Site:   ( 009 )"}}) {
+            w.Site->setText(typed);
+            w.SiteExit();
+            host.expectPrint(std::string("log.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            w.PrintBtnClick();
+            EXPECT_TRUE(job().findText(line, 0)) << job().pageText(0);
+        }
         w.CancelBtn->click();
         EXPECT_NE(w.modalResult(), ui::mrNone);
     });
-    EXPECT_TRUE(job().findText("For RAFFLEs", 0));
-    EXPECT_TRUE(job().findText("Site:  Booth Hall ( 004 )", 0));
 }
 
 // The entries typed as a person types them and left by moving on: the description in capitals, the
@@ -1177,6 +1188,22 @@ TEST_F(PrizeLog, TheCaptionDateAndEntriesShowWhole) {
         w.layout()->activate();
         EXPECT_LT(w.PurchDate->width(), width + 100);
     });
+}
+
+// On a printer of 200 dots an inch the rows go on while they start short of the bottom, 47 lines below
+// the top, as at any resolution.
+TEST_F(PrizeLog, TheRowsStopAtTheBottomAt200DotsAnInch) {
+    static_cast<print::RecordingFactory&>(host) = print::RecordingFactory(200, 200);
+    run([&](TActPrizeLogFrm& w) {
+        host.expectPrint(std::string("log.pdf"));
+        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+        w.PrintBtnClick();
+    });
+    const int L = 200 / 6, top = 2 * L, row = 2 * L + L / 2 - 4;
+    int last = 0;
+    for (const print::Rule& r : job().pages()[0].rules) last = std::max(last, r.y1);
+    EXPECT_LT(last, top + 47 * L);
+    EXPECT_GE(last + row, top + 47 * L);
 }
 
 // With the organization alone on file there is no site to print for: the person is sent to enter one.

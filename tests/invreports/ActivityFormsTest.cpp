@@ -1190,20 +1190,23 @@ TEST_F(PrizeLog, TheCaptionDateAndEntriesShowWhole) {
     });
 }
 
-// On a printer of 200 dots an inch the rows go on while they start short of the bottom, 47 lines below
-// the top, as at any resolution.
-TEST_F(PrizeLog, TheRowsStopAtTheBottomAt200DotsAnInch) {
-    static_cast<print::RecordingFactory&>(host) = print::RecordingFactory(200, 200);
-    run([&](TActPrizeLogFrm& w) {
-        host.expectPrint(std::string("log.pdf"));
-        host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
-        w.PrintBtnClick();
-    });
-    const int L = 200 / 6, top = 2 * L, row = 2 * L + L / 2 - 4;
-    int last = 0;
-    for (const print::Rule& r : job().pages()[0].rules) last = std::max(last, r.y1);
-    EXPECT_LT(last, top + 47 * L);
-    EXPECT_GE(last + row, top + 47 * L);
+// On printers of 200 and 144 dots an inch the rows go on while they start short of the bottom, 47
+// lines below the top, as at any resolution: at 144 a row would start on the bottom itself.
+TEST_F(PrizeLog, TheRowsStopAtTheBottomAtOtherResolutions) {
+    for (const int dpi : {200, 144}) {
+        SCOPED_TRACE(dpi);
+        static_cast<print::RecordingFactory&>(host) = print::RecordingFactory(dpi, dpi);
+        run([&](TActPrizeLogFrm& w) {
+            host.expectPrint(std::string("log.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            w.PrintBtnClick();
+        });
+        const int L = dpi / 6, top = 2 * L, row = 2 * L + L / 2 - 4;
+        int last = 0;
+        for (const print::Rule& r : job().pages()[0].rules) last = std::max(last, r.y1);
+        EXPECT_LT(last, top + 47 * L);
+        EXPECT_GE(last + row, top + 47 * L);
+    }
 }
 
 // With the organization alone on file there is no site to print for: the person is sent to enter one.

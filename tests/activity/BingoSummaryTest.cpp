@@ -1120,6 +1120,17 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
     launcher([&](TBingSumFrm& w) {
         forMonth(w, 3, 2025);
         item(w.ForSiteBox, 1)->click();
+        // A site not on file, typed first: the box goes back to the first bingo site it showed.
+        host.expectMessage("THERE IS NO SITE ( 009 ) ON FILE.");
+        ui::setTextOf(w.Site, "9");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "003");
+        // An inactive site is on file, whatever filter another window left on the sites.
+        dm->mTestType = 1;
+        dm->SiteInfo.setFiltered(true);
+        ui::setTextOf(w.Site, "5");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "005");
         ui::setTextOf(w.Site, "3");
         host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
             auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);

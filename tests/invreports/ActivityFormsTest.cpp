@@ -503,6 +503,27 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
     EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
+// The source and site boxes worked by clicks on their own buttons: "An Invoice" puts the invoice
+// fields in use with the focus on "?"; "One   Site" shows the site with the focus on its "?".
+TEST_F(ActivityForms, TheSourceAndSiteBoxesAreWorkedByTheirButtons) {
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        const auto sources = w.SourceBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(sources.size(), 3);
+        sources[kInvoice]->click();
+        EXPECT_EQ(w.sourceItem(), kInvoice);
+        EXPECT_TRUE(w.GetInvBtn->isEnabled());
+        EXPECT_FALSE(w.DatePicker->isEnabled());
+        EXPECT_EQ(w.focusWidget(), w.GetInvBtn);
+        sources[kOnSite]->click();
+        EXPECT_TRUE(w.DatePicker->isEnabled());
+        const auto sites = w.SiteBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(sites.size(), 2);
+        sites[1]->click();
+        EXPECT_FALSE(w.Site->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.SelSiteBtn);
+    });
+}
+
 // The site picker closes the site table as it goes, leaving it to list the active sites only: the log
 // of an invoice printed after it still names the invoice's site, also a site no longer active.
 TEST_F(ActivityForms, TheLogOfAnInvoiceAfterTheSitePickerNamesItsSite) {

@@ -57,7 +57,7 @@ protected:
     static void find(DealTrackingWindow& w, const std::string& serial) {
         w.SerialNumEnter();
         w.SerialNum->setText(QString::fromStdString(serial));
-        w.FindBtnClick();
+        w.FindBtn->click();
     }
     print::RecordingPrinter& job() { return *host.lastJob(); }
     // A page as a grid of half lines and cells from the page top and the left margin.
@@ -357,12 +357,13 @@ TEST_F(TrackingForms, TheSerialSearch) {
         find(w, "123456789");
         EXPECT_EQ(w.SerialNum->text().toStdString(), "123456789");
         EXPECT_FALSE(w.BeginBtn->isEnabled());
+        EXPECT_FALSE(w.GameName->isVisible());
         // A duplicate: told, Next shows the second deal, and Print prints it.
         host.expectMessage("THERE IS A DUPLICATE SERIAL #.\n\rYOU CAN CHOOSE TO PRINT THIS ONE OR\n\rCLICK 'Next'");
         find(w, "777");
         EXPECT_TRUE(w.NextBtn->isVisible());
         EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
-        w.NextBtnClick();
+        w.NextBtn->click();
         EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
         EXPECT_EQ(w.SerialNum->text().toStdString(), "     777");
         host.expectPrint(std::string("dup.pdf"));
@@ -372,7 +373,7 @@ TEST_F(TrackingForms, TheSerialSearch) {
         EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Bingo Hall (003)"}}));
         EXPECT_NE(row(job(), 0, 2, 3).find("Game: PULL TWO"), std::string::npos);
         // Next does not keep to the serial: it goes on to 900.
-        w.NextBtnClick();
+        w.NextBtn->click();
         EXPECT_EQ(w.SerialNum->text().toStdString(), "     900");
         // The last deal in serial order prints.
         find(w, "zz12");
@@ -407,8 +408,9 @@ TEST_F(TrackingForms, TheSerialSearch) {
 // The controls of "One Deal" and of the kind of page, worked as a person does: the serial number typed
 // in capitals; the game's name only shown, never typed in nor tabbed to; the serial search in use for
 // "One Deal" only, which takes the focus; Next and the game shown by a search and hidden again, the
-// serial emptied, on entering the serial's box or choosing a source; Enter and "+" on "Find Deal" and
-// "Next" move on without pressing them; a kind clicked sends the focus to Print.
+// serial emptied, on entering the serial's box or choosing a source; Next gone at the last deal; Enter
+// and "+" on "Find Deal" and "Next" move on without pressing them; a kind clicked sends the focus to
+// Print.
 TEST_F(TrackingForms, TheOneDealAndKindControls) {
     addDeal("777", "PT-1", "001", 1);
     addDeal("777", "PT-2", "003", 1);
@@ -418,6 +420,10 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
         QApplication::processEvents();
         EXPECT_FALSE(shown(w.NextBtn));
         EXPECT_FALSE(shown(w.GameName));
+        const auto kinds = w.FormBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(kinds.size(), 3);
+        EXPECT_TRUE(kinds[kTrack]->isChecked());  // "Track && Audit" shown chosen
+        const QRect findAt = w.FindBtn->geometry();  // where Next and the game, hidden, keep their room
         EXPECT_TRUE(w.GameName->isReadOnly());
         EXPECT_EQ(w.GameName->focusPolicy(), Qt::NoFocus);
         for (const int source : {kOneDeal, kInvoice, kOnSite, kBlank, kOneDeal}) {
@@ -436,6 +442,8 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
             EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
         };
         findDuplicate();
+        QApplication::processEvents();
+        EXPECT_EQ(w.FindBtn->geometry(), findAt);
         // The keys on the two buttons: no second search, no step to the next deal.
         for (QPushButton* b : {w.FindBtn, w.NextBtn})
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
@@ -444,6 +452,14 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
                 EXPECT_NE(w.focusWidget(), b) << b->text().toStdString() << " key " << key;
                 EXPECT_EQ(w.GameName->text().toStdString(), "PULL ONE");
             }
+        // Next steps to the second deal, the last in serial order; there it goes away, the deal kept.
+        w.NextBtn->click();
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
+        EXPECT_TRUE(shown(w.NextBtn));
+        w.NextBtn->click();
+        EXPECT_FALSE(shown(w.NextBtn));
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
+        EXPECT_TRUE(w.dealFound());
         // Entering the serial's box (by Tab or a click) starts a new search.
         QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w.SerialNum, &entered);
@@ -457,8 +473,6 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
         EXPECT_FALSE(shown(w.NextBtn));
         EXPECT_FALSE(shown(w.GameName));
         // Each kind clicked on its circle: the focus goes to Print.
-        const auto kinds = w.FormBox->findChildren<QRadioButton*>();
-        ASSERT_EQ(kinds.size(), 3);
         for (QRadioButton* kind : kinds) {
             w.CancelBtn->setFocus();
             QTest::mouseClick(kind, Qt::LeftButton, {}, QPoint(8, kind->height() / 2));

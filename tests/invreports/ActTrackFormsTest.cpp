@@ -375,6 +375,12 @@ TEST_F(TrackingForms, TheSerialSearch) {
         // Next does not keep to the serial: it goes on to 900.
         w.NextBtn->click();
         EXPECT_EQ(w.SerialNum->text().toStdString(), "     900");
+        EXPECT_TRUE(w.NextBtn->isVisible());
+        // Find pressed on 900 as shown: it has no twin, so Next goes.
+        w.FindBtn->click();
+        EXPECT_TRUE(w.dealFound());
+        EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
+        EXPECT_FALSE(w.NextBtn->isVisible());
         // The last deal in serial order prints.
         find(w, "zz12");
         EXPECT_EQ(w.SerialNum->text().toStdString(), "    ZZ12");

@@ -512,6 +512,13 @@ protected:
         w.MonthBox->setCurrentIndex(m - 1);
         w.YearBox->setValue(year);
     }
+    // One site chosen by its button and its number typed and left, as a person does.
+    static void forOneSite(TBingSumFrm& w, const char* site) {
+        ui::checkItem(w.ForSiteBox, 1);
+        w.ForSiteBoxClick();
+        ui::setTextOf(w.Site, site);
+        w.SiteExit();
+    }
     static std::string text(QLabel* l) { return l->text().toStdString(); }
 };
 
@@ -547,10 +554,7 @@ TEST_F(BingoSummary, TheScreenShowsTwoOccasionsAtATimeWithTheTotalsAndInventory)
         });
         w.BeginBtnClick();
         // One site: its occasions only.
-        ui::checkItem(w.ForSiteBox, 1);
-        w.ForSiteBoxClick();
-        ui::setTextOf(w.Site, "4");
-        w.SiteExit();
+        forOneSite(w, "4");
         host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
             auto& d = dynamic_cast<TBingSum2Frm&>(f);
             EXPECT_EQ(text(d.SiteName), "Lakeside Hall");
@@ -681,10 +685,7 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
         });
         w.BeginBtnClick();
         // The one site: its number and name, no site after the time, and no "All Sites".
-        ui::checkItem(w.ForSiteBox, 1);
-        w.ForSiteBoxClick();
-        ui::setTextOf(w.Site, "3");
-        w.SiteExit();
+        forOneSite(w, "3");
         host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
             auto& d = dynamic_cast<TBingSum2Frm&>(f);
             expectShown({{d.Site, "003"}, {d.SiteName, "Bingo Hall"}, {d.DTA1, " 7:00PM (50)"},
@@ -915,10 +916,7 @@ TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
     addPaperInvoice("003", "03/05/2025", "300.00");
     launcher([&](TBingSumFrm& w) {
         forMonth(w, 3, 2025);
-        ui::checkItem(w.ForSiteBox, 1);
-        w.ForSiteBoxClick();
-        ui::setTextOf(w.Site, "3");
-        w.SiteExit();
+        forOneSite(w, "3");
         ui::checkItem(w.PrintBox, 1);
         w.PrintBoxClick();
         w.MonthCount->setValue(2);
@@ -1217,10 +1215,7 @@ TEST_F(BingoSummary, TheInventoryOfAllSitesSumsEachSitesAndOneSiteShowsItsOwn) {
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();
-        ui::checkItem(w.ForSiteBox, 1);
-        w.ForSiteBoxClick();
-        ui::setTextOf(w.Site, "4");
-        w.SiteExit();
+        forOneSite(w, "4");
         host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
             auto& d = dynamic_cast<TBingSum2Frm&>(f);
             EXPECT_EQ(text(d.BegInv), "200.00");

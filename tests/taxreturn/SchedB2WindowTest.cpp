@@ -3,16 +3,24 @@
 // editor opened on a listed deal.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 
 #include "core/Text.h"
+#include "data/Records.h"
 #include "inventory/EditDealFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/Grid.h"
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/SchedB2Frm.h"
@@ -21,6 +29,12 @@
 using b2test::B2Fixture;
 
 namespace {
+
+// The person tabs out of a box.
+void tabOutOf(QWidget* box) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &e);
+}
 
 class B2Windows : public B2Fixture {
 protected:
@@ -73,6 +87,300 @@ TEST_F(B2Windows, SiteBoxPadsTheNumberAndAnEmptyBoxMeansAllSites) {
         d.BeginBtnClick();
         EXPECT_TRUE(d.mAllSites);
         EXPECT_TRUE(d.ForSiteAll->isChecked());
+    });
+}
+
+// Every opening starts over on last month, all active sites, pull-tabs of any operation, no initials
+// and Display, whatever the opening before left; the sites stand on the first site after the
+// organization.
+TEST_F(B2Windows, EachOpeningStartsOnLastMonthWithTheFirstChoices) {
+    dialog([&](TSchedBFrm& d) {
+        d.MonthBox->setCurrentIndex(5);
+        d.YearBox->setValue(2020);
+        d.ForSiteOne->setChecked(true);
+        d.ForSiteBoxClick();
+        d.Site->setText("3");
+        d.SiteExit();
+        d.setGameTypeItem(1);
+        d.GameTypeBoxClick();
+        d.setPlayedInItem(0);
+        d.PlayedInBoxClick();
+        d.IDbox->setChecked(true);
+        d.IDboxClick();
+        d.Initials->setText("AB");
+        d.InitialsExit();
+        d.PrintPrint->setChecked(true);
+        d.PrintBoxClick();
+        d.PrintDateBox->setChecked(true);
+        d.UseNames->setChecked(true);
+        d.mCheckPrint = true;  // left by a print of all sites
+    });
+    reg.dmForm->SiteInfo.open();
+    reg.dmForm->SiteInfo.last();  // left on another site
+    dialog([&](TSchedBFrm& d) {
+        const QDate lastMonth = QDate::currentDate().addMonths(-1);
+        EXPECT_EQ(d.MonthBox->currentText().toStdString(), QLocale(QLocale::English).monthName(lastMonth.month()).toStdString());
+        EXPECT_EQ(d.year(), lastMonth.year());
+        EXPECT_TRUE(d.ForSiteAll->isChecked());
+        EXPECT_EQ(text(d.Site), "000");
+        EXPECT_EQ(d.mTestSite, "000");
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_TRUE(d.GameTypeItems[0]->isChecked());
+        EXPECT_TRUE(d.ProgressBox->isEnabled());
+        EXPECT_TRUE(d.PlayedInItems[3]->isChecked());
+        EXPECT_FALSE(d.IDbox->isChecked());
+        EXPECT_TRUE(d.Initials->isHidden());
+        EXPECT_EQ(d.mID, "");
+        EXPECT_TRUE(d.PrintDisplay->isChecked());
+        for (QCheckBox* b : {d.PrintDateBox, d.UseNames}) {
+            EXPECT_FALSE(b->isChecked()) << b->text().toStdString();
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        }
+        EXPECT_FALSE(d.mCheckPrint);
+        EXPECT_TRUE(d.mFromMain);
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        EXPECT_EQ(data::SITEINFO::SITE.get(reg.dmForm->SiteInfo), "001");
+    });
+}
+
+// The dialog's choices, pressed as a person presses them, show, hide, enable and fill the controls
+// that go with them, and leave the focus where the next choice is made; showing or hiding a box moves
+// no other control.
+TEST_F(B2Windows, ChoicesShowTheControlsThatGoWithThem) {
+    dialog([&](TSchedBFrm& d) {
+        std::vector<std::pair<QWidget*, QPoint>> places;
+        for (QWidget* w : d.findChildren<QWidget*>())
+            if (w != d.Site && w != d.SiteBtn && w != d.Initials && !w->isWindow()) places.emplace_back(w, w->mapTo(&d, QPoint()));
+        const auto nothingMoved = [&] {
+            for (const auto& [w, at] : places) EXPECT_EQ(w->mapTo(&d, QPoint()), at) << w->objectName().toStdString();
+        };
+        // One site shows the site box and "?" and goes to the box; all sites hide them.
+        d.ForSiteOne->click();
+        EXPECT_FALSE(d.Site->isHidden());
+        EXPECT_FALSE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.Site);
+        nothingMoved();
+        d.ForSiteAll->click();
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+
+        // Print enables the date and names boxes; Display clears and disables them.
+        d.PrintPrint->click();
+        for (QCheckBox* b : {d.PrintDateBox, d.UseNames}) {
+            EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+            b->click();
+        }
+        d.PrintPrint->click();
+        for (QCheckBox* b : {d.PrintDateBox, d.UseNames}) EXPECT_TRUE(b->isChecked()) << b->text().toStdString();
+        d.PrintDisplay->click();
+        for (QCheckBox* b : {d.PrintDateBox, d.UseNames}) {
+            EXPECT_FALSE(b->isChecked()) << b->text().toStdString();
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        }
+
+        // The progressive games are told by their initials: checking them checks "Use Initials",
+        // which shows the initials box empty and goes to it.
+        d.Initials->setText("OLD");
+        d.ProgressBox->click();
+        EXPECT_TRUE(d.IDbox->isChecked());
+        EXPECT_FALSE(d.Initials->isHidden());
+        EXPECT_EQ(text(d.Initials), "");
+        EXPECT_EQ(d.focusWidget(), d.Initials);
+        nothingMoved();
+        // Initials already in use are kept when the progressive games are checked again, and
+        // unchecked progressive games leave the initials as they are.
+        d.Initials->setText("AB");
+        d.ProgressBox->click();
+        EXPECT_TRUE(d.IDbox->isChecked());
+        d.ProgressBox->click();
+        EXPECT_EQ(text(d.Initials), "AB");
+        // The initials box read as it is left: trimmed.
+        d.Initials->setText("  AB ");
+        tabOutOf(d.Initials);
+        EXPECT_EQ(d.mID, "AB");
+        EXPECT_TRUE(d.IDbox->isChecked());
+
+        // Another game type: no progressive games but for pull-tabs, and neither they nor the
+        // initials stay checked.
+        d.GameTypeItems[1]->click();
+        EXPECT_FALSE(d.ProgressBox->isEnabled());
+        EXPECT_FALSE(d.ProgressBox->isChecked());
+        EXPECT_FALSE(d.IDbox->isChecked());
+        EXPECT_TRUE(d.Initials->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.GameTypeItems[0]->click();
+        EXPECT_TRUE(d.ProgressBox->isEnabled());
+        d.ProgressBox->click();
+        d.GameTypeItems[0]->click();
+        EXPECT_FALSE(d.ProgressBox->isChecked());
+        EXPECT_FALSE(d.IDbox->isChecked());
+
+        // Initials left empty uncheck "Use Initials" and hide the box.
+        d.IDbox->click();
+        EXPECT_FALSE(d.Initials->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.Initials);
+        d.Initials->setText("   ");
+        tabOutOf(d.Initials);
+        EXPECT_EQ(d.mID, "");
+        EXPECT_FALSE(d.IDbox->isChecked());
+        EXPECT_TRUE(d.Initials->isHidden());
+        d.IDbox->click();
+        d.IDbox->click();
+        EXPECT_TRUE(d.Initials->isHidden());
+    });
+}
+
+// What each box takes as typed: a site of three characters, padded as it is left, initials of five
+// in capitals, one or two digits of months, which the arrows step from 1 to 12 and which are checked
+// as they are left. Enter or "+" on a button moves on rather than pressing it.
+TEST_F(B2Windows, TheBoxesTakeWhatTheSelectionReads) {
+    dialog([&](TSchedBFrm& d) {
+        EXPECT_EQ(text(d.Months), "1");
+        d.ForSiteOne->click();
+        d.Site->clear();
+        QTest::keyClicks(d.Site, "0034");
+        EXPECT_EQ(text(d.Site), "003");
+        d.Site->setText("7");
+        tabOutOf(d.Site);
+        EXPECT_EQ(text(d.Site), "007");
+        EXPECT_EQ(d.mTestSite, "007");
+        d.IDbox->click();
+        QTest::keyClicks(d.Initials, "abcdefg");
+        EXPECT_EQ(text(d.Initials), "ABCDE");
+        d.Months->setFocus();
+        d.Months->clear();
+        QTest::keyClicks(d.Months, "123");
+        EXPECT_EQ(text(d.Months), "12");
+        d.Months->setText("0");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        d.BeginBtn->setFocus();
+        tabOutOf(d.Months);
+        host.verifyAllConsumed();
+        EXPECT_EQ(d.focusWidget(), d.Months);
+
+        struct Step {
+            const char* from;
+            QToolButton* arrow;
+            const char* to;
+        };
+        const Step steps[] = {
+            {"1", d.MonthsUp, "2"}, {"11", d.MonthsUp, "12"}, {"12", d.MonthsUp, "12"}, {"x", d.MonthsUp, "1"},
+            {"3", d.MonthsDn, "2"}, {"2", d.MonthsDn, "1"},   {"1", d.MonthsDn, "1"},   {"x", d.MonthsDn, "1"},
+        };
+        for (const Step& s : steps) {
+            d.Months->setText(s.from);
+            s.arrow->click();
+            EXPECT_EQ(text(d.Months), s.to) << s.from << (s.arrow == d.MonthsUp ? " up" : " down");
+        }
+
+        for (QPushButton* b : {d.SiteBtn, d.BeginBtn, d.CancelBtn}) {
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Plus);
+            EXPECT_NE(d.focusWidget(), b) << b->text().toStdString();
+        }
+        host.verifyAllConsumed();  // nothing was pressed
+    });
+}
+
+// "?" starts the site picker on the box's site and takes the site chosen; the organization ("000")
+// means all active sites, and leaving the picker without a choice keeps the box.
+TEST_F(B2Windows, ThePickedSiteFillsTheSiteBox) {
+    struct Case {
+        const char* picked;  // "" : left without a choice
+        const char* box;
+        bool allSites;
+    };
+    const Case cases[] = {{"003", "003", false}, {"", "001", false}, {"000", "000", true}};
+    dialog([&](TSchedBFrm& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.picked);
+            d.ForSiteOne->click();
+            d.Site->setText("1");
+            d.SiteExit();
+            host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+                auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+                EXPECT_EQ(picker.mTheSite, "001");
+                picker.mTheSite = c.picked;
+                return static_cast<int>(ui::mrOk);
+            });
+            d.SiteBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(text(d.Site), c.box);
+            EXPECT_EQ(d.mTestSite, c.box);
+            EXPECT_EQ(d.ForSiteAll->isChecked(), c.allSites);
+            EXPECT_EQ(d.Site->isHidden(), c.allSites);
+            EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        }
+    });
+}
+
+// Without an active site there is nothing to list: "&Begin" warns and stays in the dialog.
+TEST_F(B2Windows, NoActiveSiteIsToldAndNothingIsListed) {
+    dbf::Table& sites = reg.dmForm->SiteInfo;
+    sites.setFiltered(false);
+    sites.open();
+    for (sites.first(); !sites.eof(); sites.next()) {
+        sites.edit();
+        sites.field("SITE_ACT").setBoolean(false);
+        sites.post();
+    }
+    sites.close();
+    addDeal("1");
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        host.expectMessage("NO SITES ARE MARKED AS ACTIVE.");
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_EQ(host.messages().back().text, "NO SITES ARE MARKED AS ACTIVE.");
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+        EXPECT_EQ(host.messages().back().title, ui::kAppTitle);
+    });
+}
+
+// Printing all sites asks whether to stop between them only when there is more than one: Cancel
+// leaves the dialog without printing; a single active site prints without the question.
+TEST_F(B2Windows, TheStopQuestionComesOnlyWithSeveralSitesToPrint) {
+    addDeal("1");
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        d.PrintPrint->click();
+        host.expectMessage("SHOULD WE STOP BETWEEN SITES?", ui::Answer::Cancel);
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_EQ(host.messages().back().title, " Print Schedule-B2");
+        EXPECT_EQ(host.messages().back().buttons, ui::Buttons::YesNoCancel);
+        EXPECT_TRUE(host.jobs.empty());
+    });
+    dbf::Table& sites = reg.dmForm->SiteInfo;
+    sites.setFiltered(false);
+    sites.open();
+    for (sites.first(); !sites.eof(); sites.next())
+        if (sites.field("SITE").asString() == "003") {
+            sites.edit();
+            sites.field("SITE_ACT").setBoolean(false);
+            sites.post();
+        }
+    sites.close();
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        d.PrintPrint->click();
+        host.expectPrint(std::string());
+        host.expectMessage("PRINTER INFORMATION, ALL SITES, COMPLETE.");
+        host.expectModal("TSchedB2Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(d.mCheckPrint);
+        ASSERT_EQ(host.jobs.size(), 1u);
+        EXPECT_TRUE(host.jobs[0]->findText("Corner Bar"));
+        EXPECT_TRUE(host.jobs[0]->findText("41-1234567"));  // the organization's federal ID
+        EXPECT_TRUE(host.jobs[0]->findText("7654321"));     // and its Minnesota tax ID
+        // The dialog stays, ready for the next month, with "?" hidden for all sites.
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
     });
 }
 

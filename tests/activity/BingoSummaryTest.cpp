@@ -3,7 +3,9 @@
 // prize payout due, on screen and printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include <QApplication>
@@ -565,6 +567,23 @@ TEST_F(BingoSummary, TheScreenShowsTwoOccasionsAtATimeWithTheTotalsAndInventory)
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();
+        // Printed: a print dialog cancelled prints and tells nothing; then the page names the site in its
+        // heading, and no site follows the time.
+        ui::checkItem(w.PrintBox, 1);
+        w.PrintBoxClick();
+        host.expectPrint(std::nullopt);
+        w.BeginBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(host.jobs().empty());
+        host.expectPrint(std::string("site.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
+        ASSERT_EQ(host.jobs().size(), 1u);
+        testsupport::expectPlaced(host.lastJob()->pages()[0], {{"Site: Lakeside Hall ( 004 )", 250, 400, "T11"},
+                                                               {"03/01/2025   (Sat)", 250, 896, "T11"},
+                                                               {" 7:00PM (40)", 250, 996, "T11"}});
+        ui::checkItem(w.PrintBox, 0);
+        w.PrintBoxClick();
         // A site with no record is refused.
         host.expectMessage("THERE IS NO SITE ( 777 ) ON FILE.");
         ui::setTextOf(w.Site, "777");
@@ -721,7 +740,7 @@ TEST_F(BingoSummary, EveryFigureAndCaptionOfTheScreenInPaperAndEBingoMode) {
 }
 
 // With one bingo site the summary is of all sites, but the screen names no site: no "All Sites" and
-// no site number after the time. An occasion without its gross record has no date to show. Four
+// no site number after the time; the printed heading names the site. An occasion without its gross record has no date to show. Four
 // occasions take two steps of "Show Next Occasion".
 TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
     dm->SiteInfo.open();
@@ -766,13 +785,24 @@ TEST_F(BingoSummary, WithOneBingoSiteTheScreenNamesNoSite) {
             return static_cast<int>(ui::mrCancel);
         });
         w.BeginBtnClick();
+        // Printed, the heading names the one site, and no site follows the time.
+        ui::checkItem(w.PrintBox, 1);
+        w.PrintBoxClick();
+        host.expectPrint(std::string("one.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtnClick();
     });
+    testsupport::expectPlaced(host.lastJob()->pages()[0], {{"Site: Bingo Hall ( 003 )", 250, 400, "T11"},
+                                                           {"03/01/2025   (Sat)", 250, 896, "T11"},
+                                                           {" 7:00PM (40)", 250, 996, "T11"}});
 }
 
 TEST_F(BingoSummary, APrintRunCoversItsMonthsEachWithItsTotalsAndInventory) {
     addRecords({record("89", "003", "10/31/2025", "500.00", "Site BINGO INVENTORY")});
     session("003", "11/07/2025", "1000", "600", "400");
     session("003", "12/05/2025", "900", "500", "390", activity::BingoType::Bar);
+    // A gross record whose comment lost its closing parenthesis: the printed time text closes it.
+    addRecords({gross("003", "12/12/2025", "100.00", " 1:00PM (35")});
     session("003", "01/09/2026", "700", "400", "300");
     launcher([&](TBingSumFrm& w) {
         forMonth(w, 11, 2025);
@@ -808,14 +838,19 @@ TEST_F(BingoSummary, APrintRunCoversItsMonthsEachWithItsTotalsAndInventory) {
         EXPECT_NE(page.find("* means Bar Bingo"), std::string::npos) << page;
         EXPECT_NE(page.find("Ending Inventory"), std::string::npos) << page;
         EXPECT_NE(page.find("Qvd 07/20"), std::string::npos) << page;
+        // No goods given as prizes and no linked pool: no line tells them.
+        EXPECT_EQ(page.find("Merch."), std::string::npos) << page;
+        EXPECT_EQ(page.find("Linked-Bingo Pool"), std::string::npos) << page;
     }
+    EXPECT_NE(job->findText(" 1:00PM    )   003", 1), nullptr) << job->pageText(1);
 }
 
 TEST_F(BingoSummary, AnEBingoReportPrintsTheDueAndNoInventory) {
     addRecords({gross("004", "03/14/2025", "1000.00", "", "6A"), record("6B", "004", "03/14/2025", "700.00"),
                 record("6C", "004", "03/14/2025", "300.00", "e-BINGO net/report EGS"),
                 record("99", "004", "04/02/2025", "50.00", "To EGS: Prize Reconciliation"),
-                record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation")});
+                record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation"),
+                record("99", "004", "04/04/2025", "5.00", "To EGS: Prize Reconciliation")});  // counted nowhere
     launcher([&](TBingSumFrm& w) {
         forMonth(w, 3, 2025);
         w.EbingoBox->setChecked(true);
@@ -835,9 +870,36 @@ TEST_F(BingoSummary, AnEBingoReportPrintsTheDueAndNoInventory) {
     });
     const std::string page = host.lastJob()->pageText(0);
     EXPECT_NE(page.find("E-Bingo Activity Summary"), std::string::npos) << page;
-    EXPECT_NE(page.find("70.00"), std::string::npos) << page;  // three days on paper
+    const std::vector<print::TextRun>& runs = host.lastJob()->pages()[0].texts;
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const print::TextRun& r) { return r.text == "70.00"; }))
+        << page;  // three days on paper
     EXPECT_EQ(page.find("Bingo Paper Inventory"), std::string::npos) << page;
     EXPECT_EQ(page.find("* means Bar Bingo"), std::string::npos) << page;
+}
+
+// A gross record whose goods amount does not read stops the summary before anything is shown or
+// printed, also when it lies in a later month of a print run; the month chosen is shown again.
+TEST_F(BingoSummary, AGrossRecordWhoseGoodsDoNotReadStopsTheSummaryBeforeAnythingIsShownOrPrinted) {
+    const char* told = "THE BINGO GROSS RECORD OF 04/04/2025 AT SITE 003 HOLDS A MERCHANDISE AMOUNT THAT IS NOT "
+                       "A NUMBER ( 2x.00 )";
+    session("003", "03/07/2025", "1000", "600", "400");
+    addRecords({gross("003", "04/04/2025", "500.00", " 7:00PM (50) Merch.$2x.00")});
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 4, 2025);
+        host.expectMessage(told);
+        w.BeginBtnClick();
+        forMonth(w, 3, 2025);
+        ui::checkItem(w.PrintBox, 1);
+        w.PrintBoxClick();
+        w.MonthCount->setValue(2);
+        host.expectMessage(told);
+        w.BeginBtnClick();
+        EXPECT_EQ(w.MonthBox->currentIndex(), 2);
+        EXPECT_EQ(w.YearBox->value(), 2025);
+    });
+    ASSERT_EQ(host.messages().size(), 2u);
+    for (const auto& m : host.messages()) EXPECT_EQ(m.kind, ui::MsgKind::Error);
+    EXPECT_TRUE(host.jobs().empty());
 }
 
 TEST_F(BingoSummary, AManyOccasionMonthBreaksPagesAndKeepsTheTotalsWhole) {
@@ -861,6 +923,8 @@ TEST_F(BingoSummary, AManyOccasionMonthBreaksPagesAndKeepsTheTotalsWhole) {
     EXPECT_NE(last.find("Totals"), std::string::npos) << last;
     EXPECT_NE(last.find("2800.00"), std::string::npos) << last;
     EXPECT_NE(last.find("Ending Inventory"), std::string::npos) << last;
+    // The page left at the break ends with the revision mark, six lines below the bottom limit.
+    testsupport::expectPlaced(job->pages()[0], {{"Qvd 07/20", 5 * 50, (2 + 50 + 6) * 100, "T11"}});
     // An occasion begins above the bottom limit (its second line may reach one line below it); only
     // the revision mark stands lower.
     for (int p = 0; p < job->pageCount(); ++p)
@@ -868,6 +932,94 @@ TEST_F(BingoSummary, AManyOccasionMonthBreaksPagesAndKeepsTheTotalsWhole) {
             if (r.text != "Qvd 07/20") {
                 EXPECT_LE(r.y, (2 + 50 + 1) * 100) << r.text;
             }
+}
+
+// The month's totals, with for paper bingo the bar-bingo note and the inventory, and the linked-pool line
+// when there is one, are kept whole: on the page of the last occasion when the block's last line starts
+// no lower than four dots above the bottom limit, else all of it on a new page under the heading again.
+// On a 150 dpi printer (lines of 25 dots) fourteen paper occasions, or seventeen e-bingo ones, leave
+// just the room of the block.
+TEST_F(BingoSummary, TheTotalsStayWholeOnThePageWhereTheyFitElseMoveWholeToTheNext) {
+    const struct {
+        int dpi;
+        int month;  // of 2025, a month of its own for each case
+        bool eBingo;
+        int occasions;
+        bool linked;
+        bool moves;
+    } cases[] = {
+        {600, 1, false, 13, true, false},  // 4 dots to spare
+        {600, 2, false, 14, false, true},  // 46 dots short
+        {150, 3, false, 14, false, false}, // the inventory's last line 4 dots above the bottom limit
+        {150, 4, false, 14, true, true},   // the linked-pool line would pass it
+        {150, 5, true, 17, false, false},  // the e-bingo totals line 4 dots above the bottom limit
+    };
+    for (const auto& c : cases) {
+        std::string date;
+        for (int d = 1; d <= c.occasions; ++d) {
+            date = QDate(2025, c.month, d).toString("MM/dd/yyyy").toStdString();
+            if (c.eBingo)
+                addRecords({gross("003", date.c_str(), "100.00", "", "6A")});
+            else
+                session("003", date.c_str(), "100", "60", "40");
+        }
+        if (c.linked) addRecords({record("1M", "003", date.c_str(), "5.00")});  // in the last occasion
+    }
+    std::vector<std::shared_ptr<print::RecordingPrinter>> jobs;  // a printer of its own for each case
+    launcher([&](TBingSumFrm& w) {
+        ui::checkItem(w.PrintBox, 1);
+        w.PrintBoxClick();
+        for (const auto& c : cases) {
+            static_cast<print::RecordingFactory&>(host) = print::RecordingFactory(c.dpi, c.dpi);
+            forMonth(w, c.month, 2025);
+            w.EbingoBox->setChecked(c.eBingo);
+            host.expectPrint(std::string("totals.pdf"));
+            host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+            w.BeginBtnClick();
+            ASSERT_EQ(host.jobs().size(), 1u);
+            jobs.push_back(host.jobs().front());
+        }
+    });
+    ASSERT_EQ(jobs.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.month);
+        const print::RecordingPrinter& job = *jobs[i];
+        const int L = c.dpi / 6, left = 5 * (c.dpi / 12), top = 2 * L, bottom = top + 50 * L;
+        const int first = top + 7 * L - 4;  // the first occasion's line
+        const int after = first + c.occasions * (2 * L + L / 2);
+        ASSERT_EQ(job.pageCount(), c.moves ? 2 : 1);
+        testsupport::expectPlaced(job.pages()[job.pageCount() - 1],
+                                  {{"Totals", left + 5 * (c.dpi / 12), (c.moves ? first : after) + L - 4, "T11"}});
+        for (int p = 0; p < job.pageCount(); ++p) {
+            EXPECT_NE(job.findText("Activity Summary", p), nullptr) << p;
+            testsupport::expectPlaced(job.pages()[p], {{"Qvd 07/20", left, bottom + 6 * L, "T11"}});
+        }
+    }
+}
+
+// The financial records and the invoices are opened as "&Begin" works out the inventory, as every window
+// opens its tables: an index file gone missing is rebuilt and said, and the summary is shown.
+TEST_F(BingoSummary, ALostIndexOfTheRecordsOrTheInvoicesIsMendedAsTheSummaryBegins) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY")});
+    addPaperInvoice("003", "03/05/2025", "300.00");
+    for (dbf::Table* t : {&dm->CheckInfo, &dm->Inv_Info}) {
+        t->close();
+        const std::string dbf = t->filePath();
+        ASSERT_TRUE(std::filesystem::remove(dbf.substr(0, dbf.size() - 4) + ".mdx")) << dbf;
+    }
+    launcher([&](TBingSumFrm& w) {
+        forMonth(w, 3, 2025);
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_EQ(text(d.BegInv), "500.00");
+            EXPECT_EQ(text(d.PurchAdd), "300.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtnClick();
+    });
 }
 
 // The organization record marked for bingo is no bingo site of the summary either: the sites counted
@@ -901,7 +1053,12 @@ TEST_F(BingoSummary, WithNoBingoSiteTheSummaryCannotBegin) {
 // month with checks, goods and a linked pool; the next month's lone net record; the e-bingo month of
 // all sites with its payout due of three days.
 TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
-    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY"),
+    // The inventories of three month ends (the one of January's end is not March's beginning) and
+    // March's goods used: each month's page has its own inventory.
+    addRecords({record("89", "003", "01/31/2025", "450.00", "Site BINGO INVENTORY"),
+                record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY"),
+                record("22", "003", "03/10/2025", "100.00", "BINGO Goods Used"),
+                record("89", "003", "03/31/2025", "700.00", "Site BINGO INVENTORY"),
                 gross("003", "03/07/2025", "500.00", " 7:00PM (50) Merch.$25.00"),
                 record("1B", "003", "03/07/2025", "300.00"), record("1C", "003", "03/07/2025", "230.00"),
                 record("1P", "003", "03/07/2025", "20.00"), record("1M", "003", "03/07/2025", "5.00"),
@@ -1006,17 +1163,25 @@ TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
                {"Ending Inventory     $", x(43), totals + 15 * line / 2, "T11"}},
               amounts(totals + 3 * line, {{68, "500.00"}}),
               amounts(totals + 9 * line / 2, {{68, "300.00"}}),
-              amounts(totals + 6 * line, {{68, "0.00"}}),
-              amounts(totals + 15 * line / 2, {{68, "800.00"}}),
+              amounts(totals + 6 * line, {{68, "100.00"}}),
+              amounts(totals + 15 * line / 2, {{68, "700.00"}}),
               {{"Linked-Bingo Pool total = $ 5.00", x(0), totals + 19 * line / 2, "T11"},
                {"Qvd 07/20", x(0), mark, "T11"}}}));
     testsupport::expectRules(paperJob.pages()[0],
                              {{x(0), y(6), x(81), y(6)}, {x(16), totals - line + 4, x(62), totals - line + 4}});
-    // April on a page of its own: a net record without its gross record has no weekday.
-    testsupport::expectPlaced(paperJob.pages()[1], {{"April 2025", t, y(2), "T11"},
-                                                    {"No Gross Record", x(0), first, "T11"},
-                                                    {"50.00", to(55, "50.00"), first, "T11"},
-                                                    {"Totals", x(5), second + line - 4, "T11"}});
+    // April on a page of its own: a net record without its gross record has no weekday; the inventory
+    // begins at March's end, with nothing added or used.
+    const int aprilTotals = second + line - 4;
+    Items april = {{"April 2025", t, y(2), "T11"},
+                   {"No Gross Record", x(0), first, "T11"},
+                   {"50.00", to(55, "50.00"), first, "T11"},
+                   {"Totals", x(5), aprilTotals, "T11"}};
+    for (const Items& part : {amounts(aprilTotals + 3 * line, {{68, "700.00"}}),
+                              amounts(aprilTotals + 9 * line / 2, {{68, "0.00"}}),
+                              amounts(aprilTotals + 6 * line, {{68, "0.00"}}),
+                              amounts(aprilTotals + 15 * line / 2, {{68, "700.00"}})})
+        april.insert(april.end(), part.begin(), part.end());
+    testsupport::expectPlaced(paperJob.pages()[1], april);
 
     const int te = titleAt(eJob, "E-Bingo Activity Summary");
     const int eTotals = second + line - 4;
@@ -1129,6 +1294,11 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
         ui::setTextOf(w.Site, "5");
         w.SiteExit();
         EXPECT_EQ(ui::textOf(w.Site), "005");
+        // A site not on file after one taken: back to the one taken.
+        host.expectMessage("THERE IS NO SITE ( 009 ) ON FILE.");
+        ui::setTextOf(w.Site, "9");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "005");
         ui::setTextOf(w.Site, "3");
         host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
             auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
@@ -1146,6 +1316,11 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
         w.SiteBtn->click();
         EXPECT_EQ(ui::textOf(w.Site), "004");
         EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 1);
+        // ... and after one chosen from the list, back to that one.
+        host.expectMessage("THERE IS NO SITE ( 009 ) ON FILE.");
+        ui::setTextOf(w.Site, "9");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "004");
         host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
             auto& d = dynamic_cast<TBingSum2Frm&>(f);
             EXPECT_EQ(text(d.Site), "004");
@@ -1190,6 +1365,23 @@ TEST_F(BingoSummary, TheSiteIsChosenFromTheListOrTypedAndOrganizationIsAllSites)
         w.BeginBtn->click();
         EXPECT_TRUE(w.mAllSites);
         EXPECT_EQ(ui::checkedItem(w.ForSiteBox), 0);
+
+        // All sites chosen while the box holds a site: "&Begin" makes the box "000", and "000" is the
+        // site a refused number goes back to.
+        forOneSite(w, "4");
+        item(w.ForSiteBox, 0)->click();
+        host.expectModal("TBingSum2Frm", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TBingSum2Frm&>(f);
+            EXPECT_TRUE(d.AllLab->isVisibleTo(&d));
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtn->click();
+        item(w.ForSiteBox, 1)->click();
+        EXPECT_EQ(ui::textOf(w.Site), "000");
+        host.expectMessage("THERE IS NO SITE ( 009 ) ON FILE.");
+        ui::setTextOf(w.Site, "9");
+        w.SiteExit();
+        EXPECT_EQ(ui::textOf(w.Site), "000");
     });
 }
 

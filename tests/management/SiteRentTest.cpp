@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <map>
 
 #include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
@@ -1089,6 +1090,62 @@ TEST_F(RentWindows, TheRentWindowByItsKeysAndTheMouse) {
         w.BeginBtnClick();
         EXPECT_TRUE(w.mQuitNow);
     });
+}
+
+// Whatever a site's window shows ("&Next Site" or not, the "+" and "(1)" after the electronic rent or not,
+// "Booth Games" or "Non-BarOp Games", the kind of operation named at the top), the window keeps its size
+// and every other control stands where it stood, so the figures of one site are found where they were
+// for the last.
+TEST_F(RentWindows, WhatASitesWindowShowsMovesNothingElse) {
+    editSite("003", [](data::SiteInfoRecord& r) { r.RENTPER = usd("10"); });
+    addDeal("T1", {{"SITE", "003"}, {"GAME_TYPE", "10"}, {"DATE_SITE", month.addDays(-20).toString()},
+                   {"DATE_OPEN", inMonth(2)}, {"DATE_CLOSE", inMonth(10)}});  // booth games where there is no booth
+    using Places = std::map<std::string, std::string>;  // each control's place: "x,y wxh"
+    const auto places = [](TRentSite1Frm& r) {
+        r.show();
+        QApplication::processEvents();
+        const auto place = [&](QWidget* c) {
+            const QPoint at = c == &r ? QPoint(0, 0) : c->mapTo(&r, QPoint(0, 0));
+            return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(c->width()) + "x" +
+                   std::to_string(c->height());
+        };
+        Places out{{"the window", place(&r)}};
+        for (QWidget* c : r.findChildren<QWidget*>())
+            if (!c->objectName().isEmpty() && c->isVisibleTo(&r)) out[c->objectName().toStdString()] = place(c);
+        return out;
+    };
+    std::vector<Places> seen;
+    launcher([&](TRentSiteFrm& w) {
+        for (int i = 0; i < 2; ++i)
+            expectRent(
+                [&](TRentSite1Frm& r) {
+                    seen.push_back(places(r));
+                    if (i == 1) EXPECT_EQ(r.BoothLab->text().toStdString(), "Non-BarOp Games");
+                },
+                ui::mrOk);
+        w.BeginBtnClick();
+    });
+    editSite("001", [](data::SiteInfoRecord& r) { r.BAROP = false; });
+    launcher([&](TRentSiteFrm& w) {
+        w.RptOne->click();
+        ui::setTextOf(w.Site, "001");
+        expectRent([&](TRentSite1Frm& r) {
+            EXPECT_TRUE(r.NextBtn->isHidden());
+            EXPECT_FALSE(r.Other1Lab->isHidden());
+            seen.push_back(places(r));
+        });
+        w.BeginBtn->click();
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    const char* what[] = {"001, a booth and a bar operation", "003, booth games without a booth",
+                          "001 alone, a booth without a bar operation"};
+    EXPECT_TRUE(seen[0].count("NextBtn") && !seen[0].count("Other1Lab"));
+    EXPECT_TRUE(seen[1].count("NextBtn") && !seen[1].count("Other1Lab"));
+    for (int i = 1; i < 3; ++i)
+        for (const auto& [name, at] : seen[i])
+            if (seen[0].count(name)) {
+                EXPECT_EQ(at, seen[0].at(name)) << name << " for " << what[i];
+            }
 }
 
 TEST_F(RentWindows, TheRentCheckIsHandedToTheFinancialEntryWindow) {

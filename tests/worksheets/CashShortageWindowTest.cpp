@@ -422,6 +422,33 @@ TEST_F(CashShortageWindows, ACellEmptiedAndSavedBeforeItIsLeftIsSavedAsZero) {
     EXPECT_EQ(all[0].F02, Amount());
 }
 
+// The last month typed and "&Save" pressed before any of its cells was left: every cell is read as it
+// stands (the reimbursement typed positive taken as negative), the month shows its figures worked on
+// from the month before, and it is stored with them.
+//   May 2024 (left): gross 1000.00, limit 3.00, credit 3.00, carried 3.00.
+//   June 2024: gross 2000.00, limit 6.00, short 15.00 less 4.00 reimbursed = 11.00, excess -5.00,
+//   carried 3.00 - 5.00 = -2.00.
+TEST_F(CashShortageWindows, TheLastMonthTypedAndSavedBeforeItIsLeftIsReadWorkedAndStored) {
+    worksheet(2023, "001", [&](TWorkCash2Frm& w) {
+        type(w, 'A', 11, "1000");
+        w.A[11]->setText("2000");
+        w.C[11]->setText("15");
+        w.D[11]->setText("4");
+        w.SaveBtn->click();
+        EXPECT_EQ(row(w, 12), "06/2024 2000.00 6.00 15.00 -4.00 11.00 -5.00 3.00 -2.00");
+        EXPECT_TRUE(w.SavLab->isVisibleTo(&w));
+    });
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    const data::FandWorkRecord& june = all[1];
+    EXPECT_EQ(june.MONTHEND, Date::fromYmd(2024, 6, 30));
+    EXPECT_EQ(june.F01, usd("2000"));
+    EXPECT_EQ(june.F02, usd("15"));
+    EXPECT_EQ(june.F08, usd("-4"));
+    EXPECT_EQ(june.F04, usd("3"));
+    EXPECT_EQ(june.F06, usd("-2"));
+}
+
 // The month fetch: line 10A, line L and line M of the site's LG100A with the inputs the LG100A window
 // would give it.
 TEST_F(CashShortageWindows, AFetchTakesTheMonthFromTheSitesLg100a) {

@@ -371,6 +371,7 @@ TEST_F(B2Windows, TheStopQuestionComesOnlyWithSeveralSitesToPrint) {
         host.expectPrint(std::string());
         host.expectMessage("PRINTER INFORMATION, ALL SITES, COMPLETE.");
         host.expectModal("TSchedB2Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.BeginBtn->setFocus();
         d.BeginBtn->click();
         host.verifyAllConsumed();
         EXPECT_TRUE(d.mCheckPrint);
@@ -382,6 +383,43 @@ TEST_F(B2Windows, TheStopQuestionComesOnlyWithSeveralSitesToPrint) {
         EXPECT_TRUE(d.SiteBtn->isHidden());
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
     });
+}
+
+// One site typed and initials typed, neither box left before "&Begin": the list is that site's deals
+// of those initials; "?" is hidden while the list is open and shown again after it. Closing the
+// dialog leaves no list behind.
+TEST_F(B2Windows, OneSiteByInitialsListsThatSitesDealsOfThoseInitials) {
+    addDeal("1", {{"SITE", "003"}, {"INITIAL", "XY"}});
+    addDeal("2", {{"SITE", "003"}, {"INITIAL", "AB"}});
+    addDeal("3", {{"INITIAL", "XY"}});
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        d.ForSiteOne->click();
+        d.Site->setText("3");
+        d.IDbox->click();
+        d.Initials->setText("XY");
+        host.expectModal("TSchedB2Frm", [&](ui::Form&) {
+            TSchedB2Frm& w = *reg.SchedB2Frm;
+            EXPECT_EQ(text(w.NowSite), "003");
+            EXPECT_EQ(text(w.ID), "XY");
+            EXPECT_TRUE(w.NextSiteBtn->isHidden());
+            EXPECT_EQ(w.dealCount(), 1);
+            EXPECT_TRUE(d.SiteBtn->isHidden());
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtn->setFocus();
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(d.Site), "003");
+        EXPECT_FALSE(d.mAllSites);
+        EXPECT_TRUE(d.ForSiteOne->isChecked());
+        EXPECT_FALSE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+    });
+    dbf::Table& way = reg.dmForm->WayOut;
+    way.open();
+    EXPECT_TRUE(way.isEmpty());
+    way.close();
 }
 
 TEST_F(B2Windows, SportsBoardsFromADispenserAreFoundAnywhere) {

@@ -34,6 +34,10 @@ namespace {
 constexpr const char* kNoDeals = "NO DEALS OF THIS TYPE & OPERATION WERE FOUND.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kLastSite = "THIS IS THE LAST OF THE ACTIVE SITES.\n\r\rCLICK 'OK' TO CONTINUE.";
 
+// The list stands on a row. The end flag is no test of that: the navigator's last button, or a step
+// past the last row, flags the end with the list still on its last row.
+bool onRow(const dbf::Table& list) { return list.active() && !list.isEmpty() && list.recNo() > 0; }
+
 }  // namespace
 
 TSchedB2Frm::TSchedB2Frm(session::Registry& reg, QWidget* parent)
@@ -325,7 +329,7 @@ void TSchedB2Frm::NextSiteBtnClick() {
 void TSchedB2Frm::showCurrentGame() {
     dbf::Table& w = dm_.WayOut;
     std::string name = kNoGameInfoFound;
-    if (w.active() && !w.isEmpty() && !w.eof()) {
+    if (onRow(w)) {
         if (const auto game = locateGame(dm_.GameInfo, WAYOUT::MANF_FORM.get(w))) name = core::upperCase(game->GAME_NAME);
     }
     setTextOf(GameName, name);
@@ -335,7 +339,7 @@ void TSchedB2Frm::WayGridCellClick() { showCurrentGame(); }
 
 void TSchedB2Frm::WayGridDblClick() {
     dbf::Table& w = dm_.WayOut;
-    if (!w.active() || w.isEmpty() || w.eof() || !reg_.EditDealFrm) return;
+    if (!onRow(w) || !reg_.EditDealFrm) return;
     mForSerial = WAYOUT::SERIAL_NUM.get(w);
     mForForm = WAYOUT::MANF_FORM.get(w);
     mFromB2 = true;
@@ -345,7 +349,7 @@ void TSchedB2Frm::WayGridDblClick() {
 
 void TSchedB2Frm::GameNameDblClick() {
     dbf::Table& w = dm_.WayOut;
-    if (!w.active() || w.isEmpty() || w.eof() || !reg_.EditGameFrm) return;
+    if (!onRow(w) || !reg_.EditGameFrm) return;
     if (!locateGame(dm_.GameInfo, WAYOUT::MANF_FORM.get(w))) {
         msg(missingGameMessage(WAYOUT::SERIAL_NUM.get(w)));
         return;
@@ -356,7 +360,7 @@ void TSchedB2Frm::GameNameDblClick() {
 
 void TSchedB2Frm::HistoryBtnClick() {
     dbf::Table& w = dm_.WayOut;
-    if (!w.active() || w.isEmpty() || w.eof() || !reg_.ViewGameFrm) return;
+    if (!onRow(w) || !reg_.ViewGameFrm) return;
     // The statistics read the GAMEINFO record they are positioned on: the row's own game.
     if (!locateGame(dm_.GameInfo, WAYOUT::MANF_FORM.get(w))) {
         msg(missingGameMessage(WAYOUT::SERIAL_NUM.get(w)));

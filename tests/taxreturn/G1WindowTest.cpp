@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTest>
+#include <QDate>
 
 #include "data/Records.h"
 #include "session/MainWindow.h"
@@ -132,6 +134,62 @@ TEST_F(G1Window, AmendedAndDatePrintedGoWithPrintOnly) {
     dialog([&](TSchedGFrm& d) {
         testsupport::expectPrintOnlyBoxes(d.DisplayItem, d.PrintItem, [&] { d.DisplayBoxClick(); },
                                           {d.AmendedBox, d.PrintDateBox});
+    });
+}
+
+// The dialog's choices, pressed as a person presses them, each hand the focus to "&Begin": a month
+// chosen, Display or Print, "check if an amended G1" and "include date printed"; Enter or "+" in the
+// month and year boxes and on the buttons moves on; "E&xit" closes. Each opening starts with the focus
+// in the month box and the LG100 summary's flag cleared.
+TEST_F(G1Window, EachChoiceHandsTheFocusToBegin) {
+    reg.SchedGFrm->mFromLG100 = true;  // left by the LG100 year-to-date summary
+    host.expectModal("TSchedGFrm", [&](ui::Form&) {
+        TSchedGFrm& d = *reg.SchedGFrm;
+        EXPECT_FALSE(d.mFromLG100);
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        const std::vector<std::pair<const char*, std::function<void()>>> choices = {
+            {"a month", [&] { emit d.MonthBox->activated(4); }},
+            {"Print", [&] { d.PrintItem->click(); }},
+            {"amended", [&] { d.AmendedBox->click(); }},
+            {"date printed", [&] { d.PrintDateBox->click(); }},
+            {"Display", [&] { d.DisplayItem->click(); }},
+        };
+        for (const auto& [name, choose] : choices) {
+            d.MonthBox->setFocus();
+            choose();
+            EXPECT_EQ(d.focusWidget(), d.BeginBtn) << name;
+        }
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+        EXPECT_FALSE(d.AmendedBox->isChecked());
+        for (QWidget* box : std::initializer_list<QWidget*>{d.MonthBox, d.YearBox}) {
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+            EXPECT_NE(d.focusWidget(), box) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(d.YearBox->value(), QDate::currentDate().addMonths(-1).year());  // "+" is no step
+        test::expectButtonKeysMoveOn(d, {d.BeginBtn, d.ExitBtn});
+        d.ExitBtn->click();
+        EXPECT_EQ(d.modalResult(), ui::mrCancel);
+        return static_cast<int>(ui::mrOk);
+    });
+    main->MenuG1Click();
+    host.verifyAllConsumed();
+    EXPECT_EQ(reg.SchedGFrm->modalResult(), ui::mrCancel);
+}
+
+// Without the organization record there is no return to make: "&Begin" asks for the licence
+// information first and hands the focus to "E&xit".
+TEST_F(G1Window, WithoutTheOrganizationRecordBeginAsksForTheLicenceFirst) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    host.expectMessage("PLEASE NOTE THERE ARE NO ACTIVE SITES.");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        host.expectMessage("PLEASE START WITH LICENSE INFORMATION.");
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(d.focusWidget(), d.ExitBtn);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,7 +22,9 @@
 #include "data/Records.h"
 #include "inventory/EditDealFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
+#include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
+#include "support/ButtonKeys.h"
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/SchedB2Frm.h"
 #include "taxreturn/SchedBFrm.h"
@@ -34,6 +37,12 @@ namespace {
 void tabOutOf(QWidget* box) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &e);
+}
+// A double-click of the left button on `w`.
+void doubleClick(QWidget* w) {
+    const QPointF at(2, 2);
+    QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 class B2Windows : public B2Fixture {
@@ -275,12 +284,7 @@ TEST_F(B2Windows, TheBoxesTakeWhatTheSelectionReads) {
             EXPECT_EQ(text(d.Months), s.to) << s.from << (s.arrow == d.MonthsUp ? " up" : " down");
         }
 
-        for (QPushButton* b : {d.SiteBtn, d.BeginBtn, d.CancelBtn}) {
-            b->setFocus();
-            QTest::keyClick(b, Qt::Key_Plus);
-            EXPECT_NE(d.focusWidget(), b) << b->text().toStdString();
-        }
-        host.verifyAllConsumed();  // nothing was pressed
+        test::expectButtonKeysMoveOn(d, {d.SiteBtn, d.BeginBtn, d.CancelBtn});
     });
 }
 
@@ -420,6 +424,128 @@ TEST_F(B2Windows, OneSiteByInitialsListsThatSitesDealsOfThoseInitials) {
     way.open();
     EXPECT_TRUE(way.isEmpty());
     way.close();
+}
+
+// The list's rows, reached by a click or the navigator, show their game's name in capitals, or that
+// no game was found; "History" opens the row's game history and a double-click on the game name opens
+// the game editor, after which the list is built again. The last row, reached by the navigator's last
+// button, is a row like the others. A row whose game is missing is told instead.
+TEST_F(B2Windows, EachRowShowsItsGameAndOpensItsHistoryOrEditor) {
+    addDeal("     500");
+    addDeal("     501", {{"MANF_FORM", "CD-2"}, {"DATE_CLOSE", "03/03/2024"}});
+    addDeal("     502", {{"MANF_FORM", "ZZ-9"}, {"DATE_CLOSE", "03/05/2024"}});
+    const std::string missing = "GAME INFORMATION NOT FOUND\n\rFOR SERIAL #502";
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        d.ForSiteOne->click();
+        d.Site->setText("1");
+        host.expectMessage(missing);
+        host.expectModal("TSchedB2Frm", [&](ui::Form&) {
+            TSchedB2Frm& w = *reg.SchedB2Frm;
+            EXPECT_EQ(w.dealCount(), 3);
+            const auto game = [&] { return text(w.GameName); };
+            w.NavLast->click();
+            EXPECT_EQ(game(), "LUCKY SEVENS");
+            w.NavPrior->click();
+            EXPECT_EQ(game(), "No Game Info.Found");
+            w.NavFirst->click();
+            EXPECT_EQ(game(), "CHERRY PIE");
+            w.NavNext->click();
+            EXPECT_EQ(game(), "No Game Info.Found");
+            reg.dmForm->WayOut.first();
+            emit w.WayGrid->clicked(w.WayGrid->model()->index(0, 0));
+            EXPECT_EQ(game(), "CHERRY PIE");
+            w.NavNext->click();
+            host.expectMessage(missing);
+            w.HistoryBtn->click();
+            host.expectMessage(missing);
+            doubleClick(w.GameName);
+            host.verifyAllConsumed();
+
+            w.NavLast->click();  // AB-1
+            host.expectModal("TRptDisplayFrm", [&](ui::Form&) {
+                const TViewGameFrm& v = *reg.ViewGameFrm;
+                EXPECT_EQ(v.mFORM, "AB-1");
+                EXPECT_EQ(v.mViewGameType, 0);  // pull-tabs
+                EXPECT_EQ(v.mNAME, "LUCKY SEVENS");
+                return static_cast<int>(ui::mrOk);
+            });
+            w.HistoryBtn->click();
+            host.verifyAllConsumed();
+
+            host.expectModal("TEditGameFrm", [&](ui::Form&) {
+                EXPECT_EQ(data::GAMEINFO::MANF_FORM.get(reg.dmForm->GameInfo), "AB-1");
+                return static_cast<int>(ui::mrCancel);
+            });
+            host.expectMessage(missing);  // the list built again
+            doubleClick(w.GameName);
+            host.verifyAllConsumed();
+            EXPECT_EQ(game(), "Cherry Pie");  // the first row's, as a list built afresh shows it
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtn->click();
+    });
+}
+
+// The "Save As" boxes, the note beside them and the initials show only for a list chosen by initials;
+// checking one box unchecks the other and shows its note, unchecking empties and hides the note, and a
+// box still checked at the next opening shows its note again. Enter or "+" on the window's buttons
+// moves on; "&Cancel" closes, hiding the list.
+TEST_F(B2Windows, TheSaveAsBoxesAndTheirNoteGoWithAListByInitials) {
+    addDeal("1", {{"INITIAL", "AB"}});
+    const auto open = [&](bool byInitials, const std::function<void(TSchedB2Frm&)>& drive) {
+        dialog([&](TSchedBFrm& d) {
+            march(d);
+            if (byInitials) {
+                d.IDbox->click();
+                d.Initials->setText("AB");
+            }
+            host.expectModal("TSchedB2Frm", [&](ui::Form&) {
+                TSchedB2Frm& w = *reg.SchedB2Frm;
+                for (QWidget* c : std::initializer_list<QWidget*>{w.IDLab, w.ID, w.OnPrintNote, w.SaveAsFundLoss,
+                                                                  w.SaveAsDestroyed})
+                    EXPECT_EQ(c->isHidden(), !byInitials) << c->objectName().toStdString();
+                drive(w);
+                return static_cast<int>(ui::mrOk);
+            });
+            d.BeginBtn->click();
+        });
+        const TSchedB2Frm& w = *reg.SchedB2Frm;
+        for (QWidget* c : std::initializer_list<QWidget*>{w.WayGrid, w.WayNav, w.GameName, w.PrintThisBtn, w.NextSiteBtn})
+            EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    };
+    open(true, [&](TSchedB2Frm& w) {
+        EXPECT_TRUE(w.B2NOTE->isHidden());
+        w.SaveAsFundLoss->click();
+        EXPECT_FALSE(w.B2NOTE->isHidden());
+        EXPECT_EQ(text(w.B2NOTE), "Fund Loss Report");
+        w.SaveAsDestroyed->click();
+        EXPECT_FALSE(w.SaveAsFundLoss->isChecked());
+        EXPECT_EQ(text(w.B2NOTE), "Destroyed/DOR");
+        w.SaveAsDestroyed->click();
+        EXPECT_TRUE(w.B2NOTE->isHidden());
+        EXPECT_EQ(text(w.B2NOTE), "");
+        w.SaveAsDestroyed->click();
+        w.SaveAsFundLoss->click();
+        EXPECT_FALSE(w.SaveAsDestroyed->isChecked());
+        EXPECT_EQ(text(w.B2NOTE), "Fund Loss Report");
+        w.SaveAsFundLoss->click();
+        EXPECT_TRUE(w.B2NOTE->isHidden());
+        EXPECT_EQ(text(w.B2NOTE), "");
+        w.SaveAsFundLoss->click();
+        test::expectButtonKeysMoveOn(w, {w.PrintThisBtn, w.HistoryBtn, w.CancelBtn});
+        w.CancelBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+    });
+    open(true, [&](TSchedB2Frm& w) {
+        EXPECT_TRUE(w.SaveAsFundLoss->isChecked());
+        EXPECT_FALSE(w.B2NOTE->isHidden());
+        EXPECT_EQ(text(w.B2NOTE), "Fund Loss Report");
+    });
+    open(false, [&](TSchedB2Frm& w) {
+        EXPECT_TRUE(w.B2NOTE->isHidden());
+        EXPECT_EQ(text(w.B2NOTE), "");
+    });
 }
 
 TEST_F(B2Windows, SportsBoardsFromADispenserAreFoundAnywhere) {

@@ -300,6 +300,39 @@ TEST_F(TrackingForms, AllActiveSitesAndOneSite) {
     EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
+// The dispenser and progressive forms: out of use, the invoice fields are disabled, not only shaded;
+// the site is used as typed, left by Tab as well, and must be a whole site number on file: "00" is not
+// site 000, nor is an empty site.
+TEST_F(TrackingForms, TheDispenserAndProgressiveFormsTakeTheSiteAsTyped) {
+    const auto asTyped = [&](DealTrackingWindow& w) {
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        const auto sources = w.SourceBox->findChildren<QRadioButton*>();
+        ASSERT_GE(sources.size(), 3);
+        QTest::mouseClick(sources[kOnSite], Qt::LeftButton, {}, QPoint(8, sources[kOnSite]->height() / 2));
+        for (QLineEdit* field : {w.DistLic, w.Invoice}) {
+            EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+            EXPECT_TRUE(field->styleSheet().isEmpty()) << field->objectName().toStdString();
+        }
+        w.chooseSite(1);
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.Site->setText("1");
+        QTest::keyClick(w.Site, Qt::Key_Tab);
+        EXPECT_EQ(w.Site->text().toStdString(), "1");
+        for (const char* site : {"00", ""}) {
+            SCOPED_TRACE(std::string("site '") + site + "'");
+            w.Site->setText(site);
+            host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE 'Premise Number'.\n\r\rCLICK 'OK' TO CONTINUE.");
+            w.BeginBtnClick();
+        }
+        w.hide();
+    };
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", asTyped);
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", asTyped);
+    EXPECT_TRUE(host.printJobs().empty());
+}
+
 TEST_F(TrackingForms, NoSitesOrNoneActive) {
     dm->SiteInfo.open();
     for (dm->SiteInfo.first(); !dm->SiteInfo.eof(); dm->SiteInfo.next()) {

@@ -21,6 +21,7 @@
 #include "reportframe/ReportPageFrame.h"
 #include "core/Text.h"
 #include "data/RecordEdit.h"
+#include "inventory/ViewInvFrm.h"
 #include "invreports/ActLogFrm.h"
 #include "invreports/ActPrintFrm.h"
 #include "invreports/ActPrizeLog.h"
@@ -448,6 +449,7 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
         w.chooseSource(kInvoice);
         EXPECT_EQ(typed(w.DistLic, "123456"), "1234");
         EXPECT_EQ(typed(w.Invoice, "abcdefghijk"), "ABCDEFGHI");
+        EXPECT_EQ(typed(w.Site, "12345"), "123");
         typeInvoice(w, "12", "A100");
         beginPrinting(w, "report-a100.pdf");
         EXPECT_TRUE(printed("Invoice: 0012/A100"));
@@ -503,24 +505,141 @@ TEST_F(ActivityForms, TheLogOfAnInvoiceOfASiteOnADayAndBlank) {
     EXPECT_EQ(host.printJobs().size(), 8u);
 }
 
-// The source and site boxes worked by clicks on their own buttons: "An Invoice" puts the invoice
-// fields in use with the focus on "?"; "One   Site" shows the site with the focus on its "?".
+// The source and site boxes worked by clicks on their own buttons. The window opens on "All Active
+// Sites" with the site and its "?" hidden and the focus on "Begin". "An Invoice" puts the invoice
+// fields in use with the focus on "?"; "One   Site" shows the site and its "?" with the focus on that
+// "?", "All Active Sites" hides them again. One site stays chosen while the deals on site are chosen
+// again; another source goes back to all active sites.
 TEST_F(ActivityForms, TheSourceAndSiteBoxesAreWorkedByTheirButtons) {
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
         const auto sources = w.SourceBox->findChildren<QRadioButton*>();
         ASSERT_EQ(sources.size(), 3);
-        sources[kInvoice]->click();
+        const auto sites = w.SiteBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(sites.size(), 2);
+        const auto oneSiteShown = [&](bool shown) {
+            EXPECT_EQ(w.siteItem(), shown ? 1 : 0);
+            EXPECT_EQ(sites[1]->isChecked(), shown);
+            EXPECT_EQ(w.Site->isHidden(), !shown);
+            EXPECT_EQ(w.SelSiteBtn->isHidden(), !shown);
+        };
+        oneSiteShown(false);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        const auto clickOn = [](QRadioButton* item) {
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        };
+        clickOn(sources[kInvoice]);
         EXPECT_EQ(w.sourceItem(), kInvoice);
         EXPECT_TRUE(w.GetInvBtn->isEnabled());
         EXPECT_FALSE(w.DatePicker->isEnabled());
         EXPECT_EQ(w.focusWidget(), w.GetInvBtn);
-        sources[kOnSite]->click();
+        clickOn(sources[kOnSite]);
         EXPECT_TRUE(w.DatePicker->isEnabled());
-        const auto sites = w.SiteBox->findChildren<QRadioButton*>();
-        ASSERT_EQ(sites.size(), 2);
-        sites[1]->click();
-        EXPECT_FALSE(w.Site->isHidden());
+        EXPECT_EQ(w.focusWidget(), sources[kOnSite]);
+        clickOn(sites[1]);
+        oneSiteShown(true);
         EXPECT_EQ(w.focusWidget(), w.SelSiteBtn);
+        clickOn(sites[0]);
+        oneSiteShown(false);
+        EXPECT_EQ(w.focusWidget(), sites[0]);
+        clickOn(sites[1]);
+        clickOn(sources[kOnSite]);
+        oneSiteShown(true);
+        clickOn(sources[kBlank]);
+        oneSiteShown(false);
+        w.hide();
+    });
+}
+
+// The site's "?" pressed: the picker starts on the number in Site; a site picked replaces it, with the
+// focus on "Begin"; nothing picked, or the organization's "000", goes back to all active sites, nothing
+// picked leaving the number as it was.
+TEST_F(ActivityForms, TheSitePickerIsOpenedByItsButton) {
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.chooseSite(1);
+        const struct {
+            const char* startsOn;
+            const char* picked;
+            const char* site;  // shown in Site afterwards
+            int siteItem;
+        } cases[] = {{"001", "004", "004", 1}, {"004", "", "004", 0}, {"004", "000", "000", 0}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string("picked '") + c.picked + "'");
+            w.chooseSite(1);
+            w.CancelBtn->setFocus();
+            host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+                auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+                EXPECT_EQ(picker.mTheSite, c.startsOn);
+                picker.mTheSite = c.picked;
+                return static_cast<int>(ui::mrOk);
+            });
+            QTest::mouseClick(w.SelSiteBtn, Qt::LeftButton);
+            host.verifyAllConsumed();
+            EXPECT_EQ(w.Site->text().toStdString(), c.site);
+            EXPECT_EQ(w.siteItem(), c.siteItem);
+            EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        }
+    });
+}
+
+// The invoice fields left as a person leaves them (Tab): the licence padded to four digits, the number
+// trimmed and checked (nothing said of an empty one; one not on file told, with the focus on "?").
+// The invoice's "?" takes the invoice picked in the list; another source empties both fields; "Begin"
+// prints and "E&xit" closes.
+TEST_F(ActivityForms, TheInvoiceFieldsAndButtonsWorkedAsAPersonDoes) {
+    addDeal("31", "PT-1", "001", 1);
+    open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        w.chooseSource(kInvoice);
+        const auto typeAndLeave = [](QLineEdit* field, const char* text, Qt::Key key = Qt::Key_Tab) {
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(text);
+            QTest::keyClick(field, key);
+        };
+        typeAndLeave(w.DistLic, "12");
+        EXPECT_EQ(w.DistLic->text().toStdString(), "0012");
+        typeAndLeave(w.Invoice, " A100 ");
+        EXPECT_EQ(w.Invoice->text().toStdString(), "A100");
+        EXPECT_TRUE(w.invoiceAccepted());
+        typeAndLeave(w.Invoice, "   ");  // no message
+        EXPECT_EQ(w.Invoice->text().toStdString(), "");
+        EXPECT_FALSE(w.invoiceAccepted());
+        host.expectMessage("INVOICE NOT FOUND. PLEASE CHECK IT.");
+        typeAndLeave(w.Invoice, "ZZZ", Qt::Key_Backtab);
+        EXPECT_FALSE(w.invoiceAccepted());
+        EXPECT_EQ(w.focusWidget(), w.GetInvBtn);
+        host.expectModal("TViewInvFrm", [&](ui::Form&) {
+            reg.ViewInvFrm->mDist = "56";
+            reg.ViewInvFrm->mInvoice = "A100 ";
+            return static_cast<int>(ui::mrOk);
+        });
+        QTest::mouseClick(w.GetInvBtn, Qt::LeftButton);
+        host.verifyAllConsumed();
+        w.activateWindow();  // back from the list
+        QApplication::processEvents();
+        EXPECT_EQ(w.DistLic->text().toStdString(), "0056");
+        EXPECT_EQ(w.Invoice->text().toStdString(), "A100");
+        EXPECT_TRUE(w.invoiceAccepted());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.chooseSource(kOnSite);
+        EXPECT_EQ(w.DistLic->text().toStdString(), "");
+        EXPECT_EQ(w.Invoice->text().toStdString(), "");
+        w.chooseSource(kInvoice);
+        typeAndLeave(w.DistLic, "12");
+        typeAndLeave(w.Invoice, "A100");
+        host.expectPrint(std::string("a100.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        QTest::mouseClick(w.BeginBtn, Qt::LeftButton);
+        ASSERT_EQ(host.printJobs().size(), 1u);
+        EXPECT_TRUE(job().findText("Invoice: 0012/A100", 0));
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        w.hide();
     });
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 
 #include "platform/ui/Widgets.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ActFormsFixture.h"
@@ -25,6 +28,7 @@
 #include "invreports/ActTrack4Frm.h"
 #include "invreports/ActTrackFrm.h"
 #include "invreports/DealTrackingForm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
 
 using namespace activitytest;
@@ -183,6 +187,14 @@ TEST_F(TrackingForms, AnInvoicePrintsAPagePerPulltabDeal) {
     EXPECT_TRUE(job().findText("Game: PULL ONE", 0)->font.bold());
     EXPECT_FALSE(job().findText("For: Lakeside", 0)->font.bold());
     EXPECT_FALSE(job().findText("Previous Game", 0)->font.bold());
+    // Every page's header in Times New Roman of 11 points, the first as the later ones.
+    for (int p = 0; p < job().pageCount(); ++p)
+        for (const char* start : {"Site Control", "For: ", "Game: ", "Serial #: ", "In-Play"}) {
+            const print::TextRun* t = job().findText(start, p);
+            ASSERT_NE(t, nullptr) << p << " " << start;
+            EXPECT_EQ(t->font.size, 11) << p << " " << start;
+            EXPECT_EQ(t->font.name, "Times New Roman") << p << " " << start;
+        }
     // The returned deal has no site: a blank name, never another record's.
     EXPECT_EQ(row(job(), 1, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site:  ()"}}));
     // The rule under the titles: 1 L + 1 H below the top, from the margin to 86 cells and a half.
@@ -348,6 +360,24 @@ TEST_F(TrackingForms, NoSitesOrNoneActive) {
         host.expectMessage("NO SITES ARE LISTED AS 'ACTIVE'.");
         w.BeginBtnClick();
     });
+    // The organization record inactive too, and the site picker used first (it lists the active sites
+    // only, here none): still told that no site is active.
+    {
+        dbf::Table& org = siteRecord("000");
+        data::SiteInfoRecord r = data::SiteInfoRecord::read(org);
+        r.SITE_ACT = false;
+        data::postRecord(org, r);
+        org.close();
+    }
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.chooseSource(kOnSite);
+        w.chooseSite(1);
+        host.expectModal("TSelSiteNumFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        w.SelSiteBtn->click();
+        w.chooseSite(0);
+        host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
+        w.BeginBtn->click();
+    });
     dm->SiteInfo.open();
     dm->SiteInfo.emptyTable();
     dm->SiteInfo.close();
@@ -358,6 +388,38 @@ TEST_F(TrackingForms, NoSitesOrNoneActive) {
     });
     EXPECT_EQ(host.messages()[0].kind, ui::MsgKind::Warning);
     EXPECT_TRUE(host.printJobs().empty());
+}
+
+// The site picker closes the site table as it goes, leaving it to list the active sites only: the one
+// site picked with it is printed, and an invoice printed after it still names a deal's site that is no
+// longer active.
+TEST_F(TrackingForms, OneSitePickedAndAnInvoiceAfterThePicker) {
+    addDeal("31", "PT-1", "003", 1, {{"DATE_SITE", "01/05/2026"}, {"INVOICE", "OTHER"}});
+    addDeal("41", "PT-2", "002", 1);
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.chooseSource(kOnSite);
+        ui::setPickerDate(w.DatePicker, d("03/10/2026"));
+        w.chooseSite(1);
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "003";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SelSiteBtn->click();
+        EXPECT_EQ(w.Site->text().toStdString(), "003");
+        EXPECT_FALSE(dm->SiteInfo.active());
+        host.expectPrint(std::string("site.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtn->click();
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"31"}));
+        EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Bingo Hall (003)"}}));
+        w.chooseSource(kInvoice);
+        typeInvoice(w, "0012", "A100");
+        host.expectPrint(std::string("inv.pdf"));
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        w.BeginBtn->click();
+        EXPECT_EQ(serialsOf(job()), (std::vector<std::string>{"41"}));
+        EXPECT_EQ(row(job(), 0, 1, 2), at({{0, "For: Lakeside Lions (12345)"}, {43, "Site: Closed Tavern (002)"}}));
+    });
 }
 
 // The serial search reads every deal in serial order, whatever the window selected before.
@@ -444,6 +506,48 @@ TEST_F(TrackingForms, TheSerialSearch) {
     EXPECT_EQ(host.printJobs().size(), 3u);
 }
 
+// Each source clicked puts its own fields in use and the others out of use, empties the licence, the
+// invoice and the serial, sets "Which Site ..." back to all active sites unless the deals on site are
+// chosen, and sends the focus to the invoice picker for an invoice and to the serial's box for one deal.
+TEST_F(TrackingForms, EachSourcePutsItsOwnFieldsInUse) {
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.show();
+        QApplication::processEvents();
+        const std::vector<QWidget*> fields = {w.DistLic, w.Invoice, w.GetInvBtn,  w.SiteBox, w.Site,
+                                              w.SelSiteBtn, w.DatePicker, w.SerialNum, w.FindBtn};
+        const auto sources = w.SourceBox->findChildren<QRadioButton*>();
+        ASSERT_EQ(sources.size(), 4);
+        struct Case {
+            int source;
+            std::vector<QWidget*> inUse;
+            QWidget* focus;  // none: where the click left it
+        } cases[] = {
+            {kOnSite, {w.SiteBox, w.Site, w.SelSiteBtn, w.DatePicker}, nullptr},
+            {kBlank, {}, nullptr},
+            {kOneDeal, {w.SerialNum, w.FindBtn}, w.SerialNum},
+            {kInvoice, {w.DistLic, w.Invoice, w.GetInvBtn}, w.GetInvBtn},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.source);
+            w.DistLic->setText("0012");
+            w.Invoice->setText("A100");
+            w.SerialNum->setText("777");
+            w.chooseSite(1);
+            QTest::mouseClick(sources[c.source], Qt::LeftButton, {}, QPoint(8, sources[c.source]->height() / 2));
+            ASSERT_EQ(w.sourceItem(), c.source);
+            for (QWidget* f : fields) {
+                const bool inUse = std::find(c.inUse.begin(), c.inUse.end(), f) != c.inUse.end();
+                EXPECT_EQ(f->isEnabled(), inUse) << f->objectName().toStdString();
+            }
+            for (QLineEdit* e : {w.DistLic, w.Invoice, w.SerialNum})
+                EXPECT_EQ(e->text().toStdString(), "") << e->objectName().toStdString();
+            EXPECT_EQ(w.siteItem(), c.source == kOnSite ? 1 : 0);
+            if (c.focus) EXPECT_EQ(w.focusWidget(), c.focus);
+        }
+        w.hide();
+    });
+}
+
 // The controls of "One Deal" and of the kind of page, worked as a person does: the serial number typed
 // in capitals; the game's name only shown, never typed in nor tabbed to; the serial search in use for
 // "One Deal" only, which takes the focus; Next and the game shown by a search and hidden again, the
@@ -518,6 +622,33 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
             EXPECT_TRUE(kind->isChecked());
             EXPECT_EQ(w.focusWidget(), w.BeginBtn) << kind->text().toStdString();
         }
+        w.hide();
+    });
+}
+
+// The serial's box shows its nine characters whole and stays a short box when the window is made
+// wider; the room beside it goes to the game's name, which shows a name of twenty-one characters whole.
+TEST_F(TrackingForms, TheSerialAndTheGameShowWhole) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "MB-21"}, {"GAME_NAME", "MEGA BUCKS JACKPOT 21"},
+                                          {"GAME_TYPE", "1"}, {"PLAYS_DEAL", "2000"}, {"PRICE_PLAY", "1.00"}});
+    dm->GameInfo.close();
+    addDeal("12345678", "MB-21", "001", 1);
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", [&](TActTrackFrm& w) {
+        w.show();
+        w.chooseSource(kOneDeal);
+        find(w, "12345678");
+        ASSERT_TRUE(w.dealFound());
+        w.SerialNum->setText("123456789");
+        w.layout()->activate();
+        QApplication::processEvents();
+        for (QLineEdit* e : {w.SerialNum, w.GameName})
+            EXPECT_GE(e->contentsRect().width(), e->fontMetrics().horizontalAdvance(e->text()))
+                << e->objectName().toStdString() << " " << e->text().toStdString();
+        const int width = w.SerialNum->width();
+        w.resize(w.width() + 400, w.height());
+        w.layout()->activate();
+        EXPECT_LT(w.SerialNum->width(), width + 100);
         w.hide();
     });
 }
@@ -767,11 +898,22 @@ TEST_F(TrackingForms, TheDealsValues) {
 }
 
 // The site of a deal is found by its whole number: a number that only begins another site's (a deal
-// keyed with "0" or "00") names no site.
+// keyed with "0" or "00") names no site. A site no longer active is named all the same, whatever filter
+// (active sites only) or record order another window left on the site table.
 TEST_F(TrackingForms, ADealsSiteIsFoundByItsWholeNumber) {
     EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", "001").siteName, "Corner Bar");
     for (const char* partial : {"0", "00", "01"})
         EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", partial).siteName, "") << partial;
+    // A deal without a site names none, also beside a site record without a number (a blank first
+    // record, whose place the organization's record takes when it is entered).
+    addSites({{{"SITE", ""}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}}});
+    dm->SiteInfo.close();
+    EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", "").siteName, "");
+    dm->SiteInfo.close();
+    dm->mTestType = 1;
+    dm->SiteInfo.setIndexName("");
+    dm->SiteInfo.setFiltered(true);
+    EXPECT_EQ(invreports::trackedDeal(*dm, "PG-3", "    4711", "002").siteName, "Closed Tavern");
 }
 
 // The Track-Shifts body carries the deal's plays per deal; a blank page printed after it does not.

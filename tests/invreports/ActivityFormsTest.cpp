@@ -838,6 +838,27 @@ TEST_F(ActivityForms, ADealWhoseGameIsNotOnFileIsPrintedWithoutPriceAndShortName
     }
 }
 
+// After the last deal the page is filled with blank rows, each as tall as a deal's (two writing lines
+// above its rule): as many rows as a page of deals holds, the rules evenly apart.
+TEST_F(ActivityForms, BlankRowsAreAsTallAsTheDealRows) {
+    constexpr int L = 100;  // a line at 600 dots an inch
+    dm->GameInfo.open();
+    const std::pair<invreports::RuledMember, std::size_t> cases[] = {{invreports::RuledMember::Report, 15},
+                                                                     {invreports::RuledMember::Log, 16}};
+    for (const auto& [member, rowsAPage] : cases) {
+        SCOPED_TRACE(member == invreports::RuledMember::Report ? "report" : "log");
+        Sheet s(600);
+        invreports::printRuledForm(s.frame, member, {}, pulltabRows(2), dm->GameInfo);
+        s.frame.end();
+        ASSERT_EQ(s.printer.pageCount(), 1);
+        std::vector<int> ruled;  // the heights of the rules across, the heading's first
+        for (const print::Rule& r : s.printer.pages()[0].rules)
+            if (r.y1 == r.y2 && (ruled.empty() || ruled.back() != r.y1)) ruled.push_back(r.y1);
+        ASSERT_EQ(ruled.size(), 1 + rowsAPage);
+        for (std::size_t i = 1; i < ruled.size(); ++i) EXPECT_EQ(ruled[i] - ruled[i - 1], 3 * L - 4) << i;
+    }
+}
+
 TEST_F(ActivityForms, AnEmptyListPrintsOnePageOfBlankRows) {
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
         w.chooseSource(kBlank);

@@ -1012,6 +1012,30 @@ TEST_F(RentWindows, TypedAmountsAreReadWhenLeft) {
     });
 }
 
+// The three typed amounts each take an amount of eleven characters ("-1234567.89") whole; a twelfth
+// character is refused and told, and the field shows again the amount it held.
+TEST_F(RentWindows, EachTypedAmountTakesElevenCharacters) {
+    launcher([&](TRentSiteFrm& w) {
+        expectRent([&](TRentSite1Frm& r) {
+            for (QLineEdit* typed : {r.ByOther, r.AdjRent, r.BarShort}) {
+                SCOPED_TRACE(typed->objectName().toStdString());
+                typed->selectAll();
+                typed->insert("-1234567.89");
+                EXPECT_EQ(shown(typed), "-1234567.89");
+                ui::setTextOf(typed, "0.00");
+                typed->selectAll();
+                host.expectMessage("TAKES AT MOST 11 CHARACTERS.");
+                typed->insert("123456789012");
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(typed), "0.00");
+            }
+            r.CancelBtnClick();
+        });
+        w.BeginBtnClick();
+    });
+}
+
 // The rent window worked by its keys and the mouse: it opens on "&Print Report"; Tab reaches only the
 // amount paid by another organization and the bar shortage among the fields, then the buttons; the
 // adjustment is reached by a click; each typed amount is read when it is tabbed out of; a click on a

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/NumFormat.h"
 #include "core/Text.h"
@@ -1409,7 +1410,8 @@ TEST_F(DealFinder, NothingFoundAndOneFound) {
 
 // The browser walked with its arrows over the records of one game: each record's kind, dates, form and
 // cost; a code that is no deal, move or return keeps the kind texts of the record shown before; the
-// ends are told; a double-click on the serial (and only there) opens the deal in the editor.
+// ends are told; nothing moves as the records change; a double-click on the serial (and only there)
+// opens the deal in the editor.
 TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
     addDeal("21", "EF-3", "001", {{"GAME_TYPE", "0"}, {"DATE_SITE", "03/02/2024"}, {"DATE_OPEN", "03/03/2024"},
                                   {"DATE_CLOSE", "03/04/2024"}, {"GAME_COST", "12.5"}});
@@ -1451,6 +1453,17 @@ TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
         EXPECT_EQ(b.FromSite->text().toStdString(), e.from);
         EXPECT_EQ(b.ToSite->text().toStdString(), e.to);
     };
+    // Where the fields always shown and "E&xit" stand: the move's sites, the cost and the arrows shown or
+    // hidden move none of them.
+    const auto places = [](TFindMov2Frm& b) {
+        QApplication::processEvents();
+        std::vector<QRect> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{b.SerialNum, b.MfgForm, b.RecdDate, b.RecordDate,
+                                                          b.RtnDate, b.CancelBtn})
+            out.push_back(QRect(w->mapTo(&b, QPoint(0, 0)), w->size()));
+        return out;
+    };
+    std::vector<QRect> regularPlaces;
     host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
         auto& w = static_cast<TFindMovedFrm&>(f);
         host.expectModal("TFindMov2Frm", [&](ui::Form& form) {
@@ -1467,6 +1480,7 @@ TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
             expectShown(b, regular);
             EXPECT_EQ(b.RecdDate->text().toStdString(), "03/02/2024");
             EXPECT_EQ(b.RCost->text().toStdString(), "12.50");
+            regularPlaces = places(b);
             b.NextBtn->click();
             expectShown(b, notADeal);
             EXPECT_EQ(b.RCost->text().toStdString(), "45.00");
@@ -1474,6 +1488,7 @@ TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
             expectShown(b, returned);
             b.NextBtn->click();
             expectShown(b, moved);
+            EXPECT_EQ(places(b), regularPlaces) << "a move record's sites shown";
             host.expectMessage("LAST OF THE DEAL RECORDS.\n\r\rClick 'OK' to continue.");
             b.NextBtn->click();
             expectShown(b, moved);
@@ -1513,6 +1528,7 @@ TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
             EXPECT_TRUE(b.RCost->isHidden());
             EXPECT_TRUE(b.CostLab->isHidden());
             expectShown(b, regular);
+            EXPECT_EQ(places(b), regularPlaces) << "the cost and the arrows hidden";
             b.CancelBtn->click();
             EXPECT_EQ(b.modalResult(), ui::mrCancel);
             return b.modalResult();

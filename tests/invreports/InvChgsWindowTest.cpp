@@ -3,6 +3,7 @@
 // variants, the audit file with its overwrite question and the family kept by the next site.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -200,6 +201,30 @@ TEST_F(InvChgsWindow, PrintedVariants) {
     EXPECT_NE(changes->findText("-5.25"), nullptr) << "deposited in the period";
     EXPECT_EQ(changes->findText("75.50"), nullptr) << "deposited after the period";
     EXPECT_NE(changes->findText("Site Summary"), nullptr);
+}
+
+// A listing on screen shows its site's number, a site name of the full thirty characters and a game name
+// of the full twenty-six whole in their boxes, the window being as wide as its own contents.
+TEST_F(InvChgsWindow, TheSiteAndTheGameOfAListingShowWhole) {
+    addSite("004", "LAKESIDE LIONS BINGO HALL EAST");
+    addGame("TD-500", "TRIPLE DIAMOND JACKPOT 500", "5.00");
+    add(deal("004", "4001", 1, d(4, 1), Date::nullDate(), "80.00", "TD-500"));
+    open("SitePerpetual", [&] {
+        frm->show();
+        may();
+        oneSite("004");
+        frm->StartBtnClick();
+        QApplication::processEvents();
+        for (QLineEdit* e : {frm->NowSite, frm->NowName, frm->GameName}) {
+            ASSERT_TRUE(e->isVisible()) << e->objectName().toStdString();
+            EXPECT_GE(e->width() - 8, e->fontMetrics().horizontalAdvance(e->text()))
+                << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
+        }
+        EXPECT_EQ(shown(frm->NowName), "LAKESIDE LIONS BINGO HALL EAST");
+        EXPECT_EQ(shown(frm->GameName), "TRIPLE DIAMOND JACKPOT 500");
+        frm->CancelBtnClick();
+        frm->hide();
+    });
 }
 
 // A listing on screen stretches the window to the main window's height and Exit gives it back its

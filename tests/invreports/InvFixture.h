@@ -67,6 +67,12 @@ protected:
         r.DATE_SITE = moved;
         add(r);
     }
+    // An active site of the organization.
+    void addSite(const char* site, const char* name) {
+        dm->SiteInfo.open();
+        datatest::appendRecord(dm->SiteInfo, {{"SITE", site}, {"NAME", name}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+        dm->SiteInfo.close();
+    }
     void addGame(const std::string& form, const std::string& name, const std::string& price,
                  const std::string& nick = "") {
         dbf::Table& t = dm->GameInfo;

@@ -70,11 +70,6 @@ protected:
         return out;
     }
     static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
-    void addSite(const char* site, const char* name) {
-        dm->SiteInfo.open();
-        datatest::appendRecord(dm->SiteInfo, {{"SITE", site}, {"NAME", name}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
-        dm->SiteInfo.close();
-    }
 
     TInvSiteFrm* frm = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "invreports/DealTrackingForm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 
 using namespace activitytest;
 using invreports::TrackingBody;
@@ -115,6 +116,36 @@ TEST_F(TrackingForms, TheChooserOpensTheThreeWindows) {
         EXPECT_EQ(w.caption(), "PRINT PROGRESSIVE-PRIZE TRACKING/AUDIT FORMS (SUBSTITUTE LG473)");
         EXPECT_EQ(w.FormBox, nullptr);
     });
+}
+
+// Each tracking window is wide enough for its caption in the title bar; its date box is not narrower
+// than a date needs; "One Site" shows the site and its "?" in room kept for them, moving nothing else.
+TEST_F(TrackingForms, TheCaptionAndDateShowWholeAndOneSiteMovesNothing) {
+    const auto check = [&](DealTrackingWindow& w) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
+        EXPECT_GE(w.DatePicker->width(), w.DatePicker->minimumSizeHint().width());
+        w.chooseSource(kOnSite);
+        const auto places = [&] {
+            std::vector<std::pair<std::string, QRect>> out;
+            for (QWidget* c : w.findChildren<QWidget*>())
+                if (c != w.Site && c != w.SelSiteBtn && c->isVisible())
+                    out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        QApplication::processEvents();
+        const auto allSites = places();
+        w.chooseSite(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.Site->isVisible());
+        EXPECT_TRUE(w.SelSiteBtn->isVisible());
+        EXPECT_EQ(places(), allSites);
+        w.hide();
+    };
+    open<TActTrackFrm>(TActPrintFrm::PulltabTracking, "TActTrackFrm", check);
+    open<TActTrack2Frm>(TActPrintFrm::DispenserTracking, "TActTrack2Frm", check);
+    open<TActTrack4Frm>(TActPrintFrm::ProgressiveTracking, "TActTrack4Frm", check);
 }
 
 // The as-of date of the pull-tab window goes back to 1990; the dispenser and progressive windows' to 2000.

@@ -1168,10 +1168,12 @@ TEST_F(PrizeLog, TheValueOfAPrizeAndTheRefusals) {
         cost(w, "50");
         host.expectMessage("THE PRIZE COUNT SHOULD NOT BE ZERO.");
         w.PrintBtnClick();
+        w.PrintBtn->setFocus();  // the count left for Print
         host.expectMessage("THE COUNT [ x3 ] IS NOT A WHOLE NUMBER.");
         count(w, "x3");
         EXPECT_EQ(w.PrizeCnt->text().toStdString(), "0");
-        EXPECT_EQ(w.focusWidget(), w.PrizeCnt);
+        EXPECT_EQ(w.focusWidget(), w.PrizeCnt);  // back in the count, typing replaces it
+        EXPECT_EQ(w.PrizeCnt->selectedText().toStdString(), "0");
         host.expectMessage("THE TOTAL COST [ 1o0 ] IS NOT A NUMBER.");
         cost(w, "1o0");
         EXPECT_EQ(w.PurchPrice->text().toStdString(), "50.00");

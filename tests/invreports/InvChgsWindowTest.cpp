@@ -228,7 +228,8 @@ TEST_F(InvChgsWindow, TheSiteAndTheGameOfAListingShowWhole) {
 }
 
 // A listing on screen stretches the window to the main window's height and Exit gives it back its
-// normal height. The site picker's "000" stays a typed site here; Get Inventory then runs every site.
+// normal height; a print run leaves it there. The site picker's "000" stays a typed site here; Get
+// Inventory then runs every site.
 TEST_F(InvChgsWindow, TheWindowsHeightAndThePickersAnswer) {
     open("SitePerpetual", [&] {
         main->mainWidget()->resize(1300, 700);
@@ -237,7 +238,19 @@ TEST_F(InvChgsWindow, TheWindowsHeightAndThePickersAnswer) {
         frm->StartBtnClick();
         EXPECT_EQ(frm->height(), 700);
         frm->CancelBtnClick();
-        EXPECT_EQ(frm->height(), std::max(280, frm->minimumSizeHint().height()));
+        const int normal = std::max(280, frm->minimumSizeHint().height());
+        EXPECT_EQ(frm->height(), normal);
+        // With "Print Report" ticked the window is not laid over the main window: a site not on file
+        // leaves it at its normal height, the options disabled until Exit.
+        frm->PrintBox->setChecked(true);
+        oneSite("9");
+        host.expectMessage("SITE NOT FOUND. PLEASE CHECK THE PREMISE NUMBER.");
+        frm->StartBtnClick();
+        EXPECT_FALSE(frm->DatePicker->isEnabled());
+        EXPECT_EQ(frm->height(), normal);
+        frm->CancelBtnClick();
+        EXPECT_TRUE(frm->DatePicker->isEnabled());
+        EXPECT_EQ(frm->height(), normal);
         oneSite("3");
         host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
             dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = "000";

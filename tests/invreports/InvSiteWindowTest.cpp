@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "InvFixture.h"
 #include "core/NumFormat.h"
@@ -74,6 +76,20 @@ protected:
     TInvSiteFrm* frm = nullptr;
 };
 
+// The cursor each time a box is shown: the override cursor's shape, or -1 for the arrow.
+struct CursorWhenShown : QObject {
+    std::vector<int> seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            const QCursor* c = QApplication::overrideCursor();
+            seen.push_back(c ? static_cast<int>(c->shape()) : -1);
+        }
+        return false;
+    }
+};
+
+// One site listed: its deals, total and count, the game of the row, the hourglass while the deals are
+// gathered, Exit back to the options and Exit again closing the window.
 TEST_F(InvSiteWindow, OneSiteShownWithItsTotalsAndGames) {
     EXPECT_TRUE(main->menuItem("SitePhysical")->isEnabled());
     open([&] {
@@ -82,7 +98,12 @@ TEST_F(InvSiteWindow, OneSiteShownWithItsTotalsAndGames) {
         asOf(d(3, 10));
         oneSite("1");
         EXPECT_EQ(shown(frm->Site), "001");
+        CursorWhenShown cursor;
+        frm->NowSite->installEventFilter(&cursor);
         frm->StartBtnClick();
+        frm->NowSite->removeEventFilter(&cursor);
+        EXPECT_EQ(cursor.seen, std::vector<int>{Qt::WaitCursor}) << "the site shown while the deals are gathered";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the arrow again once they are listed";
         EXPECT_FALSE(frm->optionsShown());
         EXPECT_EQ(serials(), (std::vector<std::string>{"NEW SITE", "1001", "1002"})) << "by received date";
         EXPECT_EQ(shown(frm->Total), "175.00");
@@ -454,6 +475,23 @@ TEST_F(InvSiteWindow, ASiteWithoutDealsOfTheFamilyPrintsNothing) {
     EXPECT_EQ(host.lastJob()->findText("( 12345-001 )"), nullptr);
 }
 
+// A deal file whose index file is gone is mended as the deals are gathered (the person is told), and
+// the site's deals are listed.
+TEST_F(InvSiteWindow, ADealFileWithoutItsIndexFileIsMendedAsTheDealsAreGathered) {
+    dm->DealInfo.close();
+    const std::string dbfPath = dm->DealInfo.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx"));
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("1");
+        host.expectMessage("Found Database Error, Fixed.  Please try again.");
+        frm->StartBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(serials(), (std::vector<std::string>{"NEW SITE", "1001", "1002"}));
+        EXPECT_EQ(shown(frm->Total), "175.00");
+    });
+}
+
 TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
     open([&] {
         asOf(d(3, 10));
@@ -467,6 +505,10 @@ TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
         host.expectMessage("NO DEALS OF THIS TYPE WERE FOUND AT THIS SITE.");
         frm->StartBtnClick();
         EXPECT_EQ(shown(frm->Count), "0");
+        // Without a row the navigator shows no game.
+        frm->WayNav->press(ui::DBNavigator::Button::Next);
+        EXPECT_EQ(shown(frm->GameName), "");
+        EXPECT_EQ(shown(frm->GamePrice), "");
     });
 }
 
@@ -479,6 +521,12 @@ TEST_F(InvSiteWindow, SitesTypedAndEveryActiveSite) {
         EXPECT_EQ(shown(frm->NowSite), "001");
         EXPECT_TRUE(frm->NextSiteBtn->isVisibleTo(frm));
         EXPECT_FALSE(frm->StartBtn->isVisibleTo(frm));
+        // The first active site's listing is on screen as one site's is.
+        EXPECT_TRUE(frm->WayGrid->isVisibleTo(frm));
+        EXPECT_EQ(shown(frm->Total), "175.00");
+        EXPECT_EQ(shown(frm->Count), "3");
+        EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
+        EXPECT_EQ(frm->Label2->text().toStdString(), "(Deals received on this date were after 12:01 am)");
         frm->NextSiteBtnClick();  // 002 is not active
         EXPECT_EQ(shown(frm->NowSite), "003");
         EXPECT_EQ(serials(), (std::vector<std::string>{"3001"}));

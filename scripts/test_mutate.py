@@ -119,6 +119,31 @@ class Table(unittest.TestCase):
             self.assertEqual(settled_again, settled)
 
 
+class Patience(unittest.TestCase):
+    """A test program held past its time by a loaded machine is run again before its change counts as
+    caught; one that never ends is still a hang."""
+
+    def program(self, folder, script):
+        exe = folder / "prog"
+        exe.write_text("#!/bin/sh\n" + script)
+        exe.chmod(0o755)
+        return exe
+
+    def test_a_slow_pass_is_no_hang_and_a_loop_still_is(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            build = Path(tmp)
+            slow_once = self.program(build, "[ -e ran ] && exit 0\ntouch ran\nsleep 30\n")
+            self.assertEqual(mutate.run_test(build, slow_once, None, 1)[0], "hang")
+            (build / "ran").unlink()
+            self.assertEqual(mutate.run_patiently(build, slow_once, None, 1)[0], "pass")
+            failing = self.program(build, "exit 1\n")
+            self.assertEqual(mutate.run_patiently(build, failing, None, 1)[0], "fail")
+            endless = self.program(build, "sleep 30\n")
+            result, secs, _ = mutate.run_patiently(build, endless, None, 1)
+            self.assertEqual(result, "hang")
+            self.assertGreaterEqual(secs, 3)
+
+
 class Span(unittest.TestCase):
     def span(self, text, line):
         return mutate.statement_span(mutate.code_lines_of(text), line)

@@ -147,6 +147,9 @@ TEST_F(G1Window, EachChoiceHandsTheFocusToBegin) {
         TSchedGFrm& d = *reg.SchedGFrm;
         EXPECT_FALSE(d.mFromLG100);
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        d.Months->clear();
+        QTest::keyClicks(d.Months, "123");  // two digits at most
+        EXPECT_EQ(text(d.Months), "12");
         const std::vector<std::pair<const char*, std::function<void()>>> choices = {
             {"a month", [&] { emit d.MonthBox->activated(4); }},
             {"Print", [&] { d.PrintItem->click(); }},

@@ -123,6 +123,9 @@ TEST_F(B2Windows, EachOpeningStartsOnLastMonthWithTheFirstChoices) {
         d.PrintDateBox->setChecked(true);
         d.UseNames->setChecked(true);
         d.mCheckPrint = true;  // left by a print of all sites
+        // The site picker, left by its close box, leaves the sites filtered to the active ones.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.SiteBtn->click();
     });
     reg.dmForm->SiteInfo.open();
     reg.dmForm->SiteInfo.last();  // left on another site
@@ -371,6 +374,10 @@ TEST_F(B2Windows, TheStopQuestionComesOnlyWithSeveralSitesToPrint) {
     sites.close();
     dialog([&](TSchedBFrm& d) {
         march(d);
+        d.ForSiteOne->click();
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.SiteBtn->click();  // leaves the sites filtered to the active ones
+        d.ForSiteAll->click();
         d.PrintPrint->click();
         host.expectPrint(std::string());
         host.expectMessage("PRINTER INFORMATION, ALL SITES, COMPLETE.");
@@ -420,6 +427,10 @@ TEST_F(B2Windows, OneSiteByInitialsListsThatSitesDealsOfThoseInitials) {
         EXPECT_FALSE(d.SiteBtn->isHidden());
         EXPECT_EQ(d.focusWidget(), d.MonthBox);
     });
+    for (const dbf::Table* t : {&reg.dmForm->WayOut, &reg.dmForm->SiteInfo, &reg.dmForm->DealInfo,
+                                &reg.dmForm->GameInfo})
+        EXPECT_FALSE(t->active());
+    EXPECT_FALSE(reg.dmForm->SiteInfo.filtered());
     dbf::Table& way = reg.dmForm->WayOut;
     way.open();
     EXPECT_TRUE(way.isEmpty());
@@ -534,6 +545,10 @@ TEST_F(B2Windows, TheSaveAsBoxesAndTheirNoteGoWithAListByInitials) {
         EXPECT_EQ(text(w.B2NOTE), "");
         w.SaveAsFundLoss->click();
         test::expectButtonKeysMoveOn(w, {w.PrintThisBtn, w.HistoryBtn, w.CancelBtn});
+        host.expectPrint(std::nullopt);  // "&Print This" asks for the printer; cancelled, nothing is marked
+        w.PrintThisBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(gameTypeOf("1"), 1);
         w.CancelBtn->click();
         EXPECT_EQ(w.modalResult(), ui::mrCancel);
     });
@@ -561,6 +576,12 @@ TEST_F(B2Windows, SportsBoardsFromADispenserAreFoundAnywhere) {
         host.expectMessage("NO DEALS OF THIS TYPE & OPERATION WERE FOUND.");
         host.expectModal("TSchedB2Frm", [&](ui::Form& w) {
             EXPECT_EQ(w.caption(), " Schedule B-2   for ALL OPERATIONS SPORTS BOARD GAMES");
+            // An empty list has no row to show a game of, a history or an editor for.
+            TSchedB2Frm& list = *reg.SchedB2Frm;
+            list.NavLast->click();
+            list.HistoryBtn->click();
+            doubleClick(list.GameName);
+            EXPECT_EQ(text(list.GameName), "No Game Info.Found");
             return static_cast<int>(ui::mrCancel);
         });
         d.BeginBtnClick();
@@ -633,13 +654,13 @@ TEST_F(B2Windows, NextSiteWalksTheActiveSitesAndClosesAfterTheLast) {
         host.expectModal("TSchedB2Frm", [&](ui::Form& f) {
             TSchedB2Frm& w = *reg.SchedB2Frm;
             EXPECT_EQ(text(w.NowSite), "001");
-            w.NextSiteBtnClick();
+            w.NextSiteBtn->click();
             EXPECT_EQ(text(w.NowSite), "003");
             EXPECT_EQ(text(w.NowName), "Legion Post");
             EXPECT_EQ(w.SiteType->text().toStdString(), "Site Type: Machines only");
             EXPECT_EQ(text(w.Count), "1");
             host.expectMessage("THIS IS THE LAST OF THE ACTIVE SITES.");
-            w.NextSiteBtnClick();
+            w.NextSiteBtn->click();
             EXPECT_FALSE(f.isShowingModal() && f.modalResult() == ui::mrNone);
             return static_cast<int>(ui::mrCancel);
         });
@@ -673,7 +694,7 @@ TEST_F(B2Windows, DoubleClickOpensTheDealEditorOnTheRowAndRebuildsTheList) {
                 return static_cast<int>(ui::mrCancel);
             });
             host.expectMessage("REMINDER: IS THE DEPOSIT IN THE CHECK-REGISTER OK?");
-            w.WayGridDblClick();
+            emit w.WayGrid->doubleClicked(w.WayGrid->model()->index(1, 0));
             EXPECT_FALSE(w.mFromB2);
             // The list was built again from the edited deal: 500 - 488 and CD-2's 150 - 150.
             EXPECT_EQ(text(w.Count), "2");

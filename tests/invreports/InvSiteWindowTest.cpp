@@ -505,10 +505,10 @@ TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
         host.expectMessage("NO DEALS OF THIS TYPE WERE FOUND AT THIS SITE.");
         frm->StartBtnClick();
         EXPECT_EQ(shown(frm->Count), "0");
-        // Without a row the navigator shows no game.
-        frm->WayNav->press(ui::DBNavigator::Button::Next);
+        // Without a row a double click on the game name opens no editor.
+        QTest::mouseDClick(frm->GameName, Qt::LeftButton);
+        host.verifyAllConsumed();
         EXPECT_EQ(shown(frm->GameName), "");
-        EXPECT_EQ(shown(frm->GamePrice), "");
     });
 }
 
@@ -530,6 +530,8 @@ TEST_F(InvSiteWindow, SitesTypedAndEveryActiveSite) {
         frm->NextSiteBtnClick();  // 002 is not active
         EXPECT_EQ(shown(frm->NowSite), "003");
         EXPECT_EQ(serials(), (std::vector<std::string>{"3001"}));
+        EXPECT_EQ(shown(frm->Total), "100.00");
+        EXPECT_EQ(shown(frm->Count), "1");
         frm->NextSiteBtnClick();  // past the last: the first active site again
         EXPECT_EQ(shown(frm->NowSite), "001");
         frm->CancelBtnClick();

@@ -17,6 +17,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Grid.h"
 #include "platform_print/PrintFixture.h"
 
 namespace gcbtest {
@@ -36,6 +37,20 @@ public:
 
 inline core::Date day(int month, int d, int year = 2024) { return core::Date::fromYmd(year, month, d); }
 inline core::Amount amt(const std::string& text) { return *core::Amount::fromTyped(text); }
+
+// The columns of an LG100C item list: one sixth, one tenth, one eighth, one twelfth and one sixth of
+// the list's width, the payee column taking what they leave (at least a quarter).
+inline void expectItemColumns(const ui::DBGrid& grid) {
+    const int total = grid.viewport()->width();
+    const int parts[] = {6, 10, 4, 8, 12, 6};
+    int others = 0;
+    for (int c : {0, 1, 3, 4, 5}) {
+        EXPECT_EQ(grid.columnWidth(c), total / parts[c]) << "column " << c << " of " << total;
+        others += grid.columnWidth(c);
+    }
+    EXPECT_EQ(grid.columnWidth(2), total - others);
+    EXPECT_GE(grid.columnWidth(2), total / 4);
+}
 
 class GcbFixture : public printtest::RegistryFixture<GcbHost> {
 protected:

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 
 #include "data/MonthEnd.h"
 #include "data/RecordEdit.h"
@@ -24,6 +26,8 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform_print/RunCommand.h"
 #include "session/MainWindow.h"
+#include "platform/ui/Widgets.h"
+#include "support/ButtonKeys.h"
 #include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
 
@@ -201,6 +205,180 @@ TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSit
         d.BeginBtnClick();
         EXPECT_EQ(host.modalWindows().size(), 2u);  // the dialog and the picker: no part shown
     });
+}
+
+// The dialog worked with the mouse and keys: the month chosen, Display or Print and the print boxes
+// send the focus to "&Begin"; "  One  Site" shows the site box with its "?" and focuses it, "All Active
+// Sites" hides them; the site is padded as the box is left; "?" opens the picker on the site typed, and
+// a picker cancelled changes nothing; Enter moves on and presses no button; "&Begin" runs; "E&xit"
+// puts Display back, hides the site box and closes.
+TEST_F(SchedAWindow, TheDialogsControlsAsPressed) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_TRUE(d.SiteLab->isHidden());
+        EXPECT_EQ(ui::typedWidthOf(d.Months), 2);
+        EXPECT_EQ(ui::typedWidthOf(d.Site), 3);
+        QTest::keyClick(d.MonthBox, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.YearBox);
+        d.MonthBox->setFocus();
+        d.MonthBox->setCurrentIndex(2);
+        emit d.MonthBox->activated(2);
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.YearBox->setValue(2024);
+        d.MonthBox->setFocus();
+        d.PrintItem->click();
+        EXPECT_TRUE(d.AmendedBox->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        for (QCheckBox* box : {d.AmendedBox, d.PrintDateBox}) {
+            d.MonthBox->setFocus();
+            box->click();
+            EXPECT_EQ(d.focusWidget(), d.BeginBtn) << box->objectName().toStdString();
+        }
+        d.DisplayItem->click();
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+        EXPECT_FALSE(d.AmendedBox->isChecked());
+
+        // The months box: the arrows step it, a count outside 1 to 12 is told as the box is left.
+        d.MonthsUp->click();
+        EXPECT_EQ(text(d.Months), "2");
+        d.MonthsDn->click();
+        EXPECT_EQ(text(d.Months), "1");
+        d.Months->setFocus(Qt::TabFocusReason);
+        d.Months->setText("13");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        d.BeginBtn->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(d.Months), "1");
+
+        d.ForSiteOne->click();
+        EXPECT_FALSE(d.Site->isHidden());
+        EXPECT_FALSE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.Site);
+        d.Site->setText("3");
+        QTest::keyClick(d.Site, Qt::Key_Return);  // left by Enter: padded
+        EXPECT_NE(d.focusWidget(), d.Site);
+        EXPECT_EQ(text(d.Site), "003");
+        EXPECT_EQ(d.mTestSite, "003");
+        d.ForSiteAll->click();
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        d.ForSiteOne->click();
+        d.Site->setText("1");
+        d.BeginBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(text(d.Site), "001");
+
+        // "?" on site 003 typed: the picker opens on it; chosen at once, it stays the one site.
+        d.Site->setText("003");
+        d.Site->setFocus();
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            reg.SelSiteNumFrm->SelectBtnClick();
+            return modal(ui::mrOk);
+        });
+        d.SiteBtn->click();
+        EXPECT_EQ(text(d.Site), "003");
+        EXPECT_EQ(d.mTestSite, "003");
+        EXPECT_TRUE(d.ForSiteOne->isChecked());
+        EXPECT_FALSE(d.SiteBtn->isHidden());
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            reg.SelSiteNumFrm->CancelBtnClick();
+            return modal(ui::mrCancel);
+        });
+        d.SiteBtn->click();
+        EXPECT_EQ(text(d.Site), "003");
+        EXPECT_EQ(d.mTestSite, "003");
+
+        test::expectButtonKeysMoveOn(d, {d.BeginBtn, d.CancelBtn});
+        host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+            EXPECT_EQ(text(reg.SchedA1Frm->Site), "003");
+            EXPECT_EQ(text(reg.SchedA1Frm->Month), "March");
+            return modal(ui::mrCancel);
+        });
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+
+        d.PrintItem->click();
+        d.CancelBtn->click();
+        EXPECT_EQ(d.modalResult(), ui::mrCancel);
+        EXPECT_TRUE(d.DisplayItem->isChecked());
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+    });
+}
+
+// Opened again after an all-sites display left half way and other choices made, the dialog starts
+// afresh: "&Begin", no next site, one month (also what a refused count gives back), all sites with the
+// site box hidden, the print boxes off on Display; "&Begin" starts again at the first active site.
+// Entering the month or the year box during an all-sites display starts it again too.
+TEST_F(SchedAWindow, OpenedAgainTheDialogStartsAfresh) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedA1Frm& p1) { p1.ExitBtnClick(); });
+        for (QWidget* entered : {static_cast<QWidget*>(d.MonthBox), static_cast<QWidget*>(d.YearBox)}) {
+            SCOPED_TRACE(entered->objectName().toStdString());
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
+            EXPECT_FALSE(d.SiteLab->isHidden());
+            d.activateWindow();  // back from the part, as the person clicks into the dialog
+            QCoreApplication::processEvents();
+            d.BeginBtn->setFocus();
+            entered->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+            EXPECT_TRUE(d.NextSite->isHidden());
+            EXPECT_TRUE(d.SiteLab->isHidden());
+            begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "001"); });
+        }
+        EXPECT_EQ(text(d.NextSite), "003");  // left at 001
+        d.Months->setText("3");
+        EXPECT_TRUE(d.MonthsExit());
+        d.CancelBtn->click();
+    });
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+        EXPECT_TRUE(d.NextSite->isHidden());
+        EXPECT_TRUE(d.SiteLab->isHidden());
+        EXPECT_EQ(text(d.Months), "1");
+        d.Months->setText("x");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        EXPECT_FALSE(d.MonthsExit());
+        EXPECT_EQ(text(d.Months), "1");
+        period(d, 3, 2024);
+        begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "001"); });
+        d.PrintItem->click();
+        d.AmendedBox->click();
+        d.CancelBtn->click();  // Display again, the print boxes as they were
+    });
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);  // left on "&Begin" last time
+        EXPECT_TRUE(d.DisplayItem->isChecked());
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+        EXPECT_FALSE(d.PrintDateBox->isEnabled());
+        oneSite(d, "3");
+        d.close();  // by the close box: no "E&xit" to hide the site box
+    });
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_TRUE(d.ForSiteAll->isChecked());
+        EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+    });
+    // Every active site a Specific Expenses site: the dialog opens with the focus on "E&xit", and still
+    // starts afresh.
+    setSite("001", "TEST1", "T");
+    setSite("003", "TEST1", "T");
+    for (const char* first : {"001", "001"}) {
+        host.expectMessage("ALL SITEs AS 'Specific Expenses' IS GENERALLY NOT");
+        dialog([&](TSchedAFrm& d) {
+            EXPECT_EQ(d.focusWidget(), d.CancelBtn);
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+            period(d, 3, 2024);
+            begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), first); });
+            EXPECT_EQ(text(d.NextSite), "003");
+            d.CancelBtn->click();
+        });
+    }
 }
 
 TEST_F(SchedAWindow, MonthsOutsideOneToTwelveAreRefusedAndTheTextBeforeReturns) {

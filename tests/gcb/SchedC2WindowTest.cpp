@@ -11,12 +11,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 
 #include "GcbFixture.h"
 #include "core/NumFormat.h"
@@ -24,6 +27,7 @@
 #include "data/dmForm.h"
 #include "gcb/EditRptCFrm.h"
 #include "gcb/EditRptDFrm.h"
+#include "gcb/Lg100cItems.h"
 #include "gcb/SchedC2Frm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Widgets.h"
@@ -104,6 +108,107 @@ TEST_F(SchedC2Window, ARunOfWholeMonths) {
             EXPECT_EQ(w->modalResult(), ui::mrNone);
         }
         w->CancelBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
+}
+
+// The window worked with the mouse and keys: it opens at the main window's place on the month before
+// today's, one month, all codes, the focus in the month box; the months arrows step within 1 to 12
+// and a count typed is checked as the box is left; the code choice shows the box it needs and sends
+// the focus there; a site typed is in capitals and padded as it is left; "&Begin" lays the result
+// over the main window with "Print" and "Edit Record", the choice boxes hidden and the period boxes
+// shut; a double click opens the editor on the item; "E&xit" goes back to the choice on all codes
+// and "Cancel" closes.
+TEST_F(SchedC2Window, TheWindowAsPressed) {
+    addItem(day(3, 1), 1, "1.00", "a(12)", [](data::Report_CRecord& r) { r.SITE = "00A"; });
+    addItem(day(3, 2), 2, "2.00", "a( 7)", [](data::Report_CRecord& r) { r.SITE = "001"; });
+    const QRect m = main->mainWidget()->geometry();
+    const auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
+    fromMenu([&] {
+        const core::Date last = gcb::monthBefore(core::Date::today());
+        EXPECT_EQ(w->MonthBox->currentIndex(), last.month() - 1);
+        EXPECT_EQ(w->YearBox->value(), last.year());
+        EXPECT_EQ(text(w->Months), "1");
+        EXPECT_EQ(w->focusWidget(), w->MonthBox);
+        EXPECT_EQ(w->pos(), m.topLeft());
+        EXPECT_FALSE(w->OneCodeBox->isVisibleTo(w));
+        EXPECT_FALSE(w->TheSite->isVisibleTo(w));
+        EXPECT_FALSE(w->PrintBtn->isVisibleTo(w));
+        EXPECT_EQ(ui::typedWidthOf(w->Months), 2);
+        EXPECT_EQ(ui::typedWidthOf(w->TheSite), 3);
+        EXPECT_EQ(ui::typedWidthOf(w->OneCodeBox->lineEdit()), 5);
+
+        w->MonthsUp->click();
+        EXPECT_EQ(text(w->Months), "2");
+        w->MonthsDn->click();
+        EXPECT_EQ(text(w->Months), "1");
+        w->MonthsDn->click();
+        EXPECT_EQ(text(w->Months), "1");
+        w->MonthsUp->click();
+        EXPECT_EQ(text(w->Months), "2");
+        w->Months->setFocus(Qt::TabFocusReason);
+        w->Months->setText("13");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        w->YearBox->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(w->Months), "2");
+        w->Months->setText("1");
+        w->MonthBox->setCurrentIndex(2);
+        w->YearBox->setValue(2024);
+
+        w->CodeBox->setCurrentIndex(1);
+        emit w->CodeBox->activated(1);
+        EXPECT_TRUE(w->OneCodeBox->isVisibleTo(w));
+        EXPECT_TRUE(w->OneCodeBox->hasFocus());
+        w->CodeBox->setCurrentIndex(2);
+        emit w->CodeBox->activated(2);
+        EXPECT_FALSE(w->OneCodeBox->isVisibleTo(w));
+        EXPECT_TRUE(w->TheSite->isVisibleTo(w));
+        EXPECT_EQ(w->focusWidget(), w->TheSite);
+        QTest::keyClicks(w->TheSite, "a");
+        w->BeginBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(text(w->TheSite), "00A");
+
+        w->BeginBtn->click();
+        ASSERT_TRUE(w->resultShown());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->itemCount(), 1);
+        EXPECT_EQ(w->size(), m.size());  // over the main window
+        for (QWidget* shownNow : std::initializer_list<QWidget*>{w->PrintBtn, w->EditBtn, w->NavFirst, w->CodeLab, w->Count})
+            EXPECT_TRUE(shownNow->isVisibleTo(w)) << shownNow->objectName().toStdString();
+        for (QWidget* hiddenNow : std::initializer_list<QWidget*>{w->DisplayBox, w->BeginBtn, w->CodeBox, w->TheSite})
+            EXPECT_FALSE(hiddenNow->isVisibleTo(w)) << hiddenNow->objectName().toStdString();
+        for (QWidget* shut : std::initializer_list<QWidget*>{w->MonthBox, w->YearBox, w->Months, w->MonthsUp, w->MonthsDn})
+            EXPECT_FALSE(shut->isEnabled()) << shut->objectName().toStdString();
+        expectItemColumns(*w->RptGrid);
+        EXPECT_EQ(w->RptGrid->selectionBehavior(), QAbstractItemView::SelectRows);
+
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(text(reg.EditRptCFrm->ChkNum), "1");
+            return static_cast<int>(ui::mrCancel);
+        });
+        const QRect first = w->RptGrid->visualRect(w->RptGrid->model()->index(0, 0));
+        QTest::mouseClick(w->RptGrid->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(w->RptGrid->viewport(), Qt::LeftButton, {}, first.center());
+        host.verifyAllConsumed();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        w->EditBtn->click();
+        host.verifyAllConsumed();
+        host.expectPrint(std::nullopt);  // the print dialog cancelled: nothing printed
+        w->PrintBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(host.jobs.empty());
+
+        w->CancelBtn->click();
+        EXPECT_EQ(w->modalResult(), ui::mrNone);
+        EXPECT_FALSE(w->resultShown());
+        EXPECT_EQ(w->CodeBox->currentIndex(), 0);
+        EXPECT_FALSE(w->TheSite->isVisibleTo(w));
+        EXPECT_TRUE(w->Months->isEnabled());
+        EXPECT_EQ(w->CancelBtn->text().toStdString(), "Cancel");
+        EXPECT_EQ(w->focusWidget(), w->MonthBox);
+        EXPECT_EQ(w->pos(), m.topLeft());
+        w->CancelBtn->click();
         EXPECT_EQ(w->modalResult(), ui::mrCancel);
     });
 }

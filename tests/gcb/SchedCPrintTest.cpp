@@ -373,6 +373,33 @@ TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
 // Printing from the list leaves the items on their first one, and the list stands where Edit acts: after a
 // print from the list, on which the person had picked the third item, the list shows its first item again,
 // the one "&Edit Record" opens.
+// Until a review has run in this run of the program the month's items print in date order; after
+// one, in check-number order, also once the window was closed and opened again.
+TEST_F(SchedCPrint, ItemsPrintByDateUntilAReviewPutsThemInCheckNumberOrder) {
+    addItem(day(3, 2), 7702, "10.00", "a( 1)");
+    addItem(day(3, 5), 7701, "10.00", "a( 1)");
+    const auto printedFirst = [&] {
+        const print::TextRun* a = job().findText("7701", 0);
+        const print::TextRun* b = job().findText("7702", 0);
+        if (!a || !b) return std::string("<not printed>");
+        return std::string(a->y < b->y ? "7701" : "7702");
+    };
+    print(3);
+    EXPECT_EQ(printedFirst(), "7702");
+    host.expectModal("TSchedCFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(2);
+        w->YearBox->setValue(year);
+        w->BeginBtnClick();
+        EXPECT_TRUE(w->listShown());
+        w->ExitBtnClick();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->ReviewCurrentitems1Click();
+    host.verifyAllConsumed();
+    print(3);
+    EXPECT_EQ(printedFirst(), "7701");
+}
+
 TEST_F(SchedCPrint, AfterThePrintTheListShowsTheItemThatEditOpens) {
     addItems(3, 3);
     host.expectModal("TSchedCFrm", [&](ui::Form&) {

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "GcbFixture.h"
 #include "data/dmForm.h"
@@ -117,6 +119,100 @@ TEST_F(SchedCWindow, TheMenuReviewListsTheMonthAndItsFirstExitReturnsToTheMonthC
     EXPECT_FALSE(dm->Report_C.active());
     EXPECT_FALSE(dm->CheckInfo.active());
     EXPECT_EQ(items().size(), 2u);
+}
+
+// The window worked with the mouse: "&Review" lays the month's list over the main window, its columns
+// sharing the list's width, the month and year boxes shut and the focus on "&Edit Record"; a double
+// click on an item opens the editor on it, and what the editor stores shows in the list at once;
+// "E&xit" goes back to the month choice in its own place (70 % by 30 % of the main window), "Check
+// Amended " cleared and the focus on "&Review"; "E&xit" again closes.
+TEST_F(SchedCWindow, TheButtonsAndTheListAsPressed) {
+    addFin(day(3, 12), "TX", 1001, "250.00", "MN REVENUE");
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    const QRect m = main->mainWidget()->geometry();
+    const QPoint choiceAt(m.left() + m.width() * 15 / 100, m.top() + m.height() * 35 / 100);
+    const QSize choiceSize(m.width() * 70 / 100, m.height() * 30 / 100);
+    fromMenu([&] {
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        EXPECT_EQ(w->pos(), choiceAt);
+        EXPECT_EQ(w->size(), choiceSize.expandedTo(w->minimumSizeHint()));
+        choose(3);
+        host.expectMessage(kNewItems);
+        w->BeginBtn->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->size(), m.size());  // over the main window
+        EXPECT_FALSE(w->YearBox->isEnabled());
+        EXPECT_EQ(w->focusWidget(), w->EditBtn);
+        for (QWidget* shownNow : std::initializer_list<QWidget*>{w->EditBtn, w->NavFirst, w->NavLast, w->CountLab,
+                                                                  w->Count, w->TotalLab, w->Total})
+            EXPECT_TRUE(shownNow->isVisibleTo(w)) << shownNow->objectName().toStdString();
+        expectItemColumns(*w->RptGrid);
+
+        ui::DataSource& list = *w->RptGrid->dataSource();
+        ASSERT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(list.text(0, 1), "1001");  // by check number, not by date
+        EXPECT_EQ(list.text(1, 1), "1002");
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "1002");
+            typeCode("a( 5)");
+            ed->SaveBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        const QRect second = w->RptGrid->visualRect(list.index(1, 0));
+        QTest::mouseClick(w->RptGrid->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(w->RptGrid->viewport(), Qt::LeftButton, {}, second.center());
+        host.verifyAllConsumed();
+        EXPECT_EQ(list.text(1, 4), "a( 5)");
+        EXPECT_EQ(w->RptGrid->currentIndex().row(), 1);  // still on the item edited
+
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "1002");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtn->click();
+        host.verifyAllConsumed();
+
+        host.expectPrint(std::nullopt);  // "Print ": the print dialog cancelled
+        w->PrintBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(host.jobs.empty());
+
+        w->AmendedBtn->click();
+        w->ExitBtn->click();
+        EXPECT_EQ(w->modalResult(), ui::mrNone);
+        EXPECT_FALSE(w->AmendedBtn->isChecked());
+        EXPECT_TRUE(w->YearBox->isEnabled());
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        EXPECT_EQ(w->pos(), choiceAt);
+        EXPECT_EQ(w->size(), choiceSize.expandedTo(w->minimumSizeHint()));
+        for (QWidget* hiddenNow : std::initializer_list<QWidget*>{w->EditBtn, w->NavFirst, w->NavLast, w->CountLab,
+                                                                   w->Count, w->TotalLab, w->Total})
+            EXPECT_FALSE(hiddenNow->isVisibleTo(w)) << hiddenNow->objectName().toStdString();
+        w->ExitBtn->click();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
+}
+
+// Closed by the close box while its list is shown, the window opens again at the month choice, where
+// one "E&xit" closes it.
+TEST_F(SchedCWindow, OpenedAgainAfterAClosingInTheListItStartsAtTheMonthChoice) {
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    fromMenu([&] {
+        choose(3);
+        host.expectMessage(kNewItems);
+        w->BeginBtnClick();
+        ASSERT_TRUE(w->listShown());
+        w->close();
+    });
+    fromMenu([&] {
+        EXPECT_FALSE(w->listShown());
+        EXPECT_TRUE(w->BeginBtn->isVisibleTo(w));
+        EXPECT_TRUE(w->MonthBox->isEnabled());
+        EXPECT_TRUE(w->YearBox->isEnabled());
+        EXPECT_FALSE(w->RptGrid->isVisibleTo(w));
+        w->ExitBtn->click();
+        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+    });
 }
 
 TEST_F(SchedCWindow, TypedCodesAreCompletedOrRefused) {

@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "Money.h"
 #include "data/RecordEdit.h"
 #include "finance/MonthEnd.h"
 #include "finance/UpDateFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/ui/TitleBar.h"
 
 using namespace sitetest;
 
@@ -74,9 +77,21 @@ TEST_F(UpDateWindow, BeginStoresTheMonthAndStaysOpenForAnother) {
     host.expectModal("TUpDateFrm", [&](ui::Form&) {
         w->MonthBox->setCurrentIndex(11);
         w->YearBox->setValue(2024);
+        // The bar counts the run's steps from 10, showing, under the wait cursor.
+        std::vector<int> steps;
+        const auto counting = QObject::connect(w->ProgressBar, &QProgressBar::valueChanged, [&](int value) {
+            if (value != 10) {
+                EXPECT_TRUE(w->ProgressBar->isVisibleTo(w));
+                EXPECT_NE(QApplication::overrideCursor(), nullptr);
+            }
+            steps.push_back(value);
+        });
         host.expectMessage("YOUR BINGO INVENTORY FOR SITE (003) IS LESS THAN ZERO\n\rAT -40.00");
         host.expectMessage("THE UPDATE IS COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
         w->BeginBtnClick();
+        EXPECT_EQ(steps, (std::vector<int>{11, 12, 13, 14, 15}));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        steps.clear();
         EXPECT_FALSE(w->ProgressBar->isVisibleTo(w));
         EXPECT_EQ(w->ProgressBar->maximum(), 10 + 3 + 2) << "checking, savings, e-tab and the two active sites";
         EXPECT_EQ(w->ProgressBar->value(), w->ProgressBar->maximum());
@@ -92,6 +107,8 @@ TEST_F(UpDateWindow, BeginStoresTheMonthAndStaysOpenForAnother) {
         host.expectMessage("LESS THAN ZERO");
         host.expectMessage("THE UPDATE IS COMPLETE.");
         w->BeginBtnClick();
+        EXPECT_EQ(steps, (std::vector<int>{10, 11, 12, 13, 14, 15})) << "counted again from 10";
+        QObject::disconnect(counting);
         w->CancelBtnClick();
         return ui::mrNone;
     });
@@ -154,6 +171,151 @@ TEST_F(UpDateWindow, OtherWindowsUseItsCalculatorsWithoutShowingIt) {
     EXPECT_EQ(countOn(day(3, 31)), 1);
     dm->CheckInfo.close();
     EXPECT_TRUE(host.messages().empty());
+}
+
+// The window as a person works it: the month first, a change of month or year sends the focus to
+// "&Begin", Enter moves on, the buttons do what they say; the caption shows whole and the progress bar
+// takes its place without moving anything; closing leaves the financial and invoice tables closed and
+// unfiltered.
+TEST_F(UpDateWindow, TheKeysButtonsAndPlacesOfTheWindow) {
+    addStandardSites();
+    host.expectModal("TUpDateFrm", [&](ui::Form&) {
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(w->focusWidget(), w->MonthBox);
+        EXPECT_GE(w->width(), ui::titleBarWidth(w));
+        QTest::keyClick(w->MonthBox, Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget(), w->YearBox);
+        w->MonthBox->setFocus();
+        QTest::keyClick(w->MonthBox, Qt::Key_Up);
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        w->MonthBox->setFocus();
+        w->YearBox->stepBy(-1);
+        EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+
+        const auto places = [&] {
+            std::vector<std::pair<std::string, QRect>> out;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c != w->ProgressBar && c->isVisible()) out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        const auto before = places();
+        w->ProgressBar->show();
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before) << "the progress bar shows in room kept for it";
+        w->ProgressBar->hide();
+
+        w->MonthBox->setCurrentIndex(11);
+        w->YearBox->setValue(2024);
+        host.expectMessage("THE UPDATE IS COMPLETE.");
+        w->BeginBtn->click();
+        EXPECT_EQ(w->mPrevMonEnd, day(11, 30, 2024));
+        EXPECT_EQ(w->mThisMon1st, day(12, 1, 2024));
+        EXPECT_EQ(host.messages().size(), 1u);
+        dm->CheckInfo.setFiltered(true);
+        dm->Inv_Info.open();
+        dm->Inv_Info.setFiltered(true);
+        w->CancelBtn->click();
+        EXPECT_NE(w->modalResult(), ui::mrNone) << "closed";
+        w->hide();
+        return ui::mrNone;
+    });
+    main->MenuUpdateAcctsClick();
+    for (dbf::Table* t : {&dm->CheckInfo, &dm->Inv_Info}) {
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+    EXPECT_EQ(countOn(day(12, 31, 2024)), 4) << "checking, savings, the start banks of 001 and 003";
+}
+
+// Each calculator fills every one of its own result fields: a month with one record for each kind.
+TEST_F(UpDateWindow, EachCalculatorFillsItsResults) {
+    addStandardSites();
+    const struct {
+        const char *code, *site;
+        core::Date date;
+        const char* amount;
+    } records[] = {
+        {"80", "000", day(2, 29), "500.00"},  {"80", "997", day(2, 29), "300.00"}, {"80", "996", day(2, 29), "200.00"},
+        {"80", "001", day(2, 29), "400.00"},  {"87", "001", day(2, 29), "100.00"}, {"00", "001", day(3, 2), "1000.00"},
+        {"90", "996", day(3, 3), "7.00"},     {"90", "997", day(3, 3), "11.00"},   {"87", "002", day(3, 4), "13.00"},
+        {"SB", "001", day(3, 5), "17.00"},    {" A", "000", day(3, 5), "19.00"},   {"TX", "000", day(3, 5), "23.00"},
+        {"1P", "000", day(3, 6), "29.00"},    {" B", "000", day(3, 6), "31.00"},   {" D", "000", day(3, 6), "37.00"},
+        {" E", "000", day(3, 7), "41.00"},    {" F", "000", day(3, 7), "43.00"},   {" G", "000", day(3, 7), "47.00"},
+        {" H", "000", day(3, 8), "53.00"},    {"SC", "000", day(3, 8), "59.00"},   {" K", "000", day(3, 8), "61.00"},
+        {"1C", "001", day(3, 9), "70.00"},    {"90", "001", day(3, 9), "5.00"},    {"89", "R01", day(3, 1), "20.00"},
+        {"22", "R01", day(3, 9), "32.50"},
+        {"22", "003", day(3, 9), "40.00"},
+    };
+    for (const auto& r : records) fin(r.code, r.site, r.date, r.amount);
+    dm->DealInfo.open();
+    data::DealInfoRecord deal;
+    deal.SITE = "001";
+    deal.SERIAL_NUM = "A1";
+    deal.DATE_DEPOS = day(3, 12);
+    deal.AMOUNT_DEP = fintest::amt("250.00");
+    deal.GAME_TYPE = 1;
+    data::appendRecord(dm->DealInfo, deal);
+    dm->DealInfo.close();
+
+    w->mPrevMonEnd = day(2, 29);
+    w->mThisMon1st = day(3, 1);
+    w->mThisMonEnd = day(3, 31);
+    w->mNextMon1st = day(4, 1);
+    w->CheckRegister();
+    const std::pair<core::Amount TUpDateFrm::*, const char*> checking[] = {
+        {&TUpDateFrm::mBegBal, "500.00"},    {&TUpDateFrm::mDeposits, "1000.00"}, {&TUpDateFrm::mChecks, "460.00"},
+        {&TUpDateFrm::mEndBal, "1040.00"},   {&TUpDateFrm::mSaveBal, "300.00"},   {&TUpDateFrm::mETabBal, "207.00"},
+        {&TUpDateFrm::mToSavings, "11.00"},  {&TUpDateFrm::mStartBanks, "13.00"}, {&TUpDateFrm::mSBand23, "17.00"},
+        {&TUpDateFrm::mDistInvs, "19.00"},   {&TUpDateFrm::mTaxesFees, "23.00"},  {&TUpDateFrm::mPrizes, "29.00"},
+        {&TUpDateFrm::mComp, "31.00"},       {&TUpDateFrm::mAdvert, "37.00"},     {&TUpDateFrm::mAcctg, "41.00"},
+        {&TUpDateFrm::mMgrBond, "43.00"},    {&TUpDateFrm::mLocalGov, "47.00"},   {&TUpDateFrm::mRent, "53.00"},
+        {&TUpDateFrm::mSchedC, "59.00"},     {&TUpDateFrm::mMisc, "61.00"},
+    };
+    for (const auto& [field, amount] : checking) EXPECT_EQ(w->*field, fintest::amt(amount)) << amount;
+
+    w->mTheSITE = "001";
+    dm->CheckInfo.open();
+    dm->CheckInfo.setIndexName("CHK_DATE");
+    w->SiteAccount();
+    const std::pair<core::Amount TUpDateFrm::*, const char*> site[] = {
+        {&TUpDateFrm::mBegBal, "400.00"},  {&TUpDateFrm::mSBBegBal, "100.00"}, {&TUpDateFrm::mDeposits, "1000.00"},
+        {&TUpDateFrm::mBingo, "70.00"},    {&TUpDateFrm::mSBchgs, "17.00"},    {&TUpDateFrm::mOther, "5.00"},
+        {&TUpDateFrm::mResults, "250.00"}, {&TUpDateFrm::mEndBal, "-275.00"},  {&TUpDateFrm::mSBEndBal, "117.00"},
+    };
+    for (const auto& [field, amount] : site) EXPECT_EQ(w->*field, fintest::amt(amount)) << amount;
+    dm->CheckInfo.close();
+
+    // The raffle tickets of site 001 ran short: said, and the inventory fields show it.
+    w->mTheSITE = "R01";
+    host.expectMessage("R01");
+    w->RaffleInventory();
+    EXPECT_EQ(w->mBegBal, core::Amount());
+    EXPECT_EQ(w->mGoodsAdded, fintest::amt("20.00"));
+    EXPECT_EQ(w->mGoodsUsed, fintest::amt("32.50"));
+    EXPECT_EQ(w->mEndBal, fintest::amt("-12.50"));
+    EXPECT_EQ(host.messages().size(), 1u);
+
+    // Bingo paper used at site 003 with none on hand: said.
+    w->mTheSITE = "003";
+    w->mSiteCount = 1;
+    host.expectMessage("YOUR BINGO INVENTORY FOR SITE (003) IS LESS THAN ZERO");
+    w->BingoInventory();
+    EXPECT_EQ(w->mGoodsUsed, fintest::amt("40.00"));
+    EXPECT_EQ(host.messages().size(), 2u);
+
+    // Every site's inventories written: both shortages said again, one bingo site sharing, the last
+    // site computed (site 003's raffle tickets, none) standing in the fields.
+    w->mSiteCount = 5;
+    host.expectMessage("(003) IS LESS THAN ZERO");
+    host.expectMessage("R01");
+    w->SiteBingo();
+    EXPECT_EQ(host.messages().size(), 4u);
+    EXPECT_EQ(w->mSiteCount, 1);
+    EXPECT_EQ(w->mTheSITE, "R03");
+    EXPECT_EQ(w->mTheName, "Bingo Hall");
+    EXPECT_EQ(w->mGoodsUsed, core::Amount());
+    EXPECT_EQ(w->mEndBal, core::Amount());
 }
 
 }  // namespace

@@ -170,6 +170,12 @@ TEST_F(InvChgsWindow, TheAuditFileAskedBeforeReplacingAndTheNextSiteKeepsTheFami
         EXPECT_FALSE(frm->CompleteLab->isVisibleTo(frm));
         ASSERT_EQ(frm->dataSource().rowCount(), 1);
         EXPECT_EQ(core::trimmed(frm->dataSource().text(0, 1)), "6");
+        // A file written for this site is no longer said complete at the next.
+        frm->WriteAuditBtnClick();
+        EXPECT_TRUE(frm->CompleteLab->isVisibleTo(frm));
+        frm->NextSiteBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_FALSE(frm->CompleteLab->isVisibleTo(frm));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "activity/PartialResults.h"
 #include "data/Schemas.h"
 #include "data/RecordEdit.h"
+#include "support/BaseFiles.h"
 
 using namespace activity;
 using core::Amount;
@@ -234,7 +235,7 @@ class PartialLog : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        data::writeBaseFiles(dir.path().toStdString());
+        test::writeBaseFiles(dir.path().toStdString());
         t.setDatabaseName(dir.path().toStdString());
         t.setTableName("WayOut.dbf");
         t.open();
@@ -447,7 +448,7 @@ class ChipsInTransit : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        data::writeBaseFiles(dir.path().toStdString());
+        test::writeBaseFiles(dir.path().toStdString());
         t.setDatabaseName(dir.path().toStdString());
         t.setTableName("CHECKINF.dbf");
         t.open();

@@ -24,6 +24,7 @@
 #include "management/SummaryGFrm.h"
 #include "platform/ui/Form.h"
 #include "reportframe/HeadFrm.h"
+#include "support/BaseFiles.h"
 #include "reportframe/PrtSpaceFrm.h"
 #include "worksheets/WorkCash2Frm.h"
 #include "worksheets/WorkCashFrm.h"
@@ -41,7 +42,7 @@ namespace apptest {
 
 AppFixture::AppFixture() {
     fs::create_directories(fs::path(baseFolder()));
-    data::writeBaseFiles(baseFolder());
+    test::writeBaseFiles(baseFolder());
 }
 
 AppFixture::~AppFixture() { program_.reset(); }

@@ -8,6 +8,7 @@
 #include "backup/SetFiles.h"
 #include "data/Schemas.h"
 #include "platform/shell/Paths.h"
+#include "support/BaseFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,7 @@ namespace backuptest {
 Organization::Organization() : aliases(std::make_shared<dbf::Aliases>()) {
     dataFolder = folder("ZIRIVIRO/12345");
     backFolder = folder("ZIRIVIRO/BackUp12345");
-    data::writeBaseFiles(dataFolder);
+    test::writeBaseFiles(dataFolder);
     aliases->add("TAVRINO", dataFolder);
     for (const std::string& file : data::baseFileNames()) {
         const std::string name = data::tableOfBaseFile(file);

@@ -13,6 +13,7 @@
 
 #include "data/Schemas.h"
 #include "data/dmForm.h"
+#include "support/BaseFiles.h"
 #include "support/ScriptedHost.h"
 
 namespace datatest {
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         std::filesystem::create_directories(folder);
-        data::writeBaseFiles(folder);
+        test::writeBaseFiles(folder);
         if (!dm) {
             ownDm_ = std::make_unique<TdmForm>(host);
             ownDm_->aliases->add("TAVRINO", folder);

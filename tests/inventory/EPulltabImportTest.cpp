@@ -22,6 +22,7 @@
 #include "inventory/EPulltabImport.h"
 #include "inventory/ReadEPTFrm.h"
 #include "platform/print/Printer.h"
+#include "support/BaseFiles.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "support/ScriptedHost.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         fs::create_directories(folder);
-        data::writeBaseFiles(folder);
+        test::writeBaseFiles(folder);
         data::SettingsRecord s = data::firstSettings("12345", folder + "/", Date::fromYmd(2024, 5, 17));
         s.HEADING = "LIONS GAMBLING";
         data::createSettingsRecord(dm->FlagNote, s);

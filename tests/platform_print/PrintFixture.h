@@ -17,6 +17,7 @@
 #include "data/Settings.h"
 #include "data/dmForm.h"
 #include "platform/print/Printer.h"
+#include "support/BaseFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TestProgram.h"
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         std::filesystem::create_directories(folder);
-        data::writeBaseFiles(folder);
+        test::writeBaseFiles(folder);
         data::SettingsRecord first = data::firstSettings("12345", folder + "/", core::Date::fromYmd(2024, 5, 17));
         first.HEADING = "BINGO HALL OF FAME";
         data::createSettingsRecord(dm->FlagNote, first);

@@ -35,6 +35,7 @@
 #include "inventory/FindMovedFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "support/ButtonKeys.h"
+#include "support/TabStops.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "platform/ui/DatePicker.h"
@@ -1272,6 +1273,54 @@ TEST_F(DealDeletes, ARefusedSearchGoesBackToTheBoxToMendWithItsTextSelected) {
             EXPECT_EQ(field->text().toStdString(), "20");
         });
     }
+}
+
+// The window as a person works it with the mouse and the keyboard: the serial box takes the focus,
+// typed text in capitals and no longer than the stored field; the serial box trims what it holds when
+// it is entered again; the arrows are pictures; Tab reaches the serial box and the buttons only; the
+// buttons pressed page, delete and close; Enter or "+" on a button moves on.
+TEST_F(DealDeletes, TheWindowWorkedWithTheMouseAndTheKeyboard) {
+    host.expectModal("TDeleteDealFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TDeleteDealFrm&>(f);
+        EXPECT_EQ(QApplication::focusWidget(), w.SerialNum);
+        QTest::keyClicks(w.SerialNum, "12345678x");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "12345678");
+        w.SerialNum->clear();
+        QTest::keyClicks(w.Invoice, "abcdefghij");
+        EXPECT_EQ(w.Invoice->text().toStdString(), "ABCDEFGHI");
+        w.Invoice->clear();
+        QTest::keyClicks(w.SerialNum, " bottom");
+        w.OutBtn->setFocus(Qt::TabFocusReason);
+        w.SerialNum->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "BOTTOM");
+        EXPECT_FALSE(w.UpBtn->icon().isNull());
+        EXPECT_FALSE(w.DnBtn->icon().isNull());
+        EXPECT_EQ(test::tabStops(w.SerialNum, 2), (std::vector<std::string>{"SerialNum", "FindBtn", "OutBtn"}));
+        w.SerialNum->setText("20");
+        expectDuplicate();
+        w.FindBtn->click();
+        EXPECT_EQ(QApplication::focusWidget(), w.OutBtn);
+        EXPECT_EQ(test::tabStops(w.SerialNum, 5),
+                  (std::vector<std::string>{"SerialNum", "FindBtn", "UpBtn", "DnBtn", "DeleteBtn", "OutBtn"}));
+        test::expectButtonKeysMoveOn(w, {w.FindBtn, w.UpBtn, w.DnBtn, w.DeleteBtn, w.OutBtn}, [&] {
+            EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
+        });
+        w.DnBtn->click();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        expectDuplicate();
+        w.UpBtn->click();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
+        confirm(ui::Answer::Ok);
+        w.DeleteBtn->click();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        w.OutBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.DeleteDealFrm->ShowModal();
+    host.verifyAllConsumed();
+    EXPECT_EQ(deal("20", "CD-2").SITE, "001");
+    EXPECT_EQ(serialsAndGames().size(), 5u);
 }
 
 // ---- finding moved and returned deals ----

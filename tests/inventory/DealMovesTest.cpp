@@ -1297,6 +1297,7 @@ TEST_F(DealDeletes, TheWindowWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_FALSE(w.DnBtn->icon().isNull());
         EXPECT_EQ(test::tabStops(w.SerialNum, 2), (std::vector<std::string>{"SerialNum", "FindBtn", "OutBtn"}));
         w.SerialNum->setText("20");
+        w.SerialNum->setFocus(Qt::TabFocusReason);
         expectDuplicate();
         w.FindBtn->click();
         EXPECT_EQ(QApplication::focusWidget(), w.OutBtn);
@@ -1321,6 +1322,54 @@ TEST_F(DealDeletes, TheWindowWorkedWithTheMouseAndTheKeyboard) {
     host.verifyAllConsumed();
     EXPECT_EQ(deal("20", "CD-2").SITE, "001");
     EXPECT_EQ(serialsAndGames().size(), 5u);
+}
+
+// Each opening starts blank whatever the last one showed (here a move record: its labels, its note,
+// the arrows and "Delete Record"), and closing lets go of the deal and game files. The arrows do
+// nothing past either end of the file (the last record's viewer does not open again), and deleting
+// the last deal on file brings the window back to its opening state.
+TEST_F(DealDeletes, EachOpeningStartsBlankAndTheArrowsStopAtTheEnds) {
+    const auto expectBlank = [](TDeleteDealFrm& w) {
+        EXPECT_EQ(QApplication::focusWidget(), w.SerialNum);
+        for (QLineEdit* e : {w.SerialNum, w.MfgForm, w.GameName, w.GameTypeBox, w.Site, w.DistLic, w.Invoice, w.DateRecd})
+            EXPECT_EQ(e->text().toStdString(), "") << e->objectName().toStdString();
+        EXPECT_EQ(w.SerLab->text().toStdString(), "Serial #");
+        EXPECT_EQ(w.DistLab->text().toStdString(), "Dist.Lic");
+        EXPECT_EQ(w.InvLab->text().toStdString(), "Invoice");
+        for (QWidget* h : std::initializer_list<QWidget*>{w.DupNote, w.UpBtn, w.DnBtn, w.DeleteBtn, w.RtnNote, w.MovNote})
+            EXPECT_TRUE(h->isHidden()) << h->objectName().toStdString();
+    };
+    runDelete([&](TDeleteDealFrm& w) {
+        expectBlank(w);
+        find(w, "top");
+        w.UpBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        expectMovedViewer();
+        find(w, "bottom");
+        w.DnBtnClick();
+        EXPECT_EQ(w.Site->text().toStdString(), "002");
+        expectMovedViewer();
+        expectDuplicate();
+        find(w, "NEW SITE", "10");
+        EXPECT_FALSE(w.MovNote->isHidden());
+    });
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_FALSE(dm->GameInfo.active());
+    runDelete([&](TDeleteDealFrm& w) { expectBlank(w); });
+    // One deal left on file, then none.
+    dbf::Table& t = dm->DealInfo;
+    t.open();
+    while (t.locate("SERIAL_NUM", "NEW SITE")) t.deleteRecord();
+    for (const char* serial : {"      20", "      20", "      30"})
+        if (t.findKey(serial)) t.deleteRecord();
+    t.close();
+    runDelete([&](TDeleteDealFrm& w) {
+        find(w, "10");
+        confirm(ui::Answer::Ok);
+        w.DeleteBtnClick();
+        expectBlank(w);
+    });
+    EXPECT_TRUE(records().empty());
 }
 
 // ---- finding moved and returned deals ----

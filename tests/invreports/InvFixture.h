@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <QLineEdit>
+
 #include "core/Text.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
@@ -87,5 +89,18 @@ protected:
         if (!wasOpen) t.close();
     }
 };
+
+// A listing on screen shows its site's number, the site's name and the game's name whole in their boxes,
+// the names as given.
+template <class Window>
+void expectListingShownWhole(Window& w, const std::string& siteName, const std::string& gameName) {
+    for (QLineEdit* e : {w.NowSite, w.NowName, w.GameName}) {
+        ASSERT_TRUE(e->isVisible()) << e->objectName().toStdString();
+        EXPECT_GE(e->width() - 8, e->fontMetrics().horizontalAdvance(e->text()))
+            << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
+    }
+    EXPECT_EQ(w.NowName->text().toStdString(), siteName);
+    EXPECT_EQ(w.GameName->text().toStdString(), gameName);
+}
 
 }  // namespace invtest

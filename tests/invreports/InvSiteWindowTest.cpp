@@ -388,13 +388,7 @@ TEST_F(InvSiteWindow, TheSiteAndTheGameOfAListingShowWhole) {
         oneSite("004");
         frm->StartBtnClick();
         QApplication::processEvents();
-        for (QLineEdit* e : {frm->NowSite, frm->NowName, frm->GameName}) {
-            ASSERT_TRUE(e->isVisible()) << e->objectName().toStdString();
-            EXPECT_GE(e->width() - 8, e->fontMetrics().horizontalAdvance(e->text()))
-                << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
-        }
-        EXPECT_EQ(shown(frm->NowName), "LAKESIDE LIONS BINGO HALL EAST");
-        EXPECT_EQ(shown(frm->GameName), "TRIPLE DIAMOND JACKPOT 500");
+        expectListingShownWhole(*frm, "LAKESIDE LIONS BINGO HALL EAST", "TRIPLE DIAMOND JACKPOT 500");
         frm->hide();
     });
 }

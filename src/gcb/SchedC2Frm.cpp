@@ -74,6 +74,8 @@ TSchedC2Frm::TSchedC2Frm(session::Registry& reg, QWidget* parent)
     connect(MonthsDn, &QToolButton::clicked, this, [this] { MonthsDnClick(); });
     onFieldExit(TheSite, [this] { TheSiteExit(); }, CancelBtn);
     onFieldExit(Months, [this] { MonthsExit(); }, CancelBtn);
+    // Enter and "+" move on from the choices and the two buttons as from the edit boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, CodeBox, BeginBtn, CancelBtn}) installNextFieldKeys(w);
     FormCreate();
 }
 

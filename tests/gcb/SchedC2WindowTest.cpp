@@ -230,6 +230,33 @@ TEST_F(SchedC2Window, TheCountOfMonthsIsOneToTwelve) {
     });
 }
 
+// Enter and "+" in the choices and on the two buttons are swallowed and move on: nothing is chosen,
+// begun or closed by them.
+TEST_F(SchedC2Window, EnterAndPlusMoveOnFromTheChoicesAndButtons) {
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->CodeBox->setCurrentIndex(2);
+        emit w->CodeBox->activated(2);
+        ASSERT_TRUE(w->TheSite->isVisibleTo(w));
+        for (QWidget* from : std::initializer_list<QWidget*>{w->MonthBox, w->YearBox, w->Months, w->CodeBox,
+                                                             w->TheSite, w->BeginBtn, w->CancelBtn}) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Plus}) {
+                from->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(w->focusWidget(), from) << from->objectName().toStdString();
+                QTest::keyClick(w->focusWidget(), key);
+                EXPECT_NE(w->focusWidget(), from) << from->objectName().toStdString() << " key " << key;
+                EXPECT_FALSE(w->resultShown()) << from->objectName().toStdString();
+                EXPECT_EQ(w->modalResult(), ui::mrNone) << from->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(w->MonthBox->currentIndex(), 2);
+        EXPECT_EQ(w->YearBox->value(), 2024);
+        EXPECT_EQ(w->Months->text().toStdString(), "1");
+        EXPECT_EQ(w->CodeBox->currentIndex(), 2);
+        host.verifyAllConsumed();
+    });
+}
+
 TEST_F(SchedC2Window, OneCodeOrOneOwnId) {
     addItem(day(3, 1), 1, "1.00", "a(12)", [](data::Report_CRecord& r) { r.SITE = "007"; });
     addItem(day(3, 2), 2, "2.00", "a( 7)", [](data::Report_CRecord& r) { r.SITE = "001"; });

@@ -556,7 +556,9 @@ TEST(PlainAmounts, UsualTextsReadExactlyAndTheRestLeftToTheLongWay) {
         SCOPED_TRACE("[" + c.text + "]");
         const auto a = dbf::keys::plainAmount(c.text);
         ASSERT_EQ(a.has_value(), c.raw.has_value());
-        if (a) EXPECT_EQ(*a, Amount::fromRaw(*c.raw));
+        if (a) {
+            EXPECT_EQ(*a, Amount::fromRaw(*c.raw));
+        }
     }
 }
 

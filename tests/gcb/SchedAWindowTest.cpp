@@ -573,9 +573,10 @@ TEST_F(SchedAWindow, PartOneShowsEachLineInItsBoxesAndOnlyTheCountsOfGamesPlayed
 }
 
 // Part 1's own buttons as pressed: "Next Site" leaves for the next site's part 1 (which starts with
-// neither "Next Site" nor a move on pending), "E&xit" ends the display there; either "Go to Part 2"
-// shows part 2, and back from it part 1 stays open with the focus on "&Go to Part 2". Entering a bingo
-// box tells where bingo is corrected and moves to "E&xit".
+// neither "Next Site" nor a move on pending, and with the focus on "&Go to Part 2" again), "E&xit"
+// ends the display there; either "Go to Part 2" shows part 2, and back from it part 1 stays open with
+// the focus on "&Go to Part 2". Entering a bingo box tells where bingo is corrected and moves to
+// "E&xit".
 TEST_F(SchedAWindow, PartOnesButtonsAndBingoBoxesAsPressed) {
     saveG1("03/31/2024");
     dialog([&](TSchedAFrm& d) {
@@ -599,6 +600,7 @@ TEST_F(SchedAWindow, PartOnesButtonsAndBingoBoxesAsPressed) {
             }
             host.expectModal("TSchedA1Frm", [&](ui::Form&) {
                 EXPECT_EQ(text(p1.Site), "003");
+                EXPECT_EQ(p1.focusWidget(), p1.GoPart2Btn);  // though left on "E&xit" by the last site
                 EXPECT_FALSE(d.mDoNextNow);
                 EXPECT_FALSE(p1.mDoNextPart);
                 p1.ExitBtn->click();

@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/Settings.h"
+#include "data/SettingsFolders.h"
 #include "inventory/AddInvDskFrm.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/CompDealsFrm.h"
@@ -22,6 +25,9 @@
 #include "inventory/PostDeals.h"
 #include "inventory/PostDealsFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/shell/Paths.h"
+#include "platform/ui/DatePicker.h"
+#include "support/ButtonKeys.h"
 #include "support/TempDrive.h"
 
 using namespace sitetest;
@@ -91,6 +97,30 @@ protected:
             return ui::mrCancel;
         });
         add->ShowModal();
+    }
+
+    // The reader opened on its own over the new-invoice window's fields as they stand; `drive` works it
+    // while it is shown.
+    void inReader(const std::function<void()>& drive) {
+        host.expectModal("TAddInvDskFrm", [&](ui::Form&) {
+            drive();
+            return ui::mrCancel;
+        });
+        reader->ShowModal();
+    }
+    void setQuickDir(const std::string& stored) {
+        dm->FlagNote.open();
+        data::SettingsRecord settings = data::readSettings(dm->FlagNote);
+        settings.QUICK_DIR = stored;
+        data::writeSettings(dm->FlagNote, settings);
+        dm->FlagNote.close();
+    }
+    void setSiteRate(const std::string& site, const char* rate) {
+        dbf::Table& t = siteRecord(site);
+        t.edit();
+        t.field("CITYSLSTAX").setString(rate);
+        t.post();
+        t.close();
     }
 
     static inline const Date kBought = Date::today().addDays(-10);
@@ -350,6 +380,208 @@ TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {
         EXPECT_EQ(shown(add->Product), "0.00");
     });
     EXPECT_TRUE(invoices().empty());
+}
+
+// The location choice as a person makes it: "Another Location" at each opening, its button and hint,
+// "C:\ Local Disk" with its own, the focus on the button after each choice, Enter and "+" moving on
+// from the buttons; the dialog starts on the drive or in the folder of the settings. "&Cancel", a
+// cancelled dialog and a read alike close the window, and an opening after a read finds no invoice.
+TEST_F(InvoiceFromFile, TheLocationChoiceTheButtonsAndEachOpeningAfresh) {
+    writeDiskPost(files(), "Diskpost.dbf", {deal("inv77", "A1", "100.00")});
+    setSiteRate("001", "7.5");
+    setQuickDir("\\INVOICES\\");
+    const auto startsAsOther = [&] {
+        EXPECT_TRUE(reader->isVisible());
+        EXPECT_EQ(TEnterDealsFrm::itemOf(reader->DriveGroup), TAddInvDskFrm::kOtherLocation);
+        EXPECT_EQ(reader->StartBtn->text().toStdString(), "Read from/Open");
+        EXPECT_EQ(reader->StartBtn->toolTip().toStdString(), " from the place you pick ...");
+        EXPECT_EQ(reader->focusWidget(), reader->StartBtn);
+        EXPECT_FALSE(reader->mFoundFileOk);
+    };
+    const auto radio = [&](int item) {
+        return reader->DriveGroup->findChildren<QRadioButton*>().at(item);
+    };
+    inReader([&] {
+        startsAsOther();
+        test::expectButtonKeysMoveOn(*reader, {reader->StartBtn, reader->CancelBtn});
+        reader->CancelBtn->setFocus();
+        radio(TAddInvDskFrm::kLocalDisk)->click();
+        EXPECT_EQ(reader->StartBtn->text().toStdString(), "Read Now");
+        EXPECT_EQ(reader->StartBtn->toolTip().toStdString(), " with diskette ready ...");
+        EXPECT_EQ(reader->focusWidget(), reader->StartBtn);
+        reader->CancelBtn->setFocus();
+        radio(TAddInvDskFrm::kOtherLocation)->click();
+        EXPECT_EQ(reader->StartBtn->text().toStdString(), "Read from/Open");
+        EXPECT_EQ(reader->focusWidget(), reader->StartBtn);
+        radio(TAddInvDskFrm::kLocalDisk)->click();
+        host.expectOpenFile(std::nullopt);
+        reader->StartBtn->click();
+        EXPECT_FALSE(reader->isVisible());
+    });
+    ASSERT_EQ(host.fileDialogs().size(), 1u);
+    EXPECT_EQ(host.fileDialogs()[0].folder, paths::driveRoot());
+    EXPECT_EQ(host.fileDialogs()[0].fileName, "Diskpost.dbf");
+    EXPECT_EQ(host.fileDialogs()[0].filter, inventory::kDiskPostDialogFilter);
+    EXPECT_FALSE(reader->mFoundFileOk);
+    EXPECT_FALSE(reader->mReadInvoice);
+
+    inReader([&] {
+        startsAsOther();
+        host.expectOpenFile(filePath());
+        reader->StartBtn->click();
+        EXPECT_FALSE(reader->isVisible());
+    });
+    ASSERT_EQ(host.fileDialogs().size(), 2u);
+    EXPECT_EQ(host.fileDialogs()[1].folder, data::folderFromSettings("\\INVOICES\\", paths::driveRoot()));
+    EXPECT_TRUE(reader->mFoundFileOk);
+    EXPECT_TRUE(reader->mReadInvoice);
+    EXPECT_EQ(shown(add->Invoice), "INV77");
+
+    reader->mReadInvoice = false;  // as the new-invoice window's closing leaves it
+    inReader([&] {
+        startsAsOther();
+        reader->CancelBtn->click();
+        EXPECT_FALSE(reader->isVisible());
+    });
+    EXPECT_EQ(reader->modalResult(), ui::mrCancel);
+    EXPECT_FALSE(reader->mFoundFileOk);
+    EXPECT_FALSE(reader->mReadInvoice);
+    EXPECT_EQ(host.fileDialogs().size(), 2u);
+}
+
+// What an accepted read leaves in the new-invoice window, worked by hand: $41.50 + $58.50 = $100.00 of
+// tipboards; the tax at the site's own rate (7.5%: $7.50, no question about it) found even where the
+// sites are filtered to the active ones and the site is closed, or where the sites are not open; at the
+// state's 6.875% ($6.88, with the question) for a site not on file. The site's fields shown, the
+// set-up offered the family and the file, the work table filtered to the invoice's rows; the folder
+// remembered when the settings can hold it.
+TEST_F(InvoiceFromFile, TheAcceptedInvoiceFillsTheNewInvoiceWindowWithTheSitesTax) {
+    setSiteRate("002", "7.5");
+    setSiteRate("003", "8");
+    const std::string deep = "INVOICES/a-folder-name-longer-than-the-settings-keep";
+    struct Case {
+        const char* siteNumber;
+        bool sitesFiltered;  // the sites open and filtered to the active ones, else closed
+        std::string folder;
+        const char* tax;
+        const char* total;
+        bool question;
+        const char* quickDir;  // as stored after the read
+    };
+    const std::vector<Case> cases{
+        {"12345-002", true, "INVOICES", "7.50", "107.50", false, "\\INVOICES\\"},
+        {"12345-003", false, "INVOICES/B", "8.00", "108.00", false, "\\INVOICES\\B\\"},
+        {"12345-009", false, deep, "6.88", "106.88", true, "\\INVOICES\\B\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.siteNumber);
+        const std::string folder = drive.file(c.folder);
+        std::filesystem::create_directories(folder);
+        Row first = deal("T5", "A1", "41.50");
+        Row second = deal("T5", "A2", "58.50");
+        Row other = deal("T6", "B1", "9.00");
+        for (Row* r : {&first, &second, &other}) {
+            (*r)["GTYPE"] = "2";
+            (*r)["SITENO"] = c.siteNumber;
+        }
+        writeDiskPost(folder, "Diskpost.dbf", {first, other, second});
+        add->DistLic->clear();
+        add->Invoice->setText("T5");
+        add->Comment->clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{add->SiteLabel, add->Site, add->SiteQBtn}) w->hide();
+        TEnterDealsFrm& setup = *reg.EnterDealsFrm;
+        TEnterDealsFrm::setItem(setup.GameTypeGroup, 0);
+        TEnterDealsFrm::setItem(setup.MethodBox, 0);
+        dm->mTestType = c.sitesFiltered ? 1 : 0;
+        if (c.sitesFiltered) {
+            dm->SiteInfo.open();
+            dm->SiteInfo.setFiltered(true);
+        } else {
+            dm->SiteInfo.close();
+        }
+        inReader([&] {
+            host.expectOpenFile(folder + "/Diskpost.dbf");
+            if (c.question) host.expectMessage(inventory::kCheckSalesTaxMessage);
+            reader->StartBtn->click();
+        });
+        host.verifyAllConsumed();
+        EXPECT_TRUE(reader->mFoundFileOk);
+        EXPECT_EQ(shown(add->DistLic), "0012");
+        EXPECT_EQ(shown(add->Invoice), "T5");
+        EXPECT_EQ(shown(add->Site), std::string(c.siteNumber).substr(6));
+        EXPECT_EQ(shown(add->Comment), "Tipboards");
+        EXPECT_EQ(shown(add->TheDate), kBought.toString());
+        EXPECT_EQ(ui::pickerDate(add->DatePicker), kBought);
+        EXPECT_EQ(shown(add->Product), "100.00");
+        EXPECT_EQ(shown(add->SlsTax), c.tax);
+        EXPECT_EQ(shown(add->SubTotal), c.total);
+        EXPECT_EQ(shown(add->Total), c.total);
+        EXPECT_EQ(add->mProduct, amt("100.00"));
+        EXPECT_EQ(add->mSlsTax, amt(c.tax));
+        EXPECT_EQ(add->mSubTotal, amt(c.total));
+        EXPECT_EQ(add->mTotal, amt(c.total));
+        for (QWidget* w : std::initializer_list<QWidget*>{add->SiteLabel, add->Site, add->SiteQBtn})
+            EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup.GameTypeGroup), 2);  // tipboards
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup.MethodBox), 1);      // "Read DiskPost file"
+        EXPECT_EQ(dm->SiteInfo.filtered(), c.sitesFiltered);
+        EXPECT_EQ(quickDir(), c.quickDir);
+        dbf::Table& work = dm->DiskPost;
+        EXPECT_FALSE(work.active());  // closed with the window
+        work.open();
+        std::vector<std::string> serials;
+        for (work.first(); !work.eof(); work.next()) serials.push_back(data::DiskPostRecord::read(work).SERNO);
+        EXPECT_EQ(serials, (std::vector<std::string>{"A1", "A2"}));
+        work.close();
+        dm->SiteInfo.setFiltered(false);
+        dm->SiteInfo.close();
+        dm->mTestType = 0;
+    }
+}
+
+// Files from four folders a run: a fifth folder is refused before the dialog with the question to start
+// the program again; a folder used again does not count.
+TEST_F(InvoiceFromFile, AFifthFolderInARunIsRefusedBeforeTheDialog) {
+    for (const char* folder : {"A", "A", "B", "C", "D"}) {
+        SCOPED_TRACE(folder);
+        inReader([&] {
+            host.expectOpenFile(drive.file(folder) + "/Missing.dbf");
+            host.expectMessage("THE FILE NAMED ( Missing.dbf )");
+            reader->StartBtn->click();
+        });
+        host.verifyAllConsumed();
+    }
+    inReader([&] {
+        host.expectMessage(inventory::kTooManyFoldersMessage);
+        reader->StartBtn->click();
+        EXPECT_FALSE(reader->isVisible());
+    });
+    EXPECT_EQ(host.fileDialogs().size(), 5u);
+    EXPECT_FALSE(reader->mFoundFileOk);
+}
+
+// A cost wider than the work table keeps is refused with the engine's message: nothing is filled in.
+TEST_F(InvoiceFromFile, ACostTheWorkTableCannotHoldRefusesTheRead) {
+    std::vector<dbf::FieldDef> fields = diskPostFields();
+    for (dbf::FieldDef& f : fields)
+        if (f.name == "GCOST") f.width = 20;
+    writeDiskPost(files(), "Diskpost.dbf", {deal("inv77", "A1", "41.50"), deal("inv77", "A2", "123456789012.00")},
+                  fields);
+    const std::string quickBefore = quickDir();
+    add->Product->setText("1.00");
+    inReader([&] {
+        host.expectOpenFile(filePath());
+        host.expectMessage("GCOST");
+        reader->StartBtn->click();
+        EXPECT_FALSE(reader->isVisible());
+    });
+    EXPECT_FALSE(reader->mFoundFileOk);
+    EXPECT_FALSE(reader->mReadInvoice);
+    EXPECT_EQ(shown(add->Invoice), "");
+    EXPECT_EQ(shown(add->Product), "1.00");
+    EXPECT_EQ(quickDir(), quickBefore);
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
 }
 
 // With no invoice typed the file's first is read, and the invoices of the file are listed as they

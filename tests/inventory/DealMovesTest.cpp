@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
 
@@ -1632,6 +1634,126 @@ TEST_F(DealFinder, TheBrowserShowsEachRecordAndTellsTheEnds) {
             return b.modalResult();
         });
         byCost(w, TFindMovedFrm::AnyGameType, "12.50");
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
+}
+
+// The search window worked with the mouse and the keyboard as a person works it: each opening starts
+// on "Moved or Returned" with yesterday and tomorrow and nothing found; each kind enables its own
+// fields and focuses its button; the cost typed is read as the person leaves its box; the form is
+// typed in capitals; closing the calendar clears the cost; a search by cost or form sets both dates
+// to today and leaves the focus on "&Cancel/Exit", which closes the window and its deals.
+TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
+    const Date today = Date::today();
+    const auto browse = [&](const std::string& heading) {
+        host.expectModal("TFindMov2Frm", [heading](ui::Form& b) {
+            EXPECT_EQ(static_cast<TFindMov2Frm&>(b).DCost->text().toStdString(), heading);
+            return static_cast<int>(ui::mrCancel);
+        });
+    };
+    // Back from the browser, as the person clicks into the search window.
+    const auto back = [](TFindMovedFrm& w) {
+        w.activateWindow();
+        QApplication::processEvents();
+    };
+    const auto enabled = [](TFindMovedFrm& w) {
+        std::string out;
+        for (QWidget* x : std::initializer_list<QWidget*>{w.DealCost, w.ByCostBtn, w.DatePicker, w.EndPicker,
+                                                          w.ByDateBtn, w.TheForm, w.ByFormBtn})
+            out += x->isEnabled() && !x->isHidden() ? '1' : '0';
+        return out;
+    };
+    const auto opensAfresh = [&](TFindMovedFrm& w) {
+        EXPECT_TRUE(w.TypeMoved->isChecked());
+        EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
+        EXPECT_EQ(w.mDealCost, core::Amount());
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "");
+        EXPECT_EQ(ui::pickerDate(w.DatePicker), today.addDays(-1));
+        EXPECT_EQ(ui::pickerDate(w.EndPicker), today.addDays(1));
+        EXPECT_EQ(enabled(w), "11111" "00");
+        EXPECT_EQ(w.focusWidget(), w.ByDateBtn);
+    };
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TFindMovedFrm&>(f);
+        opensAfresh(w);
+        EXPECT_EQ(w.DealCost->width(), ui::editWidthFor(w.DealCost, 10));
+        test::expectButtonKeysMoveOn(w, {w.ByCostBtn, w.ByDateBtn, w.CancelBtn});
+        // Any game type by a cost typed: the cost is read as the box is left for its button.
+        w.TypeAny->click();
+        EXPECT_EQ(enabled(w), "11" "000" "00");
+        EXPECT_EQ(w.focusWidget(), w.ByCostBtn);
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.DealCost->text().toStdString(), "");  // emptied on going in
+        QTest::keyClicks(w.DealCost, "45");
+        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.DealCost->text().toStdString(), "45.00");
+        EXPECT_EQ(w.mDealCost, amt("45"));
+        EXPECT_EQ(w.focusWidget(), w.ByCostBtn);
+        browse("Found 3 @ $45.00");
+        w.ByCostBtn->click();
+        EXPECT_TRUE(w.mShowCost);
+        EXPECT_EQ(ui::pickerDate(w.DatePicker), today);
+        EXPECT_EQ(ui::pickerDate(w.EndPicker), today);
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        back(w);
+        // None of an emptied cost (0.00); the note goes with the next choice of kind, of a date or of
+        // the cost box.
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
+        w.ByCostBtn->click();
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
+        w.TypeMoved->click();
+        EXPECT_EQ(enabled(w), "11111" "00");
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "");
+        EXPECT_EQ(w.focusWidget(), w.ByDateBtn);
+        w.ByCostBtn->click();
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "");
+        QTest::keyClicks(w.DealCost, "45");
+        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        emit w.DatePicker->calendarWidget()->clicked(QDate::currentDate());
+        EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
+        EXPECT_EQ(w.mDealCost, core::Amount());
+        EXPECT_EQ(w.focusWidget(), w.ByDateBtn);
+        browse("Found 5");
+        ui::setPickerDate(w.DatePicker, today.addDays(-1));
+        ui::setPickerDate(w.EndPicker, today.addDays(1));
+        w.ByDateBtn->click();
+        EXPECT_FALSE(w.mShowCost);
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        back(w);
+        // By form: typed in capitals, read as the box is left for its button.
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.DealCost, "45");
+        w.TypeForm->click();
+        EXPECT_EQ(enabled(w), "00" "000" "11");
+        EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
+        EXPECT_EQ(w.mDealCost, core::Amount());
+        EXPECT_EQ(w.focusWidget(), w.TheForm);
+        QTest::keyClicks(w.TheForm, "cd-2 ");
+        EXPECT_EQ(w.TheForm->text().toStdString(), "CD-2 ");
+        w.ByFormBtn->setFocus(Qt::TabFocusReason);
+        browse("Found 6");
+        ui::setPickerDate(w.DatePicker, today.addDays(-1));
+        w.ByFormBtn->click();
+        EXPECT_EQ(ui::pickerDate(w.DatePicker), today);
+        EXPECT_EQ(ui::pickerDate(w.EndPicker), today);
+        EXPECT_EQ(w.focusWidget(), w.CancelBtn);
+        test::expectButtonKeysMoveOn(w, {w.ByFormBtn});
+        w.CancelBtn->click();
+        EXPECT_FALSE(w.isVisible());
+        return w.modalResult();
+    });
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_FALSE(dm->DealInfo.filtered());
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        opensAfresh(static_cast<TFindMovedFrm&>(f));
         return static_cast<int>(ui::mrCancel);
     });
     main->FindMovedDealsbasedonCost1Click();

@@ -2,6 +2,7 @@
 // person would, with small files written here; the sales tax and folder rules on their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -404,8 +405,16 @@ TEST_F(InvoiceFromFile, TheLocationChoiceTheButtonsAndEachOpeningAfresh) {
     inReader([&] {
         startsAsOther();
         test::expectButtonKeysMoveOn(*reader, {reader->StartBtn, reader->CancelBtn});
+        // Both captions show whole on a button that stays where it is, and moves nothing.
+        const auto places = [&] {
+            QApplication::processEvents();
+            return std::vector<QRect>{reader->StartBtn->geometry(), reader->CancelBtn->geometry()};
+        };
+        const std::vector<QRect> placesOther = places();
         reader->CancelBtn->setFocus();
         radio(TAddInvDskFrm::kLocalDisk)->click();
+        EXPECT_EQ(places(), placesOther);
+        EXPECT_GE(reader->StartBtn->width(), reader->StartBtn->fontMetrics().horizontalAdvance("Read from/Open"));
         EXPECT_EQ(reader->StartBtn->text().toStdString(), "Read Now");
         EXPECT_EQ(reader->StartBtn->toolTip().toStdString(), " with diskette ready ...");
         EXPECT_EQ(reader->focusWidget(), reader->StartBtn);

@@ -586,8 +586,8 @@ TEST_F(ActivityForms, TheSitePickerIsOpenedByItsButton) {
 
 // The invoice fields left as a person leaves them (Tab): the licence padded to four digits, the number
 // trimmed and checked (nothing said of an empty one; one not on file told, with the focus on "?").
-// The invoice's "?" takes the invoice picked in the list; another source empties both fields; "Begin"
-// prints and "E&xit" closes.
+// The invoice's "?" opens the invoice list as the picker and takes the invoice picked there; another
+// source empties both fields; "Begin" prints and "E&xit" closes.
 TEST_F(ActivityForms, TheInvoiceFieldsAndButtonsWorkedAsAPersonDoes) {
     addDeal("31", "PT-1", "001", 1);
     open<TActReportFrm>(TActPrintFrm::SiteReport, "TActReportFrm", [&](TActReportFrm& w) {
@@ -613,6 +613,9 @@ TEST_F(ActivityForms, TheInvoiceFieldsAndButtonsWorkedAsAPersonDoes) {
         EXPECT_FALSE(w.invoiceAccepted());
         EXPECT_EQ(w.focusWidget(), w.GetInvBtn);
         host.expectModal("TViewInvFrm", [&](ui::Form&) {
+            // The invoice list opens as the picker, not as the invoice editor.
+            EXPECT_EQ(reg.ViewInvFrm->ExitBtn->text().toStdString(), "&Select");
+            EXPECT_TRUE(reg.ViewInvFrm->AuditBtn->isHidden());
             reg.ViewInvFrm->mDist = "56";
             reg.ViewInvFrm->mInvoice = "A100 ";
             return static_cast<int>(ui::mrOk);

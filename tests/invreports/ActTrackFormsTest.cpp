@@ -634,7 +634,9 @@ TEST_F(TrackingForms, TheOneDealAndKindControls) {
         EXPECT_FALSE(shown(w.NextBtn));
         EXPECT_EQ(w.GameName->text().toStdString(), "PULL TWO");
         EXPECT_TRUE(w.dealFound());
-        // Entering the serial's box (by Tab or a click) starts a new search.
+        // Entering the serial's box (by Tab or a click) starts a new search: Next and the game, shown
+        // by the search before, go.
+        findDuplicate();
         QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w.SerialNum, &entered);
         EXPECT_EQ(w.SerialNum->text().toStdString(), "");

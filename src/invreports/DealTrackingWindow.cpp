@@ -1,5 +1,7 @@
 #include "invreports/DealTrackingWindow.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -141,21 +143,19 @@ void DealTrackingWindow::FindBtnClick() {
     const std::string serial = data::serialKey(typed);
     setTextOf(SerialNum, serial);
     bySerial_ = ActivityDealSource::dealsBySerial(dm_);
-    for (std::size_t i = 0; i < bySerial_.size(); ++i)
-        if (bySerial_[i].SERIAL_NUM == serial) {
-            found_ = i;
-            break;
-        }
-    if (!found_) {
+    const auto sameSerial = [&serial](const data::DealInfoRecord& d) { return d.SERIAL_NUM == serial; };
+    const auto first = std::find_if(bySerial_.begin(), bySerial_.end(), sameSerial);
+    if (first == bySerial_.end()) {
         bySerial_.clear();
         msg(kSerialNotFound);
         backToField(SerialNum);
         return;
     }
+    found_ = static_cast<std::size_t>(first - bySerial_.begin());
     showDeal();
     enablePrint();
-    const std::size_t next = *found_ + 1;
-    if (next < bySerial_.size() && bySerial_[next].SERIAL_NUM == serial) {
+    // In serial order the deals of one serial stand together: a second one is a duplicate.
+    if (std::count_if(first, bySerial_.end(), sameSerial) > 1) {
         msg(member_.texts.duplicateSerial);
         showIf(NextBtn, true);
     }

@@ -104,6 +104,91 @@ TEST_F(WorksheetEWindows, ActivationChoosesLastMonthAndTheOrganization) {
     });
 }
 
+// The organization block comes from the organization record whatever state another window left the site
+// table in: open in the order the records were written (the organization's rewritten after its sites),
+// behind a filter showing site 003 alone, on its last record. "&Begin" reads it the same way.
+TEST_F(WorksheetEWindows, TheOrganizationComesFromItsRecordWhateverStateTheSiteTableWasLeftIn) {
+    dbf::Table& sites = dm->SiteInfo;
+    sites.open();
+    sites.first();
+    ASSERT_EQ(data::SITEINFO::SITE.get(sites), "000");
+    sites.deleteRecord();
+    datatest::appendRecord(sites, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"},
+                                   {"MINN_ID", "41-1234567"}, {"BANK_ACCT", "7654321"}});
+    sites.close();
+    const auto leaveSitesAsAnotherWindowMay = [&] {
+        sites.setIndexName("");
+        sites.setFilter("SITE = '003'");
+        sites.setFiltered(true);
+        sites.open();
+        sites.last();
+    };
+    const auto expectOrganization = [](const TSchedEFrm& d) {
+        EXPECT_EQ(d.mOrgLic, "12345");
+        EXPECT_EQ(d.mOrgName, "Lakeside Lions");
+        EXPECT_EQ(d.mOrgFedID, "41-1234567");
+        EXPECT_EQ(d.mOrgTaxID, "7654321");
+    };
+    leaveSitesAsAnotherWindowMay();
+    dialog([&](TSchedEFrm& d) {
+        expectOrganization(d);
+        d.mOrgName = d.mOrgLic = d.mOrgFedID = d.mOrgTaxID = "";
+        leaveSitesAsAnotherWindowMay();
+        choose(d, 3, "2024");
+        host.expectMessage("THE PRIOR MONTH YTD TOTALS NOT FOUND.");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            EXPECT_EQ(reg.SchedE1Frm->OrgName->text().toStdString(), "Lakeside Lions");
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+        expectOrganization(d);
+    });
+    sites.setFilter("");
+}
+
+// A new organization before its record is added: the dialog opens on the month with no organization
+// block, and the worksheet is computed and shown all the same.
+TEST_F(WorksheetEWindows, WithoutTheOrganizationRecordTheDialogOpensWithABlankBlock) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    march();
+    dialog([&](TSchedEFrm& d) {
+        EXPECT_EQ(d.mOrgLic, "");
+        EXPECT_EQ(d.mOrgName, "");
+        EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        choose(d, 3, "2024");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) {
+            EXPECT_EQ(reg.SchedE1Frm->OrgName->text().toStdString(), "");
+            EXPECT_EQ(text(reg.SchedE1Frm->line(8)), "6300.00");
+            return static_cast<int>(ui::mrCancel);
+        });
+        d.BeginBtnClick();
+    });
+}
+
+// Closing the dialog closes the settings record and the tables the worksheet reads, their filters off,
+// however the computation and the printing left them.
+TEST_F(WorksheetEWindows, ClosingTheDialogClosesItsTablesWithTheirFiltersOff) {
+    march();
+    dialog([&](TSchedEFrm& d) {
+        choose(d, 3, "2024");
+        host.expectModal("TSchedE1Frm", [&](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        d.BeginBtnClick();
+        dm->FlagNote.open();
+        for (dbf::Table* t : {&dm->SiteInfo, &dm->CheckInfo, &dm->DealInfo, &dm->GameInfo}) {
+            t->setFiltered(true);
+            t->open();
+        }
+    });
+    EXPECT_FALSE(dm->FlagNote.active());
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->CheckInfo, &dm->DealInfo, &dm->GameInfo}) {
+        SCOPED_TRACE(t->tableName());
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+}
+
 TEST_F(WorksheetEWindows, TheYearBoxRefusesWhatIsNotAYearAndKeepsTheLastOne) {
     march();
     dialog([&](TSchedEFrm& d) {

@@ -35,7 +35,7 @@ void TUpDateFrm::FormCreate() {
     ui::applyBoldRule(this);
     ui::fitTitle(this);
     for (int m = 1; m <= 12; ++m) MonthBox->addItem(QString::fromStdString(core::Date::monthName(m)));
-    installNextFieldKeys(MonthBox);
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, BeginBtn, CancelBtn}) installNextFieldKeys(w);
     ProgressBar->hide();
     ui::keepPlace(ProgressBar);
 }

@@ -78,6 +78,9 @@ TEditRptCFrm::TEditRptCFrm(session::Registry& reg, QWidget* parent)
     onFieldExit(CodeBox, [this] { CodeBoxChange(); }, CancelBtn);
     onFieldExit(MorFBox, [this] { gcb::takeMark(MorFBox, mark_); }, CancelBtn);
     CodeBox->lineEdit()->installEventFilter(this);
+    // Enter in the other boxes and on the buttons moves on, as in the edit boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{MorFBox, TrcsBox, SaveBtn, DeleteBtn, CancelBtn})
+        installNextFieldKeys(w);
     editsFields({PayTo, Comment1, Site, AppDate, ApprovedPicker, BrdDate, BoardPicker, CodeBox, MorFBox, TrcsBox},
                 [this] { SaveBtnClick(); });
     FormCreate();

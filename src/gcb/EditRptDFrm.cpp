@@ -58,6 +58,9 @@ TEditRptDFrm::TEditRptDFrm(session::Registry& reg, QWidget* parent)
     connect(ApprovedPicker, &QDateEdit::dateChanged, this, [this] { ApprovedPickerChange(); });
     connect(BoardPicker, &QDateEdit::dateChanged, this, [this] { BoardPickerChange(); });
     onFieldExit(CodeBox, [this] { CodeBoxExit(); }, CancelBtn);
+    // Enter in the boxes and on the buttons moves on, as in the edit boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{CodeBox, MorFBox, TrcsBox, ApplyBtn, DeleteBtn, CancelBtn})
+        installNextFieldKeys(w);
     editsFields({PayTo, Comment1, ApprovedPicker, BoardPicker, CodeBox, MorFBox, TrcsBox}, [this] { ApplyBtnClick(); });
     FormCreate();
 }

@@ -88,7 +88,7 @@ TSchedAFrm::TSchedAFrm(session::Registry& reg, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(Site), static_cast<QWidget*>(SiteBtn), static_cast<QWidget*>(NextSite),
                        static_cast<QWidget*>(SiteLab)})
         keepPlace(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox, Site, BeginBtn, CancelBtn})
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox, Site, SiteBtn, BeginBtn, CancelBtn})
         installNextFieldKeys(w);
     showIf(Site, false);
     showIf(SiteBtn, false);

@@ -61,6 +61,7 @@ TSchedCFrm::TSchedCFrm(session::Registry& reg, QWidget* parent)
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
     connect(RptGrid, &QAbstractItemView::doubleClicked, this, [this] { EditBtnClick(); });
+    installNextFieldKeys(MonthBox);
     FormCreate();
 }
 

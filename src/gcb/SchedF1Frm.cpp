@@ -104,6 +104,7 @@ TSchedF1Frm::TSchedF1Frm(session::Registry& reg, QWidget* parent)
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+    for (QPushButton* b : findChildren<QPushButton*>()) installNextFieldKeys(b);
     FormCreate();
 }
 

@@ -47,6 +47,7 @@ TSchedFFrm::TSchedFFrm(session::Registry& reg, QWidget* parent)
     connect(PrintDateBox, &QCheckBox::clicked, this, [this] { BeginBtn->setFocus(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, BeginBtn, CancelBtn}) installNextFieldKeys(w);
     FormCreate();
 }
 

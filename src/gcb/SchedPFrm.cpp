@@ -75,6 +75,7 @@ TSchedPFrm::TSchedPFrm(session::Registry& reg, QWidget* parent)
     connect(YearBox, &QSpinBox::editingFinished, this, [this] { PeriodExit(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    installNextFieldKeys(MonthBox);
     FormCreate();
 }
 

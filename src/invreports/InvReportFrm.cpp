@@ -59,7 +59,7 @@ TInvReportFrm::TInvReportFrm(session::Registry& reg, QWidget* parent)
     keepPlace(ShowSubs);
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{YearBox, Months}) installNextFieldKeys(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, YearBox, Months}) installNextFieldKeys(w);
     // The arrows step the number a whole one within its range; a text that is no number in the range
     // starts again from the range's nearest end.
     const auto stepper = [](QLineEdit* box, int low, int high) {

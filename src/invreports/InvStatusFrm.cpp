@@ -88,7 +88,7 @@ TInvStatusFrm::TInvStatusFrm(session::Registry& reg, QWidget* parent)
     connect(DealGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DealGridCellClick(); });
     connect(DealGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { DealGridDblClick(); });
     connect(DealNav, &DBNavigator::clicked, this, [this] { showGame(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{DistLic, Invoice, BeginBtn, CancelBtn, PrintBtn, GameName})
+    for (QWidget* w : std::initializer_list<QWidget*>{DistLic, Invoice, BeginBtn, CancelBtn, PrintBtn, GameName, DealGrid})
         installNextFieldKeys(w);
 }
 

@@ -27,6 +27,7 @@ void SixMonthForm::wire(QLabel* label, QComboBox* monthBox, QSpinBox* yearBox, Q
     connect(MonthBox, &QComboBox::activated, this, [this] { MonthBoxChange(); });
     connect(BeginBtn, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, BeginBtn, CancelBtn}) installNextFieldKeys(w);
     ui::applyBoldRule(this);
     ui::fitTitle(this);
 }

@@ -64,7 +64,7 @@ void TSchedEFrm::FormCreate() {
     applyBoldRule(this);
     setupCountEdit(YearBox, 4);
     sizeToChars(YearBox, 4);
-    for (QWidget* w : std::initializer_list<QWidget*>{BeginBtn, CancelBtn}) installNextFieldKeys(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{MonthBox, BeginBtn, CancelBtn}) installNextFieldKeys(w);
     DisplayBoxClick();
     fitTitle(this);
 }

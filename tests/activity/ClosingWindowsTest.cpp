@@ -23,13 +23,16 @@
 
 #include "activity/ResultClsFrm.h"
 #include "activity/ResultNowFrm.h"
+#include "data/RecordEdit.h"
 #include "data/Records.h"
 #include "data/SerialNumber.h"
 #include "data/Settings.h"
 #include "inventory/MovDealFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "ActivityFixture.h"
 #include "platform/dbf/Journal.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "support/ScriptedHost.h"
@@ -208,6 +211,221 @@ TEST_F(Closing, TheMerchandiseChoiceOfTheResultsWindowComesBackToTheSetUp) {
             EXPECT_EQ(w.DepLab->text().toStdString(), "Amount & Deposit Date");  // one "&" on screen
         });
         EXPECT_FALSE(s.MerchBox->isChecked());
+    });
+}
+
+// Every opening starts on "Pulltabs" with the stored deposit mode, marking and finding mode, their
+// boxes set by the deposit-mode rules, and both buttons enabled; closing stores what the boxes then
+// say. A stored number outside the choices takes the nearest one.
+TEST_F(Closing, EachOpeningTakesTheStoredChoicesAndClosingStoresThem) {
+    const char* lossCaption = "Click if a 'Loss' deal is subtracted from the Deposits total.";
+    const struct {
+        int storedDeposit;
+        bool storedOut;
+        int storedFindBy;
+        int deposit;  // the item shown
+        bool out, outEnabled, lossEnabled;
+        int findBy;
+    } cases[] = {
+        {kDaily, true, kListAll, kDaily, true, true, true, kListAll},
+        {7, false, 3, kSiteOnly, false, false, false, kBySerial},
+        {kEach, true, kBySerial, kEach, true, true, false, kBySerial},
+        {kSiteOnly, true, kListAll, kSiteOnly, false, false, false, kListAll},
+    };
+    // A results window ended by an error left "&Get Deals" and "E&xit" disabled: an opening enables them.
+    reg.ResultClsFrm->BeginBtn->setEnabled(false);
+    reg.ResultClsFrm->CancelBtn->setEnabled(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedDeposit);
+        changeSettings([&](data::SettingsRecord& s) {
+            s.CLSDEPOSIT = c.storedDeposit;
+            s.CLSOUT = c.storedOut;
+            s.CLSFINDBY = c.storedFindBy;
+        });
+        runSetup([&](TResultClsFrm& s) {
+            EXPECT_EQ(chosen(s.GameTypeBox), kPulltabs);
+            EXPECT_EQ(chosen(s.DepositBox), c.deposit);
+            EXPECT_EQ(s.OutBox->isChecked(), c.out);
+            EXPECT_EQ(s.OutBox->isEnabled(), c.outEnabled);
+            EXPECT_EQ(s.OutLab->isEnabled(), c.outEnabled);
+            EXPECT_FALSE(s.LossBox->isChecked());
+            EXPECT_EQ(s.LossBox->isEnabled(), c.lossEnabled);
+            EXPECT_EQ(s.LossBox->text().toStdString(), lossCaption);
+            EXPECT_EQ(chosen(s.FindByBox), c.findBy);
+            EXPECT_FALSE(s.MerchBox->isChecked());
+            EXPECT_FALSE(s.MerchBox->isEnabled());
+            EXPECT_FALSE(s.MerchLab->isEnabled());
+            EXPECT_TRUE(s.BeginBtn->isEnabled());
+            EXPECT_TRUE(s.CancelBtn->isEnabled());
+            EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+            EXPECT_EQ(text(s.Site), "001");
+            choose(s.GameTypeBox, kPaddle);  // not kept: the next opening is on "Pulltabs" again
+        });
+        const data::SettingsRecord stored = settings();
+        EXPECT_EQ(stored.CLSDEPOSIT, c.deposit);
+        EXPECT_EQ(stored.CLSOUT, c.out);
+        EXPECT_EQ(stored.CLSFINDBY, c.findBy);
+    }
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_FALSE(dm->SiteInfo.filtered());
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// The site proposed is the first active one after the organization, whatever filter another window
+// left on the sites (here the bingo halls) and wherever it left them open, or the last site when none
+// is active.
+TEST_F(Closing, TheSiteProposedIsTheFirstActiveOne) {
+    dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
+    runSetup([&](TResultClsFrm& s) { EXPECT_EQ(text(s.Site), "001"); });
+    const struct {
+        const char* inactive;
+        const char* proposed;
+    } cases[] = {{"001", "003"}, {"003", "004"}, {"004", "005"}, {"005", "005"}};
+    for (const auto& c : cases) {
+        dbf::Table& t = siteRecord(c.inactive);
+        data::SiteInfoRecord r = data::SiteInfoRecord::read(t);
+        r.SITE_ACT = false;
+        data::postRecord(t, r);  // the sites left open on this one
+        runSetup([&](TResultClsFrm& s) { EXPECT_EQ(text(s.Site), c.proposed) << c.inactive << " made inactive"; });
+    }
+}
+
+// The boxes follow each other as they are clicked, and each click leaves the focus on "&Get Deals";
+// the deposit mode stored is the last one clicked under another family than sports boards.
+TEST_F(Closing, TheSetUpsBoxesFollowEachOther) {
+    runSetup([&](TResultClsFrm& s) {
+        // "Daily total in Checking" alone takes the loss box; any other mode clears it.
+        for (int other : {kEach, kSiteOnly}) {
+            choose(s.DepositBox, kDaily);
+            EXPECT_TRUE(s.LossBox->isEnabled());
+            s.BeginBtn->setFocus();
+            s.LossBox->click();
+            EXPECT_TRUE(s.LossBox->isChecked());
+            EXPECT_EQ(s.LossBox->text().toStdString(), "on 'Loss' deals, subtract from the Deposits total.");
+            EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+            choose(s.DepositBox, other);
+            EXPECT_FALSE(s.LossBox->isChecked());
+            EXPECT_FALSE(s.LossBox->isEnabled());
+            EXPECT_EQ(s.LossBox->text().toStdString(), "Click if a 'Loss' deal is subtracted from the Deposits total.");
+        }
+        // Deposits kept in the deal record cannot be marked outstanding.
+        choose(s.DepositBox, kDaily);
+        s.OutBox->click();
+        EXPECT_TRUE(s.OutBox->isChecked());
+        EXPECT_TRUE(s.OutLab->isEnabled());
+        choose(s.DepositBox, kSiteOnly);
+        EXPECT_FALSE(s.OutBox->isChecked());
+        EXPECT_FALSE(s.OutBox->isEnabled());
+        EXPECT_FALSE(s.OutLab->isEnabled());
+        // Tip boards and paddle tickets: merchandise proposed again by a click on the family, "Use
+        // Calendars" or "Mark deposits"; a click on the merchandise box only moves the focus.
+        choose(s.DepositBox, kDaily);
+        for (int family : {kTipBoards, kPaddle}) {
+            choose(s.GameTypeBox, family);
+            EXPECT_TRUE(s.MerchBox->isChecked());
+            EXPECT_TRUE(s.MerchBox->isEnabled());
+            EXPECT_TRUE(s.MerchLab->isEnabled());
+            for (QCheckBox* box : {s.UseCalendar, s.OutBox}) {
+                s.MerchBox->setFocus();
+                s.MerchBox->click();
+                EXPECT_FALSE(s.MerchBox->isChecked());
+                EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+                box->click();
+                EXPECT_TRUE(s.MerchBox->isChecked()) << box->text().toStdString();
+            }
+        }
+        choose(s.GameTypeBox, 3);  // raffle boards
+        EXPECT_FALSE(s.MerchBox->isChecked());
+        EXPECT_FALSE(s.MerchLab->isEnabled());
+        // Daily chosen under pull-tabs, then "Individually" for a sports board: daily is stored.
+        choose(s.GameTypeBox, kPulltabs);
+        choose(s.DepositBox, kDaily);
+        choose(s.GameTypeBox, kSports);
+        choose(s.DepositBox, kEach);
+        s.CancelBtn->click();
+    });
+    EXPECT_EQ(settings().CLSDEPOSIT, kDaily);
+}
+
+// The window worked with the mouse and the keyboard: Enter leaves the site box padded, "?" takes a
+// site from the list, Enter on a button moves on without pressing it, "&Get Deals" pressed takes the
+// site as typed (padded) and cannot be pressed again, nor "E&xit", while the results window is open.
+TEST_F(Closing, TheSetUpWorkedWithTheMouseAndTheKeyboard) {
+    runSetup([&](TResultClsFrm& s) {
+        s.show();
+        QApplication::processEvents();
+        EXPECT_GE(s.width(), ui::titleBarWidth(&s));
+        // A fourth character is refused as it is typed.
+        s.Site->setFocus(Qt::TabFocusReason);
+        s.Site->clear();
+        QTest::keyClicks(s.Site, "4");
+        QTest::keyClick(s.Site, Qt::Key_Return);
+        EXPECT_EQ(text(s.Site), "004");
+        EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+        s.Site->setFocus(Qt::TabFocusReason);
+        s.Site->end(false);
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        QTest::keyClicks(s.Site, "5");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(s.Site), "004");
+
+        // "?": the list gets the site shown; its choice is taken, no choice leaves the site.
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            EXPECT_EQ(picker.mTheSite, "004");
+            picker.mTheSite = "003";
+            return static_cast<int>(ui::mrOk);
+        });
+        s.SiteQBtn->click();
+        EXPECT_EQ(text(s.Site), "003");
+        EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        s.SiteQBtn->click();
+        EXPECT_EQ(text(s.Site), "003");
+
+        // Enter and "+" on a button or the merchandise box move on without pressing it.
+        choose(s.GameTypeBox, kTipBoards);
+        choose(s.DepositBox, kEach);
+        const struct {
+            QWidget* from;
+            Qt::Key key;
+            QWidget* to;
+        } keys[] = {{s.SiteQBtn, Qt::Key_Return, s.UseCalendar}, {s.MerchBox, Qt::Key_Plus, s.OutBox},
+                    {s.BeginBtn, Qt::Key_Return, s.CancelBtn}};
+        const std::size_t opened = host.modalWindows().size();
+        for (const auto& k : keys) {
+            k.from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(k.from, k.key);
+            EXPECT_EQ(s.focusWidget(), k.to) << k.from->objectName().toStdString();
+        }
+        EXPECT_EQ(host.modalWindows().size(), opened) << "nothing pressed";
+        EXPECT_TRUE(s.MerchBox->isChecked());
+
+        // "&Get Deals" pressed with a site typed short: the site padded, both buttons held while
+        // the results window is open; then the same for an inactive site, noted.
+        for (const char* typed : {"3", "2"}) {
+            s.Site->setText(typed);
+            if (std::string(typed) == "2") host.expectMessage("Just a note, the SITE is not ACTIVE.");
+            host.expectModal("TResultNowFrm", [&](ui::Form& f) {
+                EXPECT_EQ(static_cast<TResultNowFrm&>(f).mSITE(), std::string("00") + typed);
+                EXPECT_FALSE(s.BeginBtn->isEnabled());
+                EXPECT_FALSE(s.CancelBtn->isEnabled());
+                return static_cast<int>(ui::mrCancel);
+            });
+            s.BeginBtn->click();
+            host.verifyAllConsumed();
+            EXPECT_EQ(text(s.Site), std::string("00") + typed);
+            EXPECT_TRUE(s.BeginBtn->isEnabled());
+            EXPECT_TRUE(s.CancelBtn->isEnabled());
+        }
+        s.CancelBtn->click();
+        EXPECT_NE(s.modalResult(), ui::mrNone) << "closed";
+        s.hide();
     });
 }
 

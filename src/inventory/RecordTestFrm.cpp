@@ -34,7 +34,9 @@ TRecordTestFrm::TRecordTestFrm(session::Registry& reg, QWidget* parent, const ch
     ui::applyBoldRule(this);
     StartFrom->setMinimumDate(QDate(1999, 1, 1));
     ui::installDateStepKeys(StartFrom);
-    for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, CancelBtn}) installNextFieldKeys(w);
+    // The day-step keys on both buttons as in the date box; Enter moves on.
+    for (QWidget* w : std::initializer_list<QWidget*>{StartBtn, CancelBtn})
+        installStepKeys(w, [this](int days) { StartFrom->setDate(StartFrom->date().addDays(days)); });
     ProgBar->setRange(0, 100);
 }
 

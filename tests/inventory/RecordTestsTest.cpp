@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -184,6 +185,38 @@ TEST_F(RecordTests, TheWindowsRunFromTheMenu) {
     run("TTest1Frm", &TMainFrm::MenuInvoiceChecksClick, [&] { host.expectMessage("THE RECORDS TEST IS COMPLETE."); });
     EXPECT_FALSE(dm->CheckInfo.active());
     EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+// The day-step keys on Start and Cancel as in the date box: "+" or "=" a day later, "-" a day earlier,
+// the focus staying on the button; Enter moves on. Neither key presses the button: no test runs and
+// the window stays open.
+TEST_F(RecordTests, TheDayStepKeysOnTheButtonsMoveTheStartDate) {
+    host.expectModal("TTest1Frm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TRecordTestFrm&>(f);
+        for (QPushButton* button : {w.StartBtn, w.CancelBtn}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            ui::setPickerDate(w.StartFrom, kFrom);
+            button->setFocus(Qt::TabFocusReason);
+            const struct {
+                Qt::Key key;
+                Date shows;
+            } steps[] = {{Qt::Key_Plus, kFrom.addDays(1)}, {Qt::Key_Equal, kFrom.addDays(2)},
+                         {Qt::Key_Minus, kFrom.addDays(1)}, {Qt::Key_Minus, kFrom}, {Qt::Key_Minus, kFrom.addDays(-1)}};
+            for (const auto& step : steps) {
+                QTest::keyClick(button, step.key);
+                EXPECT_EQ(ui::pickerDate(w.StartFrom).toString(), step.shows.toString()) << "key " << step.key;
+                EXPECT_EQ(w.focusWidget(), button);
+            }
+            QTest::keyClick(button, Qt::Key_Return);
+            EXPECT_NE(w.focusWidget(), button);
+            EXPECT_EQ(ui::pickerDate(w.StartFrom).toString(), kFrom.addDays(-1).toString());
+            EXPECT_EQ(w.modalResult(), ui::mrNone);
+            EXPECT_TRUE(w.isVisible());
+        }
+        return ui::mrCancel;
+    });
+    main->MenuInvoiceChecksClick();
+    host.verifyAllConsumed();
 }
 
 // Each window as it opens and closes: its caption and label, the earliest date offered, the bar hidden;

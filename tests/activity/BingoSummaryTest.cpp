@@ -1069,7 +1069,8 @@ TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
                 record("6C", "004", "03/15/2025", "300.00", "e-BINGO net/report EGS"),
                 record("00", "004", "04/02/2025", "5.00", "From EGS: MAR (F13, Credit)"),
                 record("99", "004", "04/03/2025", "20.00", "To EGS: Prize Reconciliation"),
-                record("1C", "003", "04/05/2025", "50.00")});
+                record("1C", "003", "04/05/2025", "50.00"),
+                record("22", "003", "04/20/2025", "40.00", "BINGO Goods Used")});
     addPaperInvoice("003", "03/05/2025", "300.00");
     launcher([&](TBingSumFrm& w) {
         forMonth(w, 3, 2025);
@@ -1170,7 +1171,7 @@ TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
     testsupport::expectRules(paperJob.pages()[0],
                              {{x(0), y(6), x(81), y(6)}, {x(16), totals - line + 4, x(62), totals - line + 4}});
     // April on a page of its own: a net record without its gross record has no weekday; the inventory
-    // begins at March's end, with nothing added or used.
+    // begins at March's end, with nothing added and 40.00 used, and ends lower than March's.
     const int aprilTotals = second + line - 4;
     Items april = {{"April 2025", t, y(2), "T11"},
                    {"No Gross Record", x(0), first, "T11"},
@@ -1178,8 +1179,8 @@ TEST_F(BingoSummary, ThePrintedPagesEveryTextAtItsLineAndColumn) {
                    {"Totals", x(5), aprilTotals, "T11"}};
     for (const Items& part : {amounts(aprilTotals + 3 * line, {{68, "700.00"}}),
                               amounts(aprilTotals + 9 * line / 2, {{68, "0.00"}}),
-                              amounts(aprilTotals + 6 * line, {{68, "0.00"}}),
-                              amounts(aprilTotals + 15 * line / 2, {{68, "700.00"}})})
+                              amounts(aprilTotals + 6 * line, {{68, "40.00"}}),
+                              amounts(aprilTotals + 15 * line / 2, {{68, "660.00"}})})
         april.insert(april.end(), part.begin(), part.end());
     testsupport::expectPlaced(paperJob.pages()[1], april);
 

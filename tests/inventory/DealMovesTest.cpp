@@ -1687,7 +1687,7 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         w.DealCost->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(w.DealCost->text().toStdString(), "");  // emptied on going in
         QTest::keyClicks(w.DealCost, "45");
-        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        w.TypeMoved->setFocus(Qt::TabFocusReason);  // left for anywhere, the focus goes on to the button
         EXPECT_EQ(w.DealCost->text().toStdString(), "45.00");
         EXPECT_EQ(w.mDealCost, amt("45"));
         EXPECT_EQ(w.focusWidget(), w.ByCostBtn);
@@ -1713,9 +1713,12 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
         w.DealCost->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(w.FoundLab->text().toStdString(), "");
-        QTest::keyClicks(w.DealCost, "45");
+        QTest::keyClicks(w.DealCost, "99");
         w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        w.ByCostBtn->click();
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
         emit w.DatePicker->calendarWidget()->clicked(QDate::currentDate());
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "");
         EXPECT_EQ(w.DealCost->text().toStdString(), "0.00");
         EXPECT_EQ(w.mDealCost, core::Amount());
         EXPECT_EQ(w.focusWidget(), w.ByDateBtn);
@@ -1736,7 +1739,8 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_EQ(w.focusWidget(), w.TheForm);
         QTest::keyClicks(w.TheForm, "cd-2 ");
         EXPECT_EQ(w.TheForm->text().toStdString(), "CD-2 ");
-        w.ByFormBtn->setFocus(Qt::TabFocusReason);
+        w.TypeAny->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.focusWidget(), w.ByFormBtn);
         browse("Found 6");
         ui::setPickerDate(w.DatePicker, today.addDays(-1));
         w.ByFormBtn->click();
@@ -1744,6 +1748,12 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_EQ(ui::pickerDate(w.EndPicker), today);
         EXPECT_EQ(w.focusWidget(), w.CancelBtn);
         test::expectButtonKeysMoveOn(w, {w.ByFormBtn});
+        back(w);
+        w.TypeAny->click();
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.DealCost, "12");
+        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.mDealCost, amt("12"));
         w.CancelBtn->click();
         EXPECT_FALSE(w.isVisible());
         return w.modalResult();

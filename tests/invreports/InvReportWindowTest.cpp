@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <tuple>
 
@@ -25,6 +26,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/Widgets.h"
 #include "platform_print/RunCommand.h"
 
 using namespace invtest;
@@ -150,6 +152,93 @@ TEST_F(InvReportWindow, RefusedEntriesAndTheReport) {
     EXPECT_NE(host.lastJob()->findText("Invoice Summary Report"), nullptr);
     EXPECT_TRUE(host.lastJob()->findText("Invoice Summary Report")->font.bold());
     EXPECT_NE(host.lastJob()->findText("Qvd  01/13"), nullptr);
+}
+
+// The window worked with the keyboard and the mouse: each opening ticks "Show Site Sub-totals", asks
+// for one month and puts the focus on "&Print"; the year and month count are as wide as their
+// numbers, Enter moves on from them, and a value refused brings the focus back to it, selected; the
+// list's bingo-only choice and the unticked sub-totals shape the report; after a print, or a print
+// dialog cancelled, the focus is on "&Cancel/Exit", which closes the window, its checks and sites.
+TEST_F(InvReportWindow, TheWindowWorkedWithTheKeyboardAndTheMouse) {
+    dm->Inv_Info.open();
+    datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0034"}, {"INVOICE", "PAPER"}, {"INV_DATE", "10/05/2024"},
+                                          {"GAME_DUE", "50.00"}, {"SITE", "003"}, {"BING_INV", "T"}});
+    dm->Inv_Info.close();
+    run(
+        [&] {
+            list->ProdBingo->click();
+            list->GoBtnClick();
+        },
+        [&] {
+            EXPECT_EQ(frm->focusWidget(), frm->PrintBtn);
+            EXPECT_TRUE(frm->ShowSubs->isChecked());
+            EXPECT_EQ(frm->YearBox->width(), ui::editWidthFor(frm->YearBox, 5));
+            EXPECT_EQ(frm->Months->width(), ui::editWidthFor(frm->Months, 3));
+            for (QLineEdit* box : {frm->YearBox, frm->Months}) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_NE(frm->focusWidget(), box);
+                EXPECT_TRUE(frm->isVisible());
+            }
+            struct Refused {
+                QLineEdit* box;
+                const char* year;
+                const char* months;
+                const char* message;
+            };
+            for (const Refused& c : {Refused{frm->YearBox, "1999", "1", "THE YEAR MUST BE FROM 2000 TO 2100."},
+                                     Refused{frm->Months, "2024", "13", "THE NUMBER OF MONTHS MUST BE FROM 1 TO 12."}}) {
+                SCOPED_TRACE(c.message);
+                frm->YearBox->setText(c.year);
+                frm->Months->setText(c.months);
+                host.expectMessage(c.message);
+                frm->PrintBtn->setFocus(Qt::TabFocusReason);
+                frm->PrintBtn->click();
+                host.verifyAllConsumed();
+                EXPECT_EQ(frm->focusWidget(), c.box);
+                EXPECT_EQ(c.box->selectedText(), c.box->text());
+            }
+            frm->Months->setText("3");
+            host.expectPrint(std::nullopt);
+            frm->PrintBtn->click();
+            EXPECT_EQ(host.lastJob(), nullptr);
+            EXPECT_EQ(frm->focusWidget(), frm->CancelBtn);
+            frm->ShowSubs->click();
+            host.expectPrint(std::string("bingo.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            frm->PrintBtn->click();
+            EXPECT_EQ(frm->focusWidget(), frm->CancelBtn);
+            frm->CancelBtn->click();
+            EXPECT_FALSE(frm->isVisible());
+        });
+    ASSERT_NE(host.lastJob(), nullptr);
+    const std::string p = page(0);
+    for (const char* line : {"BINGO only.", "for October 2024 and next 2", "0034-PAPER    10/05/2024     50.00"})
+        EXPECT_NE(p.find(line), std::string::npos) << line << "\n" << p;
+    EXPECT_EQ(p.find("0012-A"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Site (003) Total"), std::string::npos) << p;
+    EXPECT_EQ(p.find("No paid for invoices for this site."), std::string::npos) << p;
+    EXPECT_FALSE(dm->CheckInfo.active());
+    EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+    EXPECT_FALSE(dm->SiteInfo.active());
+    // The next opening starts again on one month with the sub-totals ticked; after the report the list
+    // stands on the period's first invoice, one of its first day.
+    dm->Inv_Info.open();
+    addInvoice("0012", "FIRST", "10/01/2024", 0, "0", "001", "");
+    dm->Inv_Info.close();
+    run([] {},
+        [&] {
+            EXPECT_TRUE(frm->ShowSubs->isChecked());
+            EXPECT_EQ(frm->Months->text().toStdString(), "1");
+            EXPECT_EQ(frm->focusWidget(), frm->PrintBtn);
+            host.expectPrint(std::string("all.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            frm->PrintBtn->click();
+            EXPECT_EQ(data::INV_INFO::INVOICE.get(dm->Inv_Info), "FIRST");
+            EXPECT_TRUE(list->DBGrid->isVisibleTo(list));
+        });
+    EXPECT_NE(page(0).find("Site (001) Total"), std::string::npos) << page(0);
 }
 
 TEST_F(InvReportWindow, OneSiteShownAndAnEmptyPeriod) {

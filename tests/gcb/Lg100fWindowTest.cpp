@@ -1,7 +1,8 @@
 // The LG100F dialog and window driven from the main menu: the month proposed and the period, a month
 // without its Form G1, the lines shown and typed (one amount reader for every line, parentheses too),
 // the notes without commas, the verdict of line 28, line 5 not typed here, saving, printing from the
-// dialog (no save) and from the window (save first), and the question on leaving.
+// dialog (no save) and from the window (save first), the question on leaving, the settings file checked
+// as the dialog opens, and the tables closed, unfiltered and in date order as it closes.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
+#include <fstream>
 #include <optional>
 
 #include "Lg100fFixture.h"
@@ -103,8 +106,11 @@ TEST_F(Lg100fWindows, TheDialogProposesLastMonthAndBuildsThePeriod) {
             return static_cast<int>(ui::mrCancel);
         });
         host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);
-        d.BeginBtnClick();
-        d.BeginBtnClick();
+        // Back from the window the focus is on the month, to choose the next.
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(d.BeginBtn, Qt::LeftButton);
+            EXPECT_EQ(d.focusWidget(), d.MonthBox);
+        }
         EXPECT_EQ(d.mThisMon1st, Date::fromYmd(2024, 12, 1));
         EXPECT_EQ(d.mThisMonEnd, Date::fromYmd(2024, 12, 31));
         EXPECT_EQ(d.mNextMon1st, Date::fromYmd(2025, 1, 1));
@@ -114,8 +120,11 @@ TEST_F(Lg100fWindows, TheDialogProposesLastMonthAndBuildsThePeriod) {
 
 // The dialog's first opening: Display chosen with the print choices off and the month to choose first;
 // each choice sends the focus to "&Begin", and a print from the dialog carries its heading: the
-// organization, its licence, the month and year, the amended mark and the date printed.
+// organization, its licence, the month and year, the amended mark and the date printed (only when
+// asked for), the month's own line descriptions and the approval date of line 26; the PDF proposed
+// is named by the form, the licence and the month. "E&xit" closes the dialog.
 TEST_F(Lg100fWindows, TheDialogOpensOnDisplayAndItsPrintCarriesTheHeadingChosen) {
+    addCheck("28", "03/15/2024", "25", {{"SITE", "000"}});  // an approved adjustment of March
     dialog([&](TSchedFFrm& d) {
         EXPECT_TRUE(d.DisplayItem->isChecked());
         EXPECT_FALSE(d.AmendedBox->isEnabled());
@@ -140,13 +149,55 @@ TEST_F(Lg100fWindows, TheDialogOpensOnDisplayAndItsPrintCarriesTheHeadingChosen)
         EXPECT_TRUE(d.mPrint);
         EXPECT_EQ(d.mMonth, 3);
         EXPECT_EQ(d.mYear, 2024);
+
+        // Again without the date printed.
+        d.PrintDateBox->click();
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        d.BeginBtn->click();
+
+        QPushButton* exit = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "E&xit") exit = b;
+        ASSERT_NE(exit, nullptr);
+        exit->click();
+        EXPECT_EQ(d.modalResult(), ui::mrCancel);
     });
-    ASSERT_EQ(host.jobs.size(), 1u);
-    const std::string page = host.jobs.back()->pageText(0);
+    ASSERT_EQ(host.jobs.size(), 2u);
+    const std::string page = host.jobs[0]->pageText(0);
     ASSERT_FALSE(main->mOrgLic.empty());
     for (const std::string& s : {std::string("[x] Check if amended"), "(printed " + Date::today().toString() + ")",
-                                 std::string("Lakeside Lions"), main->mOrgLic, std::string("March  2024")})
+                                 std::string("Lakeside Lions"), main->mOrgLic, std::string("March  2024"),
+                                 std::string("Lawful purpose expenditures (from LG100C)"),
+                                 std::string("(Line 26): Approved: 03/15/2024")})
         EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(page.find("+ Tax Due"), std::string::npos) << page;  // the tax due left line 22 in July 2015
+    ASSERT_EQ(host.printJobs().size(), 2u);
+    EXPECT_EQ(host.printJobs()[0].fileName, "LG100F-" + main->mOrgLic + "-03-2024.pdf");
+    const std::string undated = host.jobs[1]->pageText(0);
+    EXPECT_NE(undated.find("Qvd 07/18"), std::string::npos) << undated;
+    EXPECT_EQ(undated.find("(printed"), std::string::npos) << undated;
+}
+
+// The settings are opened as the dialog opens, by the opening that checks a table: a settings file
+// whose header miscounts its record is told and its count corrected then.
+TEST_F(Lg100fWindows, TheOpeningCorrectsASettingsFileThatMiscountsItsRecord) {
+    const std::string path = dm->FlagNote.filePath();
+    const auto countInHeader = [&] {
+        std::ifstream f(path, std::ios::binary);
+        f.seekg(4);
+        return f.get();
+    };
+    ASSERT_EQ(countInHeader(), 1);
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4);
+        f.put(0);
+    }
+    host.expectMessage("SAID IT HELD 0 RECORDS, BUT 1 WHOLE RECORDS WERE FOUND IN IT.");
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    dialog([](TSchedFFrm&) {});
+    EXPECT_EQ(countInHeader(), 1);
 }
 
 TEST_F(Lg100fWindows, AMonthWithoutItsFormG1OpensNothingAndPrintsNothing) {
@@ -161,6 +212,46 @@ TEST_F(Lg100fWindows, AMonthWithoutItsFormG1OpensNothingAndPrintsNothing) {
     EXPECT_TRUE(host.jobs.empty());
     EXPECT_TRUE(host.printJobs().empty());
     EXPECT_TRUE(rows().empty());
+}
+
+// Other windows may leave the tables the LG100F reads open, filtered or in another order: the window
+// still names the organization, and closing the dialog, whatever month was asked, closes them with
+// their filters off and the financial records and the invoices back in date order, for the next window.
+TEST_F(Lg100fWindows, ClosingLeavesItsTablesClosedUnfilteredAndInDateOrder) {
+    const std::vector<dbf::Table*> tables = {&dm->SiteInfo, &dm->FandWork, &dm->CheckInfo,
+                                             &dm->DealInfo, &dm->Inv_Info, &dm->Spreader};
+    for (const int month : {3, 7}) {  // shown; without its Form G1
+        SCOPED_TRACE(month);
+        dm->mTestType = 2;  // the bingo sites only: not the organization's record
+        for (dbf::Table* t : tables) {
+            t->open();
+            t->setFiltered(true);
+        }
+        dm->CheckInfo.setIndexName("CHK_NUM");
+        dm->Inv_Info.setIndexName("INVOICE");
+        dialog([&](TSchedFFrm& d) {
+            choose(d, month, 2024);
+            if (month == 3) {
+                host.expectModal("TSchedF1Frm", [&](ui::Form&) {
+                    EXPECT_EQ(text(reg.SchedF1Frm->OrgName), "Lakeside Lions");
+                    EXPECT_EQ(text(reg.SchedF1Frm->edit(21)), "1000.00");
+                    host.expectMessage("SHOULD WE SAVE THIS LG100F ?", ui::Answer::No);
+                    return static_cast<int>(ui::mrCancel);
+                });
+            } else {
+                host.expectMessage("YOU MUST FIRST DISPLAY AND SAVE FORM-G1 FOR\n\rJULY BEFORE DOING LG100F.");
+            }
+            d.BeginBtnClick();
+        });
+        for (dbf::Table* t : tables) {
+            SCOPED_TRACE(t->tableName());
+            EXPECT_FALSE(t->active());
+            EXPECT_FALSE(t->filtered());
+        }
+        EXPECT_FALSE(dm->FlagNote.active());
+        EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    }
 }
 
 TEST_F(Lg100fWindows, TheWindowShowsTheMonthAndReadsEveryAmountTheOneWay) {
@@ -286,6 +377,14 @@ TEST_F(Lg100fWindows, TheWindowsPrintSavesFirstTheDialogsPrintNever) {
         });
         ASSERT_EQ(host.jobs.size(), 2u);
         EXPECT_NE(host.jobs.back()->pageText(0).find("44.44"), std::string::npos);
+
+        // The dialog's Print after it: this Begin saved nothing, so the closing message says nothing of
+        // a save.
+        choose(d, 3, 2024, true);
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.\n\r\rCLICK 'OK' TO CONTINUE.");
+        d.BeginBtnClick();
+        ASSERT_EQ(host.jobs.size(), 3u);
     });
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].F08, usd("44.44"));

@@ -239,6 +239,7 @@ TEST_F(InvSiteWindow, ARunLocksTheOptionsAndExitPutsEachBackOnItsFirstChoice) {
         EXPECT_TRUE(frm->GameTypeBox->findChildren<QRadioButton*>()[0]->isChecked()) << "Pulltabs";
         EXPECT_TRUE(frm->ByDate->isChecked());
         EXPECT_FALSE(frm->PrintBox->isChecked());
+        EXPECT_TRUE(frm->CheckOffItem->isChecked());
         EXPECT_EQ(frm->focusWidget(), frm->DatePicker);
         EXPECT_FALSE(frm->mFromSite);
     };
@@ -282,6 +283,7 @@ TEST_F(InvSiteWindow, ARunLocksTheOptionsAndExitPutsEachBackOnItsFirstChoice) {
         oneSite("003");
         frm->PrintBox->setChecked(true);
         frm->PrintBoxClick();
+        frm->NoBoxesItem->setChecked(true);
         host.expectPrint(std::string("one.pdf"));
         host.expectMessage("Information to printer complete.");
         frm->StartBtnClick();
@@ -440,6 +442,50 @@ TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor
     });
 }
 
+// The listing's total keeps seven significant digits (a total of 123,456.78 shows "123456.80") and a
+// game's price four (125.25 shows "$125.30"); total and count stand at the right of their boxes; the
+// grid's columns take a quarter, an eighth, a ninth, an eighth, a seventh and an eighth of its width,
+// the game key the rest. The options lie over the top of the main window at its width and 35 % of its
+// height, a listing over the whole of it.
+TEST_F(InvSiteWindow, TheListingsFiguresAndTheGridsColumnsAsShown) {
+    addGame("SB-9", "Super Bowl Board", "125.25");
+    add(deal("003", "3005", 1, d(3, 4), Date::nullDate(), "123356.78", "SB-9"));
+    QWidget* mainWindow = main->mainWidget();
+    mainWindow->resize(1300, 1000);
+    mainWindow->move(40, 30);
+    open([&] {
+        frm->show();
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(frm->pos(), frm->size()), QRect(mainWindow->pos(), QSize(1300, 350))) << "the options' normal place";
+        asOf(d(3, 10));
+        oneSite("003");
+        frm->move(0, 0);
+        frm->StartBtnClick();
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(frm->pos(), frm->size()), QRect(mainWindow->pos(), QSize(1300, 1000))) << "a listing covers the main window";
+        EXPECT_EQ(shown(frm->Total), "123456.80");
+        EXPECT_EQ(shown(frm->Count), "2");
+        frm->WayNav->press(ui::DBNavigator::Button::Next);
+        EXPECT_EQ(shown(frm->GamePrice), "$125.30");
+        for (QLineEdit* e : {frm->Total, frm->Count})
+            EXPECT_TRUE(e->alignment() & Qt::AlignRight) << e->objectName().toStdString();
+        const ui::DBGrid& grid = *frm->WayGrid;
+        const int total = grid.viewport()->width();
+        const int parts[] = {4, 8, 9, 8, 7, 8};
+        int others = 0;
+        for (int c = 1; c < 6; ++c) {
+            EXPECT_EQ(grid.columnWidth(c), total / parts[c]) << "column " << c << " of " << total;
+            others += grid.columnWidth(c);
+        }
+        EXPECT_EQ(grid.columnWidth(0), total - others) << "the game key takes the rest";
+        EXPECT_GE(grid.columnWidth(0), total / 4);
+        frm->CancelBtnClick();
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(frm->pos(), frm->size()), QRect(mainWindow->pos(), QSize(1300, 350))) << "back to the options";
+        frm->hide();
+    });
+}
+
 // A site without a deal of the family prints nothing: it is told, no print dialog is shown and nothing
 // is said to have reached the printer; in a run over every site the other sites still print.
 TEST_F(InvSiteWindow, ASiteWithoutDealsOfTheFamilyPrintsNothing) {
@@ -503,6 +549,7 @@ TEST_F(InvSiteWindow, GameTypeAndNoDeals) {
         QTest::mouseDClick(frm->GameName, Qt::LeftButton);
         host.verifyAllConsumed();
         EXPECT_EQ(shown(frm->GameName), "");
+        EXPECT_EQ(shown(frm->GamePrice), "") << "the last listing's price is not left";
     });
 }
 

@@ -140,11 +140,9 @@ void TEditRptCFrm::FormActivate() {
     // A stored mark selects its entry and shows the box; no mark selects "Both" and hides it. The code
     // box's rule, last, shows it for the youth code.
     const std::string stored = core::trimmed(r.M_OR_F);
-    int index = 2;
-    for (int i = 0; i < 3; ++i)
-        if (stored == gcb::kItemMarks[i]) index = i;
-    MorFBox->setCurrentIndex(index);
-    mark_ = stored == "M" || stored == "F" || stored == "B" ? stored : std::string();
+    const int entry = gcb::markEntry(stored);
+    MorFBox->setCurrentIndex(entry < 0 ? 2 : entry);
+    mark_ = entry < 0 ? std::string() : stored;
     MorFBox->setVisible(!mark_.empty());
     MorFLab->setVisible(!mark_.empty());
     CodeBoxChange();

@@ -103,13 +103,9 @@ void TEditRptDFrm::FormActivate() {
     // A stored mark shows its entry and the box; an empty or blank one empties and hides it, whatever
     // the code.
     const std::string stored = core::trimmed(r.M_OR_F);
-    mark_.clear();
-    MorFBox->setCurrentIndex(-1);
-    for (int i = 0; i < 3; ++i)
-        if (stored == gcb::kItemMarks[i]) {
-            MorFBox->setCurrentIndex(i);
-            mark_ = gcb::kItemMarks[i];
-        }
+    const int entry = gcb::markEntry(stored);
+    MorFBox->setCurrentIndex(entry);
+    mark_ = entry < 0 ? std::string() : stored;
     MorFBox->setVisible(!mark_.empty());
     MorFLab->setVisible(!mark_.empty());
     fieldsShown();

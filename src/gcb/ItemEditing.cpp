@@ -1,5 +1,8 @@
 #include "gcb/ItemEditing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -35,6 +38,12 @@ void showItemCheck(const ItemCheckLines& lines, core::Date date, std::int64_t nu
 void takeMark(const QComboBox* box, std::string& mark) {
     const int i = box->currentIndex();
     if (i >= 0 && i < 3) mark = kItemMarks[i];
+}
+
+int markEntry(const std::string& mark) {
+    const auto* const end = std::end(kItemMarks);
+    const auto* const at = std::find(std::begin(kItemMarks), end, mark);
+    return at == end ? -1 : static_cast<int>(at - std::begin(kItemMarks));
 }
 
 void setItemFields(dbf::Table& t, const ItemEdits& e) {

@@ -49,6 +49,8 @@ void showItemCheck(const ItemCheckLines& lines, const Item& item) {
 inline constexpr const char* kItemMarks[] = {"M", "F", "B"};
 // The mark of the entry the box shows into `mark`; no entry leaves `mark` as it is.
 void takeMark(const QComboBox* box, std::string& mark);
+// The entry of a stored mark in the M/F box: -1 when it is none of the three (empty, blank or other).
+int markEntry(const std::string& mark);
 
 // What an editor stores into the current item.
 struct ItemEdits {

@@ -487,7 +487,7 @@ protected:
         ed = reg.EditRptDFrm;
         ASSERT_NE(ed, nullptr);
     }
-    void addD(const std::string& code, const std::string& mark) {
+    void addD(const std::string& code, const std::string& mark, bool refund = false) {
         data::Report_DRecord r;
         r.CHAR_LIC = "12345";
         r.SITE = "000";
@@ -500,6 +500,7 @@ protected:
         r.OK_DATE = day(4, 1, 2009);
         r.STATE_DATE = day(4, 15, 2009);
         r.M_OR_F = mark;
+        r.TRC_ACCT = refund;
         dm->Report_D.open();
         data::appendRecord(dm->Report_D, r);
         dm->Report_D.close();
@@ -535,6 +536,13 @@ TEST_F(EditRptD, ABlankMarkOpensHiddenAndAnotherCodeSavesABlank) {
     addD("b3-a7", " ");
     edit([&] {
         EXPECT_FALSE(ed->MorFBox->isVisibleTo(ed));
+        EXPECT_FALSE(ed->MorFLab->isVisibleTo(ed));
+        // The youth code left as it was: the M/F box shows with its label and takes the focus.
+        ed->CodeBox->setFocus();
+        EXPECT_TRUE(ed->CodeBoxExit());
+        EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+        EXPECT_TRUE(ed->MorFLab->isVisibleTo(ed));
+        EXPECT_EQ(ed->focusWidget(), ed->MorFBox);
         ed->CodeBox->setEditText("b3(i)");
         ed->CodeBox->setEditText("b3-a7");
         EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
@@ -625,11 +633,14 @@ TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {
         EXPECT_EQ(ed->modalResult(), ui::mrNone);
     });
     EXPECT_EQ(stored().STATE_CODE, "b5");
+    // What was typed goes with the deleted item: the window closes without asking about it.
     edit([&] {
+        ed->PayTo->setText("TYPED BEFORE DELETING");
         host.expectMessage("PLEAS CONFIRM OR CANCEL DELETING THIS RECORD.");
         host.expectMessage("THIS RECORD HAS BEEN DELETED.");
         ed->DeleteBtnClick();
         EXPECT_TRUE(ed->mDeleted);
+        EXPECT_EQ(ed->modalResult(), ui::mrOk);
     });
     dm->Report_D.open();
     EXPECT_TRUE(dm->Report_D.isEmpty());
@@ -638,7 +649,7 @@ TEST_F(EditRptD, CancelInTheDeleteQuestionChangesNothing) {
 
 // The window as it opens on an item: the six codes in the list with an empty entry after "b3(ii)" and
 // after "b3(iv)", at most 10 characters typed as a code, 30 for the payee and the purpose, the key to the
-// codes, the payee to type into first.
+// codes, the payee to type into first, a size of 800 by 600.
 TEST_F(EditRptD, TheWindowOpensWithTheCodeListTheKeyAndThePayeeToType) {
     addD("b5", "");
     edit([&] {
@@ -660,6 +671,7 @@ TEST_F(EditRptD, TheWindowOpensWithTheCodeListTheKeyAndThePayeeToType) {
             << key;
         EXPECT_EQ(ed->focusWidget(), ed->PayTo);
         EXPECT_FALSE(ed->mDeleted);
+        EXPECT_EQ(ed->size(), QSize(800, 600));
     });
 }
 
@@ -810,6 +822,57 @@ TEST_F(EditRptD, TheNextOpeningStartsNotDeleted) {
     dm->Report_D.open();
     EXPECT_TRUE(dm->Report_D.isEmpty());
     dm->Report_D.close();
+}
+
+// The item's approval dates and unsold-ticket-refund mark show in their boxes, and a save that touches
+// none of them stores them as they were.
+TEST_F(EditRptD, TheDatesAndTheRefundMarkShowAndStayWhenUntouched) {
+    addD("b5", "", true);
+    edit([&] {
+        EXPECT_EQ(ed->ApprovedPicker->date(), QDate(2009, 4, 1));
+        EXPECT_EQ(ed->BoardPicker->date(), QDate(2009, 4, 15));
+        EXPECT_TRUE(ed->TrcsBox->isChecked());
+        ed->PayTo->setText("BUILDER LLC");
+        ed->ApplyBtnClick();
+    });
+    const data::Report_DRecord r = stored();
+    EXPECT_EQ(r.PAY_TO, "BUILDER LLC");
+    EXPECT_EQ(r.OK_DATE, day(4, 1, 2009));
+    EXPECT_EQ(r.STATE_DATE, day(4, 15, 2009));
+    EXPECT_TRUE(r.TRC_ACCT);
+}
+
+// A caller may leave the items file closed: the editor opens it and shows its first item.
+TEST_F(EditRptD, AnItemsFileLeftClosedIsOpenedOnItsFirstItem) {
+    addD("b5", "");
+    ASSERT_FALSE(dm->Report_D.active());
+    host.expectModal("TEditRptDFrm", [&](ui::Form&) {
+        EXPECT_EQ(ed->ChkNum->text().toStdString(), "4001");
+        EXPECT_EQ(ed->PayTo->text().toStdString(), "BUILDER INC");
+        return static_cast<int>(ui::mrCancel);
+    });
+    ed->ShowModal();
+    dm->Report_D.close();
+    host.verifyAllConsumed();
+}
+
+// With no item left, the window closes without asking about what an earlier opening typed and gave up.
+TEST_F(EditRptD, WithNoItemLeftClosingAsksNothing) {
+    addD("b5", "");
+    edit([&] {
+        ed->PayTo->setText("TYPED, NOT SAVED");
+        host.expectMessage("You have not SAVED the changes to this record.", ui::Answer::No);
+        ed->CancelBtn->click();
+        EXPECT_EQ(ed->modalResult(), ui::mrCancel);
+    });
+    EXPECT_EQ(stored().PAY_TO, "BUILDER INC");
+    dm->Report_D.open();
+    dm->Report_D.emptyTable();
+    dm->Report_D.close();
+    edit([&] {
+        ed->CancelBtn->click();
+        EXPECT_EQ(ed->modalResult(), ui::mrCancel);
+    });
 }
 
 // A Schedule D item's deletion and the pack that takes it out of the file are one save (Apply writes

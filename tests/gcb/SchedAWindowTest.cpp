@@ -757,6 +757,55 @@ TEST_F(SchedAWindow, Line26IsNeverBelowZeroAndSave26CarriesItIntoNextMonth) {
     });
 }
 
+// "Ok Saved" stands after "Save" until a start-bank box is entered again or part 2 opens again; each
+// button hands the focus on: the save to "E&xit", the long/short detail and its print to "&Go to
+// Part 1". Line 26 typed where no loss was carried offers its save.
+TEST_F(SchedAWindow, OkSavedStandsUntilABoxIsEnteredAndTheButtonsHandTheFocusOn) {
+    saveG1("03/31/2024");
+    addDeal("1");
+    const auto part2 = [&](const std::function<void(TSchedA2Frm&)>& drive) {
+        dialog([&](TSchedAFrm& d) {
+            period(d, 3, 2024);
+            oneSite(d, "1");
+            begin(d, [&](TSchedA1Frm& p1) { toPart2(p1, drive); });
+        });
+    };
+    part2([&](TSchedA2Frm& p2) {
+        EXPECT_TRUE(p2.Save26Btn->isHidden());
+        tabThrough(p2, p2.Ln25B, "12");
+        EXPECT_FALSE(p2.Save26Btn->isHidden());
+        for (QLineEdit* box : {p2.Ln25A, p2.Ln25B}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            p2.GoPart1Btn->setFocus();
+            p2.Save26Btn->click();
+            EXPECT_FALSE(p2.SavedLab->isHidden());
+            EXPECT_EQ(p2.focusWidget(), p2.ExitBtn);
+            if (box == p2.Ln25A) p2.Ln25AEnter();
+            else p2.Ln25BEnter();
+            EXPECT_TRUE(p2.SavedLab->isHidden());
+            if (box == p2.Ln25A) p2.Ln25AExit();
+            else p2.Ln25BExit();
+        }
+        p2.Save26BtnClick();
+        p2.ExitBtn->setFocus();
+        host.expectMessage("      PAPER BINGO       =  ");
+        p2.LSDetailBtn->click();
+        EXPECT_EQ(p2.focusWidget(), p2.GoPart1Btn);
+        p2.ExitBtn->setFocus();
+        host.expectPrint(std::string());
+        host.expectMessage("PRINT INFORMATION COMPLETE.");
+        p2.PrtLSbutton->click();
+        EXPECT_EQ(p2.focusWidget(), p2.GoPart1Btn);
+        EXPECT_FALSE(p2.SavedLab->isHidden());
+        p2.ExitBtnClick();
+    });
+    EXPECT_EQ(std::get<2>(records("86", "04/01/2024").at(0)), usd("12"));
+    part2([&](TSchedA2Frm& p2) {
+        EXPECT_TRUE(p2.SavedLab->isHidden());
+        p2.ExitBtnClick();
+    });
+}
+
 TEST_F(SchedAWindow, ARunOfMonthsShowsThePeriodAndTheLastMonthsBanksAndInventory) {
     for (const char* end : {"03/31/2024", "04/30/2024", "05/31/2024"}) saveG1(end);
     addCheck("87", "03/31/2024", "100");

@@ -15,6 +15,7 @@
 #include "finance/UpDateFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/TitleBar.h"
+#include "support/DiskFaults.h"
 
 using namespace sitetest;
 
@@ -45,6 +46,19 @@ protected:
     }
 
     TUpDateFrm* w = nullptr;
+};
+
+// Records, at each hiding of a widget, how many messages the person had been shown.
+struct HidingSeen : QObject {
+    HidingSeen(QWidget* watched, const test::ScriptedHost& host) : host_(host) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) messagesBefore.push_back(host_.messages().size());
+        return false;
+    }
+    std::vector<std::size_t> messagesBefore;
+
+private:
+    const test::ScriptedHost& host_;
 };
 
 TEST_F(UpDateWindow, TheMenuCommandOpensItOnLastMonth) {
@@ -120,6 +134,39 @@ TEST_F(UpDateWindow, BeginStoresTheMonthAndStaysOpenForAnother) {
     ASSERT_NE(finance::findMonthEnd(dm->CheckInfo, "80", "000", day(1, 31, 2025)), 0);
     EXPECT_EQ(data::CHECKINF::CHK_AMT.get(dm->CheckInfo), fintest::amt("1250.00"));
     EXPECT_EQ(data::CHECKINF::CHAR_LIC.get(dm->CheckInfo), "12345");
+    dm->CheckInfo.close();
+}
+
+// A disk that fails during the update: the person is told, as an error, that nothing was saved, and
+// not that it is complete; the bar goes and the normal cursor comes back before the message; the
+// window stays open, and "&Begin" pressed again on a sound disk saves the month.
+TEST_F(UpDateWindow, AFullDiskIsToldAndBeginSavesTheMonthOnceTheDiskIsSound) {
+    addStandardSites();
+    fin("80", "000", day(11, 30, 2024), "1000.00");
+    dm->closeAll();
+    host.expectModal("TUpDateFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(11);
+        w->YearBox->setValue(2024);
+        HidingSeen hiding(w->ProgressBar, host);
+        host.expectMessage("THE MONTH-END UPDATE WAS NOT SAVED, AND NOTHING WAS CHANGED");
+        {
+            test::FailingDisk disk(folder, 3);
+            w->BeginBtnClick();
+            EXPECT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(hiding.messagesBefore, (std::vector<std::size_t>{0})) << "the bar gone before the message";
+        EXPECT_FALSE(w->ProgressBar->isVisibleTo(w));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(host.messages().size(), 1u);
+        if (!host.messages().empty()) EXPECT_EQ(host.messages()[0].kind, ui::MsgKind::Error);
+        EXPECT_EQ(w->modalResult(), ui::mrNone) << "the window stays open";
+        host.expectMessage("THE UPDATE IS COMPLETE.");
+        w->BeginBtnClick();
+        w->CancelBtnClick();
+        return ui::mrNone;
+    });
+    main->MenuUpdateAcctsClick();
+    EXPECT_EQ(countOn(day(12, 31, 2024)), 4) << "checking, savings, the start banks of 001 and 003";
     dm->CheckInfo.close();
 }
 
@@ -262,7 +309,10 @@ TEST_F(UpDateWindow, EachCalculatorFillsItsResults) {
     w->mThisMon1st = day(3, 1);
     w->mThisMonEnd = day(3, 31);
     w->mNextMon1st = day(4, 1);
-    w->CheckRegister();
+    // Every result field holds a figure no calculation gives before its calculator runs.
+    const auto poison = [&](const auto& fields) {
+        for (const auto& f : fields) w->*f.first = fintest::amt("-999.99");
+    };
     const std::pair<core::Amount TUpDateFrm::*, const char*> checking[] = {
         {&TUpDateFrm::mBegBal, "500.00"},    {&TUpDateFrm::mDeposits, "1000.00"}, {&TUpDateFrm::mChecks, "460.00"},
         {&TUpDateFrm::mEndBal, "1040.00"},   {&TUpDateFrm::mSaveBal, "300.00"},   {&TUpDateFrm::mETabBal, "207.00"},
@@ -272,17 +322,20 @@ TEST_F(UpDateWindow, EachCalculatorFillsItsResults) {
         {&TUpDateFrm::mMgrBond, "43.00"},    {&TUpDateFrm::mLocalGov, "47.00"},   {&TUpDateFrm::mRent, "53.00"},
         {&TUpDateFrm::mSchedC, "59.00"},     {&TUpDateFrm::mMisc, "61.00"},
     };
+    poison(checking);
+    w->CheckRegister();
     for (const auto& [field, amount] : checking) EXPECT_EQ(w->*field, fintest::amt(amount)) << amount;
 
     w->mTheSITE = "001";
     dm->CheckInfo.open();
     dm->CheckInfo.setIndexName("CHK_DATE");
-    w->SiteAccount();
     const std::pair<core::Amount TUpDateFrm::*, const char*> site[] = {
         {&TUpDateFrm::mBegBal, "400.00"},  {&TUpDateFrm::mSBBegBal, "100.00"}, {&TUpDateFrm::mDeposits, "1000.00"},
         {&TUpDateFrm::mBingo, "70.00"},    {&TUpDateFrm::mSBchgs, "17.00"},    {&TUpDateFrm::mOther, "5.00"},
         {&TUpDateFrm::mResults, "250.00"}, {&TUpDateFrm::mEndBal, "-275.00"},  {&TUpDateFrm::mSBEndBal, "117.00"},
     };
+    poison(site);
+    w->SiteAccount();
     for (const auto& [field, amount] : site) EXPECT_EQ(w->*field, fintest::amt(amount)) << amount;
     dm->CheckInfo.close();
 
@@ -294,6 +347,11 @@ TEST_F(UpDateWindow, EachCalculatorFillsItsResults) {
     EXPECT_EQ(w->mGoodsAdded, fintest::amt("20.00"));
     EXPECT_EQ(w->mGoodsUsed, fintest::amt("32.50"));
     EXPECT_EQ(w->mEndBal, fintest::amt("-12.50"));
+    EXPECT_EQ(host.messages().size(), 1u);
+    // Site 003 has no raffle tickets at all: nothing short, nothing said.
+    w->mTheSITE = "R03";
+    w->RaffleInventory();
+    EXPECT_EQ(w->mEndBal, core::Amount());
     EXPECT_EQ(host.messages().size(), 1u);
 
     // Bingo paper used at site 003 with none on hand: said.

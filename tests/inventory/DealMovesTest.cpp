@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QCalendarWidget>
@@ -40,6 +41,7 @@
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/Widgets.h"
 #include "session/MainWindow.h"
 #include "session/Registry.h"
@@ -1045,6 +1047,185 @@ TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {
         EXPECT_EQ(after[i].GAME_TYPE, before[i].GAME_TYPE);
         EXPECT_EQ(after[i].DATE_CLOSE, before[i].DATE_CLOSE);
     }
+}
+
+// The return window worked with the mouse and the keyboard: the serial box takes eight capitals and
+// is trimmed as it is entered; Tab reaches only what can be used; Enter or "+" on a button moves on
+// without pressing it; the return date steps a day with "+" and "-"; the calendar warns of a date
+// before the day received (not of that day itself); every button does what it says.
+TEST_F(DealReturns, TheWindowWorkedWithTheMouseAndTheKeyboard) {
+    addDeal("20", "AB-1", "001");
+    addDeal("20", "CD-2", "001");
+    addDeal("30", "AB-1", "001", {{"GAME_TYPE", "7"}, {"UNSOLD_TIC", "1000"}, {"DATE_CLOSE", "05/10/2024"}});
+    host.expectModal("TReturnDealFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TReturnDealFrm&>(f);
+        EXPECT_EQ(QApplication::focusWidget(), w.SerialNum);
+        host.expectMessage("'SERIAL #' TAKES AT MOST 8 CHARACTERS.");
+        QTest::keyClicks(w.SerialNum, "abcdefghx");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "ABCDEFGH");
+        w.SerialNum->clear();
+        QTest::keyClicks(w.SerialNum, " 20 ");
+        w.OutBtn->setFocus(Qt::TabFocusReason);
+        w.SerialNum->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "20");
+        EXPECT_FALSE(w.UpBtn->icon().isNull());
+        EXPECT_FALSE(w.DnBtn->icon().isNull());
+        EXPECT_EQ(test::tabStops(w.SerialNum, 2), (std::vector<std::string>{"SerialNum", "FindBtn", "OutBtn"}));
+        // The notes, arrows and buttons show in room kept for them: nothing else moves.
+        w.show();
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
+        const auto places = [&] {
+            std::vector<std::pair<std::string, QRect>> out;
+            for (QWidget* c : std::initializer_list<QWidget*>{w.SerialNum, w.FindBtn, w.MfgForm, w.GameName, w.GameTypeBox,
+                                                              w.Site, w.DistLic, w.Invoice, w.DateRecd, w.OutBtn})
+                out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        const auto before = places();
+
+        w.FindBtn->click();
+        EXPECT_EQ(QApplication::focusWidget(), w.DoRtnBtn);
+        EXPECT_FALSE(w.DupNote->isHidden());
+        EXPECT_EQ(test::tabStops(w.SerialNum, 5),
+                  (std::vector<std::string>{"SerialNum", "FindBtn", "UpBtn", "DnBtn", "DoRtnBtn", "OutBtn"}));
+        test::expectButtonKeysMoveOn(w, {w.FindBtn, w.UpBtn, w.DnBtn, w.DoRtnBtn, w.OutBtn}, [&] {
+            EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
+            EXPECT_TRUE(w.RecRtnBtn->isHidden());
+        });
+        w.DnBtn->click();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "CD-2");
+        w.UpBtn->click();
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
+
+        // "Mark it Returned", then "Cancel Return": back as before, nothing written.
+        w.DoRtnBtn->click();
+        EXPECT_EQ(ui::pickerDate(w.DateRtn), Date::today());
+        EXPECT_EQ(QApplication::focusWidget(), w.DateRtn);
+        for (QWidget* shown : std::initializer_list<QWidget*>{w.RtnNote, w.DateRtn, w.RecRtnBtn, w.CancelBtn})
+            EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+        EXPECT_TRUE(w.DoRtnBtn->isHidden());
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before);
+        w.CancelBtn->click();
+        for (QWidget* hidden : std::initializer_list<QWidget*>{w.RtnNote, w.DateRtn, w.RecRtnBtn, w.CancelBtn})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        EXPECT_FALSE(w.DoRtnBtn->isHidden());
+
+        // The date steps with the keys; the calendar's day before the day received is questioned.
+        w.DoRtnBtn->click();
+        ui::setPickerDate(w.DateRtn, d("03/02/2024"));
+        QTest::keyClick(w.DateRtn, Qt::Key_Minus);
+        EXPECT_EQ(ui::pickerDate(w.DateRtn), d("03/01/2024"));
+        w.DateRtn->calendarWidget()->clicked(QDate(2024, 3, 1));  // the day received: no question
+        QTest::keyClick(w.DateRtn, Qt::Key_Minus);
+        host.expectMessage("Returned before Received?");
+        w.DateRtn->calendarWidget()->clicked(QDate(2024, 2, 29));
+        host.verifyAllConsumed();
+        QTest::keyClick(w.DateRtn, Qt::Key_Plus);
+        QTest::keyClick(w.DateRtn, Qt::Key_Plus);
+        EXPECT_EQ(ui::pickerDate(w.DateRtn), d("03/02/2024"));
+        test::expectButtonKeysMoveOn(w, {w.RecRtnBtn, w.CancelBtn}, [&] { EXPECT_TRUE(w.DoRtnBtn->isHidden()); });
+        host.expectMessage("The return has been RECORDED.");
+        w.RecRtnBtn->click();
+        EXPECT_EQ(QApplication::focusWidget(), w.SerialNum);
+        EXPECT_TRUE(w.SerialNum->text().isEmpty());
+
+        // A returned deal: its viewer, then "Undo the Return".
+        w.SerialNum->setText("30");
+        expectReturnedViewer();
+        w.FindBtn->click();
+        EXPECT_EQ(w.focusWidget(), w.UnDoRtnBtn);
+        test::expectButtonKeysMoveOn(w, {w.UnDoRtnBtn}, [&] { EXPECT_FALSE(w.UnDoRtnBtn->isHidden()); });
+        host.expectMessage("The RETURN has been UNDONE.");
+        w.UnDoRtnBtn->click();
+        EXPECT_TRUE(w.UnDoRtnBtn->isHidden());
+        w.OutBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        w.hide();
+        return static_cast<int>(ui::mrCancel);
+    });
+    reg.ReturnDealFrm->ShowModal();
+    host.verifyAllConsumed();
+    EXPECT_EQ(deal("20", "AB-1").GAME_TYPE, 7);
+    EXPECT_EQ(deal("20", "AB-1").DATE_CLOSE, d("03/02/2024"));
+    EXPECT_EQ(deal("20", "CD-2").GAME_TYPE, 1);
+    EXPECT_EQ(deal("30", "AB-1").GAME_TYPE, 1);
+}
+
+// The deal shown after one whose game is on file has no game on file itself: its plays per deal are
+// not known, so "Record Return" refuses and writes nothing (never the plays of the deal shown before).
+TEST_F(DealReturns, ADealWhoseGameIsNotOnFileIsNotReturned) {
+    addDeal("1", "AB-1", "001");
+    addDeal("2", "zz-9", "001");
+    runReturn([&](TReturnDealFrm& w) {
+        find(w, "1");
+        w.DnBtnClick();
+        EXPECT_EQ(w.GameName->text().toStdString(), "No Game Info.Found");
+        w.DoRtnBtnClick();
+        host.expectMessage("THE GAME ZZ-9 IS NOT ON FILE, SO ITS PLAYS PER DEAL ARE NOT KNOWN.\n\rNOTHING IS RECORDED.");
+        w.RecRtnBtnClick();
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Error);
+    });
+    const data::DealInfoRecord r = deal("2", "zz-9");
+    EXPECT_EQ(r.GAME_TYPE, 1);
+    EXPECT_EQ(r.UNSOLD_TIC, 0);
+    EXPECT_TRUE(r.DATE_CLOSE.isNull());
+    EXPECT_EQ(deal("1", "AB-1").GAME_TYPE, 1);
+}
+
+// Each opening starts blank whatever the last one showed (here a returned deal: its note, date and
+// "Undo the Return"), and closing lets go of the deal and game files. The arrows do nothing before a
+// deal is found, nor past either end of the file; "TOP" finds nothing in an empty file.
+TEST_F(DealReturns, EachOpeningStartsBlankAndTheArrowsStopAtTheEnds) {
+    const auto expectBlank = [](TReturnDealFrm& w) {
+        EXPECT_EQ(QApplication::focusWidget(), w.SerialNum);
+        for (QLineEdit* e : {w.SerialNum, w.MfgForm, w.GameName, w.GameTypeBox, w.Site, w.DistLic, w.Invoice, w.DateRecd})
+            EXPECT_EQ(e->text().toStdString(), "") << e->objectName().toStdString();
+        for (QWidget* h : std::initializer_list<QWidget*>{w.DupNote, w.UpBtn, w.DnBtn, w.AssignedLab, w.MovNote, w.RtnNote,
+                                                          w.DateRtn, w.DoRtnBtn, w.RecRtnBtn, w.CancelBtn, w.UnDoRtnBtn})
+            EXPECT_TRUE(h->isHidden()) << h->objectName().toStdString();
+        EXPECT_FALSE(w.dealHeld());
+    };
+    runReturn([&](TReturnDealFrm& w) {
+        expectBlank(w);
+        find(w, "top");  // an empty file: nothing found, nothing said
+        EXPECT_TRUE(w.UpBtn->isHidden());
+        EXPECT_TRUE(w.DoRtnBtn->isHidden());
+        EXPECT_FALSE(w.dealHeld());
+    });
+    addDeal("10", "AB-1", "001", {{"GAME_TYPE", "7"}, {"DATE_CLOSE", "05/10/2024"}});
+    addDeal("20", "AB-1", "003");
+    addDeal("30", "CD-2", "002", {{"DIST_LIC", "0099"}});
+    runReturn([&](TReturnDealFrm& w) {
+        w.UpBtnClick();
+        w.DnBtnClick();
+        expectBlank(w);
+        expectReturnedViewer();
+        find(w, "top");
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        w.UpBtnClick();  // the first: the viewer does not open again
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        w.DnBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      20");
+        EXPECT_EQ(w.Site->text().toStdString(), "003");
+        EXPECT_TRUE(w.UnDoRtnBtn->isHidden());
+        w.DnBtnClick();
+        w.DnBtnClick();  // past the last: stays
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      30");
+        EXPECT_EQ(w.DistLic->text().toStdString(), "0099");
+        w.UpBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      20");
+        expectReturnedViewer();
+        find(w, "10");
+        EXPECT_FALSE(w.UnDoRtnBtn->isHidden());
+    });
+    EXPECT_FALSE(dm->DealInfo.active());
+    EXPECT_FALSE(dm->GameInfo.active());
+    runReturn([&](TReturnDealFrm& w) { expectBlank(w); });
 }
 
 // ---- deleting ----

@@ -3,6 +3,8 @@
 // variants, the audit file with its overwrite question and the family kept by the next site.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -145,7 +147,7 @@ TEST_F(InvChgsWindow, TheAuditFileAskedBeforeReplacingAndTheNextSiteKeepsTheFami
         frm->GameTypeBox->findChildren<QRadioButton*>()[1]->setChecked(true);  // TipBoards, every active site
         frm->StartBtnClick();
         EXPECT_EQ(shown(frm->NowSite), "001");
-        frm->WriteAuditBtnClick();
+        frm->WriteAuditBtn->click();  // pressed as the person does
         EXPECT_TRUE(frm->CompleteLab->isVisibleTo(frm));
         EXPECT_EQ(frm->CompleteLab->text().toStdString(), "File Complete");
         const std::string first = readFile(file);
@@ -223,6 +225,54 @@ TEST_F(InvChgsWindow, TheSiteAndTheGameOfAListingShowWhole) {
         QApplication::processEvents();
         expectListingShownWhole(*frm, "LAKESIDE LIONS BINGO HALL EAST", "TRIPLE DIAMOND JACKPOT 500");
         frm->CancelBtnClick();
+        frm->hide();
+    });
+}
+
+// A run locks the options and hides the site picker's "?" and the print choice; a listing's amounts and
+// counts stand at the right of their boxes and the grid's columns take a tenth, an eleventh, an
+// eleventh, a seventh, a seventh, a ninth and an eleventh of its width, the game key the rest. Each
+// choice of family, order or printing puts the focus on Get Inventory.
+TEST_F(InvChgsWindow, ARunLocksTheOptionsAndEachChoiceFocusesGetInventory) {
+    main->mainWidget()->resize(1300, 700);
+    open("SitePerpetual", [&] {
+        frm->show();
+        for (QAbstractButton* choice : {static_cast<QAbstractButton*>(frm->GameTypeBox->findChildren<QRadioButton*>()[1]),
+                                        static_cast<QAbstractButton*>(frm->ByGame),
+                                        static_cast<QAbstractButton*>(frm->PrintBox)}) {
+            frm->DatePicker->setFocus();
+            choice->click();
+            EXPECT_EQ(frm->focusWidget(), frm->StartBtn) << choice->text().toStdString();
+        }
+        frm->PrintBox->setChecked(false);
+        frm->GameTypeBox->findChildren<QRadioButton*>()[0]->setChecked(true);
+        frm->ByDate->setChecked(true);
+        may();
+        oneSite("1");
+        EXPECT_TRUE(frm->SiteBtn->isVisibleTo(frm));
+        EXPECT_TRUE(frm->PrintBox->isVisibleTo(frm));
+        frm->StartBtnClick();
+        QApplication::processEvents();
+        for (QWidget* w : std::initializer_list<QWidget*>{frm->SiteBtn, frm->PrintBox})
+            EXPECT_FALSE(w->isVisibleTo(frm)) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{frm->DatePicker, frm->EndPicker, frm->Site})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        for (QLineEdit* e : {frm->BegTotal, frm->Added, frm->Used, frm->Moved, frm->Returned, frm->Total, frm->BegCnt,
+                             frm->AddCnt, frm->UsedCnt, frm->MovCnt, frm->RtnCnt, frm->EndCnt})
+            EXPECT_TRUE(e->alignment() & Qt::AlignRight) << e->objectName().toStdString();
+        const ui::DBGrid& grid = *frm->WayGrid;
+        const int total = grid.viewport()->width();
+        const int parts[] = {6, 10, 11, 11, 7, 7, 9, 11};
+        int others = 0;
+        for (int c = 1; c < 8; ++c) {
+            EXPECT_EQ(grid.columnWidth(c), total / parts[c]) << "column " << c << " of " << total;
+            others += grid.columnWidth(c);
+        }
+        EXPECT_EQ(grid.columnWidth(0), total - others) << "the game key takes the rest";
+        EXPECT_GE(grid.columnWidth(0), total / 6);
+        frm->CancelBtnClick();
+        EXPECT_TRUE(frm->PrintBox->isVisibleTo(frm)) << "back to the options";
+        EXPECT_TRUE(frm->DatePicker->isEnabled());
         frm->hide();
     });
 }

@@ -3,6 +3,7 @@
 // without active sites, and deal lines that do not depend on an earlier Schedule B2.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,9 +140,17 @@ TEST_F(G1AuditFile, ASecondFileIsWrittenOnlyWhenThePersonSaysYes) {
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "None Wrtten");
         EXPECT_FALSE(p3.FileComplete->isHidden());
         EXPECT_EQ(readBytes(fileName()), "kept");
+        // Shown, either note reads whole in the same place.
+        p3.show();
+        QApplication::processEvents();
+        const QRect noteAt = p3.FileComplete->geometry();
+        EXPECT_GE(noteAt.width(), p3.FileComplete->sizeHint().width());
         host.expectMessage("AN AUDIT/REVENUE FORM-G1-B2 FILE", ui::Answer::Yes);
         p3.WriteCSVBtnClick();
         EXPECT_EQ(p3.FileComplete->text().toStdString(), "File Complete");
+        QApplication::processEvents();
+        EXPECT_EQ(p3.FileComplete->geometry(), noteAt);
+        EXPECT_GE(noteAt.width(), p3.FileComplete->sizeHint().width());
         // Asked again, the note of the file before is not shown behind the question.
         host.atMessage = [&] { EXPECT_TRUE(p3.FileComplete->isHidden()); };
         host.expectMessage("AN AUDIT/REVENUE FORM-G1-B2 FILE", ui::Answer::No);

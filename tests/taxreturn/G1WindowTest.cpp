@@ -514,6 +514,24 @@ TEST_F(G1Window, Part1sCloseBoxEndsEachDisplay) {
     });
 }
 
+// Part 3's close box ends the display as its Exit does: part 1 is not shown again, display after display.
+TEST_F(G1Window, Part3sCloseBoxEndsEachDisplay) {
+    carryYearToDate("02/29/2024");
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        for (int display = 1; display <= 2; ++display) {
+            SCOPED_TRACE(display);
+            begin(d, [&](TSchedG1Frm& p1) {
+                toPart3(p1, [](TSchedG3Frm&) {});  // part 3 closed by its box
+                EXPECT_NE(p1.modalResult(), ui::mrNone) << "part 1 closes with the display, not shown again";
+            });
+            EXPECT_FALSE(d.mRepeat);
+        }
+        EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TSchedGFrm", "TSchedG1Frm", "TSchedG2Frm", "TSchedG3Frm",
+                                                                 "TSchedG1Frm", "TSchedG2Frm", "TSchedG3Frm"}));
+    });
+}
+
 // The focus stands on "Go to Part 2" each time part 1 shows and when part 2 comes back to it; a bingo
 // line entered tells where bingo is corrected and hands the focus to Exit.
 TEST_F(G1Window, Part1sFocusStandsOnGoToPart2AndABingoLineHandsItToExit) {

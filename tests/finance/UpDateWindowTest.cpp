@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <filesystem>
+
 #include "Money.h"
 #include "data/RecordEdit.h"
 #include "finance/MonthEnd.h"
@@ -160,6 +162,52 @@ TEST_F(UpDateWindow, AFullDiskIsToldAndBeginSavesTheMonthOnceTheDiskIsSound) {
         EXPECT_EQ(host.messages().size(), 1u);
         if (!host.messages().empty()) EXPECT_EQ(host.messages()[0].kind, ui::MsgKind::Error);
         EXPECT_EQ(w->modalResult(), ui::mrNone) << "the window stays open";
+        host.expectMessage("THE UPDATE IS COMPLETE.");
+        w->BeginBtnClick();
+        EXPECT_EQ(hiding.messagesBefore, (std::vector<std::size_t>{0, 1})) << "the bar gone before the message";
+        w->CancelBtnClick();
+        return ui::mrNone;
+    });
+    main->MenuUpdateAcctsClick();
+    EXPECT_EQ(countOn(day(12, 31, 2024)), 4) << "checking, savings, the start banks of 001 and 003";
+    dm->CheckInfo.close();
+}
+
+// The sites left filtered by another window (active sites only) with none of them active: the
+// organization's record is still on file, so the month is saved, not the licence asked for.
+TEST_F(UpDateWindow, ASiteFilterLeftOnHidesNoLicense) {
+    addSites({{{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "F"}},
+              {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "F"}}});
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    host.expectModal("TUpDateFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(11);
+        w->YearBox->setValue(2024);
+        host.expectMessage("THE UPDATE IS COMPLETE.");
+        w->BeginBtnClick();
+        EXPECT_EQ(w->modalResult(), ui::mrNone) << "the window stays open";
+        w->CancelBtnClick();
+        return ui::mrNone;
+    });
+    main->MenuUpdateAcctsClick();
+    EXPECT_GT(countOn(day(12, 31, 2024)), 0);
+    dm->CheckInfo.close();
+}
+
+// The financial records, the invoices and the deals are opened as "&Begin" starts, as every window
+// opens its tables: an index file gone missing is rebuilt and said, and the month is saved.
+TEST_F(UpDateWindow, ALostIndexOfTheRecordsInvoicesOrDealsIsMendedAsTheUpdateBegins) {
+    addStandardSites();
+    fin("80", "000", day(11, 30, 2024), "1000.00");
+    for (dbf::Table* t : {&dm->CheckInfo, &dm->Inv_Info, &dm->DealInfo}) {
+        t->close();
+        const std::string dbf = t->filePath();
+        ASSERT_TRUE(std::filesystem::remove(dbf.substr(0, dbf.size() - 4) + ".mdx")) << dbf;
+    }
+    host.expectModal("TUpDateFrm", [&](ui::Form&) {
+        w->MonthBox->setCurrentIndex(11);
+        w->YearBox->setValue(2024);
+        for (int i = 0; i < 3; ++i) host.expectMessage("Found Database Error, Fixed.  Please try again.");
         host.expectMessage("THE UPDATE IS COMPLETE.");
         w->BeginBtnClick();
         w->CancelBtnClick();

@@ -644,6 +644,9 @@ TEST_F(G1Window, Part3ShowsLines21To26OfTheMonth) {
                     {p3.Ln25A, "200.00"}, {p3.Ln25B, "0.00"},  {p3.Ln25, "200.00"},    {p3.Ln26, "389.00"},
                     {p3.LnUnsold, "12.00"}};
                 for (const auto& [box, value] : shown) EXPECT_EQ(text(box), value) << box->objectName().toStdString();
+                // The two start-bank amounts take twelve characters each, as the Form G1's other typed amounts.
+                EXPECT_EQ(ui::typedWidthOf(p3.Ln25A), 12);
+                EXPECT_EQ(ui::typedWidthOf(p3.Ln25B), 12);
                 EXPECT_EQ(p3.focusWidget(), p3.GoPart1Btn);
                 // Enter or "+" on a button moves on: nothing saved, printed or left.
                 test::expectButtonKeysMoveOn(

@@ -2,11 +2,14 @@
 // site in turn, the printed account, and the deal editor opened on a listed deal.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "FinRecords.h"
 #include "data/RecordEdit.h"
@@ -14,8 +17,10 @@
 #include "finance/MonthEndUpdate.h"
 #include "finance/UpSites2Frm.h"
 #include "finance/UpSitesFrm.h"
+#include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
+#include "support/ButtonKeys.h"
 
 using namespace sitetest;
 using core::Date;
@@ -250,6 +255,187 @@ TEST_F(SiteAccounts, RefusalsAndTheDealEditor) {
             EXPECT_FALSE(account->mFromAcct) << "the set-up again";
             EXPECT_EQ(shown(account->Count), "1");
         });
+}
+
+// Each opening of the launcher: the twelve months with the month before this one chosen, in its year;
+// every active site, on screen; the site box hidden at "000"; the focus on "&Begin", whatever the
+// last opening left.
+TEST_F(SiteAccounts, TheLauncherOpensOnLastMonthForEveryActiveSiteOnScreen) {
+    const QDate lastMonth = QDate::currentDate().addMonths(-1);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        host.expectModal("TUpSitesFrm", [&](ui::Form&) {
+            TUpSitesFrm& w = *launcher;
+            EXPECT_EQ(w.MonthBox->count(), 12);
+            EXPECT_EQ(w.MonthBox->itemText(0).toStdString(), "January");
+            EXPECT_EQ(w.MonthBox->itemText(11).toStdString(), "December");
+            EXPECT_EQ(w.MonthBox->currentIndex() + 1, lastMonth.month());
+            EXPECT_EQ(w.YearBox->value(), lastMonth.year());
+            EXPECT_TRUE(w.AllSitesItem->isChecked());
+            EXPECT_TRUE(w.DisplayItem->isChecked());
+            EXPECT_FALSE(w.PrintItem->isChecked());
+            EXPECT_TRUE(w.Site->isHidden());
+            EXPECT_TRUE(w.SiteQBtn->isHidden());
+            EXPECT_EQ(shown(w.Site), "000");
+            EXPECT_EQ(w.mTestSite, "000");
+            EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+            // Choices the next opening does not keep.
+            w.MonthBox->setCurrentIndex(lastMonth.month() % 12);
+            w.YearBox->setValue(2001);
+            w.PrintItem->click();
+            w.OneSiteItem->click();
+            w.Site->setText("3");
+            w.SiteExit();
+            return ui::mrCancel;
+        });
+        main->menuItem("MenuSiteAccts")->trigger();
+        host.verifyAllConsumed();
+    }
+}
+
+// The launcher worked with the mouse and the keyboard: "One    Site" shows the site box and its "?"
+// with the focus in the box, which takes three capitals and is completed to three characters as it is
+// left; "?" takes a site from the list; a month, display or print chosen sends the focus to "&Begin";
+// Enter or "+" moves on from the box and the buttons without pressing them; "&Begin" hides "?" while
+// the account window is open, then shows it again and puts the focus on the month.
+TEST_F(SiteAccounts, TheLauncherWorkedWithTheMouseAndTheKeyboard) {
+    host.expectModal("TUpSitesFrm", [&](ui::Form&) {
+        TUpSitesFrm& w = *launcher;
+        w.show();
+        QApplication::processEvents();
+        const auto places = [&] {
+            std::vector<std::pair<std::string, QRect>> out;
+            for (QWidget* c : std::initializer_list<QWidget*>{w.MonthBox, w.YearBox, w.PrintBox, w.ForSiteBox, w.AllSitesItem,
+                                                              w.OneSiteItem, w.BeginBtn, w.ExitBtn})
+                out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        const auto before = places();
+        w.OneSiteItem->click();
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before) << "the site box and its \"?\" show in room kept for them";
+        EXPECT_FALSE(w.Site->isHidden());
+        EXPECT_FALSE(w.SiteQBtn->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), w.Site);
+        w.Site->clear();
+        QTest::keyClicks(w.Site, "r1");
+        EXPECT_EQ(shown(w.Site), "R1");
+        QTest::keyClick(w.Site, Qt::Key_Return);
+        EXPECT_EQ(shown(w.Site), "0R1");
+        EXPECT_EQ(w.mTestSite, "0R1");
+        EXPECT_EQ(QApplication::focusWidget(), w.SiteQBtn);
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.Site->end(false);
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        QTest::keyClicks(w.Site, "5");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(w.Site), "0R1");
+
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            auto& picker = dynamic_cast<TSelSiteNumFrm&>(f);
+            EXPECT_EQ(picker.mTheSite, "0R1");
+            picker.mTheSite = "003";
+            return static_cast<int>(ui::mrOk);
+        });
+        w.SiteQBtn->click();
+        EXPECT_EQ(shown(w.Site), "003");
+        EXPECT_EQ(w.mTestSite, "003");
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.Site->setText("1");
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.SiteQBtn->click();
+        EXPECT_EQ(shown(w.Site), "1");
+        EXPECT_EQ(w.mTestSite, "1");
+        EXPECT_EQ(w.mTheSite, "");
+
+        for (QRadioButton* item : {w.PrintItem, w.DisplayItem}) {
+            w.Site->setFocus(Qt::TabFocusReason);
+            item->click();
+            EXPECT_EQ(w.focusWidget(), w.BeginBtn) << item->text().toStdString();
+        }
+        w.Site->setFocus(Qt::TabFocusReason);
+        w.MonthBox->activated(2);
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        const std::size_t opened = host.modalWindows().size();
+        test::expectButtonKeysMoveOn(w, {w.SiteQBtn, w.BeginBtn, w.ExitBtn});
+        w.Site->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Site, Qt::Key_Plus);
+        EXPECT_EQ(w.focusWidget(), w.SiteQBtn);
+        EXPECT_EQ(host.modalWindows().size(), opened) << "nothing pressed";
+
+        // "&Begin" on site 1 of March 2025: the account of 001; "?" hidden meanwhile.
+        w.MonthBox->setCurrentIndex(2);
+        w.YearBox->setValue(2025);
+        host.expectModal("TUpSites2Frm", [&](ui::Form&) {
+            EXPECT_TRUE(w.SiteQBtn->isHidden());
+            EXPECT_EQ(shown(account->NowSite), "001");
+            EXPECT_EQ(shown(account->Count), "2");
+            return ui::mrCancel;
+        });
+        w.BeginBtn->click();
+        EXPECT_EQ(shown(w.Site), "001");
+        EXPECT_FALSE(w.SiteQBtn->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.MonthBox);
+        EXPECT_EQ(w.period().thisMon1st, d(3, 1));
+        EXPECT_EQ(w.period().thisMonEnd, d(3, 31));
+
+        // "All Active Sites" hides the box and "?" again.
+        w.AllSitesItem->click();
+        EXPECT_TRUE(w.Site->isHidden());
+        EXPECT_TRUE(w.SiteQBtn->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        w.ExitBtn->click();
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        w.hide();
+        return ui::mrCancel;
+    });
+    main->menuItem("MenuSiteAccts")->trigger();
+    host.verifyAllConsumed();
+}
+
+// "&Begin" with the site box at "000" works every active site, even with "One    Site" chosen; with no
+// active site it warns and opens nothing. The organization's licence is taken for the heading, and
+// closing leaves the tables it used closed and unfiltered and the deal rows' work table empty.
+TEST_F(SiteAccounts, TheOrganizationsSiteIsEverySiteAndNoActiveSiteIsTold) {
+    dbf::Table& org = siteRecord("000");
+    data::SiteInfoRecord r = data::SiteInfoRecord::read(org);
+    r.CHAR_LIC = "00777";
+    data::postRecord(org, r);
+    siteRecord("003");  // the sites left open on another site
+    run([&] { oneSite("0"); },
+        [&] {
+            EXPECT_TRUE(launcher->AllSitesItem->isChecked());
+            EXPECT_TRUE(launcher->mAllSites);
+            EXPECT_EQ(launcher->mTheLic, "00777");
+            EXPECT_EQ(shown(account->NowSite), "001");
+            EXPECT_TRUE(account->NextSiteBtn->isVisibleTo(account));
+            dm->CheckInfo.setFiltered(true);
+        });
+    EXPECT_TRUE(launcher->mGotSite);
+    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->GameInfo}) {
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+    dm->WayOut.open();
+    EXPECT_TRUE(dm->WayOut.isEmpty());
+    dm->WayOut.close();
+
+    for (const char* site : {"001", "003"}) {
+        dbf::Table& t = siteRecord(site);
+        data::SiteInfoRecord s = data::SiteInfoRecord::read(t);
+        s.SITE_ACT = false;
+        data::postRecord(t, s);
+    }
+    dm->SiteInfo.close();
+    run([&] { host.expectMessage("NO SITES ARE MARKED AS ACTIVE."); }, [] {}, false);
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
+    EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+    EXPECT_FALSE(launcher->mGotSite);
 }
 
 }  // namespace

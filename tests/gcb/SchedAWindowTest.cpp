@@ -477,6 +477,8 @@ TEST_F(SchedAWindow, OneMonthShowsBothPartsWithTheirLinesAndLabels) {
                 EXPECT_TRUE(p2.PrintBtn->isEnabled());
                 EXPECT_FALSE(p2.LSDetailBtn->isHidden());
                 EXPECT_TRUE(p2.Save26Btn->isHidden());
+                EXPECT_EQ(ui::typedWidthOf(p2.Ln25A), 12);  // the start banks and line 26 take twelve characters
+                EXPECT_EQ(ui::typedWidthOf(p2.Ln25B), 12);
                 keepPicture(p2, "lg100a-part2");
                 host.expectMessage("THE 'LOSS' GAME COUNT IS 0");
                 p2.LossBtnClick();

@@ -215,7 +215,7 @@ void TUpSites2Frm::GetDeals() {
 
 void TUpSites2Frm::ShowGameName() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.isEmpty() || way.eof()) {
+    if (!onRow(way)) {
         setTextOf(GameName, kNoGame);
         return;
     }
@@ -229,7 +229,7 @@ void TUpSites2Frm::ShowGameName() {
 
 void TUpSites2Frm::WayGridDblClick() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.isEmpty() || way.eof()) return;
+    if (!onRow(way)) return;
     mForSerial = WO::SERIAL_NUM.get(way);
     mFromAcct = true;
     openDealEditor(reg_, {session::DealList::UpSites2, mForSerial, ""});
@@ -337,7 +337,7 @@ void TUpSites2Frm::PrintLines(app::ReportPageFrame& f) {
     dbf::Table& games = dm_.GameInfo;
     games.setFiltered(false);
     dm_.SafeOpenTable(games);
-    const dbf::Table::Bookmark here = way.isEmpty() || way.eof() ? 0 : way.bookmark();
+    const dbf::Table::Bookmark here = onRow(way) ? way.bookmark() : 0;
     for (way.first(); !way.eof();) {
         const data::WayOutRecord r = data::WayOutRecord::read(way);
         // A deal whose game is not on file shows its own game key.

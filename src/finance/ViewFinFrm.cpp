@@ -158,8 +158,7 @@ void TViewFinFrm::showPrintControls(bool shown) {
 }
 
 bool TViewFinFrm::hasCurrent() const {
-    const dbf::Table& t = dm_.CheckInfo;
-    return t.active() && !t.isEmpty() && !t.eof();
+    return onRow(dm_.CheckInfo);
 }
 
 // ---- activation and closing ----

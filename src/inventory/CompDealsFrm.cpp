@@ -255,7 +255,7 @@ void TCompDealsFrm::StartBtnClick() {
 void TCompDealsFrm::GetGameName() {
     dbf::Table& deals = dm_.DealInfo;
     const data::GameInfoRecord* game =
-        deals.active() && !deals.eof() && !deals.isEmpty() ? gameOf(games_, data::DEALINFO::MANF_FORM.get(deals)) : nullptr;
+        onRow(deals) ? gameOf(games_, data::DEALINFO::MANF_FORM.get(deals)) : nullptr;
     if (!game) {
         setTextOf(GameName, "No Game Info.Found");
         setTextOf(GameGross, "0.00");
@@ -268,7 +268,7 @@ void TCompDealsFrm::GetGameName() {
 
 void TCompDealsFrm::DealGridDblClick() {
     dbf::Table& deals = dm_.DealInfo;
-    if (!deals.active() || deals.eof() || deals.isEmpty()) return;
+    if (!onRow(deals)) return;
     mAuditSerial = data::DEALINFO::SERIAL_NUM.get(deals);
     mFromAudit = true;
     // The request is held until this window closes; the deals are gathered again afterwards.
@@ -278,7 +278,7 @@ void TCompDealsFrm::DealGridDblClick() {
 
 void TCompDealsFrm::GameNameDblClick() {
     dbf::Table& deals = dm_.DealInfo;
-    if (!deals.active() || deals.eof() || deals.isEmpty()) return;
+    if (!onRow(deals)) return;
     mAuditSerial = data::DEALINFO::SERIAL_NUM.get(deals);
     mFromAudit = true;
     const std::string key = core::upperCase(data::DEALINFO::MANF_FORM.get(deals));

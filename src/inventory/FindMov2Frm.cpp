@@ -11,6 +11,7 @@
 #include "data/dmForm.h"
 #include "inventory/EditDealFrm.h"
 #include "inventory/FindMovedFrm.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Widgets.h"
 #include "session/Registry.h"
 #include "ui_FindMov2Frm.h"
@@ -91,7 +92,7 @@ void TFindMov2Frm::FormActivate() {
 
 void TFindMov2Frm::DisplayDeal() {
     dbf::Table& deals = dm_.DealInfo;
-    if (!deals.active() || deals.isEmpty() || deals.eof()) return;
+    if (!onRow(deals)) return;
     const data::DealInfoRecord r = data::DealInfoRecord::read(deals);
     const int code = static_cast<int>(r.GAME_TYPE);
     const auto state = data::stateOfDealCode(code);

@@ -131,7 +131,7 @@ void TInBox2Frm::selectBox() {
 }
 
 void TInBox2Frm::DBGridDblClick() {
-    if (dm_.DealInfo.eof() || dm_.DealInfo.isEmpty()) return;
+    if (!onRow(dm_.DealInfo)) return;
     mForSerial = data::DEALINFO::SERIAL_NUM.get(dm_.DealInfo);
     mFromInBox2 = true;
     openDealEditor(reg_, {session::DealList::InBox2, mForSerial, ""});

@@ -153,7 +153,7 @@ void TNoSiteFrm::coverMainWindow() {
 
 void TNoSiteFrm::ShowGameName() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.eof() || way.isEmpty()) return;
+    if (!onRow(way)) return;
     const GamesByKey games = gamesByKey(dm_.GameInfo);
     const data::GameInfoRecord* g = gameOf(games, data::WAYOUT::MANF_FORM.get(way));
     setTextOf(GameName, g ? g->GAME_NAME : "No Game Info.Found");
@@ -161,7 +161,7 @@ void TNoSiteFrm::ShowGameName() {
 
 void TNoSiteFrm::WayGridDblClick() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.eof() || way.isEmpty()) return;
+    if (!onRow(way)) return;
     mForSerial = data::WAYOUT::SERIAL_NUM.get(way);
     mFromDeals = true;
     // The request is held while this window exists; the list is gathered again afterwards.

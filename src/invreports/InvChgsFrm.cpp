@@ -216,7 +216,7 @@ void TInvChgsFrm::WriteAuditBtnClick() {
     in.to = to_;
     dbf::Table& way = dm_.WayOut;
     if (way.active()) {
-        const bool any = !way.isEmpty() && !way.eof();
+        const bool any = onRow(way);
         const dbf::Table::Bookmark here = any ? way.bookmark() : 0;
         for (way.first(); !way.eof(); way.next()) in.rows.push_back(data::WayOutRecord::read(way));
         if (any && way.bookmarkValid(here)) way.gotoBookmark(here);

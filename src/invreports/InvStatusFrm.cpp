@@ -227,7 +227,7 @@ void TInvStatusFrm::BeginBtnClick() {
 
 void TInvStatusFrm::showGame() {
     dbf::Table& deals = dm_.DealInfo;
-    if (!deals.active() || deals.eof()) return;
+    if (!onRow(deals)) return;
     dbf::Table& games = dm_.GameInfo;
     games.setFiltered(false);
     dm_.SafeOpenTable(games);
@@ -240,7 +240,7 @@ void TInvStatusFrm::DealGridCellClick() { showGame(); }
 
 void TInvStatusFrm::DealGridDblClick() {
     dbf::Table& deals = dm_.DealInfo;
-    if (!deals.active() || deals.eof()) return;
+    if (!onRow(deals)) return;
     mForSerial = DI::SERIAL_NUM.get(deals);
     mFromStatus = true;
     openDealEditor(reg_, {session::DealList::InvStatus, mForSerial, ""});

@@ -229,7 +229,7 @@ void InventoryListWindow::GetInventory() {
 
 void InventoryListWindow::showRowGame() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.isEmpty() || way.eof()) return;
+    if (!onRow(way)) return;
     dbf::Table& games = dm_.GameInfo;
     games.setFiltered(false);
     dm_.SafeOpenTable(games);
@@ -259,7 +259,7 @@ void InventoryListWindow::printNextSite() {
 
 void InventoryListWindow::WayGridDblClick() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.isEmpty() || way.eof()) return;
+    if (!onRow(way)) return;
     const data::WayOutRecord r = data::WayOutRecord::read(way);
     if (r.SERIAL_NUM != "NEW SITE") {
         mForSerial = r.SERIAL_NUM;
@@ -276,7 +276,7 @@ void InventoryListWindow::WayGridDblClick() {
 
 void InventoryListWindow::GameNameDblClick() {
     dbf::Table& way = dm_.WayOut;
-    if (!way.active() || way.isEmpty() || way.eof() || !reg_.EditGameFrm) return;
+    if (!onRow(way) || !reg_.EditGameFrm) return;
     mForSerial = WO::SERIAL_NUM.get(way);
     mFromSite = true;
     struct Clear {

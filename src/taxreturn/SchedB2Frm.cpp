@@ -34,10 +34,6 @@ namespace {
 constexpr const char* kNoDeals = "NO DEALS OF THIS TYPE & OPERATION WERE FOUND.\n\r\rCLICK 'OK' TO CONTINUE.";
 constexpr const char* kLastSite = "THIS IS THE LAST OF THE ACTIVE SITES.\n\r\rCLICK 'OK' TO CONTINUE.";
 
-// The list stands on a row. The end flag is no test of that: the navigator's last button, or a step
-// past the last row, flags the end with the list still on its last row.
-bool onRow(const dbf::Table& list) { return list.active() && !list.isEmpty() && list.recNo() > 0; }
-
 }  // namespace
 
 TSchedB2Frm::TSchedB2Frm(session::Registry& reg, QWidget* parent)

@@ -244,14 +244,23 @@ TEST_F(SiteAccounts, RefusalsAndTheDealEditor) {
         [] {}, false);
     EXPECT_EQ(shown(launcher->Site), "007");
 
+    // The site's one deal, reached by the navigator's last button, shows its game and opens the game
+    // editor and the deal editor like any row.
     run([&] { oneSite("003"); },
         [&] {
+            account->WayNav->press(ui::DBNavigator::Button::Last);
+            EXPECT_EQ(shown(account->GameName), "Lucky Sevens Tipboard");
+            host.expectModal("TEditGameFrm", [&](ui::Form&) { return ui::mrCancel; });
+            QTest::mouseDClick(account->GameName, Qt::LeftButton);
+            host.verifyAllConsumed();
             host.expectModal("TEditDealFrm", [&](ui::Form&) {
                 EXPECT_TRUE(account->mFromAcct);
                 EXPECT_EQ(account->mForSerial, "  300001");
                 return ui::mrCancel;
             });
-            account->WayGridDblClick();
+            const QPoint row = account->WayGrid->visualRect(account->WayGrid->model()->index(0, 0)).center();
+            QTest::mousePress(account->WayGrid->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(account->WayGrid->viewport(), Qt::LeftButton, {}, row);
             EXPECT_FALSE(account->mFromAcct) << "the set-up again";
             EXPECT_EQ(shown(account->Count), "1");
         });

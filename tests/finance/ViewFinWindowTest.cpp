@@ -355,6 +355,31 @@ TEST_F(ViewFin, TheEntryWindowEditsTheHighlightedRecordItself) {
     EXPECT_EQ(record(ptDeposit).COMMENT, "");
 }
 
+// "Page&Dn" running into the end leaves the last record highlighted: the marks and the entry window act
+// on it like on any record.
+TEST_F(ViewFin, PagedDownToTheEndTheLastRecordIsMarkedAndEdited) {
+    browse([&] {
+        showFrom(d(3, 12));
+        w->DownBtnClick();
+        ASSERT_EQ(current(), "Next month");
+        EXPECT_EQ(w->mShowFrom, d(3, 12)) << "the end reached: the date stays";
+        w->AddStarBtnClick();
+        w->DownBtnClick();
+        host.expectModal("TEditFinFrm", [&](ui::Form&) {
+            EXPECT_EQ(reg.EditFinFrm->PayTo->text().toStdString(), "Next month");
+            return ui::mrCancel;
+        });
+        w->EditBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(w->mShowFrom, d(4, 2));
+    });
+    dbf::Table& t = dm->CheckInfo;
+    t.open();
+    ASSERT_TRUE(t.locate("PAY_TO", "Next month"));
+    EXPECT_EQ(data::CheckInfoRecord::read(t).CHK_SUB, "*");
+    t.close();
+}
+
 TEST_F(ViewFin, AddNewOpensTheEntryWindowAtTheShownDateAndStartsAfresh) {
     browse([&] {
         showFrom(d(3, 1));

@@ -7,6 +7,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTest>
 
 #include "core/Text.h"
 #include "data/RecordEdit.h"
@@ -17,6 +18,7 @@
 #include "inventory/NoSiteFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
 
 using namespace sitetest;
 using core::Date;
@@ -43,9 +45,9 @@ protected:
         dm->GameInfo.close();
     }
     void addDeal(const std::string& serial, const std::string& site, Date toSite, int type,
-                 Date closed = Date::nullDate(), const std::string& invoice = "INV1") {
+                 Date closed = Date::nullDate(), const std::string& invoice = "INV1", const std::string& game = "AB-1") {
         dm->DealInfo.open();
-        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", "AB-1"},
+        datatest::appendRecord(dm->DealInfo, {{"SERIAL_NUM", data::serialKey(serial)}, {"MANF_FORM", game},
                                               {"DIST_LIC", "0012"}, {"INVOICE", invoice}, {"SITE", site},
                                               {"DATE_SITE", toSite.toString()}, {"DATE_CLOSE", closed.toString()},
                                               {"GAME_TYPE", std::to_string(type)}, {"GAME_COST", "10.00"}});
@@ -187,6 +189,32 @@ TEST(NoSiteTitle, EachFamilysPrintedTitle) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(inventory::noSiteTitle(inventory::noSiteFamilies()[i].baseCode), want[i])
             << inventory::noSiteFamilies()[i].caption;
+}
+
+// The highlighted deal's game is named as the navigator steps, and a double click on a row opens the
+// deal editor on its deal; the last row, reached by the navigator's last button, like any other.
+TEST_F(NoSite, TheHighlightedDealsGameIsNamedAndItsDealOpened) {
+    addDeal("S1", "000", march(3), 1);
+    addDeal("S2", "000", march(3), 1, Date::nullDate(), "INV1", "ZZ-9");  // its game is not on file
+    host.expectModal("TNoSiteFrm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TNoSiteFrm&>(f);
+        ui::setPickerDate(w.DatePicker, march(4));
+        w.GetDealsBtnClick();
+        EXPECT_EQ(w.GameName->text().toStdString(), "LUCKY SEVENS");
+        w.WayNav->press(ui::DBNavigator::Button::Last);
+        EXPECT_EQ(w.GameName->text().toStdString(), "No Game Info.Found");
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            EXPECT_TRUE(w.mFromDeals);
+            EXPECT_EQ(w.mForSerial, data::serialKey("S2"));
+            return static_cast<int>(ui::mrCancel);
+        });
+        const QPoint last = w.WayGrid->visualRect(w.WayGrid->model()->index(1, 0)).center();
+        QTest::mousePress(w.WayGrid->viewport(), Qt::LeftButton, {}, last);
+        QTest::mouseDClick(w.WayGrid->viewport(), Qt::LeftButton, {}, last);
+        host.verifyAllConsumed();
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->DealsNotSiteClick();
 }
 
 TEST_F(NoSite, ThePrintedListFromTheMenuBreaksPagesAndACancelledPrintTellsNothing) {

@@ -397,7 +397,7 @@ TEST_F(InvSiteWindow, TheSiteAndTheGameOfAListingShowWhole) {
 
 // The game of the current row follows the navigator and the row clicked, its key matched whatever its
 // capitals; a double click on the game name opens the game editor and gathers the listing again, one on
-// a deal's row the deal editor.
+// a deal's row the deal editor. The last row, reached by the navigator, is a row like the others.
 TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor) {
     addGame("Ab-5", "Aces Mixed", "2.00");
     add(deal("003", "3003", 1, d(3, 4), Date::nullDate(), "20.00", "AB-5"));
@@ -416,6 +416,10 @@ TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor
         EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
         const QModelIndex second = frm->WayGrid->model()->index(1, 0);
         QTest::mouseClick(frm->WayGrid->viewport(), Qt::LeftButton, {}, frm->WayGrid->visualRect(second).center());
+        EXPECT_EQ(shown(frm->GameName), "Aces Mixed");
+        // The last row, reached by the navigator's last button, is a row like the others.
+        frm->WayNav->press(ui::DBNavigator::Button::First);
+        frm->WayNav->press(ui::DBNavigator::Button::Last);
         EXPECT_EQ(shown(frm->GameName), "Aces Mixed");
         host.expectModal("TEditGameFrm", [&](ui::Form&) {
             EXPECT_TRUE(frm->mFromSite);
@@ -438,6 +442,16 @@ TEST_F(InvSiteWindow, TheRowsGameFollowsTheNavigatorAndItsNameOpensTheGameEditor
         const QPoint first = frm->WayGrid->visualRect(frm->WayGrid->model()->index(0, 0)).center();
         QTest::mousePress(frm->WayGrid->viewport(), Qt::LeftButton, {}, first);
         QTest::mouseDClick(frm->WayGrid->viewport(), Qt::LeftButton, {}, first);
+        host.verifyAllConsumed();
+        frm->WayNav->press(ui::DBNavigator::Button::Last);
+        EXPECT_EQ(shown(frm->GameName), "Lucky Lines");
+        host.expectModal("TEditDealFrm", [&](ui::Form&) {
+            EXPECT_EQ(frm->mForSerial, "    3004");
+            return ui::mrCancel;
+        });
+        const QPoint last = frm->WayGrid->visualRect(frm->WayGrid->model()->index(2, 0)).center();
+        QTest::mousePress(frm->WayGrid->viewport(), Qt::LeftButton, {}, last);
+        QTest::mouseDClick(frm->WayGrid->viewport(), Qt::LeftButton, {}, last);
         host.verifyAllConsumed();
     });
 }
@@ -808,6 +822,12 @@ TEST_F(InvSiteWindow, PrintingOneSiteAndFromTheGrid) {
         frm->StartBtnClick();
         host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Cancel);
         frm->PrintBtnClick();
+        // The print dialog declined: nothing printed, nothing said, the listing stays on screen.
+        host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Yes);
+        host.expectPrint(std::nullopt);
+        frm->PrintBtnClick();
+        EXPECT_FALSE(frm->optionsShown());
+        EXPECT_TRUE(frm->WayGrid->isVisibleTo(frm));
         host.expectMessage("Should we include Check-Off boxes in the report?", ui::Answer::Yes);
         host.expectPrint(std::string("grid.pdf"));
         host.expectMessage("Information to printer complete.");

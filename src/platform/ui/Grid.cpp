@@ -30,6 +30,8 @@ Qt::Alignment alignmentOf(Alignment a, dbf::FieldType type) {
 
 }  // namespace
 
+bool onRow(const dbf::Table& table) { return table.active() && !table.isEmpty() && table.recNo() > 0; }
+
 std::string displayText(dbf::Table& table, int fieldIndex, const std::string& displayFormat) {
     dbf::Field f = table.field(fieldIndex);
     if (f.isNull()) return "";

@@ -54,6 +54,10 @@ struct ColumnInfo {
 // The text a grid shows for field `fieldIndex` of the table's current record.
 std::string displayText(dbf::Table& table, int fieldIndex, const std::string& displayFormat);
 
+// Whether the table stands on a row a list window may show or act on. The end flag is no test of that:
+// the navigator's last button, or a step past the last row, flags the end with the table on its last row.
+bool onRow(const dbf::Table& table);
+
 class DataSource : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -55,7 +55,8 @@ struct ColumnInfo {
 std::string displayText(dbf::Table& table, int fieldIndex, const std::string& displayFormat);
 
 // Whether the table stands on a row a list window may show or act on. The end flag is no test of that:
-// the navigator's last button, or a step past the last row, flags the end with the table on its last row.
+// last(), a page or a step past the last row and a search past the last key flag the end with the table
+// still on its last row, which the grid shows as current.
 bool onRow(const dbf::Table& table);
 
 class DataSource : public QAbstractTableModel {

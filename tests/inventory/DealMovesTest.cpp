@@ -1860,6 +1860,7 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         auto& w = static_cast<TFindMovedFrm&>(f);
         opensAfresh(w);
         EXPECT_EQ(w.DealCost->width(), ui::editWidthFor(w.DealCost, 10));
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
         test::expectButtonKeysMoveOn(w, {w.ByCostBtn, w.ByDateBtn, w.CancelBtn});
         // Any game type by a cost typed: the cost is read as the box is left for its button.
         w.TypeAny->click();
@@ -1943,12 +1944,21 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
     host.verifyAllConsumed();
     EXPECT_FALSE(dm->DealInfo.active());
     EXPECT_FALSE(dm->DealInfo.filtered());
+    // A deal's edit left unsaved (as an error in a window opened from here leaves it) is given up as the
+    // search window closes, not saved.
     host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
         opensAfresh(static_cast<TFindMovedFrm&>(f));
+        dbf::Table& t = dm->DealInfo;
+        if (!t.active()) t.open();
+        t.first();
+        t.edit();
+        t.field("GAME_COST").setString("1.23");
         return static_cast<int>(ui::mrCancel);
     });
     main->FindMovedDealsbasedonCost1Click();
     host.verifyAllConsumed();
+    EXPECT_FALSE(dm->DealInfo.active());
+    for (const data::DealInfoRecord& r : records()) EXPECT_NE(r.GAME_COST, amt("1.23")) << r.SERIAL_NUM;
 }
 
 // A double-click on a move record's serial opens the deal that was moved, and the browser closes.

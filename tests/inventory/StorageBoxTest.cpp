@@ -214,8 +214,12 @@ TEST_F(StorageBox, ThePrintedListBreaksPagesUnderTheHeadingAndACancelledDialogPr
             host.expectPrint(std::nullopt);
             list.PrintBtnClick();
             EXPECT_EQ(host.lastJob(), nullptr);
+            list.DBNav->press(ui::DBNavigator::Button::Last);
             host.expectPrint(std::string("box.pdf"));
             list.PrintBtnClick();  // no message follows the print
+            // The list stands again on its first deal, selected in the grid.
+            EXPECT_EQ(data::DEALINFO::SERIAL_NUM.get(dm->DealInfo), "       1");
+            EXPECT_EQ(list.DBGrid->currentIndex().row(), 0);
             return static_cast<int>(ui::mrCancel);
         });
         find(q, "B7");

@@ -120,18 +120,19 @@ void TFindMovedFrm::DealCostEnter() {
     FoundLab->clear();
 }
 
-void TFindMovedFrm::DealCostExit() {
+bool TFindMovedFrm::DealCostExit() {
     std::string text = core::trimmed(textOf(DealCost));
     if (text.empty()) text = "0.00";
     core::Amount cost;
     if (!core::Amount::parse(text, cost)) {
         msg("'" + text + "' IS NOT A COST. PLEASE TRY AGAIN.\n\r\rCLICK 'OK' TO CONTINUE.", MsgKind::Error);
         backToField(DealCost);
-        return;
+        return false;
     }
     mDealCost = cost;
     setTextOf(DealCost, core::formatFixed(cost, 2));
     ByCostBtn->setFocus();
+    return true;
 }
 
 void TFindMovedFrm::DatePickerCloseUp() {
@@ -164,7 +165,8 @@ void TFindMovedFrm::search(int mode, bool byCost, const std::function<void()>& s
 }
 
 void TFindMovedFrm::ByCostBtnClick() {
-    DealCostExit();
+    // A cost refused is mended first: searching would find the deals of the cost read before.
+    if (!DealCostExit()) return;
     const int gameType = findType() == MovedOrReturned ? 3 : 0;
     search(13, true, [&] {
         dm_.mGameCost = mDealCost;

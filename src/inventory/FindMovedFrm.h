@@ -67,7 +67,8 @@ public:
     void FormClose() override;
     void FindTypeBoxClick();
     void DealCostEnter();
-    void DealCostExit();
+    // Reads the cost typed; false when it is no cost (told, and the box given back to mend).
+    bool DealCostExit();
     void DatePickerCloseUp();
     void TheFormExit();
     void ByCostBtnClick();

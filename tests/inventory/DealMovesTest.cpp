@@ -1689,6 +1689,35 @@ TEST_F(DealFinder, NothingFoundAndOneFound) {
     EXPECT_FALSE(dm->DealInfo.filtered());  // the search window's filter ends with it
 }
 
+// A cost refused as the search is asked for (the button clicked, or its key pressed, with the box still
+// in hand) is told once and searches nothing: the deals of the cost read before are not shown for it.
+TEST_F(DealFinder, ACostRefusedAtTheButtonSearchesNothing) {
+    host.expectModal("TFindMovedFrm", [&](ui::Form& f) {
+        auto& w = static_cast<TFindMovedFrm&>(f);
+        w.TypeAny->click();
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.DealCost, "45");
+        w.ByCostBtn->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w.mDealCost, amt("45"));
+        w.DealCost->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.DealCost, "4x");
+        host.expectMessage("'4x' IS NOT A COST");
+        w.ByCostBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "");
+        EXPECT_EQ(w.focusWidget(), w.DealCost);
+        EXPECT_EQ(w.DealCost->selectedText().toStdString(), "4x");
+        // Mended, the search goes on with the cost now typed.
+        QTest::keyClicks(w.DealCost, "99");
+        w.ByCostBtn->click();
+        EXPECT_EQ(w.FoundLab->text().toStdString(), "None Found");
+        EXPECT_EQ(w.mDealCost, amt("99"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    main->FindMovedDealsbasedonCost1Click();
+    host.verifyAllConsumed();
+}
+
 // The browser walked with its arrows over the records of one game: each record's kind, dates, form and
 // cost; a code that is no deal, move or return keeps the kind texts of the record shown before; the
 // ends are told; nothing moves as the records change; a double-click on the serial (and only there)

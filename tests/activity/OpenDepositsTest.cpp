@@ -3,6 +3,9 @@
 // from the list, and the printed list.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include "inventory/EditDealFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/Widgets.h"
 
 using namespace activitytest;
@@ -111,6 +115,19 @@ protected:
         return out;
     }
     static std::string shown(QLineEdit* e) { return e->text().toStdString(); }
+    // Where each named control of a window shows: "x,y wxh".
+    using Places = std::map<std::string, std::string>;
+    static Places places(QWidget& w) {
+        const auto place = [&](QWidget* c) {
+            const QPoint at = c->mapTo(&w, QPoint(0, 0));
+            return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(c->width()) + "x" +
+                   std::to_string(c->height());
+        };
+        Places out;
+        for (QWidget* c : w.findChildren<QWidget*>())
+            if (!c->objectName().isEmpty() && c->isVisibleTo(&w)) out[c->objectName().toStdString()] = place(c);
+        return out;
+    }
 };
 
 TEST_F(OpenDeposits, OneSiteListsItsOpenDealsWithADeposit) {
@@ -177,6 +194,22 @@ TEST_F(OpenDeposits, AllSitesOneAfterAnotherUntilTheLast) {
         });
         w.BeginBtnClick();
         EXPECT_TRUE(w.mAllSites);
+        // "&Locate Any" again, after the list left off at its end or at a site: the walk starts again
+        // from the first active site, under the organization's name.
+        for (int stop : {0, 1}) {
+            host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+                auto& l = static_cast<TUpOpenDep2Frm&>(f);
+                EXPECT_EQ(shown(l.NowSite), "001") << stop;
+                if (stop == 1) {
+                    host.expectMessage("NO OPEN DEALS WITH DEPOSITS WERE FOUND.");
+                    l.NextSiteBtnClick();
+                    EXPECT_EQ(shown(l.NowSite), "003");
+                }
+                return static_cast<int>(ui::mrCancel);
+            });
+            w.BeginBtnClick();
+            EXPECT_EQ(w.mTheOrg, "Lakeside Lions");
+        }
     });
 }
 
@@ -275,10 +308,19 @@ TEST_F(OpenDeposits, TheLauncherTakesAllSitesOrOneSiteTypedOrPicked) {
         EXPECT_EQ(shown(w.Site), "000");
         EXPECT_EQ(w.mTestSite, "000");
         EXPECT_EQ(ui::typedWidthOf(w.Site), 3);
-        // "One    Site" shows the site box and "?" and puts the focus in the box; all sites hides them.
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
+        const Places before = places(w);
+        // "One    Site" shows the site box and "?" and puts the focus in the box; all sites hides them
+        // and puts the focus on "&Locate Any", wherever it stood. Shown or hidden, they move nothing else.
         one->click();
         EXPECT_TRUE(shownBoth(w));
         EXPECT_EQ(w.focusWidget(), w.Site);
+        QApplication::processEvents();
+        Places after = places(w);
+        EXPECT_EQ(after.erase("Site") + after.erase("SiteBtn"), 2u);
+        EXPECT_EQ(after, before);
+        w.CancelBtn->setFocus();
         all->click();
         EXPECT_TRUE(hidden(w));
         EXPECT_EQ(w.focusWidget(), w.BeginBtn);
@@ -301,6 +343,16 @@ TEST_F(OpenDeposits, TheLauncherTakesAllSitesOrOneSiteTypedOrPicked) {
         w.SiteBtn->click();
         EXPECT_EQ(shown(w.Site), "003");
         EXPECT_EQ(w.mTestSite, "003");
+        // A site no longer active is listed too, though the list of "?" offers only the active sites.
+        type(w, "2");
+        host.expectMessage("NO OPEN DEALS WITH DEPOSITS WERE FOUND.");
+        host.expectModal("TUpOpenDep2Frm", [&](ui::Form& f) {
+            auto& l = static_cast<TUpOpenDep2Frm&>(f);
+            EXPECT_EQ(shown(l.NowSite), "002");
+            EXPECT_EQ(shown(l.NowName), "Closed Tavern");
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.BeginBtn->click();
         // A site typed without leaving the box is padded as "&Locate Any" is pressed; "?" is hidden
         // while the list is shown and back after.
         w.Site->setText("4");

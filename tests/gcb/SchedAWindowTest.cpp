@@ -373,6 +373,8 @@ TEST_F(SchedAWindow, OpenedAgainTheDialogStartsAfresh) {
         dialog([&](TSchedAFrm& d) {
             EXPECT_EQ(d.focusWidget(), d.CancelBtn);
             EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+            EXPECT_TRUE(d.NextSite->isHidden());
+            EXPECT_TRUE(d.SiteLab->isHidden());
             period(d, 3, 2024);
             begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), first); });
             EXPECT_EQ(text(d.NextSite), "003");
@@ -404,6 +406,26 @@ TEST_F(SchedAWindow, AllSitesShownOneSitePerBegin) {
     saveG1("03/31/2024");
     dialog([&](TSchedAFrm& d) {
         period(d, 3, 2024);
+        // Where every control stands and how big it is, but the site box with its "?" and the next
+        // site with its label, which show and hide in room kept for them.
+        const auto placeOf = [&](QWidget* w) {
+            QCoreApplication::processEvents();
+            d.layout()->activate();
+            const QPoint at = w->mapTo(&d, QPoint());
+            return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(w->width()) + "x" +
+                   std::to_string(w->height());
+        };
+        std::vector<std::pair<QWidget*, std::string>> places;
+        for (QWidget* w : d.findChildren<QWidget*>())
+            if (!w->isWindow() && w != d.Site && w != d.SiteBtn && w != d.NextSite && w != d.SiteLab)
+                places.emplace_back(w, placeOf(w));
+        const auto nothingMoved = [&](const char* after) {
+            for (const auto& [w, at] : places)
+                EXPECT_EQ(placeOf(w), at) << w->objectName().toStdString() << " moved, " << after;
+        };
+        d.ForSiteOne->click();
+        nothingMoved("the site box shown");
+        d.ForSiteAll->click();
         const auto showsSite = [&](const char* site, const char* next) {
             begin(d, [&](TSchedA1Frm& p1) {
                 EXPECT_EQ(text(p1.Site), site);
@@ -415,6 +437,7 @@ TEST_F(SchedAWindow, AllSitesShownOneSitePerBegin) {
         showsSite("001", "002");
         EXPECT_FALSE(d.NextSite->isHidden());
         EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
+        nothingMoved("the next site shown and the button's caption changed");
         showsSite("002", "003");
         EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
         begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "003"); });

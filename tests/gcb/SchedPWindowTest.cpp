@@ -86,11 +86,12 @@ TEST_F(BatchPrint, StartPrintRunsEveryFormInOrderAndSaves) {
                                           {"STATE_CODE", "a(10)r"}, {"PAY_TO", "Food Shelf"}, {"SITE", "000"}});
     dm->Report_C.close();
     // Runs from the menu earlier left the LG100A and the Schedule B2 dialog on three months, initials and
-    // progressive games, and the LG100A asking to stop between sites.
+    // progressive games, and both asking to stop between sites and showing their lists as from the menu.
     TSchedAFrm& a = *reg.SchedAFrm;
     ui::setTextOf(a.Months, "3");
     a.mFromMainCopy = true;
     TSchedBFrm& b = *reg.SchedBFrm;
+    b.mFromMain = true;
     ui::setTextOf(b.Months, "3");
     b.IDbox->setChecked(true);
     ui::setTextOf(b.Initials, "AB");

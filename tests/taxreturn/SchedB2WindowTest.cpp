@@ -24,6 +24,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/TitleBar.h"
 #include "support/ButtonKeys.h"
 #include "taxreturn/B2Fixture.h"
 #include "taxreturn/SchedB2Frm.h"
@@ -70,6 +71,8 @@ TEST_F(B2Windows, SiteBoxPadsTheNumberAndAnEmptyBoxMeansAllSites) {
     dialog([&](TSchedBFrm& d) {
         EXPECT_TRUE(d.ForSiteAll->isChecked());
         EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
+        EXPECT_GE(d.width(), ui::titleBarWidth(&d));  // the caption shows whole
         d.ForSiteOne->setChecked(true);
         d.ForSiteBoxClick();
         EXPECT_FALSE(d.Site->isHidden());
@@ -202,12 +205,18 @@ TEST_F(B2Windows, ChoicesShowTheControlsThatGoWithThem) {
         EXPECT_EQ(d.focusWidget(), d.Initials);
         nothingMoved();
         // Initials already in use are kept when the progressive games are checked again, and
-        // unchecked progressive games leave the initials as they are.
+        // unchecked progressive games leave "Use Initials" as it is, checked or not.
         d.Initials->setText("AB");
         d.ProgressBox->click();
         EXPECT_TRUE(d.IDbox->isChecked());
         d.ProgressBox->click();
         EXPECT_EQ(text(d.Initials), "AB");
+        d.IDbox->click();
+        d.ProgressBox->click();
+        EXPECT_FALSE(d.ProgressBox->isChecked());
+        EXPECT_FALSE(d.IDbox->isChecked());
+        EXPECT_TRUE(d.Initials->isHidden());
+        d.IDbox->click();
         // The initials box read as it is left: trimmed.
         d.Initials->setText("  AB ");
         tabOutOf(d.Initials);
@@ -288,6 +297,8 @@ TEST_F(B2Windows, TheBoxesTakeWhatTheSelectionReads) {
         }
 
         test::expectButtonKeysMoveOn(d, {d.SiteBtn, d.BeginBtn, d.CancelBtn});
+        d.CancelBtn->click();  // "E&xit" closes the dialog
+        EXPECT_EQ(d.modalResult(), ui::mrCancel);
     });
 }
 
@@ -323,14 +334,15 @@ TEST_F(B2Windows, ThePickedSiteFillsTheSiteBox) {
     });
 }
 
-// Without an active site there is nothing to list: "&Begin" warns and stays in the dialog.
+// Without an active site there is nothing to list: "&Begin" warns and stays in the dialog. The
+// organization's record, marked active as the program keeps it, is no site.
 TEST_F(B2Windows, NoActiveSiteIsToldAndNothingIsListed) {
     dbf::Table& sites = reg.dmForm->SiteInfo;
     sites.setFiltered(false);
     sites.open();
     for (sites.first(); !sites.eof(); sites.next()) {
         sites.edit();
-        sites.field("SITE_ACT").setBoolean(false);
+        sites.field("SITE_ACT").setBoolean(sites.field("SITE").asString() == "000");
         sites.post();
     }
     sites.close();
@@ -614,6 +626,17 @@ TEST_F(B2Windows, DispenserOnlyIsForPulltabsAndEveryOtherFamilyFindsAny) {
             host.verifyAllConsumed();
             EXPECT_EQ(d.playedInItem(), *c.refusal ? 3 : 2) << c.gameTypeItem;
         }
+        // "Dispenser only" chosen for pull-tabs stands; another family chosen after it is answered
+        // the same way, and the focus goes on to "&Begin".
+        d.GameTypeItems[0]->click();
+        d.PlayedInItems[2]->click();
+        EXPECT_EQ(d.playedInItem(), 2);
+        d.MonthBox->setFocus();
+        host.expectMessage("Tipboards and Dispensers, not yet!    Let's find ANY!");
+        d.GameTypeItems[1]->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(d.playedInItem(), 3);
+        EXPECT_EQ(d.focusWidget(), d.BeginBtn);
     });
 }
 

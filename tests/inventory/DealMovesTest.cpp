@@ -903,6 +903,20 @@ TEST_F(DealReturns, TheDealShownNamesItsGame) {
     });
 }
 
+// A game file whose index file is missing is mended as the window opens, and the deal found names its game.
+TEST_F(DealReturns, AGameFileWithoutItsIndexFileIsMendedAsTheWindowOpens) {
+    addDeal("1", "AB-1", "001");
+    dm->GameInfo.close();
+    const std::string dbfPath = dm->GameInfo.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbfPath.substr(0, dbfPath.size() - 4) + ".mdx"));
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    runReturn([&](TReturnDealFrm& w) {
+        host.verifyAllConsumed();
+        find(w, "1");
+        EXPECT_EQ(w.GameName->text().toStdString(), "GAME AB-1");
+    });
+}
+
 // The returned deal shown deleted behind the window while the file stands on another returned deal:
 // "Undo the Return" tells that the deal shown is gone and leaves the other deal returned.
 TEST_F(DealReturns, UndoingAReturnGoneBehindTheWindowLeavesTheOtherReturnedDeals) {

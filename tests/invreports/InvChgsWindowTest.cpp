@@ -277,11 +277,14 @@ TEST_F(InvChgsWindow, ARunLocksTheOptionsAndEachChoiceFocusesGetInventory) {
     });
 }
 
-// A listing on screen stretches the window to the main window's height and Exit gives it back its
-// normal height; a print run leaves it there. The site picker's "000" stays a typed site here; Get
-// Inventory then runs every site.
+// The window opens at the main window's top. A listing on screen stretches the window to the main
+// window's height and Exit gives it back its normal height; a print run leaves it there. The site
+// picker's "000" stays a typed site here; Get Inventory then runs every site.
 TEST_F(InvChgsWindow, TheWindowsHeightAndThePickersAnswer) {
+    main->mainWidget()->move(40, 130);
+    frm->move(300, 420);
     open("SitePerpetual", [&] {
+        EXPECT_EQ(frm->y(), 130) << "at the main window's top";
         main->mainWidget()->resize(1300, 700);
         may();
         oneSite("1");

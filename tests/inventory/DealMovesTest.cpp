@@ -1355,10 +1355,100 @@ TEST_F(DealDeletes, ARecordGoneBehindTheWindowIsToldAndNothingElseIsDeleted) {
         host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Ok);
         host.expectMessage("THE DEAL SHOWN IS NO LONGER ON FILE.");
         w.DeleteBtnClick();
+        host.verifyAllConsumed();
+        // Nothing is held until the deal is found again: the arrows show no other record and
+        // "Delete Record" asks nothing and deletes nothing.
+        w.DnBtn->click();
+        w.UpBtn->click();
+        w.DeleteBtn->click();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        EXPECT_EQ(w.MfgForm->text().toStdString(), "AB-1");
     });
     EXPECT_EQ(serialsAndGames(), (std::vector<std::pair<std::string, std::string>>{
                                      {"      20", "AB-1"}, {"      20", "CD-2"}, {"      30", "AB-1"},
                                      {"NEW SITE", "AB-1001"}, {"NEW SITE", "AB-1002"}}));
+}
+
+// What each kind of record shows: a deal its assigned site; a returned deal its note and no site; a
+// move record its note, its site and the labels of a move. The notes, arrows and "Delete Record" show
+// in room kept for them, so every box and button stands where it stood at the opening, and the
+// caption shows whole.
+TEST_F(DealDeletes, EachKindOfRecordShowsItsNotesInRoomKeptForThem) {
+    struct Case {
+        const char* serial;
+        const char* invoice;
+        const char* viewer;  // the viewer that opens over the record, if any
+        bool duplicate;
+        const char* serLab;
+        const char* distLab;
+        const char* invLab;
+        bool movNote, rtnNote, assigned, site;
+    };
+    const Case cases[] = {
+        {"10", "", nullptr, false, "Serial #", "Dist.Lic", "Invoice", false, false, true, true},
+        {"30", "", "TEditRtnedFrm", false, "Serial #", "Dist.Lic", "Invoice", false, true, false, false},
+        {"NEW SITE", "10", "TEditMovedFrm", true, "Move Record", "To Site", "Serial #", true, false, false, true},
+        {"20", "", nullptr, true, "Serial #", "Dist.Lic", "Invoice", false, false, true, true},
+    };
+    runDelete([&](TDeleteDealFrm& w) {
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<std::pair<std::string, QRect>> out{{"window", QRect(QPoint(), w.size())}};
+            for (QWidget* c : std::initializer_list<QWidget*>{w.SerLab, w.SerialNum, w.FindBtn, w.MfgForm, w.GameName,
+                                                              w.GameTypeBox, w.DistLab, w.DistLic, w.InvLab, w.Invoice,
+                                                              w.DateRecd, w.OutBtn})
+                out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));
+        const auto opening = places();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.serial) + "/" + c.invoice);
+            if (c.viewer) host.expectModal(c.viewer, [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+            if (c.duplicate) expectDuplicate();
+            find(w, c.serial, c.invoice);
+            host.verifyAllConsumed();
+            EXPECT_EQ(w.SerLab->text().toStdString(), c.serLab);
+            EXPECT_EQ(w.DistLab->text().toStdString(), c.distLab);
+            EXPECT_EQ(w.InvLab->text().toStdString(), c.invLab);
+            for (QLabel* label : {w.SerLab, w.DistLab, w.InvLab})  // whole
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << label->objectName().toStdString();
+            EXPECT_EQ(!w.DupNote->isHidden(), c.duplicate);
+            EXPECT_EQ(!w.MovNote->isHidden(), c.movNote);
+            EXPECT_EQ(!w.RtnNote->isHidden(), c.rtnNote);
+            EXPECT_EQ(!w.AssignedLab->isHidden(), c.assigned);
+            EXPECT_EQ(!w.Site->isHidden(), c.site);
+            EXPECT_EQ(places(), opening);
+        }
+    });
+}
+
+// Cancel at the question shows the record shown again, even when the file was moved to another
+// record behind the window (here the returned deal 30, whose viewer would open).
+TEST_F(DealDeletes, CancelShowsTheRecordShownAgainWhereverTheFileStands) {
+    runDelete([&](TDeleteDealFrm& w) {
+        find(w, "10");
+        ASSERT_TRUE(dm->DealInfo.findKey("      30"));
+        confirm(ui::Answer::Cancel);
+        w.DeleteBtnClick();
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
+        EXPECT_EQ(w.Site->text().toStdString(), "003");
+        EXPECT_TRUE(w.RtnNote->isHidden());
+    });
+    EXPECT_EQ(serialsAndGames().size(), 6u);
+}
+
+// The game file's index lost: the opening mends it and tells so, and the game is then named.
+TEST_F(DealDeletes, AGameFileWithALostIndexIsMendedAsTheWindowOpens) {
+    dm->GameInfo.close();
+    const std::string dbf = dm->GameInfo.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbf.substr(0, dbf.size() - 4) + ".mdx")) << dbf;
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    runDelete([&](TDeleteDealFrm& w) {
+        find(w, "10");
+        EXPECT_EQ(w.GameName->text().toStdString(), "GAME AB-1");
+    });
 }
 
 // The record shown names its game, or tells that its game is not on file.
@@ -1395,8 +1485,19 @@ TEST_F(DealDeletes, TopBottomAndTheMoveRecordsOfADeal) {
         EXPECT_EQ(w.SerialNum->text().toStdString(), "      10");
         host.expectMessage("NEED A NON-BLANK 'INVOICE' # (SERIAL #).");
         find(w, "NEW SITE");
+        // While that is told the serial box shows the moved deal's serial searched, trimmed; then
+        // "NEW SITE" again.
+        std::vector<std::pair<std::string, std::size_t>> serialShown;  // the box's text, the messages told before it
+        const auto watch = QObject::connect(w.SerialNum, &QLineEdit::textChanged, [&](const QString& t) {
+            serialShown.emplace_back(t.toStdString(), host.messages().size());
+        });
         host.expectMessage("NO 'MOVED DEAL' RECORDS FOR THIS SERIAL NUMBER.");
-        find(w, "NEW SITE", "77");
+        find(w, "NEW SITE", " 77");
+        QObject::disconnect(watch);
+        std::string whileTold;
+        for (const auto& [text, toldBefore] : serialShown)
+            if (toldBefore < host.messages().size()) whileTold = text;
+        EXPECT_EQ(whileTold, "77");
         EXPECT_EQ(w.SerialNum->text().toStdString(), "NEW SITE");
         // The deal's first move record: its labels, its viewer.
         expectMovedViewer();
@@ -1565,6 +1666,13 @@ TEST_F(DealDeletes, EachOpeningStartsBlankAndTheArrowsStopAtTheEnds) {
         confirm(ui::Answer::Ok);
         w.DeleteBtnClick();
         expectBlank(w);
+        // With no record on file, "TOP" and "BOTTOM" find nothing to show or delete.
+        for (const char* end : {"top", "bottom"}) {
+            find(w, end);
+            EXPECT_TRUE(w.DeleteBtn->isHidden()) << end;
+            EXPECT_TRUE(w.DnBtn->isHidden()) << end;
+            EXPECT_EQ(w.MfgForm->text().toStdString(), "") << end;
+        }
     });
     EXPECT_TRUE(records().empty());
 }

@@ -1666,12 +1666,15 @@ TEST_F(DealDeletes, EachOpeningStartsBlankAndTheArrowsStopAtTheEnds) {
         confirm(ui::Answer::Ok);
         w.DeleteBtnClick();
         expectBlank(w);
-        // With no record on file, "TOP" and "BOTTOM" find nothing to show or delete.
-        for (const char* end : {"top", "bottom"}) {
-            find(w, end);
-            EXPECT_TRUE(w.DeleteBtn->isHidden()) << end;
-            EXPECT_TRUE(w.DnBtn->isHidden()) << end;
-            EXPECT_EQ(w.MfgForm->text().toStdString(), "") << end;
+        // With no record on file, "TOP" and "BOTTOM" find nothing to show or delete, and a serial is
+        // not found.
+        for (const char* serial : {"top", "bottom", "10"}) {
+            if (serial == std::string("10")) host.expectMessage("NOT FOUND. PLEASE TRY AGAIN?");
+            find(w, serial);
+            host.verifyAllConsumed();
+            EXPECT_TRUE(w.DeleteBtn->isHidden()) << serial;
+            EXPECT_TRUE(w.DnBtn->isHidden()) << serial;
+            EXPECT_EQ(w.MfgForm->text().toStdString(), "") << serial;
         }
     });
     EXPECT_TRUE(records().empty());

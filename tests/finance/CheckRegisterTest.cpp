@@ -24,6 +24,7 @@
 #include "finance/UpChkRegFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/TitleBar.h"
 #include "support/Command.h"
 #include "support/DiskFaults.h"
 #include "support/PrintedPlaces.h"
@@ -517,6 +518,7 @@ TEST_F(CheckRegisterWindows, EachActionShowsItsControlsAndAnyChangeHidesTheSumma
             EXPECT_EQ(reg.UpChkRegFrm->dataSource().rowCount(), 9);
             return ui::mrCancel;
         });
+        w->DisplayBtn->setFocus(Qt::MouseFocusReason);  // pressed with the mouse
         w->DisplayBtn->click();
         EXPECT_EQ(w->focusWidget(), w->MonthBox);
         w->ExitBtn->click();
@@ -559,6 +561,7 @@ TEST_F(CheckRegisterWindows, WhatTheWindowShowsMovesNothingElse) {
             EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(text)) << text.toStdString();
         };
         const std::vector<QRect> before = places();
+        EXPECT_GE(w->width(), ui::titleBarWidth(w));  // the caption shows whole
         w->BeginBtnClick();
         EXPECT_EQ(places(), before) << "with the summary";
         w->setAction(TUpCheckFrm::AuditFile);
@@ -664,6 +667,12 @@ TEST_F(CheckRegisterWindows, ThePrintedRegisterPutsEachItemInItsCell) {
             {"Qvd 01/13", 250, 5600, "T11"},  // six lines under the page's foot
         });
     testsupport::expectRules(page, {{250, 1000, 250 + 81 * 50, 1000}});
+    // The note on "*" stands once, beside the summary's first two rows only.
+    for (const char* note : {"*  means outstanding or", "   in-transit at month-end"}) {
+        int times = 0;
+        for (const print::TextRun& t : page.texts) times += t.text == note;
+        EXPECT_EQ(times, 1) << note;
+    }
     for (const print::TextRun& t : page.texts)
         if (t.y == 2046) EXPECT_NE(t.text, "#") << "the fee's \"#\" is its (EFT)";
     EXPECT_EQ(job->findText("Old Hall"), nullptr);

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -598,6 +599,45 @@ TEST_F(InvSiteWindow, SitesTypedAndEveryActiveSite) {
         frm->StartBtnClick();
         EXPECT_EQ(shown(frm->NowSite), "007");
         EXPECT_EQ(shown(frm->NowName), "No-Name Site");
+    });
+}
+
+// A deal file that cannot be read as the walk moves on: the next site's number and name stand over
+// empty figures, never over the count and total of the site before.
+TEST_F(InvSiteWindow, ADealFileUnreadableAtTheNextSiteLeavesNoFigureOfTheSiteBefore) {
+    open([&] {
+        asOf(d(3, 10));
+        frm->StartBtnClick();
+        EXPECT_EQ(shown(frm->NowSite), "001");
+        EXPECT_EQ(shown(frm->Count), "3");
+        dm->DealInfo.close();
+        { std::ofstream(dm->DealInfo.filePath(), std::ios::binary | std::ios::trunc) << "not a table"; }
+        EXPECT_THROW(frm->NextSiteBtnClick(), dbf::Error);
+        EXPECT_EQ(shown(frm->NowSite), "003");
+        EXPECT_EQ(shown(frm->NowName), "Bingo Hall");
+        EXPECT_EQ(shown(frm->Count), "");
+        EXPECT_EQ(shown(frm->Total), "");
+    });
+}
+
+// A print run of one site stopped by a deal file that cannot be read: Exit gives back the options, as
+// after any run, and only the next Exit closes the window.
+TEST_F(InvSiteWindow, ExitAfterAPrintRunStoppedByAnErrorGivesBackTheOptions) {
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("1");
+        frm->PrintBox->setChecked(true);
+        dm->DealInfo.close();
+        { std::ofstream(dm->DealInfo.filePath(), std::ios::binary | std::ios::trunc) << "not a table"; }
+        EXPECT_THROW(frm->StartBtnClick(), dbf::Error);
+        EXPECT_FALSE(frm->DatePicker->isEnabled());
+        frm->CancelBtnClick();
+        EXPECT_EQ(frm->modalResult(), ui::mrNone) << "still open";
+        EXPECT_TRUE(frm->DatePicker->isEnabled());
+        EXPECT_TRUE(frm->PrintBox->isVisibleTo(frm));
+        EXPECT_FALSE(frm->PrintBox->isChecked());
+        frm->CancelBtnClick();
+        EXPECT_EQ(frm->modalResult(), ui::mrCancel);
     });
 }
 

@@ -120,11 +120,11 @@ protected:
 };
 
 TEST_F(SchedAWindow, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
-    reg.SchedAFrm->clock = [] { return Date::fromYmd(2025, 1, 15); };
+    reg.SchedAFrm->clock = [] { return Date::fromYmd(2027, 1, 15); };
     setSite("001", "SITE_BINGO", "T");
     dialog([&](TSchedAFrm& d) {
         EXPECT_EQ(d.MonthBox->currentText().toStdString(), "December");
-        EXPECT_EQ(d.YearBox->value(), 2024);
+        EXPECT_EQ(d.YearBox->value(), 2026);
         EXPECT_EQ(text(d.Months), "1");
         EXPECT_TRUE(d.ForSiteAll->isChecked());
         EXPECT_TRUE(d.Site->isHidden());
@@ -154,15 +154,16 @@ TEST_F(SchedAWindow, SitesSharingTheOrganizationsAmountsAreCountedAtActivation) 
         int count;
         bool excludeOne;
         const char* message;
+        bool focusOnExit;  // else on the month
     };
     const Case cases[] = {
-        {"two active sites", {}, 2, false, nullptr},
-        {"organization marked active", {{"000", "SITE_ACT", "T"}}, 2, false, nullptr},
-        {"one Specific Expenses site", {{"003", "TEST1", "T"}}, 1, true, nullptr},
+        {"two active sites", {}, 2, false, nullptr, false},
+        {"organization marked active", {{"000", "SITE_ACT", "T"}}, 2, false, nullptr, false},
+        {"one Specific Expenses site", {{"003", "TEST1", "T"}}, 1, true, nullptr, false},
         {"no active site", {{"001", "SITE_ACT", "F"}, {"003", "SITE_ACT", "F"}}, 0, false,
-         "NO SITEs ARE LISTED AS 'ACTIVE'."},
+         "NO SITEs ARE LISTED AS 'ACTIVE'.", false},
         {"only Specific Expenses sites", {{"001", "SITE_ACT", "F"}, {"003", "TEST1", "T"}}, 0, true,
-         "ALL SITEs AS 'Specific Expenses' IS GENERALLY NOT"},
+         "ALL SITEs AS 'Specific Expenses' IS GENERALLY NOT", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,10 +172,46 @@ TEST_F(SchedAWindow, SitesSharingTheOrganizationsAmountsAreCountedAtActivation) 
         dialog([&](TSchedAFrm& d) {
             EXPECT_EQ(d.mSiteCount, c.count);
             EXPECT_EQ(d.mExcludeOne, c.excludeOne);
+            EXPECT_EQ(d.focusWidget(), c.focusOnExit ? static_cast<QWidget*>(d.CancelBtn) : d.MonthBox);
         });
         for (const auto& [site, field, value] : c.changes)
             setSite(site, field, std::string(field) == "TEST1" ? "F" : site == "000" ? "F" : "T");
     }
+}
+
+// A new organization before its record is added: the dialog tells there is no active site and keeps
+// no organization's name from an opening before.
+TEST_F(SchedAWindow, WithoutTheOrganizationRecordNoNameIsKept) {
+    dialog([&](TSchedAFrm& d) { EXPECT_EQ(d.mOrgName, "Lakeside Lions"); });
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
+    dialog([&](TSchedAFrm& d) {
+        EXPECT_EQ(d.mOrgName, "");
+        EXPECT_EQ(d.mSiteCount, 0);
+    });
+}
+
+// Other windows may leave the tables the LG100A reads open, filtered or in another order: closing the
+// dialog closes them with their filters off and the invoices back in date order, for the next window.
+TEST_F(SchedAWindow, ClosingLeavesItsTablesClosedUnfilteredAndTheInvoicesInDateOrder) {
+    const std::vector<dbf::Table*> tables = {&dm->SiteInfo, &dm->DealInfo, &dm->Inv_Info, &dm->GameInfo};
+    dm->mTestType = 2;  // the bingo sites only: not the organization's record
+    for (dbf::Table* t : tables) {
+        t->open();
+        t->setFiltered(true);
+    }
+    dm->Inv_Info.setIndexName("INVOICE");
+    dm->FlagNote.open();
+    dialog([&](TSchedAFrm& d) { EXPECT_EQ(d.mSiteCount, 2); });
+    for (dbf::Table* t : tables) {
+        SCOPED_TRACE(t->tableName());
+        EXPECT_FALSE(t->active());
+        EXPECT_FALSE(t->filtered());
+    }
+    EXPECT_FALSE(dm->FlagNote.active());
+    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
 }
 
 TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSites) {

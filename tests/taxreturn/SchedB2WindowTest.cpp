@@ -357,6 +357,16 @@ TEST_F(B2Windows, NoActiveSiteIsToldAndNothingIsListed) {
         EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
         EXPECT_EQ(host.messages().back().title, ui::kAppTitle);
     });
+    // A new organization before its record is added: no site at all.
+    sites.open();
+    sites.emptyTable();
+    sites.close();
+    dialog([&](TSchedBFrm& d) {
+        march(d);
+        host.expectMessage("NO SITES ARE MARKED AS ACTIVE.");
+        d.BeginBtn->click();
+        host.verifyAllConsumed();
+    });
 }
 
 // Printing all sites asks whether to stop between them only when there is more than one: Cancel

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -349,6 +350,160 @@ TEST_F(SchedCWindow, ADateBoxThatIsNoDateIsToldAndKeepsItsDate) {
     EXPECT_EQ(r[0].OK_DATE, day(2, 20));
     EXPECT_EQ(r[0].STATE_DATE, day(2, 25));
     EXPECT_EQ(r[0].STATE_CODE, "a(22)");
+}
+
+// The item editor as a person works it: it opens on the payee with the code list and its key, not
+// deleted though the item before was; a code chosen from the list, Enter in the code box (which adds
+// nothing to the list), an M/F entry, either date picked and "TRC use?" each send the focus on to
+// "&Save"; its three buttons save, ask before deleting and leave.
+TEST_F(SchedCWindow, TheItemEditorsChoicesAndButtonsAsPressed) {
+    addFin(day(3, 5), "TX", 500, "250.00", "MN REVENUE");
+    addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
+    fromMenu([&] {
+        choose(3);
+        host.expectMessage(kNewItems);
+        w->BeginBtnClick();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "500");
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
+            host.expectMessage("THIS RECORD HAS BEEN DELETED.");
+            ed->DeleteBtn->click();
+            EXPECT_TRUE(ed->mDeleted);
+            return static_cast<int>(ui::mrOk);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(shown(w->Count), "1");
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(shown(ed->ChkNum), "501");
+            EXPECT_EQ(ed->focusWidget(), ed->PayTo);
+            EXPECT_FALSE(ed->mDeleted);
+            EXPECT_EQ(ed->CodeBox->count(), 31);
+            EXPECT_EQ(ed->CodeBox->itemText(0).toStdString(), "a( 1)");
+            EXPECT_EQ(ed->CodeBox->itemText(6).toStdString(), "a( 7)");
+            EXPECT_EQ(ed->CodeBox->itemText(30).toStdString(), "a(26)");
+            EXPECT_EQ(ed->CodeBox->maxVisibleItems(), 19);
+            const std::string key = ed->CodeMemo->toPlainText().toStdString();
+            EXPECT_EQ(key.rfind("Use the best state code of 349.12 subd.25 a(#)\n  1: To or by a 501(c)(3)", 0), 0u)
+                << key;
+            EXPECT_NE(key.find("\n  7: For activities/facilities intended primarily for youth.\n"), std::string::npos);
+            EXPECT_EQ(ed->ChkAmt->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            EXPECT_EQ(ed->Site->toolTip().toStdString(), "Defined by you, leading zeroes added...");
+            EXPECT_TRUE(ed->CodeMemo->isReadOnly());
+            QLineEdit* typed = ed->CodeBox->lineEdit();
+            const struct {
+                const char* what;
+                std::function<void()> act;
+            } steps[] = {
+                {"Enter in the code box after a number typed",
+                 [&] {
+                     typed->setFocus(Qt::TabFocusReason);
+                     typed->clear();
+                     QTest::keyClicks(typed, "7");
+                     QTest::keyClick(typed, Qt::Key_Return);
+                 }},
+                {"the youth code chosen from the list",
+                 [&] {
+                     ed->CodeBox->setCurrentIndex(6);
+                     emit ed->CodeBox->activated(6);
+                 }},
+                {"an M/F entry chosen",
+                 [&] {
+                     ed->MorFBox->setCurrentIndex(1);
+                     emit ed->MorFBox->activated(1);
+                 }},
+                {"the organization's date picked", [&] { ed->ApprovedPicker->setDate(QDate(2024, 2, 20)); }},
+                {"the board's date picked", [&] { ed->BoardPicker->setDate(QDate(2024, 2, 25)); }},
+                {"TRC use? clicked", [&] { ed->TrcsBox->click(); }},
+            };
+            for (const auto& s : steps) {
+                SCOPED_TRACE(s.what);
+                ed->PayTo->setFocus();
+                s.act();
+                EXPECT_EQ(ed->focusWidget(), ed->SaveBtn);
+            }
+            EXPECT_EQ(ed->CodeBox->count(), 31);
+            EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+            EXPECT_EQ(ed->mark(), "F");
+            EXPECT_EQ(shown(ed->AppDate), "02/20/2024");
+            EXPECT_EQ(shown(ed->BrdDate), "02/25/2024");
+            ed->SaveBtn->click();
+            EXPECT_EQ(ed->modalResult(), ui::mrOk);
+            return static_cast<int>(ui::mrOk);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(shown(w->Count), "1");
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(code(), "a( 7)");
+            EXPECT_EQ(ed->MorFBox->currentText().toStdString(), "Female");
+            host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
+            ed->DeleteBtn->click();
+            EXPECT_EQ(ed->modalResult(), ui::mrNone);
+            EXPECT_FALSE(ed->mDeleted);
+            ed->CancelBtn->click();
+            EXPECT_EQ(ed->modalResult(), ui::mrCancel);
+            return static_cast<int>(ui::mrCancel);
+        });
+        w->EditBtnClick();
+    });
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].STATE_CODE, "a( 7)");
+    EXPECT_EQ(r[0].M_OR_F, "F");
+    EXPECT_EQ(r[0].OK_DATE, day(2, 20));
+    EXPECT_EQ(r[0].STATE_DATE, day(2, 25));
+    EXPECT_TRUE(r[0].TRC_ACCT);
+}
+
+// Each box's check runs as the person leaves it for another: the payee and the purpose lose their
+// commas with the message, "Own ID:" is padded, a date box that is no date is told and given back, the
+// code box shows the youth mark, and the M/F box left takes its mark.
+TEST_F(SchedCWindow, TheItemEditorsBoxesAreCheckedAsTheyAreLeft) {
+    editOneItem([&] {
+        const auto leave = [&](QWidget* box, QWidget* to) {
+            box->setFocus(Qt::TabFocusReason);
+            to->setFocus(Qt::TabFocusReason);
+        };
+        type(ed->PayTo, "A,B");
+        host.expectMessage("COMMAS ARE NOT ALLOWED IN LG100C.");
+        leave(ed->PayTo, ed->Comment1);
+        EXPECT_EQ(shown(ed->PayTo), "AB");
+        type(ed->Comment1, "Team, jerseys");
+        host.expectMessage("COMMAS ARE NOT ALLOWED IN LG100C.");
+        leave(ed->Comment1, ed->PayTo);
+        EXPECT_EQ(shown(ed->Comment1), "Team jerseys");
+        host.verifyAllConsumed();
+        type(ed->Site, "7");
+        leave(ed->Site, ed->PayTo);
+        EXPECT_EQ(shown(ed->Site), "007");
+        for (QLineEdit* date : {ed->AppDate, ed->BrdDate}) {
+            SCOPED_TRACE(date->objectName().toStdString());
+            ed->CodeBox->setEditText("a(22)");  // the board's date shows
+            const std::string before = shown(date);
+            type(date, "13/45/2024");
+            host.expectMessage("'13/45/2024' IS NOT A DATE.");
+            leave(date, ed->PayTo);
+            EXPECT_EQ(shown(date), before);
+            EXPECT_EQ(ed->focusWidget(), date);
+            type(date, "02/20/2024");
+            leave(date, ed->PayTo);
+            EXPECT_EQ(ui::pickerDate(date == ed->AppDate ? ed->ApprovedPicker : ed->BoardPicker), day(2, 20));
+        }
+        ed->CodeBox->lineEdit()->setText("a( 7)");
+        leave(ed->CodeBox, ed->PayTo);
+        EXPECT_TRUE(ed->MorFBox->isVisibleTo(ed));
+        ed->MorFBox->setCurrentIndex(0);
+        leave(ed->MorFBox, ed->PayTo);
+        EXPECT_EQ(ed->mark(), "M");
+        ed->SaveBtn->click();
+    });
+    const auto r = items();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].PAY_TO, "AB");
+    EXPECT_EQ(r[0].COMMENT1, "Team jerseys");
+    EXPECT_EQ(r[0].SITE, "007");
+    EXPECT_EQ(r[0].OK_DATE, day(2, 20));
+    EXPECT_EQ(r[0].STATE_DATE, day(2, 20));
+    EXPECT_EQ(r[0].M_OR_F, "M");
 }
 
 TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {

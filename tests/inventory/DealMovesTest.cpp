@@ -2085,6 +2085,9 @@ TEST_F(DealFinder, TheSearchWindowWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_EQ(w.focusWidget(), w.CancelBtn);
         test::expectButtonKeysMoveOn(w, {w.ByFormBtn});
         back(w);
+        // Choosing "by form" again starts on an empty form box.
+        w.TypeForm->click();
+        EXPECT_EQ(w.TheForm->text().toStdString(), "");
         w.TypeAny->click();
         w.DealCost->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(w.DealCost, "12");

@@ -611,7 +611,9 @@ TEST_F(SchedAWindow, PartOneShowsEachLineInItsBoxesAndOnlyTheCountsOfGamesPlayed
             if (w->objectName().isEmpty() || w->isHidden()) continue;
             const QRect at(w->mapTo(&p1, QPoint(0, 0)), w->size());
             const auto [was, first] = placed.emplace(w->objectName().toStdString(), at);
-            if (!first) EXPECT_EQ(was->second, at) << was->first;
+            if (!first) {
+                EXPECT_EQ(was->second, at) << was->first;
+            }
         }
         EXPECT_EQ(text(p1.OpTypesLab), played ? "[x]Booth [x]Bar-Op [x]Machine(s)" : "[  ]Booth [  ] Bar-Op [  ]Machine(s)");
         for (std::size_t i = 0; i < std::size(lines); ++i)

@@ -35,6 +35,7 @@ const std::vector<KeyedControls> kKeyedControls = {
       "ExitBtn"}},
     {"TSchedAFrm", {"SiteBtn"}},
     {"TInvReportFrm", {"MonthBox"}},
+    {"TInvTotalsFrm", {"MonthBox", "YearBox", "Site"}},
     {"TInvStatusFrm", {"DealGrid"}},
     {"TSummaryGFrm", {"MonthBox", "BeginBtn", "CancelBtn"}},
     {"TSummaryFFrm", {"MonthBox", "BeginBtn", "CancelBtn"}},

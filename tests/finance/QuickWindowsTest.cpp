@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QRadioButton>
 #include <QTest>
 
@@ -1548,6 +1549,68 @@ TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {
     EXPECT_EQ(translation("youth sports"), "002");
     EXPECT_EQ(translation("Corner"), "(none)");
     EXPECT_FALSE(dm->QuickCat.active());
+}
+
+// The grid as a person works it: its heads and column widths, the navigator's four buttons, "&Edit"
+// opening the current cell and "&Save" storing what is typed in it, and a deletion answered Cancel.
+TEST_F(QuickWindows, TheTranslationGridIsWalkedAndTypedIntoFromItsButtons) {
+    dm->QuickCat.open();
+    finance::saveTranslation(dm->QuickCat, "Hall", "003", "12345");
+    dm->QuickCat.close();
+    host.expectMessage("ALL 'USE/LINES' MUST BE TWO-CHARATERS");
+    host.expectModal("TQuickTFrm", [&](ui::Form& f) {
+        TQuickTFrm& t = *reg.QuickTFrm;
+        const QAbstractItemModel& m = *t.Grid->model();
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString().toStdString(), " Account  (Classes)");
+        EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString().toStdString(), "Line(Site)");
+        EXPECT_EQ(m.headerData(1, Qt::Vertical).toString().toStdString(), "2") << "the rows numbered";
+        EXPECT_FALSE(m.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).isValid()) << "the heads centred";
+        // The name takes half the grid's width, the code a quarter.
+        const int half = t.Grid->columnWidth(0), quarter = t.Grid->columnWidth(1);
+        EXPECT_GE(half, t.Grid->viewport()->width() / 2);
+        EXPECT_NEAR(half, 2 * quarter, 1);
+        EXPECT_LT(half + quarter, t.Grid->width());
+        // Three rows in name order: Corner, Hall, Supplies.
+        EXPECT_EQ(t.currentRow(), 0);
+        EXPECT_EQ(t.rows().size(), 3u);
+        if (t.rows().size() != 3u) return ui::mrCancel;
+        EXPECT_EQ(t.rows()[1].first, "Hall");
+        const struct {
+            QPushButton* button;
+            int row;
+        } steps[] = {{t.NextBtn, 1}, {t.NextBtn, 2}, {t.NextBtn, 2}, {t.PriorBtn, 1}, {t.FirstBtn, 0},
+                     {t.PriorBtn, 0}, {t.LastBtn, 2}, {t.FirstBtn, 0}};
+        for (const auto& s : steps) {
+            s.button->click();
+            EXPECT_EQ(t.currentRow(), s.row) << s.button->text().toStdString();
+        }
+        // "&Edit" opens the current cell; "&Save" stores what is typed in it.
+        t.NextBtn->click();
+        t.EditBtn->click();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        EXPECT_NE(editor, nullptr) << "the cell is open for typing";
+        if (!editor) return ui::mrCancel;
+        EXPECT_EQ(editor->text().toStdString(), "Hall");
+        editor->setText("Lodge");
+        t.SaveBtn->click();
+        EXPECT_EQ(t.rows()[1], (std::pair<std::string, std::string>{"Lodge", "003"}));
+        // Cancel keeps the translation, and the grid goes back to its first row.
+        t.LastBtn->click();
+        host.expectMessage("WE SHOULD DELETE THIS RECORD?", ui::Answer::Cancel);
+        t.DeleteBtn->click();
+        EXPECT_EQ(host.messages().back().title, " Please Confirm...");
+        EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Confirmation);
+        EXPECT_EQ(t.rows().size(), 3u);
+        EXPECT_EQ(t.currentRow(), 0);
+        t.ExitBtn->click();
+        EXPECT_EQ(f.modalResult(), ui::mrCancel) << "closed";
+        return ui::mrCancel;
+    });
+    main->MenuQtableClick();
+    host.verifyAllConsumed();
+    EXPECT_EQ(translation("Lodge"), "003");
+    EXPECT_EQ(translation("Hall"), "(none)");
+    EXPECT_EQ(translation("Supplies"), " K");
 }
 
 // A key pressed in a box, as the keyboard gives it.

@@ -5,19 +5,25 @@
 // the warning with the inactive sites, further pages for many sites), and a report as a PDF read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <functional>
+#include <vector>
 
 #include "GameTypeFixture.h"
 #include "invreports/InvTotals2Frm.h"
 #include "invreports/InvTotalsFrm.h"
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Widgets.h"
 #include "platform_print/PrintFixture.h"
 #include "platform_print/RunCommand.h"
 
@@ -248,7 +254,8 @@ TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
             dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = site;
             return static_cast<int>(ui::mrOk);
         });
-        opts->SiteBtnClick();
+        opts->SiteBtn->click();
+        EXPECT_EQ(opts->focusWidget(), opts->BeginBtn) << "ready to begin";
     };
     open([&] {
         oneSite("000");
@@ -267,6 +274,118 @@ TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
         pick("000");
         EXPECT_TRUE(opts->AllSitesItem->isChecked());
         EXPECT_TRUE(opts->mAllSites);
+    });
+}
+
+// The options as a person works them: where the focus goes after each choice, the year as four
+// figures, and what closing leaves behind (the site box hidden again, the tables closed and unfiltered).
+TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
+    handMonth();
+    const auto focused = [&] { return opts->focusWidget(); };
+    open([&] {
+        EXPECT_EQ(focused(), opts->BeginBtn) << "ready to begin";
+        // A locale that groups thousands still shows the year as four figures.
+        opts->YearBox->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        opts->YearBox->setValue(2025);
+        EXPECT_EQ(opts->YearBox->text().toStdString(), "2025");
+        const auto places = [&] {
+            std::vector<QRect> at;
+            for (QWidget* w : std::initializer_list<QWidget*>{opts->MonthBox, opts->YearBox, opts->ForSiteBox,
+                                                              opts->BeginBtn, opts->CancelBtn})
+                at.push_back(QRect(w->mapTo(opts, QPoint()), w->size()));
+            return at;
+        };
+        const std::vector<QRect> allSitesPlaces = places();
+        opts->OneSiteItem->click();
+        EXPECT_EQ(places(), allSitesPlaces) << "the site box appears without moving the other controls";
+        EXPECT_FALSE(opts->mAllSites);
+        EXPECT_TRUE(opts->Site->isVisibleTo(opts));
+        EXPECT_TRUE(opts->SiteBtn->isVisibleTo(opts));
+        EXPECT_EQ(focused(), opts->Site);
+        // Three characters at most, the fourth refused and told; the box as wide as a site, not a long
+        // empty box.
+        EXPECT_EQ(opts->Site->width(), ui::editWidthFor(opts->Site, 4));
+        opts->Site->clear();
+        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
+        QTest::keyClicks(opts->Site, "1234");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(opts->Site), "123");
+        opts->Site->setText("2");
+        opts->BeginBtn->setFocus(Qt::TabFocusReason);  // leaving the box checks it
+        EXPECT_EQ(shown(opts->Site), "002");
+        opts->AllSitesItem->click();
+        EXPECT_TRUE(opts->mAllSites);
+        EXPECT_FALSE(opts->Site->isVisibleTo(opts));
+        EXPECT_FALSE(opts->SiteBtn->isVisibleTo(opts));
+        EXPECT_EQ(focused(), opts->BeginBtn);
+        // A month chosen from the list goes on to "Begin".
+        opts->YearBox->setFocus();
+        emit opts->MonthBox->activated(4);
+        EXPECT_EQ(focused(), opts->BeginBtn);
+        // Back from the result window: ready to leave.
+        begin([] {});
+        EXPECT_EQ(focused(), opts->CancelBtn);
+        oneSite("001");  // found after a computation as before it
+        EXPECT_EQ(shown(opts->Site), "001");
+    });
+    const std::pair<dbf::Table*, const char*> tables[] = {{&dm->SiteInfo, "SITEINFO"}, {&dm->CheckInfo, "CHECKINF"},
+                                                           {&dm->DealInfo, "DEALINFO"}, {&dm->Inv_Info, "INV_INFO"},
+                                                           {&dm->FlagNote, "FLAGNOTE"}};
+    for (const auto& [t, name] : tables) {
+        EXPECT_FALSE(t->active()) << name;
+        EXPECT_FALSE(t->filtered()) << name << ": the next window reads every record";
+    }
+    // Opened again: every site counted, all sites chosen, the site box and its "?" hidden as at the
+    // first opening.
+    open([&] {
+        EXPECT_EQ(opts->mSiteCount, 3);
+        EXPECT_EQ(opts->mOrgName, "Lakeside Lions");
+        EXPECT_EQ(opts->mOrgLic, "12345");
+        EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        EXPECT_FALSE(opts->Site->isVisibleTo(opts));
+        EXPECT_FALSE(opts->SiteBtn->isVisibleTo(opts));
+        opts->CancelBtn->click();
+        EXPECT_EQ(opts->modalResult(), ui::mrCancel) << "\"Exit\" closes the options";
+    });
+}
+
+// The result window from its buttons: where the focus stands, "&Next Site", "&Print Report" and
+// "E&xit" clicked; its cells wide enough for their texts; and the columns standing where they stand
+// whichever optional ones are hidden.
+TEST_F(GameTypeWindow, TheResultWindowIsWorkedFromItsButtons) {
+    handMonth();
+    int totalAt = -1;
+    open([&] {
+        begin([&] {
+            EXPECT_EQ(result->focusWidget(), result->NextBtn) << "all sites: ready to step";
+            EXPECT_GE(result->SiteName1->width(), ui::editWidthFor(result->SiteName1, 36));
+            EXPECT_GE(result->OrgName->width(), ui::editWidthFor(result->OrgName, 36));
+            for (QLineEdit* cell : {result->PTvalue1, result->Rvalue1, result->SiteTotal1, result->G1total})
+                EXPECT_EQ(cell->width(), ui::editWidthFor(cell, 11)) << cell->objectName().toStdString();
+            for (const char* label : {" For all Sites", " For this Site"})
+                EXPECT_GE(result->AllLabel->width(), result->AllLabel->fontMetrics().horizontalAdvance(label));
+            totalAt = result->SiteTotal1->mapTo(result, QPoint()).x();
+            result->NextBtn->click();
+            EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
+            host.expectPrint(std::string("report.pdf"));
+            host.expectMessage(kDone);
+            result->PrintBtn->click();
+            EXPECT_EQ(result->focusWidget(), result->CancelBtn) << "printed: ready to leave";
+            result->CancelBtn->click();
+            EXPECT_EQ(result->modalResult(), ui::mrCancel) << "\"E&xit\" closes the window";
+        });
+    });
+    EXPECT_NE(host.lastJob(), nullptr);
+    // One site: nothing to step through, ready to print; the sports boards' column shown now.
+    add(deal("003", "4001", 40, d(5, 2), Date::nullDate(), "25.00"));
+    open([&] {
+        oneSite("001");
+        begin([&] {
+            EXPECT_EQ(result->focusWidget(), result->PrintBtn);
+            EXPECT_TRUE(visible(result->SBvalue1));
+            EXPECT_EQ(result->SiteTotal1->mapTo(result, QPoint()).x(), totalAt) << "the site total has not moved";
+        });
     });
 }
 
@@ -450,6 +569,36 @@ TEST_F(GameTypeWindow, InactiveSitesGoingOnOverANewPageKeepTheirHead) {
     EXPECT_LT(head->y, next->y);
     EXPECT_GT(head->y, job.findText("Active Site (xxx) Name", 1)->y);
     EXPECT_NE(job.findText("(031) Site 031", 1), nullptr);
+}
+
+// The page with every column printed, as a character grid: the heads at their columns, each amount
+// ending at its column's edge, the lines a line and a half apart, the organization line and the mark.
+TEST_F(GameTypeWindow, TheReportPageCharacterByCharacter) {
+    handMonth();
+    add(deal("003", "4001", 40, d(5, 2), Date::nullDate(), "25.00"));
+    add(deal("001", "5001", 50, d(5, 2), Date::nullDate(), "7.00"));
+    open([&] { begin([&] { print(); }); });
+    const std::vector<std::string> expected = {
+        "   CHARITABLE GAMBLING RECORDS                                    Game-Type Inventory Report",
+        "   Lakeside Lions ( 12345 )                                       Month-end May 2025",
+        "",
+        "                                              Paddle Bingo  Sports    Raffle Raffle  Inventory",
+        "   Active Site (xxx) Name      PulltabTipboardTickets Paper Boards    Boards Tickets   Total",
+        "",
+        "   (001) Corner Bar            180.00   30.00   0.00 553.33   0.00      7.00  55.00   825.33",
+        "   (003) Bingo Hall              0.00    0.00   0.00   3.33  25.00      0.00   0.00    28.33",
+        "",
+        "   (004) Harbor Pub              0.00    0.00   0.00   3.33   0.00      0.00   0.00     3.33",
+        "",
+        "   Organization Inventory Total180.00   30.00   0.00 560.00  25.00      7.00  55.00   857.00",
+    };
+    const std::vector<std::string> page = rows(0);
+    const std::size_t top = 2;  // the heading's line
+    ASSERT_GT(page.size(), top + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(page[top + i], expected[i]) << "line " << i;
+    for (std::size_t i = top + expected.size(); i + 1 < page.size(); ++i) EXPECT_EQ(page[i], "") << "line " << i;
+    EXPECT_EQ(page.back(), "   Qvd 07/17");
+    EXPECT_EQ(page.size() - 1 - top, 56u) << "the mark 56 lines below the heading";
 }
 
 // A host printing to real PDF files.

@@ -336,8 +336,9 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
         EXPECT_FALSE(t->active()) << name;
         EXPECT_FALSE(t->filtered()) << name << ": the next window reads every record";
     }
-    // Opened again: every site counted, all sites chosen, the site box and its "?" hidden as at the
-    // first opening.
+    // Opened again after another report left the sites' filter at its bingo sites: every site counted,
+    // all sites chosen, the site box and its "?" hidden as at the first opening, any site found.
+    dm->mTestType = 2;
     open([&] {
         EXPECT_EQ(opts->mSiteCount, 3);
         EXPECT_EQ(opts->mOrgName, "Lakeside Lions");
@@ -345,6 +346,8 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
         EXPECT_TRUE(opts->AllSitesItem->isChecked());
         EXPECT_FALSE(opts->Site->isVisibleTo(opts));
         EXPECT_FALSE(opts->SiteBtn->isVisibleTo(opts));
+        oneSite("001");
+        EXPECT_EQ(shown(opts->Site), "001");
         opts->CancelBtn->click();
         EXPECT_EQ(opts->modalResult(), ui::mrCancel) << "\"Exit\" closes the options";
     });

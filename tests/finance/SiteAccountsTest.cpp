@@ -408,13 +408,15 @@ TEST_F(SiteAccounts, TheLauncherWorkedWithTheMouseAndTheKeyboard) {
 
 // "&Begin" with the site box at "000" works every active site, even with "One    Site" chosen; with no
 // active site it warns and opens nothing. The organization's licence is taken for the heading, and
-// closing leaves the tables it used closed and unfiltered and the deal rows' work table empty.
+// closing leaves the tables it used and the settings closed and unfiltered and the deal rows' work
+// table empty.
 TEST_F(SiteAccounts, TheOrganizationsSiteIsEverySiteAndNoActiveSiteIsTold) {
     dbf::Table& org = siteRecord("000");
     data::SiteInfoRecord r = data::SiteInfoRecord::read(org);
     r.CHAR_LIC = "00777";
     data::postRecord(org, r);
     siteRecord("003");  // the sites left open on another site
+    dm->FlagNote.open();  // and the settings left open by another window
     run([&] { oneSite("0"); },
         [&] {
             EXPECT_TRUE(launcher->AllSitesItem->isChecked());
@@ -425,9 +427,9 @@ TEST_F(SiteAccounts, TheOrganizationsSiteIsEverySiteAndNoActiveSiteIsTold) {
             dm->CheckInfo.setFiltered(true);
         });
     EXPECT_TRUE(launcher->mGotSite);
-    for (dbf::Table* t : {&dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->GameInfo}) {
-        EXPECT_FALSE(t->active());
-        EXPECT_FALSE(t->filtered());
+    for (dbf::Table* t : {&dm->FlagNote, &dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->GameInfo}) {
+        EXPECT_FALSE(t->active()) << t->filePath();
+        EXPECT_FALSE(t->filtered()) << t->filePath();
     }
     dm->WayOut.open();
     EXPECT_TRUE(dm->WayOut.isEmpty());

@@ -383,6 +383,28 @@ TEST_F(InvoiceFromFile, ACancelledDialogReadsNothing) {
     EXPECT_TRUE(invoices().empty());
 }
 
+// The settings are opened as the reader opens, by the opening that checks a table: a settings file
+// whose header miscounts its record is told and its count corrected then.
+TEST_F(InvoiceFromFile, TheOpeningCorrectsASettingsFileThatMiscountsItsRecord) {
+    dm->FlagNote.close();
+    const std::string path = dm->FlagNote.filePath();
+    const auto countInHeader = [&] {
+        std::ifstream f(path, std::ios::binary);
+        f.seekg(4);
+        return f.get();
+    };
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4);
+        f.put(0);
+    }
+    host.expectMessage("SAID IT HELD 0 RECORDS, BUT 1 WHOLE RECORDS WERE FOUND IN IT.");
+    host.expectMessage("Found Database Error, Fixed.  Please try again.");
+    inReader([] {});
+    host.verifyAllConsumed();
+    EXPECT_EQ(countInHeader(), 1);
+}
+
 // The location choice as a person makes it: "Another Location" at each opening, its button and hint,
 // "C:\ Local Disk" with its own, the focus on the button after each choice, Enter and "+" moving on
 // from the buttons; the dialog starts on the drive or in the folder of the settings. "&Cancel", a

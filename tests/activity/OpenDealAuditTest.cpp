@@ -668,4 +668,88 @@ TEST_F(Audit, ThePrintedPageEveryTextWhereTheFormHasIt) {
                                    {"AUDIT GAME", x(0), y(9), "T11"}});
 }
 
+// The audit window worked as a person works it: each entry typed and left with Enter, "&Save", the
+// arrows and "&Next/Exit" pressed, the serial and the game name double-clicked.
+TEST_F(Audit, TheAuditWindowIsWorkedWithItsOwnControls) {
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            const auto type = [&](QLineEdit* box, const char* text) {
+                box->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(a.focusWidget(), box);
+                box->selectAll();
+                QTest::keyClicks(box, text);
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_NE(a.focusWidget(), box);
+            };
+            EXPECT_TRUE(a.SaveBtn->isEnabled());
+            EXPECT_FALSE(a.SavedLab->isVisibleTo(&a));
+            EXPECT_EQ(shown(a.CashLab), "Add to Deposit");
+            type(a.StartBank, "100");
+            EXPECT_EQ(shown(a.StartBank), "100.00");
+            EXPECT_EQ(shown(a.CashLab), "Cash On-Hand");
+            // The count takes five figures: a sixth typed is refused, saying so.
+            a.Unsold->setFocus(Qt::TabFocusReason);
+            a.Unsold->end(false);
+            host.expectMessage("'UNSOLD PLAYS COUNT' TAKES AT MOST 5 CHARACTERS.");
+            QTest::keyClicks(a.Unsold, "99");
+            QCoreApplication::processEvents();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(a.Unsold), "2400");
+            type(a.Unsold, "400");
+            type(a.Prizes, "20");
+            EXPECT_EQ(shown(a.Prizes), "20.00");
+            type(a.CashNow, "1080");
+            // (2400 - 400) x 1.00 - (20.00 + 1000.00) = 980.00; 1080.00 - 100.00 - 980.00 = 0.00
+            EXPECT_EQ(shown(a.Result), "0.00");
+            EXPECT_EQ(shown(a.ResultLab), "Right-On");
+            a.SaveBtn->click();
+            EXPECT_TRUE(a.SavedLab->isVisibleTo(&a));
+            a.SaveBtn->click();  // "Saved" shows: no second row
+            // A start bank pasted that does not read: told, and the start bank on entry comes back.
+            a.StartBank->setFocus(Qt::TabFocusReason);
+            a.StartBank->setText("abc");
+            host.expectMessage("THE AMOUNT [ abc ] IS NOT A LEGAL NUMBER.");
+            QTest::keyClick(a.StartBank, Qt::Key_Return);
+            EXPECT_EQ(shown(a.StartBank), "100.00");
+            a.CashNow->setFocus(Qt::TabFocusReason);
+            EXPECT_FALSE(a.SavedLab->isVisibleTo(&a));  // entering the cash hides "Saved"
+            type(a.CashNow, "1060");
+            EXPECT_EQ(shown(a.Result), "20.00");
+            EXPECT_EQ(shown(a.ResultLab), "Short by");
+            a.SaveBtn->click();
+            // The arrows: the next deal (closed: the focus goes to "&Save") and back.
+            a.DownBtn->click();
+            EXPECT_EQ(shown(a.Serial), "     600");
+            EXPECT_EQ(shown(a.OpenClosedLab), "Closed Game");
+            EXPECT_EQ(a.focusWidget(), a.SaveBtn);
+            EXPECT_FALSE(a.SavedLab->isVisibleTo(&a));
+            a.UpBtn->click();
+            EXPECT_EQ(shown(a.Serial), "     500");
+            EXPECT_EQ(shown(a.OpenClosedLab), "Open Game");
+            EXPECT_EQ(shown(a.CashNow), "0.00");
+            // A double click on the serial opens the deal editor, on the game name the game editor.
+            host.expectModal("TEditDealFrm", [&](ui::Form&) {
+                EXPECT_TRUE(a.mFromAudit2);
+                return static_cast<int>(ui::mrCancel);
+            });
+            QTest::mouseDClick(a.Serial, Qt::LeftButton);
+            host.expectModal("TEditGameFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+            QTest::mouseDClick(a.GameName, Qt::LeftButton);
+            host.verifyAllConsumed();
+            EXPECT_EQ(a.modalResult(), ui::mrNone);
+            a.NextBtn->click();
+            EXPECT_NE(a.modalResult(), ui::mrNone);
+        });
+        EXPECT_TRUE(w.PrintBtn->isEnabled());
+    });
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].UNSOLD_TIC, 400);
+    EXPECT_EQ(r[0].TAX_PRIZES, amt("1020.00"));
+    EXPECT_EQ(r[0].ADD_PRIZES, amt("100.00"));
+    EXPECT_EQ(r[0].AMOUNT_DEP, amt("1080.00"));
+    EXPECT_EQ(r[1].AMOUNT_DEP, amt("1060.00"));
+    EXPECT_EQ(r[1].TAX_PRIZES, amt("1020.00"));
+}
+
 }  // namespace

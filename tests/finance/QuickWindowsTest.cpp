@@ -1527,6 +1527,7 @@ TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {
         EXPECT_EQ(t.rows().size(), 2u);
         t.AddBtnClick();
         EXPECT_EQ(t.currentRow(), 0);  // the empty row sorts first
+        EXPECT_EQ(t.Grid->currentIndex().column(), 0) << "ready for its name";
         EXPECT_TRUE(t.setCell(0, 0, "  Youth Sports  "));
         EXPECT_TRUE(t.setCell(0, 1, "k"));
         host.expectMessage("THIS IS AN OLD FASHIONED 'Use/Line'");

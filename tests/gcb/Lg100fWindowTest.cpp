@@ -243,14 +243,8 @@ TEST_F(Lg100fWindows, ClosingLeavesItsTablesClosedUnfilteredAndInDateOrder) {
             }
             d.BeginBtnClick();
         });
-        for (dbf::Table* t : tables) {
-            SCOPED_TRACE(t->tableName());
-            EXPECT_FALSE(t->active());
-            EXPECT_FALSE(t->filtered());
-        }
-        EXPECT_FALSE(dm->FlagNote.active());
+        expectTablesLeftForTheNextWindow(tables);
         EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
-        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
     }
 }
 

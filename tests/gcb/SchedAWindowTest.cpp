@@ -205,13 +205,7 @@ TEST_F(SchedAWindow, ClosingLeavesItsTablesClosedUnfilteredAndTheInvoicesInDateO
     dm->Inv_Info.setIndexName("INVOICE");
     dm->FlagNote.open();
     dialog([&](TSchedAFrm& d) { EXPECT_EQ(d.mSiteCount, 2); });
-    for (dbf::Table* t : tables) {
-        SCOPED_TRACE(t->tableName());
-        EXPECT_FALSE(t->active());
-        EXPECT_FALSE(t->filtered());
-    }
-    EXPECT_FALSE(dm->FlagNote.active());
-    EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    expectTablesLeftForTheNextWindow(tables);
 }
 
 TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSites) {
@@ -233,6 +227,7 @@ TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSit
         d.SiteBtnClick();
         EXPECT_TRUE(d.ForSiteAll->isChecked());
         EXPECT_TRUE(d.Site->isHidden());
+        EXPECT_TRUE(d.SiteBtn->isHidden());
         // A site not on file, then an inactive one whose question is cancelled: nothing computed.
         oneSite(d, "9");
         host.expectMessage("SITE/PREMISE NOT FOUND!");
@@ -241,6 +236,9 @@ TEST_F(SchedAWindow, OneSiteIsPaddedAndTheOrganizationPickedSwitchesBackToAllSit
         host.expectMessage("BECAUSE THE SITE/PREMISE IS NOT 'ACTIVE'", ui::Answer::Cancel);
         d.BeginBtnClick();
         EXPECT_EQ(host.modalWindows().size(), 2u);  // the dialog and the picker: no part shown
+        // A site typed in full and "&Begin" pressed by its key, the box not left: that site is shown.
+        d.Site->setText("003");
+        begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "003"); });
     });
 }
 
@@ -307,10 +305,12 @@ TEST_F(SchedAWindow, TheDialogsControlsAsPressed) {
         d.BeginBtn->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(text(d.Site), "001");
 
-        // "?" on site 003 typed: the picker opens on it; chosen at once, it stays the one site.
-        d.Site->setText("003");
+        // "?" on site 001 typed: the picker opens on it; 003 chosen there is the one site.
+        d.Site->setText("001");
         d.Site->setFocus();
         host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            EXPECT_EQ(data::SITEINFO::SITE.get(dm->SiteInfo), "001");
+            EXPECT_TRUE(dm->SiteInfo.locate("SITE", "003"));
             reg.SelSiteNumFrm->SelectBtnClick();
             return modal(ui::mrOk);
         });
@@ -349,7 +349,8 @@ TEST_F(SchedAWindow, TheDialogsControlsAsPressed) {
 // Opened again after an all-sites display left half way and other choices made, the dialog starts
 // afresh: "&Begin", no next site, one month (also what a refused count gives back), all sites with the
 // site box hidden, the print boxes off on Display; "&Begin" starts again at the first active site.
-// Entering the month or the year box during an all-sites display starts it again too.
+// Entering the month or the year box during an all-sites display starts it again too, and so does
+// choosing Display or "All Active Sites" again.
 TEST_F(SchedAWindow, OpenedAgainTheDialogStartsAfresh) {
     saveG1("03/31/2024");
     dialog([&](TSchedAFrm& d) {
@@ -363,6 +364,16 @@ TEST_F(SchedAWindow, OpenedAgainTheDialogStartsAfresh) {
             QCoreApplication::processEvents();
             d.BeginBtn->setFocus();
             entered->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+            EXPECT_TRUE(d.NextSite->isHidden());
+            EXPECT_TRUE(d.SiteLab->isHidden());
+            begin(d, [&](TSchedA1Frm& p1) { EXPECT_EQ(text(p1.Site), "001"); });
+        }
+        // Display or "All Active Sites" chosen again starts it again too.
+        for (QRadioButton* chosen : {d.DisplayItem, d.ForSiteAll}) {
+            SCOPED_TRACE(chosen->objectName().toStdString());
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
+            chosen->click();
             EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
             EXPECT_TRUE(d.NextSite->isHidden());
             EXPECT_TRUE(d.SiteLab->isHidden());
@@ -462,6 +473,7 @@ TEST_F(SchedAWindow, AllSitesShownOneSitePerBegin) {
         };
         d.ForSiteOne->click();
         nothingMoved("the site box shown");
+        d.Site->setText("003");
         d.ForSiteAll->click();
         const auto showsSite = [&](const char* site, const char* next) {
             begin(d, [&](TSchedA1Frm& p1) {
@@ -472,6 +484,7 @@ TEST_F(SchedAWindow, AllSitesShownOneSitePerBegin) {
             EXPECT_EQ(text(d.NextSite), next);
         };
         showsSite("001", "002");
+        EXPECT_EQ(text(d.Site), "000");  // all sites
         EXPECT_FALSE(d.NextSite->isHidden());
         EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Next Site");
         nothingMoved("the next site shown and the button's caption changed");
@@ -891,6 +904,20 @@ TEST_F(SchedAWindow, ARunOfMonthsShowsThePeriodAndTheLastMonthsBanksAndInventory
             });
         });
     });
+    // A run over the year's end goes on into January of the next year.
+    for (const char* end : {"12/31/2023", "01/31/2024"}) saveG1(end);
+    addCheck("87", "01/31/2024", "250");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 12, 2023, 2);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_EQ(text(p2.Ln25A), "250.00");  // January's start banks
+                EXPECT_EQ(reg.SchedAFrm->mThisMon1st, Date::fromYmd(2024, 1, 1));
+                p2.ExitBtnClick();
+            });
+        });
+    });
 }
 
 TEST_F(SchedAWindow, PrintingEverySiteWithAStopBetweenSitesSkipsACancelledDialog) {
@@ -928,6 +955,8 @@ TEST_F(SchedAWindow, PrintingEverySiteWithoutStoppingPutsEverySiteInTheOneJob) {
         d.BeginBtnClick();
     });
     ASSERT_EQ(host.jobs.size(), 1u);
+    ASSERT_EQ(host.printJobs().size(), 1u);
+    EXPECT_EQ(host.printJobs()[0].fileName, "LG100A-12345-03-2024.pdf");
     ASSERT_EQ(host.jobs[0]->pageCount(), 2);
     EXPECT_TRUE(host.jobs[0]->findText("Corner Bar", 0));
     EXPECT_TRUE(host.jobs[0]->findText("Legion Post", 1));

@@ -80,6 +80,17 @@ public:
         EXPECT_EQ(r.size(), 1u) << code << " " << date;
         return r.empty() ? core::Amount() : std::get<2>(r.front());
     }
+    // What a window leaves for the next as it closes: `tables` closed with their filters off, the
+    // settings record closed and the invoices in date order.
+    void expectTablesLeftForTheNextWindow(const std::vector<dbf::Table*>& tables) {
+        for (dbf::Table* t : tables) {
+            SCOPED_TRACE(t->tableName());
+            EXPECT_FALSE(t->active());
+            EXPECT_FALSE(t->filtered());
+        }
+        EXPECT_FALSE(dm->FlagNote.active());
+        EXPECT_EQ(dm->Inv_Info.indexName(), "INV_DATE");
+    }
     static core::Amount usd(const char* text) {
         core::Amount a;
         EXPECT_TRUE(core::Amount::parse(text, a)) << text;

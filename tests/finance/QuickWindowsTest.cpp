@@ -1525,9 +1525,11 @@ TEST_F(QuickWindows, TheTranslationTableIsKeptInItsGrid) {
     host.expectModal("TQuickTFrm", [&](ui::Form&) {
         TQuickTFrm& t = *reg.QuickTFrm;
         EXPECT_EQ(t.rows().size(), 2u);
-        t.AddBtnClick();
+        t.ExitBtn->setFocus();
+        t.AddBtn->click();
         EXPECT_EQ(t.currentRow(), 0);  // the empty row sorts first
         EXPECT_EQ(t.Grid->currentIndex().column(), 0) << "ready for its name";
+        EXPECT_EQ(t.focusWidget(), t.Grid) << "in the grid, to type the name";
         EXPECT_TRUE(t.setCell(0, 0, "  Youth Sports  "));
         EXPECT_TRUE(t.setCell(0, 1, "k"));
         host.expectMessage("THIS IS AN OLD FASHIONED 'Use/Line'");

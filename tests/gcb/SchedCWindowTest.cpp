@@ -52,14 +52,20 @@ protected:
         w->MonthBox->setCurrentIndex(month - 1);
         w->YearBox->setValue(year);
     }
-    // Reviews March 2024 from the menu with one "SC" payment (check 501, sub-number `sub`), then edits
-    // its item with `edit`.
-    void editOneItem(const std::function<void()>& edit, const std::string& sub = "") {
-        addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB", sub, "Jerseys");
+    // Reviews March 2024 from the menu (its new items told), then works the list with `drive`.
+    void reviewMarch(const std::function<void()>& drive) {
         fromMenu([&] {
             choose(3);
             host.expectMessage(kNewItems);
             w->BeginBtnClick();
+            drive();
+        });
+    }
+    // Reviews March 2024 from the menu with one "SC" payment (check 501, sub-number `sub`), then edits
+    // its item with `edit`.
+    void editOneItem(const std::function<void()>& edit, const std::string& sub = "") {
+        addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB", sub, "Jerseys");
+        reviewMarch([&] {
             host.expectModal("TEditRptCFrm", [&](ui::Form&) {
                 edit();
                 // An item left changed and not saved is given up as the script's end closes the window.
@@ -198,10 +204,7 @@ TEST_F(SchedCWindow, TheButtonsAndTheListAsPressed) {
 // one "E&xit" closes it.
 TEST_F(SchedCWindow, OpenedAgainAfterAClosingInTheListItStartsAtTheMonthChoice) {
     addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
-    fromMenu([&] {
-        choose(3);
-        host.expectMessage(kNewItems);
-        w->BeginBtnClick();
+    reviewMarch([&] {
         ASSERT_TRUE(w->listShown());
         w->close();
     });
@@ -359,10 +362,7 @@ TEST_F(SchedCWindow, ADateBoxThatIsNoDateIsToldAndKeepsItsDate) {
 TEST_F(SchedCWindow, TheItemEditorsChoicesAndButtonsAsPressed) {
     addFin(day(3, 5), "TX", 500, "250.00", "MN REVENUE");
     addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
-    fromMenu([&] {
-        choose(3);
-        host.expectMessage(kNewItems);
-        w->BeginBtnClick();
+    reviewMarch([&] {
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             EXPECT_EQ(shown(ed->ChkNum), "500");
             host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
@@ -508,10 +508,7 @@ TEST_F(SchedCWindow, TheItemEditorsBoxesAreCheckedAsTheyAreLeft) {
 
 TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
     addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
-    fromMenu([&] {
-        choose(3);
-        host.expectMessage(kNewItems);
-        w->BeginBtnClick();
+    reviewMarch([&] {
         // Cancel in the question changes nothing.
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.", ui::Answer::Cancel);
@@ -546,10 +543,7 @@ TEST_F(SchedCWindow, AfterADeletionTheListStandsOnItsFirstItem) {
     addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE");
     addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
     addFin(day(3, 12), "SC", 1003, "40.00", "FOOD SHELF");
-    fromMenu([&] {
-        choose(3);
-        host.expectMessage(kNewItems);
-        w->BeginBtnClick();
+    reviewMarch([&] {
         dm->Report_C.next();
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             EXPECT_EQ(shown(ed->ChkNum), "1002");

@@ -137,6 +137,25 @@ TEST_F(G1Window, AmendedAndDatePrintedGoWithPrintOnly) {
     });
 }
 
+// The choice of Display or Print stays from one opening to the next; opened on Print, "check if an
+// amended G1" and "include date printed" are there to check.
+TEST_F(G1Window, APrintChoiceStaysForTheNextOpening) {
+    dialog([&](TSchedGFrm& d) {
+        d.PrintItem->click();
+        d.ExitBtn->click();
+    });
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_TRUE(d.PrintItem->isChecked());
+        EXPECT_TRUE(d.AmendedBox->isEnabled());
+        EXPECT_TRUE(d.PrintDateBox->isEnabled());
+        d.DisplayItem->click();
+    });
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_TRUE(d.DisplayItem->isChecked());
+        EXPECT_FALSE(d.AmendedBox->isEnabled());
+    });
+}
+
 // The dialog's choices, pressed as a person presses them, each hand the focus to "&Begin": a month
 // chosen, Display or Print, "check if an amended G1" and "include date printed"; Enter or "+" in the
 // month and year boxes and on the buttons moves on; "E&xit" closes. Each opening starts with the focus

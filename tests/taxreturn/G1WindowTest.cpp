@@ -722,6 +722,10 @@ TEST_F(G1Window, StartBanksCorrectedOnPart3AreSavedAndLine25Follows) {
     EXPECT_EQ(s.M23, usd("200"));
     EXPECT_EQ(s.M23B, usd("35.50"));
     EXPECT_EQ(s.M23 - s.M23B, usd("164.50"));
+    // The month's record names the organization, its active sites (001 and 003) and the day it was saved.
+    EXPECT_EQ(s.CHAR_LIC, "12345");
+    EXPECT_EQ(s.SITES, 2);
+    EXPECT_EQ(s.RECDATE, Date::today());
 }
 
 TEST_F(G1Window, TheLossReportAddsLossesCarriedAndOffsetsTheLossChecks) {

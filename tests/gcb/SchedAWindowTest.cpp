@@ -117,6 +117,20 @@ protected:
         if (box == p2.Ln25A) p2.Ln25AExit();
         else p2.Ln25BExit();
     }
+    // Every site printed from the dialog without stopping between sites: the pages of the one job.
+    std::vector<std::string> printEverySiteWithoutStopping(TSchedAFrm& d) {
+        host.jobs.clear();
+        host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", ui::Answer::No);
+        host.expectPrint(std::string());
+        host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(host.jobs.size(), 1u);
+        std::vector<std::string> pages;
+        for (const auto& job : host.jobs)
+            for (int i = 0; i < job->pageCount(); ++i) pages.push_back(job->pageText(i));
+        return pages;
+    }
 };
 
 TEST_F(SchedAWindow, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
@@ -1030,6 +1044,280 @@ TEST_F(SchedAWindow, AHandWorkedMonthPrintedToPdf) {
         EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
     if (const char* keep = std::getenv("TAVRINO_SHOTS"))
         std::filesystem::copy_file(pdf, std::string(keep) + "/lg100a.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+
+// The row of a printed page that holds `label`, empty when none does.
+std::string rowWith(const std::string& page, const std::string& label) {
+    std::size_t at = page.find(label);
+    if (at == std::string::npos) return {};
+    const std::size_t from = page.rfind('\n', at);
+    const std::size_t to = page.find('\n', at);
+    return page.substr(from == std::string::npos ? 0 : from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
+}
+
+// Printing every site asks "SHOULD WE STOP BETWEEN SITEs?" only when more than one site shares the
+// organization's amounts or a Specific Expenses site is among the active ones; Cancel prints nothing.
+TEST_F(SchedAWindow, PrintingEverySiteAsksToStopOnlyWhenMoreThanOneSiteIsPrinted) {
+    saveG1("03/31/2024");
+    const struct Case {
+        const char* name;
+        std::vector<std::tuple<std::string, const char*, std::string>> changes;
+        bool asked;
+    } cases[] = {
+        {"one active site", {{"003", "SITE_ACT", "F"}}, false},
+        {"one site and a Specific Expenses site", {{"003", "TEST1", "T"}}, true},
+        {"two sites", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [site, field, value] : c.changes) setSite(site, field, value);
+        host.jobs.clear();
+        dialog([&](TSchedAFrm& d) {
+            period(d, 3, 2024);
+            d.PrintItem->click();
+            if (c.asked) {
+                host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", ui::Answer::Cancel);
+            } else {
+                host.expectPrint(std::string());
+                host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+            }
+            d.BeginBtnClick();
+            host.verifyAllConsumed();
+        });
+        EXPECT_EQ(host.jobs.size(), c.asked ? 0u : 1u);
+        for (const auto& [site, field, value] : c.changes) setSite(site, field, std::string(field) == "TEST1" ? "F" : "T");
+    }
+}
+
+// Every site printed is computed on its own (site 001's pull-tabs never reach 003's page) and, while it
+// prints, stands in "Next" and in the batch printing's label. Stopping between sites, not stopping, and
+// as batch form printing drives the window (no question, so a print dialog for every site again).
+TEST_F(SchedAWindow, EverySitePrintedIsComputedOnItsOwnAndShownWhilePrinting) {
+    addDeal("1");  // site 001: pull-tabs gross 1988.00, prizes 1500.00, net 488.00; 003 played nothing
+    saveG1("03/31/2024");
+    struct Shown {
+        std::string site, next;
+        bool nextShown, labelShown;
+    };
+    std::vector<Shown> shown;
+    TSchedAFrm& a = *reg.SchedAFrm;
+    a.showPrintingSite = [&](const std::string& site) {
+        shown.push_back({site, text(a.NextSite), !a.NextSite->isHidden(), !a.SiteLab->isHidden()});
+    };
+    const auto expectPrinted = [&](const std::vector<std::string>& pages) {
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_NE(pages[0].find("Corner Bar"), std::string::npos);
+        EXPECT_NE(rowWith(pages[0], "Paper Pulltabs").find("1988.00"), std::string::npos) << pages[0];
+        EXPECT_NE(rowWith(pages[0], "Paper Pulltabs").find("488.00"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[1].find("Legion Post"), std::string::npos);
+        EXPECT_EQ(pages[1].find("1988.00"), std::string::npos) << pages[1];
+        EXPECT_EQ(pages[1].find("488.00"), std::string::npos) << pages[1];
+        std::vector<std::string> sites;
+        for (const Shown& s : shown) {
+            EXPECT_EQ(s.next, s.site);
+            EXPECT_TRUE(s.nextShown && s.labelShown) << s.site;
+            if (sites.empty() || sites.back() != s.site) sites.push_back(s.site);
+        }
+        EXPECT_EQ(sites, (std::vector<std::string>{"001", "003"}));
+        for (const auto& job : host.jobs) EXPECT_EQ(job->documentsEnded(), 1);
+    };
+    const auto pagesOf = [&] {
+        std::vector<std::string> pages;
+        for (const auto& job : host.jobs)
+            for (int i = 0; i < job->pageCount(); ++i) pages.push_back(job->pageText(i));
+        return pages;
+    };
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->click();
+        for (const ui::Answer stop : {ui::Answer::Yes, ui::Answer::No}) {
+            SCOPED_TRACE(stop == ui::Answer::Yes ? "stopping" : "not stopping");
+            shown.clear();
+            host.jobs.clear();
+            host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", stop);
+            host.expectPrint(std::string());
+            if (stop == ui::Answer::Yes) host.expectPrint(std::string());
+            host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+            d.BeginBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(host.jobs.size(), stop == ui::Answer::Yes ? 2u : 1u);
+            expectPrinted(pagesOf());
+        }
+        SCOPED_TRACE("as batch form printing");
+        shown.clear();
+        host.jobs.clear();
+        d.mFromMainCopy = false;
+        host.expectPrint(std::string());
+        host.expectPrint(std::string());
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_EQ(host.jobs.size(), 2u);
+        expectPrinted(pagesOf());
+    });
+}
+
+// Each printing of every site reads the records as they are then, and so does every display after it:
+// a deal closed since the last printing, and the start banks typed in part 2.
+TEST_F(SchedAWindow, AfterPrintingEverySiteTheRecordsAreReadAfresh) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->click();
+        for (const bool dealClosed : {false, true}) {
+            SCOPED_TRACE(dealClosed);
+            if (dealClosed) addDeal("1");
+            const std::vector<std::string> pages = printEverySiteWithoutStopping(d);
+            ASSERT_EQ(pages.size(), 2u);
+            EXPECT_EQ(rowWith(pages[0], "Paper Pulltabs").find("1988.00") != std::string::npos, dealClosed);
+        }
+        d.DisplayItem->click();
+        oneSite(d, "1");
+        for (const char* banks : {"175", "260"}) {
+            begin(d, [&](TSchedA1Frm& p1) {
+                EXPECT_EQ(text(p1.Ln08A), "1988.00");
+                toPart2(p1, [&](TSchedA2Frm& p2) {
+                    EXPECT_EQ(text(p2.Ln25A), banks == std::string("175") ? "0.00" : "175.00");
+                    tabThrough(p2, p2.Ln25A, banks);
+                    p2.ExitBtnClick();
+                });
+            });
+        }
+    });
+}
+
+// A print dialog cancelled prints nothing (for one site, or for every site after one dialog); a printer
+// that stops prints nothing either and says so, whichever way the sites are printed.
+TEST_F(SchedAWindow, APrintCancelledOrStoppedPrintsNothing) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->click();
+        host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", ui::Answer::No);
+        host.expectPrint(std::nullopt);
+        host.expectMessage("PRINTER INFORMATION, ALL SITEs, COMPLETE.");
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+        oneSite(d, "1");
+        host.expectPrint(std::nullopt);
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+        EXPECT_TRUE(host.jobs.empty());
+
+        host.mode = b2test::B2Host::Mode::Fail;
+        const char* stopped = "NOTHING WAS PRINTED.\n\rthe printer stopped: out of paper";
+        host.expectPrint(std::string());
+        host.expectMessage(stopped);
+        d.BeginBtnClick();
+        d.ForSiteAll->click();
+        for (const ui::Answer stop : {ui::Answer::Yes, ui::Answer::No}) {
+            host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", stop);
+            host.expectPrint(std::string());
+            host.expectMessage(stopped);
+            d.BeginBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_TRUE(d.NextSite->isHidden());
+            EXPECT_TRUE(d.SiteLab->isHidden());
+        }
+    });
+    for (const auto& m : host.messages())
+        if (m.text.find("NOTHING WAS PRINTED.") == 0) EXPECT_EQ(m.kind, ui::MsgKind::Error);
+}
+
+// With no site active but the organization's own record, neither display nor print of every site
+// starts: "NO SITEs ARE MARKED AS 'ACTIVE'!" and nothing shown or printed.
+TEST_F(SchedAWindow, WithNoActiveSiteEverySiteIsNeitherShownNorPrinted) {
+    setSite("000", "SITE_ACT", "T");
+    setSite("001", "SITE_ACT", "F");
+    setSite("003", "SITE_ACT", "F");
+    saveG1("03/31/2024");
+    host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        for (QRadioButton* how : {d.DisplayItem, d.PrintItem}) {
+            SCOPED_TRACE(how->objectName().toStdString());
+            how->click();
+            host.expectMessage("NO SITEs ARE MARKED AS 'ACTIVE'!");
+            d.BeginBtnClick();
+            host.verifyAllConsumed();
+            EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
+            EXPECT_EQ(host.modalWindows().size(), 1u);
+            EXPECT_TRUE(host.printJobs().empty());
+            EXPECT_EQ(d.BeginBtn->text().toStdString(), "&Begin");
+            EXPECT_TRUE(d.NextSite->isHidden());
+        }
+    });
+}
+
+// A Specific Expenses site (001, with booth, bar-op, machines and a lease) takes no share of the
+// organization's " K" expense, which goes whole to 003, and its page says it is specific to it; the
+// inventory not assigned to sites (site 000) asked for after it is shown and printed under its own
+// name, with no kind of operation, no lease, and not as specific to one site.
+TEST_F(SchedAWindow, ASpecificExpensesSiteAndTheInventoryNotAssignedToSites) {
+    setSite("001", "TEST1", "T");
+    setSite("001", "MACHINE", "T");
+    setSite("001", "LEASEDSITE", "T");
+    addCheck(" K", "03/10/2024", "90", {{"SITE", "000"}});
+    saveG1("03/31/2024");
+    const char* otherExpenses = "Other miscellaneous allowable expenses";
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.PrintItem->click();
+        const std::vector<std::string> pages = printEverySiteWithoutStopping(d);
+        ASSERT_EQ(pages.size(), 2u);
+        const std::string specific = pages[0], shared = pages[1];
+        EXPECT_NE(specific.find("(Specific to this Site only)"), std::string::npos) << specific;
+        EXPECT_EQ(shared.find("(Specific to this Site only)"), std::string::npos) << shared;
+        EXPECT_EQ(rowWith(specific, otherExpenses).find("90.00"), std::string::npos) << specific;
+        EXPECT_NE(rowWith(shared, otherExpenses).find("90.00"), std::string::npos) << shared;
+
+        d.DisplayItem->click();
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(text(p1.OpTypesLab), "[x]Booth [x]Bar-Op [x]Machine(s)");
+            EXPECT_EQ(text(p1.LeasedLab), "[x] Leased");
+            p1.ExitBtnClick();
+        });
+        oneSite(d, "");
+        EXPECT_EQ(text(d.Site), "000");
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(text(p1.OpTypesLab), "[  ]Booth [  ] Bar-Op [  ]Machine(s)");
+            EXPECT_EQ(text(p1.LeasedLab), "[ ] Leased");
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_EQ(text(p2.SiteName), "INVENTORY not assigned TO-SITEs");
+                p2.ExitBtnClick();
+            });
+        });
+        oneSite(d, "1");
+        d.PrintItem->click();
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        d.BeginBtnClick();
+        oneSite(d, "");
+        host.expectPrint(std::string());
+        host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+        d.BeginBtnClick();
+    });
+    ASSERT_EQ(host.jobs.size(), 3u);
+    const std::string inventory = host.jobs[2]->pageText(0);
+    EXPECT_NE(inventory.find("INVENTORY not assigned TO-SITEs"), std::string::npos) << inventory;
+    EXPECT_EQ(inventory.find("(Specific to this Site only)"), std::string::npos) << inventory;
+}
+
+// A run of months adds every month's games: pull-tabs closed in March and in April, shown for both.
+TEST_F(SchedAWindow, ARunOfMonthsAddsEveryMonthsGames) {
+    addDeal("1");
+    addDeal("2", {{"DATE_OPEN", "04/02/2024"}, {"DATE_CLOSE", "04/10/2024"}, {"DATE_DEPOS", "04/11/2024"}});
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024, 2);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(text(p1.Ln08A), "3976.00");
+            EXPECT_EQ(text(p1.Ln08B), "3000.00");
+            EXPECT_EQ(text(p1.Ln08C), "976.00");
+            EXPECT_EQ(text(p1.Pulls), "2");
+        });
+    });
 }
 
 }  // namespace

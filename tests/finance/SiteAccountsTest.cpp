@@ -2,6 +2,8 @@
 // site in turn, the printed account, and the deal editor opened on a listed deal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -427,7 +429,7 @@ TEST_F(SiteAccounts, TheOrganizationsSiteIsEverySiteAndNoActiveSiteIsTold) {
             dm->CheckInfo.setFiltered(true);
         });
     EXPECT_TRUE(launcher->mGotSite);
-    for (dbf::Table* t : {&dm->FlagNote, &dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->GameInfo}) {
+    for (dbf::Table* t : {&dm->FlagNote, &dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->GameInfo, &dm->WayOut}) {
         EXPECT_FALSE(t->active()) << t->filePath();
         EXPECT_FALSE(t->filtered()) << t->filePath();
     }
@@ -447,6 +449,85 @@ TEST_F(SiteAccounts, TheOrganizationsSiteIsEverySiteAndNoActiveSiteIsTold) {
     EXPECT_EQ(host.messages().back().title, " Dudarore Vadadod");
     EXPECT_EQ(host.messages().back().kind, ui::MsgKind::Warning);
     EXPECT_FALSE(launcher->mGotSite);
+
+    // No site record at all, not even the organization's: told the same, with no licence taken.
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    run([&] { host.expectMessage("NO SITES ARE MARKED AS ACTIVE."); }, [] {}, false);
+    EXPECT_FALSE(launcher->mGotSite);
+    EXPECT_EQ(launcher->mTheLic, "");
+}
+
+// Each "&Begin" of one opening starts again from the organization record: after every active site was
+// stepped through to the last, a second "&Begin" shows the first active site again and takes the
+// organization's licence; and a site named by its number is found whether or not it is active, also
+// after the site list ("?", which lists only the active sites) was opened.
+TEST_F(SiteAccounts, EachBeginStartsFromTheOrganizationRecord) {
+    dbf::Table& org = siteRecord("000");
+    data::SiteInfoRecord r = data::SiteInfoRecord::read(org);
+    r.CHAR_LIC = "00777";
+    data::postRecord(org, r);
+    dm->SiteInfo.close();
+    host.expectModal("TUpSitesFrm", [&](ui::Form&) {
+        TUpSitesFrm& w = *launcher;
+        w.MonthBox->setCurrentIndex(2);
+        w.YearBox->setValue(2025);
+        for (int begin = 0; begin < 2; ++begin) {
+            SCOPED_TRACE(begin);
+            host.expectModal("TUpSites2Frm", [&](ui::Form&) {
+                EXPECT_EQ(shown(account->NowSite), "001");
+                EXPECT_EQ(w.mTheLic, "00777");
+                account->NextSiteBtnClick();
+                EXPECT_EQ(shown(account->NowSite), "003");
+                host.expectMessage("THIS IS THE LAST OF THE ACTIVE SITES.");
+                account->NextSiteBtnClick();
+                return ui::mrCancel;
+            });
+            w.BeginBtnClick();
+            host.verifyAllConsumed();
+        }
+
+        w.OneSiteItem->click();
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        w.SiteQBtn->click();
+        w.Site->setText("2");
+        host.expectMessage("NO DEPOSITED DEALS WERE FOUND.");
+        host.expectModal("TUpSites2Frm", [&](ui::Form&) {
+            EXPECT_EQ(shown(account->NowSite), "002");
+            EXPECT_EQ(shown(account->NowName), "Closed Tavern");
+            EXPECT_EQ(w.mTheLic, "00777");
+            return ui::mrCancel;
+        });
+        w.BeginBtnClick();
+        return ui::mrCancel;
+    });
+    main->menuItem("MenuSiteAccts")->trigger();
+    host.verifyAllConsumed();
+}
+
+// The deal rows a run left in the work table are cleared as the launcher closes, also when the work
+// table's index file has gone missing: it is rebuilt and said, as every window opens its tables.
+TEST_F(SiteAccounts, TheWorkTableIsEmptiedAsTheLauncherClosesEvenWithItsIndexMissing) {
+    dm->WayOut.open();
+    datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "  100001"}, {"SITE", "001"}, {"AMOUNT_DEP", "300.00"}});
+    dm->WayOut.close();
+    const std::string table = dm->WayOut.filePath();
+    ASSERT_TRUE(std::filesystem::remove(table.substr(0, table.size() - 4) + ".mdx"));
+    host.expectModal("TUpSitesFrm", [&](ui::Form&) {
+        launcher->ExitBtn->click();
+        return ui::mrCancel;
+    });
+    host.expectMessage("Found Database Error, Fixed.");
+    main->menuItem("MenuSiteAccts")->trigger();
+    host.verifyAllConsumed();
+    EXPECT_FALSE(dm->WayOut.active());
+    dm->WayOut.open();
+    EXPECT_TRUE(dm->WayOut.isEmpty());
+    dm->WayOut.close();
 }
 
 }  // namespace

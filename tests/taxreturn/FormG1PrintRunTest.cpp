@@ -241,6 +241,30 @@ TEST_F(G1Printing, TheOrganizationRecordIsOnEveryForm) {
         for (const char* s : {"41-1234567", "7654321"}) EXPECT_TRUE(printed(schedule, 0, s)) << schedule << " " << s;
 }
 
+// Printed for another window, as batch printing does it (the menu's mark off): the month prints and is
+// saved with nothing told, and neither schedule is offered though both belong to the return.
+TEST_F(G1Printing, PrintedForAnotherWindowNothingIsToldOrOffered) {
+    bingo("500", "1500", "-1000");                          // Schedule NRL
+    addCheck("15", "03/01/2024", "90", {{"SITE", "000"}});  // Schedule ER
+    main->mFromMain = false;
+    TSchedGFrm& d = *reg.SchedGFrm;
+    d.MonthBox->setCurrentIndex(2);
+    d.YearBox->setValue(2024);
+    d.Months->setText("1");
+    d.PrintItem->setChecked(true);
+    d.FormActivate();
+    d.DisplayBoxClick();
+    host.expectPrint(std::string());
+    d.BeginBtnClick();
+    host.verifyAllConsumed();
+    d.FormClose();
+    EXPECT_TRUE(d.mSchedER);
+    EXPECT_TRUE(d.mSchedNRL);
+    ASSERT_EQ(host.jobs.size(), 1u);
+    EXPECT_TRUE(job(0).findText("[x] Schedule NRL", 0));
+    EXPECT_TRUE(savedMonth("03/31/2024"));
+}
+
 TEST_F(G1Printing, PrintTaxReturnOnPartThreePrints) {
     bingo("2000", "1500", "500");
     host.expectModal("TSchedGFrm", [&](ui::Form&) {

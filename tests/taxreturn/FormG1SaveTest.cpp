@@ -656,4 +656,43 @@ TEST_F(G1Save, TheCalculatorObjectShowsItsMessagesAndSavesFromItsFields) {
     dm->closeAll();
 }
 
+// The calculator object as the LG100 year-to-date summary runs it: with mFromLG100 set, a month of
+// the period without its combined tax ("81") is left in mNoYTD for the caller instead of told; left
+// clear, it is told and mNoYTD stays false. Either way the period's rates stay in mL1tax..mL4tax,
+// the table before July 2023 or the one from then on.
+TEST_F(G1Save, TheCalculatorObjectLeavesTheRatesAndAMissingCombinedTaxForItsCaller) {
+    TSchedGFrm& g = *reg.SchedGFrm;
+    addCheck("81", "05/31/2023", "10", {{"SITE", "000"}});  // June 2023 has none
+    addCheck("81", "07/31/2023", "10", {{"SITE", "000"}});
+    addCheck("81", "08/31/2023", "10", {{"SITE", "000"}});
+    const struct {
+        int first;  // month of 2023 the two months begin with
+        bool fromLG100;
+        const char* told;  // "": nothing
+        bool noYTD;
+        std::vector<std::int64_t> rates;  // ten-thousandths
+        const char* line13;                 // the months' "81" records that are there
+    } cases[] = {
+        {5, true, "", true, {900, 1800, 2700, 3600}, "10"},
+        {5, false, "MISSING THE 'Combined Tax' FOR 06/2023", false, {900, 1800, 2700, 3600}, "10"},
+        {7, true, "", false, {800, 1700, 2500, 3350}, "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + (c.fromLG100 ? " for the summary" : ""));
+        g.mThisMon1st = Date::fromYmd(2023, c.first, 1);
+        g.mPrevMonEnd = g.mThisMon1st.addDays(-1);
+        g.mNextMon1st = g.mThisMon1st.addMonths(2);
+        g.mThisMonEnd = g.mNextMon1st.addDays(-1);
+        g.mForMonths = 2;
+        g.mFromLG100 = c.fromLG100;
+        if (*c.told) host.expectMessage(c.told);
+        g.DoTaxReturn();
+        host.verifyAllConsumed();
+        EXPECT_EQ(g.mNoYTD, c.noYTD);
+        EXPECT_EQ((std::vector<std::int64_t>{g.mL1tax, g.mL2tax, g.mL3tax, g.mL4tax}), c.rates);
+        EXPECT_EQ(g.m12, usd(c.line13));
+        dm->closeAll();
+    }
+}
+
 }  // namespace

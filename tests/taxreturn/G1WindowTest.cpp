@@ -19,9 +19,12 @@
 #include <QTest>
 #include <QDate>
 
+#include <filesystem>
+
 #include "data/Records.h"
 #include "session/MainWindow.h"
 #include "support/ButtonKeys.h"
+#include "support/DiskFaults.h"
 #include "support/FormG1Month.h"
 #include "support/PrintChoice.h"
 #include "taxreturn/G1Fixture.h"
@@ -33,6 +36,9 @@
 #include "taxreturn/ExemptRaffle.h"
 #include "core/NumFormat.h"
 #include "data/RecordEdit.h"
+#include "data/SaveUnit.h"
+#include "taxreturn/FormG1Save.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/Widgets.h"
 
 using core::Amount;
@@ -125,7 +131,64 @@ TEST_F(G1Window, OpenedInJanuaryProposesDecemberOfTheYearBefore) {
         EXPECT_FALSE(d.AmendedBox->isEnabled());
         EXPECT_FALSE(d.PrintDateBox->isEnabled());
         EXPECT_TRUE(d.PrintItem->isEnabled());
+        EXPECT_GE(d.width(), ui::titleBarWidth(&d));  // the caption shows whole
     });
+}
+
+// Every opening from the menu proposes one month again, whatever the last opening was left with, and
+// counts the active sites afresh.
+TEST_F(G1Window, EachOpeningFromTheMenuProposesOneMonthAndCountsTheSitesAfresh) {
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_EQ(d.mSiteCount, 2);
+        d.Months->setText("3");
+        EXPECT_TRUE(d.MonthsExit());
+    });
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_EQ(text(d.Months), "1");
+        EXPECT_EQ(d.mSiteCount, 2);
+    });
+}
+
+// Another window may leave the site list open, filtered to the active sites and at its end: the
+// dialog still reads the organization record (which is not marked active here) and counts every
+// active site, and "&Begin" names the organization.
+TEST_F(G1Window, ASiteListLeftFilteredAndAtItsEndStillGivesTheOrganizationAndItsSites) {
+    carryYearToDate("02/29/2024");
+    dm->SiteInfo.open();
+    {
+        dm->SiteInfo.first();
+        data::RecordEdit edit(dm->SiteInfo, data::RecordEdit::Edit);
+        data::SITEINFO::BUS_MNGR.set(dm->SiteInfo, "Pat Lee");
+        edit.post();
+    }
+    dm->mTestType = 1;
+    dm->SiteInfo.setFiltered(true);
+    dm->SiteInfo.last();
+    dialog([&](TSchedGFrm& d) {
+        EXPECT_EQ(d.mSiteCount, 2);
+        EXPECT_EQ(d.mBusMngr, "Pat Lee");
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(text(p1.OrgName), "Lakeside Lions");
+            EXPECT_EQ(text(p1.SiteCount), "2");
+            p1.ExitBtnClick();
+        });
+    });
+}
+
+// Closing the dialog leaves the tables of the return closed, unfiltered (also one another window left
+// filtered), and the invoices in date order, as the next window expects them.
+TEST_F(G1Window, ClosingLeavesTheTablesForTheNextWindow) {
+    carryYearToDate("02/29/2024");
+    addDeal("1");
+    dm->FandWork.setFiltered(true);
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) { p1.ExitBtnClick(); });
+    });
+    expectTablesLeftForTheNextWindow(
+        {&dm->SiteInfo, &dm->DealInfo, &dm->CheckInfo, &dm->Inv_Info, &dm->GameInfo, &dm->FandWork});
+    EXPECT_FALSE(dm->Spreader.active());
 }
 
 // "Amended" and "include date printed" go with Print only: back on Display they are cleared and
@@ -211,6 +274,23 @@ TEST_F(G1Window, WithoutTheOrganizationRecordBeginAsksForTheLicenceFirst) {
         host.expectMessage("PLEASE START WITH LICENSE INFORMATION.");
         d.BeginBtn->click();
         host.verifyAllConsumed();
+        EXPECT_EQ(d.focusWidget(), d.ExitBtn);
+    });
+}
+
+// The number of months is checked as the person tabs out of its box: a number outside 1 to 12 is told,
+// the last good number comes back and the focus stays; leaving the box for "E&xit" checks nothing.
+TEST_F(G1Window, TheMonthsAreCheckedAsThePersonLeavesTheirBox) {
+    dialog([&](TSchedGFrm& d) {
+        d.Months->setFocus(Qt::TabFocusReason);
+        d.Months->setText("13");
+        host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+        d.YearBox->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        EXPECT_EQ(text(d.Months), "1");
+        EXPECT_EQ(d.focusWidget(), d.Months);
+        d.Months->setText("14");
+        d.ExitBtn->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(d.focusWidget(), d.ExitBtn);
     });
 }
@@ -728,6 +808,63 @@ TEST_F(G1Window, StartBanksCorrectedOnPart3AreSavedAndLine25Follows) {
     EXPECT_EQ(s.RECDATE, Date::today());
 }
 
+// The save on part 3 carries each site's raffle tickets on to the month's last day: last month's count,
+// with the tickets added on the month's first day, less those used in the month (older counts and
+// earlier use do not count). It also makes the month's folders for the e-files to the Gambling
+// Control Board and to Revenue.
+TEST_F(G1Window, TheSaveCarriesTheRaffleTicketsOnAndMakesTheMonthsEfileFolders) {
+    carryYearToDate("02/29/2024");
+    addCheck("89", "01/31/2024", "100", {{"SITE", "R01"}});  // the count of two months back
+    addCheck("22", "02/15/2024", "40", {{"SITE", "R01"}});   // used last month
+    addCheck("89", "02/29/2024", "60", {{"SITE", "R01"}});   // last month's count
+    addCheck("89", "03/01/2024", "20", {{"SITE", "R01"}});   // added
+    addCheck("22", "03/15/2024", "15", {{"SITE", "R01"}});   // used
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
+                p3.SaveBtn->click();
+                EXPECT_FALSE(host.hourglassAtMessage.back()) << "the reminder stands without the hourglass";
+                EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+                p3.ExitBtnClick();
+            });
+        });
+    });
+    EXPECT_EQ(amountOf("89", "03/31/2024"), usd("65"));  // 60 + 20 - 15
+    for (const char* efiles : {"/GCB/", "/DOR/"})
+        EXPECT_TRUE(std::filesystem::is_directory(folder + efiles + "For-12345-03-2024")) << efiles;
+}
+
+// Shown from the menu, the month's return tells of line 4 as a loss (a net receipts credit to claim),
+// of a raffle reported without prizes and of last month's year to date not found; worked for another
+// window (batch printing leaves the menu's mark off), it tells none of them.
+TEST_F(G1Window, TheNotesAndAdvisoriesComeOnlyFromTheMenu) {
+    addCheck("1A", "03/05/2024", "100");
+    addCheck("1B", "03/05/2024", "1000");
+    addCheck("1C", "03/05/2024", "-900");
+    addCheck("2A", "03/09/2024", "500");  // line 4C: -900 + 500 = -400
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        host.expectMessage("THE LINE 4 (Bingo, Raffle, etc) IS A LOSS SO");
+        host.expectMessage("YOU ARE REPORTING A RAFFLE WITH $0.00 PRIZES.");
+        host.expectMessage("WE DID NOT FIND THE PREVIOUS MONTH'S\n\rYTD RECORDS");
+        begin(d, [&](TSchedG1Frm& p1) {
+            EXPECT_EQ(text(p1.Ln02A), "500.00");
+            p1.ExitBtnClick();
+        });
+    });
+    TSchedGFrm& d = *reg.SchedGFrm;
+    main->mFromMain = false;
+    d.FormActivate();
+    begin(d, [&](TSchedG1Frm& p1) {
+        EXPECT_EQ(text(p1.Ln02A), "500.00");
+        p1.ExitBtnClick();
+    });
+    host.verifyAllConsumed();
+    d.FormClose();
+}
+
 TEST_F(G1Window, TheLossReportAddsLossesCarriedAndOffsetsTheLossChecks) {
     carryYearToDate("02/29/2024");
     addDeal("1", {{"AMOUNT_DEP", "-20"}});
@@ -814,6 +951,7 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
     EXPECT_EQ(s.M45, usd("2000"));
     EXPECT_EQ(s.M46, usd("800"));
     EXPECT_EQ(reg.SchedGFrm->mXGross, usd("2000"));
+    EXPECT_EQ(reg.SchedGFrm->mXPrizes, usd("800"));
 
     // Saved again: the entry opens on the saved figures, net and credit worked out.
     save([&](TWriteXRaffleFrm& w) {
@@ -824,6 +962,63 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
         w.CancelBtnClick();
     });
     EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2000"));  // cancelled: the figures as they were
+}
+
+// Each month's save opens the entry on that month's saved figures: a month not saved yet on 0.00,
+// whatever the month saved before it holds, and that month again on its own.
+TEST_F(ExemptRaffle, TheEntryOpensOnTheFiguresOfTheMonthBeingSaved) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    save([&](TWriteXRaffleFrm& w) {
+        enterGross(w, "2000");
+        enterPrizes(w, "800");
+        w.SaveBtnClick();
+    });
+    addCheck("2X", "04/09/2024", "1500");
+    addCheck("2B", "04/09/2024", "500");
+    addCheck("15", "04/09/2024", "85");
+    test::workFormG1Month(*reg.SchedGFrm, 2024, 4);
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(text(w.EXGross), "0.00");
+        EXPECT_EQ(text(w.EXPrizes), "0.00");
+        enterGross(w, "1500");
+        enterPrizes(w, "500");  // 8.5% of 1,000.00 = 85 = line 16
+        w.SaveBtnClick();
+    });
+    test::workFormG1Month(*reg.SchedGFrm, 2024, 3);
+    save([&](TWriteXRaffleFrm& w) {
+        EXPECT_EQ(text(w.EXGross), "2000.00");
+        EXPECT_EQ(text(w.EXPrizes), "800.00");
+        w.CancelBtnClick();
+    });
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2000"));
+    EXPECT_EQ(savedMonth("04/30/2024").M45, usd("1500"));
+}
+
+// A save that fails (the disk full) keeps the month's exempt raffle figures as they were saved before,
+// for Schedule ER to print.
+TEST_F(ExemptRaffle, AFailedSaveKeepsTheFiguresSavedBefore) {
+    main->mFromMain = false;
+    raffleMonth("102");
+    save([&](TWriteXRaffleFrm& w) {
+        enterGross(w, "2000");
+        enterPrizes(w, "800");
+        w.SaveBtnClick();
+    });
+    addCheck("5A", "03/20/2024", "100");  // interest found later: the month's records change
+    test::workFormG1Month(*reg.SchedGFrm, 2024, 3);
+    dm->closeAll();
+    {
+        test::FailingDisk disk(folder, 3);
+        host.expectMessage(data::notSavedText(taxreturn::kFormG1SaveName, ""));
+        reg.SchedGFrm->SaveG1();
+        host.verifyAllConsumed();
+        dm->closeAll();
+        EXPECT_TRUE(disk.failed());
+    }
+    EXPECT_EQ(reg.SchedGFrm->mXGross, usd("2000"));
+    EXPECT_EQ(reg.SchedGFrm->mXPrizes, usd("800"));
+    EXPECT_EQ(savedMonth("03/31/2024").M45, usd("2000"));
 }
 
 // A net of 76.47 gives a credit of 6.49995, so 6: line 16 holding 6 is told nothing.

@@ -1247,6 +1247,17 @@ TEST_F(SchedAWindow, WithNoActiveSiteEverySiteIsNeitherShownNorPrinted) {
             EXPECT_TRUE(d.NextSite->isHidden());
         }
     });
+    // Nor with no site on file at all.
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    host.expectMessage("NO SITEs ARE LISTED AS 'ACTIVE'.");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        host.expectMessage("NO SITEs ARE MARKED AS 'ACTIVE'!");
+        d.BeginBtnClick();
+        host.verifyAllConsumed();
+    });
 }
 
 // A Specific Expenses site (001, with booth, bar-op, machines and a lease) takes no share of the
@@ -1317,6 +1328,84 @@ TEST_F(SchedAWindow, ARunOfMonthsAddsEveryMonthsGames) {
             EXPECT_EQ(text(p1.Ln08C), "976.00");
             EXPECT_EQ(text(p1.Pulls), "2");
         });
+    });
+}
+
+
+// Part 2's buttons as pressed: "*" tells the loss games; "&Go to Part 1" goes back to part 1, which
+// stays open; "Next Site" moves straight on to the next site of an all-sites display; "E&xit" ends the
+// display there; "Print LG100A" ends it and prints the site.
+TEST_F(SchedAWindow, PartTwosButtonsAsPressed) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        TSchedA1Frm& p1 = *reg.SchedA1Frm;
+        TSchedA2Frm& p2 = *reg.SchedA2Frm;
+        const auto part2 = [&](const std::function<void()>& press) {
+            host.expectModal("TSchedA2Frm", [&](ui::Form&) {
+                press();
+                EXPECT_NE(p2.modalResult(), ui::mrNone);  // closed by the button
+                return modal(ui::mrNone);
+            });
+            p1.GoPart2Btn->click();
+        };
+        begin(d, [&](TSchedA1Frm&) {
+            EXPECT_EQ(text(p1.Site), "001");
+            part2([&] {
+                host.expectMessage("THE 'LOSS' GAME COUNT IS 0");
+                p2.LossBtn->click();
+                host.verifyAllConsumed();
+                p2.GoPart1Btn->click();
+            });
+            EXPECT_EQ(p1.modalResult(), ui::mrNone);  // back in part 1
+            part2([&] {
+                host.expectModal("TSchedA1Frm", [&](ui::Form&) {
+                    EXPECT_EQ(text(p1.Site), "003");
+                    part2([&] { p2.ExitBtn->click(); });
+                    EXPECT_NE(p1.modalResult(), ui::mrNone);  // the display ends with part 2
+                    return modal(ui::mrNone);
+                });
+                p2.NextSiteBtn->click();
+            });
+        });
+        EXPECT_TRUE(d.NextSite->isHidden());  // 003 was the last site
+        EXPECT_EQ(host.modalWindows(), (std::vector<std::string>{"TSchedAFrm", "TSchedA1Frm", "TSchedA2Frm",
+                                                                  "TSchedA2Frm", "TSchedA1Frm", "TSchedA2Frm"}));
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm&) {
+            part2([&] {
+                host.expectPrint(std::string());
+                host.expectMessage("INFORMATION TO PRINTER COMPLETE.");
+                p2.PrintBtn->click();
+            });
+        });
+        ASSERT_EQ(host.jobs.size(), 1u);
+        EXPECT_TRUE(host.jobs[0]->findText("Corner Bar", 0));
+    });
+}
+
+
+// The site picker leaves the site list showing active sites only; every site shown or printed after it
+// still starts with the first site after the organization's record.
+TEST_F(SchedAWindow, AfterTheSitePickerEverySiteStartsWithTheFirstSite) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        d.ForSiteOne->click();
+        host.expectModal("TSelSiteNumFrm", [&](ui::Form&) {
+            reg.SelSiteNumFrm->CancelBtnClick();
+            return modal(ui::mrCancel);
+        });
+        d.SiteBtn->click();
+        d.ForSiteAll->click();
+        begin(d, [&](TSchedA1Frm& p1) {
+            EXPECT_EQ(text(p1.Site), "001");
+            p1.ExitBtnClick();
+        });
+        d.PrintItem->click();
+        const std::vector<std::string> pages = printEverySiteWithoutStopping(d);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_NE(pages[0].find("Corner Bar"), std::string::npos);
     });
 }
 

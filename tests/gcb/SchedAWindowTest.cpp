@@ -1409,4 +1409,40 @@ TEST_F(SchedAWindow, AfterTheSitePickerEverySiteStartsWithTheFirstSite) {
     });
 }
 
+// The start-bank boxes as the person tabs into and out of them: entering one clears it and takes
+// "Ok Saved" away; leaving line 25 writes the month's start-bank record, leaving line 26 offers its save;
+// line 27 follows both.
+TEST_F(SchedAWindow, TheStartBankBoxesAsTabbedThrough) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                p2.activateWindow();
+                QCoreApplication::processEvents();
+                p2.Save26BtnClick();
+                EXPECT_FALSE(p2.SavedLab->isHidden());
+                const auto typeInto = [&](QLineEdit* box, const char* typed) {
+                    box->setFocus(Qt::TabFocusReason);
+                    EXPECT_EQ(text(box), "");
+                    EXPECT_TRUE(p2.SavedLab->isHidden());
+                    box->setText(typed);
+                    p2.GoPart1Btn->setFocus(Qt::TabFocusReason);
+                };
+                typeInto(p2.Ln25A, "175");
+                EXPECT_EQ(text(p2.Ln25A), "175.00");
+                EXPECT_EQ(text(p2.Ln25), "175.00");
+                EXPECT_EQ(amountOf("87", "03/31/2024"), usd("175"));
+                EXPECT_TRUE(p2.Save26Btn->isHidden());
+                typeInto(p2.Ln25B, "20");
+                EXPECT_EQ(text(p2.Ln25B), "20.00");
+                EXPECT_EQ(text(p2.Ln25), "155.00");
+                EXPECT_FALSE(p2.Save26Btn->isHidden());
+                p2.ExitBtnClick();
+            });
+        });
+    });
+}
+
 }  // namespace

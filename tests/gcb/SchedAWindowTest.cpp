@@ -1439,6 +1439,11 @@ TEST_F(SchedAWindow, TheStartBankBoxesAsTabbedThrough) {
                 EXPECT_EQ(text(p2.Ln25B), "20.00");
                 EXPECT_EQ(text(p2.Ln25), "155.00");
                 EXPECT_FALSE(p2.Save26Btn->isHidden());
+                // Enter or "+" on part 2's buttons moves on and presses none of them.
+                test::expectButtonKeysMoveOn(p2,
+                                             {p2.LossBtn, p2.LSDetailBtn, p2.PrtLSbutton, p2.Save26Btn, p2.PrintBtn,
+                                              p2.GoPart1Btn, p2.ExitBtn},
+                                             [&] { EXPECT_TRUE(p2.SavedLab->isHidden()); });
                 p2.ExitBtnClick();
             });
         });

@@ -304,6 +304,11 @@ TEST_F(G1Window, OpenedByAnotherWindowKeepsTheCallersPeriod) {
     EXPECT_EQ(d.YearBox->value(), 2023);
     EXPECT_EQ(text(d.Months), "2");
     EXPECT_FALSE(d.mFromMainCopy);
+    // A number of months refused there gives back the caller's.
+    d.Months->setText("13");
+    host.expectMessage("THE NUMBER OF MONTHS MUST BE 1 TO 12.");
+    EXPECT_FALSE(d.MonthsExit());
+    EXPECT_EQ(text(d.Months), "2");
     d.FormClose();
 }
 

@@ -709,6 +709,32 @@ TEST_F(G1Window, Part2StandsStillWithOrWithoutTheMonthsCaption) {
     EXPECT_EQ(seen[0], seen[1]);
 }
 
+// Part 3 shows "Write Audit File" and "For 3 Months." for several months and "&Save Form G1" for one,
+// and moves nothing for either: the lines and buttons stand where they stand.
+TEST_F(G1Window, Part3StandsStillWhateverItOffers) {
+    carryYearToDate("12/31/2023");
+    for (const char* end : {"01/31/2024", "02/29/2024", "03/31/2024"}) addCheck("81", end, "0", {{"SITE", "000"}});
+    std::vector<std::vector<QRect>> seen;
+    for (int months : {1, 3}) {
+        dialog([&](TSchedGFrm& d) {
+            period(d, 1, 2024, months);
+            begin(d, [&](TSchedG1Frm& p1) {
+                toPart3(p1, [&](TSchedG3Frm& p3) {
+                    p3.show();
+                    QApplication::processEvents();
+                    EXPECT_EQ(p3.WriteCSVBtn->isVisibleTo(&p3), months > 1);
+                    seen.push_back({p3.rect(), p3.MonYear->geometry(), p3.Ln21->geometry(), p3.Ln26->geometry(),
+                                    p3.LossBtn->geometry(), p3.PrintBtn->geometry(), p3.GoPart1Btn->geometry(),
+                                    p3.ExitBtn->geometry()});
+                    p3.ExitBtnClick();
+                });
+            });
+        });
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST_F(G1Window, ExitOnPart2ClosesEveryPart) {
     carryYearToDate("02/29/2024");
     dialog([&](TSchedGFrm& d) {

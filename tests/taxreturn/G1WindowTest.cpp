@@ -867,6 +867,40 @@ TEST_F(G1Window, TheSaveCarriesTheRaffleTicketsOnAndMakesTheMonthsEfileFolders) 
         EXPECT_TRUE(std::filesystem::is_directory(folder + efiles + "For-12345-03-2024")) << efiles;
 }
 
+// A month with an exempt raffle and its tax credit, saved from part 3 opened from the menu: the save
+// works under the hourglass (it stands over the raffle entry the save opens), then, the cursor back,
+// the part asks whether to print Schedule ER before the LG100C reminder.
+TEST_F(G1Window, TheSaveOfAnExemptRaffleMonthRunsUnderTheHourglassAndOffersScheduleER) {
+    carryYearToDate("02/29/2024");
+    addCheck("2X", "03/09/2024", "2500");
+    addCheck("2B", "03/09/2024", "1000");
+    addCheck("15", "03/09/2024", "50");
+    bool hourglassAtEntry = false;
+    dialog([&](TSchedGFrm& d) {
+        period(d, 3, 2024);
+        host.expectMessage("NOTE: THERE IS A TAX CREDIT FOR AN EXEMPT RAFFLE.");
+        begin(d, [&](TSchedG1Frm& p1) {
+            toPart3(p1, [&](TSchedG3Frm& p3) {
+                host.expectModal("TWriteXRaffleFrm", [&](ui::Form&) {
+                    hourglassAtEntry = QApplication::overrideCursor() != nullptr;
+                    return static_cast<int>(ui::mrCancel);
+                });
+                host.expectMessage("BE SURE TO COMPLETE AND INCLUDE\n\rTHE SCHEDULE-ER WITH YOUR FORM-G1", ui::Answer::No);
+                host.expectMessage("BE SURE TO REVIEW OR PRINT YOUR LG100C");
+                p3.SaveBtn->click();
+                const std::vector<bool>& hourglass = host.hourglassAtMessage;
+                ASSERT_GE(hourglass.size(), 2u);
+                EXPECT_EQ(std::vector<bool>(hourglass.end() - 2, hourglass.end()), std::vector<bool>({false, false}))
+                    << "the question and the reminder stand without the hourglass";
+                EXPECT_FALSE(p3.OkSaved->isHidden());
+                p3.ExitBtnClick();
+            });
+        });
+    });
+    EXPECT_TRUE(hourglassAtEntry);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // Shown from the menu, the month's return tells of line 4 as a loss (a net receipts credit to claim),
 // of a raffle reported without prizes and of last month's year to date not found; worked for another
 // window (batch printing leaves the menu's mark off), it tells none of them.

@@ -46,6 +46,21 @@ void keepPicture(QWidget& w, const char* name) {
     if (!folder.isEmpty()) w.grab().save(folder + "/" + name + ".png");
 }
 
+// Lays `window` out and expects each shown control of kind W where an earlier call in `placed` found it.
+template <class W>
+void expectInPlace(QWidget& window, std::map<std::string, QRect>& placed) {
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    for (W* w : window.findChildren<W*>()) {
+        if (w->objectName().isEmpty() || w->isHidden()) continue;
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const auto [was, first] = placed.emplace(w->objectName().toStdString(), at);
+        if (!first) {
+            EXPECT_EQ(was->second, at) << was->first;
+        }
+    }
+}
+
 class SchedAWindow : public g1test::G1Fixture {
 protected:
     void SetUp() override {
@@ -632,16 +647,7 @@ TEST_F(SchedAWindow, PartOneShowsEachLineInItsBoxesAndOnlyTheCountsOfGamesPlayed
         a.mTestSite = "001";
         a.mSiteName = "Corner Bar";
         p1.FillFromA();
-        QCoreApplication::processEvents();
-        p1.layout()->activate();
-        for (QWidget* w : p1.findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->isHidden()) continue;
-            const QRect at(w->mapTo(&p1, QPoint(0, 0)), w->size());
-            const auto [was, first] = placed.emplace(w->objectName().toStdString(), at);
-            if (!first) {
-                EXPECT_EQ(was->second, at) << was->first;
-            }
-        }
+        expectInPlace<QWidget>(p1, placed);
         EXPECT_EQ(text(p1.OpTypesLab), played ? "[x]Booth [x]Bar-Op [x]Machine(s)" : "[  ]Booth [  ] Bar-Op [  ]Machine(s)");
         for (std::size_t i = 0; i < std::size(lines); ++i)
             EXPECT_EQ(text(lines[i].first),
@@ -794,6 +800,20 @@ TEST_F(SchedAWindow, Line25IsWrittenAsTheMonthsStartBankRecordEachTimeItIsLeft) 
     ASSERT_EQ(now.size(), 1u);
     EXPECT_EQ(std::get<1>(now[0]), "Site START-BANK Total");  // the month-end update's texts stay
     EXPECT_EQ(std::get<2>(now[0]), usd("175"));
+    // A negative start bank is shown as the window shows amounts; left unchanged it stays so.
+    part2Of("1", [&](TSchedA2Frm& p2) {
+        tabThrough(p2, p2.Ln25A, "-12");
+        EXPECT_EQ(text(p2.Ln25A), "-12.00");
+        p2.ExitBtnClick();
+    });
+    part2Of("1", [&](TSchedA2Frm& p2) {
+        EXPECT_EQ(text(p2.Ln25A), "(12.00)");
+        tabThrough(p2, p2.Ln25A, "");
+        EXPECT_EQ(text(p2.Ln25A), "(12.00)");
+        EXPECT_EQ(text(p2.Ln25), "(12.00)");
+        p2.ExitBtnClick();
+    });
+    EXPECT_EQ(std::get<2>(ofSite("001").at(0)), usd("-12"));
 }
 
 TEST_F(SchedAWindow, Line26IsNeverBelowZeroAndSave26CarriesItIntoNextMonth) {
@@ -1384,6 +1404,98 @@ TEST_F(SchedAWindow, PartTwosButtonsAsPressed) {
     });
 }
 
+// Part 2 as it opens: the heading of the site and period, every line of the month in its box (line 23's
+// reimbursement as a credit), line 27 worked out, "Saved" hidden, "LS-Detail" only for one month, and
+// the focus on "&Go to Part 1". Every box is filled afresh, whatever the last opening left in it.
+TEST_F(SchedAWindow, PartTwoOpensWithEveryLineOfTheSitesMonth) {
+    TSchedAFrm& a = *reg.SchedAFrm;
+    TSchedA2Frm& p2 = *reg.SchedA2Frm;
+    a.MonthBox->setCurrentIndex(2);
+    a.YearBox->setValue(2024);
+    a.mTestSite = "001";
+    a.mSiteName = "Corner Bar";
+    const struct {
+        QLineEdit* box;
+        Amount* value;
+        const char* typed;
+        const char* shown;
+    } lines[] = {
+        {p2.LnA, &a.mA, "100.10", "100.10"},  {p2.LnB, &a.mB, "200.20", "200.20"},
+        {p2.LnC, &a.mC, "300.30", "300.30"},  {p2.LnE, &a.mE, "400.40", "400.40"},
+        {p2.LnF, &a.mF, "50.05", "50.05"},    {p2.LnG, &a.mG, "60.06", "60.06"},
+        {p2.LnH, &a.mH, "70.07", "70.07"},    {p2.LnI, &a.mI, "80.08", "80.08"},
+        {p2.LnJ, &a.mJ, "90.09", "90.09"},    {p2.LnK, &a.mK, "10.01", "10.01"},
+        {p2.LnL, &a.mL, "-5.50", "(5.50)"},  // a long month
+        {p2.LnM, &a.mM, "40.00", "(40.00)"},  // the reimbursement, a credit
+        {p2.Ln25A, &a.mStartBanks, "500.00", "500.00"},
+        {p2.Ln25B, &a.m25B, "25.50", "25.50"},
+        {p2.LnEndInv, &a.mEndInv, "1234.56", "1234.56"},
+        {p2.Ln26, &a.m26, "987.65", "987.65"}};
+    for (const auto& line : lines) *line.value = usd(line.typed);
+    a.mD = Amount();
+    a.mTaxShare = usd("52.80");
+    p2.show();
+    std::map<std::string, QRect> placed;  // a button hidden keeps its place: no other button moves
+    for (const int months : {3, 1}) {
+        SCOPED_TRACE(months);
+        a.mForMonths = months;
+        a.mFoundX = months == 1;
+        for (QLineEdit* box : p2.findChildren<QLineEdit*>()) box->setText("left over");
+        for (QLabel* label : {p2.Month, p2.Year, p2.Site, p2.SiteName}) label->setText("left over");
+        ui::showIf(p2.SavedLab, true);
+        p2.ExitBtn->setFocus();
+        if (!a.mFoundX) host.expectMessage("YOU MUST DISPLAY AND SAVE FORM-G1");
+        p2.FormActivate();
+        host.verifyAllConsumed();
+        EXPECT_EQ(p2.caption(), (months == 1 ? std::string(" LG100-A") : std::string(" LG100 A for 3 months from")) +
+                                    std::string(100, ' ') + "Part 2 of 2");
+        EXPECT_EQ(text(p2.Month), "March");
+        EXPECT_EQ(text(p2.Year), "2024");
+        EXPECT_EQ(text(p2.Site), "001");
+        EXPECT_EQ(text(p2.SiteName), "Corner Bar");
+        for (const auto& line : lines)
+            EXPECT_EQ(text(line.box), line.shown) << line.box->objectName().toStdString();
+        // 100.10 + 200.20 + 300.30 + 400.40 + 50.05 + 60.06 + 70.07 + 80.08 + 90.09 + 10.01 - 5.50 - 40.00
+        EXPECT_EQ(text(p2.Ln24), "1315.86");
+        EXPECT_EQ(text(p2.Ln25), "474.50");  // 500.00 - 25.50
+        EXPECT_TRUE(p2.SavedLab->isHidden());
+        EXPECT_FALSE(p2.Save26Btn->isHidden());
+        EXPECT_EQ(p2.LSDetailBtn->isHidden(), months > 1);
+        EXPECT_EQ(p2.PrintBtn->isEnabled(), a.mFoundX);
+        EXPECT_EQ(p2.focusWidget(), p2.GoPart1Btn);
+        expectInPlace<QPushButton>(p2, placed);
+    }
+    p2.hide();
+}
+
+// Showing every site, part 2 offers "Next Site"; shown again after "&Go to Part 1" and then closed
+// without a button, the display ends there: back in the dialog, not on to the next site.
+TEST_F(SchedAWindow, EverySiteShownPartTwoClosedAfterGoingBackEndsTheDisplay) {
+    saveG1("03/31/2024");
+    dialog([&](TSchedAFrm& d) {
+        period(d, 3, 2024);
+        begin(d, [&](TSchedA1Frm& p1) {
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_FALSE(p2.NextSiteBtn->isHidden());
+                p2.GoPart1BtnClick();
+            });
+            EXPECT_TRUE(d.mRepeat);
+            toPart2(p1, [&](TSchedA2Frm& p2) { EXPECT_FALSE(p2.NextSiteBtn->isHidden()); });
+            EXPECT_FALSE(d.mRepeat);
+            EXPECT_NE(p1.modalResult(), ui::mrNone);
+        });
+        EXPECT_EQ(text(d.NextSite), "003");
+        EXPECT_EQ(host.modalWindows(),
+                  (std::vector<std::string>{"TSchedAFrm", "TSchedA1Frm", "TSchedA2Frm", "TSchedA2Frm"}));
+        oneSite(d, "1");
+        begin(d, [&](TSchedA1Frm& p1) {
+            toPart2(p1, [&](TSchedA2Frm& p2) {
+                EXPECT_TRUE(p2.NextSiteBtn->isHidden());
+                p2.ExitBtnClick();
+            });
+        });
+    });
+}
 
 // The site picker leaves the site list showing active sites only; every site shown or printed after it
 // still starts with the first site after the organization's record.

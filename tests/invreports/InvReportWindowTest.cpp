@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -180,6 +181,27 @@ TEST_F(InvReportWindow, TheWindowWorkedWithTheKeyboardAndTheMouse) {
                 QTest::keyClick(box, Qt::Key_Return);
                 EXPECT_NE(frm->focusWidget(), box);
                 EXPECT_TRUE(frm->isVisible());
+            }
+            // The month list runs January to December; the year takes four digits and the month count
+            // two: a digit more is refused, saying so.
+            ASSERT_EQ(frm->MonthBox->count(), 12);
+            EXPECT_EQ(frm->MonthBox->itemText(0).toStdString(), "January");
+            EXPECT_EQ(frm->MonthBox->itemText(9).toStdString(), "October");
+            EXPECT_EQ(frm->MonthBox->itemText(11).toStdString(), "December");
+            for (const auto& [box, held, more, told] :
+                 {std::tuple{frm->YearBox, "2024", '5', "THIS FIELD TAKES AT MOST 4 CHARACTERS."},
+                  std::tuple{frm->Months, "12", '3', "THIS FIELD TAKES AT MOST 2 CHARACTERS."}}) {
+                box->clear();
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(box, held);
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(box->text().toStdString(), held);
+                host.expectMessage(told);
+                QTest::keyClick(box, more);
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_NE(box->text().toStdString(), std::string(held) + more);
             }
             struct Refused {
                 QLineEdit* box;

@@ -1240,8 +1240,11 @@ TEST_F(SchedAWindow, APrintCancelledOrStoppedPrintsNothing) {
             EXPECT_TRUE(d.SiteLab->isHidden());
         }
     });
-    for (const auto& m : host.messages())
-        if (m.text.find("NOTHING WAS PRINTED.") == 0) EXPECT_EQ(m.kind, ui::MsgKind::Error);
+    for (const auto& m : host.messages()) {
+        if (m.text.find("NOTHING WAS PRINTED.") == 0) {
+            EXPECT_EQ(m.kind, ui::MsgKind::Error);
+        }
+    }
 }
 
 // With no site active but the organization's own record, neither display nor print of every site

@@ -22,6 +22,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/SiteFixture.h"
 #include "platform/ui/Grid.h"
+#include "support/RefusedTyping.h"
 #include "support/ButtonKeys.h"
 
 using namespace sitetest;
@@ -337,10 +338,7 @@ TEST_F(SiteAccounts, TheLauncherWorkedWithTheMouseAndTheKeyboard) {
         EXPECT_EQ(QApplication::focusWidget(), w.SiteQBtn);
         w.Site->setFocus(Qt::TabFocusReason);
         w.Site->end(false);
-        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
-        QTest::keyClicks(w.Site, "5");
-        QApplication::processEvents();
-        host.verifyAllConsumed();
+        test::expectTypingRefused(host, w.Site, "5", "TAKES AT MOST 3 CHARACTERS.");
         EXPECT_EQ(shown(w.Site), "0R1");
 
         host.expectModal("TSelSiteNumFrm", [&](ui::Form& f) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform_print/PrintFixture.h"
 #include "platform_print/RunCommand.h"
+#include "support/RefusedTyping.h"
 
 namespace gametest {
 
@@ -306,10 +307,7 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
         // empty box.
         EXPECT_EQ(opts->Site->width(), ui::editWidthFor(opts->Site, 4));
         opts->Site->clear();
-        host.expectMessage("TAKES AT MOST 3 CHARACTERS.");
-        QTest::keyClicks(opts->Site, "1234");
-        QApplication::processEvents();
-        host.verifyAllConsumed();
+        test::expectTypingRefused(host, opts->Site, "1234", "TAKES AT MOST 3 CHARACTERS.");
         EXPECT_EQ(shown(opts->Site), "123");
         opts->Site->setText("2");
         opts->BeginBtn->setFocus(Qt::TabFocusReason);  // leaving the box checks it

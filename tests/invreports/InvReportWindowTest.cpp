@@ -29,6 +29,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/Widgets.h"
 #include "platform_print/RunCommand.h"
+#include "support/RefusedTyping.h"
 
 using namespace invtest;
 
@@ -197,10 +198,7 @@ TEST_F(InvReportWindow, TheWindowWorkedWithTheKeyboardAndTheMouse) {
                 QApplication::processEvents();
                 host.verifyAllConsumed();
                 EXPECT_EQ(box->text().toStdString(), held);
-                host.expectMessage(told);
-                QTest::keyClick(box, more);
-                QApplication::processEvents();
-                host.verifyAllConsumed();
+                test::expectTypingRefused(host, box, QString(QChar(more)), told);
                 EXPECT_NE(box->text().toStdString(), std::string(held) + more);
             }
             struct Refused {

@@ -1207,7 +1207,8 @@ TEST_F(SchedAWindow, AfterPrintingEverySiteTheRecordsAreReadAfresh) {
 }
 
 // A print dialog cancelled prints nothing (for one site, or for every site after one dialog); a printer
-// that stops prints nothing either and says so, whichever way the sites are printed.
+// that stops prints nothing either and says so, whichever way the sites are printed, and its job is let
+// go at once.
 TEST_F(SchedAWindow, APrintCancelledOrStoppedPrintsNothing) {
     saveG1("03/31/2024");
     dialog([&](TSchedAFrm& d) {
@@ -1229,6 +1230,11 @@ TEST_F(SchedAWindow, APrintCancelledOrStoppedPrintsNothing) {
         host.expectPrint(std::string());
         host.expectMessage(stopped);
         d.BeginBtnClick();
+        host.verifyAllConsumed();
+        // The stopped job is let go at once (a real printer withdraws it then), not held open until
+        // the next print or the window's closing: only the host still holds its printer.
+        ASSERT_FALSE(host.jobs.empty());
+        EXPECT_EQ(host.jobs.back().use_count(), 1);
         d.ForSiteAll->click();
         for (const ui::Answer stop : {ui::Answer::Yes, ui::Answer::No}) {
             host.expectMessage("SHOULD WE STOP BETWEEN SITEs?", stop);
@@ -1236,6 +1242,7 @@ TEST_F(SchedAWindow, APrintCancelledOrStoppedPrintsNothing) {
             host.expectMessage(stopped);
             d.BeginBtnClick();
             host.verifyAllConsumed();
+            EXPECT_EQ(host.jobs.back().use_count(), 1);
             EXPECT_TRUE(d.NextSite->isHidden());
             EXPECT_TRUE(d.SiteLab->isHidden());
         }

@@ -564,6 +564,30 @@ TEST_F(SchedCWindow, AfterADeletionTheListStandsOnItsFirstItem) {
     });
 }
 
+// The navigator under the list moves through the month's items, and "&Edit Record" then opens the item
+// it stands on.
+TEST_F(SchedCWindow, TheNavigatorChoosesTheItemToEdit) {
+    addFin(day(3, 5), "TX", 1001, "250.00", "MN REVENUE");
+    addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
+    addFin(day(3, 12), "SC", 1003, "40.00", "FOOD SHELF");
+    reviewMarch([&] {
+        const struct {
+            QPushButton* button;
+            const char* opened;
+        } steps[] = {{w->NavLast, "1003"}, {w->NavPrior, "1002"}, {w->NavFirst, "1001"}, {w->NavNext, "1002"}};
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.button->objectName().toStdString());
+            s.button->click();
+            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+                EXPECT_EQ(shown(ed->ChkNum), s.opened);
+                return static_cast<int>(ui::mrCancel);
+            });
+            w->EditBtn->click();
+            host.verifyAllConsumed();
+        }
+    });
+}
+
 // Back at the month choice the list still holds the month shown; reviewing another month that was
 // reviewed before finds its items all the same and copies nothing twice.
 TEST_F(SchedCWindow, ReviewingAgainAfterAnotherMonthWasShownCopiesNothingTwice) {

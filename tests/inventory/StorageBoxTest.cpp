@@ -96,6 +96,22 @@ TEST_F(StorageBox, TheBoxIsFoundListedAndADealTakenOutInTheEditorLeavesIt) {
     });
 }
 
+// A window that walks the deals in the order they were recorded (the activity reports) leaves the
+// deal file so; the box list still comes in serial order.
+TEST_F(StorageBox, TheListIsInSerialOrderWhateverOrderTheDealFileWasLeftIn) {
+    addDeal(300, "B1");
+    addDeal(100, "B1");
+    addDeal(200, "B1");
+    dm->DealInfo.setIndexName("");
+    inBoxQuestion([&](TInBoxFrm& q) {
+        host.expectModal("TInBox2Frm", [&](ui::Form&) {
+            EXPECT_EQ(listed(), (std::vector<std::string>{"     100", "     200", "     300"}));
+            return static_cast<int>(ui::mrCancel);
+        });
+        find(q, "B1");
+    });
+}
+
 // The box question and the list worked with the keyboard and the mouse: the box field takes the
 // focus and is emptied on going in, takes five characters in capitals, the buttons' Enter and "+" move
 // on; the list shows the box id trimmed, the serial, invoice and dates in their parts of the grid,

@@ -232,7 +232,7 @@ TEST_F(StorageBox, ThePrintedListBreaksPagesUnderTheHeadingAndACancelledDialogPr
             EXPECT_EQ(host.lastJob(), nullptr);
             list.DBNav->press(ui::DBNavigator::Button::Last);
             host.expectPrint(std::string("box.pdf"));
-            list.PrintBtnClick();  // no message follows the print
+            list.PrintBtn->click();  // no message follows the print
             // The list stands again on its first deal, selected in the grid.
             EXPECT_EQ(data::DEALINFO::SERIAL_NUM.get(dm->DealInfo), "       1");
             EXPECT_EQ(list.DBGrid->currentIndex().row(), 0);

@@ -374,7 +374,8 @@ TEST_F(SchedCPrint, PrintDateAmendedMessageAndTheBoxesAfterwards) {
 // print from the list, on which the person had picked the third item, the list shows its first item again,
 // the one "&Edit Record" opens.
 // Until a review has run in this run of the program the month's items print in date order; after
-// one, in check-number order, also once the window was closed and opened again.
+// one, in check-number order, also once the window was closed and opened again and another report
+// (the star rating's or the LG100 summary's sums of the purposes) has read the items in date order.
 TEST_F(SchedCPrint, ItemsPrintByDateUntilAReviewPutsThemInCheckNumberOrder) {
     addItem(day(3, 2), 7702, "10.00", "a( 1)");
     addItem(day(3, 5), 7701, "10.00", "a( 1)");
@@ -396,6 +397,10 @@ TEST_F(SchedCPrint, ItemsPrintByDateUntilAReviewPutsThemInCheckNumberOrder) {
     });
     main->ReviewCurrentitems1Click();
     host.verifyAllConsumed();
+    print(3);
+    EXPECT_EQ(printedFirst(), "7701");
+    gcb::purposeGroupSums(*dm, day(3, 1), day(4, 1));
+    dm->Report_C.close();
     print(3);
     EXPECT_EQ(printedFirst(), "7701");
 }

@@ -123,8 +123,11 @@ TEST_F(SchedCWindow, TheMenuReviewListsTheMonthAndItsFirstExitReturnsToTheMonthC
         w->ExitBtnClick();
         EXPECT_EQ(w->modalResult(), ui::mrCancel);
     });
-    EXPECT_FALSE(dm->Report_C.active());
-    EXPECT_FALSE(dm->CheckInfo.active());
+    // Closed, the window leaves both tables shut and unfiltered for the next window.
+    for (dbf::Table* t : {&dm->Report_C, &dm->CheckInfo}) {
+        EXPECT_FALSE(t->active()) << t->tableName();
+        EXPECT_FALSE(t->filtered()) << t->tableName();
+    }
     EXPECT_EQ(items().size(), 2u);
 }
 
@@ -621,12 +624,12 @@ class Lg100cOffer : public SchedCWindow {
 protected:
     // A payment of this month (an older date would bring the old-year note).
     static core::Date paid() { return core::Date::today().firstOfMonth().addDays(13); }
-    void saveRecord(const std::string& code, const std::function<void()>& offer) {
+    void saveRecord(const std::string& code, const std::function<void()>& offer, const std::string& number = "2001") {
         TEditFinFrm* fin = reg.EditFinFrm;
         fin->mDate = paid();
         main->mFromMain = true;
         host.expectModal("TEditFinFrm", [&](ui::Form&) {
-            type(fin->CheckNum, "2001");
+            type(fin->CheckNum, number);
             fin->CheckNumExit();
             fin->PayToEnter();
             type(fin->PayTo, "MN REVENUE, DEPT");
@@ -650,32 +653,46 @@ protected:
     }
 };
 
+// A tax payment, then a lawful-purpose payment (a new item to code): neither review tells of new items.
 TEST_F(Lg100cOffer, YesNowReviewsThePaymentsMonthAtOnceWithoutTheNewItemsMessage) {
-    saveRecord("TX", [&] {
-        host.expectModal("TEditFin41Frm", [&](ui::Form&) {
-            host.expectModal("TSchedCFrm", [&](ui::Form&) {
-                EXPECT_TRUE(w->mFrom41);
-                EXPECT_TRUE(w->listShown());
-                EXPECT_EQ(w->MonthBox->currentIndex(), paid().month() - 1);
-                EXPECT_EQ(w->YearBox->value(), paid().year());
-                EXPECT_EQ(shown(w->Count), "1");
-                w->ExitBtnClick();  // a single Exit closes
-                EXPECT_EQ(w->modalResult(), ui::mrCancel);
-                return static_cast<int>(ui::mrCancel);
-            });
-            reg.EditFin41Frm->YesBtn->click();  // "Yes, Now"
-            EXPECT_EQ(reg.EditFin41Frm->modalResult(), ui::mrOk);
-            EXPECT_EQ(reg.EditFin41Frm->mMonth, paid().month());
-            EXPECT_EQ(reg.EditFin41Frm->mDay, 14);
-            return static_cast<int>(ui::mrCancel);
-        });
-    });
-    EXPECT_FALSE(w->mFrom41);
+    const struct {
+        const char* code;
+        const char* number;
+    } payments[] = {{"TX", "2001"}, {"SC", "2002"}};
+    int count = 0;
+    for (const auto& p : payments) {
+        SCOPED_TRACE(p.code);
+        ++count;
+        saveRecord(
+            p.code,
+            [&] {
+                host.expectModal("TEditFin41Frm", [&](ui::Form&) {
+                    host.expectModal("TSchedCFrm", [&](ui::Form&) {
+                        EXPECT_TRUE(w->mFrom41);
+                        EXPECT_TRUE(w->listShown());
+                        EXPECT_EQ(w->MonthBox->currentIndex(), paid().month() - 1);
+                        EXPECT_EQ(w->YearBox->value(), paid().year());
+                        EXPECT_EQ(shown(w->Count), std::to_string(count));
+                        w->ExitBtnClick();  // a single Exit closes
+                        EXPECT_EQ(w->modalResult(), ui::mrCancel);
+                        return static_cast<int>(ui::mrCancel);
+                    });
+                    reg.EditFin41Frm->YesBtn->click();  // "Yes, Now"
+                    EXPECT_EQ(reg.EditFin41Frm->modalResult(), ui::mrOk);
+                    EXPECT_EQ(reg.EditFin41Frm->mMonth, paid().month());
+                    EXPECT_EQ(reg.EditFin41Frm->mDay, 14);
+                    return static_cast<int>(ui::mrCancel);
+                });
+            },
+            p.number);
+        EXPECT_FALSE(w->mFrom41);
+    }
     for (const auto& m : host.messages()) EXPECT_EQ(m.text.find(kNewItems), std::string::npos) << m.text;
     const auto r = items();
-    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].STATE_CODE, "a( 8)t");
     EXPECT_EQ(r[0].PAY_TO, "MN REVENUE DEPT");
+    EXPECT_EQ(r[1].STATE_CODE, "");
 }
 
 TEST_F(Lg100cOffer, NoLaterLeavesTheItemsForTheReviewAndOtherCodesGetNoOffer) {

@@ -28,6 +28,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Widgets.h"
+#include "platform_print/PrintFixture.h"
 #include "platform_print/RunCommand.h"
 #include "support/RefusedTyping.h"
 
@@ -83,6 +84,26 @@ protected:
     }
     std::string page(int i) const {
         return host.lastJob()->pageText(i, print::GridOptions{50, 50, 250, 150, false});
+    }
+    // The list's choice of one site, its invoices filtered to it.
+    void showOneSite(const char* site) {
+        list->SiteOne->setChecked(true);
+        list->SiteGroupClick();
+        list->Site->setText(site);
+        list->GoBtnClick();
+    }
+    // The report printed from the list as `choose` leaves it: its first page ("" when none was printed).
+    // `listAfter` is what the list tells as it filters again once the report has closed.
+    std::string printedPage(
+        const std::function<void()>& choose = [] {}, const char* listAfter = "") {
+        run(choose, [&] {
+            host.expectPrint(std::string("summary.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            frm->PrintBtnClick();
+            if (*listAfter) host.expectMessage(listAfter);
+        });
+        EXPECT_NE(host.lastJob(), nullptr);
+        return host.lastJob() ? page(0) : std::string();
     }
     TInvReportFrm* frm = nullptr;
     TViewInvFrm* list = nullptr;
@@ -262,13 +283,7 @@ TEST_F(InvReportWindow, TheWindowWorkedWithTheKeyboardAndTheMouse) {
 }
 
 TEST_F(InvReportWindow, OneSiteShownAndAnEmptyPeriod) {
-    run(
-        [&] {
-            list->SiteOne->setChecked(true);
-            list->SiteGroupClick();
-            list->Site->setText("003");
-            list->GoBtnClick();
-        },
+    run([&] { showOneSite("003"); },
         [&] {
             EXPECT_FALSE(frm->ShowSubs->isVisibleTo(frm));
             EXPECT_TRUE(frm->ShowSubs->isChecked());
@@ -282,6 +297,226 @@ TEST_F(InvReportWindow, OneSiteShownAndAnEmptyPeriod) {
                              "No invoices paid in the period to 12/31/2024",
                              "Corner Bar                      (001) No paid for invoices for this site."})
         EXPECT_NE(p.find(line), std::string::npos) << line << "\n" << p;
+}
+
+// The year and the month count are taken at both ends of their ranges: each prints the report of the
+// months asked for.
+TEST_F(InvReportWindow, TheYearAndMonthCountAtTheEndsOfTheirRangesPrint) {
+    const struct {
+        const char* year;
+        const char* months;
+        const char* period;
+    } cases[] = {{"2000", "1", "for January 2000"}, {"2100", "12", "for January 2100 and next 11"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        run([] {},
+            [&] {
+                frm->MonthBox->setCurrentIndex(0);
+                frm->YearBox->setText(c.year);
+                frm->Months->setText(c.months);
+                host.expectPrint(std::string("ends.pdf"));
+                host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+                frm->PrintBtnClick();
+            });
+        ASSERT_NE(host.lastJob(), nullptr);
+        EXPECT_NE(page(0).find(c.period), std::string::npos) << page(0);
+    }
+}
+
+// "Show Site Sub-totals" keeps its room while the list shows one site and the box is hidden: the
+// buttons under it stand where they stand when it is shown.
+TEST_F(InvReportWindow, TheButtonsStayInPlaceWhenTheSubTotalsBoxIsHidden) {
+    const auto places = [&] {
+        frm->show();
+        QApplication::processEvents();
+        std::vector<QRect> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{frm->PrintBtn, frm->CancelBtn})
+            out.push_back(QRect(w->mapTo(frm, QPoint(0, 0)), w->size()));
+        frm->hide();
+        return out;
+    };
+    std::vector<QRect> allSites, oneSite;
+    run([] {},
+        [&] {
+            ASSERT_TRUE(frm->ShowSubs->isVisibleTo(frm));
+            allSites = places();
+        });
+    run([&] { showOneSite("003"); },
+        [&] {
+            ASSERT_FALSE(frm->ShowSubs->isVisibleTo(frm));
+            oneSite = places();
+        });
+    ASSERT_FALSE(allSites.empty());
+    EXPECT_EQ(oneSite, allSites);
+}
+
+// The received list keeps to the list's choices even when the list's invoices are not filtered by them
+// at that moment: bingo paper chosen and an invoice then found by its check (which lifts the filter),
+// or one site chosen before a site was typed (the site box still reads "000").
+TEST_F(InvReportWindow, TheReceivedListKeepsToTheListsChoicesWhenItsFilterIsLifted) {
+    dm->Inv_Info.open();
+    datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0034"},
+                                          {"INVOICE", "PAPER"},
+                                          {"INV_DATE", "10/05/2024"},
+                                          {"GAME_DUE", "50.00"},
+                                          {"SITE", "003"},
+                                          {"BING_INV", "T"}});
+    dm->Inv_Info.close();
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        const char* note;
+        const char* received;   // the one invoice received, or "" for none
+        const char* listAfter;  // what the list tells as it filters again after the report, or ""
+    } cases[] = {
+        {"bingo paper, then a check found",
+         [&] {
+             list->ProdBingo->click();
+             list->FindPaidByBtnClick();
+             list->PaidBy->setText("501");
+             host.expectMessage("IT IS HIGHLIGHTED.");
+             list->PaidByExit();
+             ASSERT_FALSE(dm->Inv_Info.filtered());
+         },
+         "BINGO only.", "0034-PAPER", ""},
+        {"one site, none typed",
+         [&] {
+             list->SiteOne->click();
+             ASSERT_FALSE(dm->Inv_Info.filtered());
+         },
+         "SITE (000) only.", "", "NO INVOICES WITH THIS SITE NUMBER."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = printedPage(c.choose, c.listAfter);
+        const std::string received = p.substr(0, p.find("UNPAID at month-end:"));
+        EXPECT_NE(received.find(c.note), std::string::npos) << p;
+        for (const char* invoice : {"0012-A", "0012-B", "0034-PAPER"})
+            EXPECT_EQ(received.find(invoice) != std::string::npos, std::string(invoice) == c.received)
+                << invoice << "\n"
+                << p;
+        if (!*c.received) EXPECT_NE(received.find("There were no invoices to report."), std::string::npos) << p;
+    }
+}
+
+// Closed without printing, the window leaves the site file closed and the check register on its date
+// order, as it found them; nothing is printed.
+TEST_F(InvReportWindow, ClosedWithoutPrinting) {
+    run([] {}, [&] { frm->CancelBtn->click(); });
+    EXPECT_EQ(host.lastJob(), nullptr);
+    EXPECT_FALSE(dm->SiteInfo.active());
+    EXPECT_FALSE(dm->CheckInfo.active());
+    EXPECT_EQ(dm->CheckInfo.indexName(), "CHK_DATE");
+}
+
+// With no record in the site file (no organization record, no site) the report still prints its lists,
+// and the site sub-totals hold no line.
+TEST_F(InvReportWindow, AnEmptySiteFilePrintsNoSiteSubTotals) {
+    dm->SiteInfo.open();
+    dm->SiteInfo.emptyTable();
+    dm->SiteInfo.close();
+    const std::string p = printedPage();
+    const std::size_t paid = p.find("INVOICES PAID in the month:");
+    ASSERT_NE(paid, std::string::npos) << p;
+    EXPECT_NE(p.find("0012-A"), std::string::npos) << p;
+    const std::string afterPaid = p.substr(paid);
+    const std::size_t total = afterPaid.find("              Total                            111.50");
+    ASSERT_NE(total, std::string::npos) << p;
+    // Only the closing mark follows the paid list's total.
+    std::string rest = afterPaid.substr(total);
+    rest = rest.substr(rest.find('\n') + 1);
+    EXPECT_EQ(rest.find_first_not_of(" \n"), rest.find("Qvd  01/13")) << p;
+}
+
+// Each time the list's grid is hidden or shown: whether it was shown, and how many messages had been
+// shown by then.
+struct GridShownOrHidden : QObject {
+    explicit GridShownOrHidden(const test::ScriptedHost& h) : host(h) {}
+    const test::ScriptedHost& host;
+    std::vector<std::pair<bool, std::size_t>> seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+            seen.emplace_back(e->type() == QEvent::Show, host.messages().size());
+        return false;
+    }
+};
+
+// The list's grid is hidden while the report walks the invoices and shown again before the report says
+// it is complete.
+TEST_F(InvReportWindow, TheListsGridIsHiddenWhileTheReportWalksTheInvoices) {
+    GridShownOrHidden grid(host);
+    run([] {},
+        [&] {
+            const std::size_t before = host.messages().size();
+            list->DBGrid->installEventFilter(&grid);
+            host.expectPrint(std::string("grid.pdf"));
+            host.expectMessage("INFORMATIONTO PRINTER COMPLETE.");
+            frm->PrintBtnClick();
+            list->DBGrid->removeEventFilter(&grid);
+            EXPECT_EQ(grid.seen, (std::vector<std::pair<bool, std::size_t>>{{false, before}, {true, before}}));
+        });
+}
+
+// The report reads the organization record and every active site from the whole site file, and the
+// checks from the whole register, whatever filter, record or order another window left them with.
+TEST_F(InvReportWindow, TheWholeSiteFileAndCheckRegisterWhateverTheyWereLeftWith) {
+    const std::string p = printedPage([&] {
+        dm->mTestType = 2;  // sites: bingo halls only; checks: dated before the end date
+        dm->mEndDate = d(1, 1, 2000);
+        dm->CheckInfo.setIndexName("CHK_DATE");
+        dm->CheckInfo.setFiltered(true);
+        dm->SiteInfo.setFiltered(true);
+        dm->SiteInfo.open();
+        dm->SiteInfo.last();
+        ASSERT_EQ(data::SITEINFO::SITE.get(dm->SiteInfo), "003");
+    });
+    for (const char* line : {"Lakeside Lions (12345)", "  # 501  10/31/2024      first",
+                             "Corner Bar                  100.00      6.50     5.00    111.50",
+                             "              Site (001) Total                 111.50",
+                             "Bingo Hall                      (003) No paid for invoices for this site."})
+        EXPECT_NE(p.find(line), std::string::npos) << line << "\n" << p;
+}
+
+// An invoice's payment is dated by the first check of its number in the register; an invoice whose
+// check is not in the register is neither unpaid nor paid.
+TEST_F(InvReportWindow, TheCheckThatDatesAnInvoicesPayment) {
+    dm->CheckInfo.open();
+    for (const char* date : {"11/05/2024", "10/20/2024"})
+        datatest::appendRecord(
+            dm->CheckInfo,
+            {{"CHK_NUM", "502"}, {"CHK_DATE", date}, {"CHK_AMT", "106.50"}, {"ACCT_NUM", "IP"}, {"SITE", "001"}});
+    dm->CheckInfo.close();
+    dm->Inv_Info.open();
+    addInvoice("0034", "TWICE", "10/10/2024", 502, "0", "001", "");
+    addInvoice("0034", "LOST", "10/11/2024", 777, "0", "001", "");
+    dm->Inv_Info.close();
+    const std::string p = printedPage();
+    const std::size_t unpaid = p.find("UNPAID at month-end:");
+    const std::size_t paid = p.find("INVOICES PAID in the month:");
+    ASSERT_NE(unpaid, std::string::npos) << p;
+    ASSERT_NE(paid, std::string::npos) << p;
+    const std::string unpaidList = p.substr(unpaid, paid - unpaid);
+    const std::string paidList = p.substr(paid);
+    EXPECT_NE(p.substr(0, unpaid).find("0034-LOST"), std::string::npos) << "received" << p;
+    EXPECT_NE(unpaidList.find("0034-TWICE"), std::string::npos) << p;
+    EXPECT_NE(unpaidList.find("# 502  11/05/2024"), std::string::npos) << p;
+    EXPECT_EQ(paidList.find("0034-TWICE"), std::string::npos) << p;
+    EXPECT_EQ(unpaidList.find("0034-LOST"), std::string::npos) << p;
+    EXPECT_EQ(paidList.find("0034-LOST"), std::string::npos) << p;
+}
+
+// Invoices of the organization itself ("000") paid in the period are totalled first, under
+// "Organization".
+TEST_F(InvReportWindow, TheOrganizationsOwnPaidInvoicesAreTotalledFirst) {
+    dm->Inv_Info.open();
+    addInvoice("0034", "ORG", "10/12/2024", 501, "1.00", "000", "");
+    dm->Inv_Info.close();
+    const std::string p = printedPage();
+    const std::size_t org = p.find("Organization                100.00      6.50     1.00    107.50");
+    const std::size_t site = p.find("Corner Bar                  100.00");
+    ASSERT_NE(org, std::string::npos) << p;
+    EXPECT_NE(p.find("              Site (000) Total                 107.50"), std::string::npos) << p;
+    EXPECT_LT(org, site) << p;
 }
 
 // The report printed on the recording printer at 600 dots an inch.
@@ -758,6 +993,54 @@ TEST(InvoiceSummaryPrint, SiteSubTotalsBreakToANewPageAtTheLimit) {
     const print::TextRun* last = p.findText("Site (024) Total", p.pageCount() - 1);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(last, nullptr);
+}
+
+// A printer that refuses every new page, as one that runs out of paper or goes off line part way.
+class PageRefusingHost : public test::ScriptedHost, public print::PrinterFactory {
+public:
+    struct Printer : print::RecordingPrinter {
+        void newPage() override { throw print::Error("printing: the printer refused a new page"); }
+    };
+    std::shared_ptr<print::Printer> makePrinter(const ui::PrintOptions&) override {
+        return std::make_shared<Printer>();
+    }
+};
+
+class InvReportPrinterFault : public printtest::RegistryFixture<PageRefusingHost> {};
+
+// A printer fault on the second page is told, and the invoice list's grid, hidden while the report
+// walked the invoices, is shown again.
+TEST_F(InvReportPrinterFault, TheListsGridIsShownAgainAfterAPrinterFault) {
+    dm->SiteInfo.open();
+    datatest::appendRecord(dm->SiteInfo, {{"SITE", "000"}, {"NAME", "Lakeside Lions"}, {"CHAR_LIC", "12345"}});
+    datatest::appendRecord(dm->SiteInfo,
+                           {{"SITE", "001"}, {"NAME", "Corner Bar"}, {"CHAR_LIC", "12345"}, {"SITE_ACT", "T"}});
+    dm->SiteInfo.close();
+    dm->Inv_Info.open();
+    for (int i = 1; i <= 40; ++i)  // more than a page of invoices received
+        datatest::appendRecord(dm->Inv_Info, {{"DIST_LIC", "0012"},
+                                              {"INVOICE", "N" + std::to_string(i)},
+                                              {"INV_DATE", "10/15/2024"},
+                                              {"GAME_DUE", "10.00"},
+                                              {"SITE", "001"}});
+    dm->Inv_Info.close();
+    TViewInvFrm* list = reg.ViewInvFrm;
+    TInvReportFrm* frm = reg.InvReportFrm;
+    host.expectModal("TViewInvFrm", [&](ui::Form&) {
+        ui::setPickerDate(list->mDatePicker, Date::fromYmd(2024, 10, 15));
+        host.expectModal("TInvReportFrm", [&](ui::Form&) {
+            host.expectPrint(std::string("fault.pdf"));
+            host.expectMessage("NOTHING WAS PRINTED.\n\rprinting: the printer refused a new page");
+            frm->PrintBtnClick();
+            EXPECT_TRUE(list->DBGrid->isVisibleTo(list));
+            return ui::mrCancel;
+        });
+        list->PrintBtnClick();
+        EXPECT_TRUE(list->DBGrid->isVisibleTo(list));
+        return ui::mrCancel;
+    });
+    main->menuItem("MenuEditInvoice")->trigger();
+    host.verifyAllConsumed();
 }
 
 }  // namespace

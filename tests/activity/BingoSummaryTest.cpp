@@ -291,8 +291,8 @@ protected:
     void goodsWindow(const std::function<void(TBingGoodsFrm&)>& drive) {
         opened<TBingGoodsFrm>("TBingGoodsFrm", [this] { main->CalculateGoodsUsed1Click(); }, drive);
     }
-    void unmarkBingoSites() {
-        for (const char* site : {"003", "004", "005"}) {
+    void unmarkBingoSites(std::initializer_list<const char*> sites = {"003", "004", "005"}) {
+        for (const char* site : sites) {
             dm->SiteInfo.open();
             ASSERT_TRUE(dm->SiteInfo.locate("SITE", site));
             data::SiteInfoRecord s = data::SiteInfoRecord::read(dm->SiteInfo);
@@ -485,6 +485,135 @@ TEST_F(BingoGoods, WithNoBingoSiteNothingIsComputedOrRecorded) {
         EXPECT_EQ(ui::textOf(w.Added), "0.00");
     });
     EXPECT_TRUE(checkRecords("89").empty());
+}
+
+// Every opening: the month of 30 days ago, the first bingo site, every amount "0.00", no note but
+// "Ending Inventory (rounded)" in its normal colour, "&Record This" enabled and the focus on "&Get
+// Inventory", whatever the last opening left; the arrows show only with more than one bingo site.
+TEST_F(BingoGoods, EachOpeningIsOnLastMonthsFirstBingoSiteWithNothingGot) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY")});
+    const core::Date monthAgo = core::Date::today().addDays(-30);
+    int opening = 0;
+    const auto expectOpening = [&](TBingGoodsFrm& w) {
+        SCOPED_TRACE("opening " + std::to_string(++opening));
+        ASSERT_EQ(w.MonthBox->count(), 12);
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.MonthBox->itemText(m - 1).toStdString(), core::Date::monthName(m));
+        EXPECT_EQ(w.MonthBox->currentIndex(), monthAgo.month() - 1);
+        EXPECT_EQ(w.YearBox->value(), monthAgo.year());
+        EXPECT_EQ(ui::textOf(w.Site), "003");
+        EXPECT_EQ(w.SiteName->text().toStdString(), "Bingo Hall");
+        for (QLineEdit* e : {w.BegInv, w.Added, w.Used, w.Avail, w.EndInv, w.Goods}) EXPECT_EQ(ui::textOf(e), "0.00");
+        for (QLabel* note : {w.SavedLab, w.NoneLab, w.MeansLab})
+            EXPECT_FALSE(note->isVisibleTo(&w)) << note->objectName().toStdString();
+        EXPECT_TRUE(w.EndNote->isVisibleTo(&w));
+        for (QLabel* l : {w.EndLab, w.EndNote}) EXPECT_FALSE(l->styleSheet().contains("red"));
+        EXPECT_TRUE(w.SaveBtn->isEnabled());
+        EXPECT_TRUE(w.BeginBtn->isEnabled());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+        EXPECT_TRUE(w.UpBtn->isVisibleTo(&w));
+        EXPECT_TRUE(w.DownBtn->isVisibleTo(&w));
+        EXPECT_EQ(w.Goods->focusPolicy(), Qt::ClickFocus);  // typed into, but no tab stop
+    };
+    goodsWindow([&](TBingGoodsFrm& w) {
+        expectOpening(w);
+        // Left on another site and month, with the ending typed and the goods used recorded.
+        w.DownBtnClick();
+        month(w, 3, 2025);
+        host.expectMessage("NO BEGINNING BINGO INVENTORY");
+        w.BeginBtnClick();
+        host.expectMessage("NOTICE THERE IS NONE ADDED.");
+        w.EndInvEnter();
+        ending(w, "0");
+        host.expectMessage("DO YOU WANT TO RECORD ENDING INVENTORY = 0.00?", ui::Answer::Yes);
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.NoneLab->isVisibleTo(&w));
+        w.ExitBtnClick();
+    });
+    goodsWindow([&](TBingGoodsFrm& w) {
+        expectOpening(w);
+        month(w, 3, 2025);
+        w.BeginBtnClick();
+        w.EndInvEnter();
+        ending(w, "200");
+        w.SaveBtnClick();
+        EXPECT_TRUE(w.SavedLab->isVisibleTo(&w));
+        EXPECT_FALSE(w.SaveBtn->isEnabled());
+    });
+    goodsWindow(expectOpening);
+    // One bingo site: no arrows.
+    unmarkBingoSites({"004", "005"});
+    goodsWindow([&](TBingGoodsFrm& w) {
+        EXPECT_EQ(ui::textOf(w.Site), "003");
+        EXPECT_FALSE(w.UpBtn->isVisibleTo(&w));
+        EXPECT_FALSE(w.DownBtn->isVisibleTo(&w));
+    });
+}
+
+// The notes follow the ending inventory: entering it shows "From LG903" and "Ending Inventory
+// (rounded)" in red; leaving it puts "From LG903" back in its colour, shows "means" with the goods used
+// and hides the note. Another month or year, or a site, shows the site again with nothing got, and
+// "&Get Inventory" enables "&Record This" again after a save.
+TEST_F(BingoGoods, TheNotesFollowTheEndingInventoryAndAnotherMonthStartsAgain) {
+    addRecords({record("89", "003", "02/28/2025", "500.00", "Site BINGO INVENTORY")});
+    addPaperInvoice("003", "03/05/2025", "300.00");
+    const auto red = [](QLabel* l) { return l->styleSheet().contains("red"); };
+    const auto expectCleared = [&](TBingGoodsFrm& w) {
+        for (QLineEdit* e : {w.BegInv, w.Added, w.Used, w.Avail, w.EndInv, w.Goods}) EXPECT_EQ(ui::textOf(e), "0.00");
+        EXPECT_FALSE(w.MeansLab->isVisibleTo(&w));
+        EXPECT_FALSE(w.SavedLab->isVisibleTo(&w));
+        EXPECT_TRUE(w.EndNote->isVisibleTo(&w));
+        EXPECT_FALSE(red(w.EndNote));
+        EXPECT_TRUE(w.SaveBtn->isEnabled());
+        EXPECT_EQ(w.focusWidget(), w.BeginBtn);
+    };
+    goodsWindow([&](TBingGoodsFrm& w) {
+        w.show();
+        const auto getMarch = [&](const char* available, const char* typed, const char* used) {
+            month(w, 3, 2025);
+            w.BeginBtnClick();
+            EXPECT_EQ(ui::textOf(w.Avail), available);
+            EXPECT_EQ(w.focusWidget(), w.EndInv);
+            w.EndInvEnter();
+            EXPECT_TRUE(red(w.EndLab));
+            EXPECT_TRUE(red(w.EndNote));
+            ending(w, typed);
+            EXPECT_FALSE(red(w.EndLab));
+            EXPECT_EQ(ui::textOf(w.Goods), used);
+            EXPECT_TRUE(w.MeansLab->isVisibleTo(&w));
+            EXPECT_FALSE(w.EndNote->isVisibleTo(&w));
+        };
+        // A year chosen in its box.
+        getMarch("800.00", "650", "150.00");
+        w.YearBox->setValue(2024);
+        expectCleared(w);
+        // A month chosen in its list with the keyboard, after a save.
+        getMarch("800.00", "650", "150.00");
+        w.SaveBtnClick();
+        EXPECT_FALSE(w.SaveBtn->isEnabled());
+        w.MonthBox->setFocus();
+        QTest::keyClick(w.MonthBox, Qt::Key_Down);
+        EXPECT_EQ(w.MonthBox->currentIndex(), 3);
+        expectCleared(w);
+        // "&Get Inventory" after a save: "&Record This" again.
+        getMarch("650.00", "600", "50.00");
+        w.SaveBtnClick();
+        EXPECT_FALSE(w.SaveBtn->isEnabled());
+        w.BeginBtnClick();
+        EXPECT_TRUE(w.SaveBtn->isEnabled());
+        // An amount that does not read is told and not taken: the box shows what it held.
+        host.expectMessage("( 12,5 ) IS NOT AN AMOUNT.");
+        ending(w, "12,5");
+        EXPECT_EQ(ui::textOf(w.EndInv), "0.00");
+        EXPECT_EQ(ui::textOf(w.Goods), "0.00");
+        // A site typed.
+        ending(w, "650");
+        w.SiteEnter();
+        ui::setTextOf(w.Site, "4");
+        w.SiteExit();
+        expectCleared(w);
+        w.hide();
+    });
+    EXPECT_EQ(checkRecords("22").size(), 2u);
 }
 
 // ---- the summary ----

@@ -266,6 +266,54 @@ TEST_F(Audit, EntriesAreTakenAsTypedAndMoreThanFourDecimalsAreRefused) {
     }
 }
 
+// Each deal shown, walked down with the arrow, gives its game's figures and its own recorded ones, its
+// entries back at 0.00 but the count, and its audit; a deal whose game is not on file shows none of a
+// game's figures, and the next deal with a game shows them again.
+TEST_F(Audit, EachDealShowsItsGameItsRecordAndItsAudit) {
+    addDeal("510", "au-1", "001", 1,
+            {{"TAX_PRIZES", "250.00"}, {"AMOUNT_DEP", "320.50"}, {"ADD_PRIZES", "75.00"}, {"UNSOLD_TIC", "1200"}});
+    addDeal("520", "zz-9", "001", 1,
+            {{"TAX_PRIZES", "12.00"}, {"AMOUNT_DEP", "40.25"}, {"ADD_PRIZES", "5.00"}, {"UNSOLD_TIC", "30"}});
+    const struct {
+        const char *serial, *form, *name, *price, *plays, *stdPrizes;
+        const char *recPrizes, *recCash, *lastSale, *unsold, *result, *label;
+    } cases[] = {
+        // (2400 - 1200) x 1.00 - 250.00 = 950.00; 320.50 - 950.00 = -629.50
+        {"     510", "AU-1", "AUDIT GAME", "1.00", "2400", "1700.00", "250.00", "320.50", "75.00", "1200", "629.50",
+         "Short by"},
+        {"     520", "ZZ-9", "No Game Info.Found", "", "", "", "12.00", "40.25", "5.00", "30", "", "No Game Info.Found"},
+        // 1000 x 1.00 - 0.00 = 1000.00, nothing deposited
+        {"     600", "PT-1", "PULL ONE", "1.00", "1000", "700.00", "0.00", "0.00", "0.00", "0", "1000.00", "Short by"},
+    };
+    run([&](TAuditFrm& w) {
+        audit(w, "510", [&](TAudit2Frm& a) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.serial);
+                if (&c != &cases[0]) a.DownBtnClick();
+                EXPECT_EQ(shown(a.Serial), c.serial);
+                EXPECT_EQ(a.mSerial, c.serial);
+                EXPECT_EQ(shown(a.MfgForm), c.form);
+                EXPECT_EQ(shown(a.GameName), c.name);
+                EXPECT_EQ(shown(a.Price), c.price);
+                EXPECT_EQ(shown(a.Plays), c.plays);
+                EXPECT_EQ(shown(a.StdPrizes), c.stdPrizes);
+                EXPECT_EQ(shown(a.RecPrizes), c.recPrizes);
+                EXPECT_EQ(shown(a.RecCash), c.recCash);
+                EXPECT_EQ(shown(a.LastSale), c.lastSale);
+                EXPECT_EQ(shown(a.Unsold), c.unsold);
+                for (QLineEdit* e : {a.StartBank, a.Prizes, a.CashNow}) EXPECT_EQ(shown(e), "0.00");
+                EXPECT_EQ(shown(a.CashLab), "Add to Deposit");
+                EXPECT_EQ(shown(a.Result), c.result);
+                EXPECT_EQ(shown(a.ResultLab), c.label);
+                // Entries made here are the deal's own: the next deal starts again from 0.00.
+                entry(a, a.StartBank, "25");
+                entry(a, a.Prizes, "10");
+                entry(a, a.CashNow, "30");
+            }
+        });
+    });
+}
+
 TEST_F(Audit, FindingDealsByTopBottomAndSerial) {
     run([&](TAuditFrm& w) {
         host.expectMessage("NEED A NON-BLANK SERIAL #.");

@@ -299,11 +299,14 @@ TEST_F(Closing, TheSetUpsBoxesFollowEachOther) {
         for (int other : {kEach, kSiteOnly}) {
             choose(s.DepositBox, kDaily);
             EXPECT_TRUE(s.LossBox->isEnabled());
-            s.BeginBtn->setFocus();
+            s.Site->setFocus();
             s.LossBox->click();
             EXPECT_TRUE(s.LossBox->isChecked());
             EXPECT_EQ(s.LossBox->text().toStdString(), "on 'Loss' deals, subtract from the Deposits total.");
             EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+            choose(s.DepositBox, kDaily);  // chosen again: the loss choice stays
+            EXPECT_TRUE(s.LossBox->isChecked());
+            EXPECT_EQ(s.LossBox->text().toStdString(), "on 'Loss' deals, subtract from the Deposits total.");
             choose(s.DepositBox, other);
             EXPECT_FALSE(s.LossBox->isChecked());
             EXPECT_FALSE(s.LossBox->isEnabled());
@@ -322,7 +325,9 @@ TEST_F(Closing, TheSetUpsBoxesFollowEachOther) {
         // Calendars" or "Mark deposits"; a click on the merchandise box only moves the focus.
         choose(s.DepositBox, kDaily);
         for (int family : {kTipBoards, kPaddle}) {
+            s.Site->setFocus();
             choose(s.GameTypeBox, family);
+            EXPECT_EQ(s.focusWidget(), s.BeginBtn);
             EXPECT_TRUE(s.MerchBox->isChecked());
             EXPECT_TRUE(s.MerchBox->isEnabled());
             EXPECT_TRUE(s.MerchLab->isEnabled());
@@ -331,8 +336,10 @@ TEST_F(Closing, TheSetUpsBoxesFollowEachOther) {
                 s.MerchBox->click();
                 EXPECT_FALSE(s.MerchBox->isChecked());
                 EXPECT_EQ(s.focusWidget(), s.BeginBtn);
+                s.Site->setFocus();
                 box->click();
                 EXPECT_TRUE(s.MerchBox->isChecked()) << box->text().toStdString();
+                EXPECT_EQ(s.focusWidget(), s.BeginBtn);
             }
         }
         choose(s.GameTypeBox, 3);  // raffle boards

@@ -106,6 +106,10 @@ TEST_F(SchedC2Window, ARunOfWholeMonths) {
             w->CancelBtnClick();  // back to the choice
             EXPECT_FALSE(w->resultShown());
             EXPECT_EQ(w->modalResult(), ui::mrNone);
+            // One month proposed again, and the arrows step from it.
+            EXPECT_EQ(w->Months->text().toStdString(), "1");
+            w->MonthsUpClick();
+            EXPECT_EQ(w->Months->text().toStdString(), "2");
         }
         w->CancelBtnClick();
         EXPECT_EQ(w->modalResult(), ui::mrCancel);
@@ -284,12 +288,77 @@ TEST_F(SchedC2Window, OneCodeOrOneOwnId) {
     });
 }
 
+// Going back to "All  Purpose Codes" from either one-item choice hides the box that choice showed and
+// sends the focus to "&Begin", which then finds every item of the month.
+TEST_F(SchedC2Window, AllCodesAgainHidesTheCodeAndSiteBoxes) {
+    addItem(day(3, 1), 1, "1.00", "a(12)", [](data::Report_CRecord& r) { r.SITE = "007"; });
+    addItem(day(3, 2), 2, "2.00", "a( 7)");
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        for (int one : {1, 2}) {
+            SCOPED_TRACE(one);
+            w->CodeBox->setCurrentIndex(one);
+            emit w->CodeBox->activated(one);
+            w->CodeBox->setCurrentIndex(0);
+            emit w->CodeBox->activated(0);
+            EXPECT_FALSE(w->OneCodeBox->isVisibleTo(w));
+            EXPECT_FALSE(w->TheSite->isVisibleTo(w));
+            EXPECT_EQ(w->focusWidget(), w->BeginBtn);
+        }
+        w->BeginBtnClick();
+        EXPECT_EQ(w->itemCount(), 2);
+        EXPECT_EQ(w->CodeLab->text().toStdString(), "All Purpose Codes");
+    });
+}
+
+// Closed after a print, the window leaves the items shut and unfiltered for the next window.
+TEST_F(SchedC2Window, ClosedItLeavesTheItemsShutAndUnfiltered) {
+    addItem(day(3, 1), 1, "1.00", "a( 1)");
+    fromMenu([&] { printMarch(); });
+    EXPECT_FALSE(dm->Report_C.active());
+    EXPECT_FALSE(dm->Report_C.filtered());
+}
+
+// The navigator under the list moves through the items found, and "Edit Record" then opens the item it
+// stands on.
+TEST_F(SchedC2Window, TheNavigatorChoosesTheItemToEdit) {
+    for (int i = 1; i <= 3; ++i) addItem(day(3, i), i, "1.00", "a( 1)");
+    fromMenu([&] {
+        choose(3, 2024, "1");
+        w->BeginBtnClick();
+        ASSERT_TRUE(w->resultShown());
+        const struct {
+            QPushButton* button;
+            const char* opened;
+        } steps[] = {{w->NavLast, "3"}, {w->NavPrior, "2"}, {w->NavFirst, "1"}, {w->NavNext, "2"}};
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.button->objectName().toStdString());
+            s.button->click();
+            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+                EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), s.opened);
+                return static_cast<int>(ui::mrCancel);
+            });
+            w->EditBtn->click();
+            host.verifyAllConsumed();
+        }
+    });
+}
+
+// What the item editor stores shows in the list at once; an item it deletes leaves the list.
 TEST_F(SchedC2Window, DeletingAnItemLowersTheCount) {
     addItem(day(3, 1), 1, "1.00", "a( 1)");
     addItem(day(3, 2), 2, "2.00", "a( 1)");
     fromMenu([&] {
         choose(3, 2024, "1");
         w->BeginBtnClick();
+        ui::DataSource& list = *w->RptGrid->dataSource();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            reg.EditRptCFrm->CodeBox->setEditText("a( 5)");
+            reg.EditRptCFrm->SaveBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        w->EditBtnClick();
+        EXPECT_EQ(list.text(0, 4), "a( 5)");
         dm->Report_C.last();
         host.expectModal("TEditRptCFrm", [&](ui::Form&) {
             host.expectMessage("PLEASE CONFIRM OR CANCEL DELETING THIS RECORD.");
@@ -301,6 +370,8 @@ TEST_F(SchedC2Window, DeletingAnItemLowersTheCount) {
         EXPECT_EQ(w->itemCount(), 1);
         EXPECT_EQ(w->Count->text().toStdString(), "  1");
         EXPECT_EQ(data::REPORT_C::CHK_NUM.get(dm->Report_C), 1);  // back on the first item
+        ASSERT_EQ(list.rowCount(), 1);
+        EXPECT_EQ(list.text(0, 1), "1");
     });
     EXPECT_EQ(items().size(), 1u);
 }

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <vector>
 
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "data/Settings.h"
+#include "data/SettingsFolders.h"
 #include "inventory/AddInvFrm.h"
 #include "inventory/EachDealFrm.h"
 #include "inventory/EnterDealsFrm.h"
@@ -22,7 +25,9 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "masterdata/ViewGameFrm.h"
 #include "masterdata/SiteFixture.h"
+#include "platform/shell/Paths.h"
 #include "platform/ui/Widgets.h"
+#include "support/ButtonKeys.h"
 #include "support/DiskFaults.h"
 #include "support/SaveTables.h"
 
@@ -244,6 +249,102 @@ TEST_F(DealEntryWindows, DealsKeyedFromTheMenuCarryTheInvoiceFound) {
     dm->GameInfo.close();
     EXPECT_FALSE(dm->DealInfo.active());
     EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+// Opened from the menu the set-up asks for the invoice first: the focus on "Get Invoice #?", the
+// choices and the ready button not yet usable; the boxes are as wide as what they take and the
+// invoice number goes in capitals. Once the invoice is found the method and the location give the
+// ready button its caption and the poster its start folder (the button is wide enough for every
+// caption), each choice sends the focus to the ready button, and Enter or "+" on a button moves on.
+TEST_F(DealEntryWindows, TheSetUpWorkedWithTheKeyboardAndTheMouse) {
+    data::SettingsRecord settings = data::readSettings(dm->FlagNote);
+    settings.QUICK_DIR = "\\DISKS\\";
+    data::writeSettings(dm->FlagNote, settings);
+    dm->FlagNote.close();
+    const auto item = [&](const char* name) { return setup->findChild<QRadioButton*>(name); };
+    const auto readyFits = [&] {
+        SCOPED_TRACE(setup->ReadyBtn->text().toStdString());
+        EXPECT_GE(setup->ReadyBtn->minimumWidth(), setup->ReadyBtn->sizeHint().width());
+    };
+    runFromMenu([&] {
+        EXPECT_EQ(QApplication::focusWidget(), setup->ChkInvBtn);
+        for (auto [edit, chars] : {std::pair{setup->DistLic, 4}, {setup->Invoice, 9}, {setup->GetSite, 3}})
+            EXPECT_EQ(edit->width(), ui::editWidthFor(edit, chars)) << edit->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{setup->GameTypeGroup, setup->AssignToBox, setup->MethodBox,
+                                                          setup->DriveGroup, setup->ReadyBtn})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup->GameTypeGroup), 0);  // "Pulltabs"
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup->MethodBox), 0);      // "Enter manually"
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup->DriveGroup), 0);     // "C:\ Local Disk"
+        EXPECT_EQ(setup->ReadyBtn->text().toStdString(), "Ready to Start");
+        readyFits();
+        test::expectButtonKeysMoveOn(*setup, {setup->ChkInvBtn, setup->CancelBtn});
+
+        setup->DistLic->setFocus(Qt::TabFocusReason);
+        host.expectMessage("THIS FIELD TAKES AT MOST 4 CHARACTERS.");
+        QTest::keyClicks(setup->DistLic, "00345");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(setup->DistLic), "0034");
+        setup->Invoice->setFocus(Qt::TabFocusReason);
+        host.expectMessage("THIS FIELD TAKES AT MOST 9 CHARACTERS.");
+        QTest::keyClicks(setup->Invoice, "a100bcdefg");
+        QApplication::processEvents();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(setup->Invoice), "A100BCDEF");
+        setup->Invoice->clear();
+        QTest::keyClicks(setup->Invoice, "a100");
+        EXPECT_EQ(shown(setup->Invoice), "A100");
+        expectSitePicker("");
+        setup->ChkInvBtn->setFocus(Qt::TabFocusReason);
+        host.verifyAllConsumed();
+        setup->activateWindow();  // back from the picker
+        QApplication::processEvents();
+        EXPECT_EQ(setup->mInvoice, "A100");
+        EXPECT_TRUE(setup->ReadyBtn->isEnabled());
+
+        // The method and the location.
+        const std::string root = paths::driveRoot();
+        struct Choice {
+            const char* item;
+            const char* caption;
+            bool locationOffered;
+            int drive;
+            std::string folder;
+        };
+        const Choice choices[] = {
+            {"MethodFile", "Read Now", true, 0, root},
+            {"DriveOther", "Read Deals/Open", true, 1, data::folderFromSettings("\\DISKS\\", root)},
+            {"DriveLocal", "Read Now", true, 0, root},
+            {"DriveOther", "Read Deals/Open", true, 1, data::folderFromSettings("\\DISKS\\", root)},
+            {"MethodKeyed", "Ready to Start", false, 0, root},
+        };
+        for (const Choice& c : choices) {
+            SCOPED_TRACE(c.item);
+            setup->CancelBtn->setFocus(Qt::TabFocusReason);
+            item(c.item)->click();
+            EXPECT_EQ(setup->ReadyBtn->text().toStdString(), c.caption);
+            EXPECT_EQ(setup->DriveGroup->isEnabled(), c.locationOffered);
+            EXPECT_EQ(TEnterDealsFrm::itemOf(setup->DriveGroup), c.drive);
+            EXPECT_EQ(setup->mDrive, c.folder);
+            EXPECT_EQ(QApplication::focusWidget(), setup->ReadyBtn);
+            readyFits();
+        }
+        // The family sends the focus on to the ready button; the organization hides the site.
+        setup->CancelBtn->setFocus(Qt::TabFocusReason);
+        item("GameTypeTip")->click();
+        EXPECT_EQ(TEnterDealsFrm::itemOf(setup->GameTypeGroup), 2);
+        EXPECT_EQ(QApplication::focusWidget(), setup->ReadyBtn);
+        setup->CancelBtn->setFocus(Qt::TabFocusReason);
+        item("AssignOrg")->click();
+        EXPECT_TRUE(setup->GetSite->isHidden());
+        EXPECT_TRUE(setup->ChkSiteBtn->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), setup->ReadyBtn);
+        item("AssignSite")->click();
+        EXPECT_FALSE(setup->GetSite->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), setup->GetSite);
+        test::expectButtonKeysMoveOn(*setup, {setup->ChkSiteBtn, setup->ReadyBtn, setup->CancelBtn});
+    });
 }
 
 TEST_F(DealEntryWindows, TheInvoiceIsRefusedUntilDistributorAndNumberAgree) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <tuple>
 #include <vector>
 
 #include "data/RecordEdit.h"
@@ -280,18 +281,16 @@ TEST_F(DealEntryWindows, TheSetUpWorkedWithTheKeyboardAndTheMouse) {
         readyFits();
         test::expectButtonKeysMoveOn(*setup, {setup->ChkInvBtn, setup->CancelBtn});
 
-        setup->DistLic->setFocus(Qt::TabFocusReason);
-        host.expectMessage("THIS FIELD TAKES AT MOST 4 CHARACTERS.");
-        QTest::keyClicks(setup->DistLic, "00345");
-        QApplication::processEvents();
-        host.verifyAllConsumed();
-        EXPECT_EQ(shown(setup->DistLic), "0034");
-        setup->Invoice->setFocus(Qt::TabFocusReason);
-        host.expectMessage("THIS FIELD TAKES AT MOST 9 CHARACTERS.");
-        QTest::keyClicks(setup->Invoice, "a100bcdefg");
-        QApplication::processEvents();
-        host.verifyAllConsumed();
-        EXPECT_EQ(shown(setup->Invoice), "A100BCDEF");
+        // One character more than each box takes is refused and told.
+        for (const auto& [field, typed, limit, kept] :
+             {std::tuple{setup->DistLic, "00345", "4", "0034"}, {setup->Invoice, "a100bcdefg", "9", "A100BCDEF"}}) {
+            field->setFocus(Qt::TabFocusReason);
+            host.expectMessage(std::string("THIS FIELD TAKES AT MOST ") + limit + " CHARACTERS.");
+            QTest::keyClicks(field, typed);
+            QApplication::processEvents();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(field), kept);
+        }
         setup->Invoice->clear();
         QTest::keyClicks(setup->Invoice, "a100");
         EXPECT_EQ(shown(setup->Invoice), "A100");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "data/DataFixture.h"
 #include "data/RecordEdit.h"
 #include "data/Records.h"
+#include "gcb/EditRptCFrm.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Grid.h"
 #include "platform_print/PrintFixture.h"
@@ -102,6 +106,24 @@ protected:
         if (!wasOpen) dm->Report_C.open();
         data::appendRecord(dm->Report_C, r);
         if (!wasOpen) dm->Report_C.close();
+    }
+    // Presses each navigator button of an LG100C item list in turn, then `edit`: the item editor opens
+    // on the item of the check number given.
+    struct NavStep {
+        QPushButton* button;
+        const char* opened;
+    };
+    void expectNavigatorOpens(std::initializer_list<NavStep> steps, QPushButton* edit) {
+        for (const NavStep& s : steps) {
+            SCOPED_TRACE(s.button->objectName().toStdString());
+            s.button->click();
+            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+                EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), s.opened);
+                return static_cast<int>(ui::mrCancel);
+            });
+            edit->click();
+            host.verifyAllConsumed();
+        }
     }
     // Every item in record order.
     std::vector<data::Report_CRecord> items() {

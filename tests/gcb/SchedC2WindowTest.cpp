@@ -327,20 +327,8 @@ TEST_F(SchedC2Window, TheNavigatorChoosesTheItemToEdit) {
         choose(3, 2024, "1");
         w->BeginBtnClick();
         ASSERT_TRUE(w->resultShown());
-        const struct {
-            QPushButton* button;
-            const char* opened;
-        } steps[] = {{w->NavLast, "3"}, {w->NavPrior, "2"}, {w->NavFirst, "1"}, {w->NavNext, "2"}};
-        for (const auto& s : steps) {
-            SCOPED_TRACE(s.button->objectName().toStdString());
-            s.button->click();
-            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
-                EXPECT_EQ(reg.EditRptCFrm->ChkNum->text().toStdString(), s.opened);
-                return static_cast<int>(ui::mrCancel);
-            });
-            w->EditBtn->click();
-            host.verifyAllConsumed();
-        }
+        expectNavigatorOpens({{w->NavLast, "3"}, {w->NavPrior, "2"}, {w->NavFirst, "1"}, {w->NavNext, "2"}},
+                             w->EditBtn);
     });
 }
 

@@ -574,20 +574,8 @@ TEST_F(SchedCWindow, TheNavigatorChoosesTheItemToEdit) {
     addFin(day(3, 9), "SC", 1002, "100.00", "YOUTH CLUB");
     addFin(day(3, 12), "SC", 1003, "40.00", "FOOD SHELF");
     reviewMarch([&] {
-        const struct {
-            QPushButton* button;
-            const char* opened;
-        } steps[] = {{w->NavLast, "1003"}, {w->NavPrior, "1002"}, {w->NavFirst, "1001"}, {w->NavNext, "1002"}};
-        for (const auto& s : steps) {
-            SCOPED_TRACE(s.button->objectName().toStdString());
-            s.button->click();
-            host.expectModal("TEditRptCFrm", [&](ui::Form&) {
-                EXPECT_EQ(shown(ed->ChkNum), s.opened);
-                return static_cast<int>(ui::mrCancel);
-            });
-            w->EditBtn->click();
-            host.verifyAllConsumed();
-        }
+        expectNavigatorOpens({{w->NavLast, "1003"}, {w->NavPrior, "1002"}, {w->NavFirst, "1001"}, {w->NavNext, "1002"}},
+                             w->EditBtn);
     });
 }
 

@@ -478,6 +478,10 @@ TEST_F(SchedCWindow, TheItemEditorsBoxesAreCheckedAsTheyAreLeft) {
         type(ed->Site, "7");
         leave(ed->Site, ed->PayTo);
         EXPECT_EQ(shown(ed->Site), "007");
+        ed->Site->clear();
+        QTest::keyClicks(ed->Site, "b7");  // typed in capitals
+        leave(ed->Site, ed->PayTo);
+        EXPECT_EQ(shown(ed->Site), "0B7");
         for (QLineEdit* date : {ed->AppDate, ed->BrdDate}) {
             SCOPED_TRACE(date->objectName().toStdString());
             ed->CodeBox->setEditText("a(22)");  // the board's date shows
@@ -503,7 +507,7 @@ TEST_F(SchedCWindow, TheItemEditorsBoxesAreCheckedAsTheyAreLeft) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].PAY_TO, "AB");
     EXPECT_EQ(r[0].COMMENT1, "Team jerseys");
-    EXPECT_EQ(r[0].SITE, "007");
+    EXPECT_EQ(r[0].SITE, "0B7");
     EXPECT_EQ(r[0].OK_DATE, day(2, 20));
     EXPECT_EQ(r[0].STATE_DATE, day(2, 20));
     EXPECT_EQ(r[0].M_OR_F, "M");

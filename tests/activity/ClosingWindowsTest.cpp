@@ -261,6 +261,7 @@ TEST_F(Closing, EachOpeningTakesTheStoredChoicesAndClosingStoresThem) {
             EXPECT_EQ(text(s.Site), "001");
             choose(s.GameTypeBox, kPaddle);  // not kept: the next opening is on "Pulltabs" again
         });
+        EXPECT_FALSE(dm->FlagNote.active());  // the settings written and let go
         const data::SettingsRecord stored = settings();
         EXPECT_EQ(stored.CLSDEPOSIT, c.deposit);
         EXPECT_EQ(stored.CLSOUT, c.out);

@@ -3,6 +3,9 @@
 // editor from the serial and the printed results.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -370,6 +373,19 @@ TEST_F(Audit, AGameNotOnFileHasNoResultAndIsNotSaved) {
     EXPECT_EQ(page.find("Right On"), std::string::npos) << page;
 }
 
+// A lost index of the game records is mended as the session opens, and the deals' games are found.
+TEST_F(Audit, ALostIndexOfTheGameRecordsIsMendedAsTheSessionOpens) {
+    dm->GameInfo.close();
+    const std::string dbf = dm->GameInfo.filePath();
+    ASSERT_TRUE(std::filesystem::remove(dbf.substr(0, dbf.size() - 4) + ".mdx")) << dbf;
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            EXPECT_EQ(shown(a.GameName), "AUDIT GAME");
+            EXPECT_EQ(shown(a.Plays), "2400");
+        });
+    }, [&] { host.expectMessage("Found Database Error, Fixed.  Please try again."); });
+}
+
 TEST_F(Audit, TheContinuationIsOfferedOnlyForTheAuditsOwnRows) {
     dm->WayOut.open();
     datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     777"}, {"DIST_LIC", activity::kPartialLogMark}});
@@ -571,9 +587,12 @@ TEST_F(Audit, EnterAndPlusOnTheButtonsMoveOnWithoutPressingThem) {
 
 // The serial box takes eight characters, in capitals as they are typed; it is a short box of ten
 // characters that shows a whole serial and does not stretch into a long empty box when the window is
-// made wider.
+// made wider. The caption shows whole.
 TEST_F(Audit, TheSerialBoxTakesEightCapitalsAndKeepsItsSize) {
     run([&](TAuditFrm& w) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), ui::titleBarWidth(&w));  // the caption shows whole
         QTest::keyClicks(w.Serial, "bottom123");
         EXPECT_EQ(shown(w.Serial), "BOTTOM12");
         w.Serial->setText("  BOTTOM");
@@ -714,6 +733,92 @@ TEST_F(Audit, ThePrintedPageEveryTextWhereTheFormHasIt) {
                                    {"980.00", x(51), y(8), "T11"},
                                    {"Short by $ 20.00", x(59), y(8), "T11"},
                                    {"AUDIT GAME", x(0), y(9), "T11"}});
+}
+
+// The audit window stands still whatever it says: its caption shows whole, the arrows carry their
+// arrows, every changing label shows its text whole and nothing moves when the cash label, the result,
+// "Saved" or the open/closed label change; its boxes show their figures whole and keep their width, and
+// Enter on a button moves on without pressing it. The amounts take fifteen characters, the largest amount the
+// audit row holds; a sixteenth is refused and the box shows again what it held.
+TEST_F(Audit, TheAuditWindowStandsStillWhateverItSays) {
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            a.show();
+            QApplication::processEvents();
+            EXPECT_GE(a.width(), ui::titleBarWidth(&a));
+            for (QPushButton* b : {a.UpBtn, a.DownBtn}) EXPECT_FALSE(b->icon().isNull());
+            const std::vector<QWidget*> fixed = {a.CashLab, a.CashNow, a.Result, a.ResultLab, a.OpenClosedLab,
+                                                 a.SaveBtn, a.SavedLab, a.NextBtn};
+            std::vector<QRect> places;
+            for (QWidget* x : fixed) places.push_back(QRect(x->mapTo(&a, QPoint()), x->size()));
+            const auto expectStill = [&](const char* state) {
+                SCOPED_TRACE(state);
+                QApplication::processEvents();
+                for (std::size_t i = 0; i < fixed.size(); ++i)
+                    EXPECT_EQ(QRect(fixed[i]->mapTo(&a, QPoint()), fixed[i]->size()), places[i])
+                        << fixed[i]->objectName().toStdString();
+                for (QLabel* l : {a.CashLab, a.ResultLab, a.OpenClosedLab})
+                    if (l->isVisible()) EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+            };
+            expectStill("as opened");
+            entry(a, a.StartBank, "100");
+            EXPECT_EQ(shown(a.CashLab), "Cash On-Hand");
+            entry(a, a.Unsold, "400");
+            entry(a, a.CashNow, "1080");
+            EXPECT_EQ(shown(a.ResultLab), "Short by");
+            expectStill("short");
+            entry(a, a.CashNow, "1112.5");
+            EXPECT_EQ(shown(a.ResultLab), "Long by");
+            a.SaveBtnClick();
+            EXPECT_TRUE(a.SavedLab->isVisible());
+            expectStill("long and saved");
+            a.DownBtnClick();
+            EXPECT_EQ(shown(a.OpenClosedLab), "Closed Game");
+            expectStill("a closed deal");
+
+            // Fifteen characters taken, a sixteenth refused.
+            for (QLineEdit* box : {a.StartBank, a.Prizes, a.CashNow}) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                box->clear();
+                QTest::keyClicks(box, "-999999999.9999");
+                EXPECT_EQ(shown(box), "-999999999.9999");
+                host.expectMessage("TAKES AT MOST 15 CHARACTERS.");
+                QTest::keyClicks(box, "9");
+                QApplication::processEvents();
+                host.verifyAllConsumed();
+                EXPECT_EQ(shown(box), "0.00");  // what it held
+            }
+
+            // The boxes are short ones that show their figures whole and do not stretch with the window.
+            const std::vector<QLineEdit*> boxes = {a.Serial, a.MfgForm, a.Plays, a.Price, a.StdPrizes, a.LastSale,
+                                                   a.RecPrizes, a.RecCash, a.StartBank, a.Unsold, a.Prizes,
+                                                   a.CashNow, a.Result};
+            a.StartBank->setText("-999999999.99");
+            std::vector<int> widths;
+            for (QLineEdit* box : boxes) {
+                widths.push_back(box->width());
+                EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()))
+                    << box->objectName().toStdString();
+            }
+            a.resize(a.width() + 400, a.height());
+            QApplication::processEvents();
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->width(), widths[i]) << boxes[i]->objectName().toStdString();
+
+            // Enter on a button moves on without pressing it: no deal moved to, no row saved, no closing.
+            const std::size_t saved = rows().size();
+            for (QPushButton* b : {a.UpBtn, a.DownBtn, a.SaveBtn, a.NextBtn}) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Return);
+                EXPECT_NE(a.focusWidget(), b) << b->objectName().toStdString();
+            }
+            EXPECT_EQ(shown(a.Serial), "     600");
+            EXPECT_EQ(rows().size(), saved);
+            EXPECT_EQ(a.modalResult(), ui::mrNone);
+            a.hide();
+        });
+    });
 }
 
 // The audit window worked as a person works it: each entry typed and left with Enter, "&Save", the

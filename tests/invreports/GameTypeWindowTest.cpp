@@ -24,6 +24,7 @@
 #include "masterdata/SelSiteNumFrm.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/TitleBar.h"
 #include "platform_print/PrintFixture.h"
 #include "platform_print/RunCommand.h"
 #include "support/RefusedTyping.h"
@@ -65,7 +66,7 @@ protected:
         main->menuItem("SiteSummary")->trigger();
         host.verifyAllConsumed();
     }
-    // May 2025 chosen and "Begin": `inside` runs in the result window.
+    // May 2025 chosen and "Begin" clicked: `inside` runs in the result window.
     void begin(const std::function<void()>& inside) {
         opts->MonthBox->setCurrentIndex(4);
         opts->YearBox->setValue(2025);
@@ -73,7 +74,7 @@ protected:
             inside();
             return ui::mrCancel;
         });
-        opts->BeginBtnClick();
+        opts->BeginBtn->click();
     }
     void oneSite(const char* site) {
         opts->OneSiteItem->setChecked(true);
@@ -200,11 +201,28 @@ TEST_F(GameTypeWindow, EveryGameTypeAddsIntoTheSiteTotalAndTheOrganizationRow) {
 TEST_F(GameTypeWindow, TheOptionsWindowComputesTheSiteOfItsMonth) {
     handMonth();
     fin(d(4, 30), "89", "002", "40.00");
+    fin(d(3, 31), "89", "003", "77.00");
     open([&] {
         opts->MonthBox->setCurrentIndex(4);
         opts->YearBox->setValue(2025);
         opts->MakeDates();
         EXPECT_EQ(opts->mNextMon1st, d(6, 1));
+        opts->GetTotal();
+        const std::vector<core::Amount> totals = {opts->mPTtotal, opts->mTBtotal, opts->mBtotal, opts->mRtotal,
+                                                  opts->mG1total};
+        // The site file as another report may leave it (closed, filtered to its bingo halls): each site
+        // and the organization are computed as before.
+        const auto leaveSitesFiltered = [&] {
+            dm->SiteInfo.close();
+            dm->mTestType = 2;
+            dm->SiteInfo.setFiltered(true);
+        };
+        leaveSitesFiltered();
+        opts->GetTotal();
+        EXPECT_EQ((std::vector<core::Amount>{opts->mPTtotal, opts->mTBtotal, opts->mBtotal, opts->mRtotal,
+                                             opts->mG1total}),
+                  totals);
+        leaveSitesFiltered();
         opts->mTheSite = "001";
         opts->GetSite();
         EXPECT_EQ(opts->mPTsite, amt("180.00"));
@@ -216,6 +234,10 @@ TEST_F(GameTypeWindow, TheOptionsWindowComputesTheSiteOfItsMonth) {
         EXPECT_EQ(opts->mPTsite, amt("0"));
         EXPECT_EQ(opts->mBsite, amt("40.00")) << "no share for an inactive site";
         EXPECT_EQ(opts->mRsite, amt("0"));
+        // Paper counted at the end of an earlier month is no beginning: only the last month's end counts.
+        opts->mTheSite = "003";
+        opts->GetSite();
+        EXPECT_EQ(opts->mBsite, amt("3.3333")) << "its shares alone: 100.00 / 3 bought, 90.00 / 3 used";
     });
 }
 
@@ -250,8 +272,10 @@ TEST_F(GameTypeWindow, ASiteTypedAndTheSiteBoxMessages) {
 
 TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
     handMonth();
-    const auto pick = [&](const char* site) {
-        host.expectModal("TSelSiteNumFrm", [site](ui::Form& f) {
+    // The picker opened from "?", started on `start` (the site in the box), answers `site`.
+    const auto pick = [&](const char* start, const char* site) {
+        host.expectModal("TSelSiteNumFrm", [&, start, site](ui::Form& f) {
+            EXPECT_EQ(data::SITEINFO::SITE.get(dm->SiteInfo), start) << "the picker stands on the box's site";
             dynamic_cast<TSelSiteNumFrm&>(f).mTheSite = site;
             return static_cast<int>(ui::mrOk);
         });
@@ -260,7 +284,7 @@ TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
     };
     open([&] {
         oneSite("000");
-        pick("003");
+        pick("000", "003");
         EXPECT_EQ(shown(opts->Site), "003");
         EXPECT_FALSE(opts->mAllSites);
         begin([&] {
@@ -271,8 +295,17 @@ TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
             EXPECT_EQ(shown(result->SiteName1), "(003) Bingo Hall");
         });
         EXPECT_TRUE(host.printJobs().size() == 1 && !host.lastJob()) << "no job begun";
+        // The picker cancelled leaves the site typed as it is.
+        oneSite("001");
+        host.expectModal("TSelSiteNumFrm", [](ui::Form& f) {
+            dynamic_cast<TSelSiteNumFrm&>(f).CancelBtnClick();
+            return static_cast<int>(ui::mrCancel);
+        });
+        opts->SiteBtn->click();
+        EXPECT_EQ(shown(opts->Site), "001");
+        EXPECT_FALSE(opts->mAllSites);
         // "000" from the picker goes back to every site.
-        pick("000");
+        pick("001", "000");
         EXPECT_TRUE(opts->AllSitesItem->isChecked());
         EXPECT_TRUE(opts->mAllSites);
     });
@@ -285,6 +318,11 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
     const auto focused = [&] { return opts->focusWidget(); };
     open([&] {
         EXPECT_EQ(focused(), opts->BeginBtn) << "ready to begin";
+        EXPECT_GE(opts->width(), ui::titleBarWidth(opts));  // the caption shows whole
+        // All sites chosen: the site box and its "?" hidden from the first opening on.
+        EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        EXPECT_FALSE(opts->Site->isVisibleTo(opts));
+        EXPECT_FALSE(opts->SiteBtn->isVisibleTo(opts));
         // A locale that groups thousands still shows the year as four figures.
         opts->YearBox->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         opts->YearBox->setValue(2025);
@@ -312,6 +350,7 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
         opts->Site->setText("2");
         opts->BeginBtn->setFocus(Qt::TabFocusReason);  // leaving the box checks it
         EXPECT_EQ(shown(opts->Site), "002");
+        opts->MonthBox->setFocus();
         opts->AllSitesItem->click();
         EXPECT_TRUE(opts->mAllSites);
         EXPECT_FALSE(opts->Site->isVisibleTo(opts));
@@ -335,15 +374,19 @@ TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
         EXPECT_FALSE(t->filtered()) << name << ": the next window reads every record";
     }
     // Opened again after another report left the sites' filter at its bingo sites: every site counted,
-    // all sites chosen, the site box and its "?" hidden as at the first opening, any site found.
+    // all sites chosen (though a site was typed last time), the site box and its "?" hidden as at the
+    // first opening, any site found.
     dm->mTestType = 2;
+    dm->SiteInfo.setFiltered(true);
     open([&] {
         EXPECT_EQ(opts->mSiteCount, 3);
         EXPECT_EQ(opts->mOrgName, "Lakeside Lions");
         EXPECT_EQ(opts->mOrgLic, "12345");
         EXPECT_TRUE(opts->AllSitesItem->isChecked());
+        EXPECT_TRUE(opts->mAllSites);
         EXPECT_FALSE(opts->Site->isVisibleTo(opts));
         EXPECT_FALSE(opts->SiteBtn->isVisibleTo(opts));
+        begin([&] { EXPECT_EQ(result->AllLabel->text().toStdString(), " For all Sites"); });
         oneSite("001");
         EXPECT_EQ(shown(opts->Site), "001");
         opts->CancelBtn->click();
@@ -428,6 +471,12 @@ TEST_F(GameTypeWindow, NoActiveSiteAsksForASiteAndSharesNothing) {
             EXPECT_EQ(shown(result->Btotal), "550.00");
         });
     });
+    // The next opening asks for a site afresh: the one typed before is not kept.
+    host.expectMessage("NO SITE IS MARKED AS AN ACTIVE SITE.");
+    open([&] { EXPECT_EQ(shown(opts->Site), "000"); });
+    // With a site active again the organization's paper is shared, and nothing is said about it.
+    setActive("001", true);
+    open([&] { begin([&] { EXPECT_EQ(shown(result->SiteName1), "(001) Corner Bar"); }); });
 }
 
 TEST_F(GameTypeWindow, NegativeAmountsInParenthesesAndTheirColumnsPrintedOnlyAboveZero) {

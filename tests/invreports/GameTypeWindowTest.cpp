@@ -315,6 +315,8 @@ TEST_F(GameTypeWindow, ThePickersChoiceAndACancelledPrintDialog) {
 // figures, and what closing leaves behind (the site box hidden again, the tables closed and unfiltered).
 TEST_F(GameTypeWindow, TheOptionsLeadTheFocusOnAndCloseBehindThemselves) {
     handMonth();
+    // Filters another report left switched on: closing switches them off.
+    for (dbf::Table* t : {&dm->CheckInfo, &dm->DealInfo, &dm->Inv_Info, &dm->FlagNote}) t->setFiltered(true);
     const auto focused = [&] { return opts->focusWidget(); };
     open([&] {
         EXPECT_EQ(focused(), opts->BeginBtn) << "ready to begin";

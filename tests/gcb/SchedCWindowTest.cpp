@@ -513,6 +513,36 @@ TEST_F(SchedCWindow, TheItemEditorsBoxesAreCheckedAsTheyAreLeft) {
     EXPECT_EQ(r[0].M_OR_F, "M");
 }
 
+// Each opening shows the "TRC use?" mark of the item it stands on, nothing of the item before, and a
+// save stores it back as shown.
+TEST_F(SchedCWindow, TheEditorShowsEachItemsOwnRefundMark) {
+    addItem(day(3, 1), 1, "10.00", "a( 5)", [](data::Report_CRecord& r) { r.TRC_ACCT = true; });
+    addItem(day(3, 2), 2, "20.00", "a( 5)");
+    dbf::Table& t = dm->Report_C;
+    t.open();
+    const struct {
+        int item;  // 0 the first by date, 1 the second
+        bool refund;
+    } openings[] = {{0, true}, {1, false}, {0, true}};
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.item);
+        t.first();
+        if (o.item == 1) t.next();
+        host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+            EXPECT_EQ(ed->TrcsBox->isChecked(), o.refund);
+            ed->SaveBtnClick();
+            return static_cast<int>(ui::mrOk);
+        });
+        ed->ShowModal();
+        host.verifyAllConsumed();
+    }
+    t.close();
+    const auto r = items();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[0].TRC_ACCT);
+    EXPECT_FALSE(r[1].TRC_ACCT);
+}
+
 TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
     addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
     reviewMarch([&] {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -392,6 +393,10 @@ TEST_F(SchedCWindow, TheItemEditorsChoicesAndButtonsAsPressed) {
             EXPECT_EQ(ed->ChkAmt->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
             EXPECT_EQ(ed->Site->toolTip().toStdString(), "Defined by you, leading zeroes added...");
             EXPECT_TRUE(ed->CodeMemo->isReadOnly());
+            // The key shows whole, with nothing to scroll either way.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ed->CodeMemo->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(ed->CodeMemo->horizontalScrollBar()->maximum(), 0);
             QLineEdit* typed = ed->CodeBox->lineEdit();
             const struct {
                 const char* what;

@@ -548,6 +548,26 @@ TEST_F(SchedCWindow, TheEditorShowsEachItemsOwnRefundMark) {
     EXPECT_FALSE(r[1].TRC_ACCT);
 }
 
+// The item's check shows whole in its read-only boxes: the longest check number the financial records
+// take and an amount in the hundred thousands, each moved to its end and still showing its first digit.
+TEST_F(SchedCWindow, TheEditorShowsTheChecksNumberAndAmountWhole) {
+    addItem(day(12, 28), 999999, "123456.78", "a( 5)");
+    dm->Report_C.open();
+    host.expectModal("TEditRptCFrm", [&](ui::Form&) {
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : {ed->ChkDate, ed->ChkNum, ed->ChkAmt}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->end(false);
+            const QRect inside = box->contentsRect();
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 4, inside.center().y())), 0) << shown(box);
+        }
+        return static_cast<int>(ui::mrCancel);
+    });
+    ed->ShowModal();
+    host.verifyAllConsumed();
+    dm->Report_C.close();
+}
+
 TEST_F(SchedCWindow, DeletingTheOnlyItemLeavesCountAndTotalAtZero) {
     addFin(day(3, 9), "SC", 501, "100.00", "YOUTH CLUB");
     reviewMarch([&] {

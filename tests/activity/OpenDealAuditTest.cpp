@@ -24,8 +24,10 @@
 #include "activity/AuditFrm.h"
 #include "activity/OpenDealAudit.h"
 #include "activity/PartialResults.h"
+#include "masterdata/EditGameFrm.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/TitleBar.h"
+#include "platform/ui/Widgets.h"
 
 using namespace activitytest;
 using activity::OpenDealAuditCalc;
@@ -384,6 +386,62 @@ TEST_F(Audit, ALostIndexOfTheGameRecordsIsMendedAsTheSessionOpens) {
             EXPECT_EQ(shown(a.Plays), "2400");
         });
     }, [&] { host.expectMessage("Found Database Error, Fixed.  Please try again."); });
+}
+
+// "&Save" pressed from the keyboard while an entry still has the focus takes what the entry holds: the
+// figure typed is saved though the box was never left.
+TEST_F(Audit, AnEntryNotYetLeftIsSavedAsTyped) {
+    const struct {
+        QLineEdit* TAudit2Frm::*box;
+        const char* typed;
+    } cases[] = {{&TAudit2Frm::CashNow, "1080"}, {&TAudit2Frm::Prizes, "20"}, {&TAudit2Frm::Unsold, "400"},
+                 {&TAudit2Frm::StartBank, "100"}};
+    run([&](TAuditFrm& w) {
+        for (const auto& c : cases) {
+            audit(w, "500", [&](TAudit2Frm& a) {
+                QLineEdit* box = a.*c.box;
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                box->selectAll();
+                QTest::keyClicks(box, c.typed);
+                a.SaveBtn->click();  // as its accelerator presses it: the focus stays in the box
+                EXPECT_EQ(a.focusWidget(), box);  // never left
+                EXPECT_TRUE(a.SavedLab->isVisibleTo(&a));
+            });
+        }
+    });
+    const auto r = rows();
+    ASSERT_EQ(r.size(), std::size(cases));
+    EXPECT_EQ(r[0].AMOUNT_DEP, amt("1080.00"));
+    EXPECT_EQ(r[1].TAX_PRIZES, amt("1020.00"));
+    EXPECT_EQ(r[2].UNSOLD_TIC, 400);
+    EXPECT_EQ(r[3].ADD_PRIZES, amt("100.00"));
+}
+
+// A double click on the game name opens the game editor on the deal's game, whatever order or filter
+// another window left on the game records.
+TEST_F(Audit, TheGameNameOpensTheDealsGameWhateverTheGamesWereLeftIn) {
+    const struct {
+        const char* index;
+        bool filtered;
+    } cases[] = {{"Game_Name", false}, {"MANF_FORM", true}};
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.index);
+                dbf::Table& games = dm->GameInfo;
+                games.setIndexName(c.index);
+                games.setFilter("MANF_FORM = 'PT-1'");
+                games.setFiltered(c.filtered);
+                host.expectModal("TEditGameFrm", [&](ui::Form& f) {
+                    EXPECT_EQ(ui::textOf(static_cast<TEditGameFrm&>(f).GAMENAME), "AUDIT GAME");
+                    return static_cast<int>(ui::mrCancel);
+                });
+                a.GameNameDblClick();
+                host.verifyAllConsumed();
+            }
+        });
+    });
 }
 
 TEST_F(Audit, TheContinuationIsOfferedOnlyForTheAuditsOwnRows) {

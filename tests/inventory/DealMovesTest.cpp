@@ -992,13 +992,17 @@ TEST_F(DealReturns, ARecordThatIsNotADealIsNotReturned) {
 
 // A refused search of the return window puts the focus back in the serial box with its text
 // selected, so the serial typed next replaces it.
+// A serial with a letter the deal file cannot hold is not the deal the file holds with "?" there.
 TEST_F(DealReturns, ARefusedSearchGoesBackToTheSerialWithItsTextSelected) {
     addDeal("1", "AB-1", "001");
+    addDeal("A?1", "AB-1", "001");
     const struct {
         const char* typed;
         const char* told;
         const char* selected;
-    } cases[] = {{"", "Need a NON-BLANK Serial #.", ""}, {"99", "Not found. Please try again?", "      99"}};
+    } cases[] = {{"", "Need a NON-BLANK Serial #.", ""},
+                 {"99", "Not found. Please try again?", "      99"},
+                 {"A\u01411", "Not found. Please try again?", "     A\u01411"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         runReturn([&](TReturnDealFrm& w) {
@@ -1013,6 +1017,49 @@ TEST_F(DealReturns, ARefusedSearchGoesBackToTheSerialWithItsTextSelected) {
             EXPECT_EQ(w.SerialNum->text().toStdString(), "1");
         });
     }
+}
+
+// What the window offers for each kind of record it shows: a deal its site and "Mark it Returned"; a
+// move record its note, after the move-record viewer, and nothing to do; a returned deal its return
+// date and "Undo the Return", after the returned-deal viewer; a record of a code outside the set only
+// its lines. "TOP" shows the first record wherever the file stood.
+TEST_F(DealReturns, EachKindOfRecordOffersItsOwnAction) {
+    addDeal("1", "AB-1", "001");
+    addDeal("2", "CD-2", "001", {{"GAME_TYPE", "43"}});
+    addDeal("3", "CD-2", "001", {{"GAME_TYPE", "56"}, {"DATE_CLOSE", "05/10/2024"}, {"DATE_DEPOS", "05/10/2024"}});
+    addDeal("4", "AB-1", "001", {{"GAME_TYPE", "99"}});
+    const auto offered = [](TReturnDealFrm& w) {
+        std::vector<std::string> out;
+        for (QWidget* c : std::initializer_list<QWidget*>{w.AssignedLab, w.MovNote, w.RtnNote, w.DateRtn, w.DoRtnBtn,
+                                                          w.RecRtnBtn, w.CancelBtn, w.UnDoRtnBtn})
+            if (!c->isHidden()) out.push_back(c->objectName().toStdString());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* typed;
+        const char* viewer;
+        Names shown;
+    } cases[] = {
+        {"1", nullptr, {"AssignedLab", "DoRtnBtn"}},
+        {"4", nullptr, {}},
+        {"3", "TEditRtnedFrm", {"RtnNote", "DateRtn", "UnDoRtnBtn"}},
+        {"2", "TEditMovedFrm", {"MovNote"}},
+        {"top", nullptr, {"AssignedLab", "DoRtnBtn"}},
+    };
+    runReturn([&](TReturnDealFrm& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (c.viewer) host.expectModal(c.viewer, [](ui::Form&) { return static_cast<int>(ui::mrOk); });
+            find(w, c.typed);
+            host.verifyAllConsumed();
+            EXPECT_EQ(offered(w), c.shown);
+        }
+        EXPECT_EQ(w.SerialNum->text().toStdString(), "       1");
+        expectReturnedViewer();
+        find(w, "3");
+        EXPECT_EQ(ui::pickerDate(w.DateRtn), d("05/10/2024"));  // the day it went back
+    });
 }
 
 TEST_F(DealReturns, APlayedDealIsNotReturnedAndCancelWritesNothing) {

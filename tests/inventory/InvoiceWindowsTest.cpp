@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -189,6 +191,70 @@ TEST_F(InvoiceWindows, ANewInvoiceOfGamesIsStoredAndTheNextOneOffered) {
     EXPECT_EQ(r.SITE, "001");
     EXPECT_FALSE(r.BING_INV);
     EXPECT_FALSE(dm->Inv_Info.active());
+}
+
+// The new invoice worked with the keyboard and the mouse: each box as wide as what it takes, the
+// amounts and the comment refusing more; "Use Calendar" switches to the picker, which keeps to 1990 to
+// 2100, steps a day with "+" and "-" and moves on to the product total as its calendar closes;
+// "BINGO ITEMS" shows the site in room kept for it, so nothing else moves; Enter or "+" on a button
+// moves on.
+TEST_F(InvoiceWindows, TheNewInvoiceWorkedWithTheKeyboardAndTheMouse) {
+    run(*add, "TAddInvFrm", [&] {
+        const std::pair<QLineEdit*, int> widths[] = {{add->DistLic, 4},  {add->Invoice, 9},   {add->Site, 3},
+                                                     {add->Check, 6},    {add->Product, 12},  {add->SlsTax, 12},
+                                                     {add->Other, 12},   {add->SubTotal, 12}, {add->Total, 12},
+                                                     {add->TheDate, 11}};
+        for (auto [edit, chars] : widths)
+            EXPECT_EQ(edit->width(), ui::editWidthFor(edit, chars)) << edit->objectName().toStdString();
+        for (const auto& [field, typed, told, kept] :
+             {std::tuple{add->Product, "9999999999", "'PRODUCT TOTAL': THE AMOUNT IS TOO LARGE.", "0.00"},
+              {add->Comment, "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345", "'REMARK OR COMMENT' TAKES AT MOST 30 CHARACTERS.",
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"}}) {
+            field->setFocus(Qt::TabFocusReason);
+            field->clear();
+            host.expectMessage(told);
+            QTest::keyClicks(field, typed);
+            QApplication::processEvents();
+            host.verifyAllConsumed();
+            EXPECT_EQ(shown(field), kept);
+        }
+        add->Comment->clear();
+
+        add->UseCalendar->click();
+        EXPECT_FALSE(add->DatePicker->isHidden());
+        EXPECT_TRUE(add->TheDate->isHidden());
+        EXPECT_EQ(add->DatePicker->minimumDate(), QDate(1990, 1, 1));
+        EXPECT_EQ(add->DatePicker->maximumDate(), QDate(2100, 1, 1));
+        add->DatePicker->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(add->DatePicker, Qt::Key_Plus);
+        EXPECT_EQ(ui::pickerDate(add->DatePicker), kToday.addDays(1));
+        QTest::keyClick(add->DatePicker, Qt::Key_Minus);
+        EXPECT_EQ(ui::pickerDate(add->DatePicker), kToday);
+        add->DatePicker->calendarWidget()->clicked(QDate::currentDate());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), add->Product);
+        add->UseCalendar->click();
+        EXPECT_TRUE(add->DatePicker->isHidden());
+        EXPECT_FALSE(add->TheDate->isHidden());
+
+        add->show();
+        QApplication::processEvents();
+        const auto places = [&] {
+            std::vector<std::pair<std::string, QRect>> out;
+            for (QWidget* c : std::initializer_list<QWidget*>{add->BingoBox, add->Check, add->Comment, add->SaveBtn,
+                                                              add->CancelBtn})
+                out.emplace_back(c->objectName().toStdString(), c->geometry());
+            return out;
+        };
+        const auto before = places();
+        add->BingoBox->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(add->Site->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), add->Site);
+        EXPECT_EQ(places(), before);
+        test::expectButtonKeysMoveOn(*add, {add->ChkDistBtn, add->ReadDiskBtn, add->SiteQBtn, add->SaveBtn, add->CancelBtn},
+                                     [&] { EXPECT_TRUE(invoices().empty()); });
+    });
 }
 
 TEST_F(InvoiceWindows, TheSameDistributorsInvoiceIsRefusedAnothersIsNot) {

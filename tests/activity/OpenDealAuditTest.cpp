@@ -444,6 +444,26 @@ TEST_F(Audit, TheGameNameOpensTheDealsGameWhateverTheGamesWereLeftIn) {
     });
 }
 
+// The deal's game deleted since the deal was shown (in the game editor, say): a double-click on its name
+// opens no editor, not even on the game the file then stands on.
+TEST_F(Audit, TheGameNameOfAGameGoneSinceOpensNoEditor) {
+    dm->GameInfo.open();
+    datatest::appendRecord(dm->GameInfo, {{"MANF_FORM", "PT-1"}, {"GAME_NAME", "OTHER GAME"}, {"GAME_TYPE", "1"},
+                                          {"PLAYS_DEAL", "1000"}, {"PRICE_PLAY", "1.00"}, {"STD_PRIZES", "700.00"}});
+    dm->GameInfo.close();
+    run([&](TAuditFrm& w) {
+        audit(w, "500", [&](TAudit2Frm& a) {
+            dbf::Table& games = dm->GameInfo;
+            games.setFiltered(false);
+            games.setIndexName("MANF_FORM");
+            ASSERT_TRUE(games.findKey(std::string("AU-1")));
+            games.deleteRecord();
+            a.GameNameDblClick();
+            host.verifyAllConsumed();
+        });
+    });
+}
+
 TEST_F(Audit, TheContinuationIsOfferedOnlyForTheAuditsOwnRows) {
     dm->WayOut.open();
     datatest::appendRecord(dm->WayOut, {{"SERIAL_NUM", "     777"}, {"DIST_LIC", activity::kPartialLogMark}});

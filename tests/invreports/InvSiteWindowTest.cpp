@@ -132,6 +132,24 @@ TEST_F(InvSiteWindow, OneSiteShownWithItsTotalsAndGames) {
     open([&] { EXPECT_EQ(ui::pickerDate(frm->DatePicker), Date::today().firstOfMonth()); });
 }
 
+// The window closed while a site's listing is shown opens again on its options: the in-play note under
+// the date, and the print choices shown.
+TEST_F(InvSiteWindow, ClosedDuringAListingItOpensAgainOnItsOptions) {
+    open([&] {
+        asOf(d(3, 10));
+        oneSite("1");
+        frm->StartBtnClick();
+        ASSERT_FALSE(frm->optionsShown());
+        EXPECT_FALSE(frm->FormBox->isVisibleTo(frm));
+        EXPECT_EQ(frm->Label2->text().toStdString(), "(Deals received on this date were after 12:01 am)");
+    });
+    open([&] {
+        EXPECT_TRUE(frm->optionsShown());
+        EXPECT_EQ(frm->Label2->text().toStdString(), "(Deals Closed on this date were in-play at 12:01 am)");
+        EXPECT_TRUE(frm->FormBox->isVisibleTo(frm));
+    });
+}
+
 // Each listed deal becomes one WAYOUT row holding the deal's seventeen columns as they are (a played-in
 // code stays as it is).
 TEST_F(InvSiteWindow, TheWorkTableRowHoldsTheDealsColumns) {
@@ -679,9 +697,11 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
     const auto printAll = [&](ui::Answer stop, const std::function<void()>& dialogs) {
         open([&] {
             asOf(d(3, 10));
+            frm->DatePicker->setFocus();
             frm->PrintBox->setChecked(true);
             frm->PrintBoxClick();
             EXPECT_TRUE(frm->FormBox->isEnabled());
+            EXPECT_EQ(frm->focusWidget(), frm->StartBtn);
             host.expectMessage("SHOULD WE STOP BETWEEN SITES?", stop);
             dialogs();
             frm->StartBtnClick();
@@ -701,6 +721,9 @@ TEST_F(InvSiteWindow, PrintingEveryActiveSite) {
     EXPECT_EQ(host.lastJob()->documentsBegun(), 1);
     EXPECT_EQ(host.lastJob()->documentsEnded(), 1);
     EXPECT_NE(host.lastJob()->findText("( 12345-004 )", 2), nullptr);
+    // Every site's page is headed with the date chosen, at 12:01 am.
+    for (int page = 0; page < 3; ++page)
+        EXPECT_NE(host.lastJob()->findText("As of " + d(3, 10).toString() + "  12:01am", page), nullptr) << page;
     // Yes: a dialog before every site; the cancelled one skips its site only.
     before = host.printJobs().size();
     const std::size_t jobsBefore = host.jobs().size();

@@ -343,6 +343,19 @@ TEST_F(DealEntryWindows, TheSetUpWorkedWithTheKeyboardAndTheMouse) {
         EXPECT_FALSE(setup->GetSite->isHidden());
         EXPECT_EQ(QApplication::focusWidget(), setup->GetSite);
         test::expectButtonKeysMoveOn(*setup, {setup->ChkSiteBtn, setup->ReadyBtn, setup->CancelBtn});
+
+        // The buttons as clicked: "?" by the site hands the picker's site to the box, "?" by the invoice
+        // shows the invoice list, and Exit closes the set-up.
+        expectSitePicker("003");
+        setup->ChkSiteBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(shown(setup->GetSite), "003");
+        host.expectModal("TViewInvFrm", [](ui::Form&) { return static_cast<int>(ui::mrCancel); });
+        setup->ChkInvBtn->click();
+        host.verifyAllConsumed();
+        EXPECT_EQ(setup->modalResult(), ui::mrNone);
+        setup->CancelBtn->click();
+        EXPECT_EQ(setup->modalResult(), ui::mrCancel);
     });
 }
 

@@ -976,6 +976,14 @@ protected:
         host.verifyAllConsumed();
     }
     static void type(QLineEdit* box, const char* t) { box->setText(t); }
+    // The save with the exempt raffle's gross and prizes entered and saved in its window.
+    void saveFigures(const char* gross, const char* prizes) {
+        save([&](TWriteXRaffleFrm& w) {
+            enterGross(w, gross);
+            enterPrizes(w, prizes);
+            w.SaveBtnClick();
+        });
+    }
     // A figure typed into the gross or the prizes and the box left, as a person tabs out of it.
     static void enterGross(TWriteXRaffleFrm& w, const char* t) {
         type(w.EXGross, t);
@@ -1034,11 +1042,7 @@ TEST_F(ExemptRaffle, NetAndCreditInWholeDollarsMatchingLine16AreSaved) {
 TEST_F(ExemptRaffle, TheEntryOpensOnTheFiguresOfTheMonthBeingSaved) {
     main->mFromMain = false;
     raffleMonth("102");
-    save([&](TWriteXRaffleFrm& w) {
-        enterGross(w, "2000");
-        enterPrizes(w, "800");
-        w.SaveBtnClick();
-    });
+    saveFigures("2000", "800");
     addCheck("2X", "04/09/2024", "1500");
     addCheck("2B", "04/09/2024", "500");
     addCheck("15", "04/09/2024", "85");
@@ -1065,11 +1069,7 @@ TEST_F(ExemptRaffle, TheEntryOpensOnTheFiguresOfTheMonthBeingSaved) {
 TEST_F(ExemptRaffle, AFailedSaveKeepsTheFiguresSavedBefore) {
     main->mFromMain = false;
     raffleMonth("102");
-    save([&](TWriteXRaffleFrm& w) {
-        enterGross(w, "2000");
-        enterPrizes(w, "800");
-        w.SaveBtnClick();
-    });
+    saveFigures("2000", "800");
     addCheck("5A", "03/20/2024", "100");  // interest found later: the month's records change
     test::workFormG1Month(*reg.SchedGFrm, 2024, 3);
     dm->closeAll();
@@ -1226,11 +1226,7 @@ TEST_F(ExemptRaffle, AGrossNotAboveItsPrizesOrNegativePrizesAreNotSaved) {
 TEST_F(ExemptRaffle, CancelAfterAnEarlierSaveKeepsTheSavedFigures) {
     main->mFromMain = false;
     raffleMonth("102");
-    save([&](TWriteXRaffleFrm& w) {
-        enterGross(w, "2000");
-        enterPrizes(w, "800");
-        w.SaveBtnClick();
-    });
+    saveFigures("2000", "800");
     save([&](TWriteXRaffleFrm& w) {
         EXPECT_FALSE(w.mSaved);
         enterGross(w, "1500");
@@ -1286,11 +1282,7 @@ TEST_F(ExemptRaffle, ARefusedGrossIsNotComparedWithTheFormG1) {
 TEST_F(ExemptRaffle, AMonthCorrectedToNoExemptRaffleSavesItsFiguresAsZero) {
     main->mFromMain = false;
     raffleMonth("102");
-    save([&](TWriteXRaffleFrm& w) {
-        enterGross(w, "2000");
-        enterPrizes(w, "800");
-        w.SaveBtnClick();
-    });
+    saveFigures("2000", "800");
     ASSERT_EQ(savedMonth("03/31/2024").M45, usd("2000"));
     // The raffle was not exempt after all: its "2X" corrected to "2R", the credit kept.
     dm->CheckInfo.setFiltered(false);
